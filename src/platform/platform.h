@@ -1,0 +1,139 @@
+#pragma once
+// The game library: window, frame, images, drawing, text, sound, input, random numbers and matrices.
+// Graph and sound handles are ints; 0 and -1 are never valid and a released number is never handed
+// out again within the process. Every operation given an invalid, zero or released handle does
+// nothing and returns -1. All drawing goes to a 640 x 480 back screen of 0xAARRGGBB pixels.
+//
+// Headless mode (tests, the replay tool): no window, no audio device, no pacing; the back screen is
+// readable and savable, the input can be scripted, and every drawing, blend, tint, text and sound
+// call can be recorded.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+inline constexpr int kScreenWidth = 640;
+inline constexpr int kScreenHeight = 480;
+
+// ---- Start-up and window ----
+int SetWindowCaption(const char* caption);
+int ChangeWindowMode(int windowed);      // non-zero: a 640 x 480 window; 0: full screen
+int SetLogFileOutput(int enabled);       // 0: no log file
+int StartLibrary();                      // 0 ok, -1 failure; seeds the random generator
+int EndLibrary();                        // frees every handle; StartLibrary may be called again
+int PumpWindowMessages();                // 0, or -1 once the window has been closed
+int WriteLog(const char* line);          // one line to the library's log (when enabled)
+
+// ---- Frame ----
+inline constexpr int kBackScreen = -2;
+int SelectDrawTarget(int target);        // kBackScreen
+int ClearDrawTarget();
+int PresentFrame();                      // shows the back screen; paces the loop to 60 frames a second
+int SetSamplingMode(int mode);           // 1: bilinear filtering of scaled and rotated drawing, 0: nearest
+
+// ---- Images ----
+int LoadImageGraph(const char* path, int unused = 0);
+// Cuts an image into `count` cells of cellWidth x cellHeight, row by row; fills handles[0..count-1].
+int LoadImageGraphGrid(const char* path, int count, int across, int down, int cellWidth,
+                       int cellHeight, int* handles, int unused = 0);
+int CreateSubGraph(int x, int y, int width, int height, int source);  // shares the source's pixels
+int CreateBlankGraph(int width, int height, int unused = 0);
+int CopyScreenToGraph(int x1, int y1, int x2, int y2, int graph, int unused = 1);
+int QueryGraphSize(int graph, int* width, int* height);
+int ReleaseGraph(int graph, int unused = 0);
+
+// ---- Drawing (under the current blend mode, tint and sampling mode) ----
+int DrawGraphAt(int x, int y, int graph, int transparent);
+int DrawGraphMirrored(int x, int y, int graph, int transparent);
+int DrawGraphStretched(int x1, int y1, int x2, int y2, int graph, int transparent);
+int DrawGraphRotated(int x, int y, double scale, double angle, int graph, int transparent,
+                     int mirror = 0);
+int DrawGraphRotatedAbout(int x, int y, int cx, int cy, double scale, double angle, int graph,
+                          int transparent, int mirror = 0);
+// Corners: top-left, top-right, bottom-right, bottom-left.
+int DrawGraphWarped(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, int graph,
+                    int transparent);
+int DrawRectangle(int x1, int y1, int x2, int y2, unsigned int colour, int filled);  // (x2, y2) exclusive
+int DrawLineSegment(int x1, int y1, int x2, int y2, unsigned int colour, int thickness = 1);
+
+// ---- Blending ----
+enum BlendMode { kBlendNone = 0, kBlendAlpha = 1, kBlendAdd = 2, kBlendSubtract = 3, kBlendMultiply = 4 };
+int SetBlendMode(int mode, int parameter);  // parameter clamped to 0..255
+int SetDrawTint(int r, int g, int b);       // each clamped to 0..255; (255, 255, 255) is neutral
+
+// ---- Text ----
+unsigned int MakeColorCode(int r, int g, int b);  // 0x00RRGGBB
+// printf-style into 2048 bytes (UTF-8), one line in the default font, top-left at (x, y).
+int DrawFormattedText(int x, int y, unsigned int colour, const char* format, ...)
+    __attribute__((format(printf, 4, 5)));
+int SetDefaultFontType(int type);          // bit 0 edge, bit 1 anti-aliased
+int SetDefaultFontThickness(int thickness);
+int SetDefaultFontSize(int size);
+int SetDefaultFontFace(const char* face, int charset = -1);
+
+// ---- Sound ----
+int SetSoundLoadMode(int mode);            // 3: sounds loaded from now on stream from their files
+int LoadSoundFile(const char* path, int buffers = 3, int unused = -1);  // WAV or Ogg Vorbis
+enum PlayType { kPlayBackground = 1, kPlayLoop = 3 };
+int PlaySoundHandle(int sound, int type, int fromStart = 1);
+int StopSoundHandle(int sound);
+int ReleaseSoundHandle(int sound, int unused = 0);  // stops and frees
+int IsSoundPlaying(int sound);             // 1 playing, 0 not, -1 bad handle
+int SetSoundVolume(int sound, int volume); // 0..255
+
+// ---- Input ----
+inline constexpr int kPadSourceKeyAndJoy1 = 0x1001;
+inline constexpr int kPadDown = 0x1;
+inline constexpr int kPadLeft = 0x2;
+inline constexpr int kPadRight = 0x4;
+inline constexpr int kPadUp = 0x8;
+inline constexpr int kPadDecide = 0x10;   // Z, joypad button 1
+inline constexpr int kPadCancel = 0x20;   // X, joypad button 2
+inline constexpr int kPadButton3 = 0x40;  // C, joypad button 3
+inline constexpr int kPadMap = 0x80;      // A, joypad button 4
+inline constexpr int kPadExtra = 0x100;   // S, joypad button 5
+int GetPadInputBits(int source);
+inline constexpr int kKeyEscape = 1;
+inline constexpr int kKeyA = 30;
+inline constexpr int kKeyS = 31;
+inline constexpr int kKeyM = 50;
+int IsKeyHeld(int scanCode);               // 1 while held, else 0
+
+// ---- Random numbers ----
+int PickRandom(int max);                   // uniform 0..max inclusive (32-bit Mersenne Twister)
+
+// ---- Matrices (single precision, row vectors: point x matrix, translation in elements 12..14) ----
+struct Matrix {
+    float m[4][4];
+};
+struct Vector3 {
+    float x, y, z;
+};
+int MakeIdentityMatrix(Matrix* out);
+int MakeRotationZMatrix(Matrix* out, float angle);
+int MakeScaleMatrix(Matrix* out, float sx, float sy, float sz);
+int MakeTranslationMatrix(Matrix* out, float x, float y, float z);
+int MultiplyMatrix(Matrix* out, const Matrix* a, const Matrix* b);    // a x b; out may alias
+int TransformVector(Vector3* out, const Vector3* in, const Matrix* m);  // (in, 1) x m; out may alias
+
+// ---- Harness controls (tests, the replay tool, benchmarks) ----
+void SetHeadless(bool headless);           // before StartLibrary
+bool IsHeadless();
+void SetRandomSeed(uint32_t seed);         // reseeds now; StartLibrary keeps a seed set before it
+// Headless: the pad word and the held scan codes that input reports from now on.
+void SetScriptedInput(int padBits, const std::vector<int>& heldKeys);
+const uint32_t* GetScreenPixels();         // 640 x 480, row by row, 0xAARRGGBB
+uint32_t GetScreenPixel(int x, int y);     // 0 outside the screen
+bool SaveScreenPng(const char* path);
+// A graph's pixels (0xAARRGGBB); pitch in pixels, as sub-graphs look into their source. nullptr if invalid.
+const uint32_t* GetGraphPixels(int graph, int* width, int* height, int* pitch);
+int64_t GetPresentedFrameCount();          // frames presented since StartLibrary
+
+struct RecordedCall {
+    std::string op;            // the operation's name, e.g. "DrawGraphRotated"
+    std::vector<double> args;  // numeric arguments in order (handles as numbers)
+    std::string text;          // formatted text or path, when the call has one
+};
+void StartRecording();
+void StopRecording();
+void ClearRecordedCalls();
+const std::vector<RecordedCall>& GetRecordedCalls();
