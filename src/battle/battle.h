@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "party/chara.h"
+
 class CKeyInput;
 class CSystem;
 class CTown;
@@ -64,15 +66,8 @@ enum Value : int32_t {
 };
 }
 
-namespace Ailment {
-enum Value : int32_t {
-  poison = 0,
-  paralysis = 1,
-  silence = 2,
-  death = 3,
-  reserved = 4,
-};
-}
+// Ailment (poison, paralysis, silence, death, and a fifth entry the battle
+// never sets) is the roster's enumeration: kAilmentPoison .. kAilmentDeath.
 
 namespace BuffIndex {
 enum Value : int32_t {
@@ -107,6 +102,12 @@ int64_t DamageBeforeRandom(int64_t attack, int64_t defence, int damageScale, int
                            int resist, bool falloff, const int32_t targeted[4], int slot);
 int ApplyRandomFactor(int64_t damage, int roll);
 int ClampToInt(int64_t value);
+
+// Music: the battle track by the floor of entry and the music set, and the two
+// tracks that are the same in both sets.
+const char* BattleMusicPath(int floor, int bgmSet);
+inline constexpr const char* kBattleVictoryTrack = "bgm/勝利.OGG";
+inline constexpr const char* kBattleGameOverTrack = "bgm/全滅.OGG";
 
 struct BattlePos {
   int32_t x;
