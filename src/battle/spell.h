@@ -12,22 +12,22 @@
 class CBattle;
 
 // Which side a skill aims at, seen from the caster.
-struct SpellSide {
-    enum : int32_t {
-        ownSide = 0,
-        opponents = 1,
-    };
+namespace SpellSide {
+enum Value : int32_t {
+    ownSide = 0,
+    opponents = 1,
 };
+}
 
 // How many of that side it hits.
-struct SpellScope {
-    enum : int32_t {
-        self = 0,            // the caster
-        single = 1,          // CBattle::targetSlot
-        allWithFalloff = 2,  // every occupied slot, later slots taking less damage
-        all = 3,             // every occupied slot
-    };
+namespace SpellScope {
+enum Value : int32_t {
+    self = 0,            // the caster
+    single = 1,          // CBattle::targetSlot
+    allWithFalloff = 2,  // every occupied slot, later slots taking less damage
+    all = 3,             // every occupied slot
 };
+}
 
 class CSpell {
 public:

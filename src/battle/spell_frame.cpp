@@ -1,0 +1,274 @@
+#include "battle/spell_frame.h"
+
+#include <cmath>
+
+#include "app/system.h"
+#include "battle/battle.h"
+#include "party/party.h"
+#include "platform/platform.h"
+
+namespace {
+
+int ClampSlot(int slot) { return slot < 0 ? 0 : slot > 3 ? 3 : slot; }
+
+}  // namespace
+
+bool SpellFrontSlotOccupied(const CSpell& spell, int slot) {
+    if (spell.battle == nullptr || spell.battle->party == nullptr || slot < 0 || slot > 3) return false;
+    return spell.battle->party->formation[slot] != 255;
+}
+
+int EnemySpotX(const CSpell& spell, int slot) {
+    return spell.battle != nullptr ? spell.battle->enemyPos[ClampSlot(slot)].x : 0;
+}
+
+int EnemySpotY(const CSpell& spell, int slot) {
+    return spell.battle != nullptr ? spell.battle->enemyPos[ClampSlot(slot)].y : 0;
+}
+
+int SpellTargetSlot(const CSpell& spell) {
+    return spell.battle != nullptr ? ClampSlot(spell.battle->targetSlot) : 0;
+}
+
+int SpellActorSlot(const CSpell& spell) {
+    return spell.battle != nullptr ? ClampSlot(spell.battle->actorSlot) : 0;
+}
+
+int SpellActorSide(const CSpell& spell) { return spell.battle != nullptr ? spell.battle->actorSide : 0; }
+
+int ScreenLayerGraph(const CSpell& spell, ScreenLayer layer) {
+    if (spell.battle == nullptr || spell.battle->system == nullptr) return -1;
+    const CSystem& system = *spell.battle->system;
+    switch (layer) {
+        case ScreenLayer::black:
+            return system.blackScreenImage;
+        case ScreenLayer::white:
+            return system.whiteScreenImage;
+        case ScreenLayer::gray:
+            return system.grayScreenImage;
+    }
+    return -1;
+}
+
+int VeilAlpha(int frame, int fadeStart) {
+    if (frame <= 37) return 17 * (frame - 29);
+    if (frame < fadeStart) return 170;
+    return 170 - 17 * (frame - fadeStart);
+}
+
+void DrawVeil(const CSpell& spell, int frame, int fadeStart) {
+    if (frame < kSpellEffectStart) return;
+    SetBlendMode(kBlendAlpha, VeilAlpha(frame, fadeStart));
+    DrawGraphAt(0, 0, ScreenLayerGraph(spell, ScreenLayer::black), 1);
+    SetBlendMode(kBlendNone, 0);
+}
+
+void DrawTintedVeil(const CSpell& spell, int frame, int fadeStart, int r, int g, int b) {
+    if (frame < kSpellEffectStart) return;
+    SetDrawTint(r, g, b);
+    SetBlendMode(kBlendAlpha, VeilAlpha(frame, fadeStart));
+    DrawGraphAt(0, 0, ScreenLayerGraph(spell, ScreenLayer::gray), 1);
+    SetBlendMode(kBlendNone, 0);
+    SetDrawTint(255, 255, 255);
+}
+
+void DrawScreenFlash(const CSpell& spell, int mode, int alpha, ScreenLayer layer, int transparent) {
+    SetBlendMode(mode, alpha);
+    DrawGraphAt(0, 0, ScreenLayerGraph(spell, layer), transparent);
+}
+
+void DrawTintedLayer(const CSpell& spell, int mode, int alpha, int r, int g, int b) {
+    SetBlendMode(mode, alpha);
+    SetDrawTint(r, g, b);
+    DrawGraphAt(0, 0, ScreenLayerGraph(spell, ScreenLayer::gray), 1);
+    SetDrawTint(255, 255, 255);
+    SetBlendMode(kBlendNone, 0);
+}
+
+void ResetDrawState() {
+    SetBlendMode(kBlendNone, 0);
+    SetDrawTint(255, 255, 255);
+}
+
+int SpellGraph(const CSpell& spell, int index) {
+    if (index < 0 || index > spell.lastGraph || index >= CSpell::kMaxGraphs) return -1;
+    return spell.graph[index];
+}
+
+void SpinDraw(const CSpell& spell, int x, int y, double scale, double angle, int index) {
+    DrawGraphRotated(x, y, scale, angle, SpellGraph(spell, index), 1, 0);
+}
+
+void DrawWarpedQuad(const CSpell& spell, float h, float x, float y, float theta, float sx, float sy, int index) {
+    Matrix m;
+    Matrix step;
+    MakeIdentityMatrix(&m);
+    MakeRotationZMatrix(&step, theta);
+    MultiplyMatrix(&m, &m, &step);
+    MakeScaleMatrix(&step, sx, sy, 1.0f);
+    MultiplyMatrix(&m, &m, &step);
+    MakeTranslationMatrix(&step, x, y, 0.0f);
+    MultiplyMatrix(&m, &m, &step);
+    Vector3 corner[4] = {{-h, -h, 0.0f}, {h, -h, 0.0f}, {h, h, 0.0f}, {-h, h, 0.0f}};
+    for (Vector3& c : corner) TransformVector(&c, &c, &m);
+    DrawGraphWarped(static_cast<int>(corner[0].x), static_cast<int>(corner[0].y), static_cast<int>(corner[1].x),
+                    static_cast<int>(corner[1].y), static_cast<int>(corner[2].x), static_cast<int>(corner[2].y),
+                    static_cast<int>(corner[3].x), static_cast<int>(corner[3].y), SpellGraph(spell, index), 1);
+}
+
+int SpriteSequenceIndex(int first, int count, int w, int f0, int frame) {
+    if (count <= 0 || w <= 0 || frame < f0 || frame > f0 + w * count) return -1;
+    int step = (frame - f0) / w;
+    if (step > count - 1) step = count - 1;
+    return first + step;
+}
+
+void PlayCue(const CSpell& spell, int index) {
+    if (index < 0 || index > spell.lastSound || index >= CSpell::kMaxSounds) return;
+    PlaySoundHandle(spell.sound[index], kPlayBackground, 1);
+}
+
+int SignedJitter(int value, int n) {
+    const int direction = PickRandom(1);
+    const int amount = PickRandom(n);
+    return direction == 1 ? value + amount : value - amount;
+}
+
+int32_t* PoolRecord(CSpell& spell, int base, int stride, int index) {
+    if (base < 0 || stride <= 0 || index < 0) return nullptr;
+    const int64_t start = static_cast<int64_t>(base) + static_cast<int64_t>(stride) * index;
+    if (start + stride > CSpell::kWorkSize) return nullptr;
+    return &spell.work[start];
+}
+
+int FirstFreeRecord(const CSpell& spell, int base, int stride, int count) {
+    for (int i = 0; i < count; ++i) {
+        const int64_t start = static_cast<int64_t>(base) + static_cast<int64_t>(stride) * i;
+        if (base < 0 || stride <= 0 || start + stride > CSpell::kWorkSize) return -1;
+        if (spell.work[start] == 0) return i;
+    }
+    return -1;
+}
+
+void PolarStep(int32_t& x, int32_t& y, int degrees, int speed) {
+    x += static_cast<int32_t>(std::cos(degrees * kDegree) * speed);
+    y += static_cast<int32_t>(std::sin(degrees * kDegree) * speed);
+}
+
+void SpawnSpark(CSpell&, int32_t* record, int x, int y, int spread, int growMax, int fadeRange, int fadeMin) {
+    if (record == nullptr) return;
+    record[0] = 1;
+    record[1] = x;
+    record[2] = y;
+    const int dx = PickRandom(2 * spread);
+    record[3] = dx - spread;
+    const int dy = PickRandom(2 * spread);
+    record[4] = dy - spread;
+    record[5] = PickRandom(growMax);
+    const int fade = PickRandom(fadeRange);
+    record[6] = fade + fadeMin;
+}
+
+void SpawnSparks(CSpell& spell, int base, int poolSize, int count, int x, int y, int spread, int growMax,
+                 int fadeRange, int fadeMin) {
+    for (int n = 0; n < count; ++n) {
+        const int index = FirstFreeRecord(spell, base, kSparkStride, poolSize);
+        if (index < 0) return;
+        SpawnSpark(spell, PoolRecord(spell, base, kSparkStride, index), x, y, spread, growMax, fadeRange, fadeMin);
+    }
+}
+
+void DrawSparks(CSpell& spell, int base, int poolSize, int graphIndex) {
+    for (int i = 0; i < poolSize; ++i) {
+        int32_t* r = PoolRecord(spell, base, kSparkStride, i);
+        if (r == nullptr) return;
+        if (r[0] <= 0) continue;
+        SetBlendMode(kBlendAdd, 500 - r[0] * r[6]);
+        SpinDraw(spell, r[1], r[2], (r[0] * r[5]) / 100.0 + 0.15, 0.0, graphIndex);
+        r[0] += 1;
+        r[1] += r[3];
+        r[2] += r[4];
+    }
+}
+
+void DrawHitBurst(const CSpell& spell, int x, int y, int age, int graphA, int graphB) {
+    SetBlendMode(kBlendAdd, 600 - 40 * age);
+    SpinDraw(spell, x, y, 0.12 * age + 0.4, 0.1 * age, graphA);
+    SetBlendMode(kBlendAdd, 600 - 50 * age);
+    SpinDraw(spell, x, y, 0.15 * age + 0.3, -0.1 * age, graphA);
+    SetBlendMode(kBlendAdd, 500 - 60 * age);
+    SpinDraw(spell, x, y, 0.24 * age + 0.2, 0.0, graphB);
+}
+
+void DrawEmberRing(CSpell& spell, int base, int poolSize, int radius, int graphA, int graphB) {
+    for (int i = 0; i < poolSize; ++i) {
+        int32_t* r = PoolRecord(spell, base, kEmberStride, i);
+        if (r == nullptr) return;
+        const int age = r[0];
+        if (age < 1 || age > 40) continue;
+        if (age == 1) {
+            r[1] += static_cast<int32_t>(std::cos(DegreeAngle(r[4])) * radius);
+            r[2] += static_cast<int32_t>(std::sin(DegreeAngle(r[4])) * radius);
+        }
+        SetBlendMode(kBlendAdd, age <= 20 ? 30 * age : 655 - 20 * age);
+        SpinDraw(spell, r[1], r[2], 0.1 * age + r[3] / 10, 0.0, graphA);
+        SetBlendMode(kBlendAdd, 128 - 10 * age);
+        SpinDraw(spell, r[1], r[2], 0.18 * age + 0.3, 0.0, graphB);
+        r[0] += 1;
+    }
+}
+
+void DrawDropTrail(CSpell& spell, int dropBase, int dropCount, int graphIndex) {
+    for (int i = 0; i < dropCount; ++i) {
+        int32_t* d = PoolRecord(spell, dropBase, kDropStride, i);
+        if (d == nullptr) break;
+        if (d[0] <= 0) continue;
+        SetBlendMode(kBlendAdd, 255);
+        SpinDraw(spell, d[1], d[2], 1.0, 0.0, graphIndex);
+        SpinDraw(spell, d[1], d[2], 1.0, 0.0, graphIndex);
+        d[0] += 1;
+        d[1] += d[3];
+        d[2] += d[4];
+        d[4] += d[5];
+        const int free = FirstFreeRecord(spell, kTrailBase, kTrailStride, kTrailCount);
+        if (free >= 0) {
+            int32_t* t = PoolRecord(spell, kTrailBase, kTrailStride, free);
+            t[0] = 1;
+            t[1] = d[1];
+            t[2] = d[2];
+            const int rise = PickRandom(6);
+            t[3] = rise + 2;
+        }
+    }
+    for (int i = 0; i < kTrailCount; ++i) {
+        int32_t* t = PoolRecord(spell, kTrailBase, kTrailStride, i);
+        if (t == nullptr) break;
+        const int age = t[0];
+        if (age < 1 || age > 19) continue;
+        SetBlendMode(kBlendAdd, 255 - 15 * age);
+        SpinDraw(spell, t[1], t[2] - age * t[3], 0.35, 0.0, graphIndex);
+        if (age == 19) {
+            t[0] = t[1] = t[2] = t[3] = 0;
+        } else {
+            t[0] += 1;
+        }
+    }
+}
+
+void DrawSpokeWheel(const CSpell& spell, int x, int y, int frame, const Spoke (&spokes)[8], int graphIndex) {
+    for (const Spoke& s : spokes) {
+        SetBlendMode(kBlendAdd, s.strength);
+        SpinDraw(spell, x, y, 1.0, s.angle + s.rate * frame, graphIndex);
+    }
+}
+
+bool DriveSpellFrame(CSpell& spell, int32_t& actionFrame, int showAnimation) {
+    if (spell.Update(actionFrame) == 1) return true;
+    if (actionFrame != kSpellEffectStart || showAnimation != 0) return false;
+    ReleaseSpellResources(spell);
+    for (int calls = 0; calls < kMaxSpellFrames; ++calls) {
+        if (spell.Update(actionFrame) != 0) return true;
+        ++actionFrame;
+    }
+    return true;
+}

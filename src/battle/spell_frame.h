@@ -1,0 +1,129 @@
+#pragma once
+// The routines every skill animation is built from: screen points, the veil, flashes, rotated and
+// warped draws, sprite sequences, sound cues, record pools with their spark, ember, drop and hit
+// bursts, and the frame driver with its cut-short path. A skill class is its parameters, its
+// resources and a timeline written with these.
+//
+// Conventions the routines keep: angles in degrees become radians with kDegree (3.14 / 180); blend
+// parameters are passed as computed and the library clamps them; doubles stored into integers are
+// truncated toward zero; every random draw is its own statement, in the order the skills need them.
+#include <cstdint>
+
+#include "battle/spell.h"
+
+class CBattle;
+
+inline constexpr double kDegree = 0.017444444444444446;  // 3.14 / 180: the skills take pi as 3.14
+inline constexpr int kSpellEffectStart = 30;             // frames before this belong to the name banner
+inline constexpr int kMaxSpellFrames = 1000;             // no skill runs this long; guards the skip loop
+
+inline double DegreeAngle(double degrees) { return degrees * kDegree; }
+
+// ---- Screen points ----
+// Centre of the party card of front slot 0..3 (58 px right of, 50 px below the card's corner).
+inline int CardCenterX(int slot) { return 242 + 114 * slot; }
+inline constexpr int kCardCenterY = 406;
+// True when front slot 0..3 holds a member (the frontCards loop skips the others).
+bool SpellFrontSlotOccupied(const CSpell& spell, int slot);
+// Screen centre of enemy slot 0..3 (the last position written for it, occupied or not).
+int EnemySpotX(const CSpell& spell, int slot);
+int EnemySpotY(const CSpell& spell, int slot);
+// CBattle::targetSlot and CBattle::actorSlot clamped to 0..3, so a stray value never indexes out of bounds.
+int SpellTargetSlot(const CSpell& spell);
+int SpellActorSlot(const CSpell& spell);
+// CBattle::actorSide: 0 a party member casts, 1 an enemy.
+int SpellActorSide(const CSpell& spell);
+
+// ---- Whole-screen layers (the shared images of CSystem) ----
+enum class ScreenLayer { black, white, gray };
+int ScreenLayerGraph(const CSpell& spell, ScreenLayer layer);
+
+// Alpha of the standard veil on `frame`: 17 (f - 29) on 30..37, 170 up to fadeStart - 1, then
+// 170 - 17 (f - fadeStart), so it is gone at fadeStart + 10. Skills whose Part names the veil by its
+// end frame E pass E - 10; those that name the frame the fade begins pass that frame.
+int VeilAlpha(int frame, int fadeStart);
+// The veil: from frame 30 on, alpha VeilAlpha, the black screen at (0, 0) with transparency, blend reset.
+// Nothing is drawn and no blend call is made before frame 30.
+void DrawVeil(const CSpell& spell, int frame, int fadeStart);
+// The same with the grey screen under a tint (a coloured veil); the tint is put back after the reset.
+void DrawTintedVeil(const CSpell& spell, int frame, int fadeStart, int r, int g, int b);
+// A full-screen flash or wash: SetBlendMode(mode, alpha), the layer at (0, 0); no reset.
+void DrawScreenFlash(const CSpell& spell, int mode, int alpha, ScreenLayer layer, int transparent = 1);
+// The grey screen under mode, alpha and a tint, then tint and blend put back.
+void DrawTintedLayer(const CSpell& spell, int mode, int alpha, int r, int g, int b);
+// Blend mode none and neutral tint: how every Update leaves the library.
+void ResetDrawState();
+
+// ---- Images ----
+// The skill's graph[index], or -1 for an index outside the loaded range.
+int SpellGraph(const CSpell& spell, int index);
+// DrawGraphRotated(x, y, scale, angle, graph[index], 1, 0).
+void SpinDraw(const CSpell& spell, int x, int y, double scale, double angle, int index);
+// An image laid as a turned, scaled and moved square of half-size h: corners (-h, -h), (h, -h), (h, h),
+// (-h, h) through identity x rotation(theta) x scale(sx, sy, 1) x translation(x, y, 0), in single
+// precision, truncated and drawn warped. A small sy against sx lays the square flat as a ring.
+void DrawWarpedQuad(const CSpell& spell, float h, float x, float y, float theta, float sx, float sy, int index);
+// spriteSequence: the graph index shown on `frame` for `count` images of `w` frames each from f0 (the
+// last one a frame longer), or -1 outside f0 .. f0 + w * count.
+int SpriteSequenceIndex(int first, int count, int w, int f0, int frame);
+
+// ---- Sounds ----
+// PlaySoundHandle(sound[index], 1, 1); an index outside the loaded range plays nothing.
+void PlayCue(const CSpell& spell, int index);
+
+// ---- Random ----
+// d := PickRandom(1), then v + PickRandom(n) when d is 1, else v - PickRandom(n).
+int SignedJitter(int value, int n);
+
+// ---- Record pools in CSpell::work ----
+// Record i of a pool of `stride` ints starting at work[base]; null when it would leave the work area.
+int32_t* PoolRecord(CSpell& spell, int base, int stride, int index);
+// The lowest record of the pool whose first entry (its age) is 0, or -1 when none is free.
+int FirstFreeRecord(const CSpell& spell, int base, int stride, int count);
+// A position moved by `speed` along `degrees`: x += trunc(cos(deg) * speed), y += trunc(sin(deg) * speed).
+void PolarStep(int32_t& x, int32_t& y, int degrees, int speed);
+
+// Spark burst: records of 7 ints (age, x, y, dx, dy, grow, fade). One spark: age 1 at (x, y),
+// dx := PickRandom(2 spread) - spread, dy likewise, grow := PickRandom(growMax),
+// fade := PickRandom(fadeRange) + fadeMin, drawn in that order.
+inline constexpr int kSparkStride = 7;
+void SpawnSpark(CSpell& spell, int32_t* record, int x, int y, int spread, int growMax, int fadeRange,
+                int fadeMin);
+// `count` sparks into the first free records of the pool; a full pool spawns nothing more.
+void SpawnSparks(CSpell& spell, int base, int poolSize, int count, int x, int y, int spread, int growMax,
+                 int fadeRange, int fadeMin);
+// Every spark with age > 0 in record order: add 500 - age * fade, spin at (age * grow) / 100.0 + 0.15,
+// then age + 1 and the move. Sparks are never freed.
+void DrawSparks(CSpell& spell, int base, int poolSize, int graphIndex);
+
+// Hit burst of age a at (x, y): three additive spins, two of graph A and one of graph B.
+void DrawHitBurst(const CSpell& spell, int x, int y, int age, int graphA, int graphB);
+
+// Ember ring: records of 5 ints (age, x, y, size, deg). A record of age 1 is first pushed out by
+// radius along deg; while age is 1..40 it draws two additive spins and ages by one.
+inline constexpr int kEmberStride = 5;
+void DrawEmberRing(CSpell& spell, int base, int poolSize, int radius, int graphA, int graphB);
+
+// Drops of 6 ints (age, x, y, dx, dy, ddy) leaving a trail of 4-int records (age, x, y, rise) in a pool
+// of 2000 at work[1000]; a trail record is freed after it is drawn at age 19.
+inline constexpr int kDropStride = 6;
+inline constexpr int kTrailBase = 1000;
+inline constexpr int kTrailStride = 4;
+inline constexpr int kTrailCount = 2000;
+void DrawDropTrail(CSpell& spell, int dropBase, int dropCount, int graphIndex);
+
+// Spoke wheel: one graph drawn eight times at (x, y), scale 1, additive strength[i], angle a[i] + r[i] f.
+struct Spoke {
+    int strength;
+    double angle;
+    double rate;
+};
+void DrawSpokeWheel(const CSpell& spell, int x, int y, int frame, const Spoke (&spokes)[8], int graphIndex);
+
+// ---- Frame driver ----
+// One frame of the animation step as the battle drives it: Update(actionFrame). With the animation
+// option off, on frame 30 after the ordinary call the skill's handles are released and Update runs on
+// from 30 within this same call until it reports its last frame (at most kMaxSpellFrames calls, so a
+// skill that never ends cannot hang the game); actionFrame is left on the frame that ended it.
+// True when the animation step is over.
+bool DriveSpellFrame(CSpell& spell, int32_t& actionFrame, int showAnimation);

@@ -1,0 +1,11 @@
+// Enemies 210 to 219.
+#include "battle/enemy.h"
+#include "enemies/enemy_groups.h"
+
+CEnemy* MakeEnemies210To219(int id, CBattle* battle) {
+    (void)battle;
+    switch (id) {
+        default:
+            return nullptr;
+    }
+}

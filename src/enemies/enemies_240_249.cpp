@@ -1,0 +1,11 @@
+// Enemies 240 to 249.
+#include "battle/enemy.h"
+#include "enemies/enemy_groups.h"
+
+CEnemy* MakeEnemies240To249(int id, CBattle* battle) {
+    (void)battle;
+    switch (id) {
+        default:
+            return nullptr;
+    }
+}

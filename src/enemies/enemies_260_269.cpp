@@ -1,0 +1,11 @@
+// Enemies 260 to 269.
+#include "battle/enemy.h"
+#include "enemies/enemy_groups.h"
+
+CEnemy* MakeEnemies260To269(int id, CBattle* battle) {
+    (void)battle;
+    switch (id) {
+        default:
+            return nullptr;
+    }
+}

@@ -1,0 +1,11 @@
+// Enemies 310 to 312.
+#include "battle/enemy.h"
+#include "enemies/enemy_groups.h"
+
+CEnemy* MakeEnemies310To312(int id, CBattle* battle) {
+    (void)battle;
+    switch (id) {
+        default:
+            return nullptr;
+    }
+}

@@ -1,0 +1,11 @@
+// Enemies 112 to 135.
+#include "battle/enemy.h"
+#include "enemies/enemy_groups.h"
+
+CEnemy* MakeEnemiesFloors13To15(int id, CBattle* battle) {
+    (void)battle;
+    switch (id) {
+        default:
+            return nullptr;
+    }
+}

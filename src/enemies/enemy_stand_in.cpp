@@ -1,0 +1,33 @@
+#include "enemies/enemy_stand_in.h"
+
+#include "battle/battle.h"
+
+namespace {
+
+constexpr EnemyStats kStandInStats = {
+    // level maxHp mp atk def mag mnd spd
+    3, 240, 0, 90, 40, 20, 30, 80,
+    // heat cold wind nature mystic spirit
+    100, 100, 100, 100, 100, 100,
+    // poison paralysis death debuff exp skillPoints dropItem dropRate
+    4, 4, 0, 4, 5, 5, 255, 0,
+};
+
+// Enough passes that an occupied slot is all but certain to come up; past it the first member is hit.
+constexpr int kMaxTargetPasses = 1000;
+
+}  // namespace
+
+CEnemyStandIn::CEnemyStandIn(CBattle* battle) {
+    ApplyEnemyStats(*this, kStandInStats);
+    SetupEnemy(*this, battle, "Drifting Shade", "img/Enemy_Shade.png");
+}
+
+void CEnemyStandIn::SelectAction() {
+    int slot = -1;
+    for (int pass = 0; pass < kMaxTargetPasses && slot < 0; ++pass) slot = RollFrontTarget(*this);
+    if (slot < 0) slot = FirstFrontMember(*this);
+    if (battle == nullptr) return;
+    battle->CreateSpell(0);
+    battle->targetSlot = slot < 0 ? 0 : slot;
+}
