@@ -1,0 +1,10 @@
+// The factory hook of floor 18's events (ids 1800..1899): add one EVENT_CASE per class as it is written.
+#include "events/event_factory.h"
+
+CEvent* CreateFloorEvent18(int id, CEventList* list) {
+    (void)list;
+    switch (id) {
+        default:
+            return nullptr;
+    }
+}

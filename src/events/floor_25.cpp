@@ -1,0 +1,10 @@
+// The factory hook of floor 25's events (ids 2500..2599): add one EVENT_CASE per class as it is written.
+#include "events/event_factory.h"
+
+CEvent* CreateFloorEvent25(int id, CEventList* list) {
+    (void)list;
+    switch (id) {
+        default:
+            return nullptr;
+    }
+}

@@ -1,0 +1,10 @@
+// The factory hook of floor 27's events (ids 2700..2799): add one EVENT_CASE per class as it is written.
+#include "events/event_factory.h"
+
+CEvent* CreateFloorEvent27(int id, CEventList* list) {
+    (void)list;
+    switch (id) {
+        default:
+            return nullptr;
+    }
+}

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "dungeon/dungeon.h"
+#include "dungeon/event.h"
+#include "dungeon/event_catalogue.h"
+#include "dungeon/event_list.h"
+#include "events/event_stand_in.h"
+#include "support/dungeon_fixture.h"
+
+namespace {
+
+class EventFactoryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        StartHeadlessLibraryOnce();
+        list.SetDungeon(&dungeon);
+        dungeon.SetEventList(&list);
+    }
+    void TearDown() override { delete list.currentEvent; }
+    ScratchGameDir dir;
+    CDungeon dungeon;
+    CEventList list;
+};
+
+struct FactoryCase {
+    int floor;
+    int dungeonActive;
+    int id;
+    bool creates;
+};
+
+TEST_F(EventFactoryTest, FloorRule) {
+    const FactoryCase cases[] = {
+        {1, 1, 110, true},   {1, 1, 100, false},  {1, 1, 137, false},  {7, 1, 774, true},
+        {7, 1, 775, false},  {4, 1, 310, false},  {3, 1, 310, true},   {2, 1, 215, false},
+        {22, 1, 2202, false}, {13, 1, 1311, false}, {30, 1, 3013, false}, {0, 0, 0, true},
+        {0, 0, 1, true},     {0, 0, 2, true},     {0, 0, 3, true},     {0, 0, 5, true},
+        {0, 0, 6, true},     {0, 0, 7, true},     {0, 0, 4, false},    {0, 0, 110, false},
+        {0, 1, 0, false},    {0, 1, 6, false},    {5, 0, 3, false},    {20, 1, 2050, true},
+        {20, 1, 2046, false}, {31, 0, 5, true},   {-1, 1, 6, false},
+    };
+    for (const FactoryCase& c : cases) {
+        dungeon.floor = c.floor;
+        dungeon.active = c.dungeonActive;
+        CEvent* before = list.currentEvent;
+        CEvent* made = list.CreateEvent(c.id);
+        if (c.creates) {
+            ASSERT_NE(made, nullptr) << c.floor << " " << c.id;
+            EXPECT_EQ(list.currentEvent, made);
+            EXPECT_EQ(made->eventList, &list);
+            EXPECT_EQ(made->step, 0);
+            EXPECT_EQ(made->tick, 0);
+            EXPECT_EQ(made->graphs[0], 0);
+            delete made;
+            list.currentEvent = nullptr;
+        } else {
+            EXPECT_EQ(made, nullptr) << c.floor << " " << c.id;
+            EXPECT_EQ(list.currentEvent, before);
+        }
+        EXPECT_EQ(list.running, 0);
+    }
+}
+
+TEST_F(EventFactoryTest, ClassListAgreesWithTheCatalogue) {
+    int count = 0;
+    for (int id = 0; id < kEventCount; ++id) {
+        const int f = id / 100;
+        const bool has = CEventList::HasClass(f, id);
+        EXPECT_EQ(has, FindEventEntry(id) != nullptr) << id;
+        if (has) ++count;
+        // No id belongs to another floor.
+        if (f > 0) EXPECT_FALSE(CEventList::HasClass(f - 1, id)) << id;
+    }
+    EXPECT_EQ(count, 1126);
+}
+
+TEST_F(EventFactoryTest, SecondCreationReplacesThePointerWithoutDeleting) {
+    dungeon.floor = 1;
+    dungeon.active = 1;
+    std::unique_ptr<CEvent> first(list.CreateEvent(110));
+    CEvent* second = list.CreateEvent(111);
+    EXPECT_NE(second, first.get());
+    EXPECT_EQ(list.currentEvent, second);
+}
+
+TEST_F(EventFactoryTest, StandInEndsOnItsFirstFrameAndIsDoneForGood) {
+    dungeon.floor = 1;
+    dungeon.x = 19;
+    dungeon.y = 15;
+    list.eventState[110] = EventState::armed;
+    dungeon.active = 0;
+    CEvent* e = list.CreateEvent(110);
+    ASSERT_NE(e, nullptr);
+    list.running = 1;
+    EXPECT_EQ(e->Update(), 1);
+    EXPECT_EQ(list.eventState[110], EventState::done);
+    EXPECT_EQ(list.running, 0);
+    EXPECT_EQ(dungeon.active, 1);
+    delete e;
+    list.currentEvent = nullptr;
+    EXPECT_EQ(list.FindDungeonEvent(1, 19, 15), -1);
+}
+
+}  // namespace
