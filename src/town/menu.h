@@ -104,10 +104,16 @@ public:
     // Writes the current floor's observed map to its file in save/data/; false when it failed.
     bool WriteObservedMap();
 
+    // The end of an expedition: observed map written, floor released, town active, party restored.
+    void ReturnToTown();
+    // Roster index in formation slot `slot`, or -1 for an empty (or invalid) slot.
+    int MemberAt(int slot) const;
+
 private:
     bool MoveCardCursor(int& c);  // true when a direction press moved it
-    bool SkipToMember(int& c);    // left/right to the next occupied slot; true on a move
+    int SkipToMember(int& c);     // 0 no left/right press, 1 pressed but no member found, 2 moved
     void DrawCards(int count);
+    void DrawHighlight(int slot);
     void DrawListEntries();
     void DrawChoices(const char* first, const char* second, int choice);
 };

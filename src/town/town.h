@@ -30,6 +30,8 @@ struct DungeonStartPoint {
 };
 
 inline constexpr int kStartPointCount = 25;
+// Item stock is one byte in the item files.
+inline constexpr int kMaxItemStock = 255;
 inline constexpr DungeonStartPoint kStartPoints[kStartPointCount] = {
     {1, 1, 19, 19, 0},       {2, 2, 39, 17, 203},     {3, 3, 24, 4, 302},
     {4, 4, 21, 47, 404},     {5, 4, 28, 47, 406},     {6, 5, 24, 31, 502},
@@ -173,8 +175,20 @@ public:
     // Sale value of the copy sold after `soldBefore` earlier sales, computed wide.
     static long long SaleValue(int price, int soldBefore);
 
+    // Sells up to `count` copies of an item at the rising price; returns the copies sold.
+    int SellCopies(int item, int count);
+    // Takes every item off roster member r back into the stock.
+    void StripMember(int r);
+
 private:
     void FirePlaceEvent(int positionCode);
     void LoadHubTrack();
     void ReleaseResources();
+    void OnEntryFadeEnd();
+    void ResetEntryList();
+    bool MoveMemberGrid(int& cursor, int& page);
+    void DrawMemberPage(int page, int cursor);
+    void DrawPageArrows(int page);
+    void DrawFrontCards();
+    void DrawSlotScreen(bool saving);
 };
