@@ -124,7 +124,7 @@ void SetScriptedInput(int padBits, const std::vector<int>& heldKeys);
 const uint32_t* GetScreenPixels();         // 640 x 480, row by row, 0xAARRGGBB
 uint32_t GetScreenPixel(int x, int y);     // 0 outside the screen
 bool SaveScreenPng(const char* path);
-// A graph's pixels (0xAARRGGBB); pitch in pixels, as sub-graphs look into their source. nullptr if invalid.
+// A graph's pixels (premultiplied 0xAARRGGBB); pitch in pixels, as sub-graphs look into their source. nullptr if invalid.
 const uint32_t* GetGraphPixels(int graph, int* width, int* height, int* pitch);
 int64_t GetPresentedFrameCount();          // frames presented since StartLibrary
 
@@ -132,6 +132,7 @@ struct RecordedCall {
     std::string op;            // the operation's name, e.g. "DrawGraphRotated"
     std::vector<double> args;  // numeric arguments in order (handles as numbers)
     std::string text;          // formatted text or path, when the call has one
+    int result = 0;            // what the call returned (a new handle, a random draw, ...)
 };
 void StartRecording();
 void StopRecording();

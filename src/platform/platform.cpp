@@ -1,0 +1,680 @@
+#include "platform/platform.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <memory>
+#include <random>
+#include <unordered_map>
+
+#include "platform/file_stream.h"
+#include "platform/image_codec.h"
+#include "platform/renderer.h"
+#include "platform/sound_mixer.h"
+#include "platform/text.h"
+#include "platform/window.h"
+
+namespace {
+
+using platform::Image;
+
+struct GraphEntry {
+    std::shared_ptr<Image> image;
+    int x = 0, y = 0, w = 0, h = 0;  // the rectangle of the image this handle shows
+};
+
+struct Library {
+    bool headless = false;
+    bool windowed = true;
+    bool started = false;
+    bool windowOpen = false;
+    bool log = false;
+    std::string caption;
+    std::vector<uint32_t> screen = std::vector<uint32_t>(kScreenWidth * kScreenHeight, 0xFF000000u);
+    std::unordered_map<int, GraphEntry> graphs;
+    render::DrawState draw;
+    int soundLoadMode = 0;
+    platform::Mixer mixer;
+    platform::TextRenderer text;
+    std::mt19937 rng{5489u};
+    bool seedGiven = false;
+    int scriptedPad = 0;
+    std::vector<int> scriptedKeys;
+    bool recording = false;
+    std::vector<RecordedCall> calls;
+    int64_t frames = 0;
+};
+
+Library& Lib() {
+    static Library lib;
+    return lib;
+}
+
+// One counter for graphs and sounds, never reset: a handle number is never handed out twice.
+int g_nextHandle = 1;
+
+int NewHandle() {
+    int h = g_nextHandle++;
+    if (g_nextHandle <= 0) g_nextHandle = 1;  // after two billion handles; not reached in play
+    return h;
+}
+
+render::Surface Screen() {
+    Library& l = Lib();
+    return render::Surface{l.screen.data(), kScreenWidth, kScreenHeight, kScreenWidth};
+}
+
+const GraphEntry* FindGraph(int handle) {
+    if (handle == 0 || handle == -1) return nullptr;
+    auto& graphs = Lib().graphs;
+    auto it = graphs.find(handle);
+    return it == graphs.end() ? nullptr : &it->second;
+}
+
+render::Texture TextureOf(const GraphEntry& g) {
+    return render::Texture{g.image->pixels.data() + static_cast<size_t>(g.y) * g.image->width + g.x, g.w,
+                           g.h, g.image->width};
+}
+
+void Record(const char* op, std::initializer_list<double> args, int result = 0, const char* text = nullptr) {
+    Library& l = Lib();
+    if (!l.recording) return;
+    RecordedCall call;
+    call.op = op;
+    call.args.assign(args.begin(), args.end());
+    if (text) call.text = text;
+    call.result = result;
+    l.calls.push_back(std::move(call));
+}
+
+int AddGraph(std::shared_ptr<Image> image, int x, int y, int w, int h) {
+    int handle = NewHandle();
+    Lib().graphs[handle] = GraphEntry{std::move(image), x, y, w, h};
+    return handle;
+}
+
+std::shared_ptr<Image> LoadImage(const char* path) {
+    std::vector<unsigned char> bytes;
+    if (!path || !ReadAssetFile(path, bytes)) return nullptr;
+    auto image = std::make_shared<Image>();
+    if (!platform::DecodePng(bytes.data(), bytes.size(), *image)) return nullptr;
+    return image;
+}
+
+// Draws the graph through the forward map texel (u, v) -> screen (a u + b v + c, d u + e v + f).
+int DrawMapped(const GraphEntry& g, const render::Affine& forward, bool transparent) {
+    render::Affine inverse;
+    if (!render::InvertAffine(forward, inverse)) return 0;
+    render::Point poly[4];
+    const double corners[4][2] = {{0, 0}, {double(g.w), 0}, {double(g.w), double(g.h)}, {0, double(g.h)}};
+    for (int i = 0; i < 4; ++i) {
+        poly[i].x = forward.a * corners[i][0] + forward.b * corners[i][1] + forward.c;
+        poly[i].y = forward.d * corners[i][0] + forward.e * corners[i][1] + forward.f;
+    }
+    Library& l = Lib();
+    render::DrawTexturedPolygon(Screen(), TextureOf(g), poly, 4, inverse, transparent, l.draw, l.draw.bilinear);
+    return 0;
+}
+
+// The affine map of one triangle of a warped drawing, screen -> texel, from three correspondences.
+bool TriangleMap(const render::Point s[3], const render::Point t[3], render::Affine& m) {
+    double x1 = s[1].x - s[0].x, y1 = s[1].y - s[0].y, x2 = s[2].x - s[0].x, y2 = s[2].y - s[0].y;
+    double det = x1 * y2 - x2 * y1;
+    if (std::fabs(det) < 1e-9) return false;
+    double u1 = t[1].x - t[0].x, u2 = t[2].x - t[0].x, v1 = t[1].y - t[0].y, v2 = t[2].y - t[0].y;
+    m.a = (u1 * y2 - u2 * y1) / det;
+    m.b = (x1 * u2 - x2 * u1) / det;
+    m.c = t[0].x - m.a * s[0].x - m.b * s[0].y;
+    m.d = (v1 * y2 - v2 * y1) / det;
+    m.e = (x1 * v2 - x2 * v1) / det;
+    m.f = t[0].y - m.d * s[0].x - m.e * s[0].y;
+    return true;
+}
+
+int Clamp255(int v) { return v < 0 ? 0 : v > 255 ? 255 : v; }
+
+}  // namespace
+
+// ---- Start-up and window ----
+
+int SetWindowCaption(const char* caption) {
+    Library& l = Lib();
+    l.caption = caption ? caption : "";
+    if (l.windowOpen) platform::window::SetCaption(l.caption);
+    return 0;
+}
+
+int ChangeWindowMode(int windowed) {
+    Lib().windowed = windowed != 0;
+    return 0;
+}
+
+int SetLogFileOutput(int enabled) {
+    Lib().log = enabled != 0;
+    return 0;
+}
+
+int WriteLog(const char* line) {
+    if (Lib().log && line) std::fprintf(stderr, "%s\n", line);
+    return 0;
+}
+
+int StartLibrary() {
+    Library& l = Lib();
+    if (l.started) return 0;
+    if (!l.seedGiven) {
+        auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now().time_since_epoch());
+        l.rng.seed(static_cast<uint32_t>(ms.count()));
+    }
+    l.seedGiven = false;
+    if (!l.headless) {
+        if (!platform::window::Open(l.caption, l.windowed)) return -1;
+        l.windowOpen = true;
+    }
+    l.mixer.Start(!l.headless);
+    std::fill(l.screen.begin(), l.screen.end(), 0xFF000000u);
+    l.draw = render::DrawState{};
+    l.frames = 0;
+    l.started = true;
+    return 0;
+}
+
+int EndLibrary() {
+    Library& l = Lib();
+    l.graphs.clear();
+    l.mixer.Stop();
+    l.text.Reset();
+    if (l.windowOpen) platform::window::Close();
+    l.windowOpen = false;
+    l.started = false;
+    l.scriptedPad = 0;
+    l.scriptedKeys.clear();
+    return 0;
+}
+
+int PumpWindowMessages() {
+    Library& l = Lib();
+    if (!l.windowOpen) return 0;
+    return platform::window::Pump() ? 0 : -1;
+}
+
+// ---- Frame ----
+
+int SelectDrawTarget(int target) { return target == kBackScreen ? 0 : -1; }
+
+int ClearDrawTarget() {
+    Library& l = Lib();
+    std::fill(l.screen.begin(), l.screen.end(), 0xFF000000u);
+    Record("ClearDrawTarget", {});
+    return 0;
+}
+
+int PresentFrame() {
+    Library& l = Lib();
+    Record("PresentFrame", {});
+    ++l.frames;
+    if (l.windowOpen) platform::window::Present(l.screen.data());
+    else l.mixer.Advance(platform::kMixRate / 60);
+    return 0;
+}
+
+int SetSamplingMode(int mode) {
+    Lib().draw.bilinear = mode == 1;
+    return 0;
+}
+
+// ---- Images ----
+
+int LoadImageGraph(const char* path, int) {
+    std::shared_ptr<Image> image = LoadImage(path);
+    int handle = image ? AddGraph(image, 0, 0, image->width, image->height) : -1;
+    Record("LoadImageGraph", {0}, handle, path ? path : "");
+    return handle;
+}
+
+int LoadImageGraphGrid(const char* path, int count, int across, int down, int cellWidth, int cellHeight,
+                       int* handles, int) {
+    int result = -1;
+    std::shared_ptr<Image> image;
+    if (handles && count > 0 && across > 0 && down > 0 && cellWidth > 0 && cellHeight > 0 &&
+        static_cast<int64_t>(across) * down >= count)
+        image = LoadImage(path);
+    if (image) {
+        bool fits = true;
+        for (int i = 0; i < count && fits; ++i) {
+            int64_t x = static_cast<int64_t>(i % across) * cellWidth, y = static_cast<int64_t>(i / across) * cellHeight;
+            fits = x + cellWidth <= image->width && y + cellHeight <= image->height;
+        }
+        if (fits) {
+            for (int i = 0; i < count; ++i)
+                handles[i] = AddGraph(image, (i % across) * cellWidth, (i / across) * cellHeight, cellWidth, cellHeight);
+            result = 0;
+        }
+    }
+    if (result != 0 && handles)
+        for (int i = 0; i < count; ++i) handles[i] = -1;
+    Record("LoadImageGraphGrid", {double(count), double(across), double(down), double(cellWidth), double(cellHeight)},
+           result, path ? path : "");
+    return result;
+}
+
+int CreateSubGraph(int x, int y, int width, int height, int source) {
+    const GraphEntry* g = FindGraph(source);
+    int handle = -1;
+    if (g && width > 0 && height > 0 && x >= 0 && y >= 0 && static_cast<int64_t>(x) + width <= g->w &&
+        static_cast<int64_t>(y) + height <= g->h) {
+        GraphEntry copy = *g;  // AddGraph may rehash the table
+        handle = AddGraph(copy.image, copy.x + x, copy.y + y, width, height);
+    }
+    Record("CreateSubGraph", {double(x), double(y), double(width), double(height), double(source)}, handle);
+    return handle;
+}
+
+int CreateBlankGraph(int width, int height, int) {
+    int handle = -1;
+    if (width > 0 && height > 0 && width <= 16384 && height <= 16384) {
+        auto image = std::make_shared<Image>();
+        image->width = width;
+        image->height = height;
+        image->pixels.assign(static_cast<size_t>(width) * height, 0);
+        handle = AddGraph(image, 0, 0, width, height);
+    }
+    Record("CreateBlankGraph", {double(width), double(height)}, handle);
+    return handle;
+}
+
+int CopyScreenToGraph(int x1, int y1, int x2, int y2, int graph, int) {
+    Record("CopyScreenToGraph", {double(x1), double(y1), double(x2), double(y2), double(graph)});
+    const GraphEntry* g = FindGraph(graph);
+    if (!g) return -1;
+    int xa = std::min(x1, x2), xb = std::max(x1, x2), ya = std::min(y1, y2), yb = std::max(y1, y2);
+    const std::vector<uint32_t>& screen = Lib().screen;
+    for (int y = ya; y < yb && y - ya < g->h; ++y) {
+        if (y < 0 || y >= kScreenHeight) continue;
+        uint32_t* dst = g->image->pixels.data() + static_cast<size_t>(g->y + y - ya) * g->image->width + g->x;
+        for (int x = xa; x < xb && x - xa < g->w; ++x)
+            if (x >= 0 && x < kScreenWidth) dst[x - xa] = screen[static_cast<size_t>(y) * kScreenWidth + x];
+    }
+    return 0;
+}
+
+int QueryGraphSize(int graph, int* width, int* height) {
+    const GraphEntry* g = FindGraph(graph);
+    if (!g) return -1;
+    if (width) *width = g->w;
+    if (height) *height = g->h;
+    return 0;
+}
+
+int ReleaseGraph(int graph, int) {
+    Record("ReleaseGraph", {double(graph)});
+    if (!FindGraph(graph)) return -1;
+    Lib().graphs.erase(graph);
+    return 0;
+}
+
+// ---- Drawing ----
+
+int DrawGraphAt(int x, int y, int graph, int transparent) {
+    Record("DrawGraphAt", {double(x), double(y), double(graph), double(transparent)});
+    const GraphEntry* g = FindGraph(graph);
+    if (!g) return -1;
+    render::Blit(Screen(), TextureOf(*g), x, y, false, transparent != 0, Lib().draw);
+    return 0;
+}
+
+int DrawGraphMirrored(int x, int y, int graph, int transparent) {
+    Record("DrawGraphMirrored", {double(x), double(y), double(graph), double(transparent)});
+    const GraphEntry* g = FindGraph(graph);
+    if (!g) return -1;
+    render::Blit(Screen(), TextureOf(*g), x, y, true, transparent != 0, Lib().draw);
+    return 0;
+}
+
+int DrawGraphStretched(int x1, int y1, int x2, int y2, int graph, int transparent) {
+    Record("DrawGraphStretched", {double(x1), double(y1), double(x2), double(y2), double(graph), double(transparent)});
+    const GraphEntry* g = FindGraph(graph);
+    if (!g) return -1;
+    if (x2 - x1 == g->w && y2 - y1 == g->h) {
+        render::Blit(Screen(), TextureOf(*g), x1, y1, false, transparent != 0, Lib().draw);
+        return 0;
+    }
+    render::Affine f{double(x2 - x1) / g->w, 0, double(x1), 0, double(y2 - y1) / g->h, double(y1)};
+    return DrawMapped(*g, f, transparent != 0);
+}
+
+int DrawGraphRotatedAbout(int x, int y, int cx, int cy, double scale, double angle, int graph, int transparent,
+                          int mirror) {
+    Record("DrawGraphRotatedAbout", {double(x), double(y), double(cx), double(cy), scale, angle, double(graph),
+                                     double(transparent), double(mirror)});
+    const GraphEntry* g = FindGraph(graph);
+    if (!g) return -1;
+    if (!std::isfinite(scale) || !std::isfinite(angle)) return 0;
+    double c = std::cos(angle) * scale, s = std::sin(angle) * scale, m = mirror ? -1.0 : 1.0;
+    // The pivot is a point of the picture as shown (mirrored or not): texel column u shows at
+    // m u + u0, and the screen point is (x, y) + R S (m u + u0 - cx, v - cy).
+    double u0 = mirror ? double(g->w) : 0.0;
+    render::Affine f{c * m, -s, x + c * (u0 - cx) + s * cy, s * m, c, y + s * (u0 - cx) - c * cy};
+    return DrawMapped(*g, f, transparent != 0);
+}
+
+int DrawGraphRotated(int x, int y, double scale, double angle, int graph, int transparent, int mirror) {
+    Record("DrawGraphRotated", {double(x), double(y), scale, angle, double(graph), double(transparent), double(mirror)});
+    const GraphEntry* g = FindGraph(graph);
+    if (!g) return -1;
+    if (!std::isfinite(scale) || !std::isfinite(angle)) return 0;
+    // Unturned, unscaled pictures with an even size land on whole pixels: copy them straight.
+    if (scale == 1.0 && angle == 0.0 && g->w % 2 == 0 && g->h % 2 == 0) {
+        render::Blit(Screen(), TextureOf(*g), x - g->w / 2, y - g->h / 2, mirror != 0, transparent != 0, Lib().draw);
+        return 0;
+    }
+    double c = std::cos(angle) * scale, s = std::sin(angle) * scale, m = mirror ? -1.0 : 1.0;
+    double hx = g->w / 2.0, hy = g->h / 2.0;
+    // Screen = (x, y) + R S (m (u - hx), v - hy).
+    render::Affine f{c * m, -s, x - c * m * hx + s * hy, s * m, c, y - s * m * hx - c * hy};
+    return DrawMapped(*g, f, transparent != 0);
+}
+
+int DrawGraphWarped(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, int graph, int transparent) {
+    Record("DrawGraphWarped", {double(x1), double(y1), double(x2), double(y2), double(x3), double(y3), double(x4),
+                               double(y4), double(graph), double(transparent)});
+    const GraphEntry* g = FindGraph(graph);
+    if (!g) return -1;
+    // Two triangles share the diagonal from top-left to bottom-right; span rules draw its pixels once.
+    render::Point s[4] = {{double(x1), double(y1)}, {double(x2), double(y2)}, {double(x3), double(y3)},
+                          {double(x4), double(y4)}};
+    render::Point t[4] = {{0, 0}, {double(g->w), 0}, {double(g->w), double(g->h)}, {0, double(g->h)}};
+    const int tris[2][3] = {{0, 1, 2}, {0, 2, 3}};
+    Library& l = Lib();
+    for (const auto& tri : tris) {
+        render::Point ps[3] = {s[tri[0]], s[tri[1]], s[tri[2]]};
+        render::Point pt[3] = {t[tri[0]], t[tri[1]], t[tri[2]]};
+        render::Affine map;
+        if (!TriangleMap(ps, pt, map)) continue;
+        render::DrawTexturedPolygon(Screen(), TextureOf(*g), ps, 3, map, transparent != 0, l.draw, l.draw.bilinear);
+    }
+    return 0;
+}
+
+int DrawRectangle(int x1, int y1, int x2, int y2, unsigned int colour, int filled) {
+    Record("DrawRectangle", {double(x1), double(y1), double(x2), double(y2), double(colour), double(filled)});
+    const render::DrawState& st = Lib().draw;
+    render::Surface dst = Screen();
+    int xa = std::min(x1, x2), xb = std::max(x1, x2), ya = std::min(y1, y2), yb = std::max(y1, y2);
+    if (xa == xb || ya == yb) return 0;
+    if (filled) {
+        render::FillRect(dst, xa, ya, xb, yb, colour, st);
+    } else {
+        render::FillRect(dst, xa, ya, xb, ya + 1, colour, st);
+        if (yb - 1 > ya) render::FillRect(dst, xa, yb - 1, xb, yb, colour, st);
+        render::FillRect(dst, xa, ya + 1, xa + 1, yb - 1, colour, st);
+        if (xb - 1 > xa) render::FillRect(dst, xb - 1, ya + 1, xb, yb - 1, colour, st);
+    }
+    return 0;
+}
+
+int DrawLineSegment(int x1, int y1, int x2, int y2, unsigned int colour, int thickness) {
+    Record("DrawLineSegment", {double(x1), double(y1), double(x2), double(y2), double(colour), double(thickness)});
+    double dx = x2 - x1, dy = y2 - y1, len = std::sqrt(dx * dx + dy * dy);
+    if (len == 0) return 0;
+    double half = std::max(thickness, 1) / 2.0;
+    double nx = -dy / len * half, ny = dx / len * half;
+    // Endpoints stand for pixel centres; the far end is not drawn.
+    double ax = x1 + 0.5, ay = y1 + 0.5, bx = x2 + 0.5, by = y2 + 0.5;
+    render::Point poly[4] = {{ax + nx, ay + ny}, {bx + nx, by + ny}, {bx - nx, by - ny}, {ax - nx, ay - ny}};
+    render::FillPolygon(Screen(), poly, 4, colour, Lib().draw);
+    return 0;
+}
+
+// ---- Blending ----
+
+int SetBlendMode(int mode, int parameter) {
+    Record("SetBlendMode", {double(mode), double(parameter)});
+    render::DrawState& d = Lib().draw;
+    d.mode = mode >= 0 && mode <= 4 ? mode : 0;
+    d.param = Clamp255(parameter);
+    return 0;
+}
+
+int SetDrawTint(int r, int g, int b) {
+    Record("SetDrawTint", {double(r), double(g), double(b)});
+    render::DrawState& d = Lib().draw;
+    d.tintR = Clamp255(r);
+    d.tintG = Clamp255(g);
+    d.tintB = Clamp255(b);
+    return 0;
+}
+
+// ---- Text ----
+
+unsigned int MakeColorCode(int r, int g, int b) {
+    return (static_cast<unsigned>(Clamp255(r)) << 16) | (static_cast<unsigned>(Clamp255(g)) << 8) |
+           static_cast<unsigned>(Clamp255(b));
+}
+
+int DrawFormattedText(int x, int y, unsigned int colour, const char* format, ...) {
+    char buffer[2048];
+    buffer[0] = '\0';
+    if (format) {
+        va_list args;
+        va_start(args, format);
+        std::vsnprintf(buffer, sizeof(buffer), format, args);
+        va_end(args);
+    }
+    Record("DrawFormattedText", {double(x), double(y), double(colour)}, 0, buffer);
+    Library& l = Lib();
+    l.text.Draw(Screen(), x, y, buffer, colour, l.draw);
+    return 0;
+}
+
+int SetDefaultFontType(int type) {
+    Lib().text.SetType(type);
+    return 0;
+}
+
+int SetDefaultFontThickness(int thickness) {
+    Lib().text.SetThickness(thickness);
+    return 0;
+}
+
+int SetDefaultFontSize(int size) {
+    Lib().text.SetSize(size);
+    return 0;
+}
+
+int SetDefaultFontFace(const char* face, int) {
+    Lib().text.SetFace(face ? face : "");
+    return 0;
+}
+
+// ---- Sound ----
+
+int SetSoundLoadMode(int mode) {
+    Lib().soundLoadMode = mode;
+    return 0;
+}
+
+int LoadSoundFile(const char* path, int buffers, int) {
+    Library& l = Lib();
+    int handle = -1;
+    std::vector<unsigned char> bytes;
+    if (path && ReadAssetFile(path, bytes)) {
+        auto data = std::make_shared<platform::SoundData>();
+        if (platform::DecodeSound(std::move(bytes), l.soundLoadMode == 3, *data)) {
+            handle = NewHandle();
+            l.mixer.Add(handle, data, buffers);
+        }
+    }
+    Record("LoadSoundFile", {double(buffers)}, handle, path ? path : "");
+    return handle;
+}
+
+int PlaySoundHandle(int sound, int type, int fromStart) {
+    Record("PlaySoundHandle", {double(sound), double(type), double(fromStart)});
+    if (sound == 0 || sound == -1) return -1;
+    return Lib().mixer.Play(sound, type == kPlayLoop) ? 0 : -1;
+}
+
+int StopSoundHandle(int sound) {
+    Record("StopSoundHandle", {double(sound)});
+    if (sound == 0 || sound == -1) return -1;
+    return Lib().mixer.StopSound(sound) ? 0 : -1;
+}
+
+int ReleaseSoundHandle(int sound, int) {
+    Record("ReleaseSoundHandle", {double(sound)});
+    if (sound == 0 || sound == -1) return -1;
+    return Lib().mixer.Release(sound) ? 0 : -1;
+}
+
+int IsSoundPlaying(int sound) {
+    if (sound == 0 || sound == -1) return -1;
+    return Lib().mixer.IsPlaying(sound);
+}
+
+int SetSoundVolume(int sound, int volume) {
+    Record("SetSoundVolume", {double(sound), double(volume)});
+    if (sound == 0 || sound == -1) return -1;
+    return Lib().mixer.SetVolume(sound, volume) ? 0 : -1;
+}
+
+// ---- Input ----
+
+int GetPadInputBits(int) {
+    Library& l = Lib();
+    if (l.windowOpen) return platform::window::PadBits() | l.scriptedPad;
+    return l.scriptedPad;
+}
+
+int IsKeyHeld(int scanCode) {
+    Library& l = Lib();
+    if (std::find(l.scriptedKeys.begin(), l.scriptedKeys.end(), scanCode) != l.scriptedKeys.end()) return 1;
+    return l.windowOpen && platform::window::KeyHeld(scanCode) ? 1 : 0;
+}
+
+// ---- Random numbers ----
+
+int PickRandom(int max) {
+    int result = 0;
+    if (max > 0) {
+        // Rejection keeps every value of 0..max equally likely.
+        uint64_t range = static_cast<uint64_t>(max) + 1;
+        uint64_t limit = (uint64_t{1} << 32) / range * range;
+        uint64_t r;
+        do r = Lib().rng();
+        while (r >= limit);
+        result = static_cast<int>(r % range);
+    }
+    Record("PickRandom", {double(max)}, result);
+    return result;
+}
+
+// ---- Matrices ----
+
+int MakeIdentityMatrix(Matrix* out) {
+    if (!out) return -1;
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c) out->m[r][c] = r == c ? 1.0f : 0.0f;
+    return 0;
+}
+
+int MakeRotationZMatrix(Matrix* out, float angle) {
+    if (MakeIdentityMatrix(out) != 0) return -1;
+    float c = std::cos(angle), s = std::sin(angle);
+    out->m[0][0] = c;
+    out->m[0][1] = s;
+    out->m[1][0] = -s;
+    out->m[1][1] = c;
+    return 0;
+}
+
+int MakeScaleMatrix(Matrix* out, float sx, float sy, float sz) {
+    if (MakeIdentityMatrix(out) != 0) return -1;
+    out->m[0][0] = sx;
+    out->m[1][1] = sy;
+    out->m[2][2] = sz;
+    return 0;
+}
+
+int MakeTranslationMatrix(Matrix* out, float x, float y, float z) {
+    if (MakeIdentityMatrix(out) != 0) return -1;
+    out->m[3][0] = x;
+    out->m[3][1] = y;
+    out->m[3][2] = z;
+    return 0;
+}
+
+int MultiplyMatrix(Matrix* out, const Matrix* a, const Matrix* b) {
+    if (!out || !a || !b) return -1;
+    Matrix r;
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j) {
+            float sum = 0.0f;
+            for (int k = 0; k < 4; ++k) sum += a->m[i][k] * b->m[k][j];
+            r.m[i][j] = sum;
+        }
+    *out = r;
+    return 0;
+}
+
+int TransformVector(Vector3* out, const Vector3* in, const Matrix* m) {
+    if (!out || !in || !m) return -1;
+    float x = in->x, y = in->y, z = in->z;
+    Vector3 r;
+    r.x = x * m->m[0][0] + y * m->m[1][0] + z * m->m[2][0] + m->m[3][0];
+    r.y = x * m->m[0][1] + y * m->m[1][1] + z * m->m[2][1] + m->m[3][1];
+    r.z = x * m->m[0][2] + y * m->m[1][2] + z * m->m[2][2] + m->m[3][2];
+    *out = r;
+    return 0;
+}
+
+// ---- Harness controls ----
+
+void SetHeadless(bool headless) { Lib().headless = headless; }
+
+bool IsHeadless() { return Lib().headless; }
+
+void SetRandomSeed(uint32_t seed) {
+    Library& l = Lib();
+    l.rng.seed(seed);
+    l.seedGiven = true;
+}
+
+void SetScriptedInput(int padBits, const std::vector<int>& heldKeys) {
+    Library& l = Lib();
+    l.scriptedPad = padBits;
+    l.scriptedKeys = heldKeys;
+}
+
+const uint32_t* GetScreenPixels() { return Lib().screen.data(); }
+
+uint32_t GetScreenPixel(int x, int y) {
+    if (x < 0 || y < 0 || x >= kScreenWidth || y >= kScreenHeight) return 0;
+    return Lib().screen[static_cast<size_t>(y) * kScreenWidth + x];
+}
+
+bool SaveScreenPng(const char* path) {
+    return platform::WritePng(path, Lib().screen.data(), kScreenWidth, kScreenHeight, kScreenWidth);
+}
+
+const uint32_t* GetGraphPixels(int graph, int* width, int* height, int* pitch) {
+    const GraphEntry* g = FindGraph(graph);
+    if (!g) return nullptr;
+    if (width) *width = g->w;
+    if (height) *height = g->h;
+    if (pitch) *pitch = g->image->width;
+    return g->image->pixels.data() + static_cast<size_t>(g->y) * g->image->width + g->x;
+}
+
+int64_t GetPresentedFrameCount() { return Lib().frames; }
+
+void StartRecording() { Lib().recording = true; }
+
+void StopRecording() { Lib().recording = false; }
+
+void ClearRecordedCalls() { Lib().calls.clear(); }
+
+const std::vector<RecordedCall>& GetRecordedCalls() { return Lib().calls; }

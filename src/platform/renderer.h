@@ -1,0 +1,58 @@
+#pragma once
+// The software renderer behind the drawing operations. Textures hold premultiplied 0xAARRGGBB
+// pixels; the target is an opaque 0xFFRRGGBB surface.
+#include <cstdint>
+
+namespace render {
+
+struct Surface {
+    uint32_t* pixels;
+    int width, height, pitch;  // pitch in pixels
+};
+
+struct Texture {
+    const uint32_t* pixels;
+    int width, height, pitch;
+};
+
+// Blend mode, its clamped parameter, tint and sampling: everything a draw call reads of the state.
+struct DrawState {
+    int mode = 0;      // 0 none, 1 alpha, 2 add, 3 subtract, 4 multiply
+    int param = 255;   // 0..255
+    int tintR = 255, tintG = 255, tintB = 255;
+    bool bilinear = false;
+};
+
+// An affine map from screen positions (pixel centres) to texel positions: u = a x + b y + c, v = d x + e y + f.
+struct Affine {
+    double a, b, c, d, e, f;
+};
+
+struct Point {
+    double x, y;
+};
+
+// The texture at (x, y) unscaled, optionally mirrored left to right.
+void Blit(const Surface& dst, const Texture& tex, int x, int y, bool mirror, bool transparent,
+          const DrawState& state);
+
+// Fills the convex polygon (screen coordinates, pixel corners at integers) with texels through map.
+void DrawTexturedPolygon(const Surface& dst, const Texture& tex, const Point* poly, int count,
+                         const Affine& map, bool transparent, const DrawState& state, bool bilinear);
+
+// A solid colour (0x00RRGGBB) over [x1, x2) x [y1, y2).
+void FillRect(const Surface& dst, int x1, int y1, int x2, int y2, uint32_t colour,
+              const DrawState& state);
+
+// A solid colour over a convex polygon.
+void FillPolygon(const Surface& dst, const Point* poly, int count, uint32_t colour,
+                 const DrawState& state);
+
+// An 8-bit coverage mask in a solid colour, top-left at (x, y).
+void DrawCoverage(const Surface& dst, int x, int y, const uint8_t* mask, int width, int height,
+                  int pitch, uint32_t colour, const DrawState& state);
+
+// Inverts a forward map of texel positions to screen positions: x = a u + b v + c, y = d u + e v + f.
+bool InvertAffine(const Affine& forward, Affine& inverse);
+
+}  // namespace render

@@ -1,0 +1,126 @@
+#include "platform/renderer_kernels.h"
+
+#include <cstddef>
+
+namespace render::kernels {
+
+namespace {
+
+// Packed lerp of two premultiplied pixels, f in 0..255 (weight of b in 256ths).
+inline uint32_t Lerp(uint32_t a, uint32_t b, uint32_t f) {
+    uint32_t nf = 256 - f;
+    uint32_t rb = (((a & 0xFF00FFu) * nf + (b & 0xFF00FFu) * f) >> 8) & 0xFF00FFu;
+    uint32_t ag = (((a >> 8) & 0xFF00FFu) * nf + ((b >> 8) & 0xFF00FFu) * f) & 0xFF00FF00u;
+    return rb | ag;
+}
+
+inline int Clamp(int v, int hi) { return v < 0 ? 0 : v > hi ? hi : v; }
+
+template <int Mode, bool Tint, bool Opaque, bool Mirror>
+void BlitRow(uint32_t* d, const uint32_t* s, int n, const BlendContext& c) {
+    for (int i = 0; i < n; ++i) {
+        uint32_t p = Mirror ? s[-i] : s[i];
+        if constexpr (Opaque) p |= 0xFF000000u;
+        else if (p == 0) continue;
+        BlendPixel<Mode, Tint>(d[i], p, c);
+    }
+}
+
+template <int Mode, bool Tint, bool Opaque, bool Bilinear>
+void SpanRow(uint32_t* d, int n, int64_t u, int64_t v, int64_t du, int64_t dv, const SpanSource& src,
+             const BlendContext& c) {
+    const int wm = src.width - 1, hm = src.height - 1;
+    if constexpr (Bilinear) {
+        u -= 32768;
+        v -= 32768;
+    }
+    for (int i = 0; i < n; ++i, u += du, v += dv) {
+        uint32_t p;
+        if constexpr (Bilinear) {
+            int ix = static_cast<int>(u >> 16), iy = static_cast<int>(v >> 16);
+            uint32_t fx = static_cast<uint32_t>(u >> 8) & 255u, fy = static_cast<uint32_t>(v >> 8) & 255u;
+            int x0 = Clamp(ix, wm), x1 = Clamp(ix + 1, wm);
+            const uint32_t* r0 = src.pixels + static_cast<size_t>(Clamp(iy, hm)) * src.pitch;
+            const uint32_t* r1 = src.pixels + static_cast<size_t>(Clamp(iy + 1, hm)) * src.pitch;
+            p = Lerp(Lerp(r0[x0], r0[x1], fx), Lerp(r1[x0], r1[x1], fx), fy);
+        } else {
+            int ix = Clamp(static_cast<int>(u >> 16), wm), iy = Clamp(static_cast<int>(v >> 16), hm);
+            p = src.pixels[static_cast<size_t>(iy) * src.pitch + ix];
+        }
+        if constexpr (Opaque) p |= 0xFF000000u;
+        else if (p == 0) continue;
+        BlendPixel<Mode, Tint>(d[i], p, c);
+    }
+}
+
+template <int Mode, bool Tint>
+void FillRow(uint32_t* d, int n, uint32_t s, const BlendContext& c) {
+    for (int i = 0; i < n; ++i) BlendPixel<Mode, Tint>(d[i], s, c);
+}
+
+template <int Mode, bool Tint>
+void CoverageRow(uint32_t* d, const uint8_t* mask, int n, uint32_t colour, const BlendContext& c) {
+    uint32_t r = (colour >> 16) & 255, g = (colour >> 8) & 255, b = colour & 255;
+    for (int i = 0; i < n; ++i) {
+        uint32_t a = mask[i];
+        if (a == 0) continue;
+        uint32_t p = (a << 24) | (Div255(r * a) << 16) | (Div255(g * a) << 8) | Div255(b * a);
+        BlendPixel<Mode, Tint>(d[i], p, c);
+    }
+}
+
+template <int Mode, bool Tint>
+BlitFn PickBlit(bool transparent, bool mirror) {
+    if (transparent) return mirror ? BlitRow<Mode, Tint, false, true> : BlitRow<Mode, Tint, false, false>;
+    return mirror ? BlitRow<Mode, Tint, true, true> : BlitRow<Mode, Tint, true, false>;
+}
+
+template <int Mode, bool Tint>
+SpanFn PickSpan(bool transparent, bool bilinear) {
+    if (transparent) return bilinear ? SpanRow<Mode, Tint, false, true> : SpanRow<Mode, Tint, false, false>;
+    return bilinear ? SpanRow<Mode, Tint, true, true> : SpanRow<Mode, Tint, true, false>;
+}
+
+template <template <int, bool> class Pick, typename... Args>
+auto ByMode(const BlendContext& c, Args... args) {
+    switch (c.mode) {
+        case 1: return c.tint ? Pick<1, true>::Get(args...) : Pick<1, false>::Get(args...);
+        case 2: return c.tint ? Pick<2, true>::Get(args...) : Pick<2, false>::Get(args...);
+        case 3: return c.tint ? Pick<3, true>::Get(args...) : Pick<3, false>::Get(args...);
+        case 4: return c.tint ? Pick<4, true>::Get(args...) : Pick<4, false>::Get(args...);
+        default: return c.tint ? Pick<0, true>::Get(args...) : Pick<0, false>::Get(args...);
+    }
+}
+
+template <int Mode, bool Tint>
+struct BlitPick {
+    static BlitFn Get(bool transparent, bool mirror) { return PickBlit<Mode, Tint>(transparent, mirror); }
+};
+template <int Mode, bool Tint>
+struct SpanPick {
+    static SpanFn Get(bool transparent, bool bilinear) { return PickSpan<Mode, Tint>(transparent, bilinear); }
+};
+template <int Mode, bool Tint>
+struct FillPick {
+    static FillFn Get() { return FillRow<Mode, Tint>; }
+};
+template <int Mode, bool Tint>
+struct CoveragePick {
+    static CoverageFn Get() { return CoverageRow<Mode, Tint>; }
+};
+
+}  // namespace
+
+BlitFn SelectBlit(const BlendContext& c, bool transparent, bool mirror) {
+    return ByMode<BlitPick>(c, transparent, mirror);
+}
+
+SpanFn SelectSpan(const BlendContext& c, bool transparent, bool bilinear) {
+    return ByMode<SpanPick>(c, transparent, bilinear);
+}
+
+FillFn SelectFill(const BlendContext& c) { return ByMode<FillPick>(c); }
+
+CoverageFn SelectCoverage(const BlendContext& c) { return ByMode<CoveragePick>(c); }
+
+}  // namespace render::kernels

@@ -1,0 +1,40 @@
+#pragma once
+// WAV and Ogg Vorbis decoding into 16-bit interleaved samples; Ogg music may stay encoded and be
+// decoded while it plays.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace platform {
+
+struct SoundData {
+    int rate = 0;
+    int channels = 0;    // 1 or 2
+    int64_t frames = 0;  // length in sample frames
+    std::vector<int16_t> pcm;                             // decoded samples, empty when streamed
+    std::shared_ptr<const std::vector<unsigned char>> encoded;  // the Ogg file, when streamed
+};
+
+// False for anything that is not a whole, playable file. stream: keep an Ogg file encoded.
+bool DecodeSound(std::vector<unsigned char> bytes, bool stream, SoundData& out);
+
+// Sequential decoding of an encoded Ogg file, for streamed playback.
+class OggStream {
+public:
+    explicit OggStream(std::shared_ptr<const std::vector<unsigned char>> bytes);
+    ~OggStream();
+    OggStream(const OggStream&) = delete;
+    OggStream& operator=(const OggStream&) = delete;
+    bool ok() const { return open_; }
+    // Up to maxFrames frames into out (interleaved, the file's channel count); 0 at the end.
+    int Read(int16_t* out, int maxFrames);
+    void Rewind();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    bool open_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,50 @@
+#pragma once
+// The default font: face lookup through fontconfig, glyphs through FreeType, one line of UTF-8 text
+// composed into a premultiplied picture (glyphs over their dark edge) and drawn like an image.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/renderer.h"
+
+namespace platform {
+
+class TextRenderer {
+public:
+    ~TextRenderer();
+    void SetFace(const std::string& face);
+    void SetSize(int size);
+    void SetType(int type);  // bit 0 edge, bit 1 anti-aliased
+    void SetThickness(int thickness);
+    void Draw(const render::Surface& dst, int x, int y, const char* utf8, uint32_t colour,
+              const render::DrawState& state);
+    // Frees the fonts (EndLibrary); settings are kept.
+    void Reset();
+    // The font file in use, for diagnostics ("" when none was found).
+    std::string FontFile();
+
+private:
+    struct Glyph {
+        int left = 0, top = 0, width = 0, height = 0, advance = 0;
+        std::vector<uint8_t> mask;
+    };
+    bool EnsureFonts();
+    const Glyph& GetGlyph(uint32_t codepoint);
+    void DropFaces();
+
+    std::string face_;
+    int size_ = 16;
+    int type_ = 0;
+    int thickness_ = 6;
+    bool loaded_ = false;
+    void* library_ = nullptr;  // FT_Library
+    void* primary_ = nullptr;  // FT_Face
+    void* fallback_ = nullptr; // FT_Face: a Japanese font for what the primary lacks
+    std::string primaryFile_, fallbackFile_;
+    int ascent_ = 0;
+    std::map<uint32_t, Glyph> glyphs_;
+    std::vector<uint32_t> picture_;
+};
+
+}  // namespace platform

@@ -1,0 +1,16 @@
+#pragma once
+// The SDL window: presentation with 60 fps pacing, keyboard and the first game controller.
+#include <cstdint>
+#include <string>
+
+namespace platform::window {
+
+bool Open(const std::string& caption, bool windowed);
+void Close();
+void SetCaption(const std::string& caption);
+bool Pump();                              // false once the window has been closed
+void Present(const uint32_t* pixels);     // 640 x 480 back screen; waits for the next frame time
+int PadBits();
+bool KeyHeld(int scanCode);
+
+}  // namespace platform::window
