@@ -22,6 +22,7 @@ struct EventCatalogueEntry {
     std::uint8_t state;      // state in the new-game template (0 off, 1 armed, 2 done)
     EventReach reach;
     std::int32_t dest;       // where it moves the party (same code as pos), -1 for nowhere
+    bool blocks;             // the party cannot walk on through this cell: it is sent away or back
 };
 
 inline constexpr int kEventIdCount = 3100;
