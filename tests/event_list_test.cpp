@@ -50,6 +50,25 @@ TEST_F(EventListTest, FixedCellsOfFloorOne) {
     EXPECT_EQ(list.eventSymbol[122], EventSymbol::stairsNext);
 }
 
+TEST_F(EventListTest, SymbolCountsAndEveryFloorIdOnItsFloor) {
+    const int expected[kSymbolImageCount] = {29, 420, 43, 43, 94, 52, 306, 8, 10, 7, 4, 106, 4};
+    int counts[kSymbolImageCount] = {};
+    for (int id = 0; id < kEventCount; ++id) {
+        if (list.eventPos[id] == -1) continue;
+        const int symbol = list.eventSymbol[id];
+        ASSERT_GE(symbol, 0);
+        ASSERT_LT(symbol, kSymbolImageCount);
+        ++counts[symbol];
+        if (id >= 100) {
+            const int p = list.eventPos[id];
+            EXPECT_EQ(p / 10000, id / 100) << id;
+            EXPECT_LT((p % 10000) / 100, 50) << id;
+            EXPECT_LT(p % 100, 50) << id;
+        }
+    }
+    for (int k = 0; k < kSymbolImageCount; ++k) EXPECT_EQ(counts[k], expected[k]) << "symbol " << k;
+}
+
 TEST_F(EventListTest, SearchTakesTheLowestArmedIdOfTheCell) {
     for (int id = 123; id <= 126; ++id) list.eventState[id] = EventState::armed;
     EXPECT_EQ(list.FindDungeonEvent(1, 11, 27), 123);
