@@ -34,7 +34,7 @@ CEnemy* MakeEnemy(int enemyId, CBattle* battle) {
             break;
         }
     }
-    if (enemy == nullptr) enemy = new CEnemyStandIn(battle);
+    if (enemy == nullptr) enemy = new CEnemyStandIn(battle, enemyId);
     return enemy;
 }
 

@@ -18,7 +18,7 @@ constexpr int kMaxTargetPasses = 1000;
 
 }  // namespace
 
-CEnemyStandIn::CEnemyStandIn(CBattle* battle) {
+CEnemyStandIn::CEnemyStandIn(CBattle* battle, int standsFor) : standsFor(standsFor) {
     ApplyEnemyStats(*this, kStandInStats);
     SetupEnemy(*this, battle, "Drifting Shade", "img/Enemy_Shade.png");
 }

@@ -4,6 +4,8 @@
 
 class CEnemyStandIn : public CEnemy {
 public:
-    explicit CEnemyStandIn(CBattle* battle);
+    CEnemyStandIn(CBattle* battle, int standsFor);
     void SelectAction() override;
+
+    int standsFor;  // the enemy id whose class it replaces
 };

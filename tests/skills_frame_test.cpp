@@ -1,0 +1,215 @@
+// The shared skill frame: base object, loading, veil, sequences, pools, bursts and the frame driver.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "battle/spell.h"
+#include "battle/spell_frame.h"
+#include "support/content_fixture.h"
+
+namespace {
+
+// A skill that only counts the frames it is asked for.
+class CountingSpell : public CSpell {
+public:
+    explicit CountingSpell(int last) : last_(last) {}
+    int Update(int frame) override {
+        frames.push_back(frame);
+        return frame == last_ ? 1 : 0;
+    }
+    std::vector<int> frames;
+
+private:
+    int last_;
+};
+
+TEST(SpellBase, StartsZeroedWithEveryHandleSlotEmpty) {
+    StartHeadlessLibraryOnceForContent();
+    CSpell s;
+    EXPECT_EQ(s.battle, nullptr);
+    EXPECT_EQ(s.targetSide, 0);
+    EXPECT_EQ(s.attackScale, 0);
+    EXPECT_EQ(s.gaugeAfter, 0);
+    for (int w : s.work) ASSERT_EQ(w, 0);
+    for (int g : s.graph) EXPECT_EQ(g, -1);
+    for (int h : s.sound) EXPECT_EQ(h, -1);
+    EXPECT_EQ(s.lastGraph, -1);
+    EXPECT_EQ(s.lastSound, -1);
+    EXPECT_EQ(s.Update(0), 0);
+}
+
+TEST(SpellBase, LoadingStopsAtTheThirtySecondEntry) {
+    StartHeadlessLibraryOnceForContent();
+    CSpell s;
+    for (int i = 0; i < 40; ++i) AddSpellGraph(s, "img/none.png");
+    for (int i = 0; i < 40; ++i) AddSpellSound(s, "wav/none.wav");
+    EXPECT_EQ(s.lastGraph, 31);
+    EXPECT_EQ(s.lastSound, 31);
+    EXPECT_EQ(AddSpellSubGraph(s, 0, 0, 0, 4, 4), -1);
+    EXPECT_EQ(s.lastGraph, 31);
+}
+
+TEST(SpellBase, DeletionThroughTheBaseReleasesEveryLoadedHandle) {
+    StartHeadlessLibraryOnceForContent();
+    CSpell* s = new CSpell;
+    AddSpellGraph(*s, "img/a.png");
+    AddSpellGraph(*s, "img/b.png");
+    AddSpellSound(*s, "wav/a.wav");
+    auto calls = RecordCalls([&] { delete s; }, {"ReleaseGraph", "ReleaseSoundHandle"});
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[0].op, "ReleaseGraph");
+    EXPECT_EQ(calls[1].op, "ReleaseGraph");
+    EXPECT_EQ(calls[2].op, "ReleaseSoundHandle");
+}
+
+TEST(SpellParamsRow, ClearsTheAilmentBlockAndModifiersFirst) {
+    StartHeadlessLibraryOnceForContent();
+    CSpell s;
+    s.reserved = 7;
+    s.statMod[11] = 9;
+    SpellParams p = {SpellSide::ownSide, SpellScope::all, 40, -120, 0, 0, 0, 100, 100, 110, 1, -1, 30, 0, 0, {}, 6, 7000};
+    p.statMod[1] = 50;
+    ApplySpellParams(s, p);
+    EXPECT_EQ(s.atkRate, -120);
+    EXPECT_EQ(s.hitValue, 110);
+    EXPECT_EQ(s.ailment[0], -1);
+    EXPECT_EQ(s.ailment[1], 30);
+    EXPECT_EQ(s.reserved, 0);
+    EXPECT_EQ(s.statMod[1], 50);
+    EXPECT_EQ(s.statMod[11], 0);
+    EXPECT_EQ(s.element, 6);
+    EXPECT_EQ(s.gaugeAfter, 7000);
+}
+
+TEST(Veil, AlphaRisesHoldsAndFadesFromTheGivenFrame) {
+    struct Case {
+        int frame, fadeStart, alpha;
+    } cases[] = {
+        {30, 80, 17},  {37, 80, 136}, {38, 80, 170},  {79, 80, 170}, {80, 80, 170},
+        {85, 80, 85},  {90, 80, 0},   {95, 80, -85},  {95, 90, 85}, {109, 100, 17},
+    };
+    for (const Case& c : cases) EXPECT_EQ(VeilAlpha(c.frame, c.fadeStart), c.alpha) << c.frame << "/" << c.fadeStart;
+}
+
+TEST(Veil, DrawsTheBlackScreenFromFrameThirtyOnly) {
+    ContentRig rig;
+    CSpell s;
+    s.battle = &rig.battle;
+    EXPECT_TRUE(RecordCalls([&] { DrawVeil(s, 29, 60); }).empty());
+    auto calls = RecordCalls([&] { DrawVeil(s, 31, 60); }, {"SetBlendMode", "DrawGraphAt", "SetDrawTint"});
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(DescribeCall(calls[0]), "SetBlendMode(1, 34)");
+    EXPECT_EQ(calls[1].op, "DrawGraphAt");
+    EXPECT_EQ(calls[1].args[0], 0);
+    EXPECT_EQ(calls[1].args[3], 1);
+    EXPECT_EQ(DescribeCall(calls[2]), "SetBlendMode(0, 0)");
+}
+
+TEST(SpriteSequence, WindowsOfWFramesTheLastOneLonger) {
+    // Three images of four frames from frame 40: 40..43 first, 44..47 second, 48..52 third.
+    const int expected[][2] = {{39, -1}, {40, 5}, {43, 5}, {44, 6}, {48, 7}, {52, 7}, {53, -1}};
+    for (const auto& e : expected) EXPECT_EQ(SpriteSequenceIndex(5, 3, 4, 40, e[0]), e[1]) << e[0];
+}
+
+TEST(Jitter, DrawsTheDirectionFirstThenTheAmount) {
+    StartHeadlessLibraryOnceForContent();
+    for (uint32_t seed = 1; seed <= 20; ++seed) {
+        SetRandomSeed(seed);
+        const int d = PickRandom(1);
+        const int n = PickRandom(9);
+        SetRandomSeed(seed);
+        EXPECT_EQ(SignedJitter(100, 9), d == 1 ? 100 + n : 100 - n);
+    }
+}
+
+TEST(Pools, FirstFreeRecordAndBounds) {
+    StartHeadlessLibraryOnceForContent();
+    CSpell s;
+    EXPECT_EQ(FirstFreeRecord(s, 100, 7, 10), 0);
+    s.work[100] = 1;
+    s.work[107] = 3;
+    EXPECT_EQ(FirstFreeRecord(s, 100, 7, 10), 2);
+    for (int i = 0; i < 10; ++i) s.work[100 + 7 * i] = 1;
+    EXPECT_EQ(FirstFreeRecord(s, 100, 7, 10), -1);
+    EXPECT_EQ(PoolRecord(s, 9995, 7, 0), nullptr);
+    EXPECT_EQ(PoolRecord(s, 9993, 7, 0), &s.work[9993]);
+    EXPECT_EQ(FirstFreeRecord(s, 9990, 7, 5), 0);
+    s.work[9990] = 1;
+    EXPECT_EQ(FirstFreeRecord(s, 9990, 7, 5), -1);  // the next record would leave the work area
+}
+
+TEST(Sparks, SpawnDrawsInOrderAndTheBurstFadesByAge) {
+    ContentRig rig;
+    CSpell s;
+    s.battle = &rig.battle;
+    SetRandomSeed(42);
+    const int dx = PickRandom(12) - 6;
+    const int dy = PickRandom(12) - 6;
+    const int grow = PickRandom(30);
+    const int fade = PickRandom(20) + 15;
+    SetRandomSeed(42);
+    SpawnSparks(s, 0, 3, 1, 200, 100, 6, 30, 20, 15);
+    EXPECT_EQ(s.work[0], 1);
+    EXPECT_EQ(s.work[1], 200);
+    EXPECT_EQ(s.work[3], dx);
+    EXPECT_EQ(s.work[4], dy);
+    EXPECT_EQ(s.work[5], grow);
+    EXPECT_EQ(s.work[6], fade);
+    EXPECT_EQ(s.work[7], 0);  // only one spawned
+    auto calls = RecordCalls([&] { DrawSparks(s, 0, 3, 0); }, {"SetBlendMode", "DrawGraphRotated"});
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].args[1], 500 - fade);
+    EXPECT_EQ(calls[1].args[0], 200);
+    EXPECT_DOUBLE_EQ(calls[1].args[2], grow / 100.0 + 0.15);
+    EXPECT_EQ(s.work[0], 2);
+    EXPECT_EQ(s.work[1], 200 + dx);
+    EXPECT_EQ(s.work[2], 100 + dy);
+}
+
+TEST(WarpedQuad, RotatesThenScalesThenMoves) {
+    ContentRig rig;
+    CSpell s;
+    auto calls = RecordCalls([&] { DrawWarpedQuad(s, 10.0f, 100.0f, 50.0f, 0.0f, 2.0f, 0.5f, 0); }, {"DrawGraphWarped"});
+    ASSERT_EQ(calls.size(), 1u);
+    const double expected[] = {80, 45, 120, 45, 120, 55, 80, 55};
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(calls[0].args[i], expected[i]) << i;
+}
+
+TEST(FrameDriver, PlaysOneFramePerCallWithTheAnimationOn) {
+    StartHeadlessLibraryOnceForContent();
+    CountingSpell s(70);
+    int32_t frame = 0;
+    for (; frame < 70; ++frame) ASSERT_FALSE(DriveSpellFrame(s, frame, 1)) << frame;
+    EXPECT_TRUE(DriveSpellFrame(s, frame, 1));
+    EXPECT_EQ(s.frames.size(), 71u);
+}
+
+TEST(FrameDriver, CutShortRunsFrameThirtyTwiceThenToTheEnd) {
+    StartHeadlessLibraryOnceForContent();
+    CountingSpell s(70);
+    int32_t frame = 30;
+    EXPECT_TRUE(DriveSpellFrame(s, frame, 0));
+    ASSERT_EQ(s.frames.size(), 42u);
+    EXPECT_EQ(s.frames[0], 30);
+    EXPECT_EQ(s.frames[1], 30);
+    EXPECT_EQ(s.frames.back(), 70);
+    EXPECT_EQ(frame, 70);
+}
+
+TEST(FrameDriver, OnlyFrameThirtyIsCutShort) {
+    StartHeadlessLibraryOnceForContent();
+    CountingSpell s(70);
+    int32_t frame = 29;
+    EXPECT_FALSE(DriveSpellFrame(s, frame, 0));
+    EXPECT_EQ(s.frames.size(), 1u);
+}
+
+TEST(FrameDriver, ASkillThatNeverEndsCannotHangTheBattle) {
+    StartHeadlessLibraryOnceForContent();
+    CountingSpell s(-1);
+    int32_t frame = 30;
+    EXPECT_TRUE(DriveSpellFrame(s, frame, 0));
+    EXPECT_LE(s.frames.size(), static_cast<size_t>(kMaxSpellFrames + 1));
+}
+
+}  // namespace
