@@ -1,0 +1,46 @@
+// Layout and selection rules of the window-mode chooser.
+#include "app/chooser.h"
+
+#include <cstdlib>
+
+int PromptLineCount(const std::string& prompt) {
+    int lines = 1;
+    for (char c : prompt)
+        if (c == '\n') ++lines;
+    return lines;
+}
+
+ChooserLayout ComputeChooserLayout(const std::string& prompt, int n, int screenWidth, int screenHeight) {
+    ChooserLayout l;
+    int L = PromptLineCount(prompt);
+    l.width = 180;
+    l.height = (n + L) * 15 + 65;
+    l.x = (screenWidth - l.width) / 2;
+    l.y = (screenHeight - l.height) / 2;
+    l.prompt = {9, 5, 156, L * 15};
+    for (int i = 0; i < n; ++i) l.radios.push_back({11, (i + L) * 15 + 8, 152, 15});
+    l.start = {49, (n + L) * 15 + 13, 76, 24};
+    return l;
+}
+
+int StepChooserStick(int selection, int n, int stickY, int& latch) {
+    bool up = stickY < 0x3FFF;
+    bool down = stickY > 0xBFFF;
+    if (latch != 1 && up) {
+        selection = selection - 1 < 0 ? n - 1 : selection - 1;
+        latch = 1;
+    } else if (latch != -1 && down) {
+        selection = selection + 1 >= n ? 0 : selection + 1;
+        latch = -1;
+    } else {
+        latch = 0;
+    }
+    return selection;
+}
+
+int SelectWindowMode(const char* caption, int defaultIndex) {
+    int result = RunRadioButtonSelecter(caption, "Start", "Choose the window mode.",
+                                        {"Full screen", "Windowed"}, defaultIndex);
+    if (result == -1) std::exit(0);
+    return result;
+}

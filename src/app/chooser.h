@@ -1,0 +1,34 @@
+#pragma once
+// The window-mode chooser shown before the game library starts: a prompt, one radio choice per mode
+// and a start button, usable with the mouse, Enter and the first joystick.
+#include <string>
+#include <vector>
+
+struct ChooserRect {
+    int x, y, width, height;
+    bool Contains(int px, int py) const { return px >= x && px < x + width && py >= y && py < y + height; }
+};
+
+struct ChooserLayout {
+    int width = 0, height = 0;  // client area
+    int x = 0, y = 0;           // centred on the screen
+    ChooserRect prompt{};
+    std::vector<ChooserRect> radios;
+    ChooserRect start{};
+};
+
+// 1 + the number of line breaks.
+int PromptLineCount(const std::string& prompt);
+ChooserLayout ComputeChooserLayout(const std::string& prompt, int choiceCount, int screenWidth, int screenHeight);
+
+// Joystick rule: y 0..65535 is up below 0x3FFF and down above 0xBFFF. A move sets the latch to 1 (up)
+// or -1 (down); the poll after a move in the same direction only clears it. Returns the selection.
+int StepChooserStick(int selection, int choiceCount, int stickY, int& latch);
+
+// Shows the chooser and returns the chosen index, or -1 when it was closed or could not be built.
+// Preconditions: choiceCount >= 1 and 0 <= defaultIndex < choiceCount (else -1).
+int RunRadioButtonSelecter(const std::string& caption, const std::string& buttonText, const std::string& prompt,
+                           const std::vector<std::string>& items, int defaultIndex);
+
+// 0 full screen, 1 windowed; closing the chooser ends the process with exit code 0.
+int SelectWindowMode(const char* caption, int defaultIndex);

@@ -1,0 +1,206 @@
+// Start-up, the frame loop and the preparation of a game directory.
+#include "app/game.h"
+
+#include <cxxabi.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <typeinfo>
+
+#include "archive/archive.h"
+#include "dungeon/event.h"
+#include "platform/file_stream.h"
+#include "platform/platform.h"
+
+namespace fs = std::filesystem;
+
+int ReadSettingsFile(const char* path) {
+    FILE* f = std::fopen(path, "rb");
+    if (f == nullptr) {
+        settingVolume = 255;
+        return 1;
+    }
+    int volume = std::fgetc(f);
+    settingVolume = volume;
+    std::fseek(f, 7, SEEK_CUR);
+    int option = std::fgetc(f);  // EOF on a short file: animations play whole
+    std::fclose(f);
+    if (settingVolume == EOF) settingVolume = 255;
+    return option == 0 ? 0 : 1;
+}
+
+void ApplyLibrarySettings() {
+    SetDefaultFontType(3);
+    SetDefaultFontThickness(4);
+    SetDefaultFontSize(15);
+    SetDefaultFontFace("HG創英角ﾎﾟｯﾌﾟ体", -1);
+    SetSamplingMode(1);
+    SetSoundLoadMode(3);
+    SetStreamFunctionTable(&ArchiveStreamFunctions());
+    SetArchiveKeyString(GAME_ARCHIVE_KEY);
+    SelectDrawTarget(kBackScreen);
+}
+
+void StartGame(GameSession& s, int showAnimation) {
+    s.keyInput = std::make_unique<CKeyInput>();
+    s.system = std::make_unique<CSystem>();
+    s.equip = std::make_unique<CEquip>();
+
+    s.party = std::make_unique<CParty>();
+    s.party->LoadResources();
+    s.party->Load(0);
+    s.party->SetSystem(s.system.get());
+    s.party->SetEquip(s.equip.get());
+
+    s.title = std::make_unique<CTitle>();
+    s.title->SetSystem(s.system.get());
+    s.title->SetKeyInput(s.keyInput.get());
+    s.title->SetParty(s.party.get());
+
+    s.town = std::make_unique<CTown>();
+    s.town->SetKeyInput(s.keyInput.get());
+    s.town->SetParty(s.party.get());
+    s.town->SetSystem(s.system.get());
+    s.town->LoadResources();
+
+    s.dungeon = std::make_unique<CDungeon>();
+    s.dungeon->SetKeyInput(s.keyInput.get());
+    s.dungeon->SetParty(s.party.get());
+    s.dungeon->SetSystem(s.system.get());
+    s.dungeon->SetTown(s.town.get());
+    s.town->SetDungeon(s.dungeon.get());
+
+    s.menu = std::make_unique<CMenu>();
+    s.menu->SetKeyInput(s.keyInput.get());
+    s.menu->SetSystem(s.system.get());
+    s.menu->SetParty(s.party.get());
+    s.menu->SetTown(s.town.get());
+    s.menu->SetDungeon(s.dungeon.get());
+    s.dungeon->SetMenu(s.menu.get());
+    s.town->SetMenu(s.menu.get());
+
+    s.battle = std::make_unique<CBattle>();
+    s.battle->SetKeyInput(s.keyInput.get());
+    s.battle->SetSystem(s.system.get());
+    s.battle->SetParty(s.party.get());
+    s.battle->SetTown(s.town.get());
+    s.battle->SetDungeon(s.dungeon.get());
+    s.town->SetBattle(s.battle.get());
+    s.dungeon->SetBattle(s.battle.get());
+    s.menu->SetBattle(s.battle.get());
+
+    s.eventList = std::make_unique<CEventList>();
+    s.eventList->SetSystem(s.system.get());
+    s.eventList->SetKeyInput(s.keyInput.get());
+    s.eventList->SetParty(s.party.get());
+    s.eventList->SetTown(s.town.get());
+    s.eventList->SetDungeon(s.dungeon.get());
+    s.eventList->SetBattle(s.battle.get());
+    s.title->SetEventList(s.eventList.get());
+    s.town->SetEventList(s.eventList.get());
+    s.dungeon->SetEventList(s.eventList.get());
+    s.battle->SetEventList(s.eventList.get());
+
+    s.battle->showAnimation = showAnimation;
+}
+
+void RunGameFrame(GameSession& s) {
+    if (s.battle->IsActive() == 1) {
+        s.battle->Update();
+    } else if (s.menu->IsActive() == 1) {
+        s.menu->Update();
+    } else if (s.dungeon->IsActive() == 1) {
+        s.dungeon->Update();
+    } else if (s.town->IsActive() == 1) {
+        s.town->Update();
+    } else if (s.eventList->running == 1 && s.eventList->currentEvent != nullptr) {
+        if (s.eventList->currentEvent->Update() == 1) {
+            delete s.eventList->currentEvent;
+            s.eventList->currentEvent = nullptr;
+        }
+    }
+    CParty& party = *s.party;
+    if (++party.playFrames >= 60) {
+        party.playFrames = 0;
+        party.playSeconds += 1;
+    }
+}
+
+LoopEnd RunFrameLoop(GameSession& s, FrameHost* host) {
+    for (int64_t frame = 1;; ++frame) {
+        ClearDrawTarget();
+        if (host != nullptr) host->BeforeInput(frame);
+        s.keyInput->Update();
+        if (s.system->gameMode == kGameModeTitle) {
+            if (s.title->Update() == 1) return LoopEnd::titleQuit;
+        } else {
+            RunGameFrame(s);
+        }
+        if (host != nullptr) host->FrameDrawn(frame);
+        PresentFrame();
+        if (host != nullptr && !host->KeepRunning(frame)) return LoopEnd::host;
+        if (PumpWindowMessages() == -1) return LoopEnd::windowClosed;
+        if (IsKeyHeld(kKeyEscape) == 1) return LoopEnd::escape;
+    }
+}
+
+std::string ActiveScreenName(const GameSession& s) {
+    if (s.system->gameMode == kGameModeTitle) return "title";
+    if (s.battle->IsActive() == 1) return "battle";
+    if (s.menu->IsActive() == 1) return "menu";
+    if (s.dungeon->IsActive() == 1) return "dungeon";
+    if (s.town->IsActive() == 1) return "town";
+    if (s.eventList->running == 1 && s.eventList->currentEvent != nullptr) {
+        const char* mangled = typeid(*s.eventList->currentEvent).name();
+        int status = 0;
+        char* name = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+        std::string result = status == 0 && name != nullptr ? name : mangled;
+        std::free(name);
+        return result;
+    }
+    return "none";
+}
+
+namespace {
+
+// Player files a refresh never replaces: the save slots and the working maps of the game in progress.
+bool IsPlayerFile(const fs::path& relative) {
+    std::string p = relative.generic_string();
+    if (p.rfind("save/save1/", 0) == 0 || p.rfind("save/save2/", 0) == 0 || p.rfind("save/save3/", 0) == 0)
+        return true;
+    return p.rfind("save/data/DT", 0) == 0;
+}
+
+}  // namespace
+
+bool PrepareGameDirectory(const std::string& dir, const std::string& templateDir) {
+    std::error_code ec;
+    if (!fs::is_directory(templateDir, ec)) return false;
+    fs::create_directories(dir, ec);
+    if (ec) return false;
+    for (auto it = fs::recursive_directory_iterator(templateDir, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        fs::path relative = fs::relative(it->path(), templateDir, ec);
+        if (ec) return false;
+        fs::path target = fs::path(dir) / relative;
+        if (it->is_directory(ec)) {
+            fs::create_directories(target, ec);
+            if (ec) return false;
+            continue;
+        }
+        if (fs::exists(target, ec) && IsPlayerFile(relative)) continue;
+        fs::path temp = target;
+        temp += ".tmp";
+        fs::copy_file(it->path(), temp, fs::copy_options::overwrite_existing, ec);
+        if (ec) return false;
+        fs::rename(temp, target, ec);
+        if (ec) return false;
+    }
+    if (ec) return false;
+    for (const char* slot : {"save/save1", "save/save2", "save/save3", "save/data"}) {
+        fs::create_directories(fs::path(dir) / slot, ec);
+        if (ec) return false;
+    }
+    return true;
+}

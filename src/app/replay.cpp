@@ -1,0 +1,262 @@
+// The headless replay tool's engine.
+#include "app/replay.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/game.h"
+#include "app/product.h"
+#include "platform/file_stream.h"
+#include "platform/platform.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool ButtonFromName(const std::string& name, ReplayStep& step) {
+    struct Named {
+        const char* name;
+        int padBit;
+        int key;
+    };
+    static constexpr Named kNames[] = {
+        {"up", kPadUp, 0},         {"down", kPadDown, 0},     {"left", kPadLeft, 0},
+        {"right", kPadRight, 0},   {"decide", kPadDecide, 0}, {"cancel", kPadCancel, 0},
+        {"map", kPadMap, 0},       {"extra", kPadExtra, 0},   {"esc", 0, kKeyEscape},
+        {"keyA", 0, kKeyA},        {"keyS", 0, kKeyS},        {"keyM", 0, kKeyM},
+    };
+    for (const Named& n : kNames) {
+        if (name != n.name) continue;
+        step.padBits |= n.padBit;
+        if (n.key != 0) step.heldKeys.push_back(n.key);
+        return true;
+    }
+    return false;
+}
+
+class ReplayHost : public FrameHost {
+public:
+    explicit ReplayHost(const ReplayOptions& o) : options_(o) {
+        if (options_.frames >= 0) {
+            limit_ = options_.frames;
+        } else if (options_.input.empty()) {
+            limit_ = 600;
+        } else {
+            limit_ = 0;
+            for (const ReplayStep& s : options_.input) limit_ += s.frames;
+        }
+    }
+
+    void BeforeInput(int64_t frame) override {
+        (void)frame;
+        while (step_ < options_.input.size() && usedInStep_ >= options_.input[step_].frames) {
+            ++step_;
+            usedInStep_ = 0;
+        }
+        if (step_ < options_.input.size()) {
+            const ReplayStep& s = options_.input[step_];
+            SetScriptedInput(s.padBits, s.heldKeys);
+            ++usedInStep_;
+        } else {
+            SetScriptedInput(0, {});
+        }
+    }
+
+    void FrameDrawn(int64_t frame) override {
+        framesRun = frame;
+        for (const auto& shot : options_.shots)
+            if (shot.first == frame && !SaveScreenPng(shot.second.c_str())) failedShot = shot.second;
+    }
+
+    bool KeepRunning(int64_t frame) override { return frame < limit_; }
+
+    int64_t framesRun = 0;
+    std::string failedShot;
+
+private:
+    const ReplayOptions& options_;
+    int64_t limit_ = 0;
+    size_t step_ = 0;
+    int64_t usedInStep_ = 0;
+};
+
+std::string StateJson(const GameSession& s) {
+    std::ostringstream j;
+    j << "{\"gameMode\":" << s.system->gameMode;
+    j << ",\"screen\":\"" << ActiveScreenName(s) << "\"";
+    j << ",\"floor\":" << s.dungeon->floor << ",\"x\":" << s.dungeon->x << ",\"y\":" << s.dungeon->y
+      << ",\"facing\":" << s.dungeon->facing;
+    j << ",\"formation\":[";
+    for (int i = 0; i < kFormationSize; ++i) j << (i ? "," : "") << s.party->formation[i];
+    j << "],\"members\":[";
+    bool first = true;
+    for (int k = 0; k < kRosterSize; ++k) {
+        if (s.party->joined[k] == 0) continue;
+        const CChara& c = *s.party->chara[k];
+        j << (first ? "" : ",") << "{\"index\":" << k << ",\"level\":" << c.level << ",\"hp\":" << c.hp
+          << ",\"sp\":" << c.sp << ",\"tp\":" << c.tp << "}";
+        first = false;
+    }
+    j << "],\"playSeconds\":" << s.party->playSeconds << ",\"skillPoints\":" << s.party->skillPoints
+      << ",\"battles\":" << s.party->battleCount << ",\"eventStates\":{";
+    first = true;
+    for (int id = 0; id < kEventCount; ++id) {
+        if (s.eventList->eventState[id] == 0) continue;
+        j << (first ? "" : ",") << "\"" << id << "\":" << s.eventList->eventState[id];
+        first = false;
+    }
+    j << "}}";
+    return j.str();
+}
+
+std::string Absolute(const std::string& path) {
+    if (path.empty()) return path;
+    std::error_code ec;
+    fs::path p = fs::absolute(path, ec);
+    return ec ? path : p.string();
+}
+
+}  // namespace
+
+bool ParseReplayScript(const std::string& text, std::vector<ReplayStep>& steps, std::string& error) {
+    steps.clear();
+    std::istringstream in(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        std::istringstream words(line);
+        std::string first;
+        if (!(words >> first) || first[0] == '#') continue;
+        ReplayStep step;
+        char* end = nullptr;
+        long long frames = std::strtoll(first.c_str(), &end, 10);
+        if (end == first.c_str() || *end != '\0' || frames < 0) {
+            error = "line " + std::to_string(number) + ": bad frame count '" + first + "'";
+            return false;
+        }
+        step.frames = frames;
+        std::string name;
+        bool any = false;
+        while (words >> name) {
+            any = true;
+            if (name == "-") continue;
+            if (!ButtonFromName(name, step)) {
+                error = "line " + std::to_string(number) + ": unknown button '" + name + "'";
+                return false;
+            }
+        }
+        if (!any) {
+            error = "line " + std::to_string(number) + ": no buttons (use - for none)";
+            return false;
+        }
+        steps.push_back(step);
+    }
+    return true;
+}
+
+bool LoadReplayScript(const std::string& path, std::vector<ReplayStep>& steps, std::string& error) {
+    std::ifstream f(path);
+    if (!f) {
+        error = "cannot read " + path;
+        return false;
+    }
+    std::stringstream text;
+    text << f.rdbuf();
+    return ParseReplayScript(text.str(), steps, error);
+}
+
+bool ParseReplayArguments(int argc, char** argv, ReplayOptions& o, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (i + 1 >= argc) {
+            error = "missing value after " + arg;
+            return false;
+        }
+        std::string value = argv[++i];
+        if (arg == "--seed") {
+            o.seed = static_cast<uint32_t>(std::strtoul(value.c_str(), nullptr, 10));
+        } else if (arg == "--dir") {
+            o.dir = value;
+        } else if (arg == "--input") {
+            if (!LoadReplayScript(value, o.input, error)) return false;
+        } else if (arg == "--frames") {
+            o.frames = std::strtoll(value.c_str(), nullptr, 10);
+        } else if (arg == "--shot") {
+            size_t eq = value.find('=');
+            if (eq == std::string::npos) {
+                error = "--shot wants FRAME=PATH.png";
+                return false;
+            }
+            o.shots.emplace_back(std::strtoll(value.substr(0, eq).c_str(), nullptr, 10), value.substr(eq + 1));
+        } else if (arg == "--state") {
+            o.statePath = value;
+        } else {
+            error = "unknown option " + arg;
+            return false;
+        }
+    }
+    if (o.dir.empty()) {
+        error = "--dir is required";
+        return false;
+    }
+    return true;
+}
+
+ReplayResult RunReplay(const ReplayOptions& given) {
+    ReplayResult result;
+    ReplayOptions options = given;
+    options.dir = Absolute(options.dir);
+    options.statePath = Absolute(options.statePath);
+    for (auto& shot : options.shots) shot.second = Absolute(shot.second);
+
+    std::error_code ec;
+    if (!fs::exists(options.dir, ec) && !PrepareGameDirectory(options.dir)) {
+        result.error = "cannot prepare " + options.dir;
+        return result;
+    }
+    fs::path previous = fs::current_path(ec);
+    if (chdir(options.dir.c_str()) != 0) {
+        result.error = "cannot enter " + options.dir;
+        return result;
+    }
+
+    SetHeadless(true);
+    SetRandomSeed(options.seed);
+    SetWindowCaption(kProductTitle);
+    ChangeWindowMode(1);
+    SetLogFileOutput(0);
+    if (StartLibrary() == -1) {
+        result.error = "the game library did not start";
+        if (chdir(previous.c_str()) != 0) result.error += " (and the directory was not restored)";
+        return result;
+    }
+    ApplyLibrarySettings();
+    int showAnimation = ReadSettingsFile("setting");
+    {
+        GameSession session;
+        StartGame(session, showAnimation);
+        ReplayHost host(options);
+        RunFrameLoop(session, &host);
+        result.framesRun = host.framesRun;
+        result.stateJson = StateJson(session);
+        if (!host.failedShot.empty()) result.error = "cannot write " + host.failedShot;
+        session = GameSession();
+    }
+    EndLibrary();
+    SetStreamFunctionTable(nullptr);
+    if (chdir(previous.c_str()) != 0 && result.error.empty()) result.error = "cannot return to " + previous.string();
+
+    if (!options.statePath.empty()) {
+        std::ofstream out(options.statePath, std::ios::binary | std::ios::trunc);
+        out << result.stateJson << "\n";
+        if (!out && result.error.empty()) result.error = "cannot write " + options.statePath;
+    }
+    result.ok = result.error.empty();
+    return result;
+}

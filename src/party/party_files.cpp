@@ -1,0 +1,300 @@
+// The party, item and character files: byte layouts, loading, and saving that never leaves a slot
+// with half-written files.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "party/party.h"
+
+namespace {
+
+// Big-endian field writer: v div 256^j per position, the last byte v itself, each the low 8 bits.
+void PutField(uint8_t* out, int n, int64_t v) {
+    for (int j = n - 1; j >= 1; --j) {
+        int64_t p = int64_t{1} << (8 * j);
+        if (v >= p) {
+            *out++ = static_cast<uint8_t>((v / p) & 0xFF);
+            v %= p;
+        } else {
+            *out++ = 0;
+        }
+    }
+    *out = static_cast<uint8_t>(v & 0xFF);
+}
+
+int32_t GetField(const uint8_t* in, int n) {
+    uint32_t v = 0;
+    for (int i = 0; i < n; ++i) v = (v << 8) | in[i];
+    return static_cast<int32_t>(v);
+}
+
+bool IsRosterIndex(int v) { return v >= 0 && v < kRosterSize; }
+
+std::string SlotFile(int slot, const char* name) { return SlotFolder(slot) + name; }
+
+std::string CharaFileName(int k) {
+    char name[16];
+    std::snprintf(name, sizeof name, "C%02d.vqe", k);
+    return name;
+}
+
+bool WriteTemp(const std::string& path, const uint8_t* data, size_t size) {
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (f == nullptr) return false;
+    bool ok = std::fwrite(data, 1, size, f) == size;
+    ok = std::fflush(f) == 0 && ok;
+    ok = fsync(fileno(f)) == 0 && ok;
+    ok = std::fclose(f) == 0 && ok;
+    if (!ok) std::remove(path.c_str());
+    return ok;
+}
+
+struct PendingFile {
+    std::string path;
+    std::vector<uint8_t> bytes;
+};
+
+// Writes every file beside its target first; only when all of them are whole does each replace its
+// target (a rename, which never leaves a half-written file behind).
+bool ReplaceAll(const std::vector<PendingFile>& files) {
+    std::vector<std::string> temps;
+    for (const PendingFile& f : files) {
+        std::string temp = f.path + ".tmp";
+        if (!WriteTemp(temp, f.bytes.data(), f.bytes.size())) {
+            for (const std::string& t : temps) std::remove(t.c_str());
+            return false;
+        }
+        temps.push_back(temp);
+    }
+    bool ok = true;
+    for (size_t i = 0; i < files.size(); ++i)
+        if (std::rename(temps[i].c_str(), files[i].path.c_str()) != 0) ok = false;
+    return ok;
+}
+
+}  // namespace
+
+std::string SlotFolder(int slot) {
+    if (slot <= 0 || slot > 3) return "save/data/";
+    return "save/save" + std::to_string(slot) + "/";
+}
+
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out) {
+    out.clear();
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (f == nullptr) return false;
+    uint8_t buffer[4096];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) out.insert(out.end(), buffer, buffer + n);
+    std::fclose(f);
+    return true;
+}
+
+bool WriteFileReplacing(const std::string& path, const uint8_t* data, size_t size) {
+    std::vector<PendingFile> files(1);
+    files[0].path = path;
+    files[0].bytes.assign(data, data + size);
+    return ReplaceAll(files);
+}
+
+// ---- Byte layouts ----
+
+void CParty::EncodePartyFile(uint8_t out[kPartyFileSize]) const {
+    std::memset(out, 0, kPartyFileSize);
+    for (int k = 0; k < kRosterSize; ++k) PutField(out + k, 1, joined[k]);
+    for (int i = 0; i < kFormationSize; ++i) PutField(out + 50 + i, 1, formation[i]);
+    PutField(out + 62, 4, skillPoints);
+    out[66] = 0;
+    PutField(out + 67, 1, deepestFloor);
+    int detailMember = 0;
+    int best = 0;
+    int detailLevel = 0;
+    for (int k = 0; k < kRosterSize; ++k) {
+        if (joined[k] != 1) continue;
+        if (chara[k]->battles > best) {
+            best = chara[k]->battles;
+            detailMember = k;
+        }
+        if (chara[k]->level > detailLevel) detailLevel = chara[k]->level;
+    }
+    out[68] = 0;
+    PutField(out + 69, 1, detailMember);
+    PutField(out + 70, 2, detailLevel);
+    PutField(out + 72, 4, battleCount);
+    PutField(out + 76, 4, playSeconds);
+    for (int i = 0; i < 6; ++i) PutField(out + 80 + i, 1, stars[i]);
+}
+
+bool CParty::DecodePartyFile(const uint8_t* data, size_t size) {
+    if (data == nullptr || size < kPartyFileSize) return false;
+    for (int k = 0; k < kRosterSize; ++k) joined[k] = data[k];
+    for (int i = 0; i < kFormationSize; ++i) {
+        int v = data[50 + i];
+        // Every reader indexes the roster with a formation entry: anything else is an empty slot.
+        formation[i] = IsRosterIndex(v) ? v : kEmptySlot;
+    }
+    skillPoints = GetField(data + 62, 4);
+    deepestFloor = data[67];
+    battleCount = GetField(data + 72, 4);
+    playSeconds = GetField(data + 76, 4);
+    for (int i = 0; i < 6; ++i) stars[i] = data[80 + i];
+    return true;
+}
+
+void CParty::EncodeItemFile0(uint8_t out[kItemFileSize0]) const {
+    for (int i = 0; i < 100; ++i) {
+        PutField(out + 2 * i, 1, itemObtained[i]);
+        PutField(out + 2 * i + 1, 1, itemStock[i]);
+    }
+}
+
+bool CParty::DecodeItemFile0(const uint8_t* data, size_t size) {
+    if (data == nullptr || size < kItemFileSize0) return false;
+    for (int i = 0; i < 100; ++i) {
+        itemObtained[i] = data[2 * i];
+        itemStock[i] = data[2 * i + 1];
+    }
+    return true;
+}
+
+void CParty::EncodeItemFile1(uint8_t out[kItemFileSize1]) const {
+    for (int i = 100; i < kItemCount; ++i) {
+        PutField(out + 2 * (i - 100), 1, itemObtained[i]);
+        PutField(out + 2 * (i - 100) + 1, 1, itemStock[i]);
+    }
+}
+
+bool CParty::DecodeItemFile1(const uint8_t* data, size_t size) {
+    if (data == nullptr || size < kItemFileSize1) return false;
+    for (int i = 100; i < kItemCount; ++i) {
+        itemObtained[i] = data[2 * (i - 100)];
+        itemStock[i] = data[2 * (i - 100) + 1];
+    }
+    return true;
+}
+
+void CParty::EncodeSoldFile(uint8_t out[kSoldFileSize]) const {
+    for (int i = 0; i < kItemCount; ++i) PutField(out + i, 1, itemSold[i]);
+}
+
+bool CParty::DecodeSoldFile(const uint8_t* data, size_t size) {
+    if (data == nullptr || size < kSoldFileSize) return false;
+    for (int i = 0; i < kItemCount; ++i) itemSold[i] = data[i];
+    return true;
+}
+
+void EncodeCharaFile(const CChara& c, uint8_t out[kCharaFileSize]) {
+    PutField(out + 0, 2, c.level);
+    PutField(out + 2, 4, c.exp);
+    PutField(out + 6, 1, c.maxTp);
+    for (int i = 0; i < 6; ++i) PutField(out + 7 + 2 * i, 2, c.statRate[i]);
+    PutField(out + 19, 2, c.hpRate);
+    PutField(out + 21, 2, c.spRate);
+    for (int i = 0; i < 6; ++i) PutField(out + 23 + 2 * i, 2, c.elementResist[i]);
+    for (int i = 0; i < kSkillLineCount; ++i) PutField(out + 35 + 2 * i, 2, c.skillLevel[i]);
+    for (int i = 0; i < 5; ++i) PutField(out + 65 + i, 1, c.spellReserved[i]);
+    PutField(out + 70, 1, c.reserved);
+    PutField(out + 71, 4, c.battles);
+    PutField(out + 75, 1, c.recovery);
+    for (int i = 0; i < 5; ++i) PutField(out + 76 + i, 1, c.ailmentResist[i]);
+    for (int i = 0; i < 3; ++i) PutField(out + 81 + i, 1, c.equipment[i]);
+}
+
+bool DecodeCharaFile(CChara& c, const uint8_t* in, size_t size) {
+    if (in == nullptr || size < kCharaFileSize) return false;
+    c.level = GetField(in + 0, 2);
+    c.exp = GetField(in + 2, 4);
+    c.maxTp = in[6];
+    for (int i = 0; i < 6; ++i) c.statRate[i] = GetField(in + 7 + 2 * i, 2);
+    c.hpRate = GetField(in + 19, 2);
+    c.spRate = GetField(in + 21, 2);
+    for (int i = 0; i < 6; ++i) c.elementResist[i] = GetField(in + 23 + 2 * i, 2);
+    for (int i = 0; i < kSkillLineCount; ++i) c.skillLevel[i] = GetField(in + 35 + 2 * i, 2);
+    for (int i = 0; i < 5; ++i) c.spellReserved[i] = in[65 + i];
+    c.reserved = in[70];
+    c.battles = GetField(in + 71, 4);
+    c.recovery = in[75];
+    for (int i = 0; i < 5; ++i) c.ailmentResist[i] = in[76 + i];
+    for (int i = 0; i < 3; ++i) {
+        int item = in[81 + i];
+        // Equipment ids index the catalogue: an id outside it is an empty slot.
+        c.equipment[i] = item < kItemCount ? item : kEmptySlot;
+    }
+    return true;
+}
+
+// ---- Loading and saving ----
+
+void CParty::LoadChara(int k, int slot) {
+    if (k < 0 || k >= kRosterSize || slot < 0 || slot > 3) return;
+    std::vector<uint8_t> bytes;
+    if (!ReadWholeFile(SlotFile(slot, CharaFileName(k).c_str()), bytes)) return;
+    // A short file is treated as missing: the record keeps what it had.
+    DecodeCharaFile(*chara[k], bytes.data(), bytes.size());
+}
+
+void CParty::Load(int slot) {
+    if (slot < 0 || slot > 3) return;
+    std::vector<uint8_t> bytes;
+    // A short file counts as one that does not open, so a damaged slot never half-loads a file.
+    if (!ReadWholeFile(SlotFile(slot, "A00.vqe"), bytes) || !DecodePartyFile(bytes.data(), bytes.size()))
+        return;
+    if (!ReadWholeFile(SlotFile(slot, "B00.vqe"), bytes) || !DecodeItemFile0(bytes.data(), bytes.size()))
+        return;
+    if (!ReadWholeFile(SlotFile(slot, "B01.vqe"), bytes) || !DecodeItemFile1(bytes.data(), bytes.size()))
+        return;
+    if (!ReadWholeFile(SlotFile(slot, "F00.vqe"), bytes) || !DecodeSoldFile(bytes.data(), bytes.size()))
+        return;
+    for (int k = 0; k < kRosterSize; ++k) {
+        LoadChara(k, slot);
+        chara[k]->RecalcStats(0);
+    }
+    std::vector<uint8_t> map(kMapFileSize, 0xFF);
+    for (int n = 1; n <= 30; ++n) {
+        char name[32];
+        std::fill(map.begin(), map.end(), 0xFF);
+        if (slot != 0) {
+            std::snprintf(name, sizeof name, "DS%02d.vqe", n);
+            if (ReadWholeFile(SlotFile(slot, name), bytes)) {
+                size_t count = bytes.size() < map.size() ? bytes.size() : map.size();
+                std::copy(bytes.begin(), bytes.begin() + static_cast<long>(count), map.begin());
+            }
+        }
+        std::snprintf(name, sizeof name, "save/data/DT%02d.vqe", n);
+        WriteFileReplacing(name, map.data(), map.size());
+    }
+}
+
+bool CParty::Save(int slot) {
+    if (slot < 1 || slot > 3) return false;
+    std::string folder = SlotFolder(slot);
+    mkdir("save", 0755);
+    mkdir(folder.substr(0, folder.size() - 1).c_str(), 0755);
+
+    std::vector<PendingFile> files;
+    files.push_back({folder + "A00.vqe", std::vector<uint8_t>(kPartyFileSize)});
+    EncodePartyFile(files.back().bytes.data());
+    files.push_back({folder + "B00.vqe", std::vector<uint8_t>(kItemFileSize0)});
+    EncodeItemFile0(files.back().bytes.data());
+    files.push_back({folder + "B01.vqe", std::vector<uint8_t>(kItemFileSize1)});
+    EncodeItemFile1(files.back().bytes.data());
+    files.push_back({folder + "F00.vqe", std::vector<uint8_t>(kSoldFileSize)});
+    EncodeSoldFile(files.back().bytes.data());
+    for (int k = 0; k < kRosterSize; ++k) {
+        if (joined[k] != 1) continue;
+        files.push_back({folder + CharaFileName(k), std::vector<uint8_t>(kCharaFileSize)});
+        EncodeCharaFile(*chara[k], files.back().bytes.data());
+    }
+    return ReplaceAll(files);
+}
+
+bool CParty::SaveChara(int k, int slot) {
+    if (k < 0 || k >= kRosterSize || slot < 1 || slot > 3) return false;
+    uint8_t bytes[kCharaFileSize];
+    EncodeCharaFile(*chara[k], bytes);
+    return WriteFileReplacing(SlotFile(slot, CharaFileName(k).c_str()), bytes, kCharaFileSize);
+}
