@@ -62,6 +62,11 @@ int FirstFrontMember(const CEnemy& enemy) {
     return -1;
 }
 
+int ActionRoll(CEnemy& enemy) {
+    enemy.work[2] = PickRandom(99);
+    return enemy.work[2];
+}
+
 int RollFrontTarget(CEnemy& enemy, int b1, int b2, int b3) {
     const int t = PickRandom(99);
     enemy.work[1] = t;

@@ -75,6 +75,9 @@ void ApplyEnemyStats(CEnemy& enemy, const EnemyStats& stats);
 // image (a failed load leaves -1 and a size of 0 x 0), links the battle and its party, clears work.
 void SetupEnemy(CEnemy& enemy, CBattle* battle, const char* name, const char* imagePath);
 
+// The action roll of a pass: work[2] := PickRandom(99); returns it.
+int ActionRoll(CEnemy& enemy);
+
 // The front-row target roll: t := PickRandom(99) into work[1]; work[0] := 0 below b1, 1 below b2,
 // 2 below b3, else 3. Returns work[0] when that front slot is occupied, -1 when it is empty
 // (the caller starts a new pass). The standard weighted roll is 50/85/97.

@@ -99,6 +99,22 @@ void SpinDraw(const CSpell& spell, int x, int y, double scale, double angle, int
     DrawGraphRotated(x, y, scale, angle, SpellGraph(spell, index), 1, 0);
 }
 
+void PivotSpinDraw(const CSpell& spell, int x, int y, int cx, int cy, double scale, double angle, int index) {
+    DrawGraphRotatedAbout(x, y, cx, cy, scale, angle, SpellGraph(spell, index), 1, 0);
+}
+
+void CornerSpinDraw(const CSpell& spell, int x, int y, double scale, double angle, int index) {
+    PivotSpinDraw(spell, x, y, 0, 0, scale, angle, index);
+}
+
+void PlainDraw(const CSpell& spell, int x, int y, int index, int transparent) {
+    DrawGraphAt(x, y, SpellGraph(spell, index), transparent);
+}
+
+void StretchDraw(const CSpell& spell, int x1, int y1, int x2, int y2, int index, int transparent) {
+    DrawGraphStretched(x1, y1, x2, y2, SpellGraph(spell, index), transparent);
+}
+
 void DrawWarpedQuad(const CSpell& spell, float h, float x, float y, float theta, float sx, float sy, int index) {
     Matrix m;
     Matrix step;

@@ -59,6 +59,14 @@ void ResetDrawState();
 int SpellGraph(const CSpell& spell, int index);
 // DrawGraphRotated(x, y, scale, angle, graph[index], 1, 0).
 void SpinDraw(const CSpell& spell, int x, int y, double scale, double angle, int index);
+// DrawGraphRotatedAbout(x, y, cx, cy, scale, angle, graph[index], 1, 0): the image point (cx, cy) on (x, y).
+void PivotSpinDraw(const CSpell& spell, int x, int y, int cx, int cy, double scale, double angle, int index);
+// The same pivoting on the image's top-left corner.
+void CornerSpinDraw(const CSpell& spell, int x, int y, double scale, double angle, int index);
+// DrawGraphAt(x, y, graph[index], transparent).
+void PlainDraw(const CSpell& spell, int x, int y, int index, int transparent = 1);
+// DrawGraphStretched(x1, y1, x2, y2, graph[index], transparent).
+void StretchDraw(const CSpell& spell, int x1, int y1, int x2, int y2, int index, int transparent = 1);
 // An image laid as a turned, scaled and moved square of half-size h: corners (-h, -h), (h, -h), (h, h),
 // (-h, h) through identity x rotation(theta) x scale(sx, sy, 1) x translation(x, y, 0), in single
 // precision, truncated and drawn warped. A small sy against sx lays the square flat as a ring.
