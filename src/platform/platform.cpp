@@ -669,6 +669,20 @@ const uint32_t* GetGraphPixels(int graph, int* width, int* height, int* pitch) {
     return g->image->pixels.data() + static_cast<size_t>(g->y) * g->image->width + g->x;
 }
 
+int CreateGraphFromPixels(int width, int height, const uint32_t* pixels) {
+    if (!pixels || width <= 0 || height <= 0 || width > 16384 || height > 16384) return -1;
+    auto image = std::make_shared<Image>();
+    image->width = width;
+    image->height = height;
+    image->pixels.resize(static_cast<size_t>(width) * height);
+    for (size_t i = 0; i < image->pixels.size(); ++i) {
+        uint32_t p = pixels[i], a = p >> 24;
+        auto pm = [a](uint32_t c) { uint32_t x = c * a + 128; return (x + (x >> 8)) >> 8; };
+        image->pixels[i] = (a << 24) | (pm((p >> 16) & 255) << 16) | (pm((p >> 8) & 255) << 8) | pm(p & 255);
+    }
+    return AddGraph(image, 0, 0, width, height);
+}
+
 int64_t GetPresentedFrameCount() { return Lib().frames; }
 
 void StartRecording() { Lib().recording = true; }

@@ -126,6 +126,8 @@ uint32_t GetScreenPixel(int x, int y);     // 0 outside the screen
 bool SaveScreenPng(const char* path);
 // A graph's pixels (premultiplied 0xAARRGGBB); pitch in pixels, as sub-graphs look into their source. nullptr if invalid.
 const uint32_t* GetGraphPixels(int graph, int* width, int* height, int* pitch);
+// A new graph from straight (not premultiplied) 0xAARRGGBB pixels, row by row; -1 if the size is bad.
+int CreateGraphFromPixels(int width, int height, const uint32_t* pixels);
 int64_t GetPresentedFrameCount();          // frames presented since StartLibrary
 
 struct RecordedCall {

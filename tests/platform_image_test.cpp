@@ -1,0 +1,251 @@
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <zlib.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "support/platform_harness.h"
+
+namespace {
+
+const std::string kSuite = std::string(SHARED_TESTDATA_DIR) + "/pngsuite/";
+
+std::vector<std::string> SuiteFiles() {
+    std::vector<std::string> names;
+    if (DIR* d = opendir(kSuite.c_str())) {
+        while (dirent* e = readdir(d)) {
+            std::string n = e->d_name;
+            if (n.size() > 4 && n.substr(n.size() - 4) == ".png") names.push_back(n);
+        }
+        closedir(d);
+    }
+    return names;
+}
+
+std::vector<unsigned char> ReadBytes(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    return std::vector<unsigned char>(std::istreambuf_iterator<char>(f), {});
+}
+
+std::string WriteTemp(const std::string& name, const std::vector<unsigned char>& bytes) {
+    std::string path = testing::TempDir() + "/" + name;
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<std::streamsize>(bytes.size()));
+    return path;
+}
+
+uint32_t Premultiplied(uint32_t a, uint32_t r, uint32_t g, uint32_t b) {
+    auto pm = [a](uint32_t c) { uint32_t x = c * a + 128; return (x + (x >> 8)) >> 8; };
+    return (a << 24) | (pm(r) << 16) | (pm(g) << 8) | pm(b);
+}
+
+uint32_t PixelOf(int graph, int x, int y) {
+    int w = 0, h = 0, pitch = 0;
+    const uint32_t* p = GetGraphPixels(graph, &w, &h, &pitch);
+    return p ? p[static_cast<size_t>(y) * pitch + x] : 0;
+}
+
+TEST(PlatformImage, EverySuiteImageLoadsAtItsSize) {
+    HeadlessLibrary lib;
+    std::vector<std::string> files = SuiteFiles();
+    ASSERT_GE(files.size(), 60u);
+    for (const std::string& name : files) {
+        int g = LoadImageGraph((kSuite + name).c_str(), 0);
+        ASSERT_GT(g, 0) << name;
+        int w = 0, h = 0;
+        EXPECT_EQ(QueryGraphSize(g, &w, &h), 0) << name;
+        EXPECT_EQ(w, 32) << name;
+        EXPECT_EQ(h, 32) << name;
+        ReleaseGraph(g, 0);
+    }
+}
+
+// Values read from the files' raw rows, independently of our decoder.
+TEST(PlatformImage, KnownPixels) {
+    HeadlessLibrary lib;
+    struct Case {
+        const char* file;
+        int x, y;
+        uint32_t a, r, g, b;
+    } cases[] = {
+        {"basn2c08.png", 0, 0, 255, 255, 255, 255},  {"basn2c08.png", 31, 0, 255, 255, 255, 224},
+        {"basn2c08.png", 5, 17, 255, 218, 255, 255}, {"basn2c08.png", 31, 31, 255, 0, 0, 0},
+        {"basn6a08.png", 0, 0, 0, 255, 0, 8},        {"basn6a08.png", 31, 0, 255, 255, 0, 8},
+        {"basn6a08.png", 5, 17, 41, 4, 255, 31},     {"basn6a08.png", 31, 31, 255, 0, 32, 255},
+        {"basn0g08.png", 31, 0, 255, 31, 31, 31},    {"basn0g08.png", 5, 17, 255, 39, 39, 39},
+    };
+    for (const Case& c : cases) {
+        int g = LoadImageGraph((kSuite + c.file).c_str(), 0);
+        ASSERT_GT(g, 0) << c.file;
+        EXPECT_EQ(PixelOf(g, c.x, c.y), Premultiplied(c.a, c.r, c.g, c.b)) << c.file << " " << c.x << "," << c.y;
+    }
+}
+
+TEST(PlatformImage, InterlacedImagesMatchTheirPlainTwins) {
+    HeadlessLibrary lib;
+    for (const std::string& name : SuiteFiles()) {
+        if (name[0] != 'i') continue;
+        int a = LoadImageGraph((kSuite + name).c_str(), 0);
+        int b = LoadImageGraph((kSuite + name.substr(1)).c_str(), 0);
+        ASSERT_GT(a, 0);
+        ASSERT_GT(b, 0) << name.substr(1);
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) ASSERT_EQ(PixelOf(a, x, y), PixelOf(b, x, y)) << name << " " << x << "," << y;
+    }
+}
+
+TEST(PlatformImage, TransparentColourChunkGivesClearPixels) {
+    HeadlessLibrary lib;
+    for (const char* name : {"ftbrn2c08.png", "ftbbn3p08.png", "ftbwn0g16.png"}) {
+        int g = LoadImageGraph((kSuite + name).c_str(), 0);
+        ASSERT_GT(g, 0);
+        int clear = 0, solid = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                uint32_t a = PixelOf(g, x, y) >> 24;
+                clear += a == 0;
+                solid += a == 255;
+            }
+        EXPECT_GT(clear, 0) << name;
+        EXPECT_GT(solid, 0) << name;
+    }
+}
+
+TEST(PlatformImage, DamagedFilesFailWithoutCrashing) {
+    HeadlessLibrary lib;
+    std::vector<unsigned char> good = ReadBytes(kSuite + "basn2c08.png");
+    ASSERT_GT(good.size(), 100u);
+    std::vector<std::pair<std::string, std::vector<unsigned char>>> bad;
+    bad.push_back({"empty", {}});
+    bad.push_back({"signature", std::vector<unsigned char>(good.begin(), good.begin() + 8)});
+    bad.push_back({"header", std::vector<unsigned char>(good.begin(), good.begin() + 33)});
+    bad.push_back({"half", std::vector<unsigned char>(good.begin(), good.begin() + good.size() / 2)});
+    bad.push_back({"no_end", std::vector<unsigned char>(good.begin(), good.end() - 12)});
+    std::vector<unsigned char> flipped = good;
+    flipped[good.size() / 2] ^= 0x5A;  // inside the image data: its checksum no longer matches
+    bad.push_back({"flipped", flipped});
+    std::vector<unsigned char> huge = good;
+    // A well-formed header claiming 100000 x 100000 pixels: refused before any allocation.
+    huge[16] = 0x00, huge[17] = 0x01, huge[18] = 0x86, huge[19] = 0xA0;
+    huge[20] = 0x00, huge[21] = 0x01, huge[22] = 0x86, huge[23] = 0xA0;
+    uLong crc = crc32(0L, huge.data() + 12, 17);
+    for (int i = 0; i < 4; ++i) huge[29 + i] = static_cast<unsigned char>(crc >> (24 - 8 * i));
+    bad.push_back({"huge", huge});
+    bad.push_back({"text", std::vector<unsigned char>{'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g', '!'}});
+    for (const auto& [name, bytes] : bad) {
+        std::string path = WriteTemp("damaged_" + name + ".png", bytes);
+        EXPECT_EQ(LoadImageGraph(path.c_str(), 0), -1) << name;
+        int cells[4];
+        EXPECT_EQ(LoadImageGraphGrid(path.c_str(), 4, 2, 2, 8, 8, cells, 0), -1) << name;
+        EXPECT_EQ(cells[0], -1) << name;
+        std::remove(path.c_str());
+    }
+    EXPECT_EQ(LoadImageGraph("no/such/file.png", 0), -1);
+    EXPECT_EQ(LoadImageGraph(nullptr, 0), -1);
+}
+
+TEST(PlatformImage, SubGraphsSharePixelsAndOutliveTheirSource) {
+    HeadlessLibrary lib;
+    int sheet = LoadImageGraph((kSuite + "basn2c08.png").c_str(), 0);
+    ASSERT_GT(sheet, 0);
+    int sub = CreateSubGraph(4, 16, 8, 8, sheet);
+    ASSERT_GT(sub, 0);
+    int w = 0, h = 0;
+    QueryGraphSize(sub, &w, &h);
+    EXPECT_EQ(w, 8);
+    EXPECT_EQ(h, 8);
+    EXPECT_EQ(PixelOf(sub, 1, 1), PixelOf(sheet, 5, 17));
+    int nested = CreateSubGraph(1, 1, 2, 2, sub);
+    EXPECT_EQ(PixelOf(nested, 0, 0), PixelOf(sheet, 5, 17));
+    ReleaseGraph(sheet, 0);
+    EXPECT_EQ(DrawGraphAt(0, 0, sheet, 1), -1);
+    EXPECT_EQ(DrawGraphAt(0, 0, sub, 0), 0);
+    EXPECT_EQ(GetScreenPixel(1, 1), 0xFF000000u | (218u << 16) | (255u << 8) | 255u);
+    // Rectangles that leave the source are refused.
+    EXPECT_EQ(CreateSubGraph(4, 4, 8, 8, sub), -1);
+    EXPECT_EQ(CreateSubGraph(-1, 0, 2, 2, sub), -1);
+    EXPECT_EQ(CreateSubGraph(0, 0, 0, 2, sub), -1);
+    EXPECT_EQ(CreateSubGraph(0, 0, 2, 2, sheet), -1);
+}
+
+TEST(PlatformImage, GridCellsGoRowByRow) {
+    HeadlessLibrary lib;
+    int cells[6] = {};
+    ASSERT_EQ(LoadImageGraphGrid((kSuite + "basn2c08.png").c_str(), 6, 3, 2, 10, 16, cells, 0), 0);
+    int whole = LoadImageGraph((kSuite + "basn2c08.png").c_str(), 0);
+    for (int i = 0; i < 6; ++i) {
+        int w = 0, h = 0;
+        QueryGraphSize(cells[i], &w, &h);
+        EXPECT_EQ(w, 10);
+        EXPECT_EQ(h, 16);
+        EXPECT_EQ(PixelOf(cells[i], 3, 5), PixelOf(whole, (i % 3) * 10 + 3, (i / 3) * 16 + 5)) << i;
+    }
+    // Cells that would run off the picture fail as a whole.
+    EXPECT_EQ(LoadImageGraphGrid((kSuite + "basn2c08.png").c_str(), 4, 4, 1, 10, 16, cells, 0), -1);
+}
+
+TEST(PlatformImage, HandlesAreNeverZeroMinusOneOrReused) {
+    std::vector<int> seen;
+    for (int round = 0; round < 2; ++round) {
+        HeadlessLibrary lib;
+        for (int i = 0; i < 5; ++i) {
+            int g = CreateBlankGraph(4, 4, 0);
+            ASSERT_GT(g, 0);
+            for (int s : seen) ASSERT_NE(s, g);
+            seen.push_back(g);
+            if (i % 2 == 0) {
+                EXPECT_EQ(ReleaseGraph(g, 0), 0);
+            }
+        }
+        int released = seen[seen.size() - 5];
+        // Released handles stay dead however many graphs come after them.
+        for (const int bad : {0, -1, released}) {
+            int w = 0;
+            EXPECT_EQ(ReleaseGraph(bad, 0), -1);
+            EXPECT_EQ(DrawGraphAt(0, 0, bad, 1), -1);
+            EXPECT_EQ(DrawGraphRotated(5, 5, 2.0, 1.0, bad, 1, 0), -1);
+            EXPECT_EQ(DrawGraphWarped(0, 0, 9, 0, 9, 9, 0, 9, bad, 1), -1);
+            EXPECT_EQ(DrawGraphStretched(0, 0, 9, 9, bad, 1), -1);
+            EXPECT_EQ(DrawGraphMirrored(0, 0, bad, 1), -1);
+            EXPECT_EQ(QueryGraphSize(bad, &w, &w), -1);
+            EXPECT_EQ(CreateSubGraph(0, 0, 1, 1, bad), -1);
+            EXPECT_EQ(CopyScreenToGraph(0, 0, 4, 4, bad, 1), -1);
+        }
+    }
+}
+
+TEST(PlatformImage, CopyScreenFillsABlankGraph) {
+    HeadlessLibrary lib;
+    FillScreen(0x102030);
+    DrawRectangle(10, 10, 12, 11, MakeColorCode(200, 100, 50), 1);
+    int g = CreateBlankGraph(4, 3, 0);
+    ASSERT_EQ(CopyScreenToGraph(9, 10, 13, 13, g, 1), 0);
+    EXPECT_EQ(PixelOf(g, 0, 0), 0xFF102030u);
+    EXPECT_EQ(PixelOf(g, 1, 0), 0xFFC86432u);
+    EXPECT_EQ(PixelOf(g, 2, 0), 0xFFC86432u);
+    EXPECT_EQ(PixelOf(g, 3, 0), 0xFF102030u);
+    EXPECT_EQ(PixelOf(g, 1, 1), 0xFF102030u);
+}
+
+TEST(PlatformImage, SavedScreenIsAReadablePng) {
+    HeadlessLibrary lib;
+    FillScreen(0x336699);
+    std::string path = testing::TempDir() + "/screen.png";
+    ASSERT_TRUE(SaveScreenPng(path.c_str()));
+    int g = LoadImageGraph(path.c_str(), 0);
+    int w = 0, h = 0;
+    QueryGraphSize(g, &w, &h);
+    EXPECT_EQ(w, 640);
+    EXPECT_EQ(h, 480);
+    EXPECT_EQ(PixelOf(g, 639, 479), 0xFF336699u);
+    std::remove(path.c_str());
+}
+
+}  // namespace

@@ -1,0 +1,403 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "platform/platform.h"
+#include "support/platform_harness.h"
+
+namespace {
+
+constexpr uint32_t kRed = 0xFFFF0000u, kGreen = 0xFF00FF00u, kBlue = 0xFF0000FFu, kWhite = 0xFFFFFFFFu;
+
+// Red green / blue white.
+int Quad() {
+    const uint32_t px[4] = {kRed, kGreen, kBlue, kWhite};
+    return CreateGraphFromPixels(2, 2, px);
+}
+
+struct Rgb {
+    int r, g, b;
+};
+
+Rgb At(int x, int y) {
+    uint32_t p = GetScreenPixel(x, y);
+    return Rgb{int((p >> 16) & 255), int((p >> 8) & 255), int(p & 255)};
+}
+
+::testing::AssertionResult Near(Rgb got, Rgb want) {
+    if (std::abs(got.r - want.r) <= 1 && std::abs(got.g - want.g) <= 1 && std::abs(got.b - want.b) <= 1)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "got (" << got.r << "," << got.g << "," << got.b << ") want (" << want.r
+                                         << "," << want.g << "," << want.b << ")";
+}
+
+std::vector<uint32_t> Snapshot() { return std::vector<uint32_t>(GetScreenPixels(), GetScreenPixels() + 640 * 480); }
+
+TEST(PlatformRender, BlendModesClampAndTint) {
+    HeadlessLibrary lib;
+    const Rgb dst{64, 96, 128};
+    struct Case {
+        const char* name;
+        uint32_t src;  // straight ARGB
+        int mode, param;
+        int tr, tg, tb;
+        Rgb want;
+    } cases[] = {
+        {"none", 0xFFC86432u, 0, 0, 255, 255, 255, {200, 100, 50}},
+        {"alpha half", 0xFFC86432u, 1, 128, 255, 255, 255, {132, 98, 89}},
+        {"alpha zero draws nothing", 0xFFC86432u, 1, 0, 255, 255, 255, dst},
+        {"alpha above 255 clamps", 0xFFC86432u, 1, 300, 255, 255, 255, {200, 100, 50}},
+        {"alpha below 0 clamps", 0xFFC86432u, 1, -20, 255, 255, 255, dst},
+        {"add full saturates", 0xFFC86432u, 2, 255, 255, 255, 255, {255, 196, 178}},
+        {"add half", 0xFFC86432u, 2, 128, 255, 255, 255, {164, 146, 153}},
+        {"add above 255 clamps", 0xFFC86432u, 2, 900, 255, 255, 255, {255, 196, 178}},
+        {"subtract full", 0xFFC86432u, 3, 255, 255, 255, 255, {0, 0, 78}},
+        {"subtract half", 0xFFC86432u, 3, 128, 255, 255, 255, {0, 46, 103}},
+        {"multiply ignores parameter", 0xFFC86432u, 4, 17, 255, 255, 255, {50, 38, 25}},
+        {"tint under none", 0xFFC86432u, 0, 0, 255, 0, 128, {200, 0, 25}},
+        {"tint under add", 0xFFC86432u, 2, 255, 128, 128, 128, {164, 146, 153}},
+        {"tint under alpha", 0xFFC86432u, 1, 128, 128, 128, 128, {82, 73, 77}},
+        {"tint clamps", 0xFFC86432u, 0, 0, 300, -5, 255, {200, 0, 50}},
+        {"tint under subtract", 0xFFC86432u, 3, 255, 0, 255, 0, {64, 0, 128}},
+        {"tint under multiply", 0xFFFFFFFFu, 4, 0, 128, 255, 0, {32, 96, 0}},
+        {"half-transparent source", 0x80C86432u, 0, 0, 255, 255, 255, {132, 98, 89}},
+        {"clear source under add", 0x00C86432u, 2, 255, 255, 255, 255, dst},
+    };
+    for (const Case& c : cases) {
+        FillScreen(0x406080);
+        int g = CreateGraphFromPixels(1, 1, &c.src);
+        SetBlendMode(c.mode, c.param);
+        SetDrawTint(c.tr, c.tg, c.tb);
+        EXPECT_EQ(DrawGraphAt(5, 5, g, 1), 0);
+        SetBlendMode(0, 0);
+        SetDrawTint(255, 255, 255);
+        EXPECT_TRUE(Near(At(5, 5), c.want)) << c.name;
+        EXPECT_TRUE(Near(At(6, 5), dst)) << c.name;
+        ReleaseGraph(g, 0);
+    }
+}
+
+TEST(PlatformRender, BlendAndTintApplyToScaledDrawingRectanglesAndText) {
+    HeadlessLibrary lib;
+    const uint32_t white = 0xFFFFFFFFu;
+    int g = CreateGraphFromPixels(1, 1, &white);
+    FillScreen(0x000000);
+    SetDrawTint(0, 255, 0);
+    DrawGraphStretched(0, 0, 4, 4, g, 1);
+    DrawGraphRotated(20, 20, 4.0, 0.3, g, 1, 0);
+    DrawGraphWarped(40, 40, 48, 40, 48, 48, 40, 48, g, 1);
+    SetDrawTint(255, 255, 255);
+    EXPECT_TRUE(Near(At(2, 2), {0, 255, 0}));
+    EXPECT_TRUE(Near(At(20, 20), {0, 255, 0}));
+    EXPECT_TRUE(Near(At(44, 44), {0, 255, 0}));
+    SetBlendMode(1, 0);
+    DrawRectangle(100, 100, 110, 110, 0xFFFFFF, 1);
+    DrawFormattedText(100, 120, 0xFFFFFF, "ALPHA ZERO");
+    SetBlendMode(2, 128);
+    DrawRectangle(200, 100, 210, 110, 0xFFFFFF, 1);
+    SetBlendMode(0, 0);
+    EXPECT_TRUE(Near(At(105, 105), {0, 0, 0}));
+    for (int y = 110; y < 150; ++y)
+        for (int x = 90; x < 220; ++x) ASSERT_EQ(GetScreenPixel(x, y), 0xFF000000u) << x << "," << y;
+    EXPECT_TRUE(Near(At(205, 105), {128, 128, 128}));
+}
+
+TEST(PlatformRender, MirrorAndReversedRectangles) {
+    HeadlessLibrary lib;
+    SetSamplingMode(0);
+    int q = Quad();
+    FillScreen(0);
+    DrawGraphAt(10, 10, q, 1);
+    EXPECT_EQ(GetScreenPixel(10, 10), kRed);
+    EXPECT_EQ(GetScreenPixel(11, 10), kGreen);
+    EXPECT_EQ(GetScreenPixel(10, 11), kBlue);
+    EXPECT_EQ(GetScreenPixel(11, 11), kWhite);
+    DrawGraphMirrored(20, 10, q, 1);
+    EXPECT_EQ(GetScreenPixel(20, 10), kGreen);
+    EXPECT_EQ(GetScreenPixel(21, 10), kRed);
+    EXPECT_EQ(GetScreenPixel(20, 11), kWhite);
+    // Stretched by two, then with the corners reversed in x and in y.
+    DrawGraphStretched(30, 10, 34, 14, q, 1);
+    EXPECT_EQ(GetScreenPixel(31, 11), kRed);
+    EXPECT_EQ(GetScreenPixel(32, 11), kGreen);
+    EXPECT_EQ(GetScreenPixel(33, 13), kWhite);
+    EXPECT_EQ(GetScreenPixel(34, 10), 0xFF000000u);
+    DrawGraphStretched(44, 20, 40, 24, q, 1);
+    EXPECT_EQ(GetScreenPixel(40, 20), kGreen);
+    EXPECT_EQ(GetScreenPixel(43, 20), kRed);
+    DrawGraphStretched(50, 24, 54, 20, q, 1);
+    EXPECT_EQ(GetScreenPixel(50, 20), kBlue);
+    EXPECT_EQ(GetScreenPixel(50, 23), kRed);
+}
+
+TEST(PlatformRender, RotationScaleAndPivot) {
+    HeadlessLibrary lib;
+    SetSamplingMode(0);
+    int q = Quad();
+    struct Case {
+        const char* name;
+        double scale, angle;
+        int mirror;
+        uint32_t tl, tr, bl, br;  // pixels (19,19), (20,19), (19,20), (20,20)
+    } cases[] = {
+        {"plain", 1.0, 0.0, 0, kRed, kGreen, kBlue, kWhite},
+        {"quarter turn clockwise", 1.0, M_PI / 2, 0, kBlue, kRed, kWhite, kGreen},
+        {"negative scale is a half turn", -1.0, 0.0, 0, kWhite, kBlue, kGreen, kRed},
+        {"half turn", 1.0, M_PI, 0, kWhite, kBlue, kGreen, kRed},
+        {"mirrored", 1.0, 0.0, 1, kGreen, kRed, kWhite, kBlue},
+    };
+    for (const Case& c : cases) {
+        FillScreen(0);
+        EXPECT_EQ(DrawGraphRotated(20, 20, c.scale, c.angle, q, 1, c.mirror), 0);
+        EXPECT_EQ(GetScreenPixel(19, 19), c.tl) << c.name;
+        EXPECT_EQ(GetScreenPixel(20, 19), c.tr) << c.name;
+        EXPECT_EQ(GetScreenPixel(19, 20), c.bl) << c.name;
+        EXPECT_EQ(GetScreenPixel(20, 20), c.br) << c.name;
+        EXPECT_EQ(GetScreenPixel(21, 20), 0xFF000000u) << c.name;
+        EXPECT_EQ(GetScreenPixel(18, 19), 0xFF000000u) << c.name;
+    }
+    FillScreen(0);
+    DrawGraphRotated(20, 20, 2.0, 0.0, q, 1, 0);
+    EXPECT_EQ(GetScreenPixel(18, 18), kRed);
+    EXPECT_EQ(GetScreenPixel(19, 19), kRed);
+    EXPECT_EQ(GetScreenPixel(21, 21), kWhite);
+    EXPECT_EQ(GetScreenPixel(22, 22), 0xFF000000u);
+    FillScreen(0);
+    DrawGraphRotated(20, 20, 0.0, 0.5, q, 1, 0);
+    EXPECT_EQ(Snapshot(), std::vector<uint32_t>(640 * 480, 0xFF000000u));
+    // About the picture's top-left corner: a quarter turn swings it to the left of the pivot.
+    FillScreen(0);
+    DrawGraphRotatedAbout(30, 30, 0, 0, 1.0, 0.0, q, 1, 0);
+    EXPECT_EQ(GetScreenPixel(30, 30), kRed);
+    EXPECT_EQ(GetScreenPixel(31, 31), kWhite);
+    FillScreen(0);
+    DrawGraphRotatedAbout(30, 30, 0, 0, 1.0, M_PI / 2, q, 1, 0);
+    EXPECT_EQ(GetScreenPixel(29, 30), kRed);
+    EXPECT_EQ(GetScreenPixel(29, 31), kGreen);
+    EXPECT_EQ(GetScreenPixel(28, 30), kBlue);
+    EXPECT_EQ(GetScreenPixel(30, 30), 0xFF000000u);
+}
+
+TEST(PlatformRender, WarpedQuads) {
+    HeadlessLibrary lib;
+    SetSamplingMode(0);
+    int q = Quad();
+    FillScreen(0);
+    DrawGraphStretched(40, 40, 60, 50, q, 1);
+    std::vector<uint32_t> stretched = Snapshot();
+    FillScreen(0);
+    DrawGraphWarped(40, 40, 60, 40, 60, 50, 40, 50, q, 1);
+    EXPECT_EQ(Snapshot(), stretched);
+    // Corners swapped left for right: the picture is mirrored.
+    FillScreen(0);
+    DrawGraphWarped(60, 40, 40, 40, 40, 50, 60, 50, q, 1);
+    EXPECT_EQ(GetScreenPixel(41, 41), kGreen);
+    EXPECT_EQ(GetScreenPixel(58, 41), kRed);
+    EXPECT_EQ(GetScreenPixel(58, 48), kBlue);
+    // A trapezoid: every corner region shows its own texel and the shared diagonal is drawn once.
+    FillScreen(0);
+    SetBlendMode(2, 128);
+    const uint32_t white = 0xFFFFFFFFu;
+    int w = CreateGraphFromPixels(1, 1, &white);
+    DrawGraphWarped(100, 100, 140, 100, 160, 140, 80, 140, w, 1);
+    SetBlendMode(0, 0);
+    for (int y = 100; y < 140; ++y)
+        for (int x = 80; x < 160; ++x) {
+            uint32_t p = GetScreenPixel(x, y);
+            ASSERT_TRUE(p == 0xFF000000u || p == 0xFF808080u) << x << "," << y;
+        }
+    EXPECT_EQ(GetScreenPixel(120, 120), 0xFF808080u);
+    EXPECT_EQ(GetScreenPixel(85, 101), 0xFF000000u);
+}
+
+TEST(PlatformRender, ClipsHugeAndFarDrawing) {
+    HeadlessLibrary lib;
+    SetSamplingMode(1);
+    std::vector<uint32_t> px(32 * 32, 0xFF20A040u);
+    int g = CreateGraphFromPixels(32, 32, px.data());
+    FillScreen(0);
+    DrawGraphRotated(320, 240, 36.0, 0.1, g, 1, 0);
+    for (int y = 0; y < 480; y += 7)
+        for (int x = 0; x < 640; x += 7) ASSERT_EQ(GetScreenPixel(x, y), 0xFF20A040u) << x << "," << y;
+    FillScreen(0);
+    DrawGraphRotated(-100000, 5, 2.0, 0.0, g, 1, 0);
+    DrawGraphAt(700, 500, g, 1);
+    DrawGraphAt(-32, -32, g, 1);
+    DrawGraphStretched(-5000, -5000, 5000, -4000, g, 1);
+    DrawGraphRotated(10, 10, 1e12, 1.0, g, 1, 0);
+    DrawGraphRotated(10, 10, NAN, 1.0, g, 1, 0);
+    DrawGraphWarped(-2000000000, 0, 2000000000, 0, 2000000000, 10, -2000000000, 10, g, 1);
+    DrawRectangle(-1000000, 470, 1000000, 1000000, 0x123456, 1);
+    DrawLineSegment(-100000, -100000, 100000, 100000, 0x654321, 5);
+    EXPECT_EQ(GetScreenPixel(100, 475), 0xFF123456u);
+    // A picture just inside the corner keeps its last pixel.
+    FillScreen(0);
+    DrawGraphAt(639 - 31, 479 - 31, g, 1);
+    EXPECT_EQ(GetScreenPixel(639, 479), 0xFF20A040u);
+    EXPECT_EQ(GetScreenPixel(639 - 32, 479), 0xFF000000u);
+}
+
+TEST(PlatformRender, RectanglesAndLinesExcludeTheirFarCorner) {
+    HeadlessLibrary lib;
+    FillScreen(0);
+    const uint32_t c = MakeColorCode(10, 20, 30);
+    EXPECT_EQ(c, 0x0A141Eu);
+    DrawRectangle(10, 10, 13, 12, c, 1);
+    EXPECT_EQ(GetScreenPixel(10, 10), 0xFF0A141Eu);
+    EXPECT_EQ(GetScreenPixel(12, 11), 0xFF0A141Eu);
+    EXPECT_EQ(GetScreenPixel(13, 10), 0xFF000000u);
+    EXPECT_EQ(GetScreenPixel(10, 12), 0xFF000000u);
+    DrawRectangle(33, 32, 30, 30, c, 1);  // reversed corners: the same rectangle
+    EXPECT_EQ(GetScreenPixel(30, 30), 0xFF0A141Eu);
+    EXPECT_EQ(GetScreenPixel(32, 31), 0xFF0A141Eu);
+    EXPECT_EQ(GetScreenPixel(33, 31), 0xFF000000u);
+    DrawRectangle(50, 50, 55, 54, c, 0);
+    for (auto [x, y] : {std::pair{50, 50}, {54, 50}, {50, 53}, {54, 53}, {52, 50}, {50, 52}})
+        EXPECT_EQ(GetScreenPixel(x, y), 0xFF0A141Eu) << x << "," << y;
+    for (auto [x, y] : {std::pair{52, 52}, {55, 50}, {50, 54}, {51, 51}})
+        EXPECT_EQ(GetScreenPixel(x, y), 0xFF000000u) << x << "," << y;
+    DrawLineSegment(100, 80, 110, 80, c, 1);
+    EXPECT_EQ(GetScreenPixel(100, 80), 0xFF0A141Eu);
+    EXPECT_EQ(GetScreenPixel(109, 80), 0xFF0A141Eu);
+    EXPECT_EQ(GetScreenPixel(110, 80), 0xFF000000u);
+    EXPECT_EQ(GetScreenPixel(105, 79), 0xFF000000u);
+    EXPECT_EQ(GetScreenPixel(105, 81), 0xFF000000u);
+    DrawLineSegment(200, 100, 200, 120, c, 3);
+    EXPECT_EQ(GetScreenPixel(199, 110), 0xFF0A141Eu);
+    EXPECT_EQ(GetScreenPixel(201, 110), 0xFF0A141Eu);
+    EXPECT_EQ(GetScreenPixel(202, 110), 0xFF000000u);
+}
+
+TEST(PlatformRender, BilinearSamplingBlendsNeighbours) {
+    HeadlessLibrary lib;
+    const uint32_t px[2] = {0xFF000000u, 0xFFFFFFFFu};
+    int g = CreateGraphFromPixels(2, 1, px);
+    FillScreen(0x800000);
+    SetSamplingMode(1);
+    DrawGraphStretched(0, 0, 8, 1, g, 1);
+    int last = -1;
+    for (int x = 0; x < 8; ++x) {
+        int v = At(x, 0).g;
+        EXPECT_GE(v, last) << x;
+        last = v;
+    }
+    EXPECT_LT(At(0, 0).g, 16);
+    EXPECT_GT(At(7, 0).g, 240);
+    EXPECT_GT(At(3, 0).g, 32);
+    EXPECT_LT(At(3, 0).g, 224);
+    SetSamplingMode(0);
+    DrawGraphStretched(0, 1, 8, 2, g, 1);
+    for (int x = 0; x < 8; ++x) EXPECT_EQ(At(x, 1).g, x < 4 ? 0 : 255) << x;
+}
+
+int InkCount(int x0, int y0, int x1, int y1, uint32_t background) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) n += GetScreenPixel(x, y) != background;
+    return n;
+}
+
+TEST(PlatformRender, TextDrawsAsciiAndJapanese) {
+    HeadlessLibrary lib;
+    SetDefaultFontType(3);
+    SetDefaultFontThickness(4);
+    SetDefaultFontSize(15);
+    SetDefaultFontFace("HG創英角ﾎﾟｯﾌﾟ体", -1);
+    for (const char* text : {"Thirty Fathoms", "％", "ＤＡＴＡ", "あいう漢字", "12.5％"}) {
+        FillScreen(0x404040);
+        DrawFormattedText(100, 200, 0xFFFFFF, "%s", text);
+        EXPECT_GT(InkCount(98, 198, 400, 222, 0xFF404040u), 20) << text;
+        // One line of size 15 stays near its top-left corner.
+        EXPECT_EQ(InkCount(0, 0, 640, 196, 0xFF404040u), 0) << text;
+        EXPECT_EQ(InkCount(0, 222, 640, 480, 0xFF404040u), 0) << text;
+        EXPECT_EQ(InkCount(0, 0, 97, 480, 0xFF404040u), 0) << text;
+    }
+    // Full-width letters are wider than their ASCII twins.
+    FillScreen(0);
+    DrawFormattedText(0, 0, 0xFFFFFF, "DATA");
+    DrawFormattedText(0, 40, 0xFFFFFF, "ＤＡＴＡ");
+    int asciiRight = 0, wideRight = 0;
+    for (int x = 0; x < 640; ++x) {
+        if (InkCount(x, 0, x + 1, 20, 0xFF000000u)) asciiRight = x;
+        if (InkCount(x, 40, x + 1, 60, 0xFF000000u)) wideRight = x;
+    }
+    EXPECT_GT(wideRight, asciiRight + 10);
+}
+
+TEST(PlatformRender, TextEdgeAndAntiAliasingFollowTheFontType) {
+    HeadlessLibrary lib;
+    SetDefaultFontSize(15);
+    SetDefaultFontFace("HG創英角ﾎﾟｯﾌﾟ体", -1);
+    auto census = [](int type, int& dark, int& between) {
+        SetDefaultFontType(type);
+        FillScreen(0x808080);
+        DrawFormattedText(10, 10, 0xFFFFFF, "Edge あ");
+        dark = between = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 200; ++x) {
+                int g = At(x, y).g;
+                dark += g < 0x80;
+                between += g > 0x80 && g < 0xFF;
+            }
+    };
+    int dark, between;
+    census(0, dark, between);
+    EXPECT_EQ(dark, 0);
+    EXPECT_EQ(between, 0);
+    census(1, dark, between);
+    EXPECT_GT(dark, 20);
+    census(2, dark, between);
+    EXPECT_EQ(dark, 0);
+    EXPECT_GT(between, 10);
+    census(3, dark, between);
+    EXPECT_GT(dark, 20);
+}
+
+TEST(PlatformRender, TextIsFormattedIntoAFixedBuffer) {
+    HeadlessLibrary lib;
+    StartRecording();
+    DrawFormattedText(74, 360, 0xFFFFFF, "%.1f％", static_cast<double>(12.25f));
+    DrawFormattedText(0, 0, 0xFFFFFF, "%dF %s", 21, "Vault");
+    std::string longText(5000, 'x');
+    DrawFormattedText(0, 0, 0xFFFFFF, "%s", longText.c_str());
+    std::vector<RecordedCall> calls = RecordedCallsOf("DrawFormattedText");
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[0].text, "12.2％");
+    EXPECT_EQ(calls[0].args, (std::vector<double>{74, 360, double(0xFFFFFF)}));
+    EXPECT_EQ(calls[1].text, "21F Vault");
+    EXPECT_EQ(calls[2].text.size(), 2047u);
+}
+
+TEST(PlatformRender, RecordingKeepsCallsInOrderWithRawArguments) {
+    HeadlessLibrary lib(7);
+    int q = Quad();
+    DrawGraphAt(0, 0, q, 1);  // before recording: not kept
+    StartRecording();
+    SetBlendMode(2, 300);
+    DrawGraphRotated(10, 20, -0.5, 1.25, q, 1, 0);
+    SetDrawTint(170, 170, 170);
+    DrawGraphWarped(1, 2, 3, 4, 5, 6, 7, 8, q, 1);
+    int r = PickRandom(9);
+    DrawGraphAt(0, 0, -1, 1);
+    StopRecording();
+    DrawGraphAt(0, 0, q, 1);
+    const std::vector<RecordedCall>& calls = GetRecordedCalls();
+    ASSERT_EQ(calls.size(), 6u);
+    EXPECT_EQ(calls[0].op, "SetBlendMode");
+    EXPECT_EQ(calls[0].args, (std::vector<double>{2, 300}));
+    EXPECT_EQ(calls[1].op, "DrawGraphRotated");
+    EXPECT_EQ(calls[1].args, (std::vector<double>{10, 20, -0.5, 1.25, double(q), 1, 0}));
+    EXPECT_EQ(calls[2].op, "SetDrawTint");
+    EXPECT_EQ(calls[3].op, "DrawGraphWarped");
+    EXPECT_EQ(calls[3].args.size(), 10u);
+    EXPECT_EQ(calls[4].op, "PickRandom");
+    EXPECT_EQ(calls[4].result, r);
+    EXPECT_EQ(calls[5].op, "DrawGraphAt");
+    EXPECT_EQ(calls[5].args[2], -1);
+    ClearRecordedCalls();
+    EXPECT_TRUE(GetRecordedCalls().empty());
+}
+
+}  // namespace
