@@ -195,6 +195,13 @@ TEST(RandomSets, OddRowsAsListed) {
     EXPECT_EQ(r->slot[2].x, 360);
     EXPECT_EQ(r->slot[3].x, 500);
 
+    // The floor-30 pair keeps the slots of fixed battle 64: the half-spirit in slot 0, the swordsman in 1.
+    r = FormationForRoll(*RandomFormationSet(30, 0, 0), 3);
+    EXPECT_EQ(r->slot[0].enemyId, 288);
+    EXPECT_EQ(r->slot[0].x, 270);
+    EXPECT_EQ(r->slot[1].enemyId, 287);
+    EXPECT_EQ(r->slot[1].x, 335);
+
     r = FormationForRoll(*RandomFormationSet(30, 0, 0), 5);
     EXPECT_EQ(r->slot[0].enemyId, 290);
     EXPECT_EQ(r->slot[3].enemyId, 293);

@@ -488,7 +488,9 @@ constexpr FormationRow kSet30[] = {
     {0, 0, {{284, 306, 200}, kEmpty, kEmpty, kEmpty}, {-1, -1, -1, -1}},
     {1, 1, {{285, 310, 208}, kEmpty, kEmpty, kEmpty}, {-1, -1, -1, -1}},
     {2, 2, {{286, 340, 190}, kEmpty, kEmpty, kEmpty}, {-1, -1, -1, -1}},
-    {3, 3, {{287, 270, 175}, {288, 335, 210}, kEmpty, kEmpty}, {-1, -1, -1, -1}},
+    // The half-spirit 288 stands in slot 0 and the swordsman 287 in slot 1, as in fixed battle 64: each
+    // one's turn logic reads its partner at that slot.
+    {3, 3, {{288, 270, 175}, {287, 335, 210}, kEmpty, kEmpty}, {-1, -1, -1, -1}},
     {4, 4, {{289, 320, 180}, kEmpty, kEmpty, kEmpty}, {-1, -1, -1, -1}},
     {5, 5, {{290, 320, 220}, {291, 120, 160}, {292, 300, 100}, {293, 500, 140}}, {-1, 10000, -1, 10000}},
     {6, 6, {{294, 330, 190}, kEmpty, kEmpty, kEmpty}, {-1, -1, -1, -1}},
