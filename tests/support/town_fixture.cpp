@@ -25,6 +25,7 @@ TownWorld::TownWorld() {
     system->warpSound = kFakeWarp;
     system->restSound = kFakeRest;
     system->fadeMode = kFadeNone;
+    system->fadeCounter = 0;
     system->gameMode = kGameModeGame;
     equip = std::make_unique<CEquip>();
     party = std::make_unique<CParty>();
