@@ -105,6 +105,20 @@ TEST(Veil, DrawsTheBlackScreenFromFrameThirtyOnly) {
     EXPECT_EQ(DescribeCall(calls[2]), "SetBlendMode(0, 0)");
 }
 
+TEST(Veil, TintedVeilSetsTheTintFirstAndPutsItBackLast) {
+    ContentRig rig;
+    CSpell s;
+    s.battle = &rig.battle;
+    auto calls = RecordCalls([&] { DrawTintedVeil(s, 100, 100, 255, 0, 0); },
+                             {"SetBlendMode", "DrawGraphAt", "SetDrawTint"});
+    ASSERT_EQ(calls.size(), 5u);
+    EXPECT_EQ(DescribeCall(calls[0]), "SetDrawTint(255, 0, 0)");
+    EXPECT_EQ(DescribeCall(calls[1]), "SetBlendMode(1, 170)");
+    EXPECT_EQ(calls[2].op, "DrawGraphAt");
+    EXPECT_EQ(DescribeCall(calls[3]), "SetBlendMode(0, 0)");
+    EXPECT_EQ(DescribeCall(calls[4]), "SetDrawTint(255, 255, 255)");
+}
+
 TEST(SpriteSequence, WindowsOfWFramesTheLastOneLonger) {
     // Three images of four frames from frame 40: 40..43 first, 44..47 second, 48..52 third.
     const int expected[][2] = {{39, -1}, {40, 5}, {43, 5}, {44, 6}, {48, 7}, {52, 7}, {53, -1}};
@@ -164,6 +178,51 @@ TEST(Sparks, SpawnDrawsInOrderAndTheBurstFadesByAge) {
     EXPECT_EQ(s.work[0], 2);
     EXPECT_EQ(s.work[1], 200 + dx);
     EXPECT_EQ(s.work[2], 100 + dy);
+}
+
+TEST(EmberRing, RecordIsPushedOutOnceThenFadesAfterFortyFrames) {
+    ContentRig rig;
+    CSpell s;
+    int32_t* r = PoolRecord(s, 500, kEmberStride, 0);
+    r[0] = 1;
+    r[1] = 100;
+    r[2] = 100;
+    r[3] = 25;
+    r[4] = 90;  // degrees: straight down on the screen
+    DrawEmberRing(s, 500, 1, 50, 0, 1);
+    // With pi taken as 3.14 the push falls just short of the radius and is truncated to 49.
+    EXPECT_EQ(r[1], 100);
+    EXPECT_EQ(r[2], 149);
+    const int x = r[1];
+    for (int i = 0; i < 60; ++i) DrawEmberRing(s, 500, 1, 50, 0, 1);
+    EXPECT_EQ(r[1], x);   // pushed out only at age 1
+    EXPECT_EQ(r[0], 41);  // stops ageing past its lifetime
+    EXPECT_TRUE(RecordCalls([&] { DrawEmberRing(s, 500, 1, 50, 0, 1); }).empty());
+}
+
+TEST(DropTrail, EachDropLeavesATrailThatIsFreedAfterAgeNineteen) {
+    ContentRig rig;
+    CSpell s;
+    int32_t* d = PoolRecord(s, 0, kDropStride, 0);
+    d[0] = 1;
+    d[1] = 50;
+    d[2] = 60;
+    d[3] = 2;
+    d[4] = 1;
+    d[5] = 1;
+    DrawDropTrail(s, 0, 1, 0);
+    EXPECT_EQ(d[1], 52);
+    EXPECT_EQ(d[2], 61);
+    EXPECT_EQ(d[4], 2);
+    const int32_t* t = PoolRecord(s, kTrailBase, kTrailStride, 0);
+    EXPECT_EQ(t[0], 2);  // spawned at age 1 and drawn in the same frame
+    EXPECT_EQ(t[1], 52);
+    d[0] = 0;  // no more drops: the trail ages out alone
+    for (int i = 0; i < 17; ++i) DrawDropTrail(s, 0, 1, 0);
+    EXPECT_EQ(t[0], 19);
+    DrawDropTrail(s, 0, 1, 0);
+    EXPECT_EQ(t[0], 0);
+    EXPECT_EQ(FirstFreeRecord(s, kTrailBase, kTrailStride, kTrailCount), 0);
 }
 
 TEST(WarpedQuad, RotatesThenScalesThenMoves) {
