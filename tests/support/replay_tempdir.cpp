@@ -1,0 +1,41 @@
+#include "support/replay_tempdir.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+ScopedGameDir::ScopedGameDir(const char* tag) {
+    previous_ = fs::current_path().string();
+    std::string pattern = (fs::temp_directory_path() / (std::string("tf_") + tag + "_XXXXXX")).string();
+    char* made = mkdtemp(pattern.data());
+    path_ = made != nullptr ? made : pattern;
+    fs::create_directories(fs::path(path_) / "save/data");
+    for (const char* slot : {"save/save1", "save/save2", "save/save3"}) fs::create_directories(fs::path(path_) / slot);
+    fs::current_path(path_);
+}
+
+ScopedGameDir::~ScopedGameDir() {
+    std::error_code ec;
+    fs::current_path(previous_, ec);
+    fs::remove_all(path_, ec);
+}
+
+bool WriteTestFile(const std::string& path, const std::string& bytes) {
+    std::error_code ec;
+    fs::path p(path);
+    if (p.has_parent_path()) fs::create_directories(p.parent_path(), ec);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out);
+}
+
+std::string ReadTestFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
