@@ -1,0 +1,230 @@
+#pragma once
+// Every picture and sound the engine loads, one row each. The generator paints and synthesizes
+// the rows; the asset test checks that each row's file exists with its size and cell grid.
+//
+// Adding a picture: append a row to ImageAssets() with its path, cell size and grid, and a Look
+// (reuse one, or add one and its case in painter.cpp). Adding a sound: a row in SoundAssets().
+#include <string>
+#include <vector>
+
+namespace assetgen {
+
+enum class Look {
+    kDigits, kSlash, kWallPaper, kFadeBlock, kSolidScreen, kCardSelect, kChoiceBox, kMessageBox,
+    kSpeechBubble, kDataPanel, kSlotButton,
+    kCardFrame, kCardShadow, kCardPlate, kEmptyFace, kMiniCardPlate, kStatusPanel,
+    kFaceLarge, kFaceSmall, kStand,
+    kTitleBack, kTitleColour, kRelief, kOrnament, kTitleLogo, kStudioLogo, kTitleWords, kRing,
+    kSoftSpark, kSpark,
+    kMapTiles, kMiniTiles, kLeaderSprite, kMiniParty, kMiniEvent, kDungeonFrame, kFloorGround,
+    kPanorama, kEventSymbol, kTreasureBox,
+    kBattleFrame, kBattleBanner, kRewardBar, kExpBadge, kGameOver, kMenuBackground,
+    kTownBase, kTownPlace, kPlaceLabels, kTownBubble, kArrow, kLevelUpWord, kStar, kShockWave,
+    kInPartyMark, kTriangleCursor,
+    kTitleCard, kSealPicture, kEventPicture,
+};
+
+struct ImageAsset {
+    std::string path;
+    int cellWidth = 0;
+    int cellHeight = 0;
+    int across = 1;  // cells per row; the engine cuts the sheet row by row
+    int down = 1;
+    Look look = Look::kSolidScreen;
+    int variant = 0;  // which member, floor, symbol or colour of the look
+
+    int width() const { return cellWidth * across; }
+    int height() const { return cellHeight * down; }
+};
+
+enum class Voice {
+    kDecision, kCancel, kError, kSelect, kWarp, kRest, kEscape, kEnemyDead, kSkillUp, kChime, kRumble,
+    kMusic,
+};
+
+struct SoundAsset {
+    std::string path;
+    Voice voice = Voice::kDecision;
+    int variant = 0;  // music: the row of the tune table
+
+    bool music() const { return voice == Voice::kMusic; }
+};
+
+// Roster members' portrait words (the names of their image files), by roster index.
+inline constexpr const char* kPortraitWords[40] = {
+    "Arden", "Mirelle", "Gorrick", "Tess",   "Oriel",   "Kestrel", "Hale",      "Sigrun",
+    "Fenna", "Dorran",  "Vesper",  "Ilse",   "Rook",    "Bram",    "Lark",      "Corvin",
+    "Nyx",   "Tamsin",  "Aud",     "Hollis", "Caspian", "Wren",    "Halvard",   "Juno",
+    "Sabine", "Ragna",  "Osric",   "Lioren", "Moss",    "Seraphine", "Quill",   "Valka",
+    "Pip",   "Thorne",  "Ashe",    "Sorrel", "Briar",   "Yara",    "Dex",       "Morrow",
+};
+
+// Default portrait path of member k; kind is "LFace", "SFace" or "Stand".
+inline std::string PortraitPath(int k, const char* kind) {
+    std::string dir = k >= 34 ? "img2/" : "img/";
+    std::string word = kPortraitWords[k];
+    if (k == 31 || k == 33) word += "B";
+    return dir + "Chara_" + word + "_" + kind + ".png";
+}
+
+// Non-roster figures drawn with the portrait painter (variants above the roster's 0..39).
+inline constexpr int kStandGuide = 100;    // the drowned girl who guides the prologue
+inline constexpr int kStandGoddess = 101;  // the shrine's figure
+inline constexpr int kStandKeeper = 102;   // the records keeper
+
+// Music: the default set under bgm3/, the arranged set under bgm/ (one track under bgm2/), and the
+// tracks only the arranged folder holds (title, floors, victory, game over, the prologue's tune).
+struct TuneName {
+    const char* path;
+    int tune;  // row of the tune table in audio.cpp
+};
+inline constexpr TuneName kTunes[] = {
+    {"bgm3/町00.OGG", 0},   {"bgm3/町01.OGG", 1},   {"bgm3/町02.OGG", 2},   {"bgm3/町03.OGG", 3},
+    {"bgm3/町04.OGG", 4},   {"bgm3/戦闘00.OGG", 5}, {"bgm3/戦闘01.OGG", 6}, {"bgm3/戦闘02.OGG", 7},
+    {"bgm3/戦闘03.OGG", 8}, {"bgm3/戦闘04.OGG", 9}, {"bgm3/戦闘05.OGG", 10}, {"bgm3/戦闘06.OGG", 11},
+    {"bgm3/戦闘07.OGG", 12}, {"bgm3/戦闘08.OGG", 13}, {"bgm3/戦闘09.OGG", 14}, {"bgm3/戦闘10.OGG", 15},
+    {"bgm/町00.OGG", 16},   {"bgm/町01.OGG", 17},   {"bgm/町02.OGG", 18},   {"bgm/町03.OGG", 19},
+    {"bgm/町04.OGG", 20},   {"bgm/戦闘00.OGG", 21}, {"bgm/戦闘01.OGG", 22}, {"bgm2/戦闘02.OGG", 23},
+    {"bgm/戦闘03.OGG", 24}, {"bgm/戦闘04.OGG", 25}, {"bgm/戦闘05.OGG", 26}, {"bgm/戦闘06.OGG", 27},
+    {"bgm/戦闘07.OGG", 28}, {"bgm/戦闘08.OGG", 29}, {"bgm/戦闘09.OGG", 30}, {"bgm/戦闘10.OGG", 31},
+    {"bgm/Title.ogg", 32},  {"bgm/勝利.OGG", 33},    {"bgm/全滅.OGG", 34}, {"bgm/Event.ogg", 35},
+    {"bgm/Floor01.ogg", 36}, {"bgm/Floor02.ogg", 37}, {"bgm/Floor03.ogg", 38}, {"bgm/Floor04.ogg", 39},
+    {"bgm/Floor05.ogg", 40}, {"bgm/Floor06.ogg", 41}, {"bgm/Floor07.ogg", 42}, {"bgm/Floor08.ogg", 43},
+    {"bgm/Floor09.ogg", 44}, {"bgm/Floor10.ogg", 45}, {"bgm/Floor11.ogg", 46},
+};
+
+inline std::vector<ImageAsset> ImageAssets() {
+    std::vector<ImageAsset> a;
+    auto add = [&](std::string path, int w, int h, Look look, int variant = 0, int across = 1, int down = 1) {
+        a.push_back({std::move(path), w, h, across, down, look, variant});
+    };
+
+    // Shared system pictures.
+    add("img/System_SFigure.png", 8, 12, Look::kDigits, 0, 10, 1);
+    add("img/System_SSlash.png", 8, 12, Look::kSlash, 0);
+    add("img/System_MFigure.png", 10, 15, Look::kDigits, 1, 10, 1);
+    add("img/System_MSlash.png", 10, 15, Look::kSlash, 1);
+    add("img/System_WallPaper1.png", 640, 480, Look::kWallPaper);
+    add("img/System_FadeBlock.png", 32, 32, Look::kFadeBlock);
+    add("img/System_BlackScreen.png", 640, 480, Look::kSolidScreen, 0);
+    add("img/System_GrayScreen.png", 640, 480, Look::kSolidScreen, 1);
+    add("img/System_WhiteScreen.png", 640, 480, Look::kSolidScreen, 2);
+    add("img/System_CharaInfoFrameSelect.png", 116, 120, Look::kCardSelect);
+    add("img/System_Choices.png", 96, 22, Look::kChoiceBox, 0);
+    add("img/System_LChoices.png", 128, 22, Look::kChoiceBox, 1);
+    add("img/System_LLChoices.png", 192, 22, Look::kChoiceBox, 2);
+    add("img/System_LLLChoices.png", 320, 22, Look::kChoiceBox, 3);
+    add("img/System_MessageBox.png", 480, 120, Look::kMessageBox);
+    add("img/System_Fukidashi1.png", 400, 110, Look::kSpeechBubble);
+    add("img/System_DataLoad1.png", 640, 270, Look::kDataPanel, 0);
+    add("img/System_DataSave1.png", 640, 270, Look::kDataPanel, 1);
+    add("img/System_DataLoad2.png", 210, 44, Look::kSlotButton);
+
+    // Party cards and panels.
+    add("img/Party_CharaInfoFrame.png", 112, 120, Look::kCardFrame);
+    add("img/Party_CharaInfoBase1.png", 640, 130, Look::kCardShadow);
+    add("img/Party_CharaInfoBase2.png", 640, 134, Look::kCardPlate);
+    add("img/Chara_Empty_LFace.png", 108, 70, Look::kEmptyFace);
+    add("img/Party_SCharaInfoBase.png", 176, 58, Look::kMiniCardPlate);
+    add("img/Party_StatusInfoBase2.png", 300, 170, Look::kStatusPanel);
+
+    // The roster's portraits.
+    for (int k = 0; k < 40; ++k) {
+        add(PortraitPath(k, "LFace"), 108, 70, Look::kFaceLarge, k);
+        add(PortraitPath(k, "SFace"), 48, 48, Look::kFaceSmall, k);
+        add(PortraitPath(k, "Stand"), 300, 450, Look::kStand, k);
+    }
+    add("img/Chara_Nerys_Stand.png", 300, 450, Look::kStand, kStandGuide);
+
+    // Title screen.
+    add("img/Title_TitleBack.png", 640, 480, Look::kTitleBack);
+    add("img/Title_Color.png", 640, 480, Look::kTitleColour);
+    add("img/Title_Relief1.png", 220, 420, Look::kRelief, 0);
+    add("img/Title_Relief2.png", 220, 420, Look::kRelief, 1);
+    add("img/Title_Circle1.png", 300, 300, Look::kOrnament, 0);
+    add("img/Title_Circle2.png", 220, 220, Look::kOrnament, 1);
+    add("img/Title_TitleLogo.png", 520, 110, Look::kTitleLogo);
+    add("img/Title_CicleLogo.png", 220, 56, Look::kStudioLogo);
+    add("img/Title_Moji.png", 165, 32, Look::kTitleWords, 0, 1, 3);
+    add("img/Spell_Spell8_Graph0.png", 128, 128, Look::kRing);
+    add("img/Spell_Spell3_Graph4.png", 128, 128, Look::kSoftSpark);
+    add("img/Spell_Spell16_Graph1.png", 24, 24, Look::kSpark);
+
+    // Dungeon.
+    add("img/Dungeon_MapGrid.png", 96, 36, Look::kMapTiles, 0, 1, 16);
+    add("img/Dungeon_MiniGrid.png", 9, 9, Look::kMiniTiles, 0, 1, 16);
+    add("img/Dungeon_CharaSymbol.png", 50, 50, Look::kLeaderSprite, 0, 3, 4);
+    add("img/Dungeon_MiniCharaSymbol.png", 21, 19, Look::kMiniParty);
+    add("img/Dungeon_MiniEventSymbol.png", 21, 19, Look::kMiniEvent);
+    add("img/Dungeon_BackGround.png", 640, 480, Look::kDungeonFrame);
+    for (int f = 1; f <= 30; ++f) {
+        std::string dir = f <= 20 ? "img/" : "img2/";
+        add(dir + "Dungeon_FloorGround_" + std::to_string(f) + ".png", 640, 480, Look::kFloorGround, f);
+        add(dir + "Battle_Panorama_" + std::to_string(f) + "F.png", 600, 298, Look::kPanorama, f);
+    }
+    for (int s = 1; s <= 12; ++s) {
+        add("img/Event_Symbol" + std::to_string(s) + ".png", 144, 96, Look::kEventSymbol, s);
+    }
+    add("img/Event_TresureBox.png", 160, 120, Look::kTreasureBox);
+
+    // Battle and camp menu.
+    add("img/Battle_BackGround.png", 640, 480, Look::kBattleFrame);
+    add("img/Battle_BattleEnd1.png", 640, 84, Look::kBattleBanner);
+    add("img/Battle_BattleEnd2.png", 640, 24, Look::kRewardBar);
+    add("img/Battle_BattleEnd3.png", 112, 22, Look::kExpBadge);
+    add("img/Battle_GameOver.png", 640, 480, Look::kGameOver);
+    add("img/Menu_BackGround.png", 640, 480, Look::kMenuBackground);
+
+    // Town: the base layer, the hub and the five places, their keepers and widgets.
+    add("img/Town_BackGroundBase.png", 640, 480, Look::kTownBase);
+    add("img/Town_BackGround_Tallowmere.png", 640, 480, Look::kTownPlace, 0);
+    add("img/Town_BackGround_OstravelShrine.png", 640, 480, Look::kTownPlace, 1);
+    add("img/Town_BackGround_PellicarLibrary.png", 640, 480, Look::kTownPlace, 2);
+    add("img/Town_BackGround_DunraithMansion.png", 640, 480, Look::kTownPlace, 3);
+    add("img/Town_BackGround_Dungeon.png", 640, 480, Look::kTownPlace, 4);
+    add("img/Town_BackGround_WendryHouse.png", 640, 480, Look::kTownPlace, 5);
+    add("img/Town_BackGround_WellMouth.png", 640, 480, Look::kTownPlace, 6);
+    add("img/Town_Tallowmere_Contents.png", 208, 28, Look::kPlaceLabels, 0, 1, 5);
+    add("img/Town_OstravelShrine_Fukidashi.png", 400, 130, Look::kTownBubble, 0);
+    add("img/Town_DunraithMansion_Fukidashi.png", 400, 130, Look::kTownBubble, 1);
+    add("img/Town_OstravelShrine_Emmerith.png", 300, 450, Look::kStand, kStandGoddess);
+    add("img/Town_WendryHouse_Wendry.png", 300, 450, Look::kStand, kStandKeeper);
+    add("img/Town_OstravelShrine_Yajirushi.png", 96, 64, Look::kArrow);
+    add("img/Town_OstravelShrine_LevelUp.png", 40, 40, Look::kLevelUpWord, 0, 9, 1);
+    add("img/Town_OstravelShrine_Star.png", 32, 32, Look::kStar);
+    add("img/Town_OstravelShrine_ShockWave.png", 256, 256, Look::kShockWave);
+    add("img/Town_DunraithMansion_SCharaLang.png", 48, 20, Look::kInPartyMark);
+    add("img/Town_TriangleCursor.png", 24, 32, Look::kTriangleCursor);
+
+    // Event pictures of the prologue, the town scenes and floors 1 to 5.
+    add("img/Event_EV0_Graph6.png", 640, 496, Look::kEventPicture, 0);
+    add("img/Event_EV117_Graph4.png", 120, 120, Look::kSealPicture);
+    add("img/Event_EV205_Graph1.png", 444, 240, Look::kEventPicture, 1);
+    for (int ev : {129, 200, 300, 400, 500}) {
+        int first = ev == 200 ? 4 : 1;
+        std::string base = "img/Event_EV" + std::to_string(ev) + "_Graph";
+        add(base + std::to_string(first) + ".png", 640, 120, Look::kTitleCard, ev * 10);
+        add(base + std::to_string(first + 1) + ".png", 640, 60, Look::kTitleCard, ev * 10 + 1);
+    }
+    return a;
+}
+
+inline std::vector<SoundAsset> SoundAssets() {
+    std::vector<SoundAsset> s = {
+        {"wav/System_Decision.wav", Voice::kDecision, 0},
+        {"wav/System_Cancel.wav", Voice::kCancel, 0},
+        {"wav/System_Error.wav", Voice::kError, 0},
+        {"wav/System_Select.wav", Voice::kSelect, 0},
+        {"wav/System_Warp.wav", Voice::kWarp, 0},
+        {"wav/System_Rest.wav", Voice::kRest, 0},
+        {"wav/Battle_Escape.wav", Voice::kEscape, 0},
+        {"wav/Battle_EnemyDead.wav", Voice::kEnemyDead, 0},
+        {"wav/Town_PellicarLibrary_SkillUp.wav", Voice::kSkillUp, 0},
+        {"wav/Event_EV0_0.wav", Voice::kChime, 0},
+        {"wav/Event_EV0_1.wav", Voice::kRumble, 0},
+    };
+    for (const TuneName& t : kTunes) s.push_back({t.path, Voice::kMusic, t.tune});
+    return s;
+}
+
+}  // namespace assetgen

@@ -1,0 +1,126 @@
+// Writes every picture and sound of the game into a game directory.
+//   assetgen <game dir> [stamp file]      generate everything, then touch the stamp
+//   assetgen --sheet <out.png> <filter>   a contact sheet of the pictures whose path holds filter
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "asset_table.h"
+#include "audio.h"
+#include "painter.h"
+
+namespace fs = std::filesystem;
+using namespace assetgen;
+
+namespace {
+
+// Runs job(i) for i in 0..count-1 across the machine's cores; returns false if any job failed.
+template <typename Job>
+bool Parallel(size_t count, Job job) {
+    std::atomic<size_t> next{0};
+    std::atomic<bool> ok{true};
+    unsigned n = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    if (const char* threads = std::getenv("ASSETGEN_THREADS")) n = std::clamp(std::atoi(threads), 1, 64);
+    std::vector<std::thread> workers;
+    for (unsigned t = 0; t < n; ++t) {
+        workers.emplace_back([&] {
+            for (size_t i = next++; i < count; i = next++) {
+                if (!job(i)) ok = false;
+            }
+        });
+    }
+    for (std::thread& w : workers) w.join();
+    return ok;
+}
+
+bool Generate(const fs::path& root) {
+    for (const char* dir : {"img", "img2", "wav", "bgm", "bgm2", "bgm3", "CharaGraph"}) {
+        fs::create_directories(root / dir);
+    }
+    std::vector<ImageAsset> images = ImageAssets();
+    std::vector<SoundAsset> sounds = SoundAssets();
+    size_t total = images.size() + sounds.size();
+    const bool timing = std::getenv("ASSETGEN_TIMING") != nullptr;
+    return Parallel(total, [&](size_t i) {
+        auto start = std::chrono::steady_clock::now();
+        struct Report {
+            bool on;
+            size_t i;
+            std::chrono::steady_clock::time_point start;
+            ~Report() {
+                if (on) {
+                    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+                    std::fprintf(stderr, "%6lld ms  item %zu\n", static_cast<long long>(ms.count()), i);
+                }
+            }
+        } report{timing, i, start};
+        if (i < images.size()) {
+            const ImageAsset& a = images[i];
+            Canvas canvas(a.width(), a.height());
+            Paint(a, canvas);
+            fs::path out = root / fs::u8path(a.path);
+            if (!WritePng(out.string(), canvas)) {
+                std::fprintf(stderr, "assetgen: cannot write %s\n", out.c_str());
+                return false;
+            }
+            return true;
+        }
+        const SoundAsset& s = sounds[i - images.size()];
+        fs::path out = root / fs::u8path(s.path);
+        bool ok = s.music() ? WriteOgg(out.string(), SynthesizeTune(s.variant), kMusicRate, 1000 + s.variant)
+                            : WriteWav(out.string(), SynthesizeEffect(s.voice), kEffectRate);
+        if (!ok) std::fprintf(stderr, "assetgen: cannot write %s\n", out.c_str());
+        return ok;
+    });
+}
+
+bool ContactSheet(const std::string& out, const std::string& filter) {
+    std::vector<ImageAsset> picked;
+    for (const ImageAsset& a : ImageAssets()) {
+        if (a.path.find(filter) != std::string::npos) picked.push_back(a);
+    }
+    const int cell = 200, cols = 6;
+    int rows = static_cast<int>((picked.size() + cols - 1) / cols);
+    Canvas sheet(cols * cell, std::max(1, rows) * cell);
+    sheet.Clear(Hex(0x404040));
+    for (size_t i = 0; i < picked.size(); ++i) {
+        const ImageAsset& a = picked[i];
+        Canvas c(a.width(), a.height());
+        Paint(a, c);
+        float scale = std::min(1.0f, std::min((cell - 20.0f) / a.width(), (cell - 24.0f) / a.height()));
+        int ox = static_cast<int>(i % cols) * cell, oy = static_cast<int>(i / cols) * cell;
+        for (int y = 0; y < static_cast<int>(a.height() * scale); ++y)
+            for (int x = 0; x < static_cast<int>(a.width() * scale); ++x)
+                sheet.Blend(ox + 10 + x, oy + 4 + y, c.At(static_cast<int>(x / scale), static_cast<int>(y / scale)));
+        TextStyle s;
+        s.size = 10;
+        s.bold = false;
+        DrawText(sheet, a.path.substr(a.path.find('/') + 1), static_cast<float>(ox + 4), static_cast<float>(oy + cell - 6), s);
+    }
+    return WritePng(out, sheet);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc >= 3 && std::string(argv[1]) == "--sheet") {
+        return ContactSheet(argv[2], argc >= 4 ? argv[3] : "") ? 0 : 1;
+    }
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: assetgen <game dir> [stamp file]\n");
+        return 2;
+    }
+    if (!Generate(fs::path(argv[1]))) return 1;
+    if (argc >= 3) {
+        FILE* stamp = std::fopen(argv[2], "w");
+        if (!stamp) return 1;
+        std::fclose(stamp);
+    }
+    return 0;
+}

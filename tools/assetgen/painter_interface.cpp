@@ -1,0 +1,301 @@
+// Windows, boxes, glyph sheets and effect sprites.
+#include <cmath>
+
+#include "painter.h"
+
+namespace assetgen {
+namespace {
+
+using namespace palette;
+
+void Glyphs(Canvas& c, const ImageAsset& a, const std::string& glyphs) {
+    float size = a.cellHeight + 1.0f;
+    for (int i = 0; i < a.across; ++i) {
+        std::string g = glyphs.substr(static_cast<size_t>(i), 1);
+        float cx = a.cellWidth * (i + 0.5f);
+        Label(c, g, cx, a.cellHeight - 1.5f, size, kBone, Align::kCenter, 1.2f);
+    }
+}
+
+void SpeechBubble(Canvas& c, float bodyX0, float bodyY0, float bodyX1, float bodyY1, std::vector<Point> tail) {
+    Color edge = kFoam;
+    c.FillPolygon(tail, WithAlpha(kNavy, 0.95f));
+    c.StrokePolygon(tail, 2.0f, edge, false);
+    Panel(c, bodyX0, bodyY0, bodyX1, bodyY1, 18, 0.95f, edge);
+    // Cover the tail's seam with the body colour so the outline reads as one shape.
+    float mx = (tail[0].x + tail[2].x) * 0.5f, my = (tail[0].y + tail[2].y) * 0.5f;
+    c.FillCircle(mx, my, 7, WithAlpha(Mix(kTeal, kNavy, 0.4f), 0.95f));
+}
+
+void FourPointStar(Canvas& c, float cx, float cy, float r, float inner, const Color& col) {
+    std::vector<Point> p;
+    for (int k = 0; k < 8; ++k) {
+        float ang = k * 3.14159265f / 4 - 3.14159265f / 2;
+        float rr = k % 2 == 0 ? r : inner;
+        p.push_back({cx + std::cos(ang) * rr, cy + std::sin(ang) * rr});
+    }
+    c.FillPolygon(p, col);
+}
+
+}  // namespace
+
+void PaintInterface(const ImageAsset& a, Canvas& c) {
+    const float w = static_cast<float>(a.width()), h = static_cast<float>(a.height());
+    switch (a.look) {
+        case Look::kDigits:
+            Glyphs(c, a, "0123456789");
+            return;
+        case Look::kSlash:
+            Label(c, "/", w * 0.5f, h - 1.5f, h + 1.0f, kBone, Align::kCenter, 1.2f);
+            return;
+        case Look::kFadeBlock:
+            c.GradientRect(0, 0, w, h, kTeal, kAbyss);
+            c.StrokeRoundRect(1, 1, w - 1, h - 1, 3, 1.5f, WithAlpha(kAqua, 0.6f));
+            c.FillCircle(w * 0.5f, h * 0.5f, 3, WithAlpha(kGold, 0.8f));
+            return;
+        case Look::kSolidScreen: {
+            const Color shades[] = {Hex(0x000000), Hex(0x808080), Hex(0xffffff)};
+            c.Clear(shades[a.variant % 3]);
+            return;
+        }
+        case Look::kCardSelect:
+            c.StrokeRoundRect(2, 2, w - 2, h - 2, 8, 4, WithAlpha(kGold, 0.9f));
+            c.StrokeRoundRect(5, 5, w - 5, h - 5, 6, 2, WithAlpha(kFoam, 0.6f));
+            for (Point p : {Point{6, 6}, Point{w - 6, 6}, Point{6, h - 6}, Point{w - 6, h - 6}}) {
+                FourPointStar(c, p.x, p.y, 8, 2.5f, kBone);
+            }
+            return;
+        case Look::kChoiceBox: {
+            c.FillRoundRect(0, 1, w, h - 1, 6, WithAlpha(kAbyss, 0.55f));
+            c.ShadeBox(0, 0, a.width(), a.height(),
+                       [&](float px, float py) { return (py > 2 && py < h - 2 && px > 1 && px < w - 1) ? 1.0f : 0.0f; },
+                       [&](float px, float py) {
+                           Color base = Mix(kTeal, kNavy, py / h);
+                           return WithAlpha(Mix(base, kNavy, px / w * 0.6f), 0.85f);
+                       });
+            c.Line(2, 2.5f, w - 2, 2.5f, 1.2f, WithAlpha(kGold, 0.9f));
+            c.Line(2, h - 2.5f, w - 2, h - 2.5f, 1.2f, WithAlpha(kGold, 0.6f));
+            c.FillPolygon({{w - 10, h * 0.5f - 4}, {w - 4, h * 0.5f}, {w - 10, h * 0.5f + 4}}, WithAlpha(kGold, 0.5f));
+            return;
+        }
+        case Look::kMessageBox:
+            Panel(c, 2, 2, w - 2, h - 2, 12, 0.9f, kGold);
+            c.Line(14, 26, w - 14, 26, 1, WithAlpha(kGold, 0.35f));
+            return;
+        case Look::kSpeechBubble:
+            SpeechBubble(c, 24, 2, w - 2, h - 2, {{30, 26}, {1, 30}, {30, 48}});
+            return;
+        case Look::kTownBubble:
+            SpeechBubble(c, 2, 30, w - 2, h - 2, {{46, 34}, {22, 2}, {78, 34}});
+            return;
+        case Look::kDataPanel: {
+            c.GradientRect(0, 0, w, h, WithAlpha(kNavy, 0.55f), WithAlpha(kAbyss, 0.92f));
+            c.Line(0, 2, w, 2, 2, WithAlpha(kGold, 0.9f));
+            c.Line(0, 7, w, 7, 1, WithAlpha(kGold, 0.4f));
+            Panel(c, 296, 6, 632, 146, 10, 0.75f, WithAlpha(kAqua, 0.8f));
+            Label(c, a.variant == 0 ? "LOAD" : "SAVE", w - 24, h - 24, 54, WithAlpha(kFoam, 0.25f), Align::kRight, 0,
+                  true);
+            Bubbles(c, 77 + a.variant, 28, 300, 150, 630, 260, WithAlpha(kFoam, 0.25f), 5);
+            return;
+        }
+        case Look::kSlotButton:
+            Panel(c, 2, 2, w - 2, h - 2, 10, 0.9f, kGold);
+            c.FillCircle(24, h * 0.5f, 11, WithAlpha(kAqua, 0.5f));
+            c.Ring(24, h * 0.5f, 11, 2, kGold);
+            FourPointStar(c, 24, h * 0.5f, 8, 2.5f, kBone);
+            return;
+        case Look::kCardFrame: {
+            // A window for the face on top, the number plate below.
+            c.StrokeRoundRect(1, 0.5f, w - 1, 72, 5, 2.5f, kGold);
+            c.FillRoundRect(0, 71, w, h, 6, WithAlpha(kAbyss, 0.86f));
+            c.GradientRect(2, 72, w - 2, h - 2, WithAlpha(kTeal, 0.7f), WithAlpha(kNavy, 0.85f));
+            c.StrokeRoundRect(0.5f, 0.5f, w - 0.5f, h - 0.5f, 6, 1.5f, WithAlpha(kGold, 0.85f));
+            c.Line(4, 87, w - 4, 87, 1, WithAlpha(kAqua, 0.35f));
+            c.Line(4, 101, w - 4, 101, 1, WithAlpha(kAqua, 0.35f));
+            Label(c, "TP", 66, 84, 10, kGold, Align::kLeft, 1);
+            Label(c, "HP", 4, 100, 10, Hex(0x9be564), Align::kLeft, 1);
+            Label(c, "SP", 4, 114, 10, kAqua, Align::kLeft, 1);
+            return;
+        }
+        case Look::kCardShadow:
+            c.GradientRect(0, 0, w, 14, Hex(0xffffff), Hex(0x303848));
+            c.GradientRect(0, 14, w, h, Hex(0x303848), Hex(0x202030));
+            return;
+        case Look::kCardPlate: {
+            c.GradientRect(0, 6, w, h, WithAlpha(kNavy, 0.92f), WithAlpha(kAbyss, 0.98f));
+            c.Line(0, 6, w, 6, 2, kGold);
+            c.Line(0, 10, w, 10, 1, WithAlpha(kGold, 0.35f));
+            Panel(c, 8, 12, 174, 40, 8, 0.8f, WithAlpha(kAqua, 0.8f));
+            // An anchor, the town's mark, under the meter.
+            float ax = 90, ay = 84;
+            c.Ring(ax, ay - 24, 6, 2.5f, WithAlpha(kGold, 0.6f));
+            c.Line(ax, ay - 18, ax, ay + 18, 4, WithAlpha(kGold, 0.6f));
+            c.Line(ax - 16, ay - 8, ax + 16, ay - 8, 3, WithAlpha(kGold, 0.6f));
+            c.Ring(ax, ay - 4, 22, 3.5f, WithAlpha(kNavy, 1.0f));
+            c.ShadeBox(60, 70, 121, 110, [&](float px, float py) {
+                float d = std::fabs(std::hypot(px - ax, py - (ay - 4)) - 22) - 1.75f;
+                return (py > ay) ? std::clamp(0.5f - d, 0.0f, 1.0f) : 0.0f;
+            }, [&](float, float) { return WithAlpha(kGold, 0.6f); });
+            for (int i = 0; i < 4; ++i) c.Line(180 + 114 * i, 14, 180 + 114 * i, h - 4, 1, WithAlpha(kAqua, 0.25f));
+            return;
+        }
+        case Look::kMiniCardPlate:
+            Panel(c, 1, 1, w - 1, h - 1, 8, 0.9f, kGold);
+            c.FillRoundRect(4, 2, 56, 54, 4, WithAlpha(kAbyss, 0.8f));
+            c.StrokeRoundRect(4, 2, 56, 54, 4, 1.2f, WithAlpha(kAqua, 0.8f));
+            c.Line(58, 33, w - 8, 33, 1, WithAlpha(kGold, 0.4f));
+            return;
+        case Look::kStatusPanel: {
+            // Slanted like the text columns drawn on it: 7 px to the right per 18 px row.
+            auto slant = [](float y) { return y * 7.0f / 18.0f; };
+            std::vector<Point> top = {{0 + slant(0), 0}, {226 + slant(0), 0}, {226 + slant(74), 74}, {0 + slant(74), 74}};
+            c.FillPolygon(top, WithAlpha(kNavy, 0.88f));
+            c.StrokePolygon(top, 1.5f, kGold);
+            for (int r = 1; r < 4; ++r) c.Line(4 + slant(r * 18.0f), r * 18.0f, 222 + slant(r * 18.0f), r * 18.0f, 1, WithAlpha(kAqua, 0.3f));
+            c.FillRoundRect(0, 82, w - 1, h - 1, 8, WithAlpha(kNavy, 0.88f));
+            c.StrokeRoundRect(0.5f, 82.5f, w - 1.5f, h - 1.5f, 8, 1.5f, kGold);
+            c.Line(152, 86, 152, 144, 1, WithAlpha(kGold, 0.4f));
+            c.Line(4, 146, w - 6, 146, 1, WithAlpha(kGold, 0.4f));
+            struct Tag { const char* text; float x, y; uint32_t colour; };
+            const Tag tags[] = {
+                {"PSN", 50, 88, 0x9be564}, {"PAR", 110, 88, 0xf4d35e}, {"SIL", 56, 108, 0xa0c4ff},
+                {"DTH", 116, 108, 0xc77dff}, {"DBF", 120, 128, 0xff8fa3},
+                {"HEAT", 188, 88, 0xff7b54}, {"COLD", 264, 88, 0x90e0ef}, {"WIND", 193, 108, 0xb5e48c},
+                {"NATR", 269, 108, 0x6a994e}, {"MYST", 198, 128, 0xc8b6ff}, {"SPRT", 274, 128, 0xfff3b0},
+                {"RECOVERY", 118, 151, 0xcae9ff},
+            };
+            for (const Tag& t : tags) Label(c, t.text, t.x - 3, t.y + 12, 9, Hex(t.colour), Align::kRight, 1);
+            Label(c, "AILMENTS", 8, 98 - 12, 8, WithAlpha(kGold, 0.8f), Align::kLeft, 0);
+            Label(c, "ELEMENTS", 160, 98 - 12, 8, WithAlpha(kGold, 0.8f), Align::kLeft, 0);
+            return;
+        }
+        case Look::kOrnament: {
+            float cx = w * 0.5f, cy = h * 0.5f, r = w * 0.46f;
+            Color g = WithAlpha(kGold, a.variant == 0 ? 0.55f : 0.8f);
+            c.Ring(cx, cy, r, 2.5f, g);
+            c.Ring(cx, cy, r - 10, 1.2f, g);
+            int ticks = a.variant == 0 ? 48 : 12;
+            for (int i = 0; i < ticks; ++i) {
+                float ang = i * 6.2831853f / ticks;
+                float len = (i % 4 == 0) ? 10 : 5;
+                c.Line(cx + std::cos(ang) * (r - 10), cy + std::sin(ang) * (r - 10), cx + std::cos(ang) * (r - 10 - len),
+                       cy + std::sin(ang) * (r - 10 - len), 1.5f, g);
+            }
+            if (a.variant == 1) {
+                FourPointStar(c, cx, cy, r - 22, 14, WithAlpha(kFoam, 0.35f));
+            } else {
+                c.Ring(cx, cy, r * 0.55f, 1.5f, WithAlpha(kAqua, 0.5f));
+            }
+            return;
+        }
+        case Look::kTitleLogo: {
+            c.Glow(w * 0.5f, h * 0.45f, w * 0.45f, WithAlpha(kAqua, 0.25f), 1.5f);
+            TextStyle s;
+            s.size = 58;
+            s.serif = true;
+            s.align = Align::kCenter;
+            s.outline = 3;
+            s.outlineColour = kAbyss;
+            s.colour = kGold;
+            DrawText(c, "THIRTY FATHOMS", w * 0.5f, 66, s);
+            c.Line(60, 82, w - 60, 82, 1.5f, WithAlpha(kGold, 0.8f));
+            Label(c, "A DESCENT INTO THE WELL", w * 0.5f, 102, 15, kFoam, Align::kCenter, 1.5f, true);
+            return;
+        }
+        case Look::kStudioLogo:
+            c.Ring(28, h * 0.5f, 20, 3, kAqua);
+            c.Line(28, 14, 28, h - 14, 3, kAqua);
+            c.Line(16, 24, 40, 24, 3, kAqua);
+            Label(c, "LOWMERE", 58, 30, 22, kBone, Align::kLeft, 0, true);
+            Label(c, "salt-town tales", 60, 47, 12, kAqua, Align::kLeft, 0);
+            return;
+        case Look::kTitleWords: {
+            const char* words[] = {"NEW GAME", "LOAD GAME", "QUIT"};
+            for (int i = 0; i < 3; ++i) {
+                Label(c, words[i], w * 0.5f, a.cellHeight * i + 24, 21, kBone, Align::kCenter, 2, true);
+            }
+            return;
+        }
+        case Look::kRing:
+            c.Ring(w * 0.5f, h * 0.5f, w * 0.42f, 6, WithAlpha(kAqua, 0.6f));
+            c.Ring(w * 0.5f, h * 0.5f, w * 0.42f, 2.5f, kBone);
+            return;
+        case Look::kSoftSpark:
+            c.Glow(w * 0.5f, h * 0.5f, w * 0.5f, kAqua, 2.2f);
+            c.Glow(w * 0.5f, h * 0.5f, w * 0.25f, kBone, 1.5f);
+            return;
+        case Look::kSpark:
+        case Look::kStar:
+            c.Glow(w * 0.5f, h * 0.5f, w * 0.5f, WithAlpha(a.look == Look::kStar ? kGold : kAqua, 0.8f), 2);
+            FourPointStar(c, w * 0.5f, h * 0.5f, w * 0.48f, w * 0.12f, kBone);
+            return;
+        case Look::kBattleBanner:
+            c.GradientRect(0, 8, w, h - 8, WithAlpha(kNavy, 0.9f), WithAlpha(kAbyss, 0.9f));
+            c.Line(0, 9, w, 9, 2, kGold);
+            c.Line(0, h - 9, w, h - 9, 2, kGold);
+            c.Glow(w * 0.5f, h * 0.5f, 200, WithAlpha(kGold, 0.25f), 1.5f);
+            Label(c, "VICTORY", w * 0.5f, h * 0.5f + 15, 40, kGold, Align::kCenter, 2.5f, true);
+            return;
+        case Look::kRewardBar:
+            c.ShadeBox(0, 0, a.width(), a.height(), [&](float, float py) { return (py > 1 && py < h - 1) ? 1.0f : 0.0f; },
+                       [&](float px, float) { return WithAlpha(Mix(kTeal, kNavy, px / w), 0.85f * (1 - px / w * 0.6f)); });
+            c.Line(0, 1.5f, w * 0.8f, 1.5f, 1.2f, WithAlpha(kGold, 0.8f));
+            c.Line(0, h - 1.5f, w * 0.8f, h - 1.5f, 1.2f, WithAlpha(kGold, 0.5f));
+            return;
+        case Look::kExpBadge:
+            c.FillRoundRect(1, 1, w - 1, h - 1, 10, WithAlpha(kNavy, 0.9f));
+            c.StrokeRoundRect(1, 1, w - 1, h - 1, 10, 1.5f, kGold);
+            return;
+        case Look::kPlaceLabels: {
+            const char* names[] = {"Shrine", "Training Yard", "Low Tide Tavern", "Well Gate", "Records House"};
+            const uint32_t marks[] = {0xe9c46a, 0xe76f51, 0xf4a261, 0x5fa8d3, 0xcae9ff};
+            for (int i = 0; i < 5; ++i) {
+                float y0 = static_cast<float>(a.cellHeight * i);
+                c.FillRoundRect(1, y0 + 2, w - 1, y0 + a.cellHeight - 2, 6, WithAlpha(kNavy, 0.85f));
+                c.StrokeRoundRect(1, y0 + 2, w - 1, y0 + a.cellHeight - 2, 6, 1.2f, WithAlpha(kGold, 0.8f));
+                c.FillCircle(16, y0 + 14, 6, Hex(marks[i]));
+                Label(c, names[i], 30, y0 + 20, 15, kBone, Align::kLeft, 1.2f);
+            }
+            return;
+        }
+        case Look::kArrow: {
+            std::vector<Point> p = {{4, 20}, {58, 20}, {58, 6}, {92, 32}, {58, 58}, {58, 44}, {4, 44}};
+            c.FillPolygon(p, WithAlpha(kGold, 0.9f));
+            c.StrokePolygon(p, 2, kAbyss);
+            return;
+        }
+        case Look::kLevelUpWord: {
+            const char* letters[] = {"L", "E", "V", "E", "L", "", "U", "P", "!"};
+            for (int i = 0; i < 9; ++i) {
+                if (!*letters[i]) continue;
+                float cx = a.cellWidth * (i + 0.5f);
+                c.Glow(cx, 20, 20, WithAlpha(kGold, 0.35f), 1.5f);
+                Label(c, letters[i], cx, 33, 34, kGold, Align::kCenter, 2.5f, true);
+            }
+            return;
+        }
+        case Look::kShockWave:
+            c.ShadeBox(0, 0, a.width(), a.height(), [&](float px, float py) {
+                float d = std::hypot(px - w * 0.5f, py - h * 0.5f) / (w * 0.5f);
+                if (d > 1) return 0.0f;
+                return std::pow(d, 6.0f) * (1 - d) * 8;
+            }, [&](float, float) { return kFoam; });
+            return;
+        case Look::kInPartyMark:
+            c.FillRoundRect(1, 1, w - 1, h - 1, 8, WithAlpha(kCoral, 0.95f));
+            c.StrokeRoundRect(1, 1, w - 1, h - 1, 8, 1.2f, kBone);
+            Label(c, "IN", w * 0.5f, 15, 13, kBone, Align::kCenter, 0);
+            return;
+        case Look::kTriangleCursor: {
+            std::vector<Point> p = {{3, 3}, {w - 2, h * 0.5f}, {3, h - 3}};
+            c.FillPolygon(p, kGold);
+            c.StrokePolygon(p, 1.5f, kAbyss);
+            return;
+        }
+        default:
+            c.Clear(Hex(0xff00ff));  // an unpainted look shows loudly
+            return;
+    }
+}
+
+}  // namespace assetgen
