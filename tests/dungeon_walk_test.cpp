@@ -96,8 +96,11 @@ TEST_F(DungeonWalkTest, FirstOpenDirectionInOrderWins) {
         dungeon.Walk();
         EXPECT_EQ(dungeon.facing, c.facing) << c.pad;
         EXPECT_EQ(dungeon.state, c.state) << c.pad;
-        if (c.state == DungeonState::idle) EXPECT_EQ(dungeon.encounterMeter, 0.0f);
-        else EXPECT_GT(dungeon.encounterMeter, 0.0f);
+        if (c.state == DungeonState::idle) {
+            EXPECT_EQ(dungeon.encounterMeter, 0.0f);
+        } else {
+            EXPECT_GT(dungeon.encounterMeter, 0.0f);
+        }
     }
 }
 
@@ -167,8 +170,12 @@ TEST_F(DungeonWalkTest, EncounterThresholds) {
         dungeon.RollEncounter();
         EXPECT_EQ(system->fadeMode == kFadeWarp, expected) << c.meter;
         EXPECT_EQ(party->chara[0]->battles, expected ? 1 : 0);
-        if (c.meter < 51.0f) EXPECT_FALSE(expected);
-        if (c.meter >= 151.0f) EXPECT_TRUE(expected);
+        if (c.meter < 51.0f) {
+            EXPECT_FALSE(expected);
+        }
+        if (c.meter >= 151.0f) {
+            EXPECT_TRUE(expected);
+        }
         EXPECT_EQ(dungeon.encounterMeter, c.meter);
     }
 }

@@ -71,7 +71,9 @@ TEST_F(EventFactoryTest, ClassListAgreesWithTheCatalogue) {
         EXPECT_EQ(has, FindEventEntry(id) != nullptr) << id;
         if (has) ++count;
         // No id belongs to another floor.
-        if (f > 0) EXPECT_FALSE(CEventList::HasClass(f - 1, id)) << id;
+        if (f > 0) {
+            EXPECT_FALSE(CEventList::HasClass(f - 1, id)) << id;
+        }
     }
     EXPECT_EQ(count, 1126);
 }

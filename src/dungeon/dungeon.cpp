@@ -67,9 +67,9 @@ int CDungeon::FloorTrack(int n) {
 
 const char* CDungeon::FloorTrackPath(int n) {
     static constexpr const char* kTracks[11] = {
-        "bgm/Dungeon01.ogg", "bgm/Dungeon02.ogg", "bgm/Dungeon03.ogg", "bgm/Dungeon04.ogg",
-        "bgm/Dungeon05.ogg", "bgm/Dungeon06.ogg", "bgm/Dungeon07.ogg", "bgm/Dungeon08.ogg",
-        "bgm/Dungeon09.ogg", "bgm/Dungeon10.ogg", "bgm/Dungeon11.ogg",
+        "bgm/Floor01.ogg", "bgm/Floor02.ogg", "bgm/Floor03.ogg", "bgm/Floor04.ogg",
+        "bgm/Floor05.ogg", "bgm/Floor06.ogg", "bgm/Floor07.ogg", "bgm/Floor08.ogg",
+        "bgm/Floor09.ogg", "bgm/Floor10.ogg", "bgm/Floor11.ogg",
     };
     const int track = FloorTrack(n);
     return track == 0 ? nullptr : kTracks[track - 1];

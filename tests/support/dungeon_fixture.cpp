@@ -9,12 +9,10 @@
 #include "platform/platform.h"
 
 void StartHeadlessLibraryOnce() {
-    static bool started = false;
-    if (started) return;
+    // Starting is a no-op while the library runs; a replay in the same process may have ended it.
     SetHeadless(true);
     SetRandomSeed(1);
     StartLibrary();
-    started = true;
 }
 
 ScratchGameDir::ScratchGameDir(bool withSlotFolders) {

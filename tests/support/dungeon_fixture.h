@@ -2,7 +2,7 @@
 // Helpers for the dungeon and event tests: a headless library and a scratch game directory.
 #include <string>
 
-// Starts the game library once per test executable, headless and seeded.
+// Makes sure the game library runs, headless, and seeds it.
 void StartHeadlessLibraryOnce();
 
 // A fresh game directory (save/data, save/save1..3) made the working directory for its lifetime.

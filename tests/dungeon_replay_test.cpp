@@ -1,0 +1,118 @@
+// End to end: a new game walks from floor 1's entry, reveals cells, meets an armed event, opens the
+// full map and runs into a random battle, all through the real frame loop.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/replay.h"
+#include "platform/platform.h"
+#include "support/dungeon_fixture.h"
+
+namespace {
+
+// Title: new game, the prologue, then the Well Gate and floor 1. On floor 1, from the entry (19, 19)
+// to event 115 on (24, 29); the full map; M held and one step west into a battle.
+constexpr const char* kScript = R"(
+120 -
+1 decide
+200 -
+1 decide
+200 -
+1 down
+10 -
+1 down
+10 -
+1 down
+10 -
+1 decide
+100 -
+1 down
+10 -
+1 decide
+60 -
+1 decide
+200 -
+1 down
+11 -
+1 down
+11 -
+1 down
+11 -
+1 down
+11 -
+1 down
+11 -
+1 right
+11 -
+1 right
+11 -
+1 down
+11 -
+1 down
+11 -
+1 down
+11 -
+1 right
+11 -
+1 down
+11 -
+1 down
+11 -
+1 right
+11 -
+1 right
+11 -
+20 -
+1 map
+40 -
+1 decide
+20 -
+2 keyM
+1 left
+11 -
+150 -
+)";
+
+constexpr int kFullMapFrame = 1150;
+constexpr int kArrivalFrame = 1109;
+
+uint32_t PixelOf(const std::string& png, int x, int y) {
+    const int graph = LoadImageGraph(png.c_str());
+    int w = 0, h = 0, pitch = 0;
+    const uint32_t* pixels = GetGraphPixels(graph, &w, &h, &pitch);
+    const uint32_t value = (pixels != nullptr && x < w && y < h) ? pixels[y * pitch + x] : 0;
+    ReleaseGraph(graph);
+    return value;
+}
+
+TEST(DungeonReplay, NewPartyWalksFloorOne) {
+    ScratchGameDir dir;
+    ReplayOptions options;
+    options.seed = 1;
+    options.dir = dir.path() + "/game";
+    std::string error;
+    ASSERT_TRUE(ParseReplayScript(kScript, options.input, error)) << error;
+    const std::string arrival = dir.path() + "/arrival.png";
+    const std::string fullMap = dir.path() + "/fullmap.png";
+    const std::string battle = dir.path() + "/battle.png";
+    options.shots = {{kArrivalFrame, arrival}, {kFullMapFrame, fullMap}, {1355, battle}};
+
+    const ReplayResult result = RunReplay(options);
+    ASSERT_TRUE(result.ok) << result.error;
+    const std::string& s = result.stateJson;
+    EXPECT_NE(s.find("\"screen\":\"battle\""), std::string::npos) << s;
+    EXPECT_NE(s.find("\"floor\":1,\"x\":23,\"y\":29,\"facing\":0"), std::string::npos) << s;
+    EXPECT_NE(s.find("\"115\":2"), std::string::npos) << s;  // the armed event ran and finished
+    EXPECT_NE(s.find("\"129\":2"), std::string::npos) << s;  // the arrival scene on the entry cell
+
+    for (const std::string& shot : {arrival, fullMap, battle}) EXPECT_TRUE(std::filesystem::exists(shot)) << shot;
+
+    // On the full map a walked cell shows its mini tile; a cell never seen shows only the veil.
+    StartHeadlessLibraryOnce();
+    const uint32_t walked = PixelOf(fullMap, 95 + 9 * 19 + 4, 15 + 9 * 22 + 1);
+    const uint32_t unseen = PixelOf(fullMap, 95 + 9 * 40 + 4, 15 + 9 * 40 + 4);
+    EXPECT_NE(walked, unseen);
+}
+
+}  // namespace
