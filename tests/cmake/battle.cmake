@@ -1,0 +1,27 @@
+# A random encounter through the real start-up: title, town, the gate to floor 1, a forced
+# encounter, then a stream of decide presses. The battle must start on floor 1, and the same seed
+# and input must give the same state and the same picture.
+if(TARGET replay)
+  add_test(NAME battle_replay_encounter
+    COMMAND sh -c [=[
+set -e
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+{
+  printf '300 -\n2 decide\n150 -\n'
+  printf '2 down\n10 -\n2 down\n10 -\n2 down\n10 -\n2 decide\n100 -\n'
+  printf '2 down\n10 -\n2 decide\n150 -\n'
+  printf '40 up keyM\n60 -\n'
+  i=0
+  while [ $i -lt 150 ]; do printf '2 decide\n6 -\n'; i=$((i + 1)); done
+} > "$work/input.txt"
+"$1" --seed 7 --dir "$work/game" --input "$work/input.txt" --frames 900 --state "$work/start.json"
+grep -q '"screen":"battle"' "$work/start.json" || { echo "no battle by frame 900:"; cat "$work/start.json"; exit 1; }
+grep -q '"floor":1,' "$work/start.json" || { echo "not on floor 1:"; cat "$work/start.json"; exit 1; }
+"$1" --seed 7 --dir "$work/game1" --input "$work/input.txt" --frames 1800 --state "$work/a.json" --shot 1800="$work/a.png"
+"$1" --seed 7 --dir "$work/game2" --input "$work/input.txt" --frames 1800 --state "$work/b.json" --shot 1800="$work/b.png"
+cmp "$work/a.json" "$work/b.json" || { echo "state differs between runs"; exit 1; }
+cmp "$work/a.png" "$work/b.png" || { echo "picture differs between runs"; exit 1; }
+]=] sh $<TARGET_FILE:replay>)
+  set_tests_properties(battle_replay_encounter PROPERTIES LABELS e2e TIMEOUT 300)
+endif()
