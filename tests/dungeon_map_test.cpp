@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "dungeon/dungeon.h"
@@ -102,6 +103,19 @@ TEST(DungeonMapSlots, MissingSlotFolderIsCreated) {
     CDungeon dungeon;
     ASSERT_TRUE(dungeon.CopyMapToSlot(1, 3));
     EXPECT_EQ(ReadBytes("save/save3/DS01.vqe").size(), 2500u);
+}
+
+TEST(DungeonMapSlots, UnusableSlotFolderFailsWithoutTouchingAnything) {
+    StartHeadlessLibraryOnce();
+    ScratchGameDir dir(false);
+    ASSERT_TRUE(WriteBytes("save/save2", "not a folder"));
+    CDungeon dungeon;
+    EXPECT_FALSE(dungeon.CopyMapToSlot(1, 2));
+    EXPECT_EQ(ReadBytes("save/save2"), "not a folder");
+    // Leaving a floor whose working map cannot be written reports it and keeps going.
+    std::filesystem::remove_all("save/data");
+    dungeon.floor = 1;
+    EXPECT_FALSE(dungeon.SaveObservedMap());
 }
 
 struct MoveCase {

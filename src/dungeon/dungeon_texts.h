@@ -13,6 +13,6 @@ const char* FarewellLine(int rosterIndex, int line);
 inline constexpr const char* kLeaveNotice = "TP exhausted!";
 inline constexpr const char* kLeaveNameLine = "%s leaves the party.";
 inline constexpr const char* kAllGoneLines[2] = {
-    "Everyone's worn out. We can't go on like this.",
+    "Everyone's worn out. We can't go on.",
     "Let's head back up to town.",
 };
