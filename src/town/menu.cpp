@@ -4,6 +4,7 @@
 #include "app/key_input.h"
 #include "app/system.h"
 #include "dungeon/dungeon.h"
+#include "dungeon/dungeon_texts.h"
 #include "party/party.h"
 #include "town/town.h"
 #include "town/town_common.h"
@@ -14,26 +15,7 @@ namespace {
 
 constexpr const char* kListLabels[5] = {"Status", "Formation", "Equipment", "Rest", "Back to Lowmere"};
 
-// Floor names of the header, and where each starts so that it ends near the right edge.
-constexpr const char* kFloorNames[31] = {
-    nullptr,
-    "Mouth of the Well",  // 1
-    "Wet Stairs",         "Old Mine Shafts",   "Tide Pools",        "Drowned Workings",
-    "Coral Gate",         "Glowing Reef",      "Sealed Halls",      "Court Cisterns",
-    "Coral Heart",
-    "The Sunken Streets Below",  // 11
-    "Market of Ghosts",   "Circle Square",     "Silent Temple",     "Court Gardens",
-    "The Palace Deep Outer Wall",  // 16
-    "Palace Halls",       "Star Gates",
-    "The Sovereign's Antechamber",  // 19
-    "Throne of Tides",
-    "Black Water",        "Bone Reef Hollows",  // 21, 22
-    "Root Caverns",       "Beast Warrens",     "Abyssal Roots",     "Cradle Shore",
-    "Inverted Spires",  // 27
-    "Dream Halls",        "Sleeping Court",  // 28, 29
-    "The First Light",    // 30
-};
-
+// The header's floor caption starts further left for the longer names.
 int FloorNameX(int floor) {
     switch (floor) {
         case 1: return 424;
@@ -144,7 +126,7 @@ void CMenu::Draw() {
     } else {
         const int floor = dungeon->GetFloor();
         DrawFormattedText(512, 14, kWhite, "%dF", floor);
-        if (floor >= 1 && floor <= 30) DrawFormattedText(FloorNameX(floor), 31, kWhite, "%s", kFloorNames[floor]);
+        if (const char* name = FloorCaptionText(floor)) DrawFormattedText(FloorNameX(floor), 31, kWhite, "%s", name);
     }
     DrawLineSegment(0, 67, 640, 67, white, 1);
     DrawFormattedText(450, 52, kWhite, "SP pool  %d", party->skillPoints);

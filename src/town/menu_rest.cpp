@@ -7,6 +7,7 @@
 #include "app/system.h"
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
+#include "dungeon/dungeon_texts.h"
 #include "party/chara.h"
 #include "party/party.h"
 #include "town/menu.h"
@@ -22,18 +23,8 @@ constexpr int kRestFadeFrames = 12;
 constexpr int kSlideFrames = 8;
 constexpr int kRestTpCost = 2;
 
-// Farewells of the members who have their own (up to three lines).
-const char* const* Farewell(int r) {
-    static constexpr const char* kLines[5][4] = {
-        {"I can't go on... I'll head back up.", "Don't push too far without me.", nullptr, nullptr},
-        {"My line's gone slack. Sorry, I'm going up.", "Come back in one piece, you hear?", nullptr, nullptr},
-        {"Tch. Out of rope. I'll wait topside.", "Keep your guard up down here.", nullptr, nullptr},
-        {"Whoa, that's it for me, tether's empty!", "I'll save you a seat at the Low Tide.", "Don't lose all the good loot, okay?",
-         nullptr},
-        {"My tether is spent, I'm afraid.", "I'll read up on this fathom while I wait.", nullptr, nullptr},
-    };
-    return r >= 0 && r < 5 ? kLines[r] : nullptr;
-}
+// Only the first five members say goodbye, with two lines each (three for member 3).
+int FarewellLines(int r) { return r == 3 ? 3 : r >= 0 && r <= 4 ? 2 : 0; }
 
 }  // namespace
 
@@ -207,17 +198,17 @@ void CMenu::DrawPartyLeave() {
         DrawAlpha(168, 200, system->speechBubbleImage, 200);
         DrawGraphAt(220, 150, system->llChoicesImage, 1);
         DrawGraphAt(244, 172, system->llChoicesImage, 1);
-        DrawFormattedText(240, 152, kWhite, "%s", "Out of TP!");
-        DrawFormattedText(264, 174, kWhite, "%s went back up.", Txt(c->name));
-        if (const char* const* lines = Farewell(r)) {
-            for (int j = 0; j < 3 && lines[j] != nullptr; ++j) DrawFormattedText(208, 230 + 17 * j, kWhite, "%s", lines[j]);
+        DrawFormattedText(240, 152, kWhite, "%s", kLeaveNotice);
+        DrawFormattedText(264, 174, kWhite, kLeaveNameLine, Txt(c->name));
+        for (int j = 0; j < FarewellLines(r); ++j) {
+            if (const char* line = FarewellLine(r, j)) DrawFormattedText(208, 230 + 17 * j, kWhite, "%s", line);
         }
     } else if (leavePhase == 3) {
         DrawAlpha(10 * leaveFrame - 80, 30, party->chara[0]->standImage, 35 * leaveFrame);
         if (leaveFrame != kSlideFrames) return;
         DrawAlpha(168, 200, system->speechBubbleImage, 200);
-        DrawFormattedText(208, 230, kWhite, "%s", "We're all worn out...");
-        DrawFormattedText(208, 247, kWhite, "%s", "Let's head back to Lowmere.");
+        DrawFormattedText(208, 230, kWhite, "%s", kAllGoneLines[0]);
+        DrawFormattedText(208, 247, kWhite, "%s", kAllGoneLines[1]);
     }
 }
 

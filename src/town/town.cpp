@@ -19,11 +19,11 @@ namespace {
 
 // What the hub says about the place under its cursor (one or two lines).
 constexpr const char* kHubDescriptions[5][2] = {
-    {"The Shrine: turn experience into levels with Elder Maud.", nullptr},
-    {"The Library: spend skill points to train the", "members' skill lines."},
-    {"The Tavern: choose who comes along and who stays in town.", nullptr},
-    {"The Well Gate: go down into the Well.", nullptr},
-    {"The Records House: save or load the journey, change", "the music or sell salvage."},
+    {"Elder Maud turns experience into levels.", nullptr},
+    {"Train the members' skill lines with the", "company's shared skill points."},
+    {"Choose who goes down the Well this time.", nullptr},
+    {"The way down into the Well.", nullptr},
+    {"Save or load the journey, pick the music,", "or sell salvage for skill points."},
 };
 
 void ReleaseGraphSlot(int& graph) {
