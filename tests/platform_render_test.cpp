@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/renderer.h"
 #include "support/platform_harness.h"
 
 namespace {
@@ -398,6 +399,58 @@ TEST(PlatformRender, RecordingKeepsCallsInOrderWithRawArguments) {
     EXPECT_EQ(calls[5].args[2], -1);
     ClearRecordedCalls();
     EXPECT_TRUE(GetRecordedCalls().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Every blend mode, tint, sampling and transparency through the vector and the plain row loops.
+TEST(PlatformRender, VectorAndPlainRowLoopsDrawTheSamePixels) {
+    HeadlessLibrary lib;
+    std::vector<uint32_t> sprite(13 * 9);
+    for (size_t i = 0; i < sprite.size(); ++i) {
+        uint32_t a = (i * 37) % 256, v = static_cast<uint32_t>(i * 2654435761u);
+        sprite[i] = (i % 7 == 0 ? 0u : a << 24) | (v & 0xFFFFFFu);
+    }
+    int g = CreateGraphFromPixels(13, 9, sprite.data());
+    auto scene = [g]() {
+        FillScreen(0x3C5A78);
+        int k = 0;
+        for (int mode = 0; mode <= 4; ++mode)
+            for (int tint = 0; tint < 2; ++tint)
+                for (int bilinear = 0; bilinear < 2; ++bilinear)
+                    for (int transparent = 0; transparent < 2; ++transparent, ++k) {
+                        SetBlendMode(mode, 90 + 40 * tint);
+                        SetDrawTint(255, tint ? 120 : 255, tint ? 60 : 255);
+                        SetSamplingMode(bilinear);
+                        int x = 20 + (k % 8) * 75, y = 20 + (k / 8) * 90;
+                        DrawGraphAt(x, y, g, transparent);
+                        DrawGraphMirrored(x + 20, y, g, transparent);
+                        DrawGraphRotated(x + 30, y + 40, 2.7, 0.3 + k, g, transparent, k % 2);
+                        DrawGraphStretched(x, y + 60, x + 41, y + 83, g, transparent);
+                        DrawGraphWarped(x, y + 30, x + 30, y + 25, x + 35, y + 50, x - 3, y + 55, g, transparent);
+                        DrawRectangle(x + 50, y, x + 61, y + 7, 0x80FF40, 1);
+                        DrawFormattedText(x, y + 70, 0xFFE080, "Ag%d", k);
+                    }
+        // Clipped at every screen edge.
+        SetBlendMode(2, 200);
+        DrawGraphRotated(3, 240, 5.0, 0.7, g, 1, 0);
+        DrawGraphRotated(637, 477, 5.0, 1.7, g, 1, 0);
+        DrawGraphAt(634, 475, g, 1);
+        DrawGraphMirrored(-5, -3, g, 1);
+        SetBlendMode(0, 0);
+        SetDrawTint(255, 255, 255);
+        return std::vector<uint32_t>(GetScreenPixels(), GetScreenPixels() + 640 * 480);
+    };
+    bool was = render::SetSimd(true);
+    std::vector<uint32_t> vector = scene();
+    render::SetSimd(false);
+    std::vector<uint32_t> plain = scene();
+    render::SetSimd(was);
+    size_t differ = 0;
+    for (size_t i = 0; i < plain.size(); ++i) differ += plain[i] != vector[i];
+    EXPECT_EQ(differ, 0u);
 }
 
 }  // namespace

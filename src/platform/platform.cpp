@@ -32,7 +32,8 @@ struct Library {
     bool windowOpen = false;
     bool log = false;
     std::string caption;
-    std::vector<uint32_t> screen = std::vector<uint32_t>(kScreenWidth * kScreenHeight, 0xFF000000u);
+    std::vector<uint32_t> screen =
+        std::vector<uint32_t>(kScreenWidth * kScreenHeight + render::kSurfacePadding, 0xFF000000u);
     std::unordered_map<int, GraphEntry> graphs;
     render::DrawState draw;
     int soundLoadMode = 0;

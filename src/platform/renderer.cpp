@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/renderer_kernels.h"
+#include "platform/renderer_kernels_avx2.h"
 
 namespace render {
 
@@ -27,25 +28,59 @@ bool DrawsNothing(const BlendContext& c) {
     return (c.mode == 1 || c.mode == 2 || c.mode == 3) && c.k == 0;
 }
 
-// Row span of a convex polygon at pixel row y: pixels whose centres lie inside, [xs, xe).
-bool PolygonSpan(const Point* poly, int count, int y, int width, int& xs, int& xe) {
-    double yc = y + 0.5;
-    double xl = 1e300, xr = -1e300;
-    for (int i = 0; i < count; ++i) {
-        const Point& p = poly[i];
-        const Point& q = poly[(i + 1) % count];
-        if ((p.y <= yc && q.y > yc) || (q.y <= yc && p.y > yc)) {
-            double x = p.x + (yc - p.y) * (q.x - p.x) / (q.y - p.y);
-            xl = std::min(xl, x);
-            xr = std::max(xr, x);
+bool g_simd = __builtin_cpu_supports("avx2");
+
+// Without SSE4.1 in the baseline, std::floor and friends are library calls; rows need them often.
+inline int64_t FloorI(double x) {
+    int64_t i = static_cast<int64_t>(x);
+    return i - (x < static_cast<double>(i));
+}
+
+inline double CeilD(double x) {
+    int64_t i = static_cast<int64_t>(x);
+    return static_cast<double>(i + (x > static_cast<double>(i)));
+}
+
+// The edges of a convex polygon, each from its upper to its lower end, for row-by-row spans.
+struct Edges {
+    int count = 0;
+    double top[4], bottom[4], x[4], slope[4];
+
+    Edges(const Point* poly, int n) {
+        for (int i = 0; i < n; ++i) {
+            const Point& p = poly[i];
+            const Point& q = poly[(i + 1) % n];
+            if (p.y == q.y) continue;
+            const Point& a = p.y < q.y ? p : q;
+            const Point& b = p.y < q.y ? q : p;
+            top[count] = a.y;
+            bottom[count] = b.y;
+            x[count] = a.x;
+            slope[count] = (b.x - a.x) / (b.y - a.y);
+            ++count;
         }
     }
-    if (xl > xr) return false;
-    double a = std::ceil(xl - 0.5), b = std::ceil(xr - 0.5);
-    xs = a < 0 ? 0 : a > width ? width : static_cast<int>(a);
-    xe = b < 0 ? 0 : b > width ? width : static_cast<int>(b);
-    return xs < xe;
-}
+
+    // Pixels of row y whose centres lie inside, [xs, xe).
+    bool Span(int y, int width, int& xs, int& xe) const {
+        double yc = y + 0.5;
+        double xl = 1e300, xr = -1e300;
+        for (int i = 0; i < count; ++i) {
+            if (top[i] <= yc && yc < bottom[i]) {
+                double xi = x[i] + (yc - top[i]) * slope[i];
+                xl = xi < xl ? xi : xl;
+                xr = xi > xr ? xi : xr;
+            }
+        }
+        if (xl > xr) return false;
+        if (xl < -1e9) xl = -1e9;
+        if (xr > 1e9) xr = 1e9;
+        double a = CeilD(xl - 0.5), b = CeilD(xr - 0.5);
+        xs = a < 0 ? 0 : a > width ? width : static_cast<int>(a);
+        xe = b < 0 ? 0 : b > width ? width : static_cast<int>(b);
+        return xs < xe;
+    }
+};
 
 void PolygonRows(const Point* poly, int count, int height, int& y0, int& y1) {
     double lo = 1e300, hi = -1e300;
@@ -56,6 +91,13 @@ void PolygonRows(const Point* poly, int count, int height, int& y0, int& y1) {
     double a = std::ceil(lo - 0.5), b = std::ceil(hi - 0.5);
     y0 = a < 0 ? 0 : a > height ? height : static_cast<int>(a);
     y1 = b < 0 ? 0 : b > height ? height : static_cast<int>(b);
+}
+
+// Whether a span's fixed-point texel positions stay within what the 32-bit lanes can step through.
+bool FitsLanes(int64_t u, int64_t v, int64_t du, int64_t dv, int n) {
+    constexpr int64_t lim = int64_t{1} << 30;
+    auto ok = [](int64_t x) { return x > -lim && x < lim; };
+    return ok(u) && ok(v) && ok(du * 8) && ok(dv * 8) && ok(u + du * (n + 8)) && ok(v + dv * (n + 8));
 }
 
 bool FiniteCoordinates(const Point* poly, int count) {
@@ -75,7 +117,8 @@ void Blit(const Surface& dst, const Texture& tex, int x, int y, bool mirror, boo
     int x0 = std::max(x, 0), x1 = std::min<long long>(static_cast<long long>(x) + tex.width, dst.width);
     int y0 = std::max(y, 0), y1 = std::min<long long>(static_cast<long long>(y) + tex.height, dst.height);
     if (x0 >= x1 || y0 >= y1) return;
-    kernels::BlitFn fn = kernels::SelectBlit(c, transparent, mirror);
+    kernels::BlitFn fn = g_simd ? kernels::avx2::SelectBlit(c, transparent, mirror)
+                                : kernels::SelectBlit(c, transparent, mirror);
     for (int row = y0; row < y1; ++row) {
         const uint32_t* src = tex.pixels + static_cast<size_t>(row - y) * tex.pitch;
         uint32_t* d = dst.pixels + static_cast<size_t>(row) * dst.pitch + x0;
@@ -92,22 +135,29 @@ void DrawTexturedPolygon(const Surface& dst, const Texture& tex, const Point* po
     if (!FiniteCoordinates(poly, count)) return;
     int y0, y1;
     PolygonRows(poly, count, dst.height, y0, y1);
-    kernels::SpanFn fn = kernels::SelectSpan(c, transparent, bilinear);
+    kernels::SpanFn scalar = kernels::SelectSpan(c, transparent, bilinear);
+    kernels::SpanFn fast = g_simd && (!bilinear || (tex.width >= 2 && tex.height >= 2))
+                               ? kernels::avx2::SelectSpan(c, transparent, bilinear)
+                               : nullptr;
     kernels::SpanSource src{tex.pixels, tex.width, tex.height, tex.pitch};
+    Edges edges(poly, count);
     for (int y = y0; y < y1; ++y) {
         int xs, xe;
-        if (!PolygonSpan(poly, count, y, dst.width, xs, xe)) continue;
+        if (!edges.Span(y, dst.width, xs, xe)) continue;
         double yc = y + 0.5, xc = xs + 0.5;
         double u = map.a * xc + map.b * yc + map.c;
         double v = map.d * xc + map.e * yc + map.f;
         // Far outside the texture, spans only clamp; keep the fixed-point values in range.
-        if (!std::isfinite(u) || !std::isfinite(v)) continue;
-        u = std::clamp(u, -1e6, 1e6);
-        v = std::clamp(v, -1e6, 1e6);
-        int64_t fu = static_cast<int64_t>(std::floor(u * 65536.0));
-        int64_t fv = static_cast<int64_t>(std::floor(v * 65536.0));
-        int64_t du = static_cast<int64_t>(std::llround(map.a * 65536.0));
-        int64_t dv = static_cast<int64_t>(std::llround(map.d * 65536.0));
+        if (!(u > -1e6 && u < 1e6 && v > -1e6 && v < 1e6)) {
+            if (!std::isfinite(u) || !std::isfinite(v)) continue;
+            u = std::clamp(u, -1e6, 1e6);
+            v = std::clamp(v, -1e6, 1e6);
+        }
+        int64_t fu = FloorI(u * 65536.0);
+        int64_t fv = FloorI(v * 65536.0);
+        int64_t du = FloorI(std::clamp(map.a, -1e9, 1e9) * 65536.0 + 0.5);
+        int64_t dv = FloorI(std::clamp(map.d, -1e9, 1e9) * 65536.0 + 0.5);
+        kernels::SpanFn fn = fast && FitsLanes(fu, fv, du, dv, xe - xs) ? fast : scalar;
         fn(dst.pixels + static_cast<size_t>(y) * dst.pitch + xs, xe - xs, fu, fv, du, dv, src, c);
     }
 }
@@ -119,7 +169,7 @@ void FillRect(const Surface& dst, int x1, int y1, int x2, int y2, uint32_t colou
     int xa = std::max(std::min(x1, x2), 0), xb = std::min(std::max(x1, x2), dst.width);
     int ya = std::max(std::min(y1, y2), 0), yb = std::min(std::max(y1, y2), dst.height);
     if (xa >= xb || ya >= yb) return;
-    kernels::FillFn fn = kernels::SelectFill(c);
+    kernels::FillFn fn = g_simd ? kernels::avx2::SelectFill(c) : kernels::SelectFill(c);
     uint32_t s = 0xFF000000u | (colour & 0xFFFFFFu);
     for (int y = ya; y < yb; ++y) fn(dst.pixels + static_cast<size_t>(y) * dst.pitch + xa, xb - xa, s, c);
 }
@@ -130,11 +180,12 @@ void FillPolygon(const Surface& dst, const Point* poly, int count, uint32_t colo
     if (DrawsNothing(c) || count < 3 || !FiniteCoordinates(poly, count)) return;
     int y0, y1;
     PolygonRows(poly, count, dst.height, y0, y1);
-    kernels::FillFn fn = kernels::SelectFill(c);
+    kernels::FillFn fn = g_simd ? kernels::avx2::SelectFill(c) : kernels::SelectFill(c);
     uint32_t s = 0xFF000000u | (colour & 0xFFFFFFu);
+    Edges edges(poly, count);
     for (int y = y0; y < y1; ++y) {
         int xs, xe;
-        if (PolygonSpan(poly, count, y, dst.width, xs, xe))
+        if (edges.Span(y, dst.width, xs, xe))
             fn(dst.pixels + static_cast<size_t>(y) * dst.pitch + xs, xe - xs, s, c);
     }
 }
@@ -150,6 +201,12 @@ void DrawCoverage(const Surface& dst, int x, int y, const uint8_t* mask, int wid
     for (int row = y0; row < y1; ++row)
         fn(dst.pixels + static_cast<size_t>(row) * dst.pitch + x0,
            mask + static_cast<size_t>(row - y) * pitch + (x0 - x), x1 - x0, colour & 0xFFFFFFu, c);
+}
+
+bool SetSimd(bool enabled) {
+    bool was = g_simd;
+    g_simd = enabled && __builtin_cpu_supports("avx2");
+    return was;
 }
 
 bool InvertAffine(const Affine& m, Affine& inv) {

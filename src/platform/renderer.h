@@ -5,6 +5,10 @@
 
 namespace render {
 
+// Row loops may read and rewrite (unchanged) up to kSurfacePadding pixels past the end of a span,
+// so a surface's buffer must extend that far past its last row.
+inline constexpr int kSurfacePadding = 8;
+
 struct Surface {
     uint32_t* pixels;
     int width, height, pitch;  // pitch in pixels
@@ -51,6 +55,10 @@ void FillPolygon(const Surface& dst, const Point* poly, int count, uint32_t colo
 // An 8-bit coverage mask in a solid colour, top-left at (x, y).
 void DrawCoverage(const Surface& dst, int x, int y, const uint8_t* mask, int width, int height,
                   int pitch, uint32_t colour, const DrawState& state);
+
+// Turns the AVX2 row loops on or off (they are on where the processor has them); returns the old
+// setting. Both paths give identical pixels; tests compare them.
+bool SetSimd(bool enabled);
 
 // Inverts a forward map of texel positions to screen positions: x = a u + b v + c, y = d u + e v + f.
 bool InvertAffine(const Affine& forward, Affine& inverse);

@@ -1,0 +1,269 @@
+// AVX2 versions of the renderer's row loops, eight pixels at a time. They compute exactly what the
+// scalar loops compute (same rounding in every step), so the two can be mixed freely. Everything in
+// this file is compiled for AVX2 and only reached after the processor has been checked; it keeps
+// its helpers local and uses no shared inline code for that reason.
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/renderer_kernels_avx2.h"
+
+#pragma GCC target("avx2")
+#include <immintrin.h>
+
+namespace render::kernels::avx2 {
+
+namespace {
+
+struct Consts {
+    __m256i k16;     // blend parameter in every 16-bit lane
+    __m256i tint16;  // b, g, r, 255 per pixel in 16-bit lanes
+};
+
+inline __m256i Div255(__m256i x) {
+    x = _mm256_add_epi16(x, _mm256_set1_epi16(128));
+    return _mm256_srli_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), 8);
+}
+
+inline __m256i AlphaSpread(__m256i x16) {
+    return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(x16, 0xFF), 0xFF);
+}
+
+// Premultiplied source over opaque target, one half (four pixels in 16-bit lanes).
+template <int Mode, bool Tint>
+inline __m256i BlendHalf(__m256i s, __m256i d, const Consts& c) {
+    const __m256i v255 = _mm256_set1_epi16(255);
+    if constexpr (Tint) s = Div255(_mm256_mullo_epi16(s, c.tint16));
+    if constexpr (Mode == 0 || Mode == 1) {
+        if constexpr (Mode == 1) s = Div255(_mm256_mullo_epi16(s, c.k16));
+        __m256i ia = _mm256_sub_epi16(v255, AlphaSpread(s));
+        return _mm256_add_epi16(s, Div255(_mm256_mullo_epi16(d, ia)));
+    } else {
+        // Multiply: d (255 - A + S) / 255.
+        __m256i m = _mm256_add_epi16(_mm256_sub_epi16(v255, AlphaSpread(s)), s);
+        return Div255(_mm256_mullo_epi16(d, m));
+    }
+}
+
+template <int Mode, bool Tint>
+inline __m256i Blend8(__m256i s, __m256i d, const Consts& c) {
+    const __m256i z = _mm256_setzero_si256();
+    const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    __m256i slo = _mm256_unpacklo_epi8(s, z), shi = _mm256_unpackhi_epi8(s, z);
+    if constexpr (Mode == 2 || Mode == 3) {
+        if constexpr (Tint) {
+            slo = Div255(_mm256_mullo_epi16(slo, c.tint16));
+            shi = Div255(_mm256_mullo_epi16(shi, c.tint16));
+        }
+        slo = Div255(_mm256_mullo_epi16(slo, c.k16));
+        shi = Div255(_mm256_mullo_epi16(shi, c.k16));
+        __m256i sp = _mm256_packus_epi16(slo, shi);
+        __m256i r = Mode == 2 ? _mm256_adds_epu8(d, sp) : _mm256_subs_epu8(d, sp);
+        return _mm256_or_si256(r, opaque);
+    } else {
+        __m256i dlo = _mm256_unpacklo_epi8(d, z), dhi = _mm256_unpackhi_epi8(d, z);
+        __m256i lo = BlendHalf<Mode, Tint>(slo, dlo, c), hi = BlendHalf<Mode, Tint>(shi, dhi, c);
+        return _mm256_or_si256(_mm256_packus_epi16(lo, hi), opaque);
+    }
+}
+
+Consts MakeConsts(const BlendContext& c) {
+    Consts k;
+    k.k16 = _mm256_set1_epi16(static_cast<short>(c.k));
+    k.tint16 = _mm256_setr_epi16(short(c.tb), short(c.tg), short(c.tr), 255, short(c.tb), short(c.tg), short(c.tr), 255,
+                                 short(c.tb), short(c.tg), short(c.tr), 255, short(c.tb), short(c.tg), short(c.tr), 255);
+    return k;
+}
+
+inline __m256i TailMask(int remaining) {
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    return _mm256_cmpgt_epi32(_mm256_set1_epi32(remaining), lanes);
+}
+
+// Target rows are padded (see Surface), so a tail block may be read and written whole: the lanes past
+// the span get their old pixels back.
+inline __m256i LoadTarget(const uint32_t* d) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d)); }
+
+inline void StoreTail(uint32_t* d, __m256i mask, __m256i value) {
+    __m256i old = LoadTarget(d);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), _mm256_blendv_epi8(old, value, mask));
+}
+
+template <int Mode, bool Tint, bool Opaque, bool Mirror>
+void BlitRow(uint32_t* d, const uint32_t* s, int n, const BlendContext& bc) {
+    const Consts c = MakeConsts(bc);
+    const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m256i reverse = _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        __m256i src = Mirror ? _mm256_permutevar8x32_epi32(
+                                   _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s - i - 7)), reverse)
+                             : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+        if constexpr (Opaque) {
+            src = _mm256_or_si256(src, opaque);
+            if constexpr (Mode == 0 && !Tint) {
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), src);
+                continue;
+            }
+        } else if (_mm256_testz_si256(src, src)) {
+            continue;
+        }
+        __m256i* dp = reinterpret_cast<__m256i*>(d + i);
+        _mm256_storeu_si256(dp, Blend8<Mode, Tint>(src, _mm256_loadu_si256(dp), c));
+    }
+    if (i < n) {
+        int rem = n - i;
+        __m256i mask = TailMask(rem);
+        __m256i src;
+        if constexpr (Mirror) {
+            // Lanes 8 - rem .. 7 of the block ending at s - i hold the pixels, backwards.
+            __m256i rmask = _mm256_permutevar8x32_epi32(mask, reverse);
+            src = _mm256_permutevar8x32_epi32(
+                _mm256_maskload_epi32(reinterpret_cast<const int*>(s - i - 7), rmask), reverse);
+        } else {
+            src = _mm256_maskload_epi32(reinterpret_cast<const int*>(s + i), mask);
+        }
+        if constexpr (Opaque) src = _mm256_or_si256(src, opaque);
+        StoreTail(d + i, mask, Blend8<Mode, Tint>(src, LoadTarget(d + i), c));
+    }
+}
+
+// Packed lerp of eight premultiplied pixel pairs; f16 holds each pixel's weight (0..256) in both halves.
+inline __m256i Lerp8(__m256i a, __m256i b, __m256i f16) {
+    const __m256i m = _mm256_set1_epi32(0x00FF00FF);
+    const __m256i nf16 = _mm256_sub_epi16(_mm256_set1_epi16(256), f16);
+    __m256i rb = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_and_si256(a, m), nf16),
+                                  _mm256_mullo_epi16(_mm256_and_si256(b, m), f16));
+    __m256i ag = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_and_si256(_mm256_srli_epi32(a, 8), m), nf16),
+                                  _mm256_mullo_epi16(_mm256_and_si256(_mm256_srli_epi32(b, 8), m), f16));
+    return _mm256_or_si256(_mm256_srli_epi16(rb, 8), _mm256_and_si256(ag, _mm256_set1_epi32(static_cast<int>(0xFF00FF00u))));
+}
+
+inline __m256i Clamp(__m256i v, __m256i hi) {
+    return _mm256_min_epi32(_mm256_max_epi32(v, _mm256_setzero_si256()), hi);
+}
+
+inline __m128i Pair(const uint32_t* p) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)); }
+
+inline __m256 Four(__m128i a, __m128i b, __m128i c, __m128i d) {
+    return _mm256_castsi256_ps(_mm256_setr_m128i(_mm_unpacklo_epi64(a, b), _mm_unpacklo_epi64(c, d)));
+}
+
+// Bilinear samples of eight pixel centres. Pairs of neighbouring texels are read together; at the
+// texture's edges the pair is moved inwards and the weight pinned, which equals clamping.
+inline __m256i SampleBilinear8(__m256i u, __m256i v, const SpanSource& src) {
+    const __m256i byte = _mm256_set1_epi32(255);
+    __m256i ix = _mm256_srai_epi32(u, 16), iy = _mm256_srai_epi32(v, 16);
+    __m256i fx = _mm256_and_si256(_mm256_srai_epi32(u, 8), byte), fy = _mm256_and_si256(_mm256_srai_epi32(v, 8), byte);
+    const __m256i wm2 = _mm256_set1_epi32(src.width - 2), hm2 = _mm256_set1_epi32(src.height - 2);
+    const __m256i full = _mm256_set1_epi32(256);
+    // Left of the texture: all weight on column 0; right of it: all on the last column.
+    fx = _mm256_andnot_si256(_mm256_cmpgt_epi32(_mm256_setzero_si256(), ix), fx);
+    fx = _mm256_blendv_epi8(fx, full, _mm256_cmpgt_epi32(ix, wm2));
+    fy = _mm256_andnot_si256(_mm256_cmpgt_epi32(_mm256_setzero_si256(), iy), fy);
+    fy = _mm256_blendv_epi8(fy, full, _mm256_cmpgt_epi32(iy, hm2));
+    __m256i x0 = Clamp(ix, wm2), y0 = Clamp(iy, hm2);
+    __m256i row0 = _mm256_add_epi32(_mm256_mullo_epi32(y0, _mm256_set1_epi32(src.pitch)), x0);
+    // Scalar 64-bit loads of each texel pair beat gathers here; pixels 0, 1, 4, 5 and 2, 3, 6, 7
+    // go into separate registers so that an in-lane shuffle separates left and right texels.
+    alignas(32) int idx[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(idx), row0);
+    const uint32_t* r0 = src.pixels;
+    const uint32_t* r1 = src.pixels + src.pitch;
+    __m256 t0a = Four(Pair(r0 + idx[0]), Pair(r0 + idx[1]), Pair(r0 + idx[4]), Pair(r0 + idx[5]));
+    __m256 t0b = Four(Pair(r0 + idx[2]), Pair(r0 + idx[3]), Pair(r0 + idx[6]), Pair(r0 + idx[7]));
+    __m256 t1a = Four(Pair(r1 + idx[0]), Pair(r1 + idx[1]), Pair(r1 + idx[4]), Pair(r1 + idx[5]));
+    __m256 t1b = Four(Pair(r1 + idx[2]), Pair(r1 + idx[3]), Pair(r1 + idx[6]), Pair(r1 + idx[7]));
+    __m256i p00 = _mm256_castps_si256(_mm256_shuffle_ps(t0a, t0b, _MM_SHUFFLE(2, 0, 2, 0)));
+    __m256i p01 = _mm256_castps_si256(_mm256_shuffle_ps(t0a, t0b, _MM_SHUFFLE(3, 1, 3, 1)));
+    __m256i p10 = _mm256_castps_si256(_mm256_shuffle_ps(t1a, t1b, _MM_SHUFFLE(2, 0, 2, 0)));
+    __m256i p11 = _mm256_castps_si256(_mm256_shuffle_ps(t1a, t1b, _MM_SHUFFLE(3, 1, 3, 1)));
+    __m256i fx16 = _mm256_or_si256(fx, _mm256_slli_epi32(fx, 16));
+    __m256i fy16 = _mm256_or_si256(fy, _mm256_slli_epi32(fy, 16));
+    return Lerp8(Lerp8(p00, p01, fx16), Lerp8(p10, p11, fx16), fy16);
+}
+
+inline __m256i SampleNearest8(__m256i u, __m256i v, const SpanSource& src) {
+    __m256i x = Clamp(_mm256_srai_epi32(u, 16), _mm256_set1_epi32(src.width - 1));
+    __m256i y = Clamp(_mm256_srai_epi32(v, 16), _mm256_set1_epi32(src.height - 1));
+    __m256i idx = _mm256_add_epi32(_mm256_mullo_epi32(y, _mm256_set1_epi32(src.pitch)), x);
+    return _mm256_i32gather_epi32(reinterpret_cast<const int*>(src.pixels), idx, 4);
+}
+
+template <int Mode, bool Tint, bool Opaque, bool Bilinear>
+void SpanRow(uint32_t* d, int n, int64_t u64, int64_t v64, int64_t du64, int64_t dv64, const SpanSource& src,
+             const BlendContext& bc) {
+    const Consts c = MakeConsts(bc);
+    const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    if constexpr (Bilinear) {
+        u64 -= 32768;
+        v64 -= 32768;
+    }
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const int du = static_cast<int>(du64), dv = static_cast<int>(dv64);
+    __m256i u = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(u64)), _mm256_mullo_epi32(lanes, _mm256_set1_epi32(du)));
+    __m256i v = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(v64)), _mm256_mullo_epi32(lanes, _mm256_set1_epi32(dv)));
+    const __m256i du8 = _mm256_set1_epi32(du * 8), dv8 = _mm256_set1_epi32(dv * 8);
+    for (int i = 0; i < n; i += 8, u = _mm256_add_epi32(u, du8), v = _mm256_add_epi32(v, dv8)) {
+        __m256i s = Bilinear ? SampleBilinear8(u, v, src) : SampleNearest8(u, v, src);
+        if constexpr (Opaque) s = _mm256_or_si256(s, opaque);
+        else if (_mm256_testz_si256(s, s)) continue;
+        if (i + 8 <= n) {
+            __m256i* dp = reinterpret_cast<__m256i*>(d + i);
+            _mm256_storeu_si256(dp, Blend8<Mode, Tint>(s, _mm256_loadu_si256(dp), c));
+        } else {
+            __m256i dst = LoadTarget(d + i);
+            StoreTail(d + i, TailMask(n - i), Blend8<Mode, Tint>(s, dst, c));
+        }
+    }
+}
+
+template <int Mode, bool Tint>
+void FillRow(uint32_t* d, int n, uint32_t s, const BlendContext& bc) {
+    const Consts c = MakeConsts(bc);
+    const __m256i src = _mm256_set1_epi32(static_cast<int>(s));
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        __m256i* dp = reinterpret_cast<__m256i*>(d + i);
+        _mm256_storeu_si256(dp, Blend8<Mode, Tint>(src, _mm256_loadu_si256(dp), c));
+    }
+    if (i < n) {
+        __m256i dst = LoadTarget(d + i);
+        StoreTail(d + i, TailMask(n - i), Blend8<Mode, Tint>(src, dst, c));
+    }
+}
+
+template <int Mode, bool Tint>
+BlitFn PickBlit(bool transparent, bool mirror) {
+    if (transparent) return mirror ? BlitRow<Mode, Tint, false, true> : BlitRow<Mode, Tint, false, false>;
+    return mirror ? BlitRow<Mode, Tint, true, true> : BlitRow<Mode, Tint, true, false>;
+}
+
+template <int Mode, bool Tint>
+SpanFn PickSpan(bool transparent, bool bilinear) {
+    if (transparent) return bilinear ? SpanRow<Mode, Tint, false, true> : SpanRow<Mode, Tint, false, false>;
+    return bilinear ? SpanRow<Mode, Tint, true, true> : SpanRow<Mode, Tint, true, false>;
+}
+
+#define BY_MODE(PICK, ...)                                                                    \
+    switch (c.mode) {                                                                         \
+        case 1: return c.tint ? PICK<1, true>(__VA_ARGS__) : PICK<1, false>(__VA_ARGS__);     \
+        case 2: return c.tint ? PICK<2, true>(__VA_ARGS__) : PICK<2, false>(__VA_ARGS__);     \
+        case 3: return c.tint ? PICK<3, true>(__VA_ARGS__) : PICK<3, false>(__VA_ARGS__);     \
+        case 4: return c.tint ? PICK<4, true>(__VA_ARGS__) : PICK<4, false>(__VA_ARGS__);     \
+        default: return c.tint ? PICK<0, true>(__VA_ARGS__) : PICK<0, false>(__VA_ARGS__);    \
+    }
+
+template <int Mode, bool Tint>
+FillFn PickFill() {
+    return FillRow<Mode, Tint>;
+}
+
+}  // namespace
+
+BlitFn SelectBlit(const BlendContext& c, bool transparent, bool mirror) { BY_MODE(PickBlit, transparent, mirror) }
+
+SpanFn SelectSpan(const BlendContext& c, bool transparent, bool bilinear) { BY_MODE(PickSpan, transparent, bilinear) }
+
+FillFn SelectFill(const BlendContext& c) { BY_MODE(PickFill) }
+
+}  // namespace render::kernels::avx2

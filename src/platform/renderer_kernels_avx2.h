@@ -1,0 +1,12 @@
+#pragma once
+// AVX2 row loops; call only when the processor has AVX2 (see HaveAvx2).
+#include "platform/renderer_kernels.h"
+
+namespace render::kernels::avx2 {
+
+BlitFn SelectBlit(const BlendContext& c, bool transparent, bool mirror);
+// Needs a texture of at least 2 x 2 when bilinear, and texel positions within +-32767.
+SpanFn SelectSpan(const BlendContext& c, bool transparent, bool bilinear);
+FillFn SelectFill(const BlendContext& c);
+
+}  // namespace render::kernels::avx2
