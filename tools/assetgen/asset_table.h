@@ -22,7 +22,12 @@ enum class Look {
     kTownBase, kTownPlace, kPlaceLabels, kTownBubble, kArrow, kLevelUpWord, kStar, kShockWave,
     kInPartyMark, kTriangleCursor,
     kTitleCard, kSealPicture, kEventPicture,
+    kCreature,  // an enemy: variant = body kind x 100 + colour (see EnemyVariant)
 };
+
+// Body kinds of the creature painter.
+enum class Body { kShade, kCrab, kEel, kSlime, kFish, kGolem, kBeast, kWisp };
+inline constexpr int EnemyVariant(Body body, int colour) { return static_cast<int>(body) * 100 + colour; }
 
 struct ImageAsset {
     std::string path;
@@ -143,7 +148,7 @@ inline std::vector<ImageAsset> ImageAssets() {
     add("img/Title_Relief2.png", 220, 420, Look::kRelief, 1);
     add("img/Title_Circle1.png", 300, 300, Look::kOrnament, 0);
     add("img/Title_Circle2.png", 220, 220, Look::kOrnament, 1);
-    add("img/Title_TitleLogo.png", 520, 110, Look::kTitleLogo);
+    add("img/Title_TitleLogo.png", 600, 110, Look::kTitleLogo);
     add("img/Title_CicleLogo.png", 220, 56, Look::kStudioLogo);
     add("img/Title_Moji.png", 165, 32, Look::kTitleWords, 0, 1, 3);
     add("img/Spell_Spell8_Graph0.png", 128, 128, Look::kRing);
@@ -173,6 +178,7 @@ inline std::vector<ImageAsset> ImageAssets() {
     add("img/Battle_BattleEnd2.png", 640, 24, Look::kRewardBar);
     add("img/Battle_BattleEnd3.png", 112, 22, Look::kExpBadge);
     add("img/Battle_GameOver.png", 640, 480, Look::kGameOver);
+    add("img/Enemy_Shade.png", 160, 160, Look::kCreature, EnemyVariant(Body::kShade, 0));
     add("img/Menu_BackGround.png", 640, 480, Look::kMenuBackground);
 
     // Town: the base layer, the hub and the five places, their keepers and widgets.

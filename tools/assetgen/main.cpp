@@ -85,6 +85,10 @@ bool ContactSheet(const std::string& out, const std::string& filter) {
     for (const ImageAsset& a : ImageAssets()) {
         if (a.path.find(filter) != std::string::npos) picked.push_back(a);
     }
+    if (filter == "@creatures") {  // every body kind, for choosing one for a new enemy
+        for (int body = 0; body < 8; ++body)
+            picked.push_back({"kind/" + std::to_string(body), 160, 160, 1, 1, Look::kCreature, body * 100 + body});
+    }
     const int cell = 200, cols = 6;
     int rows = static_cast<int>((picked.size() + cols - 1) / cols);
     Canvas sheet(cols * cell, std::max(1, rows) * cell);

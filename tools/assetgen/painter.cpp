@@ -90,6 +90,9 @@ void Paint(const ImageAsset& asset, Canvas& canvas) {
         case Look::kEventPicture:
             PaintWorld(asset, canvas);
             return;
+        case Look::kCreature:
+            PaintCreature(asset, canvas);
+            return;
         default:
             PaintInterface(asset, canvas);
             return;

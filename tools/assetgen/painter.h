@@ -37,6 +37,7 @@ float Hash01(uint32_t a, uint32_t b = 0);  // a fixed pseudo-random value in 0..
 void PaintInterface(const ImageAsset& asset, Canvas& canvas);
 void PaintFigure(const ImageAsset& asset, Canvas& canvas);
 void PaintWorld(const ImageAsset& asset, Canvas& canvas);
+void PaintCreature(const ImageAsset& asset, Canvas& canvas);
 
 // A member's look (used by the portraits and by the dungeon's leader sprite).
 struct FigureLook {

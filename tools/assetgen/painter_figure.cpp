@@ -381,7 +381,7 @@ void PaintFigure(const ImageAsset& a, Canvas& c) {
             c.Glow(w * 0.5f, h * 0.35f, w * 0.6f, WithAlpha(kFoam, 0.25f), 1.5f);
             if (a.look == Look::kFaceLarge) {
                 c.Paste(Resample(stand, 52, 58, 196, 127, w, h), 0, 0);
-                Label(c, f.name, 5, 13, 10, kBone, Align::kLeft, 1.5f);
+                Label(c, f.name, 6, 15, 10, kBone, Align::kLeft, 1.5f);
             } else {
                 c.Paste(Resample(stand, 82, 56, 136, 136, w, h), 0, 0);
             }

@@ -191,14 +191,14 @@ void PaintInterface(const ImageAsset& a, Canvas& c) {
         case Look::kTitleLogo: {
             c.Glow(w * 0.5f, h * 0.45f, w * 0.45f, WithAlpha(kAqua, 0.25f), 1.5f);
             TextStyle s;
-            s.size = 58;
+            s.size = 52;
             s.serif = true;
             s.align = Align::kCenter;
             s.outline = 3;
             s.outlineColour = kAbyss;
             s.colour = kGold;
             DrawText(c, "THIRTY FATHOMS", w * 0.5f, 66, s);
-            c.Line(60, 82, w - 60, 82, 1.5f, WithAlpha(kGold, 0.8f));
+            c.Line(90, 82, w - 90, 82, 1.5f, WithAlpha(kGold, 0.8f));
             Label(c, "A DESCENT INTO THE WELL", w * 0.5f, 102, 15, kFoam, Align::kCenter, 1.5f, true);
             return;
         }

@@ -445,7 +445,7 @@ void PaintWorld(const ImageAsset& a, Canvas& c) {
             c.Glow(320, 120, 220, WithAlpha(kGold, 0.35f), 1.4f);
             return;
         case Look::kRelief: {
-            c.FillRoundRect(20, 0, w - 20, h, 14, WithAlpha(Hex(0x3d5a80), 0.55f));
+            c.FillRoundRect(20, 0, w - 20, h, 14, WithAlpha(Hex(0x3d5a80), 0.4f));
             c.StrokeRoundRect(24, 4, w - 24, h - 4, 12, 3, WithAlpha(kGold, 0.5f));
             for (int k = 0; k < 9; ++k) {
                 float y = 30 + k * 44.0f;
