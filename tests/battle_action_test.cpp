@@ -206,3 +206,59 @@ TEST_F(BattleActionTest, EnemyTurnWithoutASkillStillAttacks) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BattleActionTest, DrawsComeOnePerTargetInSlotOrderThenTheDrops) {
+  for (int slot : {0, 2, 3}) {
+    CEnemy* e = AddEnemy(slot, 1);
+    e->dropItem = 30 + slot;
+    e->dropRate = 512;
+  }
+  auto* s = new TestSpell(battle.get());
+  s->scope = SpellScope::all;
+  battle->currentSpell = s;
+  battle->actorSlot = 0;
+  battle->phase = BattlePhase::resolveSpell;
+  battle->ResolveSpell();
+  battle->actionFrame = 0;
+  battle->resolveStep = ResolveStep::damage;
+  ClearRecordedCalls();
+  StartRecording();
+  for (int i = 0; i < 75; ++i) battle->ResolveSpell();
+  StopRecording();
+  std::vector<double> maxima;
+  std::vector<int> results;
+  for (const RecordedCall& c : GetRecordedCalls()) {
+    if (c.op != "PickRandom") continue;
+    maxima.push_back(c.args[0]);
+    results.push_back(c.result);
+  }
+  EXPECT_EQ(maxima, (std::vector<double>{20, 20, 20, 1024, 1024, 1024}));
+  // Drops fill the reward list in slot order.
+  int next = 0;
+  const int ids[3] = {30, 32, 33};
+  for (int k = 0; k < 3; ++k) {
+    if (results[3 + k] < 512) EXPECT_EQ(battle->rewardItem[next++], ids[k]);
+  }
+  for (int i = next; i < 4; ++i) EXPECT_EQ(battle->rewardItem[i], 255);
+}
+
+TEST_F(BattleActionTest, FactoriesRefuseIdsWithoutAClass) {
+  CEnemy* kept = AddEnemy(1);
+  battle->CreateEnemy(313, 1);
+  battle->CreateEnemy(-1, 1);
+  battle->CreateEnemy(5, 4);
+  battle->CreateEnemy(5, -1);
+  EXPECT_EQ(battle->enemy[1], kept);
+  for (int id : {13, 200, 323, 462, -1}) {
+    battle->CreateSpell(id);
+    EXPECT_EQ(battle->currentSpell, nullptr) << id;
+  }
+  battle->CreateSpell(0);
+  EXPECT_NE(battle->currentSpell, nullptr);
+  battle->CreateEnemy(312, 2);
+  EXPECT_NE(battle->enemy[2], nullptr);
+}
+
+}  // namespace

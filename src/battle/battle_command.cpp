@@ -20,8 +20,9 @@ void Play(int sound) { PlaySoundHandle(sound, kPlayBackground, 1); }
 void CBattle::PartyCommand() {
   const int rosterIndex = party->formation[actorSlot];
   if (rosterIndex < 0 || rosterIndex >= 40) {
-    // The actor left the front row under a skill's hand; give the turn back.
+    // The actor left the front row under a skill's hand; the turn is spent.
     commandState = CommandState::menu;
+    if (actorSlot >= 0 && actorSlot < 12) partyGauge[actorSlot] = 5000;
     phase = BattlePhase::pickActor;
     return;
   }
