@@ -1,0 +1,173 @@
+# The town road through the real start-up and frame loop: a new game, the tavern, floor 1 from the
+# Well Gate, rest and back to town through the camp menu, a save into slot 2, a formation change
+# made afterwards, and a load of slot 2. The state after the load equals the state at the save
+# (play time aside), and the change made in between is undone.
+if(TARGET replay)
+  add_test(NAME town_replay_save_and_load
+    COMMAND sh -c [=[
+set -e
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cat > "$work/save.txt" <<'EOF'
+# New game, through the tavern, floor 1 and the camp menu, back to town, then save into slot 2.
+300 -
+1 decide
+100 -
+# Low Tide Tavern: empty formation slot 4 by choosing a member who has not joined
+1 down
+1 -
+1 down
+1 -
+1 decide
+100 -
+1 up
+1 -
+1 decide
+5 -
+1 down
+1 -
+1 down
+1 -
+1 right
+1 -
+1 decide
+5 -
+1 cancel
+100 -
+# Well Gate: floor 1 from the gate
+1 down
+1 -
+1 down
+1 -
+1 down
+1 -
+1 decide
+100 -
+1 down
+1 -
+1 decide
+150 -
+# camp menu in the dungeon: rest
+1 cancel
+100 -
+1 down
+1 -
+1 down
+1 -
+1 down
+1 -
+1 decide
+5 -
+1 down
+1 -
+1 decide
+60 -
+# back to town, confirmed twice
+1 down
+1 -
+1 decide
+5 -
+1 down
+1 -
+1 decide
+5 -
+1 down
+1 -
+1 decide
+150 -
+# Records House: save into slot 2
+1 down
+1 -
+1 down
+1 -
+1 down
+1 -
+1 down
+1 -
+1 decide
+100 -
+1 decide
+5 -
+1 down
+1 -
+1 decide
+5 -
+1 down
+1 -
+1 decide
+20 -
+EOF
+cat > "$work/change.txt" <<'EOF'
+# Close the message and leave the house.
+1 decide
+5 -
+1 cancel
+5 -
+1 cancel
+100 -
+# Camp menu in town (its cursor still on back to town from the dungeon): swap the first two front
+# members, so that the load has something to undo.
+1 cancel
+100 -
+1 down
+1 -
+1 down
+1 -
+1 decide
+5 -
+1 right
+1 -
+1 decide
+5 -
+1 decide
+5 -
+1 cancel
+5 -
+1 cancel
+100 -
+EOF
+cat > "$work/load.txt" <<'EOF'
+# Records House: load slot 2.
+1 down
+1 -
+1 down
+1 -
+1 down
+1 -
+1 down
+1 -
+1 decide
+100 -
+1 down
+1 -
+1 decide
+5 -
+1 down
+1 -
+1 decide
+5 -
+1 down
+1 -
+1 decide
+200 -
+EOF
+cat "$work/save.txt" "$work/change.txt" > "$work/changed.txt"
+cat "$work/changed.txt" "$work/load.txt" > "$work/loaded.txt"
+"$1" --seed 3 --dir "$work/g1" --input "$work/save.txt" --state "$work/saved.json"
+"$1" --seed 3 --dir "$work/g2" --input "$work/changed.txt" --state "$work/changed.json"
+"$1" --seed 3 --dir "$work/g3" --input "$work/loaded.txt" --state "$work/loaded.json"
+slot="$work/g1/save/save2"
+test "$(ls "$slot" | wc -l)" -eq 40 || { echo "slot 2 does not hold 40 files:"; ls "$slot"; exit 1; }
+test "$(wc -c < "$slot/A00.vqe")" -eq 100 || { echo "A00.vqe is not 100 bytes"; exit 1; }
+test ! -e "$work/g1/save/save2.bak" || { echo "the save left its backup behind"; exit 1; }
+grep -q '"screen":"town"' "$work/saved.json" || { echo "not in town at the save:"; cat "$work/saved.json"; exit 1; }
+grep -q '"formation":\[0,1,2,3,255,' "$work/saved.json" || { echo "tavern change missing:"; cat "$work/saved.json"; exit 1; }
+grep -q '"129":2' "$work/saved.json" || { echo "floor 1 was not entered:"; cat "$work/saved.json"; exit 1; }
+grep -q '"formation":\[1,0,2,3,255,' "$work/changed.json" || { echo "no change before the load:"; cat "$work/changed.json"; exit 1; }
+strip() { sed 's/"playSeconds":[0-9]*,//' "$1"; }
+strip "$work/saved.json" > "$work/a.json"
+strip "$work/loaded.json" > "$work/b.json"
+cmp "$work/a.json" "$work/b.json" || { echo "saved:"; cat "$work/a.json"; echo; echo "loaded:"; cat "$work/b.json"; exit 1; }
+]=] sh $<TARGET_FILE:replay>)
+  set_tests_properties(town_replay_save_and_load PROPERTIES LABELS e2e TIMEOUT 300)
+endif()
