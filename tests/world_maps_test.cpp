@@ -101,6 +101,11 @@ std::set<Cell> Reach(const Map& map, int floor, const std::vector<Cell>& sources
         if (e.blocks) stops.insert(c);
         if (e.dest >= 0 && EventPosFloor(e.dest) == floor) jumps.push_back({c, {EventPosX(e.dest), EventPosY(e.dest)}});
     }
+    for (const EventExtraDestination& x : EventExtraDestinations()) {
+        const EventCatalogueEntry* e = FindEventEntry(x.id);
+        if (e && EventPosFloor(e->pos) == floor && EventPosFloor(x.dest) == floor)
+            jumps.push_back({{EventPosX(e->pos), EventPosY(e->pos)}, {EventPosX(x.dest), EventPosY(x.dest)}});
+    }
     std::set<Cell> seen(sources.begin(), sources.end());
     std::deque<Cell> queue(sources.begin(), sources.end());
     while (!queue.empty()) {
@@ -186,6 +191,9 @@ std::vector<std::string> CheckMap(int floor, const Map& map) {
         if (e.dest >= 0 && EventPosFloor(e.dest) == floor)
             named.push_back({{EventPosX(e.dest), EventPosY(e.dest)}, "destination of event " + std::to_string(e.id)});
     }
+    for (const EventExtraDestination& x : EventExtraDestinations())
+        if (EventPosFloor(x.dest) == floor)
+            named.push_back({{EventPosX(x.dest), EventPosY(x.dest)}, "destination of event " + std::to_string(x.id)});
     for (const auto& [c, what] : named)
         if (map[c.second][c.first] == 0)
             errors.push_back(Where(floor, c.first, c.second) + "rule 'open cell': " + what + " stands on a closed cell");
@@ -213,6 +221,20 @@ std::vector<std::string> CheckMap(int floor, const Map& map) {
                 errors.push_back(Where(floor, c.first, c.second) + "rule 'gated': event " + id +
                                  " cannot be reached even through the floor's warps, gates and barriers");
         }
+    }
+
+    // Wherever the party is set down, it can find its way back to an entrance or a staircase.
+    std::set<Cell> exits(sources.begin(), sources.end());
+    for (const EventCatalogueEntry& e : EventCatalogue())
+        if (e.reach != EventReach::town && EventPosFloor(e.pos) == floor && (e.symbol == 2 || e.symbol == 3))
+            exits.insert({EventPosX(e.pos), EventPosY(e.pos)});
+    std::set<Cell> checked;
+    for (const auto& [c, what] : named) {
+        if (!checked.insert(c).second || map[c.second][c.first] == 0) continue;
+        std::set<Cell> from = Reach(map, floor, {c}, true);
+        if (std::none_of(from.begin(), from.end(), [&](const Cell& r) { return exits.count(r) > 0; }))
+            errors.push_back(Where(floor, c.first, c.second) + "rule 'way out': " + what +
+                             " is a trap: no entrance or staircase can be reached from it");
     }
 
     for (const Band& b : kBands) {

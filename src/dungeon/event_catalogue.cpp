@@ -184,7 +184,7 @@ constexpr std::array<EventCatalogueEntry, 1126> kCatalogue{{
     {704, 71920, 1, 0, W, -1, false},
     {705, 72920, 1, 0, W, -1, false},
     {706, 72407, 6, 0, W, 72405, true},
-    {707, 72405, 6, 0, I, 72407, true},
+    {707, 72405, 6, 0, W, 72407, true},
     {708, 72400, 2, 0, W, 82401, false},
     {709, 70600, 6, 0, W, 74026, true},
     {710, 74026, 6, 0, W, 70600, true},
@@ -423,7 +423,7 @@ constexpr std::array<EventCatalogueEntry, 1126> kCatalogue{{
     {1308, 132030, 1, 0, W, -1, false},
     {1309, 131925, 1, 0, W, -1, false},
     {1310, 132020, 1, 0, W, -1, false},
-    {1318, 132525, 6, 0, W, -1, true},
+    {1318, 132525, 6, 0, I, -1, true},
     {1319, 132541, 6, 0, W, 132526, true},
     {1320, 130546, 1, 0, W, -1, false},
     {1321, 133948, 1, 0, W, -1, false},
@@ -688,7 +688,7 @@ constexpr std::array<EventCatalogueEntry, 1126> kCatalogue{{
     {2019, 202405, 4, 0, W, -1, false},
     {2020, 203705, 11, 0, I, 203706, true},
     {2021, 203706, 11, 0, W, 203705, true},
-    {2022, 202412, 11, 0, I, 202413, true},
+    {2022, 202412, 11, 0, W, 202413, true},
     {2023, 202413, 11, 0, W, 202412, true},
     {2024, 202722, 11, 0, I, 202723, true},
     {2025, 202723, 11, 0, W, 202722, true},
@@ -806,7 +806,7 @@ constexpr std::array<EventCatalogueEntry, 1126> kCatalogue{{
     {2257, 220516, 1, 0, W, -1, false},
     {2258, 223934, 1, 0, W, -1, false},
     {2259, 222709, 1, 0, W, -1, false},
-    {2260, 222408, 6, 0, I, 222409, true},
+    {2260, 222408, 6, 0, W, 222409, true},
     {2261, 222409, 6, 0, W, 222408, true},
     {2262, 221120, 1, 0, I, -1, false},
     {2263, 221247, 1, 0, W, -1, false},
@@ -1141,6 +1141,29 @@ constexpr std::array<EventCatalogueEntry, 1126> kCatalogue{{
     {3016, 302438, 4, 0, W, -1, false},
 }};
 
+// The floor-13 teleporter, in the order it tests the crystal code: exact codes, then ranges.
+constexpr std::array<EventExtraDestination, 19> kExtraDest{{
+    {1318, 130230},
+    {1318, 131417},
+    {1318, 130510},
+    {1318, 134510},
+    {1318, 132506},
+    {1318, 134830},
+    {1318, 133617},
+    {1318, 130348},
+    {1318, 134748},
+    {1318, 131038},
+    {1318, 134038},
+    {1318, 130231},
+    {1318, 134831},
+    {1318, 131834},
+    {1318, 133134},
+    {1318, 131622},
+    {1318, 133422},
+    {1318, 131403},
+    {1318, 133603},
+}};
+
 constexpr std::array<EventFlagEntry, 16> kFlags{{
     {1200, 0},
     {1201, 0},
@@ -1172,3 +1195,5 @@ const EventCatalogueEntry* FindEventEntry(int id) {
 }
 
 std::span<const EventFlagEntry> EventFlagDefaults() { return kFlags; }
+
+std::span<const EventExtraDestination> EventExtraDestinations() { return kExtraDest; }

@@ -33,6 +33,14 @@ std::span<const EventCatalogueEntry> EventCatalogue();
 // nullptr when the id has no class.
 const EventCatalogueEntry* FindEventEntry(int id);
 
+// Further cells an event may send the party to, for events that choose among several (the floor-13
+// teleporter picks one by the crystal code); the dest column holds -1 for them.
+struct EventExtraDestination {
+    std::int16_t id;
+    std::int32_t dest;
+};
+std::span<const EventExtraDestination> EventExtraDestinations();
+
 // Ids without a class that hold a flag or counter, with their new-game value.
 struct EventFlagEntry {
     std::int16_t id;
