@@ -661,6 +661,13 @@ bool SaveScreenPng(const char* path) {
     return platform::WritePng(path, Lib().screen.data(), kScreenWidth, kScreenHeight, kScreenWidth);
 }
 
+bool SaveWindowPng(const char* path) {
+    std::vector<uint32_t> pixels;
+    int w = 0, h = 0;
+    if (!Lib().windowOpen || !platform::window::Capture(pixels, w, h)) return false;
+    return platform::WritePng(path, pixels.data(), w, h, w);
+}
+
 const uint32_t* GetGraphPixels(int graph, int* width, int* height, int* pitch) {
     const GraphEntry* g = FindGraph(graph);
     if (!g) return nullptr;

@@ -124,6 +124,7 @@ void SetScriptedInput(int padBits, const std::vector<int>& heldKeys);
 const uint32_t* GetScreenPixels();         // 640 x 480, row by row, 0xAARRGGBB
 uint32_t GetScreenPixel(int x, int y);     // 0 outside the screen
 bool SaveScreenPng(const char* path);
+bool SaveWindowPng(const char* path);      // what the window shows (windowed mode only)
 // A graph's pixels (premultiplied 0xAARRGGBB); pitch in pixels, as sub-graphs look into their source. nullptr if invalid.
 const uint32_t* GetGraphPixels(int graph, int* width, int* height, int* pitch);
 // A new graph from straight (not premultiplied) 0xAARRGGBB pixels, row by row; -1 if the size is bad.

@@ -138,6 +138,16 @@ void Present(const uint32_t* pixels) {
     }
 }
 
+bool Capture(std::vector<uint32_t>& pixels, int& width, int& height) {
+    if (!g_renderer || SDL_GetRendererOutputSize(g_renderer, &width, &height) != 0 || width <= 0 || height <= 0)
+        return false;
+    SDL_SetRenderDrawColor(g_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(g_renderer);
+    SDL_RenderCopy(g_renderer, g_texture, nullptr, nullptr);
+    pixels.assign(static_cast<size_t>(width) * height, 0);
+    return SDL_RenderReadPixels(g_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) == 0;
+}
+
 int PadBits() {
     int bits = 0;
     if (!g_window) return 0;

@@ -2,6 +2,7 @@
 // The SDL window: presentation with 60 fps pacing, keyboard and the first game controller.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace platform::window {
 
@@ -11,6 +12,8 @@ void SetCaption(const std::string& caption);
 bool Pump();                              // false once the window has been closed
 void Present(const uint32_t* pixels);     // 640 x 480 back screen; waits for the next frame time
 int PadBits();
+// Renders the last presented frame again and reads back what the window shows; false without a window.
+bool Capture(std::vector<uint32_t>& pixels, int& width, int& height);
 bool KeyHeld(int scanCode);
 
 }  // namespace platform::window
