@@ -22,6 +22,7 @@ enum class Look {
     kTownBase, kTownPlace, kPlaceLabels, kTownBubble, kArrow, kLevelUpWord, kStar, kShockWave,
     kInPartyMark, kTriangleCursor,
     kTitleCard, kSealPicture, kEventPicture,
+    kImpact,    // a hit flash of a skill: variant = colour (0 white-gold, 1 coral, 2 aqua, 3 violet)
     kCreature,  // an enemy: variant = body kind x 100 + colour (see EnemyVariant)
 };
 
@@ -44,6 +45,7 @@ struct ImageAsset {
 
 enum class Voice {
     kDecision, kCancel, kError, kSelect, kWarp, kRest, kEscape, kEnemyDead, kSkillUp, kChime, kRumble,
+    kHit,  // a blow landing: variant 0 light, 1 heavy
     kMusic,
 };
 
@@ -179,6 +181,9 @@ inline std::vector<ImageAsset> ImageAssets() {
     add("img/Battle_BattleEnd3.png", 112, 22, Look::kExpBadge);
     add("img/Battle_GameOver.png", 640, 480, Look::kGameOver);
     add("img/Enemy_Shade.png", 160, 160, Look::kCreature, EnemyVariant(Body::kShade, 0));
+
+    // Skill art (the plain attack's hit).
+    add("img/Spell_Spell0_Graph0.png", 128, 128, Look::kImpact, 0);
     add("img/Menu_BackGround.png", 640, 480, Look::kMenuBackground);
 
     // Town: the base layer, the hub and the five places, their keepers and widgets.
@@ -228,6 +233,8 @@ inline std::vector<SoundAsset> SoundAssets() {
         {"wav/Town_PellicarLibrary_SkillUp.wav", Voice::kSkillUp, 0},
         {"wav/Event_EV0_0.wav", Voice::kChime, 0},
         {"wav/Event_EV0_1.wav", Voice::kRumble, 0},
+        {"wav/hit_p00_b.wav", Voice::kHit, 0},
+        {"wav/hit_p02_b.wav", Voice::kHit, 1},
     };
     for (const TuneName& t : kTunes) s.push_back({t.path, Voice::kMusic, t.tune});
     return s;

@@ -237,7 +237,7 @@ std::vector<float> SynthesizeTune(int index) {
     return out;
 }
 
-std::vector<float> SynthesizeEffect(Voice voice) {
+std::vector<float> SynthesizeEffect(Voice voice, int variant) {
     const int r = kEffectRate;
     std::vector<float> s;
     switch (voice) {
@@ -307,8 +307,13 @@ std::vector<float> SynthesizeEffect(Voice voice) {
             Noise(s, r, 0.0f, 1.55f, 0.9f, 0.8f, 0.04f, 41);
             Tone(s, r, 0.0f, 1.55f, 55, 40, Wave::kSine, 0.5f, 0.1f, 0.8f);
             break;
+        case Voice::kHit:
+            s = Buffer(0.3f, r);
+            Noise(s, r, 0.0f, 0.25f, 0.8f, variant == 0 ? 0.04f : 0.08f, variant == 0 ? 0.7f : 0.3f, 51 + variant);
+            Tone(s, r, 0.0f, 0.2f, variant == 0 ? 320.0f : 180.0f, 60, Wave::kSine, 0.7f, 0.001f, 0.06f);
+            break;
         case Voice::kMusic:
-            return SynthesizeTune(0);
+            return SynthesizeTune(variant);
     }
     Normalize(s, 0.7f);
     return s;

@@ -11,7 +11,7 @@ inline constexpr int kEffectRate = 22050;
 inline constexpr int kMusicRate = 22050;
 
 // Mono samples in -1..1.
-std::vector<float> SynthesizeEffect(Voice voice);
+std::vector<float> SynthesizeEffect(Voice voice, int variant = 0);
 std::vector<float> SynthesizeTune(int tune);
 
 bool WriteWav(const std::string& path, const std::vector<float>& samples, int rate);

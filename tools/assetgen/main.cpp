@@ -1,6 +1,7 @@
 // Writes every picture and sound of the game into a game directory.
 //   assetgen <game dir> [stamp file]      generate everything, then touch the stamp
 //   assetgen --sheet <out.png> <filter>   a contact sheet of the pictures whose path holds filter
+//   assetgen --mock-dungeon <out.png>     tiles, symbols and the leader placed as the dungeon view does
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -74,7 +75,7 @@ bool Generate(const fs::path& root) {
         const SoundAsset& s = sounds[i - images.size()];
         fs::path out = root / fs::u8path(s.path);
         bool ok = s.music() ? WriteOgg(out.string(), SynthesizeTune(s.variant), kMusicRate, 1000 + s.variant)
-                            : WriteWav(out.string(), SynthesizeEffect(s.voice), kEffectRate);
+                            : WriteWav(out.string(), SynthesizeEffect(s.voice, s.variant), kEffectRate);
         if (!ok) std::fprintf(stderr, "assetgen: cannot write %s\n", out.c_str());
         return ok;
     });
@@ -110,12 +111,61 @@ bool ContactSheet(const std::string& out, const std::string& filter) {
     return WritePng(out, sheet);
 }
 
+// A small room laid out the way the dungeon view places tiles, symbols and the leader, to check
+// that the pictures meet where the view puts them.
+bool MockDungeon(const std::string& out) {
+    auto find = [](const std::string& path) {
+        for (const ImageAsset& a : ImageAssets())
+            if (a.path == path) return a;
+        return ImageAsset{};
+    };
+    auto paint = [&](const std::string& path) {
+        ImageAsset a = find(path);
+        Canvas c(a.width(), a.height());
+        Paint(a, c);
+        return std::make_pair(a, c);
+    };
+    Canvas screen(640, 480);
+    screen.Paste(paint("img/System_WallPaper1.png").second, 0, 0);
+    auto [tiles, tileSheet] = paint("img/Dungeon_MapGrid.png");
+    const int px = 5, py = 5;
+    auto anchor = [&](int i, int j) { return std::make_pair(280 + 48 * ((j - px) - (i - py)), 174 + 36 * (i - py)); };
+    for (int i = 2; i <= 8; ++i)
+        for (int j = 2; j <= 8; ++j) {
+            int bits = 15;
+            if (i == 2) bits &= ~8;
+            if (i == 8) bits &= ~2;
+            if (j == 2) bits &= ~1;
+            if (j == 8) bits &= ~4;
+            auto [sx, sy] = anchor(i, j);
+            Canvas cell(96, 36);
+            for (int y = 0; y < 36; ++y)
+                for (int x = 0; x < 96; ++x) cell.Set(x, y, tileSheet.At(x, bits * 36 + y));
+            screen.Paste(cell, sx, sy);
+        }
+    for (int s = 1; s <= 12; ++s) {
+        int i = 3 + (s - 1) / 4 * 2, j = 3 + (s - 1) % 4 * 2 - (s > 8 ? 1 : 0);
+        auto [sx, sy] = anchor(i, j);
+        auto [a, pic] = paint("img/Event_Symbol" + std::to_string(s) + ".png");
+        screen.Paste(pic, sx - a.width() / 2, sy - a.height() / 2);
+    }
+    auto [leader, sprites] = paint("img/Dungeon_CharaSymbol.png");
+    Canvas one(50, 50);
+    for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 50; ++x) one.Set(x, y, sprites.At(x, 50 + y));
+    screen.Paste(one, 300, 146);
+    screen.Paste(paint("img/Dungeon_FloorGround_1.png").second, 0, 0);
+    screen.Paste(paint("img/Dungeon_BackGround.png").second, 0, 0);
+    return WritePng(out, screen);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc >= 3 && std::string(argv[1]) == "--sheet") {
         return ContactSheet(argv[2], argc >= 4 ? argv[3] : "") ? 0 : 1;
     }
+    if (argc >= 3 && std::string(argv[1]) == "--mock-dungeon") return MockDungeon(argv[2]) ? 0 : 1;
     if (argc < 2) {
         std::fprintf(stderr, "usage: assetgen <game dir> [stamp file]\n");
         return 2;

@@ -274,6 +274,22 @@ void PaintInterface(const ImageAsset& a, Canvas& c) {
             }
             return;
         }
+        case Look::kImpact: {
+            const uint32_t hues[4] = {0xffd166, 0xff7b54, 0x48cae4, 0xc77dff};
+            Color hue = Hex(hues[a.variant % 4]);
+            float cx = w * 0.5f, cy = h * 0.5f;
+            c.Glow(cx, cy, w * 0.5f, WithAlpha(hue, 0.7f), 1.6f);
+            std::vector<Point> burst;
+            for (int k = 0; k < 16; ++k) {
+                float ang = k * 6.2831853f / 16;
+                float r = (k % 2 == 0) ? w * (0.36f + 0.1f * Hash01(a.variant, k)) : w * 0.14f;
+                burst.push_back({cx + std::cos(ang) * r, cy + std::sin(ang) * r});
+            }
+            c.FillPolygon(burst, WithAlpha(hue, 0.9f));
+            c.Glow(cx, cy, w * 0.22f, kBone, 1.2f);
+            c.Line(cx - w * 0.4f, cy + h * 0.3f, cx + w * 0.4f, cy - h * 0.3f, 5, WithAlpha(kBone, 0.9f));
+            return;
+        }
         case Look::kShockWave:
             c.ShadeBox(0, 0, a.width(), a.height(), [&](float px, float py) {
                 float d = std::hypot(px - w * 0.5f, py - h * 0.5f) / (w * 0.5f);
