@@ -9,7 +9,7 @@
 namespace {
 
 class DungeonMapTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { StartHeadlessLibraryOnce(); }
     ScratchGameDir dir;
     CDungeon dungeon;
@@ -126,12 +126,9 @@ struct MoveCase {
 
 TEST_F(DungeonMapTest, CanMoveOnlyThroughOpenSidesInsideTheGrid) {
     const MoveCase cases[] = {
-        {15, 10, 10, 1, 1, 1, 1},
-        {5, 10, 10, 1, 0, 1, 0},
-        {-1, 10, 10, 0, 0, 0, 0},
-        {16 + 2, 10, 10, 0, 0, 0, 0},  // a value above 15 is no wall cell
-        {255, 10, 10, 0, 0, 0, 0},
-        {15, 0, 0, 0, 1, 1, 0},  // open border sides lead nowhere
+        {15, 10, 10, 1, 1, 1, 1},  {5, 10, 10, 1, 0, 1, 0},
+        {-1, 10, 10, 0, 0, 0, 0},  {16 + 2, 10, 10, 0, 0, 0, 0},  // a value above 15 is no wall cell
+        {255, 10, 10, 0, 0, 0, 0}, {15, 0, 0, 0, 1, 1, 0},        // open border sides lead nowhere
         {15, 49, 49, 1, 0, 0, 1},
     };
     for (const MoveCase& c : cases) {

@@ -106,7 +106,8 @@ TEST(DungeonReplay, NewPartyWalksFloorOne) {
     EXPECT_NE(s.find("\"115\":2"), std::string::npos) << s;  // the armed event ran and finished
     EXPECT_NE(s.find("\"129\":2"), std::string::npos) << s;  // the arrival scene on the entry cell
 
-    for (const std::string& shot : {arrival, fullMap, battle}) EXPECT_TRUE(std::filesystem::exists(shot)) << shot;
+    for (const std::string& shot : {arrival, fullMap, battle})
+        EXPECT_TRUE(std::filesystem::exists(shot)) << shot;
 
     // On the full map a walked cell shows its mini tile; a cell never seen shows only the veil.
     StartHeadlessLibraryOnce();

@@ -17,7 +17,7 @@ namespace {
 constexpr int kTileBase = 900000;  // fake handles, recognisable in the recorded calls
 
 class DungeonViewTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         StartHeadlessLibraryOnce();
         system = std::make_unique<CSystem>();
@@ -41,11 +41,12 @@ protected:
         StopRecording();
         return GetRecordedCalls();
     }
-    static std::vector<RecordedCall> Only(const std::vector<RecordedCall>& calls, const std::string& op, double handle,
-                                          int handleArg) {
+    static std::vector<RecordedCall> Only(const std::vector<RecordedCall>& calls, const std::string& op,
+                                          double handle, int handleArg) {
         std::vector<RecordedCall> out;
         for (const RecordedCall& c : calls)
-            if (c.op == op && static_cast<int>(c.args.size()) > handleArg && c.args[handleArg] == handle) out.push_back(c);
+            if (c.op == op && static_cast<int>(c.args.size()) > handleArg && c.args[handleArg] == handle)
+                out.push_back(c);
         return out;
     }
 
@@ -89,7 +90,9 @@ TEST_F(DungeonViewTest, StepOffsetAndLeaderColumn) {
         int column;
     };
     const Case cases[] = {
-        {Direction::north, 3, -16, 12, 0}, {Direction::south, 9, 48, -36, 2}, {Direction::east, 1, -5, 0, 1},
+        {Direction::north, 3, -16, 12, 0},
+        {Direction::south, 9, 48, -36, 2},
+        {Direction::east, 1, -5, 0, 1},
         {Direction::west, 5, 26, 0, 0},
     };
     dungeon.x = 20;
@@ -123,7 +126,10 @@ TEST_F(DungeonViewTest, SymbolsOfArmedEventsOnObservedCellsOnly) {
     list.eventState[116] = EventState::armed;
     list.eventState[135] = EventState::armed;
     list.eventState[113] = EventState::armed;
-    const auto calls = Record([](CDungeon& d) { d.DrawRowEvents(27); d.DrawRowEvents(28); });
+    const auto calls = Record([](CDungeon& d) {
+        d.DrawRowEvents(27);
+        d.DrawRowEvents(28);
+    });
     std::vector<double> handles;
     for (const RecordedCall& c : calls) {
         if (c.op != "DrawGraphRotated") continue;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/key_input.h"
@@ -19,7 +20,7 @@
 namespace {
 
 class DungeonWalkTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         StartHeadlessLibraryOnce();
         SetScriptedInput(0, {});
@@ -40,7 +41,26 @@ protected:
         list.SetTown(&town);
         list.SetDungeon(&dungeon);
         list.SetBattle(&battle);
+        town.SetKeyInput(&keys);
+        town.SetParty(party.get());
+        town.SetSystem(system.get());
+        town.SetMenu(&menu);
+        town.SetDungeon(&dungeon);
+        town.SetBattle(&battle);
+        town.SetEventList(&list);
         town.SetActive(0);
+        battle.keyInput = &keys;
+        battle.system = system.get();
+        battle.town = &town;
+        battle.party = party.get();
+        battle.dungeon = &dungeon;
+        battle.eventList = &list;
+        menu.SetKeyInput(&keys);
+        menu.SetSystem(system.get());
+        menu.SetParty(party.get());
+        menu.SetTown(&town);
+        menu.SetDungeon(&dungeon);
+        menu.SetBattle(&battle);
         for (int s = 0; s < kFormationSize; ++s) party->formation[s] = s < 4 ? s : 255;
         for (int k = 0; k < kRosterSize; ++k) party->chara[k]->tp = 10;
         dungeon.floor = 1;
@@ -156,8 +176,8 @@ TEST_F(DungeonWalkTest, EncounterThresholds) {
         float meter;
         int seed;
     };
-    for (Case c : {Case{49.9f, 1}, Case{50.99f, 2}, Case{51.0f, 3}, Case{51.0f, 4}, Case{90.0f, 5}, Case{151.0f, 6},
-                   Case{151.0f, 7}}) {
+    for (Case c : {Case{49.9f, 1}, Case{50.99f, 2}, Case{51.0f, 3}, Case{51.0f, 4}, Case{90.0f, 5},
+                   Case{151.0f, 6}, Case{151.0f, 7}}) {
         system->fadeMode = kFadeNone;
         party->chara[0]->battles = 0;
         dungeon.encounterMeter = c.meter;
@@ -269,6 +289,26 @@ TEST_F(DungeonWalkTest, EmptyFrontRowSendsThePartyHomeEvenWithReserves) {
     Press(kPadDecide);
     dungeon.UpdatePartyLeave();
     EXPECT_EQ(system->fadeMode, kFadeOut);
+}
+
+TEST_F(DungeonWalkTest, FrontRowGoneReturnsToTownAtTheFadeEnd) {
+    dungeon.state = DungeonState::partyLeave;
+    dungeon.leavePhase = 3;
+    dungeon.leaveFrame = 8;
+    dungeon.encounterMeter = 40.0f;
+    dungeon.observedMap[20][20] = 1;
+    system->fadeMode = kFadeOut;
+    dungeon.OnFadeEnd();
+    EXPECT_EQ(dungeon.floor, 0);
+    EXPECT_EQ(dungeon.active, 0);
+    EXPECT_EQ(dungeon.state, DungeonState::idle);
+    EXPECT_EQ(dungeon.leavePhase, 0);
+    EXPECT_EQ(dungeon.leaveFrame, 0);
+    EXPECT_EQ(dungeon.encounterMeter, 0.0f);
+    EXPECT_EQ(town.IsActive(), 1);
+    const std::string written = ReadBytes("save/data/DT01.vqe");
+    ASSERT_EQ(written.size(), 2500u);
+    EXPECT_EQ(written[20 * 50 + 20], 1);
 }
 
 TEST_F(DungeonWalkTest, ArmedEventOnTheCellStartsOncePerArrival) {

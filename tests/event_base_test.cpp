@@ -14,7 +14,7 @@
 namespace {
 
 class EventBaseTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         StartHeadlessLibraryOnce();
         list.SetDungeon(&dungeon);
@@ -38,8 +38,9 @@ TEST_F(EventBaseTest, DeletionSettlesTheDungeon) {
         int stateBefore;
         int stateAfter;
     };
-    for (Case c : {Case{DungeonState::stepping, DungeonState::idle}, Case{DungeonState::fullMap, DungeonState::idle},
-                   Case{DungeonState::partyLeave, DungeonState::partyLeave}}) {
+    for (Case c :
+         {Case{DungeonState::stepping, DungeonState::idle}, Case{DungeonState::fullMap, DungeonState::idle},
+          Case{DungeonState::partyLeave, DungeonState::partyLeave}}) {
         dungeon.state = c.stateBefore;
         dungeon.stepFrame = 6;
         dungeon.x = 7;

@@ -12,7 +12,7 @@
 namespace {
 
 class EventFactoryTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         StartHeadlessLibraryOnce();
         list.SetDungeon(&dungeon);
@@ -33,13 +33,13 @@ struct FactoryCase {
 
 TEST_F(EventFactoryTest, FloorRule) {
     const FactoryCase cases[] = {
-        {1, 1, 110, true},   {1, 1, 100, false},  {1, 1, 137, false},  {7, 1, 774, true},
-        {7, 1, 775, false},  {4, 1, 310, false},  {3, 1, 310, true},   {2, 1, 215, false},
+        {1, 1, 110, true},    {1, 1, 100, false},   {1, 1, 137, false},   {7, 1, 774, true},
+        {7, 1, 775, false},   {4, 1, 310, false},   {3, 1, 310, true},    {2, 1, 215, false},
         {22, 1, 2202, false}, {13, 1, 1311, false}, {30, 1, 3013, false}, {0, 0, 0, true},
-        {0, 0, 1, true},     {0, 0, 2, true},     {0, 0, 3, true},     {0, 0, 5, true},
-        {0, 0, 6, true},     {0, 0, 7, true},     {0, 0, 4, false},    {0, 0, 110, false},
-        {0, 1, 0, false},    {0, 1, 6, false},    {5, 0, 3, false},    {20, 1, 2050, true},
-        {20, 1, 2046, false}, {31, 0, 5, true},   {-1, 1, 6, false},
+        {0, 0, 1, true},      {0, 0, 2, true},      {0, 0, 3, true},      {0, 0, 5, true},
+        {0, 0, 6, true},      {0, 0, 7, true},      {0, 0, 4, false},     {0, 0, 110, false},
+        {0, 1, 0, false},     {0, 1, 6, false},     {5, 0, 3, false},     {20, 1, 2050, true},
+        {20, 1, 2046, false}, {31, 0, 5, true},     {-1, 1, 6, false},
     };
     for (const FactoryCase& c : cases) {
         dungeon.floor = c.floor;

@@ -1,15 +1,16 @@
+#include "dungeon/event_list.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "dungeon/event_catalogue.h"
-#include "dungeon/event_list.h"
 #include "support/dungeon_fixture.h"
 
 namespace {
 
 class EventListTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { StartHeadlessLibraryOnce(); }
     ScratchGameDir dir;
     CEventList list;
@@ -39,7 +40,8 @@ TEST_F(EventListTest, FixedCellsOfFloorOne) {
     struct Cell {
         int id, x, y;
     };
-    for (Cell c : {Cell{129, 19, 19}, Cell{122, 40, 17}, Cell{123, 11, 27}, Cell{126, 11, 27}, Cell{110, 19, 15}}) {
+    for (Cell c :
+         {Cell{129, 19, 19}, Cell{122, 40, 17}, Cell{123, 11, 27}, Cell{126, 11, 27}, Cell{110, 19, 15}}) {
         EXPECT_EQ(list.eventPos[c.id], 10000 + c.x * 100 + c.y) << c.id;
     }
     EXPECT_EQ(list.eventPos[0], 0);
@@ -98,7 +100,8 @@ TEST_F(EventListTest, SaveThenLoadGivesBackEveryState) {
     const std::string bytes = ReadBytes("save/save2/E00.vqe");
     ASSERT_EQ(bytes.size(), 3224u);
     for (int b = 0; b < 31; ++b) {
-        for (int k = 0; k < 4; ++k) EXPECT_EQ(static_cast<unsigned char>(bytes[104 * b + 100 + k]), 0xFF) << b;
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(static_cast<unsigned char>(bytes[104 * b + 100 + k]), 0xFF) << b;
     }
     EXPECT_EQ(static_cast<unsigned char>(bytes[1 * 104 + 5]), (105 * 7) % 256);
 

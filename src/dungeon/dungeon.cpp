@@ -21,7 +21,9 @@ namespace {
 constexpr int kMapBytes = kMapSize * kMapSize;
 constexpr int kFormationSlots = 12;
 
-bool InGrid(int cx, int cy) { return cx >= 0 && cx < kMapSize && cy >= 0 && cy < kMapSize; }
+bool InGrid(int cx, int cy) {
+    return cx >= 0 && cx < kMapSize && cy >= 0 && cy < kMapSize;
+}
 
 // A wall-map cell's side is open only for a real cell value (0..15) with that bit, and only when
 // the neighbour behind it lies inside the grid: a map that opens its border cannot walk the party
@@ -42,24 +44,20 @@ CDungeon::CDungeon() = default;
 // ---- Per-floor tables ----
 
 float CDungeon::EncounterGrowth(int n) {
-    switch (n) {
-        case 1: case 8: return 3.0f;
-        case 2: case 7: case 17: return 1.8f;
-        case 3: case 6: case 13: case 14: return 2.4f;
-        case 4: return 1.7f;
-        case 5: case 15: return 2.2f;
-        case 9: case 10: case 11: case 12: return 1.5f;
-        case 16: return 2.0f;
-        case 18: return 1.2f;
-        default: return 1.6f;
-    }
+    static constexpr float kGrowthOfFloor[kFloorCount] = {
+        3.0f, 1.8f, 2.4f, 1.7f, 2.2f, 2.4f, 1.8f, 3.0f, 1.5f, 1.5f,  // 1..10
+        1.5f, 1.5f, 2.4f, 2.4f, 2.2f, 2.0f, 1.8f, 1.2f, 1.6f, 1.6f,  // 11..20
+        1.6f, 1.6f, 1.6f, 1.6f, 1.6f, 1.6f, 1.6f, 1.6f, 1.6f, 1.6f,  // 21..30
+    };
+    if (n < 1 || n > kFloorCount) return 1.6f;
+    return kGrowthOfFloor[n - 1];
 }
 
 int CDungeon::FloorTrack(int n) {
     static constexpr int kTrackOfFloor[kFloorCount] = {
-        1, 2, 3, 3, 4, 4, 5, 6, 7, 8,   // 1..10
+        1, 2, 3, 3, 4, 4, 5,  6,  7, 8,   // 1..10
         8, 8, 5, 9, 9, 6, 10, 10, 7, 11,  // 11..20
-        8, 5, 6, 5, 9, 1, 2, 7, 3, 11,  // 21..30
+        8, 5, 6, 5, 9, 1, 2,  7,  3, 11,  // 21..30
     };
     if (n < 1 || n > kFloorCount) return 0;
     return kTrackOfFloor[n - 1];
@@ -75,8 +73,12 @@ const char* CDungeon::FloorTrackPath(int n) {
     return track == 0 ? nullptr : kTracks[track - 1];
 }
 
-const char* CDungeon::FloorCaption(int n) { return FloorCaptionText(n); }
-int CDungeon::FloorCaptionX(int n) { return FloorCaptionTextX(n); }
+const char* CDungeon::FloorCaption(int n) {
+    return FloorCaptionText(n);
+}
+int CDungeon::FloorCaptionX(int n) {
+    return FloorCaptionTextX(n);
+}
 
 // ---- Map files ----
 
@@ -99,7 +101,8 @@ bool CDungeon::ReadMapFile(const char* path, std::int32_t (&map)[kMapSize][kMapS
 
 bool CDungeon::WriteMapFile(const char* path, const std::int32_t (&map)[kMapSize][kMapSize]) {
     unsigned char bytes[kMapBytes];
-    for (int k = 0; k < kMapBytes; ++k) bytes[k] = static_cast<unsigned char>(map[k / kMapSize][k % kMapSize] & 0xFF);
+    for (int k = 0; k < kMapBytes; ++k)
+        bytes[k] = static_cast<unsigned char>(map[k / kMapSize][k % kMapSize] & 0xFF);
     // Write beside the old file and swap it in only when whole.
     std::string temp = std::string(path) + ".tmp";
     std::FILE* f = std::fopen(temp.c_str(), "wb");
@@ -162,8 +165,10 @@ void CDungeon::EnterFloor(int n) {
     floorGroundImage = LoadImageGraph(path);
     std::snprintf(path, sizeof path, "%s/Battle_Panorama_%dF.png", folder, n);
     const int panorama = LoadImageGraph(path);
-    if (battle != nullptr) battle->panoramaImage = panorama;
-    else ReleaseGraph(panorama);
+    if (battle != nullptr)
+        battle->panoramaImage = panorama;
+    else
+        ReleaseGraph(panorama);
 
     // A missing wall map leaves every side closed; a missing working map shows nothing explored.
     MapFilePath(path, sizeof path, "save/data", "DD", n);
@@ -196,7 +201,9 @@ void CDungeon::ReleaseFloor() {
 
 // ---- The exploration loop ----
 
-int CDungeon::CanMove(int direction) const { return SideOpen(trueMap, x, y, direction) ? 1 : 0; }
+int CDungeon::CanMove(int direction) const {
+    return SideOpen(trueMap, x, y, direction) ? 1 : 0;
+}
 
 void CDungeon::Observe(int cellX, int cellY) {
     if (!InGrid(cellX, cellY)) return;
@@ -282,11 +289,20 @@ void CDungeon::Walk() {
         int nx = x;
         int ny = y;
         switch (facing) {
-            case Direction::north: --ny; break;
-            case Direction::south: ++ny; break;
-            case Direction::east: ++nx; break;
-            case Direction::west: --nx; break;
-            default: break;
+            case Direction::north:
+                --ny;
+                break;
+            case Direction::south:
+                ++ny;
+                break;
+            case Direction::east:
+                ++nx;
+                break;
+            case Direction::west:
+                --nx;
+                break;
+            default:
+                break;
         }
         if (InGrid(nx, ny)) {
             x = nx;

@@ -41,7 +41,7 @@ inline constexpr int kOpenEast = 4;
 inline constexpr int kOpenNorth = 8;
 
 class CDungeon {
-public:
+  public:
     CKeyInput* keyInput = nullptr;
     CSystem* system = nullptr;
     CParty* party = nullptr;
@@ -52,7 +52,7 @@ public:
 
     std::int32_t active = 0;
     std::int32_t state = DungeonState::idle;
-    std::int32_t floor = 0;                      // 1..30; 0 while the party is in town
+    std::int32_t floor = 0;                             // 1..30; 0 while the party is in town
     std::int32_t trueMap[kMapSize][kMapSize] = {};      // [y][x]: open sides, 0..15
     std::int32_t observedMap[kMapSize][kMapSize] = {};  // [y][x]: 1 = observed
     std::int32_t x = 0;
@@ -138,9 +138,9 @@ public:
 
     // Per-floor tables.
     static float EncounterGrowth(int n);
-    static int FloorTrack(int n);                // 1..11, 0 for a floor outside 1..30
-    static const char* FloorTrackPath(int n);    // under bgm/, nullptr outside 1..30
-    static const char* FloorCaption(int n);      // nullptr outside 1..30
+    static int FloorTrack(int n);              // 1..11, 0 for a floor outside 1..30
+    static const char* FloorTrackPath(int n);  // under bgm/, nullptr outside 1..30
+    static const char* FloorCaption(int n);    // nullptr outside 1..30
     static int FloorCaptionX(int n);
     // Anchor of map cell (row i, column j) with the party at (x, y), step offset included.
     void CellAnchor(int i, int j, int& sx, int& sy) const;

@@ -12,11 +12,14 @@
 
 namespace {
 
-
-unsigned int White() { return MakeColorCode(255, 255, 255); }
+unsigned int White() {
+    return MakeColorCode(255, 255, 255);
+}
 
 // A wall-map value that can index the tile tables; anything else has no picture.
-bool IsTileValue(int v) { return v >= 0 && v <= 15; }
+bool IsTileValue(int v) {
+    return v >= 0 && v <= 15;
+}
 
 }  // namespace
 
@@ -27,11 +30,22 @@ void CDungeon::CellAnchor(int i, int j, int& sx, int& sy) const {
     const int h = stepFrame * 16 / 3;
     const int v = 4 * stepFrame;
     switch (facing) {
-        case Direction::east: sx -= h; break;
-        case Direction::west: sx += h; break;
-        case Direction::north: sx -= h; sy += v; break;
-        case Direction::south: sx += h; sy -= v; break;
-        default: break;
+        case Direction::east:
+            sx -= h;
+            break;
+        case Direction::west:
+            sx += h;
+            break;
+        case Direction::north:
+            sx -= h;
+            sy += v;
+            break;
+        case Direction::south:
+            sx += h;
+            sy -= v;
+            break;
+        default:
+            break;
     }
 }
 
@@ -98,7 +112,8 @@ void CDungeon::DrawMapView() {
 
 void CDungeon::DrawFloorTitle() const {
     DrawFormattedText(512, 14, White(), "%dF", floor);
-    if (const char* caption = FloorCaption(floor)) DrawFormattedText(FloorCaptionX(floor), 31, White(), "%s", caption);
+    if (const char* caption = FloorCaption(floor))
+        DrawFormattedText(FloorCaptionX(floor), 31, White(), "%s", caption);
 }
 
 void CDungeon::Draw() {
@@ -139,7 +154,8 @@ void CDungeon::DrawLeaveOverlay() {
             DrawFormattedText(240, 152, White(), "%s", kLeaveNotice);
             DrawFormattedText(264, 174, White(), kLeaveNameLine, party->chara[m]->name);
             for (int line = 0; line < 3; ++line) {
-                if (const char* text = FarewellLine(m, line)) DrawFormattedText(208, 230 + 17 * line, White(), "%s", text);
+                if (const char* text = FarewellLine(m, line))
+                    DrawFormattedText(208, 230 + 17 * line, White(), "%s", text);
             }
         }
     } else if (leavePhase == 3) {

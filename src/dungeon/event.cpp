@@ -7,7 +7,9 @@
 
 namespace {
 
-int ClampSlot(int slot, int count) { return slot < 0 ? -1 : (slot >= count ? count - 1 : slot); }
+int ClampSlot(int slot, int count) {
+    return slot < 0 ? -1 : (slot >= count ? count - 1 : slot);
+}
 
 }  // namespace
 
@@ -37,11 +39,15 @@ CEvent::~CEvent() {
     }
 }
 
-int CEvent::Update() { return 0; }
+int CEvent::Update() {
+    return 0;
+}
 
 void CEvent::DrawTalkFrame(int leftGraph, int rightGraph, int speaker, CSystem* system) {
     if (speaker != 0 && speaker != 1) return;
-    const auto graphAt = [this](int slot) { return (slot >= 0 && slot < kEventGraphSlots) ? graphs[slot] : 0; };
+    const auto graphAt = [this](int slot) {
+        return (slot >= 0 && slot < kEventGraphSlots) ? graphs[slot] : 0;
+    };
     const int left = graphAt(leftGraph);
     const int right = graphAt(rightGraph);
     const int t = tick;

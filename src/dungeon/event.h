@@ -10,10 +10,10 @@ inline constexpr int kEventGraphSlots = 32;
 inline constexpr int kEventSoundSlots = 32;
 
 class CEvent {
-public:
+  public:
     CEventList* eventList = nullptr;
     std::int32_t step = 0;
-    std::int32_t tick = 0;  // frame counter within a step; DrawTalkFrame reads it
+    std::int32_t tick = 0;                  // frame counter within a step; DrawTalkFrame reads it
     std::int32_t graphs[kEventGraphSlots];  // slot 0 stays 0, the empty handle
     std::int32_t sounds[kEventSoundSlots];
     std::int32_t lastGraph = 0;   // highest graph slot in use

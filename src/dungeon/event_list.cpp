@@ -31,8 +31,10 @@ CEventList::CEventList() {
 }
 
 void CEventList::StateFilePath(char* out, int size, int slot) {
-    if (slot == 0) std::snprintf(out, size, "save/data/E00.vqe");
-    else std::snprintf(out, size, "save/save%d/E00.vqe", slot);
+    if (slot == 0)
+        std::snprintf(out, size, "save/data/E00.vqe");
+    else
+        std::snprintf(out, size, "save/save%d/E00.vqe", slot);
 }
 
 bool CEventList::LoadStates(int slot) {
@@ -52,7 +54,8 @@ bool CEventList::LoadStates(int slot) {
     return true;
 }
 
-void CEventList::EncodeStates(const std::int32_t (&states)[kEventCount], unsigned char (&out)[kEventFileSize]) {
+void CEventList::EncodeStates(const std::int32_t (&states)[kEventCount],
+                              unsigned char (&out)[kEventFileSize]) {
     int k = 0;
     for (int id = 0; id < kEventCount; ++id) {
         out[k++] = static_cast<unsigned char>(states[id] & 0xFF);

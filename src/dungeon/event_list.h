@@ -51,7 +51,7 @@ inline constexpr int kCompletionCounter = 3013;  // final battles won
 inline constexpr int kCarryOverMarker = 3020;
 
 class CEventList {
-public:
+  public:
     CSystem* system = nullptr;
     CKeyInput* keyInput = nullptr;
     CParty* party = nullptr;

@@ -1,10 +1,11 @@
 #include "dungeon_fixture.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <unistd.h>
 
 #include "platform/platform.h"
 
@@ -23,7 +24,8 @@ ScratchGameDir::ScratchGameDir(bool withSlotFolders) {
     dir_ = made != nullptr ? std::string(made) : pattern;
     fs::create_directories(fs::path(dir_) / "save" / "data");
     if (withSlotFolders) {
-        for (int k = 1; k <= 3; ++k) fs::create_directories(fs::path(dir_) / "save" / ("save" + std::to_string(k)));
+        for (int k = 1; k <= 3; ++k)
+            fs::create_directories(fs::path(dir_) / "save" / ("save" + std::to_string(k)));
     }
     fs::current_path(dir_);
 }

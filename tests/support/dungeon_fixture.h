@@ -7,14 +7,14 @@ void StartHeadlessLibraryOnce();
 
 // A fresh game directory (save/data, save/save1..3) made the working directory for its lifetime.
 class ScratchGameDir {
-public:
+  public:
     explicit ScratchGameDir(bool withSlotFolders = true);
     ~ScratchGameDir();
     ScratchGameDir(const ScratchGameDir&) = delete;
     ScratchGameDir& operator=(const ScratchGameDir&) = delete;
     const std::string& path() const { return dir_; }
 
-private:
+  private:
     std::string dir_;
     std::string previous_;
 };
