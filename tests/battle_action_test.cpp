@@ -259,6 +259,12 @@ TEST_F(BattleActionTest, FactoriesRefuseIdsWithoutAClass) {
     EXPECT_NE(battle->currentSpell, nullptr);
     battle->CreateEnemy(312, 2);
     EXPECT_NE(battle->enemy[2], nullptr);
+    // A position written before the call stays.
+    battle->enemyPos[3] = {458, 209};
+    battle->CreateEnemy(180, 3);
+    ASSERT_NE(battle->enemy[3], nullptr);
+    EXPECT_EQ(battle->enemyPos[3].x, 458);
+    EXPECT_EQ(battle->enemyGauge[3], 5000);
 }
 
 }  // namespace

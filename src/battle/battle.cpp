@@ -198,7 +198,12 @@ void CBattle::SetupFormation() {
 
 void CBattle::CreateEnemy(int enemyId, int slot) {
     if (slot < 0 || slot > 3 || !EnemyIdHasClass(enemyId)) return;
-    if (CEnemy* e = MakeEnemy(enemyId, this)) enemy[slot] = e;
+    if (CEnemy* e = MakeEnemy(enemyId, this)) {
+        // An enemy still standing in the slot would be lost for good; callers empty the slot
+        // first, so this only catches a slip.
+        if (enemy[slot] != nullptr && enemy[slot] != e) delete enemy[slot];
+        enemy[slot] = e;
+    }
 }
 
 void CBattle::CreateSpell(int skillId) {
