@@ -88,3 +88,24 @@ int FirstFrontMember(const CEnemy& enemy);
 
 // True when front slot 0..3 holds a member.
 bool FrontSlotOccupied(const CEnemy& enemy, int slot);
+
+// The form table of a multi-form boss in its work area, shared by the bosses and the skills that
+// shift their form: work[3] the current form, work[4] the turns spent in it, and for each form 1..6
+// an available flag and the HP it keeps while the boss is in another form.
+namespace BossForm {
+enum Value : int32_t {
+    opening = 0,
+    heat = 1,  // forms 1..6 are numbered like Element
+    cold = 2,
+    wind = 3,
+    nature = 4,
+    mystic = 5,
+    spirit = 6,
+    final = 7,
+};
+inline constexpr int kCurrentIndex = 3;
+inline constexpr int kTurnsIndex = 4;
+// work index of form f's available flag (1 = available) and of its kept HP, for f = 1..6.
+inline constexpr int AvailableIndex(int form) { return 3 + 2 * form; }
+inline constexpr int KeptHpIndex(int form) { return 4 + 2 * form; }
+}  // namespace BossForm
