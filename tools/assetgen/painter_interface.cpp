@@ -152,8 +152,8 @@ void PaintInterface(const ImageAsset& a, Canvas& c) {
             c.FillPolygon(top, WithAlpha(kNavy, 0.88f));
             c.StrokePolygon(top, 1.5f, kGold);
             for (int r = 1; r < 4; ++r) c.Line(4 + slant(r * 18.0f), r * 18.0f, 222 + slant(r * 18.0f), r * 18.0f, 1, WithAlpha(kAqua, 0.3f));
-            c.FillRoundRect(0, 82, w - 1, h - 1, 8, WithAlpha(kNavy, 0.88f));
-            c.StrokeRoundRect(0.5f, 82.5f, w - 1.5f, h - 1.5f, 8, 1.5f, kGold);
+            c.FillRoundRect(0, 76, w - 1, h - 1, 8, WithAlpha(kNavy, 0.88f));
+            c.StrokeRoundRect(0.5f, 76.5f, w - 1.5f, h - 1.5f, 8, 1.5f, kGold);
             c.Line(152, 86, 152, 144, 1, WithAlpha(kGold, 0.4f));
             c.Line(4, 146, w - 6, 146, 1, WithAlpha(kGold, 0.4f));
             struct Tag { const char* text; float x, y; uint32_t colour; };
@@ -165,8 +165,8 @@ void PaintInterface(const ImageAsset& a, Canvas& c) {
                 {"RECOVERY", 118, 151, 0xcae9ff},
             };
             for (const Tag& t : tags) Label(c, t.text, t.x - 3, t.y + 12, 9, Hex(t.colour), Align::kRight, 1);
-            Label(c, "AILMENTS", 8, 98 - 12, 8, WithAlpha(kGold, 0.8f), Align::kLeft, 0);
-            Label(c, "ELEMENTS", 160, 98 - 12, 8, WithAlpha(kGold, 0.8f), Align::kLeft, 0);
+            Label(c, "AILMENTS", 8, 86, 8, WithAlpha(kGold, 0.8f), Align::kLeft, 0);
+            Label(c, "ELEMENTS", 160, 86, 8, WithAlpha(kGold, 0.8f), Align::kLeft, 0);
             return;
         }
         case Look::kOrnament: {

@@ -393,7 +393,9 @@ void PaintWorld(const ImageAsset& a, Canvas& c) {
             const Region& r = RegionOf(a.variant);
             int region = std::clamp((a.variant - 1) / 5, 0, 5);
             uint32_t seed = static_cast<uint32_t>(a.variant) * 17;
-            c.GradientRect(0, 0, w, h, Hex(r.top), Hex(r.bottom));
+            // Each fathom of a region leans a little further towards the region's accent light.
+            float lean = ((a.variant - 1) % 5) * 0.07f;
+            c.GradientRect(0, 0, w, h, Mix(Hex(r.top), Hex(r.accent), lean), Hex(r.bottom));
             Rays(c, seed, 6, WithAlpha(Hex(r.accent), 0.07f));
             Skyline(c, region, seed, 200, 140, WithAlpha(Hex(r.far), 0.9f));
             Skyline(c, region, seed + 5, 230, 100, WithAlpha(Hex(r.near), 0.95f));
