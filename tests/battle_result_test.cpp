@@ -140,3 +140,49 @@ TEST_F(BattleResultTest, EndOfBattleResetEqualsConstruction) {
 }
 
 }  // namespace
+
+namespace {
+
+using BattleResourceTest = BattleFixture;
+
+std::vector<std::string> MusicLoads() {
+    std::vector<std::string> out;
+    for (const RecordedCall& c : GetRecordedCalls()) {
+        if (c.op == "LoadSoundFile" && c.text.rfind("bgm", 0) == 0) out.push_back(c.text);
+    }
+    return out;
+}
+
+TEST_F(BattleResourceTest, MusicFollowsTheFloorOfEntryUntilReleased) {
+    dungeon->floor = 11;
+    ClearRecordedCalls();
+    StartRecording();
+    battle->LoadResources();
+    dungeon->floor = 12;
+    battle->LoadResources();  // stairs down: the floor-11 music stays
+    StopRecording();
+    EXPECT_EQ(MusicLoads(), (std::vector<std::string>{"bgm3/戦闘00.OGG", kBattleVictoryTrack}));
+    ClearRecordedCalls();
+    StartRecording();
+    battle->ReleaseResources();
+    battle->LoadResources();
+    StopRecording();
+    EXPECT_EQ(MusicLoads(), (std::vector<std::string>{"bgm3/戦闘01.OGG", kBattleVictoryTrack}));
+    EXPECT_EQ(battle->bgmLoaded, 1);
+    EXPECT_EQ(battle->victoryBgmLoaded, 1);
+}
+
+TEST_F(BattleResourceTest, ArrangedSetSharesTheVictoryTrack) {
+    party->bgmSet = 1;
+    dungeon->floor = 3;
+    ClearRecordedCalls();
+    StartRecording();
+    battle->LoadResources();
+    StopRecording();
+    const std::vector<std::string> loads = MusicLoads();
+    ASSERT_EQ(loads.size(), 2u);
+    EXPECT_EQ(loads[0].rfind("bgm/", 0), 0u);
+    EXPECT_EQ(loads[1], kBattleVictoryTrack);
+}
+
+}  // namespace

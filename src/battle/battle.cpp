@@ -112,6 +112,12 @@ void CBattle::ResetBattleState() {
 }
 
 void CBattle::LoadResources() {
+    // Loaded again on every entry to the dungeon: whatever an earlier call left is let go first.
+    ReleaseGraph(backgroundImage, 0);
+    for (int32_t h : battleEndImage) ReleaseGraph(h, 0);
+    ReleaseGraph(gameOverImage, 0);
+    ReleaseSoundHandle(escapeSound, 0);
+    ReleaseSoundHandle(enemyDeadSound, 0);
     backgroundImage = LoadImageGraph("img/Battle_BackGround.png", 0);
     battleEndImage[0] = LoadImageGraph("img/Battle_BattleEnd1.png", 0);
     battleEndImage[1] = LoadImageGraph("img/Battle_BattleEnd2.png", 0);
