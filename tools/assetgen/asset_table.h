@@ -211,9 +211,11 @@ inline std::vector<ImageAsset> ImageAssets() {
     add("img/Event_EV0_Graph6.png", 640, 496, Look::kEventPicture, 0);
     add("img/Event_EV117_Graph4.png", 120, 120, Look::kSealPicture);
     add("img/Event_EV205_Graph1.png", 444, 240, Look::kEventPicture, 1);
-    for (int ev : {129, 200, 300, 400, 500}) {
+    // Title cards of the area introductions: the fathom's number above, its region below.
+    for (int ev : {129, 200, 300, 400, 500, 600, 700, 800, 900, 1000, 1300, 1400, 1500, 1600, 1700, 1800, 1900,
+                   2000, 2100, 2200, 2500, 2600, 3000}) {
         int first = ev == 200 ? 4 : 1;
-        std::string base = "img/Event_EV" + std::to_string(ev) + "_Graph";
+        std::string base = (ev >= 2100 ? "img2/Event_EV" : "img/Event_EV") + std::to_string(ev) + "_Graph";
         add(base + std::to_string(first) + ".png", 640, 120, Look::kTitleCard, ev * 10);
         add(base + std::to_string(first + 1) + ".png", 640, 60, Look::kTitleCard, ev * 10 + 1);
     }
