@@ -130,6 +130,8 @@ bool ParseReplayScript(const std::string& text, std::vector<ReplayStep>& steps, 
     int number = 0;
     while (std::getline(in, line)) {
         ++number;
+        for (char& ch : line)
+            if (ch == ',') ch = ' ';
         std::istringstream words(line);
         std::string first;
         if (!(words >> first) || first[0] == '#') continue;
