@@ -4,7 +4,9 @@
 #include <png.h>
 #include <vorbis/vorbisfile.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +16,8 @@
 #include <vector>
 
 #include "../tools/assetgen/asset_table.h"
+#include "platform/image_codec.h"
+#include "platform/sound_codec.h"
 
 namespace fs = std::filesystem;
 using assetgen::ImageAsset;
@@ -189,6 +193,26 @@ TEST(AssetFiles, EverySoundIsGeneratedAndDecodes) {
             EXPECT_GT(bytes, 0u);
             EXPECT_EQ(bytes + 44, b.size());
         }
+    }
+}
+
+// The engine's own decoders take every file: the sizes it sees are the table's, the sounds have samples.
+TEST(AssetFiles, TheEngineDecodesEveryFile) {
+    for (const ImageAsset& a : assetgen::ImageAssets()) {
+        std::vector<uint8_t> bytes = ReadAll(GamePath(a.path));
+        platform::Image image;
+        ASSERT_TRUE(platform::DecodePng(bytes.data(), bytes.size(), image)) << a.path;
+        EXPECT_EQ(image.width, a.width()) << a.path;
+        EXPECT_EQ(image.height, a.height()) << a.path;
+    }
+    for (const SoundAsset& s : assetgen::SoundAssets()) {
+        std::vector<uint8_t> bytes = ReadAll(GamePath(s.path));
+        platform::SoundData sound;
+        ASSERT_TRUE(platform::DecodeSound(bytes, false, sound)) << s.path;
+        EXPECT_GT(sound.frames, sound.rate / 50) << s.path;  // longer than a click
+        int16_t peak = 0;
+        for (int16_t v : sound.pcm) peak = std::max<int16_t>(peak, static_cast<int16_t>(std::abs(v)));
+        EXPECT_GT(peak, 3000) << s.path << " is silent";
     }
 }
 
