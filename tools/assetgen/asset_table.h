@@ -45,7 +45,10 @@ struct ImageAsset {
 
 enum class Voice {
     kDecision, kCancel, kError, kSelect, kWarp, kRest, kEscape, kEnemyDead, kSkillUp, kChime, kRumble,
-    kHit,  // a blow landing: variant 0 light, 1 heavy
+    kHit,    // a blow landing: variant 0 light, 1 heavy
+    kSlash,  // a blade's swish: variant raises the pitch
+    kBlast,  // an explosion or a crash: variant 0 short, 1 long
+    kMagic,  // a spell's shimmer: variant picks the chord (0 bright .. 5 dark)
     kMusic,
 };
 

@@ -312,6 +312,30 @@ std::vector<float> SynthesizeEffect(Voice voice, int variant) {
             Noise(s, r, 0.0f, 0.25f, 0.8f, variant == 0 ? 0.04f : 0.08f, variant == 0 ? 0.7f : 0.3f, 51 + variant);
             Tone(s, r, 0.0f, 0.2f, variant == 0 ? 320.0f : 180.0f, 60, Wave::kSine, 0.7f, 0.001f, 0.06f);
             break;
+        case Voice::kSlash:
+            s = Buffer(0.25f, r);
+            Noise(s, r, 0.0f, 0.22f, 0.8f, 0.06f, 0.5f + 0.08f * (variant % 5), 61 + variant);
+            Tone(s, r, 0.0f, 0.18f, 1800.0f + 300 * (variant % 5), 600, Wave::kSine, 0.25f, 0.01f, 0.05f);
+            break;
+        case Voice::kBlast: {
+            float len = variant == 0 ? 0.5f : 1.1f;
+            s = Buffer(len + 0.05f, r);
+            Noise(s, r, 0.0f, len, 1.0f, len * 0.35f, 0.12f, 71 + variant);
+            Tone(s, r, 0.0f, len * 0.6f, 110, 40, Wave::kSine, 0.8f, 0.002f, len * 0.25f);
+            break;
+        }
+        case Voice::kMagic: {
+            s = Buffer(1.0f, r);
+            int root = 76 - 3 * (variant % 6);
+            const int steps[] = {0, 4, 7, 12, 16};
+            for (int i = 0; i < 5; ++i) {
+                float f = MidiHz(static_cast<float>(root + steps[i] - ((variant % 6) >= 3 && i % 2 ? 1 : 0)));
+                Tone(s, r, i * 0.06f, 0.8f, f, f * 1.01f, Wave::kSine, 0.3f, 0.01f, 0.3f);
+                Tone(s, r, i * 0.06f, 0.5f, f * 2, f * 2, Wave::kTriangle, 0.08f, 0.01f, 0.15f);
+            }
+            Noise(s, r, 0.0f, 0.9f, 0.08f, 0.4f, 0.9f, 81 + variant);
+            break;
+        }
         case Voice::kMusic:
             return SynthesizeTune(variant);
     }
