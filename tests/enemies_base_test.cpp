@@ -31,7 +31,8 @@ TEST(EnemyBase, StartsZeroedWithAnEmptyImage) {
 TEST(EnemyBase, StatsRowLandsInItsFields) {
     StartHeadlessLibraryOnceForContent();
     CEnemy e;
-    const EnemyStats row = {8, 4000, 1000, 110, 80, 102, 40, 148, 100, 60, 101, 102, 150, 151, 30, 15, 7, 31, 212, 160, 21, 256};
+    const EnemyStats row = {8,   4000, 1000, 110, 80, 102, 40, 148, 100, 60, 101,
+                            102, 150,  151,  30,  15, 7,   31, 212, 160, 21, 256};
     ApplyEnemyStats(e, row);
     EXPECT_EQ(e.level, 8);
     EXPECT_EQ(e.hp, 4000);

@@ -50,9 +50,10 @@ TEST(FixedFormations, RowsFromTheTable) {
         int battleId;
         int ids[4];
     } cases[] = {
-        {1, {6, -1, -1, -1}},      {5, {18, 19, -1, -1}},     {10, {24, 25, 26, 27}},   {15, {48, 49, 49, 49}},
-        {22, {104, 105, 106, -1}}, {31, {127, 127, -1, -1}},  {32, {127, 127, 127, -1}}, {53, {200, 201, 202, -1}},
-        {62, {189, 190, 191, 192}}, {64, {187, 186, -1, -1}}, {67, {211, 212, -1, -1}}, {83, {282, -1, -1, -1}},
+        {1, {6, -1, -1, -1}},      {5, {18, 19, -1, -1}},     {10, {24, 25, 26, 27}},
+        {15, {48, 49, 49, 49}},    {22, {104, 105, 106, -1}}, {31, {127, 127, -1, -1}},
+        {32, {127, 127, 127, -1}}, {53, {200, 201, 202, -1}}, {62, {189, 190, 191, 192}},
+        {64, {187, 186, -1, -1}},  {67, {211, 212, -1, -1}},  {83, {282, -1, -1, -1}},
     };
     for (const Case& c : cases) {
         const FormationRow* row = FixedFormation(c.battleId);
@@ -106,8 +107,8 @@ TEST(FixedFormations, UnknownIdPlacesNothing) {
 
 TEST(RandomSets, EachFloorHasItsRollRange) {
     // The N of PickRandom(N) per floor (for the region-split floors, of the set at (0, 0)).
-    const int kMaxRoll[31] = {-1, 10, 8, 10, 10, 11, 10, 10, 12, 10, 10, 9, 10, 7, 9, 10,
-                              11, 11, 13, 28, 6, 9, 10, 9, 9, 9, 9, 10, 20, 10, 20};
+    const int kMaxRoll[31] = {-1, 10, 8,  10, 10, 11, 10, 10, 12, 10, 10, 9,  10, 7,  9, 10,
+                              11, 11, 13, 28, 6,  9,  10, 9,  9,  9,  9,  10, 20, 10, 20};
     for (int floor = 1; floor <= 30; ++floor) {
         const FormationSet* set = RandomFormationSet(floor, 0, 0);
         ASSERT_NE(set, nullptr) << floor;
@@ -152,13 +153,13 @@ TEST(RandomSets, PartyCellChoosesTheSet) {
         int floor, x, y;
         const char* set;
     } cases[] = {
-        {1, 16, 10, "1-inner"}, {1, 23, 21, "1-inner"}, {1, 9, 2, "1-inner"},   {1, 29, 9, "1-inner"},
-        {1, 15, 10, "1-outer"}, {1, 24, 12, "1-outer"}, {1, 30, 5, "1-outer"},  {1, 9, 10, "1-outer"},
-        {2, 22, 0, "2-west"},   {2, 22, 49, "2-west"},  {2, 23, 0, "2-east"},   {2, 23, 49, "2-east"},
-        {10, 9, 16, "10"},      {10, 38, 40, "10"},     {10, 8, 20, "12"},      {10, 20, 41, "12"},
-        {11, 7, 26, "10"},      {11, 32, 49, "10"},     {11, 21, 22, "10"},     {11, 6, 30, "11"},
-        {11, 33, 30, "11"},     {11, 25, 21, "11"},     {12, 21, 22, "10"},     {12, 39, 0, "11"},
-        {12, 49, 28, "11"},     {12, 39, 29, "12"},     {12, 20, 22, "12"},     {14, 0, 0, "14"},
+        {1, 16, 10, "1-inner"}, {1, 23, 21, "1-inner"}, {1, 9, 2, "1-inner"},  {1, 29, 9, "1-inner"},
+        {1, 15, 10, "1-outer"}, {1, 24, 12, "1-outer"}, {1, 30, 5, "1-outer"}, {1, 9, 10, "1-outer"},
+        {2, 22, 0, "2-west"},   {2, 22, 49, "2-west"},  {2, 23, 0, "2-east"},  {2, 23, 49, "2-east"},
+        {10, 9, 16, "10"},      {10, 38, 40, "10"},     {10, 8, 20, "12"},     {10, 20, 41, "12"},
+        {11, 7, 26, "10"},      {11, 32, 49, "10"},     {11, 21, 22, "10"},    {11, 6, 30, "11"},
+        {11, 33, 30, "11"},     {11, 25, 21, "11"},     {12, 21, 22, "10"},    {12, 39, 0, "11"},
+        {12, 49, 28, "11"},     {12, 39, 29, "12"},     {12, 20, 22, "12"},    {14, 0, 0, "14"},
     };
     for (const Case& c : cases) {
         const FormationSet* set = RandomFormationSet(c.floor, c.x, c.y);
@@ -187,7 +188,8 @@ TEST(RandomSets, OddRowsAsListed) {
         EXPECT_EQ(e.x, 320);
         EXPECT_EQ(e.y, 180);
     }
-    EXPECT_EQ(FormationForRoll(*RandomFormationSet(28, 0, 0), 16), FormationForRoll(*RandomFormationSet(28, 0, 0), 17));
+    EXPECT_EQ(FormationForRoll(*RandomFormationSet(28, 0, 0), 16),
+              FormationForRoll(*RandomFormationSet(28, 0, 0), 17));
 
     r = FormationForRoll(*RandomFormationSet(14, 0, 0), 9);
     const int ids[4] = {119, 119, 113, 113};
@@ -226,7 +228,8 @@ TEST(RandomEncounter, DrawsOneRollAndPlacesItsRow) {
             SetRandomSeed(seed);
             PlaceBattleFormation(rig.battle);
             for (int s = 0; s < 4; ++s) {
-                EXPECT_EQ(rig.battle.enemy[s] != nullptr, row->slot[s].enemyId >= 0) << floor << " slot " << s;
+                EXPECT_EQ(rig.battle.enemy[s] != nullptr, row->slot[s].enemyId >= 0)
+                    << floor << " slot " << s;
                 if (row->slot[s].enemyId < 0) continue;
                 const int placed = PlacedId(rig.battle.enemy[s]);
                 if (placed >= 0) {
@@ -285,7 +288,11 @@ TEST(RandomEncounter, RareEnemyOfFloorEightNeedsTheFloorSevenEventDone) {
         uint32_t seed;
         int state764, state811;
         bool placed;
-    } cases[] = {{rare, 2, 0, true}, {rare, 1, 0, false}, {rare, 0, 0, false}, {rare, 2, 1, false}, {common, 2, 0, false}};
+    } cases[] = {{rare, 2, 0, true},
+                 {rare, 1, 0, false},
+                 {rare, 0, 0, false},
+                 {rare, 2, 1, false},
+                 {common, 2, 0, false}};
     for (const Case& c : cases) {
         ContentRig rig;
         rig.dungeon.floor = 8;

@@ -11,7 +11,7 @@ namespace {
 
 // A skill that only counts the frames it is asked for.
 class CountingSpell : public CSpell {
-public:
+  public:
     explicit CountingSpell(int last) : last_(last) {}
     int Update(int frame) override {
         frames.push_back(frame);
@@ -19,7 +19,7 @@ public:
     }
     std::vector<int> frames;
 
-private:
+  private:
     int last_;
 };
 
@@ -67,7 +67,8 @@ TEST(SpellParamsRow, ClearsTheAilmentBlockAndModifiersFirst) {
     CSpell s;
     s.reserved = 7;
     s.statMod[11] = 9;
-    SpellParams p = {SpellSide::ownSide, SpellScope::all, 40, -120, 0, 0, 0, 100, 100, 110, 1, -1, 30, 0, 0, {}, 6, 7000};
+    SpellParams p = {
+        SpellSide::ownSide, SpellScope::all, 40, -120, 0, 0, 0, 100, 100, 110, 1, -1, 30, 0, 0, {}, 6, 7000};
     p.statMod[1] = 50;
     ApplySpellParams(s, p);
     EXPECT_EQ(s.atkRate, -120);
@@ -85,10 +86,11 @@ TEST(Veil, AlphaRisesHoldsAndFadesFromTheGivenFrame) {
     struct Case {
         int frame, fadeStart, alpha;
     } cases[] = {
-        {30, 80, 17},  {37, 80, 136}, {38, 80, 170},  {79, 80, 170}, {80, 80, 170},
-        {85, 80, 85},  {90, 80, 0},   {95, 80, -85},  {95, 90, 85}, {109, 100, 17},
+        {30, 80, 17}, {37, 80, 136}, {38, 80, 170}, {79, 80, 170}, {80, 80, 170},
+        {85, 80, 85}, {90, 80, 0},   {95, 80, -85}, {95, 90, 85},  {109, 100, 17},
     };
-    for (const Case& c : cases) EXPECT_EQ(VeilAlpha(c.frame, c.fadeStart), c.alpha) << c.frame << "/" << c.fadeStart;
+    for (const Case& c : cases)
+        EXPECT_EQ(VeilAlpha(c.frame, c.fadeStart), c.alpha) << c.frame << "/" << c.fadeStart;
 }
 
 TEST(Veil, DrawsTheBlackScreenFromFrameThirtyOnly) {
@@ -228,7 +230,8 @@ TEST(DropTrail, EachDropLeavesATrailThatIsFreedAfterAgeNineteen) {
 TEST(WarpedQuad, RotatesThenScalesThenMoves) {
     ContentRig rig;
     CSpell s;
-    auto calls = RecordCalls([&] { DrawWarpedQuad(s, 10.0f, 100.0f, 50.0f, 0.0f, 2.0f, 0.5f, 0); }, {"DrawGraphWarped"});
+    auto calls = RecordCalls([&] { DrawWarpedQuad(s, 10.0f, 100.0f, 50.0f, 0.0f, 2.0f, 0.5f, 0); },
+                             {"DrawGraphWarped"});
     ASSERT_EQ(calls.size(), 1u);
     const double expected[] = {80, 45, 120, 45, 120, 55, 80, 55};
     for (int i = 0; i < 8; ++i) EXPECT_EQ(calls[0].args[i], expected[i]) << i;

@@ -10,8 +10,9 @@
 
 namespace {
 
-const std::vector<std::string> kAnimationOps = {"SetBlendMode", "SetDrawTint", "DrawGraphAt", "DrawGraphRotated",
-                                                "DrawGraphStretched", "DrawGraphWarped", "PlaySoundHandle"};
+const std::vector<std::string> kAnimationOps = {"SetBlendMode",     "SetDrawTint",        "DrawGraphAt",
+                                                "DrawGraphRotated", "DrawGraphStretched", "DrawGraphWarped",
+                                                "PlaySoundHandle"};
 
 struct Copy {
     int first, last, zero, dx, dy;
@@ -25,11 +26,13 @@ std::vector<std::string> ExpectedFrames(const CSpell& s, int x0, int y0, const C
         for (const Copy& c : copies) {
             if (f >= c.first && f <= c.last) {
                 calls.push_back({"DrawGraphRotated",
-                                 {double(x0 + c.dx), double(y0 + c.dy), (f - c.zero) / 15.0, 0.0, double(s.graph[0]), 1, 0},
+                                 {double(x0 + c.dx), double(y0 + c.dy), (f - c.zero) / 15.0, 0.0,
+                                  double(s.graph[0]), 1, 0},
                                  ""});
             }
         }
-        if (f == 30 || f == 35 || f == 40) calls.push_back({"PlaySoundHandle", {double(s.sound[0]), 1, 1}, ""});
+        if (f == 30 || f == 35 || f == 40)
+            calls.push_back({"PlaySoundHandle", {double(s.sound[0]), 1, 1}, ""});
         calls.push_back({"SetBlendMode", {0, 0}, ""});
     }
     return DescribeCalls(calls);
@@ -61,7 +64,8 @@ TEST(PlainAttack, ParameterRow) {
 TEST(PlainAttack, LoadsOneImageAndTwoSounds) {
     ContentRig rig;
     std::unique_ptr<CSpell> s;
-    auto calls = RecordCalls([&] { s.reset(MakeSpell(0, &rig.battle)); }, {"LoadImageGraph", "LoadSoundFile"});
+    auto calls =
+        RecordCalls([&] { s.reset(MakeSpell(0, &rig.battle)); }, {"LoadImageGraph", "LoadSoundFile"});
     ASSERT_EQ(calls.size(), 3u);
     EXPECT_EQ(calls[0].op, "LoadImageGraph");
     EXPECT_EQ(calls[0].text, "img/Spell_Spell0_Graph0.png");

@@ -6,7 +6,9 @@
 
 CEnemy::CEnemy() = default;
 
-CEnemy::~CEnemy() { ReleaseGraph(graph, 0); }
+CEnemy::~CEnemy() {
+    ReleaseGraph(graph, 0);
+}
 
 void CEnemy::SelectAction() {}
 

@@ -6,7 +6,7 @@ class CBattle;
 class CParty;
 
 class CEnemy {
-public:
+  public:
     CEnemy();
     // Enemies are deleted through the base; the only resource is the image handle.
     virtual ~CEnemy();
@@ -30,7 +30,7 @@ public:
     int32_t mag = 0;
     int32_t mnd = 0;
     int32_t spd = 0;
-    int32_t eva = 0;  // stored only: the battle has no hit roll
+    int32_t eva = 0;                // stored only: the battle has no hit roll
     int32_t elementResist[6] = {};  // percent by Element 1..6 (index element - 1), 100 = normal
     int32_t ailmentResist[3] = {};  // poison, paralysis, silence
     int32_t deathResist = 0;        // 34 and above: immune to instant death
@@ -106,6 +106,10 @@ enum Value : int32_t {
 inline constexpr int kCurrentIndex = 3;
 inline constexpr int kTurnsIndex = 4;
 // work index of form f's available flag (1 = available) and of its kept HP, for f = 1..6.
-inline constexpr int AvailableIndex(int form) { return 3 + 2 * form; }
-inline constexpr int KeptHpIndex(int form) { return 4 + 2 * form; }
+inline constexpr int AvailableIndex(int form) {
+    return 3 + 2 * form;
+}
+inline constexpr int KeptHpIndex(int form) {
+    return 4 + 2 * form;
+}
 }  // namespace BossForm

@@ -9,13 +9,15 @@ namespace {
 
 // Skill ids in 0..461 that no class stands behind.
 constexpr int kSkillIdsWithoutClass[] = {
-    13,  14,  15,  30,  35,  40,  45,  50,  55,  59,  60,  64,  65,  70,  75,  80,  85,  90,
-    95,  200, 220, 225, 229, 230, 235, 250, 264, 265, 274, 275, 280, 285, 290, 299, 300, 323,
+    13, 14,  15,  30,  35,  40,  45,  50,  55,  59,  60,  64,  65,  70,  75,  80,  85,  90,
+    95, 200, 220, 225, 229, 230, 235, 250, 264, 265, 274, 275, 280, 285, 290, 299, 300, 323,
 };
 
 }  // namespace
 
-bool EnemyIdHasClass(int enemyId) { return enemyId >= 0 && enemyId < kEnemyIdCount; }
+bool EnemyIdHasClass(int enemyId) {
+    return enemyId >= 0 && enemyId < kEnemyIdCount;
+}
 
 bool SkillIdHasClass(int skillId) {
     if (skillId < 0 || skillId >= kSkillIdCount) return false;
@@ -51,6 +53,10 @@ CSpell* MakeSpell(int skillId, CBattle* battle) {
     return spell;
 }
 
-bool IsStandInEnemy(const CEnemy* enemy) { return dynamic_cast<const CEnemyStandIn*>(enemy) != nullptr; }
+bool IsStandInEnemy(const CEnemy* enemy) {
+    return dynamic_cast<const CEnemyStandIn*>(enemy) != nullptr;
+}
 
-bool IsStandInSpell(const CSpell* spell) { return dynamic_cast<const CSpellStandIn*>(spell) != nullptr; }
+bool IsStandInSpell(const CSpell* spell) {
+    return dynamic_cast<const CSpellStandIn*>(spell) != nullptr;
+}

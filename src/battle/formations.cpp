@@ -563,7 +563,9 @@ const FormationSet* SetNamed(const char* name) {
     return nullptr;
 }
 
-bool Within(int v, int lo, int hi) { return v >= lo && v <= hi; }
+bool Within(int v, int lo, int hi) {
+    return v >= lo && v <= hi;
+}
 
 // The two rare encounters: the floor-7 one, and the floor-8 one once the floor-7 event has run.
 constexpr int kRareEventFloor7 = 764;
@@ -655,7 +657,8 @@ void PlaceBattleFormation(CBattle& battle) {
         }
     } else if (floor == 8) {
         const int rare = PickRandom(99);
-        if (state != nullptr && state[kRareEventFloor7] == 2 && state[kRareEventFloor8] == 0 && rare < kRareChance) {
+        if (state != nullptr && state[kRareEventFloor7] == 2 && state[kRareEventFloor8] == 0 &&
+            rare < kRareChance) {
             PlaceRare(battle, kRareEnemyFloor8);
             state[kRareEventFloor8] = 1;
             return;

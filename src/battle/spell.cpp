@@ -7,9 +7,13 @@ CSpell::CSpell() {
     for (int& s : sound) s = -1;
 }
 
-CSpell::~CSpell() { ReleaseSpellResources(*this); }
+CSpell::~CSpell() {
+    ReleaseSpellResources(*this);
+}
 
-int CSpell::Update(int) { return 0; }
+int CSpell::Update(int) {
+    return 0;
+}
 
 void ApplySpellParams(CSpell& spell, const SpellParams& p) {
     spell.targetSide = p.targetSide;

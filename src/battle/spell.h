@@ -30,7 +30,7 @@ enum Value : int32_t {
 }
 
 class CSpell {
-public:
+  public:
     static constexpr int kMaxGraphs = 32;
     static constexpr int kMaxSounds = 32;
     static constexpr int kWorkSize = 10000;
@@ -46,14 +46,14 @@ public:
 
     CBattle* battle = nullptr;
     const char* name = "";
-    int32_t targetSide = 0;  // SpellSide
-    int32_t scope = 0;       // SpellScope
-    int32_t spCost = 0;      // SP of a party caster, MP of an enemy caster
-    int32_t atkRate = 0;     // percent of the caster's ATK; negative heals
-    int32_t magRate = 0;     // percent of the caster's MAG; negative heals
-    int32_t defRate = 0;     // percent of the target's DEF
-    int32_t mndRate = 0;     // percent of the target's MND
-    int32_t attackScale = 0; // 0 = no damage step
+    int32_t targetSide = 0;   // SpellSide
+    int32_t scope = 0;        // SpellScope
+    int32_t spCost = 0;       // SP of a party caster, MP of an enemy caster
+    int32_t atkRate = 0;      // percent of the caster's ATK; negative heals
+    int32_t magRate = 0;      // percent of the caster's MAG; negative heals
+    int32_t defRate = 0;      // percent of the target's DEF
+    int32_t mndRate = 0;      // percent of the target's MND
+    int32_t attackScale = 0;  // 0 = no damage step
     int32_t damageScale = 0;
     int32_t hitValue = 0;         // stored only
     int32_t hasAfterEffects = 0;  // 1 = ailments, death roll and modifiers follow the damage

@@ -9,7 +9,9 @@
 
 namespace {
 
-int ClampSlot(int slot) { return slot < 0 ? 0 : slot > 3 ? 3 : slot; }
+int ClampSlot(int slot) {
+    return slot < 0 ? 0 : slot > 3 ? 3 : slot;
+}
 
 }  // namespace
 
@@ -34,7 +36,9 @@ int SpellActorSlot(const CSpell& spell) {
     return spell.battle != nullptr ? ClampSlot(spell.battle->actorSlot) : 0;
 }
 
-int SpellActorSide(const CSpell& spell) { return spell.battle != nullptr ? spell.battle->actorSide : 0; }
+int SpellActorSide(const CSpell& spell) {
+    return spell.battle != nullptr ? spell.battle->actorSide : 0;
+}
 
 int ScreenLayerGraph(const CSpell& spell, ScreenLayer layer) {
     if (spell.battle == nullptr || spell.battle->system == nullptr) return -1;
@@ -115,7 +119,8 @@ void StretchDraw(const CSpell& spell, int x1, int y1, int x2, int y2, int index,
     DrawGraphStretched(x1, y1, x2, y2, SpellGraph(spell, index), transparent);
 }
 
-void DrawWarpedQuad(const CSpell& spell, float h, float x, float y, float theta, float sx, float sy, int index) {
+void DrawWarpedQuad(const CSpell& spell, float h, float x, float y, float theta, float sx, float sy,
+                    int index) {
     Matrix m;
     Matrix step;
     MakeIdentityMatrix(&m);
@@ -127,9 +132,10 @@ void DrawWarpedQuad(const CSpell& spell, float h, float x, float y, float theta,
     MultiplyMatrix(&m, &m, &step);
     Vector3 corner[4] = {{-h, -h, 0.0f}, {h, -h, 0.0f}, {h, h, 0.0f}, {-h, h, 0.0f}};
     for (Vector3& c : corner) TransformVector(&c, &c, &m);
-    DrawGraphWarped(static_cast<int>(corner[0].x), static_cast<int>(corner[0].y), static_cast<int>(corner[1].x),
-                    static_cast<int>(corner[1].y), static_cast<int>(corner[2].x), static_cast<int>(corner[2].y),
-                    static_cast<int>(corner[3].x), static_cast<int>(corner[3].y), SpellGraph(spell, index), 1);
+    DrawGraphWarped(
+        static_cast<int>(corner[0].x), static_cast<int>(corner[0].y), static_cast<int>(corner[1].x),
+        static_cast<int>(corner[1].y), static_cast<int>(corner[2].x), static_cast<int>(corner[2].y),
+        static_cast<int>(corner[3].x), static_cast<int>(corner[3].y), SpellGraph(spell, index), 1);
 }
 
 int SpriteSequenceIndex(int first, int count, int w, int f0, int frame) {
@@ -190,7 +196,8 @@ void SpawnSparks(CSpell& spell, int base, int poolSize, int count, int x, int y,
     for (int n = 0; n < count; ++n) {
         const int index = FirstFreeRecord(spell, base, kSparkStride, poolSize);
         if (index < 0) return;
-        SpawnSpark(spell, PoolRecord(spell, base, kSparkStride, index), x, y, spread, growMax, fadeRange, fadeMin);
+        SpawnSpark(spell, PoolRecord(spell, base, kSparkStride, index), x, y, spread, growMax, fadeRange,
+                   fadeMin);
     }
 }
 

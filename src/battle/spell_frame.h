@@ -17,11 +17,15 @@ inline constexpr double kDegree = 0.017444444444444446;  // 3.14 / 180: the skil
 inline constexpr int kSpellEffectStart = 30;             // frames before this belong to the name banner
 inline constexpr int kMaxSpellFrames = 1000;             // no skill runs this long; guards the skip loop
 
-inline double DegreeAngle(double degrees) { return degrees * kDegree; }
+inline double DegreeAngle(double degrees) {
+    return degrees * kDegree;
+}
 
 // ---- Screen points ----
 // Centre of the party card of front slot 0..3 (58 px right of, 50 px below the card's corner).
-inline int CardCenterX(int slot) { return 242 + 114 * slot; }
+inline int CardCenterX(int slot) {
+    return 242 + 114 * slot;
+}
 inline constexpr int kCardCenterY = 406;
 // True when front slot 0..3 holds a member (the frontCards loop skips the others).
 bool SpellFrontSlotOccupied(const CSpell& spell, int slot);
@@ -70,7 +74,8 @@ void StretchDraw(const CSpell& spell, int x1, int y1, int x2, int y2, int index,
 // An image laid as a turned, scaled and moved square of half-size h: corners (-h, -h), (h, -h), (h, h),
 // (-h, h) through identity x rotation(theta) x scale(sx, sy, 1) x translation(x, y, 0), in single
 // precision, truncated and drawn warped. A small sy against sx lays the square flat as a ring.
-void DrawWarpedQuad(const CSpell& spell, float h, float x, float y, float theta, float sx, float sy, int index);
+void DrawWarpedQuad(const CSpell& spell, float h, float x, float y, float theta, float sx, float sy,
+                    int index);
 // spriteSequence: the graph index shown on `frame` for `count` images of `w` frames each from f0 (the
 // last one a frame longer), or -1 outside f0 .. f0 + w * count.
 int SpriteSequenceIndex(int first, int count, int w, int f0, int frame);

@@ -4,6 +4,7 @@
 
 namespace {
 
+// clang-format off
 constexpr EnemyStats kStandInStats = {
     // level maxHp mp atk def mag mnd spd
     3, 240, 0, 90, 40, 20, 30, 80,
@@ -12,6 +13,7 @@ constexpr EnemyStats kStandInStats = {
     // poison paralysis death debuff exp skillPoints dropItem dropRate
     4, 4, 0, 4, 5, 5, 255, 0,
 };
+// clang-format on
 
 // Enough passes that an occupied slot is all but certain to come up; past it the first member is hit.
 constexpr int kMaxTargetPasses = 1000;

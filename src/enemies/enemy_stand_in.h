@@ -3,7 +3,7 @@
 #include "battle/enemy.h"
 
 class CEnemyStandIn : public CEnemy {
-public:
+  public:
     CEnemyStandIn(CBattle* battle, int standsFor);
     void SelectAction() override;
 

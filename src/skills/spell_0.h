@@ -3,7 +3,7 @@
 #include "battle/spell.h"
 
 class CSpell0 : public CSpell {
-public:
+  public:
     static constexpr int kLastFrame = 70;
 
     explicit CSpell0(CBattle* battle);
@@ -12,6 +12,6 @@ public:
 
 // Stands in for a skill whose own class is not written yet: plays and resolves as the plain attack.
 class CSpellStandIn : public CSpell0 {
-public:
+  public:
     explicit CSpellStandIn(CBattle* battle);
 };

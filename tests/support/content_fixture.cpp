@@ -45,4 +45,6 @@ std::vector<std::string> DescribeCalls(const std::vector<RecordedCall>& calls) {
     return out;
 }
 
-void StartHeadlessLibraryOnceForContent() { StartHeadlessLibraryOnce(); }
+void StartHeadlessLibraryOnceForContent() {
+    StartHeadlessLibraryOnce();
+}
