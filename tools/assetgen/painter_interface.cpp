@@ -203,9 +203,12 @@ void PaintInterface(const ImageAsset& a, Canvas& c) {
             return;
         }
         case Look::kStudioLogo:
+            // Three waves in a ring: the Well seen from above.
             c.Ring(28, h * 0.5f, 20, 3, kAqua);
-            c.Line(28, 14, 28, h - 14, 3, kAqua);
-            c.Line(16, 24, 40, 24, 3, kAqua);
+            for (int k = -1; k <= 1; ++k) {
+                float y = h * 0.5f + k * 8.0f;
+                for (float x = 14; x < 42; x += 1.0f) c.FillCircle(x, y + std::sin((x - 14) * 0.45f) * 2.5f, 1.3f, kAqua);
+            }
             Label(c, "LOWMERE", 58, 30, 22, kBone, Align::kLeft, 0, true);
             Label(c, "salt-town tales", 60, 47, 12, kAqua, Align::kLeft, 0);
             return;
