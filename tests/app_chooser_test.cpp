@@ -61,3 +61,38 @@ TEST(AppChooser, BadRequestsFail) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AppChooserRules, EnterStartsWithThePreselectedChoice) {
+    ChooserState s = OpenChooser(1);
+    ChooserEnterReleased(s);
+    EXPECT_EQ(s.result, 1);
+}
+
+TEST(AppChooserRules, ClickOnARadioTakesTheFocus) {
+    ChooserLayout l = ComputeChooserLayout("p", 2, 640, 480);
+    ChooserState s = OpenChooser(1);
+    ChooserClick(s, l, l.radios[0].x + 5, l.radios[0].y + 5);
+    EXPECT_EQ(s.selection, 0);
+    EXPECT_EQ(s.result, -2);
+    ChooserEnterReleased(s);  // the focus left the start button
+    ChooserSpacePressed(s);
+    EXPECT_EQ(s.result, -2);
+    ChooserJoystickPoll(s, 2, true, 32767);  // joystick button 1 still starts
+    EXPECT_EQ(s.result, 0);
+}
+
+TEST(AppChooserRules, StartButtonClickAndClose) {
+    ChooserLayout l = ComputeChooserLayout("p", 2, 640, 480);
+    ChooserState s = OpenChooser(0);
+    ChooserClick(s, l, 0, 0);  // outside every control
+    EXPECT_EQ(s.result, -2);
+    ChooserClick(s, l, l.start.x + 1, l.start.y + 1);
+    EXPECT_EQ(s.result, 0);
+    ChooserState closed = OpenChooser(1);
+    ChooserClosed(closed);
+    EXPECT_EQ(closed.result, -1);
+}
+
+}  // namespace

@@ -38,6 +38,40 @@ int StepChooserStick(int selection, int n, int stickY, int& latch) {
     return selection;
 }
 
+ChooserState OpenChooser(int defaultIndex) {
+    ChooserState s;
+    s.selection = defaultIndex;
+    return s;
+}
+
+void ChooserClick(ChooserState& s, const ChooserLayout& layout, int x, int y) {
+    for (size_t i = 0; i < layout.radios.size(); ++i) {
+        if (layout.radios[i].Contains(x, y)) {
+            s.selection = static_cast<int>(i);
+            s.startHasFocus = false;
+        }
+    }
+    if (layout.start.Contains(x, y)) {
+        s.startHasFocus = true;
+        s.result = s.selection;
+    }
+}
+
+void ChooserEnterReleased(ChooserState& s) {
+    if (s.startHasFocus) s.result = s.selection;
+}
+
+void ChooserSpacePressed(ChooserState& s) {
+    if (s.startHasFocus) s.result = s.selection;
+}
+
+void ChooserClosed(ChooserState& s) { s.result = -1; }
+
+void ChooserJoystickPoll(ChooserState& s, int choiceCount, bool button1, int stickY) {
+    if (button1) s.result = s.selection;
+    s.selection = StepChooserStick(s.selection, choiceCount, stickY, s.latch);
+}
+
 int SelectWindowMode(const char* caption, int defaultIndex) {
     int result = RunRadioButtonSelecter(caption, "Start", "Choose the window mode.",
                                         {"Full screen", "Windowed"}, defaultIndex);

@@ -25,6 +25,22 @@ ChooserLayout ComputeChooserLayout(const std::string& prompt, int choiceCount, i
 // or -1 (down); the poll after a move in the same direction only clears it. Returns the selection.
 int StepChooserStick(int selection, int choiceCount, int stickY, int& latch);
 
+// The chooser's input rules, apart from any window. The keyboard focus starts on the start button;
+// a click on a radio button selects it and takes the focus, after which Enter no longer starts.
+struct ChooserState {
+    int selection = 0;
+    int latch = 0;
+    bool startHasFocus = true;
+    int result = -2;  // -2 while open, -1 closed, else the chosen index
+};
+ChooserState OpenChooser(int defaultIndex);
+void ChooserClick(ChooserState& s, const ChooserLayout& layout, int x, int y);
+void ChooserEnterReleased(ChooserState& s);
+void ChooserSpacePressed(ChooserState& s);
+void ChooserClosed(ChooserState& s);
+// One joystick poll: button 1 held starts, the stick moves the selection.
+void ChooserJoystickPoll(ChooserState& s, int choiceCount, bool button1, int stickY);
+
 // Shows the chooser and returns the chosen index, or -1 when it was closed or could not be built.
 // Preconditions: choiceCount >= 1 and 0 <= defaultIndex < choiceCount (else -1).
 int RunRadioButtonSelecter(const std::string& caption, const std::string& buttonText, const std::string& prompt,

@@ -50,37 +50,27 @@ int RunRadioButtonSelecter(const std::string& caption, const std::string& button
     text.SetSize(12);
     text.SetType(2);
 
-    int selection = defaultIndex;
-    int latch = 0;
-    bool startHasFocus = true;  // a click on a radio button takes the focus away from the start button
-    int result = -2;
-    while (result == -2) {
+    ChooserState chooser = OpenChooser(defaultIndex);
+    while (chooser.result == -2) {
         if (stick != nullptr) {
             SDL_JoystickUpdate();
-            if (SDL_JoystickGetButton(stick, 0)) result = selection;
-            int y = SDL_JoystickGetAxis(stick, 1) + 32768;
-            selection = StepChooserStick(selection, n, y, latch);
+            ChooserJoystickPoll(chooser, n, SDL_JoystickGetButton(stick, 0) != 0, SDL_JoystickGetAxis(stick, 1) + 32768);
         }
         SDL_Event e;
-        while (result == -2 && SDL_PollEvent(&e)) {
-            if (e.type == SDL_QUIT ||
-                (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)) {
-                result = -1;
-            } else if (e.type == SDL_KEYUP && e.key.keysym.sym == SDLK_RETURN && startHasFocus) {
-                result = selection;
-            } else if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_SPACE && startHasFocus) {
-                result = selection;
+        while (chooser.result == -2 && SDL_PollEvent(&e)) {
+            if (e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)) {
+                ChooserClosed(chooser);
+            } else if (e.type == SDL_KEYUP && e.key.keysym.sym == SDLK_RETURN) {
+                ChooserEnterReleased(chooser);
+            } else if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_SPACE) {
+                ChooserSpacePressed(chooser);
             } else if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT) {
-                for (int i = 0; i < n; ++i) {
-                    if (layout.radios[i].Contains(e.button.x, e.button.y)) {
-                        selection = i;
-                        startHasFocus = false;
-                    }
-                }
-                if (layout.start.Contains(e.button.x, e.button.y)) result = selection;
+                ChooserClick(chooser, layout, e.button.x, e.button.y);
             }
         }
-        if (result != -2) break;
+        if (chooser.result != -2) break;
+        const int selection = chooser.selection;
+        const bool startHasFocus = chooser.startHasFocus;
 
         render::FillRect(surface, 0, 0, layout.width, layout.height, kFace, state);
         int lineY = layout.prompt.y;
@@ -116,6 +106,7 @@ int RunRadioButtonSelecter(const std::string& caption, const std::string& button
         }
         SDL_Delay(60);
     }
+    int result = chooser.result;
     text.Reset();
     if (stick != nullptr) SDL_JoystickClose(stick);
     SDL_DestroyWindow(window);
