@@ -14,7 +14,7 @@ bool Played(const std::vector<int>& sounds, int handle) {
 }
 
 class RestTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         for (int k : {0, 1, 2, 3}) w.Join(k);
         std::fill(w.party->formation, w.party->formation + 12, 255);

@@ -13,7 +13,7 @@ bool Played(const std::vector<int>& sounds, int handle) {
 }
 
 class MenuTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         for (int k : {0, 1, 2, 3, 7}) w.Join(k);
         std::fill(w.party->formation, w.party->formation + 12, 255);
@@ -94,8 +94,9 @@ TEST_F(MenuTest, CardCursorBlockedMovesLetLaterButtonsCount) {
         int button;
         int to;
     };
-    for (const Case& k : {Case{0, kButtonUp, 4}, Case{8, kButtonUp, 8}, Case{4, kButtonDown, 0}, Case{2, kButtonDown, 2},
-                          Case{4, kButtonLeft, 4}, Case{7, kButtonRight, 7}, Case{5, kButtonRight, 6}}) {
+    for (const Case& k :
+         {Case{0, kButtonUp, 4}, Case{8, kButtonUp, 8}, Case{4, kButtonDown, 0}, Case{2, kButtonDown, 2},
+          Case{4, kButtonLeft, 4}, Case{7, kButtonRight, 7}, Case{5, kButtonRight, 6}}) {
         w.menu->statusSlot = k.from;
         Step(k.button);
         EXPECT_EQ(w.menu->statusSlot, k.to) << k.from << " " << k.button;
@@ -158,7 +159,7 @@ TEST_F(MenuTest, FormationSwapsAndGuardsTheFrontRow) {
     EXPECT_EQ(w.menu->screen, static_cast<int>(MenuScreen::formation));
     EXPECT_TRUE(Played(w.TakeSounds(), kFakeError));
 
-    Step(kButtonUp);  // slot 4
+    Step(kButtonUp);     // slot 4
     Step(kButtonRight);  // slot 5 holds someone now
     Step(kButtonDecide);
     EXPECT_EQ(w.menu->formationStep, 1);
@@ -186,7 +187,7 @@ TEST_F(MenuTest, FormationCancelInStepOneKeepsTheFirstSlot) {
 }
 
 class EquipTest : public MenuTest {
-protected:
+  protected:
     void SetUp() override {
         MenuTest::SetUp();
         w.menu->screen = static_cast<int>(MenuScreen::equipment);

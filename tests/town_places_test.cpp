@@ -119,7 +119,7 @@ TEST(TownHub, RestorePartyPutsBackTheFormationAndRefills) {
 // ---- Shrine ----
 
 class LevelUpTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         w.Join(1);
         w.town->place = TownPlace::levelUp;
@@ -347,9 +347,9 @@ TEST(TownPartyChange, CursorEdgesAndCommands) {
         int to;
     };
     const Case cases[] = {
-        {8, kButtonUp, 8},     {0, kButtonUp, 4},     {4, kButtonDown, 0},  {0, kButtonDown, 0},
-        {3, kButtonRight, 3},  {0, kButtonLeft, -1},  {-1, kButtonUp, -2},  {-2, kButtonUp, -3},
-        {-3, kButtonUp, -3},   {-3, kButtonDown, -2}, {-1, kButtonRight, 0}, {-2, kButtonLeft, -2},
+        {8, kButtonUp, 8},    {0, kButtonUp, 4},     {4, kButtonDown, 0},   {0, kButtonDown, 0},
+        {3, kButtonRight, 3}, {0, kButtonLeft, -1},  {-1, kButtonUp, -2},   {-2, kButtonUp, -3},
+        {-3, kButtonUp, -3},  {-3, kButtonDown, -2}, {-1, kButtonRight, 0}, {-2, kButtonLeft, -2},
     };
     for (const Case& k : cases) {
         w.town->formationCursor = k.from;
@@ -413,7 +413,8 @@ TEST(TownDungeonEntry, ListGrowsWithFinishedRelayPoints) {
     for (int k = 2; k <= 25; ++k) EXPECT_EQ(w.town->entryPoints[k], k);
     int secondColumn = 0;
     for (const RecordedCall& call : GetRecordedCalls()) {
-        if (call.op == "DrawGraphAt" && call.args[2] == w.system->llChoicesImage && call.args[0] == 220) ++secondColumn;
+        if (call.op == "DrawGraphAt" && call.args[2] == w.system->llChoicesImage && call.args[0] == 220)
+            ++secondColumn;
     }
     if (w.system->llChoicesImage != -1) {
         EXPECT_EQ(secondColumn, 8);

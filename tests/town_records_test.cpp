@@ -11,7 +11,7 @@ namespace {
 constexpr int kItem = 42;
 
 class SellTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         w.town->place = TownPlace::records;
         w.town->housePhase = 10;
@@ -151,7 +151,8 @@ TEST(TownRecords, MusicSetSwitchAndCancel) {
     bool playedLooped = false;
     for (const RecordedCall& call : GetRecordedCalls()) {
         loaded = loaded || call.text == CTown::TrackPath(1, 5);
-        playedLooped = playedLooped || (call.op == "PlaySoundHandle" && call.args[1] == static_cast<double>(kPlayLoop));
+        playedLooped =
+            playedLooped || (call.op == "PlaySoundHandle" && call.args[1] == static_cast<double>(kPlayLoop));
     }
     EXPECT_TRUE(loaded);
     EXPECT_TRUE(playedLooped);

@@ -13,7 +13,7 @@
 namespace {
 
 class Road {
-public:
+  public:
     Road() {
         StartHeadlessLibraryOnce();
         EXPECT_TRUE(PrepareGameDirectory(".", GAME_DATA_DIR));

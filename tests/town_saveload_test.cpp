@@ -152,7 +152,8 @@ TEST(TownSaveLoad, PlayTimeLayout) {
     ClearRecordedCalls();
     w.town->DrawLoad();
     bool found = false;
-    for (const RecordedCall& call : GetRecordedCalls()) found = found || call.text.find("   1: 2: 5") != std::string::npos;
+    for (const RecordedCall& call : GetRecordedCalls())
+        found = found || call.text.find("   1: 2: 5") != std::string::npos;
     EXPECT_TRUE(found);
 }
 
@@ -252,8 +253,8 @@ TEST(TownSaveLoad, SaveInterruptedAtAnyPointLeavesThePreviousSaveWhole) {
         ASSERT_TRUE(w.town->SaveSlot(2));
         const auto before = FolderFiles("save/save2");
         Progress(w, 1);
-        std::vector<std::string> names = {"A00.vqe", "B00.vqe", "B01.vqe", "F00.vqe", "E00.vqe", "C00.vqe",
-                                          "C03.vqe", "C12.vqe"};
+        std::vector<std::string> names = {"A00.vqe", "B00.vqe", "B01.vqe", "F00.vqe",
+                                          "E00.vqe", "C00.vqe", "C03.vqe", "C12.vqe"};
         for (int f = 1; f <= 30; ++f) {
             char name[16];
             std::snprintf(name, sizeof name, "DS%02d.vqe", f);

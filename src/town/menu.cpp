@@ -18,33 +18,54 @@ constexpr const char* kListLabels[5] = {"Status", "Formation", "Equipment", "Res
 // The header's floor caption starts further left for the longer names.
 int FloorNameX(int floor) {
     switch (floor) {
-        case 1: return 424;
-        case 11: return 360;
-        case 16: return 340;
-        case 19: return 320;
+        case 1:
+            return 424;
+        case 11:
+            return 360;
+        case 16:
+            return 340;
+        case 19:
+            return 320;
         case 22:
-        case 27: return 380;
+        case 27:
+            return 380;
         case 28:
-        case 29: return 400;
-        default: return 410;
+        case 29:
+            return 400;
+        default:
+            return 410;
     }
 }
 
 }  // namespace
 
-CMenu::CMenu() { backgroundImage = LoadImageGraph("img/Menu_BackGround.png", 0); }
+CMenu::CMenu() {
+    backgroundImage = LoadImageGraph("img/Menu_BackGround.png", 0);
+}
 
 CMenu::~CMenu() = default;
 
 void CMenu::Update() {
     if (system->fadeMode == 0) {
         switch (static_cast<MenuScreen>(screen)) {
-            case MenuScreen::list: UpdateList(); break;
-            case MenuScreen::status: UpdateStatus(); break;
-            case MenuScreen::formation: UpdateFormation(); break;
-            case MenuScreen::equipment: UpdateEquipment(); break;
-            case MenuScreen::rest: UpdateRest(); break;
-            case MenuScreen::back: UpdateBack(); break;
+            case MenuScreen::list:
+                UpdateList();
+                break;
+            case MenuScreen::status:
+                UpdateStatus();
+                break;
+            case MenuScreen::formation:
+                UpdateFormation();
+                break;
+            case MenuScreen::equipment:
+                UpdateEquipment();
+                break;
+            case MenuScreen::rest:
+                UpdateRest();
+                break;
+            case MenuScreen::back:
+                UpdateBack();
+                break;
         }
     }
     Draw();
@@ -126,7 +147,8 @@ void CMenu::Draw() {
     } else {
         const int floor = dungeon->GetFloor();
         DrawFormattedText(512, 14, kWhite, "%dF", floor);
-        if (const char* name = FloorCaptionText(floor)) DrawFormattedText(FloorNameX(floor), 31, kWhite, "%s", name);
+        if (const char* name = FloorCaptionText(floor))
+            DrawFormattedText(FloorNameX(floor), 31, kWhite, "%s", name);
     }
     DrawLineSegment(0, 67, 640, 67, white, 1);
     DrawFormattedText(450, 52, kWhite, "SP pool  %d", party->skillPoints);
@@ -135,12 +157,24 @@ void CMenu::Draw() {
     SplitPlayTime(party->playSeconds, h, m, s);
     DrawFormattedText(420, 68, kWhite, "Time %4d:%2d:%2d", h, m, s);
     switch (static_cast<MenuScreen>(screen)) {
-        case MenuScreen::list: DrawList(); break;
-        case MenuScreen::status: DrawStatus(); break;
-        case MenuScreen::formation: DrawFormation(); break;
-        case MenuScreen::equipment: DrawEquipment(); break;
-        case MenuScreen::rest: DrawRest(); break;
-        case MenuScreen::back: DrawBack(); break;
+        case MenuScreen::list:
+            DrawList();
+            break;
+        case MenuScreen::status:
+            DrawStatus();
+            break;
+        case MenuScreen::formation:
+            DrawFormation();
+            break;
+        case MenuScreen::equipment:
+            DrawEquipment();
+            break;
+        case MenuScreen::rest:
+            DrawRest();
+            break;
+        case MenuScreen::back:
+            DrawBack();
+            break;
     }
 }
 

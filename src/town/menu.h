@@ -24,11 +24,15 @@ enum class MenuContext : int {
 };
 
 // Where member card i of the twelve formation slots is drawn (the front row is the bottom row).
-inline constexpr int CardX(int slot) { return 184 + 114 * (slot % 4); }
-inline constexpr int CardY(int slot) { return slot < 4 ? 356 : 344 - 118 * (slot / 4); }
+inline constexpr int CardX(int slot) {
+    return 184 + 114 * (slot % 4);
+}
+inline constexpr int CardY(int slot) {
+    return slot < 4 ? 356 : 344 - 118 * (slot / 4);
+}
 
 class CMenu {
-public:
+  public:
     CKeyInput* keyInput = nullptr;
     CSystem* system = nullptr;
     CParty* party = nullptr;
@@ -37,8 +41,8 @@ public:
     CBattle* battle = nullptr;
 
     int active = 0;
-    int screen = 0;     // MenuScreen
-    int context = 0;    // MenuContext, written by the opener
+    int screen = 0;   // MenuScreen
+    int context = 0;  // MenuContext, written by the opener
     int cursor = 0;
 
     int statusStep = 0;
@@ -109,7 +113,7 @@ public:
     // Roster index in formation slot `slot`, or -1 for an empty (or invalid) slot.
     int MemberAt(int slot) const;
 
-private:
+  private:
     bool MoveCardCursor(int& c);  // true when a direction press moved it
     int SkipToMember(int& c);     // 0 no left/right press, 1 pressed but no member found, 2 moved
     void DrawCards(int count);

@@ -153,7 +153,8 @@ void CMenu::DrawEquipment() {
     }
     if (shown >= 0 && shown < kItemCount) {
         DrawFormattedText(340, 364, kWhite, "%s", Txt(cat->itemName[shown]));
-        for (int j = 0; j < 4; ++j) DrawFormattedText(164, 392 + 17 * j, kWhite, "%s", Txt(cat->itemText[j][shown]));
+        for (int j = 0; j < 4; ++j)
+            DrawFormattedText(164, 392 + 17 * j, kWhite, "%s", Txt(cat->itemText[j][shown]));
     }
 
     for (int s = 0; s < 3; ++s) {
@@ -171,9 +172,10 @@ void CMenu::DrawEquipment() {
         if (r == 10) continue;
         const int i = 10 * equipPage + r;
         if (party->itemObtained[i] == 1) {
-            DrawFormattedText(324, 102 + 23 * r,
-                              party->itemStock[i] > 0 ? MakeColorCode(255, 255, 255) : MakeColorCode(100, 100, 100),
-                              "%s", Txt(cat->itemName[i]));
+            DrawFormattedText(
+                324, 102 + 23 * r,
+                party->itemStock[i] > 0 ? MakeColorCode(255, 255, 255) : MakeColorCode(100, 100, 100), "%s",
+                Txt(cat->itemName[i]));
             DrawFormattedText(602, 102 + 23 * r, kWhite, "×%d", party->itemStock[i]);
         } else {
             DrawFormattedText(324, 102 + 23 * r, kWhite, "%s", "??????");

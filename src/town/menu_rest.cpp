@@ -24,7 +24,9 @@ constexpr int kSlideFrames = 8;
 constexpr int kRestTpCost = 2;
 
 // Only the first five members say goodbye, with two lines each (three for member 3).
-int FarewellLines(int r) { return r == 3 ? 3 : r >= 0 && r <= 4 ? 2 : 0; }
+int FarewellLines(int r) {
+    return r == 3 ? 3 : r >= 0 && r <= 4 ? 2 : 0;
+}
 
 }  // namespace
 
@@ -142,7 +144,8 @@ bool CMenu::WriteObservedMap() {
     std::snprintf(path, sizeof path, "save/data/DT%02d.vqe", floor);
     std::vector<unsigned char> bytes(2500);
     for (int y = 0; y < 50; ++y) {
-        for (int x = 0; x < 50; ++x) bytes[y * 50 + x] = static_cast<unsigned char>(dungeon->observedMap[y][x] & 0xFF);
+        for (int x = 0; x < 50; ++x)
+            bytes[y * 50 + x] = static_cast<unsigned char>(dungeon->observedMap[y][x] & 0xFF);
     }
     return slotfiles::WriteFileAtomic(path, bytes);
 }
@@ -201,7 +204,8 @@ void CMenu::DrawPartyLeave() {
         DrawFormattedText(240, 152, kWhite, "%s", kLeaveNotice);
         DrawFormattedText(264, 174, kWhite, kLeaveNameLine, Txt(c->name));
         for (int j = 0; j < FarewellLines(r); ++j) {
-            if (const char* line = FarewellLine(r, j)) DrawFormattedText(208, 230 + 17 * j, kWhite, "%s", line);
+            if (const char* line = FarewellLine(r, j))
+                DrawFormattedText(208, 230 + 17 * j, kWhite, "%s", line);
         }
     } else if (leavePhase == 3) {
         DrawAlpha(10 * leaveFrame - 80, 30, party->chara[0]->standImage, 35 * leaveFrame);

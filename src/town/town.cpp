@@ -46,7 +46,9 @@ const char* CTown::TrackPath(int bgmSet, int placeIndex) {
     return bgmSet == 0 ? kDefault[placeIndex] : kArranged[placeIndex];
 }
 
-void CTown::LoadHubTrack() { townBgm = LoadSoundFile(TrackPath(party->bgmSet, 0), 3, -1); }
+void CTown::LoadHubTrack() {
+    townBgm = LoadSoundFile(TrackPath(party->bgmSet, 0), 3, -1);
+}
 
 void CTown::ReleaseResources() {
     for (int& g : placeImages) ReleaseGraphSlot(g);
@@ -115,12 +117,24 @@ int CTown::Update() {
     FirePlaceEvent(0);
     if (system->fadeMode == 0) {
         switch (place) {
-            case TownPlace::hub: UpdateHub(); break;
-            case TownPlace::levelUp: UpdateLevelUp(); break;
-            case TownPlace::skillUp: UpdateSkillUp(); break;
-            case TownPlace::partyChange: UpdatePartyChange(); break;
-            case TownPlace::dungeonEntry: UpdateDungeonEntry(); break;
-            case TownPlace::records: UpdateRecords(); break;
+            case TownPlace::hub:
+                UpdateHub();
+                break;
+            case TownPlace::levelUp:
+                UpdateLevelUp();
+                break;
+            case TownPlace::skillUp:
+                UpdateSkillUp();
+                break;
+            case TownPlace::partyChange:
+                UpdatePartyChange();
+                break;
+            case TownPlace::dungeonEntry:
+                UpdateDungeonEntry();
+                break;
+            case TownPlace::records:
+                UpdateRecords();
+                break;
         }
     }
     Draw();
@@ -223,12 +237,24 @@ void CTown::Draw() {
     DrawGraphAt(0, 0, placeImages[0], 0);
     SetBlendMode(kBlendNone, 0);
     switch (place) {
-        case TownPlace::hub: DrawHub(); break;
-        case TownPlace::levelUp: DrawLevelUp(); break;
-        case TownPlace::skillUp: DrawSkillUp(); break;
-        case TownPlace::partyChange: DrawPartyChange(); break;
-        case TownPlace::dungeonEntry: DrawDungeonEntry(); break;
-        case TownPlace::records: DrawRecords(); break;
+        case TownPlace::hub:
+            DrawHub();
+            break;
+        case TownPlace::levelUp:
+            DrawLevelUp();
+            break;
+        case TownPlace::skillUp:
+            DrawSkillUp();
+            break;
+        case TownPlace::partyChange:
+            DrawPartyChange();
+            break;
+        case TownPlace::dungeonEntry:
+            DrawDungeonEntry();
+            break;
+        case TownPlace::records:
+            DrawRecords();
+            break;
     }
 }
 

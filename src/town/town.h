@@ -33,19 +33,17 @@ inline constexpr int kStartPointCount = 25;
 // Item stock is one byte in the item files.
 inline constexpr int kMaxItemStock = 255;
 inline constexpr DungeonStartPoint kStartPoints[kStartPointCount] = {
-    {1, 1, 19, 19, 0},       {2, 2, 39, 17, 203},     {3, 3, 24, 4, 302},
-    {4, 4, 21, 47, 404},     {5, 4, 28, 47, 406},     {6, 5, 24, 31, 502},
-    {7, 7, 24, 10, 702},     {8, 9, 27, 12, 902},     {9, 9, 18, 11, 904},
-    {10, 12, 32, 45, 1227},  {11, 13, 25, 19, 1302},  {12, 14, 26, 11, 1404},
-    {13, 15, 45, 47, 1502},  {14, 16, 22, 25, 1602},  {15, 17, 25, 3, 1774},
-    {16, 18, 24, 43, 1802},  {17, 20, 24, 9, 2010},   {18, 22, 22, 47, 2208},
-    {19, 23, 24, 6, 2303},   {20, 24, 7, 33, 2403},   {21, 25, 25, 30, 2503},
-    {22, 26, 2, 2, 2603},    {23, 27, 28, 4, 2703},   {24, 29, 28, 4, 2915},
+    {1, 1, 19, 19, 0},      {2, 2, 39, 17, 203},    {3, 3, 24, 4, 302},     {4, 4, 21, 47, 404},
+    {5, 4, 28, 47, 406},    {6, 5, 24, 31, 502},    {7, 7, 24, 10, 702},    {8, 9, 27, 12, 902},
+    {9, 9, 18, 11, 904},    {10, 12, 32, 45, 1227}, {11, 13, 25, 19, 1302}, {12, 14, 26, 11, 1404},
+    {13, 15, 45, 47, 1502}, {14, 16, 22, 25, 1602}, {15, 17, 25, 3, 1774},  {16, 18, 24, 43, 1802},
+    {17, 20, 24, 9, 2010},  {18, 22, 22, 47, 2208}, {19, 23, 24, 6, 2303},  {20, 24, 7, 33, 2403},
+    {21, 25, 25, 30, 2503}, {22, 26, 2, 2, 2603},   {23, 27, 28, 4, 2703},  {24, 29, 28, 4, 2915},
     {25, 30, 24, 2, 3002},
 };
 
 class CTown {
-public:
+  public:
     CKeyInput* keyInput = nullptr;
     CParty* party = nullptr;
     CSystem* system = nullptr;
@@ -76,7 +74,7 @@ public:
     int skillUpTick = 0;
 
     // party-change place
-    int partyPhase = 0;  // 0 slot or command, 1 member, 2 already placed, 3 front row empty, 4 confirm
+    int partyPhase = 0;       // 0 slot or command, 1 member, 2 already placed, 3 front row empty, 4 confirm
     int formationCursor = 0;  // 0..11 a slot; -1, -2, -3 the three commands
     int rosterCursor = 0;
     int rosterPage = 0;
@@ -180,7 +178,7 @@ public:
     // Takes every item off roster member r back into the stock.
     void StripMember(int r);
 
-private:
+  private:
     void FirePlaceEvent(int positionCode);
     void LoadHubTrack();
     void ReleaseResources();

@@ -8,11 +8,17 @@ namespace townui {
 
 inline constexpr unsigned int kWhite = 0xFFFFFF;
 
-inline void Play(int sound) { PlaySoundHandle(sound, kPlayBackground, 1); }
+inline void Play(int sound) {
+    PlaySoundHandle(sound, kPlayBackground, 1);
+}
 
 // Names and texts of other objects may be stored as C strings or std::string.
-inline const char* Txt(const char* s) { return s ? s : ""; }
-inline const char* Txt(const std::string& s) { return s.c_str(); }
+inline const char* Txt(const char* s) {
+    return s ? s : "";
+}
+inline const char* Txt(const std::string& s) {
+    return s.c_str();
+}
 
 inline void DrawAdd(int x, int y, int graph, int parameter) {
     SetBlendMode(kBlendAdd, parameter);
@@ -35,8 +41,8 @@ inline void SplitPlayTime(int seconds, int& h, int& m, int& s) {
 
 // The fifteen skill lines, in the order of the character's skillLevel table.
 inline constexpr const char* kSkillLineNames[15] = {
-    "HP ",   "SP ",   "TP ",   "ATK ",   "DEF ",    "MAG ",    "MND ",   "SPD ",
-    "EVA ",  "Heat ", "Cold ", "Wind ",  "Nature ", "Mystic ", "Spirit ",
+    "HP ",  "SP ",   "TP ",   "ATK ",  "DEF ",    "MAG ",    "MND ",    "SPD ",
+    "EVA ", "Heat ", "Cold ", "Wind ", "Nature ", "Mystic ", "Spirit ",
 };
 
 }  // namespace townui

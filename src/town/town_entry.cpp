@@ -17,32 +17,11 @@ namespace {
 
 // Labels of the start points by id; floors 4 and 9 have a west and an east start.
 constexpr const char* kStartLabels[kStartPointCount + 1] = {
-    nullptr,
-    "Fathom 1",
-    "Fathom 2",
-    "Fathom 3",
-    "Fathom 4 (west)",
-    "Fathom 4 (east)",
-    "Fathom 5",
-    "Fathom 7",
-    "Fathom 9 (east)",
-    "Fathom 9 (west)",
-    "Fathom 12",
-    "Fathom 13",
-    "Fathom 14",
-    "Fathom 15",
-    "Fathom 16",
-    "Fathom 17",
-    "Fathom 18",
-    "Fathom 20",
-    "Fathom 22",
-    "Fathom 23",
-    "Fathom 24",
-    "Fathom 25",
-    "Fathom 26",
-    "Fathom 27",
-    "Fathom 29",
-    "Fathom 30",
+    nullptr,     "Fathom 1",  "Fathom 2",        "Fathom 3",        "Fathom 4 (west)", "Fathom 4 (east)",
+    "Fathom 5",  "Fathom 7",  "Fathom 9 (east)", "Fathom 9 (west)", "Fathom 12",       "Fathom 13",
+    "Fathom 14", "Fathom 15", "Fathom 16",       "Fathom 17",       "Fathom 18",       "Fathom 20",
+    "Fathom 22", "Fathom 23", "Fathom 24",       "Fathom 25",       "Fathom 26",       "Fathom 27",
+    "Fathom 29", "Fathom 30",
 };
 
 }  // namespace

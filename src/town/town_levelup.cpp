@@ -20,9 +20,9 @@ struct BonusLine {
 
 // Lines 0..13 raise hpRate, spRate, statRate[0..5] and elementResist[0..5]; 14 is the finish entry.
 constexpr BonusLine kBonusLines[15] = {
-    {"HP", 2},     {"SP", 1},    {"ATK", 2},   {"DEF", 2},      {"MAG", 2},
-    {"MND", 2},    {"SPD", 2},   {"EVA", 2},   {"Heat", 2},     {"Cold", 2},
-    {"Wind", 2},   {"Nature", 2}, {"Mystic", 2}, {"Spirit", 2}, {"Finish", 0},
+    {"HP", 2},   {"SP", 1},     {"ATK", 2},    {"DEF", 2},    {"MAG", 2},
+    {"MND", 2},  {"SPD", 2},    {"EVA", 2},    {"Heat", 2},   {"Cold", 2},
+    {"Wind", 2}, {"Nature", 2}, {"Mystic", 2}, {"Spirit", 2}, {"Finish", 0},
 };
 
 constexpr double kDegree = 0.017444444444444446;
@@ -31,7 +31,9 @@ constexpr int kStarCount = 60;
 constexpr int kLevelUpFrames = 150;
 
 // An unaffordable or overflowed price never confirms.
-bool CanPay(const CChara* c, int cost) { return cost >= 0 && c->exp >= cost; }
+bool CanPay(const CChara* c, int cost) {
+    return cost >= 0 && c->exp >= cost;
+}
 
 }  // namespace
 
@@ -68,29 +70,8 @@ void CTown::UpdateLevelUp() {
 
     switch (levelUpPhase) {
         case 0:
-            if (in->IsPressed(1) && levelUpCursor >= 2) {
-                levelUpCursor -= 2;
-                Play(system->selectSound);
-            } else if (in->IsPressed(2) && levelUpCursor <= 5) {
-                levelUpCursor += 2;
-                Play(system->selectSound);
-            } else if (in->IsPressed(4)) {
-                if (levelUpCursor % 2 == 0) {
-                    levelUpCursor += 1;
-                } else if (levelUpPage < 4) {
-                    levelUpPage += 1;
-                    levelUpCursor -= 1;
-                }
-                Play(system->selectSound);
-            } else if (in->IsPressed(3)) {
-                if (levelUpCursor % 2 == 1) {
-                    levelUpCursor -= 1;
-                } else if (levelUpPage > 0) {
-                    levelUpPage -= 1;
-                    levelUpCursor += 1;
-                }
-                Play(system->selectSound);
-            } else if (in->IsPressed(5)) {
+            if (MoveMemberGrid(levelUpCursor, levelUpPage)) break;
+            if (in->IsPressed(5)) {
                 if (party->joined[k] == 1) {
                     levelUpPhase = 1;
                     levelUpCount = 1;
@@ -359,8 +340,8 @@ void CTown::DrawLevelUp() {
             for (int i = 0; i < kStarCount; ++i) {
                 int* s = work + kStarBase + 9 * i;
                 SetBlendMode(kBlendAdd, 255 - s[8] * s[0]);
-                DrawGraphRotated(s[1], s[2], (s[5] + s[6] * s[0]) / 100.0, s[7] * kDegree * s[0],
-                                 work[10], 1, 0);
+                DrawGraphRotated(s[1], s[2], (s[5] + s[6] * s[0]) / 100.0, s[7] * kDegree * s[0], work[10], 1,
+                                 0);
                 s[0] += 1;
                 s[1] += s[3];
                 s[2] += s[4];

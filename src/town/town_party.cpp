@@ -49,17 +49,25 @@ void CTown::UpdatePartyChange() {
         case 0: {
             int moved = fc;
             if (in->IsPressed(1)) {
-                if (fc >= 0 && fc < 8) moved = fc + 4;
-                else if (fc == -1 || fc == -2) moved = fc - 1;
+                if (fc >= 0 && fc < 8)
+                    moved = fc + 4;
+                else if (fc == -1 || fc == -2)
+                    moved = fc - 1;
             } else if (in->IsPressed(2)) {
-                if (fc >= 4) moved = fc - 4;
-                else if (fc == -3 || fc == -2) moved = fc + 1;
+                if (fc >= 4)
+                    moved = fc - 4;
+                else if (fc == -3 || fc == -2)
+                    moved = fc + 1;
             } else if (in->IsPressed(3)) {
-                if (fc >= 0 && fc % 4 != 0) moved = fc - 1;
-                else if (fc >= 0) moved = -1;
+                if (fc >= 0 && fc % 4 != 0)
+                    moved = fc - 1;
+                else if (fc >= 0)
+                    moved = -1;
             } else if (in->IsPressed(4)) {
-                if (fc < 0) moved = 0;
-                else if (fc % 4 != 3) moved = fc + 1;
+                if (fc < 0)
+                    moved = 0;
+                else if (fc % 4 != 3)
+                    moved = fc + 1;
             } else if (in->IsPressed(5)) {
                 if (fc >= 0) {
                     partyPhase = 1;

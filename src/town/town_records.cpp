@@ -18,12 +18,9 @@ constexpr int kSaleCountCap = 200;
 constexpr int kShownTotalLimit = 1000000000;
 
 constexpr const char* kStarTexts[6] = {
-    "The Drowned Sovereign has fallen.",
-    "Thirty-two delvers joined the company.",
-    "A hundred kinds of salvage collected.",
-    "The returning bosses were beaten.",
-    "The seals of the deep were cleansed.",
-    "The strengthened bosses were beaten.",
+    "The Drowned Sovereign has fallen.",     "Thirty-two delvers joined the company.",
+    "A hundred kinds of salvage collected.", "The returning bosses were beaten.",
+    "The seals of the deep were cleansed.",  "The strengthened bosses were beaten.",
 };
 
 constexpr const char* kHouseEntries[5] = {"Save", "Load", "Music", "Sell", "Leave"};
@@ -54,14 +51,22 @@ void CTown::UpdateRecords() {
             } else if (in->IsPressed(5)) {
                 Play(system->decisionSound);
                 switch (houseCursor) {
-                    case 0: housePhase = 1; break;
-                    case 1: housePhase = 4; break;
+                    case 0:
+                        housePhase = 1;
+                        break;
+                    case 1:
+                        housePhase = 4;
+                        break;
                     case 2:
                         housePhase = 7;
                         musicChoice = party->bgmSet == 0 ? 0 : 1;
                         break;
-                    case 3: housePhase = 10; break;
-                    default: system->fadeMode = 2; break;
+                    case 3:
+                        housePhase = 10;
+                        break;
+                    default:
+                        system->fadeMode = 2;
+                        break;
                 }
             } else if (in->IsPressed(6)) {
                 system->fadeMode = 2;
@@ -176,7 +181,8 @@ int CTown::SellCopies(int item, int count) {
     for (int n = 0; n < count; ++n) {
         // A copy sold at the cap would bring nothing; keep it instead. One copy always stays.
         if (party->skillPoints >= kSkillPointCap || party->itemStock[item] < 2) break;
-        long long points = static_cast<long long>(party->skillPoints) + SaleValue(price, party->itemSold[item]);
+        long long points =
+            static_cast<long long>(party->skillPoints) + SaleValue(price, party->itemSold[item]);
         if (party->itemSold[item] < kSaleCountCap) party->itemSold[item] += 1;
         party->itemStock[item] -= 1;
         ++sold;
@@ -239,14 +245,16 @@ void CTown::DrawRecords() {
     DrawGraphAt(160, 352, system->messageBoxImage, 1);
     if (party->itemObtained[item] == 1) {
         DrawFormattedText(280, 364, kWhite, "%s", Txt(cat->itemName[item]));
-        for (int j = 0; j < 4; ++j) DrawFormattedText(164, 392 + 17 * j, kWhite, "%s", Txt(cat->itemText[j][item]));
+        for (int j = 0; j < 4; ++j)
+            DrawFormattedText(164, 392 + 17 * j, kWhite, "%s", Txt(cat->itemText[j][item]));
     }
     for (int r = 0; r < 10; ++r) {
         const int i = sellPage * 10 + r;
         DrawGraphAt(314, 100 + 23 * r, system->lllChoicesImage, 1);
         if (r == sellRow) DrawAdd(314, 100 + 23 * r, system->lllChoicesImage, 120);
         if (party->itemObtained[i] == 1) {
-            DrawFormattedText(324, 102 + 23 * r, party->itemStock[i] > 1 ? white : grey, "%s", Txt(cat->itemName[i]));
+            DrawFormattedText(324, 102 + 23 * r, party->itemStock[i] > 1 ? white : grey, "%s",
+                              Txt(cat->itemName[i]));
             DrawFormattedText(602, 102 + 23 * r, kWhite, "×%d", party->itemStock[i]);
         } else {
             DrawFormattedText(324, 102 + 23 * r, grey, "%s", "??????");

@@ -13,7 +13,9 @@ namespace {
 
 constexpr const char* kMarker = "backup.complete";
 
-std::string BackupDir(int slot) { return SlotDir(slot) + ".bak"; }
+std::string BackupDir(int slot) {
+    return SlotDir(slot) + ".bak";
+}
 
 int Be(const std::vector<unsigned char>& b, int offset, int size) {
     int v = 0;
@@ -57,7 +59,9 @@ void RollBack(int slot, const std::vector<std::pair<std::string, bool>>& entries
 
 }  // namespace
 
-std::string SlotDir(int slot) { return "save/save" + std::to_string(slot); }
+std::string SlotDir(int slot) {
+    return "save/save" + std::to_string(slot);
+}
 
 bool ReadFile(const std::string& path, std::vector<unsigned char>& out) {
     out.clear();

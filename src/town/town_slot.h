@@ -42,8 +42,7 @@ void RecoverSlot(int slot);
 // Runs `write`, which writes the slot's files in place, as one step: the files it will write
 // (`names`, relative to the slot folder) are backed up first, and restored when `write` fails,
 // leaves one of them missing or short, or the program stops before the save is confirmed.
-bool WriteSlotAtomically(int slot, const std::vector<std::string>& names,
-                         const std::function<bool()>& write);
+bool WriteSlotAtomically(int slot, const std::vector<std::string>& names, const std::function<bool()>& write);
 
 // Expected size of a slot file by name (A00.vqe, C07.vqe, DS12.vqe, ...); 0 when unknown.
 int ExpectedSize(const std::string& name);

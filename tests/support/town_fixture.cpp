@@ -95,9 +95,13 @@ void TownWorld::Press(std::initializer_list<int> buttons) {
     keys.UpdateFromBits(bits);
 }
 
-void TownWorld::Release() { keys.UpdateFromBits(0); }
+void TownWorld::Release() {
+    keys.UpdateFromBits(0);
+}
 
-void TownWorld::Hold(const std::vector<int>& held) { SetScriptedInput(0, held); }
+void TownWorld::Hold(const std::vector<int>& held) {
+    SetScriptedInput(0, held);
+}
 
 std::vector<int> TownWorld::TakeSounds() {
     std::vector<int> out;

@@ -24,7 +24,7 @@ inline constexpr int kFakeWarp = 900005;
 inline constexpr int kFakeRest = 900006;
 
 class TownWorld {
-public:
+  public:
     // Copies the new-game templates of the build (when present) and loads them as a new game.
     TownWorld();
     ~TownWorld();
