@@ -175,7 +175,7 @@ inline std::vector<ImageAsset> ImageAssets() {
     for (int s = 1; s <= 12; ++s) {
         add("img/Event_Symbol" + std::to_string(s) + ".png", 144, 96, Look::kEventSymbol, s);
     }
-    add("img/Event_TresureBox.png", 160, 120, Look::kTreasureBox);
+    add("img/Event_TresureBox.png", 200, 120, Look::kTreasureBox);
 
     // Battle and camp menu.
     add("img/Battle_BackGround.png", 640, 480, Look::kBattleFrame);

@@ -412,15 +412,18 @@ void PaintWorld(const ImageAsset& a, Canvas& c) {
         case Look::kEventSymbol:
             Symbol(c, a.variant);
             return;
-        case Look::kTreasureBox:
-            c.FillEllipse(80, 104, 60, 12, WithAlpha(Hex(0x000000), 0.4f));
-            c.FillRoundRect(22, 50, 138, 104, 6, Hex(0x8b5a2b));
-            c.FillRoundRect(22, 22, 138, 58, 20, Hex(0xa0692f));
-            for (float x : {30.0f, 122.0f}) c.FillRect(x, 24, x + 8, 104, kGold);
-            c.Line(22, 58, 138, 58, 4, kGold);
-            c.FillRoundRect(70, 50, 90, 72, 4, kGold);
-            c.FillCircle(80, 60, 3.5f, kAbyss);
+        case Look::kTreasureBox: {
+            const float ox = (w - 160) * 0.5f;  // the chest is drawn for a 160 px picture, centred
+            c.FillEllipse(ox + 80, 104, 60, 12, WithAlpha(Hex(0x000000), 0.4f));
+            c.FillRoundRect(ox + 22, 50, ox + 138, 104, 6, Hex(0x8b5a2b));
+            c.FillRoundRect(ox + 22, 22, ox + 138, 58, 20, Hex(0xa0692f));
+            for (float x : {30.0f, 122.0f}) c.FillRect(ox + x, 24, ox + x + 8, 104, kGold);
+            c.Line(ox + 22, 58, ox + 138, 58, 4, kGold);
+            c.FillRoundRect(ox + 70, 50, ox + 90, 72, 4, kGold);
+            c.FillCircle(ox + 80, 60, 3.5f, kAbyss);
+            c.Glow(ox + 80, 40, 70, WithAlpha(kGold, 0.2f), 1.5f);
             return;
+        }
         case Look::kWallPaper:
             Wallpaper(c);
             return;
