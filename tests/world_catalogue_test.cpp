@@ -91,6 +91,25 @@ TEST(WorldCatalogue, StairsLeadToTheNeighbouringFloor) {
     EXPECT_EQ(FindEventEntry(414)->dest, FindEventEntry(500)->pos);
 }
 
+// A slide carries the party one cell on without testing the grid: every tile keeps six cells from
+// the edges, and no event waits on a cell next to a tile.
+TEST(WorldCatalogue, SlideTilesKeepClearOfEdgesAndEvents) {
+    std::set<int> cells;
+    for (const EventCatalogueEntry& e : EventCatalogue())
+        if (e.id >= 100) cells.insert(e.pos);
+    int tiles = 0;
+    for (const EventCatalogueEntry& e : EventCatalogue()) {
+        bool slide = (e.id >= 2803 && e.id <= 2848) || (e.id >= 2917 && e.id <= 2937);
+        if (!slide) continue;
+        ++tiles;
+        int f = EventPosFloor(e.pos), x = EventPosX(e.pos), y = EventPosY(e.pos);
+        EXPECT_TRUE(x >= 6 && x <= 43 && y >= 6 && y <= 43) << e.id;
+        for (auto [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}})
+            EXPECT_FALSE(cells.count(EventPosCode(f, x + dx, y + dy))) << "event next to slide " << e.id;
+    }
+    EXPECT_EQ(tiles, 67);
+}
+
 TEST(WorldCatalogue, NewGameArmsOnlyTheOpeningScenes) {
     std::set<int> armed;
     for (const EventCatalogueEntry& e : EventCatalogue())
