@@ -4,14 +4,15 @@
 
 namespace {
 
+// About a first-fathom crab: a fresh party beats a group of them.
 // clang-format off
 constexpr EnemyStats kStandInStats = {
     // level maxHp mp atk def mag mnd spd
-    3, 240, 0, 90, 40, 20, 30, 80,
+    2, 120, 0, 50, 30, 10, 20, 70,
     // heat cold wind nature mystic spirit
     100, 100, 100, 100, 100, 100,
     // poison paralysis death debuff exp skillPoints dropItem dropRate
-    4, 4, 0, 4, 5, 5, 255, 0,
+    4, 4, 0, 4, 4, 4, 255, 0,
 };
 // clang-format on
 
