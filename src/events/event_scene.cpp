@@ -1,0 +1,238 @@
+#include "events/event_scene.h"
+
+#include "app/key_input.h"
+#include "app/system.h"
+#include "battle/battle.h"
+#include "dungeon/dungeon.h"
+#include "dungeon/event_list.h"
+#include "party/party.h"
+#include "platform/platform.h"
+#include "town/town.h"
+
+namespace scene {
+
+namespace {
+
+CSystem* SystemOf(const CEvent& ev) {
+    return ev.eventList != nullptr ? ev.eventList->system : nullptr;
+}
+
+int GraphAt(const CEvent& ev, int slot) {
+    return (slot >= 0 && slot < kEventGraphSlots) ? ev.graphs[slot] : 0;
+}
+
+int LineCount(const TalkPage& page) {
+    int n = 0;
+    for (int k = 0; k < 4; ++k) {
+        if (page.lines[k] != nullptr) n = k + 1;
+    }
+    return n;
+}
+
+}  // namespace
+
+void RiseTick(CEvent& ev, int cap) {
+    if (ev.tick < cap) ++ev.tick;
+}
+
+void FallTick(CEvent& ev) {
+    if (ev.tick > 0) --ev.tick;
+}
+
+void GoTo(CEvent& ev, int step, bool keepTick) {
+    ev.step = step;
+    if (!keepTick) ev.tick = 0;
+}
+
+void DungeonBackdrop(CEvent& ev, void (*underFrame)(CEvent&)) {
+    if (ev.eventList == nullptr || ev.eventList->dungeon == nullptr) return;
+    CDungeon* dungeon = ev.eventList->dungeon;
+    if (underFrame == nullptr) {
+        ev.DrawDungeonBackdrop();
+    } else {
+        if (CSystem* system = SystemOf(ev)) DrawGraphAt(0, 0, system->wallPaperImage, 0);
+        dungeon->DrawMapView();
+        DrawGraphAt(0, 0, dungeon->floorGroundImage, 1);
+        underFrame(ev);
+        DrawGraphAt(0, 0, dungeon->backgroundImage, 1);
+    }
+    DrawFormattedText(74, 360, kEventTextColour, "%.1f％", static_cast<double>(dungeon->encounterMeter));
+}
+
+void TownBackdrop(CEvent& ev, int graph, int x, int y) {
+    CSystem* system = SystemOf(ev);
+    CTown* town = ev.eventList != nullptr ? ev.eventList->town : nullptr;
+    if (system != nullptr) DrawGraphAt(0, 0, system->wallPaperImage, 0);
+    if (town != nullptr) {
+        SetBlendMode(kBlendMultiply, 0);
+        DrawGraphAt(0, 0, town->placeImages[0], 0);
+        SetBlendMode(kBlendNone, 0);
+    }
+    DrawGraphAt(x, y, graph, 1);
+}
+
+void StatusFooter(CEvent& ev, bool floorTitle) {
+    if (ev.eventList == nullptr) return;
+    if (CParty* party = ev.eventList->party) {
+        party->DrawCardFrame(0, 350);
+        for (int i = 0; i < 4; ++i) party->DrawCard(i, 184 + 114 * i, 356);
+    }
+    if (floorTitle && ev.eventList->dungeon != nullptr) ev.eventList->dungeon->DrawFloorTitle();
+}
+
+void DrawLines(int x, int y, const char* const* lines, int count) {
+    for (int k = 0; k < count; ++k) {
+        if (lines[k] != nullptr && lines[k][0] != '\0') DrawFormattedText(x, y + 17 * k, kEventTextColour, "%s", lines[k]);
+    }
+}
+
+int LineX(int side) {
+    return side == kSpeakLeft ? 208 : 128;
+}
+
+void DrawTalkPage(CEvent& ev, const TalkPage& page) {
+    ev.DrawTalkFrame(page.left, page.right, page.side, SystemOf(ev));
+    DrawLines(LineX(page.side), 230, page.lines, LineCount(page));
+}
+
+int TalkPageStep(CEvent& ev, const TalkPage& page) {
+    RiseTick(ev, 4);
+    DrawTalkPage(ev, page);
+    const CKeyInput* keys = ev.eventList != nullptr ? ev.eventList->keyInput : nullptr;
+    if (keys == nullptr || keys->IsPressed(kButtonDecide) == 0) return 0;
+    GoTo(ev, page.next, page.keepTick);
+    return 1;
+}
+
+void DrawTalkAtRest(CEvent& ev, int left, int right, int side, const char* const* lines, int count) {
+    CSystem* system = SystemOf(ev);
+    const int bubble = system != nullptr ? system->speechBubbleImage : 0;
+    if (side == kSpeakLeft) {
+        DrawGraphAt(0, 30, GraphAt(ev, left), 1);
+        SetDrawTint(170, 170, 170);
+        DrawGraphAt(356, 30, GraphAt(ev, right), 1);
+        SetDrawTint(255, 255, 255);
+        SetBlendMode(kBlendAlpha, 200);
+        DrawGraphAt(168, 200, bubble, 1);
+    } else {
+        SetDrawTint(170, 170, 170);
+        DrawGraphAt(-16, 30, GraphAt(ev, left), 1);
+        SetDrawTint(255, 255, 255);
+        DrawGraphAt(340, 30, GraphAt(ev, right), 1);
+        SetBlendMode(kBlendAlpha, 200);
+        DrawGraphMirrored(88, 200, bubble, 1);
+    }
+    SetBlendMode(kBlendNone, 0);
+    DrawLines(LineX(side), 230, lines, count);
+}
+
+const TalkPage* FindPage(const TalkPage* table, std::size_t count, int step) {
+    for (std::size_t i = 0; i < count; ++i) {
+        if (table[i].step == step) return &table[i];
+    }
+    return nullptr;
+}
+
+void DrawNoticeBox(CSystem* system, int alpha, const char* const* lines, int count) {
+    SetBlendMode(kBlendAlpha, alpha);
+    if (system != nullptr) DrawGraphAt(80, 140, system->messageBoxImage, 1);
+    DrawLines(90, 150, lines, count);
+    SetBlendMode(kBlendNone, 0);
+}
+
+int NoticeBoxStep(CEvent& ev, const char* const* lines, int count, bool acceptAtOnce) {
+    RiseTick(ev, 4);
+    DrawNoticeBox(SystemOf(ev), 66 * ev.tick, lines, count);
+    const CKeyInput* keys = ev.eventList != nullptr ? ev.eventList->keyInput : nullptr;
+    if (keys == nullptr || keys->IsPressed(kButtonDecide) == 0) return 0;
+    return (acceptAtOnce || ev.tick == 4) ? 1 : 0;
+}
+
+void FooterNotice(CSystem* system, const char* const* lines, int count) {
+    if (system == nullptr) return;
+    int& counter = system->work[0];
+    if (counter < 8) ++counter;
+    DrawNoticeBox(system, 32 * counter, lines, count);
+}
+
+void BannerBox(CSystem* system, const BannerForm& form, const char* line) {
+    if (system != nullptr) DrawGraphAt(form.x, form.y, system->lllChoicesImage, 1);
+    DrawLines(form.textX, form.textY, &line, 1);
+}
+
+void DrawChoice(CSystem* system, const ChoiceForm& form, int tick, const char* yesLabel, const char* noLabel) {
+    const int t = tick < form.cap ? tick : form.cap;
+    const int x = form.x0 + form.dx * t;
+    int box = 0;
+    if (system != nullptr) box = form.box == ChoiceBox::small ? system->choicesImage : system->lChoicesImage;
+    DrawGraphAt(x, form.y1, box, 1);
+    DrawLines(x + form.labelDx, form.y1 + form.labelDy, &yesLabel, 1);
+    DrawGraphAt(x, form.y2, box, 1);
+    DrawLines(x + form.labelDx, form.y2 + form.labelDy, &noLabel, 1);
+}
+
+int ReadChoice(CKeyInput* keys) {
+    if (keys == nullptr) return 0;
+    if (keys->IsPressed(kButtonDecide) != 0) return 1;
+    if (keys->IsPressed(kButtonCancel) != 0) return 2;
+    return 0;
+}
+
+void OverlayFade(CSystem* system, int tick, int factor, int transparent) {
+    SetBlendMode(kBlendAdd, factor * tick);
+    if (system != nullptr) DrawGraphAt(0, 0, system->whiteScreenImage, transparent);
+    SetBlendMode(kBlendNone, 0);
+}
+
+void BattleHandOff(CEvent& ev, const BattleTrack& track, int battleId, int waitStep) {
+    CEventList* list = ev.eventList;
+    if (list == nullptr || list->battle == nullptr) return;
+    CBattle* battle = list->battle;
+    ReleaseSoundHandle(battle->eventBgm, 0);
+    const int bgmSet = list->party != nullptr ? list->party->bgmSet : 0;
+    battle->eventBgm = LoadSoundFile(bgmSet == 0 ? track.defaultSet : track.arrangedSet, 3, -1);
+    if (list->dungeon != nullptr) StopSoundHandle(list->dungeon->floorBgm);
+    PlaySoundHandle(battle->eventBgm, kPlayLoop, 1);
+    battle->battleId = battleId;
+    if (list->system != nullptr) list->system->fadeMode = kFadeWarp;
+    GoTo(ev, waitStep, kKept);
+}
+
+int BattleWait(CEvent& ev, int afterStep) {
+    RiseTick(ev, 60);
+    if (ev.tick < 60) return 0;
+    if (ev.eventList != nullptr) {
+        ev.eventList->running = 0;
+        if (ev.eventList->battle != nullptr) ev.eventList->battle->active = 1;
+    }
+    GoTo(ev, afterStep);
+    return 1;
+}
+
+int EventEnd(CEvent& ev, int ownId, int ownState, bool partyLeave) {
+    CEventList* list = ev.eventList;
+    if (list == nullptr) return 1;
+    if (ownState >= 0 && ownId >= 0 && ownId < kEventCount) list->eventState[ownId] = ownState;
+    list->running = 0;
+    if (list->dungeon != nullptr) {
+        list->dungeon->active = 1;
+        if (partyLeave) list->dungeon->state = DungeonState::partyLeave;
+    }
+    return 1;
+}
+
+int TownEventEnd(CEvent& ev, int ownId) {
+    CEventList* list = ev.eventList;
+    if (list == nullptr) return 1;
+    if (ownId >= 0 && ownId < kEventCount) list->eventState[ownId] = EventState::done;
+    list->running = 0;
+    if (list->town != nullptr) list->town->SetActive(1);
+    return 1;
+}
+
+int FadePump(CSystem* system) {
+    if (system == nullptr || system->fadeMode == kFadeNone) return 0;
+    return system->Fade();
+}
+
+}  // namespace scene
