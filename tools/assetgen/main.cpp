@@ -2,11 +2,12 @@
 //   assetgen <game dir> [stamp file]      generate everything, then touch the stamp
 //   assetgen --sheet <out.png> <filter>   a contact sheet of the pictures whose path holds filter
 //   assetgen --mock-dungeon <out.png>     tiles, symbols and the leader placed as the dungeon view does
+// ASSETGEN_THREADS=n limits the worker threads; ASSETGEN_TIMING=1 prints what each file costs.
 #include <algorithm>
-#include <chrono>
-#include <cstdlib>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -47,20 +48,8 @@ bool Generate(const fs::path& root) {
     std::vector<ImageAsset> images = ImageAssets();
     std::vector<SoundAsset> sounds = SoundAssets();
     size_t total = images.size() + sounds.size();
-    const bool timing = std::getenv("ASSETGEN_TIMING") != nullptr;
-    return Parallel(total, [&](size_t i) {
-        auto start = std::chrono::steady_clock::now();
-        struct Report {
-            bool on;
-            size_t i;
-            std::chrono::steady_clock::time_point start;
-            ~Report() {
-                if (on) {
-                    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-                    std::fprintf(stderr, "%6lld ms  item %zu\n", static_cast<long long>(ms.count()), i);
-                }
-            }
-        } report{timing, i, start};
+    const bool timing = std::getenv("ASSETGEN_TIMING") != nullptr;  // prints each file's cost
+    auto produce = [&](size_t i) {
         if (i < images.size()) {
             const ImageAsset& a = images[i];
             Canvas canvas(a.width(), a.height());
@@ -77,6 +66,16 @@ bool Generate(const fs::path& root) {
         bool ok = s.music() ? WriteOgg(out.string(), SynthesizeTune(s.variant), kMusicRate, 1000 + s.variant)
                             : WriteWav(out.string(), SynthesizeEffect(s.voice, s.variant), kEffectRate);
         if (!ok) std::fprintf(stderr, "assetgen: cannot write %s\n", out.c_str());
+        return ok;
+    };
+    return Parallel(total, [&](size_t i) {
+        auto start = std::chrono::steady_clock::now();
+        bool ok = produce(i);
+        if (timing) {
+            auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+            const std::string& path = i < images.size() ? images[i].path : sounds[i - images.size()].path;
+            std::fprintf(stderr, "%6lld ms  %s\n", static_cast<long long>(ms.count()), path.c_str());
+        }
         return ok;
     });
 }

@@ -340,7 +340,7 @@ void Wallpaper(Canvas& c) {
         float y = row * 32.0f + 8;
         for (float x = 0; x < 640; x += 4) {
             float yy = y + std::sin((x + row * 20) * 0.05f) * 4;
-            c.FillCircle(x, yy, 0.9f, WithAlpha(kAqua, 0.12f));
+            c.Blend(static_cast<int>(x), static_cast<int>(yy), WithAlpha(kAqua, 0.12f));
         }
     }
     Bubbles(c, 3, 40, 0, 0, 640, 480, WithAlpha(kFoam, 0.15f), 5);
