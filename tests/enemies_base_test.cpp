@@ -73,7 +73,7 @@ TEST(FrontTarget, RollBandsPickTheSlot) {
         SetRandomSeed(seed);
         const int t = PickRandom(99);
         SetRandomSeed(seed);
-        const int slot = RollFrontTarget(e, 40, 70, 90);
+        const int slot = RollFrontTarget(e, kWeighted40Bands);
         const int expected = t < 40 ? 0 : t < 70 ? 1 : t < 90 ? 2 : 3;
         EXPECT_EQ(e.work[1], t);
         EXPECT_EQ(e.work[0], expected);

@@ -83,6 +83,18 @@ int ActionRoll(CEnemy& enemy);
 // (the caller starts a new pass). The standard weighted roll is 50/85/97.
 int RollFrontTarget(CEnemy& enemy, int b1 = 50, int b2 = 85, int b3 = 97);
 
+// The band sets the enemy tables name: weighted (50/85/97), even (25/50/75), weighted45, weighted40.
+struct TargetBands {
+    int b1, b2, b3;
+};
+inline constexpr TargetBands kWeightedBands = {50, 85, 97};
+inline constexpr TargetBands kEvenBands = {25, 50, 75};
+inline constexpr TargetBands kWeighted45Bands = {45, 80, 95};
+inline constexpr TargetBands kWeighted40Bands = {40, 70, 90};
+inline int RollFrontTarget(CEnemy& enemy, const TargetBands& bands) {
+    return RollFrontTarget(enemy, bands.b1, bands.b2, bands.b3);
+}
+
 // The lowest occupied front slot 0..3, or -1 when the front row is empty.
 int FirstFrontMember(const CEnemy& enemy);
 

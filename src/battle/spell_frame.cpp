@@ -119,6 +119,10 @@ void StretchDraw(const CSpell& spell, int x1, int y1, int x2, int y2, int index,
     DrawGraphStretched(x1, y1, x2, y2, SpellGraph(spell, index), transparent);
 }
 
+void DrawRisingStreak(const CSpell& spell, int x, int y, int width, int up, int low, int age, int index) {
+    StretchDraw(spell, x, y - up * age, x + width, y - low * age, index, 1);
+}
+
 void DrawWarpedQuad(const CSpell& spell, float h, float x, float y, float theta, float sx, float sy,
                     int index) {
     Matrix m;

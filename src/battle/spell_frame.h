@@ -71,6 +71,9 @@ void CornerSpinDraw(const CSpell& spell, int x, int y, double scale, double angl
 void PlainDraw(const CSpell& spell, int x, int y, int index, int transparent = 1);
 // DrawGraphStretched(x1, y1, x2, y2, graph[index], transparent).
 void StretchDraw(const CSpell& spell, int x1, int y1, int x2, int y2, int index, int transparent = 1);
+// A rising streak of age `age`: a thin image stretched from (x, y - up * age) to (x + width, y - low * age);
+// with up above low it grows as it rises from its spawn point.
+void DrawRisingStreak(const CSpell& spell, int x, int y, int width, int up, int low, int age, int index);
 // An image laid as a turned, scaled and moved square of half-size h: corners (-h, -h), (h, -h), (h, h),
 // (-h, h) through identity x rotation(theta) x scale(sx, sy, 1) x translation(x, y, 0), in single
 // precision, truncated and drawn warped. A small sy against sx lays the square flat as a ring.
