@@ -4,9 +4,10 @@
 // Protocol: CBattle::CreateSpell constructs the class of an id; CBattle::DrawAction calls Update with
 // frame 0, 1, 2, ... (CBattle::actionFrame) once per frame until it returns 1 on the skill's last
 // frame; the battle then applies damage and after-effects from the parameters, gives the caster
-// gaugeAfter and deletes the skill through the base. With the animation option off the battle calls
-// ReleaseSpellResources right after frame 30 and then Update(30), Update(31), ... within one frame,
-// so an Update must reach its last frame from the frame numbers alone.
+// gaugeAfter and deletes the skill through the base. With the animation option off the battle releases
+// the skill's handles right after frame 30 and then calls Update(30), Update(31), ... within one frame
+// (DriveSpellFrame in battle/spell_frame.h), so an Update must reach its last frame from the frame
+// numbers alone, and drawing or playing a released handle does nothing.
 #include <cstdint>
 
 class CBattle;
