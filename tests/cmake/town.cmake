@@ -1,7 +1,9 @@
 # The town road through the real start-up and frame loop: a new game, the tavern, floor 1 from the
 # Well Gate, rest and back to town through the camp menu, a save into slot 2, a formation change
 # made afterwards, and a load of slot 2. The state after the load equals the state at the save
-# (play time aside), and the change made in between is undone.
+# (play time aside), and the change made in between is undone. The story scenes of the town and of
+# the arrival on floor 1 are marked as seen in the new-game event states, so that the script walks
+# the town's own screens whatever those scenes say.
 if(TARGET replay)
   add_test(NAME town_replay_save_and_load
     COMMAND sh -c [=[
@@ -153,6 +155,14 @@ cat > "$work/load.txt" <<'EOF'
 EOF
 cat "$work/save.txt" "$work/change.txt" > "$work/changed.txt"
 cat "$work/changed.txt" "$work/load.txt" > "$work/loaded.txt"
+# Event id n of the town (below 100) is byte n of E00.vqe; id 129 is byte 104 + 29.
+prepare() {
+  cp -r "$2" "$1"
+  for byte in 0 1 2 3 5 6 7 133; do
+    printf '\002' | dd of="$1/save/data/E00.vqe" bs=1 seek=$byte conv=notrunc 2>/dev/null
+  done
+}
+for g in g1 g2 g3; do prepare "$work/$g" "$2"; done
 "$1" --seed 3 --dir "$work/g1" --input "$work/save.txt" --state "$work/saved.json"
 "$1" --seed 3 --dir "$work/g2" --input "$work/changed.txt" --state "$work/changed.json"
 "$1" --seed 3 --dir "$work/g3" --input "$work/loaded.txt" --state "$work/loaded.json"
@@ -162,12 +172,13 @@ test "$(wc -c < "$slot/A00.vqe")" -eq 100 || { echo "A00.vqe is not 100 bytes"; 
 test ! -e "$work/g1/save/save2.bak" || { echo "the save left its backup behind"; exit 1; }
 grep -q '"screen":"town"' "$work/saved.json" || { echo "not in town at the save:"; cat "$work/saved.json"; exit 1; }
 grep -q '"formation":\[0,1,2,3,255,' "$work/saved.json" || { echo "tavern change missing:"; cat "$work/saved.json"; exit 1; }
-grep -q '"129":2' "$work/saved.json" || { echo "floor 1 was not entered:"; cat "$work/saved.json"; exit 1; }
+grep -q '"x":19,"y":19' "$work/saved.json" || { echo "floor 1 was not entered:"; cat "$work/saved.json"; exit 1; }
+grep -q '"115":1' "$work/saved.json" || { echo "the gate did not arm the recruit:"; cat "$work/saved.json"; exit 1; }
 grep -q '"formation":\[1,0,2,3,255,' "$work/changed.json" || { echo "no change before the load:"; cat "$work/changed.json"; exit 1; }
 strip() { sed 's/"playSeconds":[0-9]*,//' "$1"; }
 strip "$work/saved.json" > "$work/a.json"
 strip "$work/loaded.json" > "$work/b.json"
 cmp "$work/a.json" "$work/b.json" || { echo "saved:"; cat "$work/a.json"; echo; echo "loaded:"; cat "$work/b.json"; exit 1; }
-]=] sh $<TARGET_FILE:replay>)
+]=] sh $<TARGET_FILE:replay> ${GAME_DATA_DIR})
   set_tests_properties(town_replay_save_and_load PROPERTIES LABELS e2e TIMEOUT 300)
 endif()
