@@ -26,6 +26,9 @@ constexpr Region kRegions[6] = {
     {0x6a5aa8, 0x1c1440, 0x8a7fd0, 0x3b2f7a, 0x9ff0ff, "The Cradle"},
 };
 
+// A hash key from a coordinate; through int, since a negative float cast to unsigned is undefined.
+uint32_t Key(float v) { return static_cast<uint32_t>(static_cast<int>(std::floor(v))); }
+
 const Region& RegionOf(int floor) { return kRegions[std::clamp((floor - 1) / 5, 0, 5)]; }
 
 void Rays(Canvas& c, uint32_t seed, int count, const Color& colour) {
@@ -43,8 +46,8 @@ void Skyline(Canvas& c, int region, uint32_t seed, float base, float height, con
     float w = static_cast<float>(c.width());
     switch (region) {
         case 0:  // rock teeth and mine props
-            for (float x = -20; x < w + 20; x += 34 + 30 * Hash01(seed, static_cast<uint32_t>(x))) {
-                float hh = height * (0.4f + 0.6f * Hash01(seed, static_cast<uint32_t>(x) + 7));
+            for (float x = -20; x < w + 20; x += 34 + 30 * Hash01(seed, Key(x))) {
+                float hh = height * (0.4f + 0.6f * Hash01(seed, Key(x) + 7));
                 c.FillPolygon({{x - 30, base}, {x, base - hh}, {x + 34, base}}, col);
             }
             for (int i = 0; i < 3; ++i) {
@@ -69,7 +72,7 @@ void Skyline(Canvas& c, int region, uint32_t seed, float base, float height, con
             break;
         case 2:  // drowned houses with dark windows
             for (float x = -10; x < w; x += 70) {
-                float hh = height * (0.5f + 0.5f * Hash01(seed, static_cast<uint32_t>(x)));
+                float hh = height * (0.5f + 0.5f * Hash01(seed, Key(x)));
                 c.FillRect(x, base - hh, x + 60, base, col);
                 c.FillPolygon({{x - 4, base - hh}, {x + 30, base - hh - 26}, {x + 64, base - hh}}, col);
                 for (int r = 0; r < 3; ++r)
@@ -218,11 +221,11 @@ void Lamp(Canvas& c, float x, float y, float r) {
 
 void Houses(Canvas& c, uint32_t seed, float base, const Color& col, bool lit) {
     float w = static_cast<float>(c.width());
-    for (float x = -20; x < w; x += 60 + 40 * Hash01(seed, static_cast<uint32_t>(x + 999))) {
-        float hw = 40 + 30 * Hash01(seed, static_cast<uint32_t>(x) + 1), hh = 60 + 70 * Hash01(seed, static_cast<uint32_t>(x) + 2);
+    for (float x = -20; x < w; x += 60 + 40 * Hash01(seed, Key(x + 999))) {
+        float hw = 40 + 30 * Hash01(seed, Key(x) + 1), hh = 60 + 70 * Hash01(seed, Key(x) + 2);
         c.FillRect(x, base - hh, x + hw, base, col);
         c.FillPolygon({{x - 8, base - hh}, {x + hw * 0.5f, base - hh - 30}, {x + hw + 8, base - hh}}, Shade(col, 0.8f));
-        if (lit && Hash01(seed, static_cast<uint32_t>(x) + 3) > 0.3f) {
+        if (lit && Hash01(seed, Key(x) + 3) > 0.3f) {
             c.FillRect(x + hw * 0.3f, base - hh * 0.7f, x + hw * 0.3f + 10, base - hh * 0.7f + 12, Hex(0xffd27f));
             c.Glow(x + hw * 0.3f + 5, base - hh * 0.7f + 6, 18, WithAlpha(Hex(0xffb347), 0.35f));
         }
@@ -243,9 +246,9 @@ void Shelves(Canvas& c, float x0, float x1, float y0, float y1, uint32_t seed) {
     for (float y = y0 + 10; y < y1 - 10; y += 50) {
         c.FillRect(x0, y + 40, x1, y + 46, Hex(0x2e1c10));
         for (float x = x0 + 6; x < x1 - 10; x += 10) {
-            float hh = 26 + 12 * Hash01(seed, static_cast<uint32_t>(x * 7 + y));
+            float hh = 26 + 12 * Hash01(seed, Key(x * 7 + y));
             const uint32_t spines[] = {0x9d0208, 0x1d3557, 0x2d6a4f, 0xe9c46a, 0x6b4f2a};
-            c.FillRect(x, y + 40 - hh, x + 8, y + 40, Hex(spines[static_cast<int>(Hash01(seed, static_cast<uint32_t>(x + y)) * 5) % 5]));
+            c.FillRect(x, y + 40 - hh, x + 8, y + 40, Hex(spines[static_cast<int>(Hash01(seed, Key(x + y)) * 5) % 5]));
         }
     }
 }
