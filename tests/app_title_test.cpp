@@ -13,7 +13,7 @@
 namespace {
 
 class AppTitle : public ::testing::Test {
-protected:
+  protected:
     ScopedGameDir dir{"title"};
     HeadlessLibrary library;
     CKeyInput input;

@@ -14,7 +14,7 @@
 namespace {
 
 class PartyCards : public ::testing::Test {
-protected:
+  protected:
     ScopedGameDir scratch{"cards"};
     std::unique_ptr<HeadlessLibrary> library;
     std::unique_ptr<CSystem> system;
@@ -39,7 +39,8 @@ protected:
     std::vector<std::pair<int, int>> Row(int y) {
         std::vector<std::pair<int, int>> row;
         for (const RecordedCall& c : RecordedCallsOf("DrawGraphAt"))
-            if (static_cast<int>(c.args[1]) == y) row.push_back({static_cast<int>(c.args[0]), static_cast<int>(c.args[2])});
+            if (static_cast<int>(c.args[1]) == y)
+                row.push_back({static_cast<int>(c.args[0]), static_cast<int>(c.args[2])});
         return row;
     }
     int Digit(int d) { return system->mFigureImages[d]; }
@@ -60,7 +61,8 @@ TEST_F(PartyCards, HpRowIsRightAligned) {
     std::vector<std::pair<int, int>> expectHp = {
         {194, Digit(0)}, {186, Digit(2)}, {178, Digit(1)}, {170, system->mSlashImage}, {162, Digit(7)}};
     EXPECT_EQ(hp, expectHp);
-    std::vector<std::pair<int, int>> expectSp = {{194, Digit(5)}, {186, system->mSlashImage}, {178, Digit(0)}};
+    std::vector<std::pair<int, int>> expectSp = {
+        {194, Digit(5)}, {186, system->mSlashImage}, {178, Digit(0)}};
     EXPECT_EQ(Row(302), expectSp);
     std::vector<std::pair<int, int>> expectTp = {{194, Digit(4)}, {188, Digit(3)}, {182, Digit(2)}};
     EXPECT_EQ(Row(272), expectTp);

@@ -9,10 +9,12 @@
 
 namespace {
 
-std::string Bytes(const uint8_t* data, size_t n) { return std::string(reinterpret_cast<const char*>(data), n); }
+std::string Bytes(const uint8_t* data, size_t n) {
+    return std::string(reinterpret_cast<const char*>(data), n);
+}
 
 class PartyFiles : public ::testing::Test {
-protected:
+  protected:
     CEquip equip;
     CParty party;
     void SetUp() override { party.SetEquip(&equip); }
@@ -63,7 +65,7 @@ TEST_F(PartyFiles, PartyFileLayout) {
     EXPECT_EQ(a[66], 0);
     EXPECT_EQ(a[67], 12);
     EXPECT_EQ(a[68], 0);
-    EXPECT_EQ(a[69], 3);  // the first joined member with the most battles
+    EXPECT_EQ(a[69], 3);                 // the first joined member with the most battles
     EXPECT_EQ(a[70] * 256 + a[71], 15);  // the highest level among the joined
     EXPECT_EQ(Bytes(a + 72, 4), Bytes((const uint8_t*)"\x01\x00\x00\x01", 4));
     EXPECT_EQ(a[82], 1);
@@ -124,7 +126,7 @@ TEST_F(PartyFiles, EveryFileRoundTrips) {
 
 TEST_F(PartyFiles, DamagedValuesAreBoundedOnLoad) {
     uint8_t a[kPartyFileSize] = {};
-    a[50] = 40;   // no such member
+    a[50] = 40;  // no such member
     a[51] = 200;
     a[52] = 39;
     ASSERT_TRUE(party.DecodePartyFile(a, sizeof a));

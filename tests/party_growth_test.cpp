@@ -96,7 +96,7 @@ TEST(PartyGrowth, SkillLinePrices) {
     for (int n = 0; n <= 10; ++n) EXPECT_EQ(SkillLinePrice(n, 100), at100[n]) << n;
     EXPECT_EQ(SkillLinePrice(1, 5500), 110);
     EXPECT_EQ(SkillLinePrice(2, 5500), 385);
-    EXPECT_EQ(SkillLinePrice(8, 70), 63);  // single precision: exact arithmetic would give 62
+    EXPECT_EQ(SkillLinePrice(8, 70), 63);       // single precision: exact arithmetic would give 62
     EXPECT_GT(SkillLinePrice(65535, 9000), 0);  // no overflow on a damaged file's level
 }
 
@@ -109,7 +109,7 @@ TEST(PartyGrowth, JoinExpFromTotals) {
 }
 
 class PartyGrowthParty : public ::testing::Test {
-protected:
+  protected:
     CEquip equip;
     CParty party;
     void SetUp() override {
@@ -179,11 +179,13 @@ TEST_F(PartyGrowthParty, RaiseSkillTable) {
         party.RaiseSkill(0, line);
         EXPECT_EQ(party.skillPoints, 8) << line;
         EXPECT_EQ(c.skillLevel[line], 2) << line;
-        int gainHp = c.hpRate - before.hpRate, gainSp = c.spRate - before.spRate, gainTp = c.maxTp - before.maxTp;
+        int gainHp = c.hpRate - before.hpRate, gainSp = c.spRate - before.spRate,
+            gainTp = c.maxTp - before.maxTp;
         int gainStat = 0, gainElement = 0;
         for (int i = 0; i < 6; ++i) gainStat += c.statRate[i] - before.statRate[i];
         for (int i = 0; i < 6; ++i) gainElement += c.elementResist[i] - before.elementResist[i];
-        int expectHp = line == kLineHp ? 4 : 0, expectSp = line == kLineSp ? 1 : 0, expectTp = line == kLineTp ? 1 : 0;
+        int expectHp = line == kLineHp ? 4 : 0, expectSp = line == kLineSp ? 1 : 0,
+            expectTp = line == kLineTp ? 1 : 0;
         int expectStat = line >= kLineAtk && line <= kLineEva ? 4 : 0;
         int expectElement = line >= kLineHeat ? 3 : 0;
         EXPECT_EQ(gainHp, expectHp) << line;

@@ -111,7 +111,7 @@ TEST(PartyRoster, OnePortraitOverrideChangesOnlyThatImage) {
 }
 
 class PartyCarryOver : public ::testing::Test {
-protected:
+  protected:
     CParty party;
     void SetUp() override {
         for (int k = 0; k < kRosterSize; ++k) {

@@ -14,7 +14,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string FreshDir(const ScopedGameDir& scratch, const char* name) { return scratch.path() + "/" + name; }
+std::string FreshDir(const ScopedGameDir& scratch, const char* name) {
+    return scratch.path() + "/" + name;
+}
 
 ReplayOptions NewGameOptions(const std::string& dir) {
     ReplayOptions o;
@@ -25,7 +27,9 @@ ReplayOptions NewGameOptions(const std::string& dir) {
     return o;
 }
 
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool Contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
 
 TEST(ReplayScript, ParsesButtonsAndRejectsBadLines) {
     std::vector<ReplayStep> steps;
@@ -143,7 +147,7 @@ TEST(ReplaySession, TemplatesRoundTripThroughTheParty) {
 }
 
 class OneFrameEvent : public CEvent {
-public:
+  public:
     static int deleted;
     ~OneFrameEvent() override { ++deleted; }
     int Update() override { return 1; }

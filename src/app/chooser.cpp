@@ -65,7 +65,9 @@ void ChooserSpacePressed(ChooserState& s) {
     if (s.startHasFocus) s.result = s.selection;
 }
 
-void ChooserClosed(ChooserState& s) { s.result = -1; }
+void ChooserClosed(ChooserState& s) {
+    s.result = -1;
+}
 
 void ChooserJoystickPoll(ChooserState& s, int choiceCount, bool button1, int stickY) {
     if (button1) s.result = s.selection;

@@ -19,7 +19,8 @@ struct ChooserLayout {
 
 // 1 + the number of line breaks.
 int PromptLineCount(const std::string& prompt);
-ChooserLayout ComputeChooserLayout(const std::string& prompt, int choiceCount, int screenWidth, int screenHeight);
+ChooserLayout ComputeChooserLayout(const std::string& prompt, int choiceCount, int screenWidth,
+                                   int screenHeight);
 
 // Joystick rule: y 0..65535 is up below 0x3FFF and down above 0xBFFF. A move sets the latch to 1 (up)
 // or -1 (down); the poll after a move in the same direction only clears it. Returns the selection.
@@ -43,8 +44,9 @@ void ChooserJoystickPoll(ChooserState& s, int choiceCount, bool button1, int sti
 
 // Shows the chooser and returns the chosen index, or -1 when it was closed or could not be built.
 // Preconditions: choiceCount >= 1 and 0 <= defaultIndex < choiceCount (else -1).
-int RunRadioButtonSelecter(const std::string& caption, const std::string& buttonText, const std::string& prompt,
-                           const std::vector<std::string>& items, int defaultIndex);
+int RunRadioButtonSelecter(const std::string& caption, const std::string& buttonText,
+                           const std::string& prompt, const std::vector<std::string>& items,
+                           int defaultIndex);
 
 // 0 full screen, 1 windowed; closing the chooser ends the process with exit code 0.
 int SelectWindowMode(const char* caption, int defaultIndex);

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr uint32_t kFace = 0xF0F0F0;   // button-face grey
+constexpr uint32_t kFace = 0xF0F0F0;  // button-face grey
 constexpr uint32_t kInk = 0x070000;
 constexpr uint32_t kEdge = 0x707070;
 
@@ -22,8 +22,9 @@ void Frame(const render::Surface& s, const ChooserRect& r, uint32_t colour, cons
 
 }  // namespace
 
-int RunRadioButtonSelecter(const std::string& caption, const std::string& buttonText, const std::string& prompt,
-                           const std::vector<std::string>& items, int defaultIndex) {
+int RunRadioButtonSelecter(const std::string& caption, const std::string& buttonText,
+                           const std::string& prompt, const std::vector<std::string>& items,
+                           int defaultIndex) {
     const int n = static_cast<int>(items.size());
     if (n < 1 || defaultIndex < 0 || defaultIndex >= n) return -1;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) != 0) return -1;
@@ -54,11 +55,13 @@ int RunRadioButtonSelecter(const std::string& caption, const std::string& button
     while (chooser.result == -2) {
         if (stick != nullptr) {
             SDL_JoystickUpdate();
-            ChooserJoystickPoll(chooser, n, SDL_JoystickGetButton(stick, 0) != 0, SDL_JoystickGetAxis(stick, 1) + 32768);
+            ChooserJoystickPoll(chooser, n, SDL_JoystickGetButton(stick, 0) != 0,
+                                SDL_JoystickGetAxis(stick, 1) + 32768);
         }
         SDL_Event e;
         while (chooser.result == -2 && SDL_PollEvent(&e)) {
-            if (e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)) {
+            if (e.type == SDL_QUIT ||
+                (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)) {
                 ChooserClosed(chooser);
             } else if (e.type == SDL_KEYUP && e.key.keysym.sym == SDLK_RETURN) {
                 ChooserEnterReleased(chooser);
@@ -78,7 +81,8 @@ int RunRadioButtonSelecter(const std::string& caption, const std::string& button
         while (begin <= prompt.size()) {
             size_t end = prompt.find('\n', begin);
             if (end == std::string::npos) end = prompt.size();
-            text.Draw(surface, layout.prompt.x, lineY, prompt.substr(begin, end - begin).c_str(), kInk, state);
+            text.Draw(surface, layout.prompt.x, lineY, prompt.substr(begin, end - begin).c_str(), kInk,
+                      state);
             lineY += 15;
             begin = end + 1;
         }
@@ -87,7 +91,8 @@ int RunRadioButtonSelecter(const std::string& caption, const std::string& button
             ChooserRect box{r.x + 1, r.y + 2, 11, 11};
             render::FillRect(surface, box.x, box.y, box.x + box.width, box.y + box.height, 0xFFFFFF, state);
             Frame(surface, box, kEdge, state);
-            if (i == selection) render::FillRect(surface, box.x + 3, box.y + 3, box.x + 8, box.y + 8, kInk, state);
+            if (i == selection)
+                render::FillRect(surface, box.x + 3, box.y + 3, box.x + 8, box.y + 8, kInk, state);
             text.Draw(surface, r.x + 17, r.y, items[i].c_str(), kInk, state);
         }
         const ChooserRect& b = layout.start;
@@ -96,8 +101,8 @@ int RunRadioButtonSelecter(const std::string& caption, const std::string& button
         text.Draw(surface, b.x + 6, b.y + 5, buttonText.c_str(), kInk, state);
 
         if (SDL_Surface* target = SDL_GetWindowSurface(window)) {
-            SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), layout.width, layout.height, 32,
-                                                                     layout.width * 4, SDL_PIXELFORMAT_ARGB8888);
+            SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
+                pixels.data(), layout.width, layout.height, 32, layout.width * 4, SDL_PIXELFORMAT_ARGB8888);
             if (source != nullptr) {
                 SDL_BlitSurface(source, nullptr, target, nullptr);
                 SDL_FreeSurface(source);

@@ -179,8 +179,8 @@ bool PrepareGameDirectory(const std::string& dir, const std::string& templateDir
     if (!fs::is_directory(templateDir, ec)) return false;
     fs::create_directories(dir, ec);
     if (ec) return false;
-    for (auto it = fs::recursive_directory_iterator(templateDir, ec); !ec && it != fs::recursive_directory_iterator();
-         it.increment(ec)) {
+    for (auto it = fs::recursive_directory_iterator(templateDir, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
         fs::path relative = fs::relative(it->path(), templateDir, ec);
         if (ec) return false;
         fs::path target = fs::path(dir) / relative;

@@ -42,13 +42,16 @@ void StartGame(GameSession& s, int showAnimation);
 // What the frame loop lets its host do around each frame (the replay tool scripts input and takes
 // screenshots here). Frames are counted from 1.
 class FrameHost {
-public:
+  public:
     virtual ~FrameHost() = default;
     virtual void BeforeInput(int64_t frame) { (void)frame; }
     // After the frame is drawn, before it is presented.
     virtual void FrameDrawn(int64_t frame) { (void)frame; }
     // false ends the loop after this frame.
-    virtual bool KeepRunning(int64_t frame) { (void)frame; return true; }
+    virtual bool KeepRunning(int64_t frame) {
+        (void)frame;
+        return true;
+    }
 };
 
 enum class LoopEnd { titleQuit, windowClosed, escape, host };

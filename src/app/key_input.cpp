@@ -17,13 +17,19 @@ constexpr ButtonRule kButtons[8] = {
 
 }  // namespace
 
-int ButtonPadBit(int button) { return button >= 1 && button <= 8 ? kButtons[button - 1].padBit : 0; }
+int ButtonPadBit(int button) {
+    return button >= 1 && button <= 8 ? kButtons[button - 1].padBit : 0;
+}
 
-int ButtonRepeatPeriod(int button) { return button >= 1 && button <= 8 ? kButtons[button - 1].repeat : 0; }
+int ButtonRepeatPeriod(int button) {
+    return button >= 1 && button <= 8 ? kButtons[button - 1].repeat : 0;
+}
 
 CKeyInput::CKeyInput() = default;
 
-void CKeyInput::Update() { UpdateFromBits(GetPadInputBits(kPadSourceKeyAndJoy1)); }
+void CKeyInput::Update() {
+    UpdateFromBits(GetPadInputBits(kPadSourceKeyAndJoy1));
+}
 
 void CKeyInput::UpdateFromBits(int padBits) {
     for (int i = 0; i < 8; ++i) {
@@ -33,7 +39,9 @@ void CKeyInput::UpdateFromBits(int padBits) {
     }
 }
 
-int CKeyInput::IsPressed(int n) const { return n >= 1 && n <= 8 ? button[n - 1].pressed : 0; }
+int CKeyInput::IsPressed(int n) const {
+    return n >= 1 && n <= 8 ? button[n - 1].pressed : 0;
+}
 
 void CKeyInput::Consume(int n) {
     if (n >= 1 && n <= 8) button[n - 1].pressed = 0;

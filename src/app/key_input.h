@@ -20,7 +20,7 @@ struct ButtonState {
 };
 
 class CKeyInput {
-public:
+  public:
     ButtonState button[8];
 
     CKeyInput();

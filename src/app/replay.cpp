@@ -25,10 +25,9 @@ bool ButtonFromName(const std::string& name, ReplayStep& step) {
         int key;
     };
     static constexpr Named kNames[] = {
-        {"up", kPadUp, 0},         {"down", kPadDown, 0},     {"left", kPadLeft, 0},
-        {"right", kPadRight, 0},   {"decide", kPadDecide, 0}, {"cancel", kPadCancel, 0},
-        {"map", kPadMap, 0},       {"extra", kPadExtra, 0},   {"esc", 0, kKeyEscape},
-        {"keyA", 0, kKeyA},        {"keyS", 0, kKeyS},        {"keyM", 0, kKeyM},
+        {"up", kPadUp, 0},         {"down", kPadDown, 0},     {"left", kPadLeft, 0}, {"right", kPadRight, 0},
+        {"decide", kPadDecide, 0}, {"cancel", kPadCancel, 0}, {"map", kPadMap, 0},   {"extra", kPadExtra, 0},
+        {"esc", 0, kKeyEscape},    {"keyA", 0, kKeyA},        {"keyS", 0, kKeyS},    {"keyM", 0, kKeyM},
     };
     for (const Named& n : kNames) {
         if (name != n.name) continue;
@@ -40,7 +39,7 @@ bool ButtonFromName(const std::string& name, ReplayStep& step) {
 }
 
 class ReplayHost : public FrameHost {
-public:
+  public:
     explicit ReplayHost(const ReplayOptions& o) : options_(o) {
         if (options_.frames >= 0) {
             limit_ = options_.frames;
@@ -78,7 +77,7 @@ public:
     int64_t framesRun = 0;
     std::string failedShot;
 
-private:
+  private:
     const ReplayOptions& options_;
     int64_t limit_ = 0;
     size_t step_ = 0;
@@ -195,7 +194,8 @@ bool ParseReplayArguments(int argc, char** argv, ReplayOptions& o, std::string& 
                 error = "--shot wants FRAME=PATH.png";
                 return false;
             }
-            o.shots.emplace_back(std::strtoll(value.substr(0, eq).c_str(), nullptr, 10), value.substr(eq + 1));
+            o.shots.emplace_back(std::strtoll(value.substr(0, eq).c_str(), nullptr, 10),
+                                 value.substr(eq + 1));
         } else if (arg == "--state") {
             o.statePath = value;
         } else {
@@ -252,7 +252,8 @@ ReplayResult RunReplay(const ReplayOptions& given) {
     }
     EndLibrary();
     SetStreamFunctionTable(nullptr);
-    if (chdir(previous.c_str()) != 0 && result.error.empty()) result.error = "cannot return to " + previous.string();
+    if (chdir(previous.c_str()) != 0 && result.error.empty())
+        result.error = "cannot return to " + previous.string();
 
     if (!options.statePath.empty()) {
         std::ofstream out(options.statePath, std::ios::binary | std::ios::trunc);

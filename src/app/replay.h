@@ -10,9 +10,9 @@
 //   <frames> -                           hold nothing
 //
 // Buttons: up down left right decide cancel map extra (the pad buttons), esc keyA keyS keyM (the
-// keys read directly), separated by blanks or commas. Blank lines and lines starting with # are skipped. After the script's last
-// step nothing is held. Without --frames the replay runs the script's frames (600 without a
-// script). Frames count from 1; --shot saves the screen of that frame once it is drawn.
+// keys read directly), separated by blanks or commas. Blank lines and lines starting with # are skipped.
+// After the script's last step nothing is held. Without --frames the replay runs the script's frames (600
+// without a script). Frames count from 1; --shot saves the screen of that frame once it is drawn.
 //
 // The same seed and input give the same frames and files on every run.
 #include <cstdint>

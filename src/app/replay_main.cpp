@@ -8,8 +8,10 @@ int main(int argc, char** argv) {
     ReplayOptions options;
     std::string error;
     if (!ParseReplayArguments(argc, argv, options, error)) {
-        std::fprintf(stderr, "replay: %s\nusage: replay --seed N --dir GAMEDIR [--input FILE] [--frames N] "
-                             "[--shot FRAME=PATH.png]... [--state PATH.json]\n", error.c_str());
+        std::fprintf(stderr,
+                     "replay: %s\nusage: replay --seed N --dir GAMEDIR [--input FILE] [--frames N] "
+                     "[--shot FRAME=PATH.png]... [--state PATH.json]\n",
+                     error.c_str());
         return 2;
     }
     ReplayResult result = RunReplay(options);

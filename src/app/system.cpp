@@ -44,9 +44,15 @@ int CSystem::Fade() {
     int& c = fadeCounter;
     int& m = fadeMode;
     if (m == kFadeIn) {
-        if (c > 0) --c; else m = kFadeNone;
+        if (c > 0)
+            --c;
+        else
+            m = kFadeNone;
     } else if (m == kFadeOut) {
-        if (c < 36) ++c; else m = kFadeIn;
+        if (c < 36)
+            ++c;
+        else
+            m = kFadeIn;
     } else if (m == kFadeWarp) {
         if (c < 60) {
             ++c;
@@ -61,7 +67,8 @@ int CSystem::Fade() {
             for (int j = 0; j < 15; ++j) {
                 int d = i + j;
                 if (d < c && c <= d + 30) {
-                    DrawGraphRotated(32 * i + 16, 32 * j + 16, (c - d) * 0.33, (c - d) * 12.0, fadeBlockImage, 0);
+                    DrawGraphRotated(32 * i + 16, 32 * j + 16, (c - d) * 0.33, (c - d) * 12.0, fadeBlockImage,
+                                     0);
                 } else if (c > d + 30) {
                     DrawGraphAt(32 * i, 32 * j, fadeBlockImage, 0);
                 }

@@ -5,9 +5,9 @@
 
 enum FadeMode : int {
     kFadeNone = 0,
-    kFadeIn = 1,   // the wipe uncovers the new screen, counter 36 down to 0
-    kFadeOut = 2,  // the wipe covers the screen, counter 0 up to 36
-    kFadeWarp = 3, // the battle entry: the last frame spins, zooms and darkens, counter 0 up to 60
+    kFadeIn = 1,    // the wipe uncovers the new screen, counter 36 down to 0
+    kFadeOut = 2,   // the wipe covers the screen, counter 0 up to 36
+    kFadeWarp = 3,  // the battle entry: the last frame spins, zooms and darkens, counter 0 up to 60
 };
 
 enum GameMode : int {
@@ -18,7 +18,7 @@ enum GameMode : int {
 inline constexpr int kSystemWorkSize = 10000;
 
 class CSystem {
-public:
+  public:
     int32_t fadeCounter = 36;
     int32_t fadeMode = kFadeIn;
     int32_t gameMode = kGameModeTitle;

@@ -22,7 +22,9 @@ constexpr int kLargeSparkEnd = 500;
 // Particle fields inside a ten-integer slot of the shared work array.
 enum SparkField { kAge = 0, kX100, kY100, kDirection, kSpeed, kScale100, kGrowth, kStrength };
 
-int Read16(const unsigned char* b) { return b[0] * 256 + b[1]; }
+int Read16(const unsigned char* b) {
+    return b[0] * 256 + b[1];
+}
 int Read32(const unsigned char* b) {
     return static_cast<int>((static_cast<unsigned>(b[0]) << 24) | (b[1] << 16) | (b[2] << 8) | b[3]);
 }
@@ -46,7 +48,9 @@ SlotDetails DecodeSlotDetails(const unsigned char* b) {
     return d;
 }
 
-bool IsSlotEmpty(int member) { return member == kTitleEmptySlot || member < 0 || member >= kRosterSize; }
+bool IsSlotEmpty(int member) {
+    return member == kTitleEmptySlot || member < 0 || member >= kRosterSize;
+}
 
 SlotDetails ReadSlotDetailsFile(int slot) {
     SlotDetails empty;

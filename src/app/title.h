@@ -16,7 +16,7 @@ enum TitleMode : int {
 inline constexpr int kTitleEmptySlot = 0xFFFF;
 
 class CTitle {
-public:
+  public:
     CKeyInput* keyInput = nullptr;
     CParty* party = nullptr;
     CSystem* system = nullptr;
@@ -64,7 +64,7 @@ public:
     // Reads bytes 66..79 of each slot's A00 file into the slot details.
     void ReadSlotDetails();
 
-private:
+  private:
     void SpawnLargeSpark(int f);
     void SpawnSmallSpark(int f);
     void DrawSparks();

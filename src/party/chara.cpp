@@ -2,8 +2,8 @@
 #include "party/chara.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <vector>
 
 #include "party/party.h"
@@ -19,8 +19,11 @@ int32_t TruncToInt(float v) {
     return static_cast<int32_t>(v);
 }
 
-float Ratio(int32_t rate) { return static_cast<float>(rate) / 100.0f; }
+float Ratio(int32_t rate) {
+    return static_cast<float>(rate) / 100.0f;
+}
 
+// clang-format off
 constexpr JoinPreset kJoinPresets[] = {
     {11, true, 0, {}, {}, 14},
     {12, true, 0, {}, {}, 15},
@@ -45,6 +48,7 @@ constexpr JoinPreset kJoinPresets[] = {
     {39, false, 10, {108, 171, 105, 112, 125, 169}, {8, 12, 32, 50, 12}, 10},
 };
 
+// clang-format on
 }  // namespace
 
 const JoinPreset* FindJoinPreset(int k) {

@@ -49,7 +49,7 @@ enum SkillLine : int {
 enum PortraitKind : int { kPortraitLargeFace = 0, kPortraitSmallFace = 1, kPortraitStand = 2 };
 
 class CChara {
-public:
+  public:
     const char* name = "";
     int32_t level = 0;
     int32_t exp = 0;

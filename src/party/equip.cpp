@@ -16,12 +16,18 @@ struct ItemRow {
     int price;
 };
 
-#define S(a, d, m, n, s, e) {a, d, m, n, s, e}
-#define E(h, c, w, n, m, s) {h, c, w, n, m, s}
-#define A(p, pa, si, de, lo) {p, pa, si, de, lo}
-#define Z6 {0, 0, 0, 0, 0, 0}
-#define Z5 {0, 0, 0, 0, 0}
+#define S(a, d, m, n, s, e) \
+    { a, d, m, n, s, e }
+#define E(h, c, w, n, m, s) \
+    { h, c, w, n, m, s }
+#define A(p, pa, si, de, lo) \
+    { p, pa, si, de, lo }
+#define Z6 \
+    { 0, 0, 0, 0, 0, 0 }
+#define Z5 \
+    { 0, 0, 0, 0, 0 }
 
+// clang-format off
 constexpr ItemRow kItems[kItemCount] = {
     {"Shell Charm", {"A cockle shell on a cord.", "Divers wear one for luck."}, 10, 0, 0, Z6, Z6, Z5, 0, 35},
     {"Coral Charm", {"Red coral, warm to the touch.", " "}, 20, 0, 0, Z6, Z6, Z5, 0, 250},
@@ -175,6 +181,7 @@ constexpr ItemRow kItems[kItemCount] = {
     {"Thirty Fathoms", {"The whole Well in one stone.", "Everything, at its best."}, 300, 300, 0, S(300, 300, 300, 300, 300, 300), E(100, 100, 100, 100, 100, 100), A(20, 20, 20, 20, 20), 0, 2400000},
 };
 
+// clang-format on
 #undef S
 #undef E
 #undef A

@@ -5,7 +5,7 @@
 inline constexpr int kItemCount = 150;
 
 class CEquip {
-public:
+  public:
     const char* itemName[kItemCount] = {};
     const char* itemText[4][kItemCount] = {};  // line j of item i is itemText[j][i]
     int32_t hpRate[kItemCount] = {};

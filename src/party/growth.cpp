@@ -18,13 +18,15 @@ int64_t TruncToInt64(float v) {
     return static_cast<int64_t>(v);
 }
 
-bool ValidRecord(int k) { return k >= 0 && k <= kSnapshotIndex; }
+bool ValidRecord(int k) {
+    return k >= 0 && k <= kSnapshotIndex;
+}
 
 }  // namespace
 
 int32_t ExpPrice(int L, int g) {
-    float t = static_cast<float>(TruncToInt64(24.0f * static_cast<float>(L + 1) *
-                                               (static_cast<float>(L) * 0.5f + 1.0f)));
+    float t = static_cast<float>(
+        TruncToInt64(24.0f * static_cast<float>(L + 1) * (static_cast<float>(L) * 0.5f + 1.0f)));
     float product = t * static_cast<float>(g);
     int64_t p = TruncToInt64(product / 100.0f);
     int64_t cap = static_cast<int64_t>(g) * 1000000;
@@ -111,7 +113,9 @@ void CParty::RaiseSkill(int k, int line) {
     c->RecalcStats(0);
 }
 
-void CParty::AddSkillPoints(int n) { skillPoints += n; }
+void CParty::AddSkillPoints(int n) {
+    skillPoints += n;
+}
 
 int32_t CParty::AddExp(int k, int n) {
     if (!ValidRecord(k)) return 0;

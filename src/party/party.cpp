@@ -67,11 +67,13 @@ void DrawValueRow(const CSystem* system, int right, int y, int current, int maxi
     if (maximum < 0) maximum = 0;
     int pos = 0;
     int n = DigitCount(maximum);
-    for (int i = 0; i < n; ++i, ++pos) DrawGraphAt(right - 8 * pos, y, system->mFigureImages[Digit(maximum, i)], 1);
+    for (int i = 0; i < n; ++i, ++pos)
+        DrawGraphAt(right - 8 * pos, y, system->mFigureImages[Digit(maximum, i)], 1);
     DrawGraphAt(right - 8 * pos, y, system->mSlashImage, 1);
     ++pos;
     int m = DigitCount(current);
-    for (int i = 0; i < m; ++i, ++pos) DrawGraphAt(right - 8 * pos, y, system->mFigureImages[Digit(current, i)], 1);
+    for (int i = 0; i < m; ++i, ++pos)
+        DrawGraphAt(right - 8 * pos, y, system->mFigureImages[Digit(current, i)], 1);
 }
 
 }  // namespace
@@ -117,11 +119,10 @@ struct StatusLine {
 
 // The panel's 20 lines; the resistance columns follow the slant of the panel image.
 constexpr StatusLine kStatusLines[20] = {
-    {3, -1, "HP %d"},    {121, -1, "SP %d"},  {10, 17, "ATK %d"}, {128, 17, "DEF %d"},
-    {17, 35, "MAG %d"},  {135, 35, "MND %d"}, {24, 53, "SPD %d"}, {142, 53, "EVA %d"},
-    {190, 88, "%d"},     {266, 88, "%d"},     {195, 108, "%d"},   {271, 108, "%d"},
-    {200, 128, "%d"},    {276, 128, "%d"},    {52, 88, "%d"},     {112, 88, "%d"},
-    {58, 108, "%d"},     {118, 108, "%d"},    {122, 128, "%d"},   {120, 151, "%d％"},
+    {3, -1, "HP %d"},    {121, -1, "SP %d"}, {10, 17, "ATK %d"},  {128, 17, "DEF %d"}, {17, 35, "MAG %d"},
+    {135, 35, "MND %d"}, {24, 53, "SPD %d"}, {142, 53, "EVA %d"}, {190, 88, "%d"},     {266, 88, "%d"},
+    {195, 108, "%d"},    {271, 108, "%d"},   {200, 128, "%d"},    {276, 128, "%d"},    {52, 88, "%d"},
+    {112, 88, "%d"},     {58, 108, "%d"},    {118, 108, "%d"},    {122, 128, "%d"},    {120, 151, "%d％"},
 };
 
 void StatusValues(const CChara& c, int out[20]) {
@@ -147,7 +148,8 @@ void CParty::DrawStatus(int k, int x, int y) {
     StatusValues(*Record(k), v);
     unsigned white = MakeColorCode(255, 255, 255);
     for (int i = 0; i < 20; ++i)
-        DrawFormattedText(x + kStatusLines[i].dx, y + kStatusLines[i].dy, white, kStatusLines[i].format, v[i]);
+        DrawFormattedText(x + kStatusLines[i].dx, y + kStatusLines[i].dy, white, kStatusLines[i].format,
+                          v[i]);
 }
 
 void CParty::DrawStatusCompare(int k, int x, int y) {
@@ -162,6 +164,7 @@ void CParty::DrawStatusCompare(int k, int x, int y) {
     unsigned down = MakeColorCode(255, 50, 50);
     for (int i = 0; i < 20; ++i) {
         unsigned colour = v[i] > w[i] ? up : (v[i] < w[i] ? down : white);
-        DrawFormattedText(x + kStatusLines[i].dx, y + kStatusLines[i].dy, colour, kStatusLines[i].format, v[i]);
+        DrawFormattedText(x + kStatusLines[i].dx, y + kStatusLines[i].dy, colour, kStatusLines[i].format,
+                          v[i]);
     }
 }

@@ -12,15 +12,15 @@
 class CSystem;
 
 inline constexpr int kFormationSize = 12;
-inline constexpr int kPartyFileSize = 100;   // A00
-inline constexpr int kItemFileSize0 = 200;   // B00, items 0..99
-inline constexpr int kItemFileSize1 = 100;   // B01, items 100..149
-inline constexpr int kSoldFileSize = 150;    // F00
-inline constexpr int kCharaFileSize = 84;    // C00..C39
+inline constexpr int kPartyFileSize = 100;  // A00
+inline constexpr int kItemFileSize0 = 200;  // B00, items 0..99
+inline constexpr int kItemFileSize1 = 100;  // B01, items 100..149
+inline constexpr int kSoldFileSize = 150;   // F00
+inline constexpr int kCharaFileSize = 84;   // C00..C39
 inline constexpr int kMapFileSize = 2500;
 
 class CParty {
-public:
+  public:
     int32_t joined[kRosterSize] = {};
     CChara* chara[kRosterSize] = {};
     CChara* snapshot = nullptr;

@@ -32,9 +32,13 @@ int32_t GetField(const uint8_t* in, int n) {
     return static_cast<int32_t>(v);
 }
 
-bool IsRosterIndex(int v) { return v >= 0 && v < kRosterSize; }
+bool IsRosterIndex(int v) {
+    return v >= 0 && v < kRosterSize;
+}
 
-std::string SlotFile(int slot, const char* name) { return SlotFolder(slot) + name; }
+std::string SlotFile(int slot, const char* name) {
+    return SlotFolder(slot) + name;
+}
 
 std::string CharaFileName(int k) {
     char name[16];

@@ -25,9 +25,20 @@ struct RosterRow {
 };
 
 // Empty slots: a dash for a few early members, a blank for the rest.
-#define NONE_DASH(cost) {-1, cost, "-", {" ", " ", " ", " "}}
-#define NONE(cost) {-1, cost, " ", {" ", " ", " ", " "}}
+#define NONE_DASH(cost)        \
+    {                          \
+        -1, cost, "-", {       \
+            " ", " ", " ", " " \
+        }                      \
+    }
+#define NONE(cost)             \
+    {                          \
+        -1, cost, " ", {       \
+            " ", " ", " ", " " \
+        }                      \
+    }
 
+// clang-format off
 constexpr RosterRow kRoster[kRosterSize] = {
     {"Arden", "Arden", 90, 12, 20, {8, 6, 9, 9, 8, 2},
      {120, 100, 5500, 110, 200, 110, 95, 200, 200, 450, 450, 450, 450, 1200, 300},
@@ -303,6 +314,7 @@ constexpr RosterRow kRoster[kRosterSize] = {
       NONE(-1), NONE(-1)}},
 };
 
+// clang-format on
 #undef NONE
 #undef NONE_DASH
 
@@ -315,9 +327,12 @@ const char* PortraitWord(int k) {
 
 static const char* PortraitSuffix(PortraitKind kind) {
     switch (kind) {
-        case kPortraitLargeFace: return "_LFace.png";
-        case kPortraitSmallFace: return "_SFace.png";
-        default: return "_Stand.png";
+        case kPortraitLargeFace:
+            return "_LFace.png";
+        case kPortraitSmallFace:
+            return "_SFace.png";
+        default:
+            return "_Stand.png";
     }
 }
 

@@ -14,7 +14,8 @@ ScopedGameDir::ScopedGameDir(const char* tag) {
     char* made = mkdtemp(pattern.data());
     path_ = made != nullptr ? made : pattern;
     fs::create_directories(fs::path(path_) / "save/data");
-    for (const char* slot : {"save/save1", "save/save2", "save/save3"}) fs::create_directories(fs::path(path_) / slot);
+    for (const char* slot : {"save/save1", "save/save2", "save/save3"})
+        fs::create_directories(fs::path(path_) / slot);
     fs::current_path(path_);
 }
 

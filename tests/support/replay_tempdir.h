@@ -3,14 +3,14 @@
 #include <string>
 
 class ScopedGameDir {
-public:
+  public:
     explicit ScopedGameDir(const char* tag);
     ~ScopedGameDir();
     ScopedGameDir(const ScopedGameDir&) = delete;
     ScopedGameDir& operator=(const ScopedGameDir&) = delete;
     const std::string& path() const { return path_; }
 
-private:
+  private:
     std::string path_;
     std::string previous_;
 };
