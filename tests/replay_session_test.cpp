@@ -108,9 +108,11 @@ TEST(ReplaySession, PreparingKeepsThePlayersSaves) {
     ASSERT_TRUE(PrepareGameDirectory(dir));
     WriteTestFile(dir + "/save/save1/A00.vqe", "mine");
     WriteTestFile(dir + "/save/data/DT03.vqe", "working");
+    WriteTestFile(dir + "/setting", "edited");
     ASSERT_TRUE(PrepareGameDirectory(dir));
     EXPECT_EQ(ReadTestFile(dir + "/save/save1/A00.vqe"), "mine");
     EXPECT_EQ(ReadTestFile(dir + "/save/data/DT03.vqe"), "working");
+    EXPECT_EQ(ReadTestFile(dir + "/setting"), "edited");
     EXPECT_TRUE(fs::exists(dir + "/save/data/A00.vqe"));
     EXPECT_FALSE(PrepareGameDirectory(dir, scratch.path() + "/no-template"));
 }

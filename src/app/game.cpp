@@ -164,9 +164,11 @@ std::string ActiveScreenName(const GameSession& s) {
 
 namespace {
 
-// Player files a refresh never replaces: the save slots and the working maps of the game in progress.
+// Player files a refresh never replaces: the save slots, the working maps of the game in progress and
+// the settings file the player may have edited.
 bool IsPlayerFile(const fs::path& relative) {
     std::string p = relative.generic_string();
+    if (p == "setting") return true;
     if (p.rfind("save/save1/", 0) == 0 || p.rfind("save/save2/", 0) == 0 || p.rfind("save/save3/", 0) == 0)
         return true;
     return p.rfind("save/data/DT", 0) == 0;
