@@ -10,7 +10,7 @@
 
 // How the party reaches an event's cell.
 enum class EventReach : std::uint8_t {
-    walk = 0,      // on foot from the floor's arrival cell
+    walk = 0,      // on foot from where the party enters the floor (entry, start points, stairs)
     isolated = 1,  // only through a warp, gate, barrier or switch
     town = 2,      // a town place, not a dungeon cell
 };
