@@ -228,8 +228,12 @@ void PaintInterface(const ImageAsset& a, Canvas& c) {
             c.Glow(w * 0.5f, h * 0.5f, w * 0.25f, kBone, 1.5f);
             return;
         case Look::kSpark:
+            // Drawn large and added twice over the title: a dim glow with a small bright core.
+            c.Glow(w * 0.5f, h * 0.5f, w * 0.5f, WithAlpha(Hex(0x2a6f97), 0.5f), 2.2f);
+            c.Glow(w * 0.5f, h * 0.5f, w * 0.16f, WithAlpha(kFoam, 0.7f), 1.5f);
+            return;
         case Look::kStar:
-            c.Glow(w * 0.5f, h * 0.5f, w * 0.5f, WithAlpha(a.look == Look::kStar ? kGold : kAqua, 0.8f), 2);
+            c.Glow(w * 0.5f, h * 0.5f, w * 0.5f, WithAlpha(kGold, 0.8f), 2);
             FourPointStar(c, w * 0.5f, h * 0.5f, w * 0.48f, w * 0.12f, kBone);
             return;
         case Look::kBattleBanner:
