@@ -25,3 +25,15 @@ if "$1" "$out/data" "$out/game" 2>"$out/err"; then echo "accepted a broken drawi
 grep -q "floor07.txt" "$out/err" || { echo "error does not name the file:"; cat "$out/err"; exit 1; }
 ]=] sh $<TARGET_FILE:worldgen> ${CMAKE_SOURCE_DIR}/data)
 set_tests_properties(world_rejects_broken_drawing PROPERTIES LABELS tool)
+
+add_test(NAME world_rejects_misplaced_event
+  COMMAND sh -c [=[
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+cp -r "$2" "$out/data"
+# Rub out the stairs down of floor 1 (slot 22) from its cell.
+sed -i '/^[| ]/s/\([| ]\)22/\1  /' "$out/data/maps/floor01.txt"
+if "$1" "$out/data" "$out/game" 2>"$out/err"; then echo "accepted a drawing without the stairs"; exit 1; fi
+grep -q "cell (40, 17)" "$out/err" || { echo "error does not name the cell:"; cat "$out/err"; exit 1; }
+]=] sh $<TARGET_FILE:worldgen> ${CMAKE_SOURCE_DIR}/data)
+set_tests_properties(world_rejects_misplaced_event PROPERTIES LABELS tool)

@@ -4,9 +4,11 @@
 //   worldgen <data dir> <game dir>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -85,6 +87,22 @@ void BuildMaps(const fs::path& data, const fs::path& out) {
         worldgen::FloorDrawing d;
         std::string err;
         if (!worldgen::ParseFloorDrawing(in, d, err)) Fail(src.string() + ": " + err);
+        // Every event must be drawn where the catalogue places it, and nothing else drawn.
+        std::map<std::pair<int, int>, std::vector<int>> events;
+        for (const EventCatalogueEntry& e : EventCatalogue())
+            if (e.reach != EventReach::town && EventPosFloor(e.pos) == f)
+                events[{EventPosX(e.pos), EventPosY(e.pos)}].push_back(e.id % 100);
+        for (const auto& [cell, slots] : events) {
+            auto it = d.slots.find(cell);
+            if (it == d.slots.end() || it->second != slots)
+                Fail(src.string() + ": cell (" + std::to_string(cell.first) + ", " + std::to_string(cell.second) +
+                     ") must show slot " + std::to_string(slots.front()) +
+                     (slots.size() > 1 ? " with a stack line of all its events" : ""));
+        }
+        for (const auto& [cell, slots] : d.slots)
+            if (!events.count(cell))
+                Fail(src.string() + ": cell (" + std::to_string(cell.first) + ", " + std::to_string(cell.second) +
+                     ") shows slot " + std::to_string(slots.front()) + ", but no event stands there");
         std::vector<std::uint8_t> bytes(2500);
         for (int y = 0; y < 50; ++y)
             for (int x = 0; x < 50; ++x) bytes[y * 50 + x] = d.cells[y][x];
