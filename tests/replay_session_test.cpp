@@ -148,6 +148,39 @@ TEST(ReplaySession, TemplatesRoundTripThroughTheParty) {
     EXPECT_EQ(std::string(reinterpret_cast<char*>(a) + 72, 28), a00.substr(72));
 }
 
+// A slot saved through the party files is loaded back by the title's load screen.
+TEST(ReplaySession, TitleLoadsASavedSlot) {
+    ScopedGameDir scratch("replay_load");
+    std::string dir = FreshDir(scratch, "g");
+    ASSERT_TRUE(PrepareGameDirectory(dir));
+    fs::current_path(dir);
+    {
+        CEquip equip;
+        CParty party;
+        party.SetEquip(&equip);
+        party.Load(0);
+        party.skillPoints = 4321;
+        party.playSeconds = 3725;
+        party.chara[0]->level = 12;
+        ASSERT_TRUE(party.Save(1));
+    }
+    std::string a00 = ReadTestFile("save/save1/A00.vqe");
+    fs::current_path(scratch.path());
+
+    ReplayOptions o;
+    o.seed = 2;
+    o.dir = dir;
+    std::string error;
+    ASSERT_TRUE(ParseReplayScript("180 -\n1 down\n1 -\n1 decide\n1 -\n1 decide\n70 -\n", o.input, error));
+    ReplayResult r = RunReplay(o);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_TRUE(Contains(r.stateJson, "\"gameMode\":1"));
+    EXPECT_TRUE(Contains(r.stateJson, "\"skillPoints\":4321"));
+    EXPECT_TRUE(Contains(r.stateJson, "{\"index\":0,\"level\":12,"));
+    EXPECT_TRUE(Contains(r.stateJson, "\"playSeconds\":3725"));
+    EXPECT_EQ(ReadTestFile(dir + "/save/save1/A00.vqe"), a00);  // loading leaves the slot as it was
+}
+
 class OneFrameEvent : public CEvent {
   public:
     static int deleted;
