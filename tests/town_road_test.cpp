@@ -17,6 +17,12 @@ class Road {
     Road() {
         StartHeadlessLibraryOnce();
         EXPECT_TRUE(PrepareGameDirectory(".", GAME_DATA_DIR));
+        // The story scenes of the town count as seen, so that the road walks the town's own screens.
+        std::string states = ReadBytes("save/data/E00.vqe");
+        for (int id : {0, 1, 2, 3, 5, 6, 7}) {
+            if (id < static_cast<int>(states.size())) states[id] = 2;
+        }
+        EXPECT_TRUE(WriteBytes("save/data/E00.vqe", states));
         StartGame(s, 1);
     }
     ~Road() { SetScriptedInput(0, {}); }
