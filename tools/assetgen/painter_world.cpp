@@ -480,8 +480,10 @@ void PaintWorld(const ImageAsset& a, Canvas& c) {
         case Look::kMenuBackground:
             SceneSky(c, 0x1b263b, 0x0d1b2a);
             Skyline(c, 0, 44, 480, 120, WithAlpha(Hex(0x0b1622), 0.9f));
-            Lamp(c, 560, 80, 160);
-            c.FillRect(552, 60, 568, 100, Hex(0x2b2b2b));
+            // A camp lantern in the corner the menu leaves free.
+            c.FillRoundRect(80, 244, 104, 280, 5, WithAlpha(Hex(0x2b2b2b), 0.8f));
+            c.Line(92, 232, 92, 244, 3, Hex(0x2b2b2b));
+            Lamp(c, 92, 262, 130);
             Bubbles(c, 45, 20, 0, 0, 640, 300, WithAlpha(kFoam, 0.15f), 5);
             return;
         case Look::kBattleFrame: {
