@@ -19,18 +19,18 @@ struct Consts {
     __m256i tint16;  // b, g, r, 255 per pixel in 16-bit lanes
 };
 
-inline __m256i Div255(__m256i x) {
+__attribute__((always_inline)) inline __m256i Div255(__m256i x) {
     x = _mm256_add_epi16(x, _mm256_set1_epi16(128));
     return _mm256_srli_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), 8);
 }
 
-inline __m256i AlphaSpread(__m256i x16) {
+__attribute__((always_inline)) inline __m256i AlphaSpread(__m256i x16) {
     return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(x16, 0xFF), 0xFF);
 }
 
 // Premultiplied source over opaque target, one half (four pixels in 16-bit lanes).
 template <int Mode, bool Tint>
-inline __m256i BlendHalf(__m256i s, __m256i d, const Consts& c) {
+__attribute__((always_inline)) inline __m256i BlendHalf(__m256i s, __m256i d, const Consts& c) {
     const __m256i v255 = _mm256_set1_epi16(255);
     if constexpr (Tint) s = Div255(_mm256_mullo_epi16(s, c.tint16));
     if constexpr (Mode == 0 || Mode == 1) {
@@ -45,7 +45,7 @@ inline __m256i BlendHalf(__m256i s, __m256i d, const Consts& c) {
 }
 
 template <int Mode, bool Tint>
-inline __m256i Blend8(__m256i s, __m256i d, const Consts& c) {
+__attribute__((always_inline)) inline __m256i Blend8(__m256i s, __m256i d, const Consts& c) {
     const __m256i z = _mm256_setzero_si256();
     const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
     __m256i slo = _mm256_unpacklo_epi8(s, z), shi = _mm256_unpackhi_epi8(s, z);
@@ -74,16 +74,16 @@ Consts MakeConsts(const BlendContext& c) {
     return k;
 }
 
-inline __m256i TailMask(int remaining) {
+__attribute__((always_inline)) inline __m256i TailMask(int remaining) {
     const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     return _mm256_cmpgt_epi32(_mm256_set1_epi32(remaining), lanes);
 }
 
 // Target rows are padded (see Surface), so a tail block may be read and written whole: the lanes past
 // the span get their old pixels back.
-inline __m256i LoadTarget(const uint32_t* d) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d)); }
+__attribute__((always_inline)) inline __m256i LoadTarget(const uint32_t* d) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d)); }
 
-inline void StoreTail(uint32_t* d, __m256i mask, __m256i value) {
+__attribute__((always_inline)) inline void StoreTail(uint32_t* d, __m256i mask, __m256i value) {
     __m256i old = LoadTarget(d);
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), _mm256_blendv_epi8(old, value, mask));
 }
@@ -128,7 +128,7 @@ void BlitRow(uint32_t* d, const uint32_t* s, int n, const BlendContext& bc) {
 }
 
 // Packed lerp of eight premultiplied pixel pairs; f16 holds each pixel's weight (0..256) in both halves.
-inline __m256i Lerp8(__m256i a, __m256i b, __m256i f16) {
+__attribute__((always_inline)) inline __m256i Lerp8(__m256i a, __m256i b, __m256i f16) {
     const __m256i m = _mm256_set1_epi32(0x00FF00FF);
     const __m256i nf16 = _mm256_sub_epi16(_mm256_set1_epi16(256), f16);
     __m256i rb = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_and_si256(a, m), nf16),
@@ -138,19 +138,19 @@ inline __m256i Lerp8(__m256i a, __m256i b, __m256i f16) {
     return _mm256_or_si256(_mm256_srli_epi16(rb, 8), _mm256_and_si256(ag, _mm256_set1_epi32(static_cast<int>(0xFF00FF00u))));
 }
 
-inline __m256i Clamp(__m256i v, __m256i hi) {
+__attribute__((always_inline)) inline __m256i Clamp(__m256i v, __m256i hi) {
     return _mm256_min_epi32(_mm256_max_epi32(v, _mm256_setzero_si256()), hi);
 }
 
-inline __m128i Pair(const uint32_t* p) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)); }
+__attribute__((always_inline)) inline __m128i Pair(const uint32_t* p) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)); }
 
-inline __m256 Four(__m128i a, __m128i b, __m128i c, __m128i d) {
+__attribute__((always_inline)) inline __m256 Four(__m128i a, __m128i b, __m128i c, __m128i d) {
     return _mm256_castsi256_ps(_mm256_setr_m128i(_mm_unpacklo_epi64(a, b), _mm_unpacklo_epi64(c, d)));
 }
 
 // Bilinear samples of eight pixel centres. Pairs of neighbouring texels are read together; at the
 // texture's edges the pair is moved inwards and the weight pinned, which equals clamping.
-inline __m256i SampleBilinear8(__m256i u, __m256i v, const SpanSource& src) {
+__attribute__((always_inline)) inline __m256i SampleBilinear8(__m256i u, __m256i v, const SpanSource& src) {
     const __m256i byte = _mm256_set1_epi32(255);
     __m256i ix = _mm256_srai_epi32(u, 16), iy = _mm256_srai_epi32(v, 16);
     __m256i fx = _mm256_and_si256(_mm256_srai_epi32(u, 8), byte), fy = _mm256_and_si256(_mm256_srai_epi32(v, 8), byte);
@@ -182,7 +182,7 @@ inline __m256i SampleBilinear8(__m256i u, __m256i v, const SpanSource& src) {
     return Lerp8(Lerp8(p00, p01, fx16), Lerp8(p10, p11, fx16), fy16);
 }
 
-inline __m256i SampleNearest8(__m256i u, __m256i v, const SpanSource& src) {
+__attribute__((always_inline)) inline __m256i SampleNearest8(__m256i u, __m256i v, const SpanSource& src) {
     __m256i x = Clamp(_mm256_srai_epi32(u, 16), _mm256_set1_epi32(src.width - 1));
     __m256i y = Clamp(_mm256_srai_epi32(v, 16), _mm256_set1_epi32(src.height - 1));
     __m256i idx = _mm256_add_epi32(_mm256_mullo_epi32(y, _mm256_set1_epi32(src.pitch)), x);

@@ -1,5 +1,7 @@
 #include "platform/text.h"
 
+#include "platform/platform.h"
+
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -115,6 +117,7 @@ void TextRenderer::DropFaces() {
     if (fallback_) FT_Done_Face(static_cast<FT_Face>(fallback_));
     primary_ = fallback_ = nullptr;
     glyphs_.clear();
+    lines_.clear();
     loaded_ = false;
 }
 
@@ -141,6 +144,7 @@ void TextRenderer::SetType(int type) {
     if (type == type_) return;
     type_ = type;
     glyphs_.clear();
+    lines_.clear();
 }
 
 void TextRenderer::SetThickness(int thickness) { thickness_ = thickness; }
@@ -215,6 +219,21 @@ const TextRenderer::Glyph& TextRenderer::GetGlyph(uint32_t codepoint) {
 void TextRenderer::Draw(const render::Surface& dst, int x, int y, const char* utf8, uint32_t colour,
                         const render::DrawState& state) {
     if (!utf8 || !*utf8 || !EnsureFonts()) return;
+    std::string key(reinterpret_cast<const char*>(&colour), sizeof(colour));
+    key += utf8;
+    auto it = lines_.find(key);
+    if (it == lines_.end()) {
+        if (lines_.size() >= 512) lines_.clear();
+        it = lines_.emplace(std::move(key), Line{}).first;
+        Compose(utf8, colour, it->second);
+    }
+    const Line& line = it->second;
+    if (line.width <= 0) return;
+    render::Texture tex{line.pixels.data(), line.width, line.height, line.width};
+    render::Blit(dst, tex, x + line.dx, y + line.dy, false, true, state);
+}
+
+void TextRenderer::Compose(const char* utf8, uint32_t colour, Line& line) {
     std::vector<uint32_t> cps = Codepoints(utf8);
     if (cps.empty()) return;
     // Lay the line out and find its ink box, relative to the text's top-left corner.
@@ -231,7 +250,7 @@ void TextRenderer::Draw(const render::Surface& dst, int x, int y, const char* ut
             bottom = std::max(bottom, ascent_ - g.top + g.height);
         }
         pen += g.advance;
-        if (pen > 8 * dst.width) break;  // nothing further can reach the screen
+        if (pen > 8 * kScreenWidth) break;  // nothing further can reach the screen
     }
     if (left >= right || top >= bottom) return;
     const int edge = (type_ & 1) ? 1 : 0;
@@ -246,7 +265,8 @@ void TextRenderer::Draw(const render::Surface& dst, int x, int y, const char* ut
             for (int gx = 0; gx < g.width; ++gx) row[gx] = std::max(row[gx], src[gx]);
         }
     }
-    picture_.assign(static_cast<size_t>(w) * h, 0);
+    std::vector<uint32_t>& picture = line.pixels;
+    picture.assign(static_cast<size_t>(w) * h, 0);
     uint32_t r = (colour >> 16) & 255, gc = (colour >> 8) & 255, b = colour & 255;
     for (int py = 0; py < h; ++py) {
         for (int px = 0; px < w; ++px) {
@@ -259,12 +279,14 @@ void TextRenderer::Draw(const render::Surface& dst, int x, int y, const char* ut
             }
             // The glyph over its black edge.
             uint32_t a = t + Div255(e * (255 - t));
-            picture_[static_cast<size_t>(py) * w + px] =
+            picture[static_cast<size_t>(py) * w + px] =
                 (a << 24) | (Div255(r * t) << 16) | (Div255(gc * t) << 8) | Div255(b * t);
         }
     }
-    render::Texture tex{picture_.data(), w, h, w};
-    render::Blit(dst, tex, x + left - edge, y + top - edge, false, true, state);
+    line.dx = left - edge;
+    line.dy = top - edge;
+    line.width = w;
+    line.height = h;
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 // composed into a premultiplied picture (glyphs over their dark edge) and drawn like an image.
 #include <cstdint>
 #include <map>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -44,7 +45,13 @@ private:
     std::string primaryFile_, fallbackFile_;
     int ascent_ = 0;
     std::map<uint32_t, Glyph> glyphs_;
-    std::vector<uint32_t> picture_;
+    // Composed lines by colour and text: most lines are drawn again every frame unchanged.
+    struct Line {
+        int dx = 0, dy = 0, width = 0, height = 0;
+        std::vector<uint32_t> pixels;
+    };
+    std::unordered_map<std::string, Line> lines_;
+    void Compose(const char* utf8, uint32_t colour, Line& line);
 };
 
 }  // namespace platform
