@@ -144,6 +144,27 @@ TEST_F(PartyFiles, DamagedValuesAreBoundedOnLoad) {
     EXPECT_EQ(record.equipment[2], 149);
 }
 
+TEST_F(PartyFiles, ArbitraryBytesStayInBounds) {
+    uint32_t state = 12345;
+    auto next = [&state]() {
+        state = state * 1664525u + 1013904223u;
+        return static_cast<uint8_t>(state >> 24);
+    };
+    for (int round = 0; round < 200; ++round) {
+        uint8_t a[kPartyFileSize], c[kCharaFileSize];
+        for (uint8_t& b : a) b = next();
+        for (uint8_t& b : c) b = next();
+        ASSERT_TRUE(party.DecodePartyFile(a, sizeof a));
+        for (int v : party.formation) EXPECT_TRUE(v == kEmptySlot || (v >= 0 && v < kRosterSize)) << v;
+        CChara& record = *party.chara[round % kRosterSize];
+        ASSERT_TRUE(DecodeCharaFile(record, c, sizeof c));
+        for (int v : record.equipment) EXPECT_TRUE(v == kEmptySlot || (v >= 0 && v < kItemCount)) << v;
+        record.RecalcStats(0);
+        for (int slot = 0; slot < 3; ++slot) party.Unequip(round % kRosterSize, slot);
+        EXPECT_GE(party.ExpToNext(kSnapshotIndex), 0);
+    }
+}
+
 TEST_F(PartyFiles, ShortBuffersChangeNothing) {
     FillSample();
     uint8_t zeros[kPartyFileSize] = {};
