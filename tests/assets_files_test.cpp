@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "../tools/assetgen/asset_table.h"
+#include "dungeon/dungeon.h"
+#include "party/chara.h"
 #include "platform/image_codec.h"
 #include "platform/sound_codec.h"
 
@@ -105,6 +107,21 @@ TEST(AssetTable, PortraitPathsFollowTheRosterRule) {
     }
     for (int k = 0; k < 40; ++k)
         for (const char* kind : {"LFace", "SFace", "Stand"}) EXPECT_TRUE(table.count(assetgen::PortraitPath(k, kind)));
+}
+
+// The paths the engine builds at run time (portraits by member, floor music by floor) are rows too.
+TEST(AssetTable, HoldsThePathsTheEngineBuilds) {
+    std::set<std::string> table;
+    for (const ImageAsset& a : assetgen::ImageAssets()) table.insert(a.path);
+    for (const SoundAsset& s : assetgen::SoundAssets()) table.insert(s.path);
+    for (int k = 0; k < 40; ++k)
+        for (PortraitKind kind : {kPortraitLargeFace, kPortraitSmallFace, kPortraitStand})
+            EXPECT_TRUE(table.count(PortraitDefaultPath(k, kind))) << PortraitDefaultPath(k, kind);
+    for (int floor = 1; floor <= 30; ++floor) {
+        const char* track = CDungeon::FloorTrackPath(floor);
+        ASSERT_NE(track, nullptr) << floor;
+        EXPECT_TRUE(table.count(track)) << track;
+    }
 }
 
 // Sizes and grids the screens depend on (the cut and the placement on screen).
