@@ -32,6 +32,12 @@ void ThrowError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 
 }  // namespace
 
+void MarkOpaque(Image& image) {
+    uint32_t all = 0xFF000000u;
+    for (uint32_t p : image.pixels) all &= p;
+    image.opaque = !image.pixels.empty() && (all & 0xFF000000u) == 0xFF000000u;
+}
+
 bool DecodePng(const unsigned char* data, size_t size, Image& out) {
     if (!data || size < 8 || png_sig_cmp(data, 0, 8) != 0) return false;
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, ThrowError, QuietWarning);
@@ -76,6 +82,7 @@ bool DecodePng(const unsigned char* data, size_t size, Image& out) {
             auto pm = [a](uint32_t c) { uint32_t x = c * a + 128; return (x + (x >> 8)) >> 8; };
             image->pixels[i] = (a << 24) | (pm(p[0]) << 16) | (pm(p[1]) << 8) | pm(p[2]);
         }
+        MarkOpaque(*image);
         ok = true;
     }
     png_destroy_read_struct(&png, &info, nullptr);

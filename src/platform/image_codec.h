@@ -9,7 +9,11 @@ namespace platform {
 struct Image {
     int width = 0, height = 0;
     std::vector<uint32_t> pixels;  // premultiplied, row by row
+    bool opaque = false;           // every pixel has alpha 255: transparency changes nothing
 };
+
+// Sets image.opaque from its pixels.
+void MarkOpaque(Image& image);
 
 // False (and out untouched) for anything that is not a whole, sane PNG.
 bool DecodePng(const unsigned char* data, size_t size, Image& out);

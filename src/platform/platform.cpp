@@ -76,7 +76,7 @@ const GraphEntry* FindGraph(int handle) {
 
 render::Texture TextureOf(const GraphEntry& g) {
     return render::Texture{g.image->pixels.data() + static_cast<size_t>(g.y) * g.image->width + g.x, g.w,
-                           g.h, g.image->width};
+                           g.h, g.image->width, g.image->opaque};
 }
 
 void Record(const char* op, std::initializer_list<double> args, int result = 0, const char* text = nullptr) {
@@ -688,6 +688,7 @@ int CreateGraphFromPixels(int width, int height, const uint32_t* pixels) {
         auto pm = [a](uint32_t c) { uint32_t x = c * a + 128; return (x + (x >> 8)) >> 8; };
         image->pixels[i] = (a << 24) | (pm((p >> 16) & 255) << 16) | (pm((p >> 8) & 255) << 8) | pm(p & 255);
     }
+    platform::MarkOpaque(*image);
     return AddGraph(image, 0, 0, width, height);
 }
 

@@ -97,7 +97,7 @@ void PolygonRows(const Point* poly, int count, int height, int& y0, int& y1) {
 bool FitsLanes(int64_t u, int64_t v, int64_t du, int64_t dv, int n) {
     constexpr int64_t lim = int64_t{1} << 30;
     auto ok = [](int64_t x) { return x > -lim && x < lim; };
-    return ok(u) && ok(v) && ok(du * 8) && ok(dv * 8) && ok(u + du * (n + 8)) && ok(v + dv * (n + 8));
+    return ok(u) && ok(v) && ok(u + du * (n + 8)) && ok(v + dv * (n + 8));
 }
 
 bool FiniteCoordinates(const Point* poly, int count) {
@@ -117,6 +117,7 @@ void Blit(const Surface& dst, const Texture& tex, int x, int y, bool mirror, boo
     int x0 = std::max(x, 0), x1 = std::min<long long>(static_cast<long long>(x) + tex.width, dst.width);
     int y0 = std::max(y, 0), y1 = std::min<long long>(static_cast<long long>(y) + tex.height, dst.height);
     if (x0 >= x1 || y0 >= y1) return;
+    transparent = transparent && !tex.opaque;
     kernels::BlitFn fn = g_simd ? kernels::avx2::SelectBlit(c, transparent, mirror)
                                 : kernels::SelectBlit(c, transparent, mirror);
     for (int row = y0; row < y1; ++row) {
@@ -133,6 +134,7 @@ void DrawTexturedPolygon(const Surface& dst, const Texture& tex, const Point* po
     BlendContext c = MakeContext(state);
     if (DrawsNothing(c) || tex.width <= 0 || tex.height <= 0 || count < 3) return;
     if (!FiniteCoordinates(poly, count)) return;
+    transparent = transparent && !tex.opaque;
     int y0, y1;
     PolygonRows(poly, count, dst.height, y0, y1);
     kernels::SpanFn scalar = kernels::SelectSpan(c, transparent, bilinear);
@@ -141,6 +143,10 @@ void DrawTexturedPolygon(const Surface& dst, const Texture& tex, const Point* po
                                : nullptr;
     kernels::SpanSource src{tex.pixels, tex.width, tex.height, tex.pitch};
     Edges edges(poly, count);
+    const int64_t du = FloorI(std::clamp(map.a, -1e9, 1e9) * 65536.0 + 0.5);
+    const int64_t dv = FloorI(std::clamp(map.d, -1e9, 1e9) * 65536.0 + 0.5);
+    const bool steppable = fast && du * 8 > -(int64_t{1} << 30) && du * 8 < (int64_t{1} << 30) &&
+                           dv * 8 > -(int64_t{1} << 30) && dv * 8 < (int64_t{1} << 30);
     for (int y = y0; y < y1; ++y) {
         int xs, xe;
         if (!edges.Span(y, dst.width, xs, xe)) continue;
@@ -155,9 +161,7 @@ void DrawTexturedPolygon(const Surface& dst, const Texture& tex, const Point* po
         }
         int64_t fu = FloorI(u * 65536.0);
         int64_t fv = FloorI(v * 65536.0);
-        int64_t du = FloorI(std::clamp(map.a, -1e9, 1e9) * 65536.0 + 0.5);
-        int64_t dv = FloorI(std::clamp(map.d, -1e9, 1e9) * 65536.0 + 0.5);
-        kernels::SpanFn fn = fast && FitsLanes(fu, fv, du, dv, xe - xs) ? fast : scalar;
+        kernels::SpanFn fn = steppable && FitsLanes(fu, fv, du, dv, xe - xs) ? fast : scalar;
         fn(dst.pixels + static_cast<size_t>(y) * dst.pitch + xs, xe - xs, fu, fv, du, dv, src, c);
     }
 }

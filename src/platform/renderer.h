@@ -17,6 +17,7 @@ struct Surface {
 struct Texture {
     const uint32_t* pixels;
     int width, height, pitch;
+    bool opaque = false;  // no pixel below alpha 255
 };
 
 // Blend mode, its clamped parameter, tint and sampling: everything a draw call reads of the state.
