@@ -359,4 +359,35 @@ TEST(WorldChecker, GatedCellMustNotBeWalkable) {
     EXPECT_TRUE(Mentions(CheckMap(3, map), "floor 3 cell (44, 28): rule 'gated': event 311"));
 }
 
+// Closes every side of `island` that leads out of it; sides between its cells stay as they are.
+void Enclose(Map& map, const std::set<Cell>& island) {
+    for (const Cell& c : island)
+        for (int d = 0; d < 4; ++d) {
+            Cell n{c.first + kDx[d], c.second + kDy[d]};
+            if (island.count(n)) continue;
+            map[c.second][c.first] &= ~kBit[d];
+            if (n.first >= 0 && n.first < kN && n.second >= 0 && n.second < kN) map[n.second][n.first] &= ~kOpposite[d];
+        }
+}
+
+// A teleporter cell sealed off with its neighbour is a trap; a floor without walkable ground in one
+// encounter region loses that region's formations.
+TEST(WorldChecker, FindsTrapsAndMissingEncounterRegions) {
+    std::vector<std::string> none;
+    Map map{};
+    ASSERT_TRUE(ReadMap(13, map, none));
+    Enclose(map, {{3, 48}, {4, 48}});
+    map[48][3] |= 4;
+    map[48][4] |= 1;
+    EXPECT_TRUE(Mentions(CheckMap(13, map), "floor 13 cell (3, 48): rule 'way out'"));
+
+    ASSERT_TRUE(ReadMap(2, map, none));
+    std::set<Cell> west;
+    for (int y = 0; y < kN; ++y)
+        for (int x = 0; x <= 22; ++x) west.insert({x, y});
+    Enclose(map, west);
+    for (const Cell& c : west) map[c.second][c.first] = 0;
+    EXPECT_TRUE(Mentions(CheckMap(2, map), "floor 2: rule 'encounter band': no walkable cell in the region of formation set west"));
+}
+
 }  // namespace
