@@ -172,6 +172,11 @@ constexpr Tune kTuneTable[] = {
     {72, 40, true, 4, Wave::kSine, Wave::kSaw, 0, 4, 0.35f, 47},
 };
 
+struct Motif {
+    int step[8] = {};
+    int length[8] = {};
+};
+
 int ScaleNote(int root, bool minor, int degree) {
     static constexpr int kMajor[7] = {0, 2, 4, 5, 7, 9, 11};
     static constexpr int kMinor[7] = {0, 2, 3, 5, 7, 8, 10};
@@ -190,6 +195,24 @@ std::vector<float> SynthesizeTune(int index) {
     float seconds = beat * 4 * t.bars;
     std::vector<float> out(static_cast<size_t>(std::lround(seconds * rate)), 0.0f);
     Lcg rng(t.seed);
+    // The motif: per eighth a step above the chord's root (scale degrees) and a length in eighths
+    // (0 = rest); strong eighths lean on chord tones, weak ones move by step.
+    Motif motif[2];
+    for (Motif& m : motif) {
+        int step = 2 * static_cast<int>(rng.Next() % 3);
+        for (int e = 0; e < 8;) {
+            bool strong = e % 2 == 0;
+            if (e != 0 && rng.Unit() > t.leadDensity) {
+                ++e;
+                continue;
+            }
+            step = strong ? 2 * static_cast<int>(rng.Next() % 3) : std::clamp(step + static_cast<int>(rng.Next() % 3) - 1, -2, 6);
+            int len = std::min(8 - e, 1 + static_cast<int>(rng.Next() % (strong ? 3 : 1)));
+            m.step[e] = step;
+            m.length[e] = len;
+            e += len;
+        }
+    }
     for (int bar = 0; bar < t.bars; ++bar) {
         int degree = kProgressions[t.progression][bar % 8];
         float bar0 = bar * 4 * beat;
@@ -206,17 +229,21 @@ std::vector<float> SynthesizeTune(int index) {
             Tone(out, rate, at, 4 * beat / step * 0.9f, MidiHz(n), MidiHz(n), Wave::kTriangle, 0.35f, 0.004f,
                  beat * 0.8f, true);
         }
-        // Lead: chord and scale tones on eighths, shaped by the tune's seed.
-        int prev = 7;
+        // Lead: a two-bar motif laid over each pair of chords, so the loop sounds written rather than
+        // drawn at random; the loop's last bar closes on the chord's root.
+        const Motif& m = motif[bar % 2];
+        bool last = bar == t.bars - 1;
         for (int e = 0; e < 8; ++e) {
-            if (rng.Unit() > t.leadDensity && e != 0) continue;
-            int move = static_cast<int>(rng.Next() % 5) - 2;
-            int d = (e % 2 == 0) ? degree + 2 * static_cast<int>(rng.Next() % 3) + 7 : prev + move;
-            d = std::clamp(d, degree + 4, degree + 14);
-            prev = d;
-            int len = 1 + static_cast<int>(rng.Next() % 2);
+            if (m.length[e] == 0) continue;
+            if (last && e >= 4) break;
+            int d = degree + 7 + m.step[e];
             float f = MidiHz(static_cast<float>(ScaleNote(t.root + 12, t.minor, d)));
-            Tone(out, rate, bar0 + e * beat / 2, len * beat / 2 * 0.95f, f, f, t.lead, 0.16f, 0.01f, beat * 1.2f, true);
+            Tone(out, rate, bar0 + e * beat / 2, m.length[e] * beat / 2 * 0.95f, f, f, t.lead, 0.16f, 0.01f, beat * 1.2f,
+                 true);
+        }
+        if (last) {
+            float f = MidiHz(static_cast<float>(ScaleNote(t.root + 12, t.minor, degree + 7)));
+            Tone(out, rate, bar0 + 2 * beat, 2 * beat * 0.95f, f, f, t.lead, 0.16f, 0.01f, beat * 2.0f, true);
         }
         // Drums.
         if (t.drums > 0) {
