@@ -55,17 +55,23 @@ TEST(TownHub, HubFrameClearsTheSharedWorkArray) {
 }
 
 TEST(TownHub, ArmedHubEventStartsAndPlaceEventsFireOnEntry) {
+    int id = -1;
+    for (int k = 0; k < 100 && id < 0; ++k) {
+        if (CEventList::HasClass(0, k)) id = k;
+    }
+    if (id < 0) GTEST_SKIP() << "no town scene yet";
+
     TownWorld w;
-    w.events->eventPos[7] = 0;
-    w.events->eventState[7] = 1;
+    w.events->eventPos[id] = 0;
+    w.events->eventState[id] = 1;
     w.Release();
     w.town->Update();
     EXPECT_FALSE(w.town->active);
     EXPECT_EQ(w.events->running, 1);
 
     TownWorld v;
-    v.events->eventPos[9] = 2;
-    v.events->eventState[9] = 1;
+    v.events->eventPos[id] = 2;
+    v.events->eventState[id] = 1;
     v.town->hubCursor = 1;  // the library
     v.town->OnFadeEnd();
     EXPECT_EQ(v.town->place, TownPlace::skillUp);
@@ -481,6 +487,25 @@ TEST(TownDungeonEntry, StartPointPlacesThePartyAndKeepsTheFormation) {
     EXPECT_EQ(w.town->place, TownPlace::hub);
     EXPECT_EQ(w.town->entryListBuilt, 0);
     EXPECT_EQ(w.town->lastEntry, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TownHub, ArmedIdWithoutASceneLeavesTheTownRunning) {
+    TownWorld w;
+    int id = -1;
+    for (int k = 99; k >= 0 && id < 0; --k) {
+        if (!CEventList::HasClass(0, k)) id = k;
+    }
+    if (id < 0) GTEST_SKIP() << "every town id has a scene";
+    w.events->eventPos[id] = 0;
+    w.events->eventState[id] = 1;
+    w.Release();
+    w.town->Update();
+    EXPECT_TRUE(w.town->active);
+    EXPECT_EQ(w.events->running, 0);
 }
 
 }  // namespace

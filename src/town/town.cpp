@@ -106,7 +106,11 @@ void CTown::FirePlaceEvent(int positionCode) {
         if (eventList->eventState[id] == 1 && eventList->eventPos[id] == positionCode) {
             active = false;
             eventList->running = 1;
-            eventList->CreateEvent(id);
+            if (eventList->CreateEvent(id) == nullptr) {
+                // No scene to run: stay in town rather than wait on an event that never comes.
+                active = true;
+                eventList->running = 0;
+            }
             return;
         }
     }

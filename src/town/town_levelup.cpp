@@ -29,6 +29,8 @@ constexpr double kDegree = 0.017444444444444446;
 constexpr int kStarBase = 100;
 constexpr int kStarCount = 60;
 constexpr int kLevelUpFrames = 150;
+// More levels than any pool of EXP can buy; keeps the count loop finite whatever the prices do.
+constexpr int kMaxLevelCount = 100000;
 
 // An unaffordable or overflowed price never confirms.
 bool CanPay(const CChara* c, int cost) {
@@ -86,7 +88,7 @@ void CTown::UpdateLevelUp() {
             break;
 
         case 1:
-            if (in->IsPressed(1) && CanPay(c, levelUpCost)) {
+            if (in->IsPressed(1) && CanPay(c, levelUpCost) && levelUpCount < kMaxLevelCount) {
                 levelUpCount += 1;
                 levelUpCost = party->ExpForLevels(k, c->level, c->level + levelUpCount);
                 PreviewLevels(party, k, levelUpCount);
@@ -102,7 +104,8 @@ void CTown::UpdateLevelUp() {
                 levelUpCount = 1;
                 levelUpCost = party->ExpForLevels(k, c->level, c->level + 1);
                 PreviewLevels(party, k, 1);
-                while (CanPay(c, party->ExpForLevels(k, c->level, c->level + levelUpCount))) {
+                while (levelUpCount < kMaxLevelCount &&
+                       CanPay(c, party->ExpForLevels(k, c->level, c->level + levelUpCount))) {
                     levelUpCount += 1;
                     levelUpCost = party->ExpForLevels(k, c->level, c->level + levelUpCount);
                     party->LevelUp(40);
