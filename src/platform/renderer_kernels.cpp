@@ -6,12 +6,15 @@ namespace render::kernels {
 
 namespace {
 
-// Packed lerp of two premultiplied pixels, f in 0..255 (weight of b in 256ths).
-inline uint32_t Lerp(uint32_t a, uint32_t b, uint32_t f) {
-    uint32_t nf = 256 - f;
-    uint32_t rb = (((a & 0xFF00FFu) * nf + (b & 0xFF00FFu) * f) >> 8) & 0xFF00FFu;
-    uint32_t ag = (((a >> 8) & 0xFF00FFu) * nf + ((b >> 8) & 0xFF00FFu) * f) & 0xFF00FF00u;
-    return rb | ag;
+// Six-bit weights: rows first, then columns, one truncation at the end (as the vector loop does).
+inline uint32_t Bilerp(uint32_t p00, uint32_t p01, uint32_t p10, uint32_t p11, uint32_t fx, uint32_t fy) {
+    uint32_t out = 0, nfx = 64 - fx, nfy = 64 - fy;
+    for (int shift = 0; shift < 32; shift += 8) {
+        uint32_t l = ((p00 >> shift) & 255) * nfy + ((p10 >> shift) & 255) * fy;
+        uint32_t r = ((p01 >> shift) & 255) * nfy + ((p11 >> shift) & 255) * fy;
+        out |= ((l * nfx + r * fx) >> 12) << shift;
+    }
+    return out;
 }
 
 inline int Clamp(int v, int hi) { return v < 0 ? 0 : v > hi ? hi : v; }
@@ -38,11 +41,11 @@ void SpanRow(uint32_t* d, int n, int64_t u, int64_t v, int64_t du, int64_t dv, c
         uint32_t p;
         if constexpr (Bilinear) {
             int ix = static_cast<int>(u >> 16), iy = static_cast<int>(v >> 16);
-            uint32_t fx = static_cast<uint32_t>(u >> 8) & 255u, fy = static_cast<uint32_t>(v >> 8) & 255u;
+            uint32_t fx = (static_cast<uint32_t>(u >> 8) & 255u) >> 2, fy = (static_cast<uint32_t>(v >> 8) & 255u) >> 2;
             int x0 = Clamp(ix, wm), x1 = Clamp(ix + 1, wm);
             const uint32_t* r0 = src.pixels + static_cast<size_t>(Clamp(iy, hm)) * src.pitch;
             const uint32_t* r1 = src.pixels + static_cast<size_t>(Clamp(iy + 1, hm)) * src.pitch;
-            p = Lerp(Lerp(r0[x0], r0[x1], fx), Lerp(r1[x0], r1[x1], fx), fy);
+            p = Bilerp(r0[x0], r0[x1], r1[x0], r1[x1], fx, fy);
         } else {
             int ix = Clamp(static_cast<int>(u >> 16), wm), iy = Clamp(static_cast<int>(v >> 16), hm);
             p = src.pixels[static_cast<size_t>(iy) * src.pitch + ix];

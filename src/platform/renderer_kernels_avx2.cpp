@@ -44,11 +44,12 @@ __attribute__((always_inline)) inline __m256i BlendHalf(__m256i s, __m256i d, co
     }
 }
 
+// Sources already in 16-bit lanes: slo holds what unpacklo_epi8 of eight packed pixels gives, shi
+// what unpackhi gives.
 template <int Mode, bool Tint>
-__attribute__((always_inline)) inline __m256i Blend8(__m256i s, __m256i d, const Consts& c) {
+__attribute__((always_inline)) inline __m256i BlendUnpacked(__m256i slo, __m256i shi, __m256i d, const Consts& c) {
     const __m256i z = _mm256_setzero_si256();
     const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
-    __m256i slo = _mm256_unpacklo_epi8(s, z), shi = _mm256_unpackhi_epi8(s, z);
     if constexpr (Mode == 2 || Mode == 3) {
         if constexpr (Tint) {
             slo = Div255(_mm256_mullo_epi16(slo, c.tint16));
@@ -64,6 +65,12 @@ __attribute__((always_inline)) inline __m256i Blend8(__m256i s, __m256i d, const
         __m256i lo = BlendHalf<Mode, Tint>(slo, dlo, c), hi = BlendHalf<Mode, Tint>(shi, dhi, c);
         return _mm256_or_si256(_mm256_packus_epi16(lo, hi), opaque);
     }
+}
+
+template <int Mode, bool Tint>
+__attribute__((always_inline)) inline __m256i Blend8(__m256i s, __m256i d, const Consts& c) {
+    const __m256i z = _mm256_setzero_si256();
+    return BlendUnpacked<Mode, Tint>(_mm256_unpacklo_epi8(s, z), _mm256_unpackhi_epi8(s, z), d, c);
 }
 
 Consts MakeConsts(const BlendContext& c) {
@@ -127,17 +134,6 @@ void BlitRow(uint32_t* d, const uint32_t* s, int n, const BlendContext& bc) {
     }
 }
 
-// Packed lerp of eight premultiplied pixel pairs; f16 holds each pixel's weight (0..256) in both halves.
-__attribute__((always_inline)) inline __m256i Lerp8(__m256i a, __m256i b, __m256i f16) {
-    const __m256i m = _mm256_set1_epi32(0x00FF00FF);
-    const __m256i nf16 = _mm256_sub_epi16(_mm256_set1_epi16(256), f16);
-    __m256i rb = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_and_si256(a, m), nf16),
-                                  _mm256_mullo_epi16(_mm256_and_si256(b, m), f16));
-    __m256i ag = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_and_si256(_mm256_srli_epi32(a, 8), m), nf16),
-                                  _mm256_mullo_epi16(_mm256_and_si256(_mm256_srli_epi32(b, 8), m), f16));
-    return _mm256_or_si256(_mm256_srli_epi16(rb, 8), _mm256_and_si256(ag, _mm256_set1_epi32(static_cast<int>(0xFF00FF00u))));
-}
-
 __attribute__((always_inline)) inline __m256i Clamp(__m256i v, __m256i hi) {
     return _mm256_min_epi32(_mm256_max_epi32(v, _mm256_setzero_si256()), hi);
 }
@@ -148,38 +144,55 @@ __attribute__((always_inline)) inline __m256 Four(__m128i a, __m128i b, __m128i 
     return _mm256_castsi256_ps(_mm256_setr_m128i(_mm_unpacklo_epi64(a, b), _mm_unpacklo_epi64(c, d)));
 }
 
-// Bilinear samples of eight pixel centres. Pairs of neighbouring texels are read together; at the
+// Bilinear samples of eight pixel centres, delivered in 16-bit lanes (see BlendUnpacked). Weights
+// have six bits: each row pair is mixed with (64 - fy, fy), then the columns with (64 - fx, fx),
+// and the sum is shifted down by 12. Pairs of neighbouring texels are read together; at the
 // texture's edges the pair is moved inwards and the weight pinned, which equals clamping.
-__attribute__((always_inline)) inline __m256i SampleBilinear8(__m256i u, __m256i v, const SpanSource& src) {
+__attribute__((always_inline)) inline void SampleBilinear8(__m256i u, __m256i v, const SpanSource& src, __m256i& slo,
+                                                           __m256i& shi) {
     const __m256i byte = _mm256_set1_epi32(255);
     __m256i ix = _mm256_srai_epi32(u, 16), iy = _mm256_srai_epi32(v, 16);
     __m256i fx = _mm256_and_si256(_mm256_srai_epi32(u, 8), byte), fy = _mm256_and_si256(_mm256_srai_epi32(v, 8), byte);
     const __m256i wm2 = _mm256_set1_epi32(src.width - 2), hm2 = _mm256_set1_epi32(src.height - 2);
     const __m256i full = _mm256_set1_epi32(256);
-    // Left of the texture: all weight on column 0; right of it: all on the last column.
     fx = _mm256_andnot_si256(_mm256_cmpgt_epi32(_mm256_setzero_si256(), ix), fx);
     fx = _mm256_blendv_epi8(fx, full, _mm256_cmpgt_epi32(ix, wm2));
     fy = _mm256_andnot_si256(_mm256_cmpgt_epi32(_mm256_setzero_si256(), iy), fy);
     fy = _mm256_blendv_epi8(fy, full, _mm256_cmpgt_epi32(iy, hm2));
     __m256i x0 = Clamp(ix, wm2), y0 = Clamp(iy, hm2);
     __m256i row0 = _mm256_add_epi32(_mm256_mullo_epi32(y0, _mm256_set1_epi32(src.pitch)), x0);
-    // Scalar 64-bit loads of each texel pair beat gathers here; pixels 0, 1, 4, 5 and 2, 3, 6, 7
-    // go into separate registers so that an in-lane shuffle separates left and right texels.
+    // Scalar 64-bit loads of each texel pair beat gathers here. Pixels 0, 1, 4, 5 and 2, 3, 6, 7
+    // go into separate registers: interleaving them with the next row's pairs then leaves pixel k
+    // in the low lane and pixel k + 4 in the high lane of register k.
     alignas(32) int idx[8];
     _mm256_store_si256(reinterpret_cast<__m256i*>(idx), row0);
     const uint32_t* r0 = src.pixels;
     const uint32_t* r1 = src.pixels + src.pitch;
-    __m256 t0a = Four(Pair(r0 + idx[0]), Pair(r0 + idx[1]), Pair(r0 + idx[4]), Pair(r0 + idx[5]));
-    __m256 t0b = Four(Pair(r0 + idx[2]), Pair(r0 + idx[3]), Pair(r0 + idx[6]), Pair(r0 + idx[7]));
-    __m256 t1a = Four(Pair(r1 + idx[0]), Pair(r1 + idx[1]), Pair(r1 + idx[4]), Pair(r1 + idx[5]));
-    __m256 t1b = Four(Pair(r1 + idx[2]), Pair(r1 + idx[3]), Pair(r1 + idx[6]), Pair(r1 + idx[7]));
-    __m256i p00 = _mm256_castps_si256(_mm256_shuffle_ps(t0a, t0b, _MM_SHUFFLE(2, 0, 2, 0)));
-    __m256i p01 = _mm256_castps_si256(_mm256_shuffle_ps(t0a, t0b, _MM_SHUFFLE(3, 1, 3, 1)));
-    __m256i p10 = _mm256_castps_si256(_mm256_shuffle_ps(t1a, t1b, _MM_SHUFFLE(2, 0, 2, 0)));
-    __m256i p11 = _mm256_castps_si256(_mm256_shuffle_ps(t1a, t1b, _MM_SHUFFLE(3, 1, 3, 1)));
-    __m256i fx16 = _mm256_or_si256(fx, _mm256_slli_epi32(fx, 16));
-    __m256i fy16 = _mm256_or_si256(fy, _mm256_slli_epi32(fy, 16));
-    return Lerp8(Lerp8(p00, p01, fx16), Lerp8(p10, p11, fx16), fy16);
+    __m256i t0a = _mm256_castps_si256(Four(Pair(r0 + idx[0]), Pair(r0 + idx[1]), Pair(r0 + idx[4]), Pair(r0 + idx[5])));
+    __m256i t0b = _mm256_castps_si256(Four(Pair(r0 + idx[2]), Pair(r0 + idx[3]), Pair(r0 + idx[6]), Pair(r0 + idx[7])));
+    __m256i t1a = _mm256_castps_si256(Four(Pair(r1 + idx[0]), Pair(r1 + idx[1]), Pair(r1 + idx[4]), Pair(r1 + idx[5])));
+    __m256i t1b = _mm256_castps_si256(Four(Pair(r1 + idx[2]), Pair(r1 + idx[3]), Pair(r1 + idx[6]), Pair(r1 + idx[7])));
+    const __m256i w64 = _mm256_set1_epi32(64);
+    __m256i fx6 = _mm256_srli_epi32(fx, 2), fy6 = _mm256_srli_epi32(fy, 2);
+    __m256i wy = _mm256_or_si256(_mm256_sub_epi32(w64, fy6), _mm256_slli_epi32(fy6, 8));   // bytes (64 - fy, fy)
+    __m256i wx = _mm256_or_si256(_mm256_sub_epi32(w64, fx6), _mm256_slli_epi32(fx6, 16));  // words (64 - fx, fx)
+    const __m256i order = _mm256_setr_epi8(0, 1, 8, 9, 2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14, 15, 0, 1, 8, 9, 2, 3, 10,
+                                           11, 4, 5, 12, 13, 6, 7, 14, 15);
+    __m256i rows[4] = {_mm256_unpacklo_epi8(t0a, t1a), _mm256_unpackhi_epi8(t0a, t1a), _mm256_unpacklo_epi8(t0b, t1b),
+                       _mm256_unpackhi_epi8(t0b, t1b)};
+    const __m256i spread[4] = {
+        _mm256_set1_epi16(0x0100), _mm256_set1_epi16(0x0504), _mm256_set1_epi16(0x0908), _mm256_set1_epi16(0x0D0C)};
+    __m256i out[4];
+    // Register k holds pixels k (low lane) and k + 4 (high lane).
+    __m256i wx0 = _mm256_shuffle_epi32(wx, 0x00), wx1 = _mm256_shuffle_epi32(wx, 0x55);
+    __m256i wx2 = _mm256_shuffle_epi32(wx, 0xAA), wx3 = _mm256_shuffle_epi32(wx, 0xFF);
+    const __m256i wxs[4] = {wx0, wx1, wx2, wx3};
+    for (int k = 0; k < 4; ++k) {
+        __m256i col = _mm256_maddubs_epi16(rows[k], _mm256_shuffle_epi8(wy, spread[k]));
+        out[k] = _mm256_srli_epi32(_mm256_madd_epi16(_mm256_shuffle_epi8(col, order), wxs[k]), 12);
+    }
+    slo = _mm256_packs_epi32(out[0], out[1]);
+    shi = _mm256_packs_epi32(out[2], out[3]);
 }
 
 __attribute__((always_inline)) inline __m256i SampleNearest8(__m256i u, __m256i v, const SpanSource& src) {
@@ -203,18 +216,30 @@ void SpanRow(uint32_t* d, int n, int64_t u64, int64_t v64, int64_t du64, int64_t
     __m256i u = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(u64)), _mm256_mullo_epi32(lanes, _mm256_set1_epi32(du)));
     __m256i v = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(v64)), _mm256_mullo_epi32(lanes, _mm256_set1_epi32(dv)));
     const __m256i du8 = _mm256_set1_epi32(du * 8), dv8 = _mm256_set1_epi32(dv * 8);
+    const __m256i alpha16 = _mm256_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255);
+    const __m256i z = _mm256_setzero_si256();
     for (int i = 0; i < n; i += 8, u = _mm256_add_epi32(u, du8), v = _mm256_add_epi32(v, dv8)) {
-        __m256i s = Bilinear ? SampleBilinear8(u, v, src) : SampleNearest8(u, v, src);
-        if constexpr (Opaque) s = _mm256_or_si256(s, opaque);
-        else if (_mm256_testz_si256(s, s)) continue;
-        if (i + 8 <= n) {
-            __m256i* dp = reinterpret_cast<__m256i*>(d + i);
-            _mm256_storeu_si256(dp, Blend8<Mode, Tint>(s, _mm256_loadu_si256(dp), c));
+        __m256i slo, shi;
+        if constexpr (Bilinear) {
+            SampleBilinear8(u, v, src, slo, shi);
         } else {
-            __m256i dst = LoadTarget(d + i);
-            StoreTail(d + i, TailMask(n - i), Blend8<Mode, Tint>(s, dst, c));
+            __m256i s = SampleNearest8(u, v, src);
+            slo = _mm256_unpacklo_epi8(s, z);
+            shi = _mm256_unpackhi_epi8(s, z);
         }
+        if constexpr (Opaque) {
+            slo = _mm256_or_si256(slo, alpha16);
+            shi = _mm256_or_si256(shi, alpha16);
+        } else {
+            __m256i any = _mm256_or_si256(slo, shi);
+            if (_mm256_testz_si256(any, any)) continue;
+        }
+        __m256i dst = LoadTarget(d + i);
+        __m256i out = BlendUnpacked<Mode, Tint>(slo, shi, dst, c);
+        if (i + 8 <= n) _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), out);
+        else StoreTail(d + i, TailMask(n - i), out);
     }
+    (void)opaque;
 }
 
 template <int Mode, bool Tint>
