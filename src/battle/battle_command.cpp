@@ -145,6 +145,7 @@ void CBattle::PartyCommand() {
                 commandState = CommandState::menu;
                 break;
             }
+            if (targetSlot < 0 || targetSlot > 3) targetSlot = 0;
             const int side = currentSpell->targetSide;
             const int scope = currentSpell->scope;
             bool cursorPressed = false;
