@@ -22,7 +22,11 @@ enum class Look {
     kTownBase, kTownPlace, kPlaceLabels, kTownBubble, kArrow, kLevelUpWord, kStar, kShockWave,
     kInPartyMark, kTriangleCursor,
     kTitleCard, kSealPicture, kEventPicture,
-    kImpact,    // a hit flash of a skill: variant = colour (0 white-gold, 1 coral, 2 aqua, 3 violet)
+    // Skill art; variant = colour (0 white-gold, 1 coral, 2 aqua, 3 violet, 4 green, 5 shadow).
+    kImpact,    // a hit flash
+    kSlashArc,  // a blade's crescent
+    kBeam,      // a horizontal ray, to be stretched
+    kOrb,       // a glowing ball
     kCreature,  // an enemy: variant = body kind x 100 + colour (see EnemyVariant)
 };
 

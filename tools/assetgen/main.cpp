@@ -89,6 +89,12 @@ bool ContactSheet(const std::string& out, const std::string& filter) {
         for (int body = 0; body < 8; ++body)
             picked.push_back({"kind/" + std::to_string(body), 160, 160, 1, 1, Look::kCreature, body * 100 + body});
     }
+    if (filter == "@effects") {  // the skill art looks in their colours
+        for (Look look : {Look::kImpact, Look::kSlashArc, Look::kOrb})
+            for (int colour = 0; colour < 6; ++colour)
+                picked.push_back({"effect/" + std::to_string(colour), 128, 128, 1, 1, look, colour});
+        picked.push_back({"effect/beam", 256, 32, 1, 1, Look::kBeam, 2});
+    }
     const int cell = 200, cols = 6;
     int rows = static_cast<int>((picked.size() + cols - 1) / cols);
     Canvas sheet(cols * cell, std::max(1, rows) * cell);

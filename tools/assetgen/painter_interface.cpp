@@ -281,10 +281,34 @@ void PaintInterface(const ImageAsset& a, Canvas& c) {
             }
             return;
         }
-        case Look::kImpact: {
-            const uint32_t hues[4] = {0xffd166, 0xff7b54, 0x48cae4, 0xc77dff};
-            Color hue = Hex(hues[a.variant % 4]);
+        case Look::kImpact:
+        case Look::kSlashArc:
+        case Look::kBeam:
+        case Look::kOrb: {
+            const uint32_t hues[6] = {0xffd166, 0xff7b54, 0x48cae4, 0xc77dff, 0x80ed99, 0x3c096c};
+            Color hue = Hex(hues[a.variant % 6]);
             float cx = w * 0.5f, cy = h * 0.5f;
+            if (a.look == Look::kSlashArc) {
+                c.ShadeBox(0, 0, a.width(), a.height(), [&](float px, float py) {
+                    float outer = std::hypot(px - cx, py - cy) / (w * 0.46f);
+                    float inner = std::hypot(px - cx + w * 0.16f, py - cy) / (w * 0.44f);
+                    return (outer < 1 && inner > 1) ? std::clamp((1 - outer) * 12, 0.0f, 1.0f) : 0.0f;
+                }, [&](float px, float) { return Mix(kBone, hue, std::clamp(1.2f - px / w, 0.0f, 1.0f)); });
+                return;
+            }
+            if (a.look == Look::kBeam) {
+                c.ShadeBox(0, 0, a.width(), a.height(), [&](float, float py) {
+                    float d = std::fabs(py - cy) / (h * 0.5f);
+                    return std::clamp(1 - d, 0.0f, 1.0f);
+                }, [&](float, float py) { return Mix(kBone, hue, std::clamp(std::fabs(py - cy) / (h * 0.25f), 0.0f, 1.0f)); });
+                return;
+            }
+            if (a.look == Look::kOrb) {
+                c.Glow(cx, cy, w * 0.5f, WithAlpha(hue, 0.8f), 1.4f);
+                c.FillCircle(cx, cy, w * 0.22f, hue);
+                c.Glow(cx - w * 0.06f, cy - h * 0.06f, w * 0.18f, kBone, 1.2f);
+                return;
+            }
             c.Glow(cx, cy, w * 0.5f, WithAlpha(hue, 0.7f), 1.6f);
             std::vector<Point> burst;
             for (int k = 0; k < 16; ++k) {
