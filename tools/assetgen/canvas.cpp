@@ -83,21 +83,6 @@ void Canvas::Blend(int x, int y, const Color& c, float coverage) {
 
 void Canvas::Clear(const Color& c) { std::fill(pixels_.begin(), pixels_.end(), c); }
 
-void Canvas::ShadeBox(int x0, int y0, int x1, int y1, const std::function<float(float, float)>& shape,
-                      const std::function<Color(float, float)>& colour) {
-    x0 = std::max(x0, 0);
-    y0 = std::max(y0, 0);
-    x1 = std::min(x1, width_);
-    y1 = std::min(y1, height_);
-    for (int y = y0; y < y1; ++y) {
-        for (int x = x0; x < x1; ++x) {
-            float px = x + 0.5f, py = y + 0.5f;
-            float cov = shape(px, py);
-            if (cov > 0) Blend(x, y, colour(px, py), cov);
-        }
-    }
-}
-
 static void Bounds(float x0, float y0, float x1, float y1, float pad, int* bx0, int* by0, int* bx1, int* by1) {
     *bx0 = static_cast<int>(std::floor(std::min(x0, x1) - pad));
     *by0 = static_cast<int>(std::floor(std::min(y0, y1) - pad));

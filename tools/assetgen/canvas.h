@@ -1,7 +1,6 @@
 #pragma once
 // An RGBA float canvas with anti-aliased shapes, the one drawing surface of the asset generator.
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -52,9 +51,22 @@ public:
     // Radial soft glow: full colour at the centre fading to nothing at radius.
     void Glow(float cx, float cy, float radius, const Color& c, float power = 2.0f);
 
-    // Paints every pixel in the box with colour(x, y) at the coverage shape(x, y) returns.
-    void ShadeBox(int x0, int y0, int x1, int y1, const std::function<float(float, float)>& shape,
-                  const std::function<Color(float, float)>& colour);
+    // Paints every pixel in the box with colour(x, y) at the coverage shape(x, y) returns; both are
+    // called with the pixel's centre.
+    template <typename Shape, typename Colour>
+    void ShadeBox(int x0, int y0, int x1, int y1, Shape&& shape, Colour&& colour) {
+        x0 = x0 < 0 ? 0 : x0;
+        y0 = y0 < 0 ? 0 : y0;
+        x1 = x1 > width_ ? width_ : x1;
+        y1 = y1 > height_ ? height_ : y1;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                float px = x + 0.5f, py = y + 0.5f;
+                float cov = shape(px, py);
+                if (cov > 0) Blend(x, y, colour(px, py), cov);
+            }
+        }
+    }
 
     // Copies another canvas with source-over at (dx, dy); optional mirror and opacity.
     void Paste(const Canvas& src, int dx, int dy, bool mirror = false, float opacity = 1.0f);

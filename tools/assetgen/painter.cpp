@@ -1,5 +1,6 @@
 #include "painter.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace assetgen {

@@ -1,4 +1,5 @@
 // Windows, boxes, glyph sheets and effect sprites.
+#include <algorithm>
 #include <cmath>
 
 #include "painter.h"
