@@ -1,3 +1,4 @@
+#include "dungeon/event.h"
 #include "support/battle_fixture.h"
 
 namespace {
@@ -183,6 +184,35 @@ TEST_F(BattleResourceTest, ArrangedSetSharesTheVictoryTrack) {
     ASSERT_EQ(loads.size(), 2u);
     EXPECT_EQ(loads[0].rfind("bgm/", 0), 0u);
     EXPECT_EQ(loads[1], kBattleVictoryTrack);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BattleResultTest, LostFixedBattleDropsItsEventButKeepsItArmed) {
+    eventList->SetDungeon(dungeon.get());
+    eventList->currentEvent = new CEvent(eventList.get());
+    eventList->eventState[120] = 1;
+    battle->battleId = 5;
+    battle->phase = BattlePhase::defeat;
+    battle->active = 1;
+    battle->OnFadeEnd();
+    EXPECT_EQ(eventList->currentEvent, nullptr);
+    EXPECT_EQ(eventList->eventState[120], 1);
+    EXPECT_EQ(eventList->running, 0);
+    EXPECT_TRUE(town->active);
+}
+
+TEST_F(BattleResultTest, RandomVictoryHandsBackToTheDungeon) {
+    battle->battleId = 0;
+    battle->phase = BattlePhase::victory;
+    battle->active = 1;
+    eventList->running = 0;
+    battle->OnFadeEnd();
+    EXPECT_EQ(dungeon->active, 1);
+    EXPECT_EQ(dungeon->state, DungeonState::partyLeave);
+    EXPECT_EQ(eventList->running, 0);
 }
 
 }  // namespace
