@@ -271,4 +271,26 @@ TEST_F(EventSceneTest, TalkAtRestIsTheFrameOfTickFour) {
     }
 }
 
+TEST_F(EventSceneTest, FloorFrameShowsTheMeterAndClosesFooterOverlayFade) {
+    world.dungeon->floor = 3;
+    world.dungeon->encounterMeter = 12.5f;
+    world.system->fadeMode = kFadeOut;
+    world.system->fadeCounter = 0;
+    scene::DungeonBackdrop(ev);
+    const auto meter = Calls("DrawFormattedText");
+    ASSERT_EQ(meter.size(), 1u);
+    EXPECT_EQ(meter[0].text, "12.5％");
+    EXPECT_EQ(meter[0].args[0], 74);
+    EXPECT_EQ(meter[0].args[1], 360);
+    ClearRecordedCalls();
+    scene::FloorFrameEnd(ev, [](CEvent& e) { scene::OverlayFade(e.eventList->system, 10); });
+    std::vector<std::string> order;
+    for (const RecordedCall& c : GetRecordedCalls()) {
+        if (c.op == "DrawFormattedText" && c.text == "3F") order.push_back("floor");
+        if (c.op == "SetBlendMode" && c.args[0] == kBlendAdd && c.args[1] == 70) order.push_back("overlay");
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"floor", "overlay"}));
+    EXPECT_EQ(world.system->fadeCounter, 1);  // the transition ran once, after both
+}
+
 }  // namespace

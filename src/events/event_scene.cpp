@@ -235,4 +235,11 @@ int FadePump(CSystem* system) {
     return system->Fade();
 }
 
+int FloorFrameEnd(CEvent& ev, void (*overlay)(CEvent&)) {
+    StatusFooter(ev, true);
+    if (overlay != nullptr) overlay(ev);
+    FadePump(SystemOf(ev));
+    return 0;
+}
+
 }  // namespace scene

@@ -128,5 +128,8 @@ int EventEnd(CEvent& ev, int ownId, int ownState, bool partyLeave);
 int TownEventEnd(CEvent& ev, int ownId);
 // Runs the pending transition; the result of CSystem::Fade, 0 when none runs.
 int FadePump(CSystem* system);
+// The close of a floor event's frame, in its fixed order: the footer with the floor's title, the
+// event's overlay if it has one, then the pending transition (its result ignored). Returns 0.
+int FloorFrameEnd(CEvent& ev, void (*overlay)(CEvent&) = nullptr);
 
 }  // namespace scene
