@@ -218,7 +218,8 @@ int PresentFrame() {
     Record("PresentFrame", {});
     ++l.frames;
     if (l.windowOpen) platform::window::Present(l.screen.data());
-    else l.mixer.Advance(platform::kMixRate / 60);
+    // Without an audio device sounds still run their length, a frame's worth at a time.
+    if (!l.mixer.HasDevice()) l.mixer.Advance(platform::kMixRate / 60);
     return 0;
 }
 

@@ -56,7 +56,11 @@ int DrawRectangle(int x1, int y1, int x2, int y2, unsigned int colour, int fille
 int DrawLineSegment(int x1, int y1, int x2, int y2, unsigned int colour, int thickness = 1);
 
 // ---- Blending ----
-enum BlendMode { kBlendNone = 0, kBlendAlpha = 1, kBlendAdd = 2, kBlendSubtract = 3, kBlendMultiply = 4 };
+inline constexpr int kBlendNone = 0;
+inline constexpr int kBlendAlpha = 1;
+inline constexpr int kBlendAdd = 2;
+inline constexpr int kBlendSubtract = 3;
+inline constexpr int kBlendMultiply = 4;
 int SetBlendMode(int mode, int parameter);  // parameter clamped to 0..255
 int SetDrawTint(int r, int g, int b);       // each clamped to 0..255; (255, 255, 255) is neutral
 
@@ -73,7 +77,8 @@ int SetDefaultFontFace(const char* face, int charset = -1);
 // ---- Sound ----
 int SetSoundLoadMode(int mode);            // 3: sounds loaded from now on stream from their files
 int LoadSoundFile(const char* path, int buffers = 3, int unused = -1);  // WAV or Ogg Vorbis
-enum PlayType { kPlayBackground = 1, kPlayLoop = 3 };
+inline constexpr int kPlayBackground = 1;  // once, in the background
+inline constexpr int kPlayLoop = 3;
 int PlaySoundHandle(int sound, int type, int fromStart = 1);
 int StopSoundHandle(int sound);
 int ReleaseSoundHandle(int sound, int unused = 0);  // stops and frees

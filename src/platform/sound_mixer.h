@@ -16,6 +16,7 @@ public:
     // device: open the default audio output; a missing device leaves the mixer silent but timed.
     void Start(bool device);
     void Stop();  // closes the device and frees every sound
+    bool HasDevice() const { return device_ != 0; }
 
     void Add(int handle, std::shared_ptr<const SoundData> data, int voices);
     bool Has(int handle);
