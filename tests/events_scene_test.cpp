@@ -25,7 +25,8 @@ std::vector<RecordedCall> Calls(const std::string& op) {
 std::vector<int> XsOf(int handle) {
     std::vector<int> xs;
     for (const RecordedCall& c : GetRecordedCalls()) {
-        if ((c.op == "DrawGraphAt" || c.op == "DrawGraphMirrored") && c.args.size() >= 3 && c.args[2] == handle)
+        if ((c.op == "DrawGraphAt" || c.op == "DrawGraphMirrored") && c.args.size() >= 3 &&
+            c.args[2] == handle)
             xs.push_back(static_cast<int>(c.args[0]));
     }
     return xs;
@@ -101,7 +102,8 @@ TEST_F(EventSceneTest, DecideOnTheFirstFrameMovesOnKeepingOrResettingTheTick) {
 }
 
 TEST_F(EventSceneTest, LinesPrintAsWrittenAndEmptyRowsDrawNothing) {
-    const TalkPage page = {10, 0, 0, kSpeakRight, {"Full to 100% and then some.", "", "third %d %s"}, 20, false};
+    const TalkPage page = {10, 0,    0, kSpeakRight, {"Full to 100% and then some.", "", "third %d %s"},
+                           20, false};
     ev.step = 10;
     PageFrame(page, false);
     const auto texts = Calls("DrawFormattedText");
@@ -172,7 +174,8 @@ TEST_F(EventSceneTest, ChoiceFormsRestWhereTheirCapsPutThem) {
         EXPECT_EQ(labels[0].args[0], c.labelX);
         EXPECT_EQ(labels[0].args[1], c.y1 + 2);
         EXPECT_EQ(labels[1].args[1], c.y2 + 2);
-        const int expectedBox = c.form.box == ChoiceBox::small ? world.system->choicesImage : world.system->lChoicesImage;
+        const int expectedBox =
+            c.form.box == ChoiceBox::small ? world.system->choicesImage : world.system->lChoicesImage;
         EXPECT_EQ(boxes[0].args[2], expectedBox);
     }
 }

@@ -82,7 +82,8 @@ void StatusFooter(CEvent& ev, bool floorTitle) {
 
 void DrawLines(int x, int y, const char* const* lines, int count) {
     for (int k = 0; k < count; ++k) {
-        if (lines[k] != nullptr && lines[k][0] != '\0') DrawFormattedText(x, y + 17 * k, kEventTextColour, "%s", lines[k]);
+        if (lines[k] != nullptr && lines[k][0] != '\0')
+            DrawFormattedText(x, y + 17 * k, kEventTextColour, "%s", lines[k]);
     }
 }
 
@@ -160,7 +161,8 @@ void BannerBox(CSystem* system, const BannerForm& form, const char* line) {
     DrawLines(form.textX, form.textY, &line, 1);
 }
 
-void DrawChoice(CSystem* system, const ChoiceForm& form, int tick, const char* yesLabel, const char* noLabel) {
+void DrawChoice(CSystem* system, const ChoiceForm& form, int tick, const char* yesLabel,
+                const char* noLabel) {
     const int t = tick < form.cap ? tick : form.cap;
     const int x = form.x0 + form.dx * t;
     int box = 0;

@@ -47,10 +47,12 @@ struct Wait {
     int frames;
     int next;
 };
-constexpr Wait kWaits[] = {{0, 60, 1}, {10, 60, 11}, {22, 60, 23}, {40, 60, 41}, {60, 60, 61}, {110, 36, 111}};
+constexpr Wait kWaits[] = {{0, 60, 1},   {10, 60, 11}, {22, 60, 23},
+                           {40, 60, 41}, {60, 60, 61}, {110, 36, 111}};
 
 constexpr int kFadeSteps[] = {8, 20, 31, 53};  // their decide also requests the fade-out
 
+// clang-format off
 constexpr TalkPage kPages[] = {
     // The Well mouth: Nerys alone.
     {1, g2, 0, kSpeakLeft, {"The water is rising again.", "Can you hear it, up there?"}, 2, kKept},
@@ -197,6 +199,7 @@ constexpr TalkPage kPages[] = {
     {194, r3, r1, kSpeakLeft, {"To the Well, then!"}, 195, false},
     {195, r3, r0, kSpeakRight, {"To the Well. Nerys, we're coming.", "Hold on a little longer."}, kLastPage, false},
 };
+// clang-format on
 
 // Step 98: the last page of the night, held while the Well's light floods the screen.
 constexpr const char* kFloodLines[4] = {"Hold on to me, everyone!", "Here it comes!"};
@@ -210,6 +213,7 @@ struct OfferPage {
     const char* lines[4];
     bool answers;
 };
+// clang-format off
 constexpr OfferPage kOffer[] = {
     {196, {"Save slot %d holds a journey that reached", "the bottom of the Well.", "Its records can be carried into this new game."}, false},
     {197, {"Start with every delver of the roster", "already in the company?"}, true},
@@ -217,6 +221,7 @@ constexpr OfferPage kOffer[] = {
            "starting delvers keep their levels; the", "others begin again from the start."}, true},
     {199, {"Carry over the item stock?", "Items equipped in slot %d stay behind", "and are not carried over."}, true},
 };
+// clang-format on
 constexpr const char* kYes = "Yes (Z)";
 constexpr const char* kNo = "No (X)";
 

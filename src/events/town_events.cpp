@@ -64,6 +64,7 @@ int RunTownScene(CEvent& ev, const TownScene& s) {
 // The Shrine: Elder Maud steps out of the candle light.
 namespace shrine {
 constexpr int r0 = 1, r1 = 2, g3 = 3;
+// clang-format off
 constexpr TalkPage kPages[] = {
     {1, r0, 0, kSpeakLeft, {"So this is the Shrine. It smells of", "candle smoke and old salt."}, 2, false},
     {2, r0, r1, kSpeakRight, {"Don't touch anything, Arden. Anything."}, 3, false},
@@ -103,6 +104,7 @@ constexpr TalkPage kPages[] = {
     {37, r1, r0, kSpeakRight, {"Don't bring her a crab.", "Let's go, Mirelle.", "There's a lot of town left to see."}, 38, false},
     {38, r1, r0, kSpeakLeft, {"Right behind you.", "...Can I ring the bell on the way out?"}, kSceneEnd, false},
 };
+// clang-format on
 constexpr RestPage kRests[] = {
     {11, r0, r1, kSpeakLeft, {"What was that light?!", "I can't see a thing..."}, 30, 12, nullptr},
 };
@@ -123,6 +125,7 @@ int CEvent1::Update() {
 // The Training Yard: Oriel keeps the ledgers while Master Ulric is below, and hands over his gift.
 namespace yard {
 constexpr int r0 = 1, r1 = 2, r4 = 3;
+// clang-format off
 constexpr TalkPage kPages[] = {
     {1, r1, 0, kSpeakLeft, {"The Training Yard. Dummies, ropes,", "and a lot of very sore people."}, 2, false},
     {2, r1, r4, kSpeakRight, {"Ah! Visitors! Mind the chalk lines,", "I've only just drawn them.", "I'm Oriel. I keep the yard's ledgers."}, 3, false},
@@ -145,11 +148,14 @@ constexpr TalkPage kPages[] = {
     {20, r0, r4, kSpeakRight, {"Just like that. He said, and I quote:", "'Spend it before you drown.'", "He is very encouraging in his", "own way."}, 21, kKept},
     {21, r0, r4, kSpeakRight, {"Come back whenever you have points", "to spend. I'll keep the chalk lines", "straight for you."}, kSceneEnd, false},
 };
+// clang-format on
+// clang-format off
 constexpr RestPage kRests[] = {
     {18, r1, r4, kSpeakRight,
      {"And since you're new, Master Ulric", "left a gift for the next pair of", "delvers to come through the gate."},
      60, 19, "Received 100 skill points."},
 };
+// clang-format on
 constexpr TownScene kScene = {2, 3, 1, kPages, std::size(kPages), kRests, std::size(kRests), -1, 100};
 }  // namespace yard
 
@@ -167,6 +173,7 @@ int CEvent2::Update() {
 // The Low Tide's back room: Gorrick explains how a company is put together.
 namespace tavern {
 constexpr int r0 = 1, r1 = 2, r2 = 3, r3 = 4;
+// clang-format off
 constexpr TalkPage kPages[] = {
     {1, r2, 0, kSpeakLeft, {"Back again, you two?", "Good. The Low Tide's back room is", "where we sort out who goes down."}, 2, false},
     {2, r2, r0, kSpeakRight, {"Who goes down? I thought we'd all", "just go together.", "Safety in numbers and all that."}, 3, false},
@@ -191,6 +198,7 @@ constexpr TalkPage kPages[] = {
     {21, r0, r2, kSpeakLeft, {"Then we'll find them.", "Divers, exiles, whoever's willing.", "For now, it's the five of us.", "Thanks, Gorrick."}, 22, false},
     {22, r0, r1, kSpeakRight, {"Come on. The Well won't wait."}, kSceneEnd, false},
 };
+// clang-format on
 constexpr TownScene kScene = {3, 4, 1, kPages, std::size(kPages), nullptr, 0, -1, 0};
 }  // namespace tavern
 
@@ -209,6 +217,7 @@ int CEvent3::Update() {
 // The Records House: Archivist Penn counts, records and keeps.
 namespace records {
 constexpr int r0 = 1, r1 = 2, g3 = 3;
+// clang-format off
 constexpr TalkPage kPages[] = {
     {1, r1, 0, kSpeakLeft, {"Hello? Is anyone in?"}, 2, false},
     {2, r1, g3, kSpeakRight, {"One moment. Seventeen, eighteen... done."}, 3, false},
@@ -229,6 +238,7 @@ constexpr TalkPage kPages[] = {
     {17, r1, g3, kSpeakLeft, {"We'll write every time we come up.", "Promise.", "Arden, you hear that? Every time."}, 18, false},
     {18, r1, r0, kSpeakRight, {"I heard. Every time.", "Now let's go before he starts", "counting us."}, kSceneEnd, false},
 };
+// clang-format on
 constexpr TownScene kScene = {5, 6, 1, kPages, std::size(kPages), nullptr, 0, -1, 0};
 }  // namespace records
 
@@ -246,6 +256,7 @@ int CEvent5::Update() {
 // The town square, right after the prologue: Nerys speaks to Arden in daylight.
 namespace square1 {
 constexpr int r0 = 1, r1 = 2, g3 = 3;
+// clang-format off
 constexpr TalkPage kPages[] = {
     {10, 0, 0, kSpeakRight, {"...Arden."}, 20, false},
     {20, r0, 0, kSpeakLeft, {"Who's there? Did someone call me?"}, 30, false},
@@ -261,6 +272,7 @@ constexpr TalkPage kPages[] = {
     {120, r1, g3, kSpeakRight, {"She will see, in time.", "All of them will.", "Go down, Arden."}, 130, kKept},
     {130, r1, g3, kSpeakRight, {"Hurry. The water is patient,", "but it is not kind.", "I will count your steps", "until we meet again."}, kSceneEnd, false},
 };
+// clang-format on
 constexpr TownScene kScene = {6, 1, 10, kPages, std::size(kPages), nullptr, 0, -1, 0};
 }  // namespace square1
 
@@ -279,6 +291,7 @@ int CEvent6::Update() {
 // The town square after the ninth fathom: everyone can see Nerys now, and she tells who she was.
 namespace square2 {
 constexpr int r0 = 1, r1 = 2, g3 = 3, r4 = 4, r2 = 5;
+// clang-format off
 constexpr TalkPage kPages[] = {
     {10, r0, 0, kSpeakLeft, {"Home again. I never thought the", "town square would look so good."}, 20, false},
     {20, r0, g3, kSpeakRight, {"Lantern-bearer. You went deep.", "Deeper than the others before you."}, 30, false},
@@ -314,10 +327,13 @@ constexpr TalkPage kPages[] = {
     {330, g3, 0, kSpeakLeft, {"But perhaps the light will forgive", "all of us, in the end."}, 340, kKept},
     {340, g3, 0, kSpeakLeft, {"Hurry, lantern-bearer.", "The water is climbing.", "And I am so tired", "of the dark."}, kSceneEnd, false},
 };
+// clang-format on
 // The pause: the square alone until the player moves on.
+// clang-format off
 constexpr RestPage kRests[] = {
     {300, 0, 0, -1, {}, 0, 310, nullptr},
 };
+// clang-format on
 constexpr TownScene kScene = {7, 1, 10, kPages, std::size(kPages), kRests, std::size(kRests), -1, 0};
 }  // namespace square2
 
