@@ -297,3 +297,48 @@ TEST_F(EventSceneTest, FloorFrameShowsTheMeterAndClosesFooterOverlayFade) {
 }
 
 }  // namespace
+
+namespace {
+
+// The first and last column of row y that differ from the cleared screen.
+std::pair<int, int> InkSpan(int y) {
+    const uint32_t background = GetScreenPixel(0, 0);
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < 640; ++x) {
+        if (GetScreenPixel(x, y) != background) {
+            if (first < 0) first = x;
+            last = x;
+        }
+    }
+    return {first, last};
+}
+
+TEST_F(EventSceneTest, RenderedBubbleAndNoticeStandWhereThePagesPutThem) {
+    CSystem* system = world.system.get();
+    system->speechBubbleImage = LoadImageGraph(GAME_DATA_DIR "/img/System_Fukidashi1.png");
+    system->messageBoxImage = LoadImageGraph(GAME_DATA_DIR "/img/System_MessageBox.png");
+    if (system->speechBubbleImage == -1 || system->messageBoxImage == -1)
+        GTEST_SKIP() << "no generated pictures";
+    struct Case {
+        int side;
+        int left;
+        int right;
+    };
+    // The bubble's body starts 24 px in from its tail side; the mirrored one has the tail on the right.
+    for (Case c : {Case{kSpeakLeft, 168 + 24, 567}, Case{kSpeakRight, 88, 487 - 24}}) {
+        ClearDrawTarget();
+        ev.tick = 4;
+        ev.DrawTalkFrame(0, 0, c.side, system);
+        const auto span = InkSpan(290);
+        EXPECT_NEAR(span.first, c.left, 3) << c.side;
+        EXPECT_NEAR(span.second, c.right, 3) << c.side;
+    }
+    ClearDrawTarget();
+    scene::DrawNoticeBox(system, 255, nullptr, 0);
+    const auto span = InkSpan(200);
+    EXPECT_NEAR(span.first, 80, 3);
+    EXPECT_NEAR(span.second, 559, 3);
+}
+
+}  // namespace
