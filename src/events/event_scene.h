@@ -3,6 +3,13 @@
 // footer, talk pages and their rest pose, notices, banners, choice prompts, the white overlay,
 // the hand-over to a fixed battle and the event's end. A content event is its page table plus
 // what is special to it; the routines take explicit arguments where floors draw them differently.
+//
+// A floor scene's Update reads, in the frame's fixed order:
+//   scene::DungeonBackdrop(*this);
+//   if (const TalkPage* p = scene::FindPage(kPages, std::size(kPages), step)) scene::TalkPageStep(*this, *p);
+//   else if (step == kLast) return scene::EventEnd(*this, 130, EventState::done, false);
+//   return scene::FloorFrameEnd(*this);
+// Town scenes draw scene::TownBackdrop and scene::StatusFooter(ev, false) instead.
 #include <cstddef>
 
 #include "dungeon/event.h"
