@@ -219,6 +219,12 @@ TEST_F(EventSceneTest, BattleHandOffWaitsFromThePagesTickToSixty) {
         EXPECT_EQ(world.battle->active, 1);
         EXPECT_EQ(ev.step, 50);
         EXPECT_EQ(ev.tick, 0);
+        // Resumed after a win: forty frames of fade-in, then the next page.
+        int after = 1;
+        while (scene::AfterBattleWait(ev, 60) == 0) ++after;
+        EXPECT_EQ(after, 40);
+        EXPECT_EQ(ev.step, 60);
+        EXPECT_EQ(ev.tick, 0);
     }
 }
 

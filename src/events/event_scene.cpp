@@ -211,6 +211,13 @@ int BattleWait(CEvent& ev, int afterStep) {
     return 1;
 }
 
+int AfterBattleWait(CEvent& ev, int nextStep) {
+    RiseTick(ev, 40);
+    if (ev.tick < 40) return 0;
+    GoTo(ev, nextStep);
+    return 1;
+}
+
 int EventEnd(CEvent& ev, int ownId, int ownState, bool partyLeave) {
     CEventList* list = ev.eventList;
     if (list == nullptr) return 1;

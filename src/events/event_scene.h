@@ -127,6 +127,9 @@ void OverlayFade(CSystem* system, int tick, int factor = 7, int transparent = 0)
 void BattleHandOff(CEvent& ev, const BattleTrack& track, int battleId, int waitStep);
 // The wait step: the tick runs on to 60, then the battle takes over. Returns 1 on that frame.
 int BattleWait(CEvent& ev, int afterStep);
+// After a won battle: the fade-in plays under the backdrop while the tick rises to 40, then the
+// pages after the fight follow. Returns 1 on the frame it moves on.
+int AfterBattleWait(CEvent& ev, int nextStep);
 
 // Ends a floor event: its own state (-1 leaves it as it is), running off, the dungeon back, and
 // partyLeave for the scenes that drain TP or fought. Always returns 1.
