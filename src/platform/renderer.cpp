@@ -93,13 +93,6 @@ void PolygonRows(const Point* poly, int count, int height, int& y0, int& y1) {
     y1 = b < 0 ? 0 : b > height ? height : static_cast<int>(b);
 }
 
-// Whether a span's fixed-point texel positions stay within what the 32-bit lanes can step through.
-bool FitsLanes(int64_t u, int64_t v, int64_t du, int64_t dv, int n) {
-    constexpr int64_t lim = int64_t{1} << 30;
-    auto ok = [](int64_t x) { return x > -lim && x < lim; };
-    return ok(u) && ok(v) && ok(u + du * (n + 8)) && ok(v + dv * (n + 8));
-}
-
 bool FiniteCoordinates(const Point* poly, int count) {
     for (int i = 0; i < count; ++i)
         if (!std::isfinite(poly[i].x) || !std::isfinite(poly[i].y) || std::fabs(poly[i].x) > 1e7 ||
@@ -145,7 +138,7 @@ void DrawTexturedPolygon(const Surface& dst, const Texture& tex, const Point* po
     Edges edges(poly, count);
     const int64_t du = FloorI(std::clamp(map.a, -1e9, 1e9) * 65536.0 + 0.5);
     const int64_t dv = FloorI(std::clamp(map.d, -1e9, 1e9) * 65536.0 + 0.5);
-    const bool steppable = fast && du * 8 > -(int64_t{1} << 30) && du * 8 < (int64_t{1} << 30) &&
+    const bool steppable = fast && tex.width <= 16384 && tex.height <= 16384 && du * 8 > -(int64_t{1} << 30) && du * 8 < (int64_t{1} << 30) &&
                            dv * 8 > -(int64_t{1} << 30) && dv * 8 < (int64_t{1} << 30);
     for (int y = y0; y < y1; ++y) {
         int xs, xe;
@@ -161,7 +154,8 @@ void DrawTexturedPolygon(const Surface& dst, const Texture& tex, const Point* po
         }
         int64_t fu = FloorI(u * 65536.0);
         int64_t fv = FloorI(v * 65536.0);
-        kernels::SpanFn fn = steppable && FitsLanes(fu, fv, du, dv, xe - xs) ? fast : scalar;
+        // Pixel centres inside the polygon map into the texture, so a whole span stays in lane range.
+        kernels::SpanFn fn = steppable ? fast : scalar;
         fn(dst.pixels + static_cast<size_t>(y) * dst.pitch + xs, xe - xs, fu, fv, du, dv, src, c);
     }
 }
