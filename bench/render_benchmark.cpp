@@ -50,7 +50,9 @@ Picture Glow(int size, uint32_t rgb) {
     return p;
 }
 
-Picture Solid(int w, int h, uint32_t argb) { return Picture{w, h, std::vector<uint32_t>(static_cast<size_t>(w) * h, argb)}; }
+Picture Solid(int w, int h, uint32_t argb) {
+    return Picture{w, h, std::vector<uint32_t>(static_cast<size_t>(w) * h, argb)};
+}
 
 Picture Noise(int w, int h, uint32_t seed, bool holes) {
     Picture p{w, h, std::vector<uint32_t>(static_cast<size_t>(w) * h)};
@@ -104,14 +106,15 @@ Scene Veils() {
 // The dungeon: backdrop, floor cells, event symbols, the leader, the frame and the party cards.
 Scene Dungeon() {
     Scene s{"dungeon view",
-            {Noise(640, 480, 2, false), Noise(48, 24, 3, true), Noise(32, 32, 4, true), Noise(640, 480, 5, true),
-             Noise(110, 120, 6, false)},
+            {Noise(640, 480, 2, false), Noise(48, 24, 3, true), Noise(32, 32, 4, true),
+             Noise(640, 480, 5, true), Noise(110, 120, 6, false)},
             {}};
     s.draws.push_back({Op::At, 0, 0, 0});
     for (int row = 0; row < 15; ++row)
         for (int col = 0; col < 15; ++col) {
             s.draws.push_back({Op::At, 1, 320 + (col - row) * 24 - 24, 60 + (col + row) * 12});
-            if ((row * 7 + col) % 9 == 0) s.draws.push_back({Op::At, 2, 320 + (col - row) * 24 - 16, 44 + (col + row) * 12});
+            if ((row * 7 + col) % 9 == 0)
+                s.draws.push_back({Op::At, 2, 320 + (col - row) * 24 - 16, 44 + (col + row) * 12});
         }
     s.draws.push_back({Op::Tint, 0, 170, 170, 170});
     s.draws.push_back({Op::At, 2, 304, 200});
@@ -140,12 +143,24 @@ struct OursScene {
 void DrawOurs(const Scene& s, const OursScene& o) {
     for (const Draw& d : s.draws) {
         switch (d.op) {
-            case Op::Blend: SetBlendMode(d.a, d.b); break;
-            case Op::Tint: SetDrawTint(d.a, d.b, d.c); break;
-            case Op::At: DrawGraphAt(d.a, d.b, o.graphs[d.picture], 1); break;
-            case Op::Rotated: DrawGraphRotated(d.a, d.b, d.scale, d.angle, o.graphs[d.picture], 1, 0); break;
-            case Op::Stretched: DrawGraphStretched(d.a, d.b, d.c, d.d, o.graphs[d.picture], 1); break;
-            case Op::Text: DrawFormattedText(d.a, d.b, 0xFFFFFF, "%s", d.text.c_str()); break;
+            case Op::Blend:
+                SetBlendMode(d.a, d.b);
+                break;
+            case Op::Tint:
+                SetDrawTint(d.a, d.b, d.c);
+                break;
+            case Op::At:
+                DrawGraphAt(d.a, d.b, o.graphs[d.picture], 1);
+                break;
+            case Op::Rotated:
+                DrawGraphRotated(d.a, d.b, d.scale, d.angle, o.graphs[d.picture], 1, 0);
+                break;
+            case Op::Stretched:
+                DrawGraphStretched(d.a, d.b, d.c, d.d, o.graphs[d.picture], 1);
+                break;
+            case Op::Text:
+                DrawFormattedText(d.a, d.b, 0xFFFFFF, "%s", d.text.c_str());
+                break;
         }
     }
 }
@@ -161,8 +176,8 @@ struct SdlScene {
 };
 
 SDL_Texture* TextureOf(SdlScene& sdl, const Picture& p) {
-    SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(p.pixels.data()), p.width, p.height,
-                                                           32, p.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<uint32_t*>(p.pixels.data()), p.width, p.height, 32, p.width * 4, SDL_PIXELFORMAT_ARGB8888);
     SDL_Texture* t = SDL_CreateTextureFromSurface(sdl.renderer, surf);
     SDL_FreeSurface(surf);
     return t;
@@ -210,7 +225,9 @@ void DrawSdl(const Scene& s, SdlScene& sdl) {
         switch (d.op) {
             case Op::Blend:
                 // SDL's software renderer knows no subtraction or additive strength; the nearest it has.
-                mode = d.a == 2 || d.a == 3 ? SDL_BLENDMODE_ADD : d.a == 4 ? SDL_BLENDMODE_MOD : SDL_BLENDMODE_BLEND;
+                mode = d.a == 2 || d.a == 3 ? SDL_BLENDMODE_ADD
+                       : d.a == 4           ? SDL_BLENDMODE_MOD
+                                            : SDL_BLENDMODE_BLEND;
                 alpha = static_cast<Uint8>(d.a == 0 ? 255 : d.b);
                 break;
             case Op::Tint:
@@ -275,7 +292,8 @@ void BM_Ours(benchmark::State& state) {
     const Scene& scene = Scenes()[state.range(0)];
     LibraryScope lib;
     OursScene o;
-    for (const Picture& p : scene.pictures) o.graphs.push_back(CreateGraphFromPixels(p.width, p.height, p.pixels.data()));
+    for (const Picture& p : scene.pictures)
+        o.graphs.push_back(CreateGraphFromPixels(p.width, p.height, p.pixels.data()));
     DrawOurs(scene, o);  // warm the glyph cache
     auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {

@@ -1,8 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <dirent.h>
-#include <zlib.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <cstdio>
 #include <fstream>
@@ -36,13 +35,16 @@ std::vector<unsigned char> ReadBytes(const std::string& path) {
 
 std::string WriteTemp(const std::string& name, const std::vector<unsigned char>& bytes) {
     std::string path = testing::TempDir() + "/" + name;
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return path;
 }
 
 uint32_t Premultiplied(uint32_t a, uint32_t r, uint32_t g, uint32_t b) {
-    auto pm = [a](uint32_t c) { uint32_t x = c * a + 128; return (x + (x >> 8)) >> 8; };
+    auto pm = [a](uint32_t c) {
+        uint32_t x = c * a + 128;
+        return (x + (x >> 8)) >> 8;
+    };
     return (a << 24) | (pm(r) << 16) | (pm(g) << 8) | pm(b);
 }
 
@@ -84,7 +86,8 @@ TEST(PlatformImage, KnownPixels) {
     for (const Case& c : cases) {
         int g = LoadImageGraph((kSuite + c.file).c_str(), 0);
         ASSERT_GT(g, 0) << c.file;
-        EXPECT_EQ(PixelOf(g, c.x, c.y), Premultiplied(c.a, c.r, c.g, c.b)) << c.file << " " << c.x << "," << c.y;
+        EXPECT_EQ(PixelOf(g, c.x, c.y), Premultiplied(c.a, c.r, c.g, c.b))
+            << c.file << " " << c.x << "," << c.y;
     }
 }
 
@@ -97,7 +100,8 @@ TEST(PlatformImage, InterlacedImagesMatchTheirPlainTwins) {
         ASSERT_GT(a, 0);
         ASSERT_GT(b, 0) << name.substr(1);
         for (int y = 0; y < 32; ++y)
-            for (int x = 0; x < 32; ++x) ASSERT_EQ(PixelOf(a, x, y), PixelOf(b, x, y)) << name << " " << x << "," << y;
+            for (int x = 0; x < 32; ++x)
+                ASSERT_EQ(PixelOf(a, x, y), PixelOf(b, x, y)) << name << " " << x << "," << y;
     }
 }
 

@@ -30,11 +30,13 @@ Rgb At(int x, int y) {
 ::testing::AssertionResult Near(Rgb got, Rgb want) {
     if (std::abs(got.r - want.r) <= 1 && std::abs(got.g - want.g) <= 1 && std::abs(got.b - want.b) <= 1)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "got (" << got.r << "," << got.g << "," << got.b << ") want (" << want.r
-                                         << "," << want.g << "," << want.b << ")";
+    return ::testing::AssertionFailure() << "got (" << got.r << "," << got.g << "," << got.b << ") want ("
+                                         << want.r << "," << want.g << "," << want.b << ")";
 }
 
-std::vector<uint32_t> Snapshot() { return std::vector<uint32_t>(GetScreenPixels(), GetScreenPixels() + 640 * 480); }
+std::vector<uint32_t> Snapshot() {
+    return std::vector<uint32_t>(GetScreenPixels(), GetScreenPixels() + 640 * 480);
+}
 
 TEST(PlatformRender, BlendModesClampAndTint) {
     HeadlessLibrary lib;
@@ -429,7 +431,8 @@ TEST(PlatformRender, VectorAndPlainRowLoopsDrawTheSamePixels) {
                         DrawGraphMirrored(x + 20, y, g, transparent);
                         DrawGraphRotated(x + 30, y + 40, 2.7, 0.3 + k, g, transparent, k % 2);
                         DrawGraphStretched(x, y + 60, x + 41, y + 83, g, transparent);
-                        DrawGraphWarped(x, y + 30, x + 30, y + 25, x + 35, y + 50, x - 3, y + 55, g, transparent);
+                        DrawGraphWarped(x, y + 30, x + 30, y + 25, x + 35, y + 50, x - 3, y + 55, g,
+                                        transparent);
                         DrawRectangle(x + 50, y, x + 61, y + 7, 0x80FF40, 1);
                         DrawFormattedText(x, y + 70, 0xFFE080, "Ag%d", k);
                     }

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -108,7 +107,7 @@ TEST(PlatformInput, PadBitsMatchTheButtonTable) {
 }
 
 class PlatformFiles : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         char buf[256];
         ASSERT_EQ(GetRawDirectory(buf), 0);

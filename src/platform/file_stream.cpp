@@ -64,9 +64,8 @@ std::string PortablePath(const char* path) {
 }
 
 const StreamFunctionTable kRawTable = {
-    OpenRawFile,       CloseRawFile,     TellRawFile,        SeekRawFile,
-    ReadRawFile,       IsRawFileEnd,     IsRawFileIdle,      ChangeRawDirectory,
-    GetRawDirectory,   FindFirstRawFile, FindNextRawFile,    FindCloseRawFile,
+    OpenRawFile,   CloseRawFile,       TellRawFile,     SeekRawFile,      ReadRawFile,     IsRawFileEnd,
+    IsRawFileIdle, ChangeRawDirectory, GetRawDirectory, FindFirstRawFile, FindNextRawFile, FindCloseRawFile,
 };
 const StreamFunctionTable* g_current = &kRawTable;
 
@@ -173,13 +172,17 @@ int FindCloseRawFile(SearchHandle search) {
     return 0;
 }
 
-const StreamFunctionTable& RawStreamFunctions() { return kRawTable; }
+const StreamFunctionTable& RawStreamFunctions() {
+    return kRawTable;
+}
 
 void SetStreamFunctionTable(const StreamFunctionTable* table) {
     g_current = table ? table : &kRawTable;
 }
 
-const StreamFunctionTable& CurrentStreamFunctions() { return *g_current; }
+const StreamFunctionTable& CurrentStreamFunctions() {
+    return *g_current;
+}
 
 bool ReadAssetFile(const char* path, std::vector<unsigned char>& out) {
     out.clear();

@@ -8,8 +8,8 @@
 
 // What a directory search reports of one entry.
 struct FileInfo {
-    char name[260];          // UTF-8, zero-terminated
-    uint32_t attributes;     // 0x10 = directory
+    char name[260];       // UTF-8, zero-terminated
+    uint32_t attributes;  // 0x10 = directory
     uint64_t creationTime;
     uint64_t lastAccessTime;
     uint64_t lastWriteTime;
@@ -21,16 +21,16 @@ using SearchHandle = intptr_t;  // -1 = failure
 
 struct StreamFunctionTable {
     StreamHandle (*Open)(const char* path, const char* mode, int unused, int background);
-    int (*Close)(StreamHandle handle);                       // 0, -1 for a handle without a file
-    int64_t (*Tell)(StreamHandle handle);                    // position, -1 for a bad handle
+    int (*Close)(StreamHandle handle);                             // 0, -1 for a handle without a file
+    int64_t (*Tell)(StreamHandle handle);                          // position, -1 for a bad handle
     int (*Seek)(StreamHandle handle, int64_t offset, int origin);  // origin 0 start, 1 current, 2 end
     size_t (*Read)(void* buffer, size_t elementSize, size_t elementCount, StreamHandle handle);
     int (*Eof)(StreamHandle handle);
-    int (*IsIdle)(StreamHandle handle);                      // 1 when no background read is pending
+    int (*IsIdle)(StreamHandle handle);  // 1 when no background read is pending
     int (*ChangeDirectory)(const char* path);
     int (*GetDirectory)(char* buffer256);
     SearchHandle (*FindFirst)(const char* pattern, FileInfo* info);
-    int (*FindNext)(SearchHandle search, FileInfo* info);    // 0, -1 when no more entries
+    int (*FindNext)(SearchHandle search, FileInfo* info);  // 0, -1 when no more entries
     int (*FindClose)(SearchHandle search);
 };
 

@@ -28,7 +28,9 @@ void ReadFromMemory(png_structp png, png_bytep out, png_size_t count) {
 }
 
 void QuietWarning(png_structp, png_const_charp) {}
-void ThrowError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void ThrowError(png_structp png, png_const_charp) {
+    png_longjmp(png, 1);
+}
 
 }  // namespace
 
@@ -79,7 +81,10 @@ bool DecodePng(const unsigned char* data, size_t size, Image& out) {
         const unsigned char* p = raw->data();
         for (size_t i = 0; i < image->pixels.size(); ++i, p += 4) {
             uint32_t a = p[3];
-            auto pm = [a](uint32_t c) { uint32_t x = c * a + 128; return (x + (x >> 8)) >> 8; };
+            auto pm = [a](uint32_t c) {
+                uint32_t x = c * a + 128;
+                return (x + (x >> 8)) >> 8;
+            };
             image->pixels[i] = (a << 24) | (pm(p[0]) << 16) | (pm(p[1]) << 8) | pm(p[2]);
         }
         MarkOpaque(*image);

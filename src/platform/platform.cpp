@@ -75,8 +75,8 @@ const GraphEntry* FindGraph(int handle) {
 }
 
 render::Texture TextureOf(const GraphEntry& g) {
-    return render::Texture{g.image->pixels.data() + static_cast<size_t>(g.y) * g.image->width + g.x, g.w,
-                           g.h, g.image->width, g.image->opaque};
+    return render::Texture{g.image->pixels.data() + static_cast<size_t>(g.y) * g.image->width + g.x, g.w, g.h,
+                           g.image->width, g.image->opaque};
 }
 
 void Record(const char* op, std::initializer_list<double> args, int result = 0, const char* text = nullptr) {
@@ -115,7 +115,8 @@ int DrawMapped(const GraphEntry& g, const render::Affine& forward, bool transpar
         poly[i].y = forward.d * corners[i][0] + forward.e * corners[i][1] + forward.f;
     }
     Library& l = Lib();
-    render::DrawTexturedPolygon(Screen(), TextureOf(g), poly, 4, inverse, transparent, l.draw, l.draw.bilinear);
+    render::DrawTexturedPolygon(Screen(), TextureOf(g), poly, 4, inverse, transparent, l.draw,
+                                l.draw.bilinear);
     return 0;
 }
 
@@ -134,7 +135,9 @@ bool TriangleMap(const render::Point s[3], const render::Point t[3], render::Aff
     return true;
 }
 
-int Clamp255(int v) { return v < 0 ? 0 : v > 255 ? 255 : v; }
+int Clamp255(int v) {
+    return v < 0 ? 0 : v > 255 ? 255 : v;
+}
 
 }  // namespace
 
@@ -204,7 +207,9 @@ int PumpWindowMessages() {
 
 // ---- Frame ----
 
-int SelectDrawTarget(int target) { return target == kBackScreen ? 0 : -1; }
+int SelectDrawTarget(int target) {
+    return target == kBackScreen ? 0 : -1;
+}
 
 int ClearDrawTarget() {
     Library& l = Lib();
@@ -247,19 +252,22 @@ int LoadImageGraphGrid(const char* path, int count, int across, int down, int ce
     if (image) {
         bool fits = true;
         for (int i = 0; i < count && fits; ++i) {
-            int64_t x = static_cast<int64_t>(i % across) * cellWidth, y = static_cast<int64_t>(i / across) * cellHeight;
+            int64_t x = static_cast<int64_t>(i % across) * cellWidth,
+                    y = static_cast<int64_t>(i / across) * cellHeight;
             fits = x + cellWidth <= image->width && y + cellHeight <= image->height;
         }
         if (fits) {
             for (int i = 0; i < count; ++i)
-                handles[i] = AddGraph(image, (i % across) * cellWidth, (i / across) * cellHeight, cellWidth, cellHeight);
+                handles[i] = AddGraph(image, (i % across) * cellWidth, (i / across) * cellHeight, cellWidth,
+                                      cellHeight);
             result = 0;
         }
     }
     if (result != 0 && handles)
         for (int i = 0; i < count; ++i) handles[i] = -1;
-    Record("LoadImageGraphGrid", {double(count), double(across), double(down), double(cellWidth), double(cellHeight)},
-           result, path ? path : "");
+    Record("LoadImageGraphGrid",
+           {double(count), double(across), double(down), double(cellWidth), double(cellHeight)}, result,
+           path ? path : "");
     return result;
 }
 
@@ -337,7 +345,8 @@ int DrawGraphMirrored(int x, int y, int graph, int transparent) {
 }
 
 int DrawGraphStretched(int x1, int y1, int x2, int y2, int graph, int transparent) {
-    Record("DrawGraphStretched", {double(x1), double(y1), double(x2), double(y2), double(graph), double(transparent)});
+    Record("DrawGraphStretched",
+           {double(x1), double(y1), double(x2), double(y2), double(graph), double(transparent)});
     const GraphEntry* g = FindGraph(graph);
     if (!g) return -1;
     if (x2 - x1 == g->w && y2 - y1 == g->h) {
@@ -348,10 +357,10 @@ int DrawGraphStretched(int x1, int y1, int x2, int y2, int graph, int transparen
     return DrawMapped(*g, f, transparent != 0);
 }
 
-int DrawGraphRotatedAbout(int x, int y, int cx, int cy, double scale, double angle, int graph, int transparent,
-                          int mirror) {
-    Record("DrawGraphRotatedAbout", {double(x), double(y), double(cx), double(cy), scale, angle, double(graph),
-                                     double(transparent), double(mirror)});
+int DrawGraphRotatedAbout(int x, int y, int cx, int cy, double scale, double angle, int graph,
+                          int transparent, int mirror) {
+    Record("DrawGraphRotatedAbout", {double(x), double(y), double(cx), double(cy), scale, angle,
+                                     double(graph), double(transparent), double(mirror)});
     const GraphEntry* g = FindGraph(graph);
     if (!g) return -1;
     if (!std::isfinite(scale) || !std::isfinite(angle)) return 0;
@@ -364,13 +373,15 @@ int DrawGraphRotatedAbout(int x, int y, int cx, int cy, double scale, double ang
 }
 
 int DrawGraphRotated(int x, int y, double scale, double angle, int graph, int transparent, int mirror) {
-    Record("DrawGraphRotated", {double(x), double(y), scale, angle, double(graph), double(transparent), double(mirror)});
+    Record("DrawGraphRotated",
+           {double(x), double(y), scale, angle, double(graph), double(transparent), double(mirror)});
     const GraphEntry* g = FindGraph(graph);
     if (!g) return -1;
     if (!std::isfinite(scale) || !std::isfinite(angle)) return 0;
     // Unturned, unscaled pictures with an even size land on whole pixels: copy them straight.
     if (scale == 1.0 && angle == 0.0 && g->w % 2 == 0 && g->h % 2 == 0) {
-        render::Blit(Screen(), TextureOf(*g), x - g->w / 2, y - g->h / 2, mirror != 0, transparent != 0, Lib().draw);
+        render::Blit(Screen(), TextureOf(*g), x - g->w / 2, y - g->h / 2, mirror != 0, transparent != 0,
+                     Lib().draw);
         return 0;
     }
     double c = std::cos(angle) * scale, s = std::sin(angle) * scale, m = mirror ? -1.0 : 1.0;
@@ -380,13 +391,16 @@ int DrawGraphRotated(int x, int y, double scale, double angle, int graph, int tr
     return DrawMapped(*g, f, transparent != 0);
 }
 
-int DrawGraphWarped(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, int graph, int transparent) {
-    Record("DrawGraphWarped", {double(x1), double(y1), double(x2), double(y2), double(x3), double(y3), double(x4),
-                               double(y4), double(graph), double(transparent)});
+int DrawGraphWarped(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, int graph,
+                    int transparent) {
+    Record("DrawGraphWarped", {double(x1), double(y1), double(x2), double(y2), double(x3), double(y3),
+                               double(x4), double(y4), double(graph), double(transparent)});
     const GraphEntry* g = FindGraph(graph);
     if (!g) return -1;
     // Two triangles share the diagonal from top-left to bottom-right; span rules draw its pixels once.
-    render::Point s[4] = {{double(x1), double(y1)}, {double(x2), double(y2)}, {double(x3), double(y3)},
+    render::Point s[4] = {{double(x1), double(y1)},
+                          {double(x2), double(y2)},
+                          {double(x3), double(y3)},
                           {double(x4), double(y4)}};
     render::Point t[4] = {{0, 0}, {double(g->w), 0}, {double(g->w), double(g->h)}, {0, double(g->h)}};
     const int tris[2][3] = {{0, 1, 2}, {0, 2, 3}};
@@ -396,7 +410,8 @@ int DrawGraphWarped(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int 
         render::Point pt[3] = {t[tri[0]], t[tri[1]], t[tri[2]]};
         render::Affine map;
         if (!TriangleMap(ps, pt, map)) continue;
-        render::DrawTexturedPolygon(Screen(), TextureOf(*g), ps, 3, map, transparent != 0, l.draw, l.draw.bilinear);
+        render::DrawTexturedPolygon(Screen(), TextureOf(*g), ps, 3, map, transparent != 0, l.draw,
+                                    l.draw.bilinear);
     }
     return 0;
 }
@@ -419,7 +434,8 @@ int DrawRectangle(int x1, int y1, int x2, int y2, unsigned int colour, int fille
 }
 
 int DrawLineSegment(int x1, int y1, int x2, int y2, unsigned int colour, int thickness) {
-    Record("DrawLineSegment", {double(x1), double(y1), double(x2), double(y2), double(colour), double(thickness)});
+    Record("DrawLineSegment",
+           {double(x1), double(y1), double(x2), double(y2), double(colour), double(thickness)});
     double dx = x2 - x1, dy = y2 - y1, len = std::sqrt(dx * dx + dy * dy);
     if (len == 0) return 0;
     double half = std::max(thickness, 1) / 2.0;
@@ -635,9 +651,13 @@ int TransformVector(Vector3* out, const Vector3* in, const Matrix* m) {
 
 // ---- Harness controls ----
 
-void SetHeadless(bool headless) { Lib().headless = headless; }
+void SetHeadless(bool headless) {
+    Lib().headless = headless;
+}
 
-bool IsHeadless() { return Lib().headless; }
+bool IsHeadless() {
+    return Lib().headless;
+}
 
 void SetRandomSeed(uint32_t seed) {
     Library& l = Lib();
@@ -651,7 +671,9 @@ void SetScriptedInput(int padBits, const std::vector<int>& heldKeys) {
     l.scriptedKeys = heldKeys;
 }
 
-const uint32_t* GetScreenPixels() { return Lib().screen.data(); }
+const uint32_t* GetScreenPixels() {
+    return Lib().screen.data();
+}
 
 uint32_t GetScreenPixel(int x, int y) {
     if (x < 0 || y < 0 || x >= kScreenWidth || y >= kScreenHeight) return 0;
@@ -686,19 +708,32 @@ int CreateGraphFromPixels(int width, int height, const uint32_t* pixels) {
     image->pixels.resize(static_cast<size_t>(width) * height);
     for (size_t i = 0; i < image->pixels.size(); ++i) {
         uint32_t p = pixels[i], a = p >> 24;
-        auto pm = [a](uint32_t c) { uint32_t x = c * a + 128; return (x + (x >> 8)) >> 8; };
+        auto pm = [a](uint32_t c) {
+            uint32_t x = c * a + 128;
+            return (x + (x >> 8)) >> 8;
+        };
         image->pixels[i] = (a << 24) | (pm((p >> 16) & 255) << 16) | (pm((p >> 8) & 255) << 8) | pm(p & 255);
     }
     platform::MarkOpaque(*image);
     return AddGraph(image, 0, 0, width, height);
 }
 
-int64_t GetPresentedFrameCount() { return Lib().frames; }
+int64_t GetPresentedFrameCount() {
+    return Lib().frames;
+}
 
-void StartRecording() { Lib().recording = true; }
+void StartRecording() {
+    Lib().recording = true;
+}
 
-void StopRecording() { Lib().recording = false; }
+void StopRecording() {
+    Lib().recording = false;
+}
 
-void ClearRecordedCalls() { Lib().calls.clear(); }
+void ClearRecordedCalls() {
+    Lib().calls.clear();
+}
 
-const std::vector<RecordedCall>& GetRecordedCalls() { return Lib().calls; }
+const std::vector<RecordedCall>& GetRecordedCalls() {
+    return Lib().calls;
+}

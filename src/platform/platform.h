@@ -16,25 +16,25 @@ inline constexpr int kScreenHeight = 480;
 
 // ---- Start-up and window ----
 int SetWindowCaption(const char* caption);
-int ChangeWindowMode(int windowed);      // non-zero: a 640 x 480 window; 0: full screen
-int SetLogFileOutput(int enabled);       // 0: no log file
-int StartLibrary();                      // 0 ok, -1 failure; seeds the random generator
-int EndLibrary();                        // frees every handle; StartLibrary may be called again
-int PumpWindowMessages();                // 0, or -1 once the window has been closed
-int WriteLog(const char* line);          // one line to the library's log (when enabled)
+int ChangeWindowMode(int windowed);  // non-zero: a 640 x 480 window; 0: full screen
+int SetLogFileOutput(int enabled);   // 0: no log file
+int StartLibrary();                  // 0 ok, -1 failure; seeds the random generator
+int EndLibrary();                    // frees every handle; StartLibrary may be called again
+int PumpWindowMessages();            // 0, or -1 once the window has been closed
+int WriteLog(const char* line);      // one line to the library's log (when enabled)
 
 // ---- Frame ----
 inline constexpr int kBackScreen = -2;
-int SelectDrawTarget(int target);        // kBackScreen
+int SelectDrawTarget(int target);  // kBackScreen
 int ClearDrawTarget();
-int PresentFrame();                      // shows the back screen; paces the loop to 60 frames a second
-int SetSamplingMode(int mode);           // 1: bilinear filtering of scaled and rotated drawing, 0: nearest
+int PresentFrame();             // shows the back screen; paces the loop to 60 frames a second
+int SetSamplingMode(int mode);  // 1: bilinear filtering of scaled and rotated drawing, 0: nearest
 
 // ---- Images ----
 int LoadImageGraph(const char* path, int unused = 0);
 // Cuts an image into `count` cells of cellWidth x cellHeight, row by row; fills handles[0..count-1].
-int LoadImageGraphGrid(const char* path, int count, int across, int down, int cellWidth,
-                       int cellHeight, int* handles, int unused = 0);
+int LoadImageGraphGrid(const char* path, int count, int across, int down, int cellWidth, int cellHeight,
+                       int* handles, int unused = 0);
 int CreateSubGraph(int x, int y, int width, int height, int source);  // shares the source's pixels
 int CreateBlankGraph(int width, int height, int unused = 0);
 int CopyScreenToGraph(int x1, int y1, int x2, int y2, int graph, int unused = 1);
@@ -45,8 +45,7 @@ int ReleaseGraph(int graph, int unused = 0);
 int DrawGraphAt(int x, int y, int graph, int transparent);
 int DrawGraphMirrored(int x, int y, int graph, int transparent);
 int DrawGraphStretched(int x1, int y1, int x2, int y2, int graph, int transparent);
-int DrawGraphRotated(int x, int y, double scale, double angle, int graph, int transparent,
-                     int mirror = 0);
+int DrawGraphRotated(int x, int y, double scale, double angle, int graph, int transparent, int mirror = 0);
 int DrawGraphRotatedAbout(int x, int y, int cx, int cy, double scale, double angle, int graph,
                           int transparent, int mirror = 0);
 // Corners: top-left, top-right, bottom-right, bottom-left.
@@ -69,21 +68,21 @@ unsigned int MakeColorCode(int r, int g, int b);  // 0x00RRGGBB
 // printf-style into 2048 bytes (UTF-8), one line in the default font, top-left at (x, y).
 int DrawFormattedText(int x, int y, unsigned int colour, const char* format, ...)
     __attribute__((format(printf, 4, 5)));
-int SetDefaultFontType(int type);          // bit 0 edge, bit 1 anti-aliased
+int SetDefaultFontType(int type);  // bit 0 edge, bit 1 anti-aliased
 int SetDefaultFontThickness(int thickness);
 int SetDefaultFontSize(int size);
 int SetDefaultFontFace(const char* face, int charset = -1);
 
 // ---- Sound ----
-int SetSoundLoadMode(int mode);            // 3: sounds loaded from now on stream from their files
+int SetSoundLoadMode(int mode);  // 3: sounds loaded from now on stream from their files
 int LoadSoundFile(const char* path, int buffers = 3, int unused = -1);  // WAV or Ogg Vorbis
-inline constexpr int kPlayBackground = 1;  // once, in the background
+inline constexpr int kPlayBackground = 1;                               // once, in the background
 inline constexpr int kPlayLoop = 3;
 int PlaySoundHandle(int sound, int type, int fromStart = 1);
 int StopSoundHandle(int sound);
 int ReleaseSoundHandle(int sound, int unused = 0);  // stops and frees
-int IsSoundPlaying(int sound);             // 1 playing, 0 not, -1 bad handle
-int SetSoundVolume(int sound, int volume); // 0..255
+int IsSoundPlaying(int sound);                      // 1 playing, 0 not, -1 bad handle
+int SetSoundVolume(int sound, int volume);          // 0..255
 
 // ---- Input ----
 inline constexpr int kPadSourceKeyAndJoy1 = 0x1001;
@@ -101,10 +100,10 @@ inline constexpr int kKeyEscape = 1;
 inline constexpr int kKeyA = 30;
 inline constexpr int kKeyS = 31;
 inline constexpr int kKeyM = 50;
-int IsKeyHeld(int scanCode);               // 1 while held, else 0
+int IsKeyHeld(int scanCode);  // 1 while held, else 0
 
 // ---- Random numbers ----
-int PickRandom(int max);                   // uniform 0..max inclusive (32-bit Mersenne Twister)
+int PickRandom(int max);  // uniform 0..max inclusive (32-bit Mersenne Twister)
 
 // ---- Matrices (single precision, row vectors: point x matrix, translation in elements 12..14) ----
 struct Matrix {
@@ -117,24 +116,25 @@ int MakeIdentityMatrix(Matrix* out);
 int MakeRotationZMatrix(Matrix* out, float angle);
 int MakeScaleMatrix(Matrix* out, float sx, float sy, float sz);
 int MakeTranslationMatrix(Matrix* out, float x, float y, float z);
-int MultiplyMatrix(Matrix* out, const Matrix* a, const Matrix* b);    // a x b; out may alias
+int MultiplyMatrix(Matrix* out, const Matrix* a, const Matrix* b);      // a x b; out may alias
 int TransformVector(Vector3* out, const Vector3* in, const Matrix* m);  // (in, 1) x m; out may alias
 
 // ---- Harness controls (tests, the replay tool, benchmarks) ----
-void SetHeadless(bool headless);           // before StartLibrary
+void SetHeadless(bool headless);  // before StartLibrary
 bool IsHeadless();
-void SetRandomSeed(uint32_t seed);         // reseeds now; StartLibrary keeps a seed set before it
+void SetRandomSeed(uint32_t seed);  // reseeds now; StartLibrary keeps a seed set before it
 // Headless: the pad word and the held scan codes that input reports from now on.
 void SetScriptedInput(int padBits, const std::vector<int>& heldKeys);
-const uint32_t* GetScreenPixels();         // 640 x 480, row by row, 0xAARRGGBB
-uint32_t GetScreenPixel(int x, int y);     // 0 outside the screen
+const uint32_t* GetScreenPixels();      // 640 x 480, row by row, 0xAARRGGBB
+uint32_t GetScreenPixel(int x, int y);  // 0 outside the screen
 bool SaveScreenPng(const char* path);
-bool SaveWindowPng(const char* path);      // what the window shows (windowed mode only)
-// A graph's pixels (premultiplied 0xAARRGGBB); pitch in pixels, as sub-graphs look into their source. nullptr if invalid.
+bool SaveWindowPng(const char* path);  // what the window shows (windowed mode only)
+// A graph's pixels (premultiplied 0xAARRGGBB); pitch in pixels, as sub-graphs look into their source. nullptr
+// if invalid.
 const uint32_t* GetGraphPixels(int graph, int* width, int* height, int* pitch);
 // A new graph from straight (not premultiplied) 0xAARRGGBB pixels, row by row; -1 if the size is bad.
 int CreateGraphFromPixels(int width, int height, const uint32_t* pixels);
-int64_t GetPresentedFrameCount();          // frames presented since StartLibrary
+int64_t GetPresentedFrameCount();  // frames presented since StartLibrary
 
 struct RecordedCall {
     std::string op;            // the operation's name, e.g. "DrawGraphRotated"

@@ -138,7 +138,8 @@ void DrawTexturedPolygon(const Surface& dst, const Texture& tex, const Point* po
     Edges edges(poly, count);
     const int64_t du = FloorI(std::clamp(map.a, -1e9, 1e9) * 65536.0 + 0.5);
     const int64_t dv = FloorI(std::clamp(map.d, -1e9, 1e9) * 65536.0 + 0.5);
-    const bool steppable = fast && tex.width <= 16384 && tex.height <= 16384 && du * 8 > -(int64_t{1} << 30) && du * 8 < (int64_t{1} << 30) &&
+    const bool steppable = fast && tex.width <= 16384 && tex.height <= 16384 &&
+                           du * 8 > -(int64_t{1} << 30) && du * 8 < (int64_t{1} << 30) &&
                            dv * 8 > -(int64_t{1} << 30) && dv * 8 < (int64_t{1} << 30);
     for (int y = y0; y < y1; ++y) {
         int xs, xe;
@@ -160,8 +161,7 @@ void DrawTexturedPolygon(const Surface& dst, const Texture& tex, const Point* po
     }
 }
 
-void FillRect(const Surface& dst, int x1, int y1, int x2, int y2, uint32_t colour,
-              const DrawState& state) {
+void FillRect(const Surface& dst, int x1, int y1, int x2, int y2, uint32_t colour, const DrawState& state) {
     BlendContext c = MakeContext(state);
     if (DrawsNothing(c)) return;
     int xa = std::max(std::min(x1, x2), 0), xb = std::min(std::max(x1, x2), dst.width);
@@ -172,8 +172,7 @@ void FillRect(const Surface& dst, int x1, int y1, int x2, int y2, uint32_t colou
     for (int y = ya; y < yb; ++y) fn(dst.pixels + static_cast<size_t>(y) * dst.pitch + xa, xb - xa, s, c);
 }
 
-void FillPolygon(const Surface& dst, const Point* poly, int count, uint32_t colour,
-                 const DrawState& state) {
+void FillPolygon(const Surface& dst, const Point* poly, int count, uint32_t colour, const DrawState& state) {
     BlendContext c = MakeContext(state);
     if (DrawsNothing(c) || count < 3 || !FiniteCoordinates(poly, count)) return;
     int y0, y1;
@@ -188,8 +187,8 @@ void FillPolygon(const Surface& dst, const Point* poly, int count, uint32_t colo
     }
 }
 
-void DrawCoverage(const Surface& dst, int x, int y, const uint8_t* mask, int width, int height,
-                  int pitch, uint32_t colour, const DrawState& state) {
+void DrawCoverage(const Surface& dst, int x, int y, const uint8_t* mask, int width, int height, int pitch,
+                  uint32_t colour, const DrawState& state) {
     BlendContext c = MakeContext(state);
     if (DrawsNothing(c)) return;
     int x0 = std::max(x, 0), x1 = std::min(x + width, dst.width);

@@ -22,13 +22,14 @@ struct Texture {
 
 // Blend mode, its clamped parameter, tint and sampling: everything a draw call reads of the state.
 struct DrawState {
-    int mode = 0;      // 0 none, 1 alpha, 2 add, 3 subtract, 4 multiply
-    int param = 255;   // 0..255
+    int mode = 0;     // 0 none, 1 alpha, 2 add, 3 subtract, 4 multiply
+    int param = 255;  // 0..255
     int tintR = 255, tintG = 255, tintB = 255;
     bool bilinear = false;
 };
 
-// An affine map from screen positions (pixel centres) to texel positions: u = a x + b y + c, v = d x + e y + f.
+// An affine map from screen positions (pixel centres) to texel positions: u = a x + b y + c, v = d x + e y +
+// f.
 struct Affine {
     double a, b, c, d, e, f;
 };
@@ -46,16 +47,14 @@ void DrawTexturedPolygon(const Surface& dst, const Texture& tex, const Point* po
                          const Affine& map, bool transparent, const DrawState& state, bool bilinear);
 
 // A solid colour (0x00RRGGBB) over [x1, x2) x [y1, y2).
-void FillRect(const Surface& dst, int x1, int y1, int x2, int y2, uint32_t colour,
-              const DrawState& state);
+void FillRect(const Surface& dst, int x1, int y1, int x2, int y2, uint32_t colour, const DrawState& state);
 
 // A solid colour over a convex polygon.
-void FillPolygon(const Surface& dst, const Point* poly, int count, uint32_t colour,
-                 const DrawState& state);
+void FillPolygon(const Surface& dst, const Point* poly, int count, uint32_t colour, const DrawState& state);
 
 // An 8-bit coverage mask in a solid colour, top-left at (x, y).
-void DrawCoverage(const Surface& dst, int x, int y, const uint8_t* mask, int width, int height,
-                  int pitch, uint32_t colour, const DrawState& state);
+void DrawCoverage(const Surface& dst, int x, int y, const uint8_t* mask, int width, int height, int pitch,
+                  uint32_t colour, const DrawState& state);
 
 // Turns the AVX2 row loops on or off (they are on where the processor has them); returns the old
 // setting. Both paths give identical pixels; tests compare them.

@@ -17,14 +17,18 @@ inline uint32_t Bilerp(uint32_t p00, uint32_t p01, uint32_t p10, uint32_t p11, u
     return out;
 }
 
-inline int Clamp(int v, int hi) { return v < 0 ? 0 : v > hi ? hi : v; }
+inline int Clamp(int v, int hi) {
+    return v < 0 ? 0 : v > hi ? hi : v;
+}
 
 template <int Mode, bool Tint, bool Opaque, bool Mirror>
 void BlitRow(uint32_t* d, const uint32_t* s, int n, const BlendContext& c) {
     for (int i = 0; i < n; ++i) {
         uint32_t p = Mirror ? s[-i] : s[i];
-        if constexpr (Opaque) p |= 0xFF000000u;
-        else if (p == 0) continue;
+        if constexpr (Opaque)
+            p |= 0xFF000000u;
+        else if (p == 0)
+            continue;
         BlendPixel<Mode, Tint>(d[i], p, c);
     }
 }
@@ -41,7 +45,8 @@ void SpanRow(uint32_t* d, int n, int64_t u, int64_t v, int64_t du, int64_t dv, c
         uint32_t p;
         if constexpr (Bilinear) {
             int ix = static_cast<int>(u >> 16), iy = static_cast<int>(v >> 16);
-            uint32_t fx = (static_cast<uint32_t>(u >> 8) & 255u) >> 2, fy = (static_cast<uint32_t>(v >> 8) & 255u) >> 2;
+            uint32_t fx = (static_cast<uint32_t>(u >> 8) & 255u) >> 2,
+                     fy = (static_cast<uint32_t>(v >> 8) & 255u) >> 2;
             int x0 = Clamp(ix, wm), x1 = Clamp(ix + 1, wm);
             const uint32_t* r0 = src.pixels + static_cast<size_t>(Clamp(iy, hm)) * src.pitch;
             const uint32_t* r1 = src.pixels + static_cast<size_t>(Clamp(iy + 1, hm)) * src.pitch;
@@ -50,8 +55,10 @@ void SpanRow(uint32_t* d, int n, int64_t u, int64_t v, int64_t du, int64_t dv, c
             int ix = Clamp(static_cast<int>(u >> 16), wm), iy = Clamp(static_cast<int>(v >> 16), hm);
             p = src.pixels[static_cast<size_t>(iy) * src.pitch + ix];
         }
-        if constexpr (Opaque) p |= 0xFF000000u;
-        else if (p == 0) continue;
+        if constexpr (Opaque)
+            p |= 0xFF000000u;
+        else if (p == 0)
+            continue;
         BlendPixel<Mode, Tint>(d[i], p, c);
     }
 }
@@ -87,11 +94,16 @@ SpanFn PickSpan(bool transparent, bool bilinear) {
 template <template <int, bool> class Pick, typename... Args>
 auto ByMode(const BlendContext& c, Args... args) {
     switch (c.mode) {
-        case 1: return c.tint ? Pick<1, true>::Get(args...) : Pick<1, false>::Get(args...);
-        case 2: return c.tint ? Pick<2, true>::Get(args...) : Pick<2, false>::Get(args...);
-        case 3: return c.tint ? Pick<3, true>::Get(args...) : Pick<3, false>::Get(args...);
-        case 4: return c.tint ? Pick<4, true>::Get(args...) : Pick<4, false>::Get(args...);
-        default: return c.tint ? Pick<0, true>::Get(args...) : Pick<0, false>::Get(args...);
+        case 1:
+            return c.tint ? Pick<1, true>::Get(args...) : Pick<1, false>::Get(args...);
+        case 2:
+            return c.tint ? Pick<2, true>::Get(args...) : Pick<2, false>::Get(args...);
+        case 3:
+            return c.tint ? Pick<3, true>::Get(args...) : Pick<3, false>::Get(args...);
+        case 4:
+            return c.tint ? Pick<4, true>::Get(args...) : Pick<4, false>::Get(args...);
+        default:
+            return c.tint ? Pick<0, true>::Get(args...) : Pick<0, false>::Get(args...);
     }
 }
 
@@ -122,8 +134,12 @@ SpanFn SelectSpan(const BlendContext& c, bool transparent, bool bilinear) {
     return ByMode<SpanPick>(c, transparent, bilinear);
 }
 
-FillFn SelectFill(const BlendContext& c) { return ByMode<FillPick>(c); }
+FillFn SelectFill(const BlendContext& c) {
+    return ByMode<FillPick>(c);
+}
 
-CoverageFn SelectCoverage(const BlendContext& c) { return ByMode<CoveragePick>(c); }
+CoverageFn SelectCoverage(const BlendContext& c) {
+    return ByMode<CoveragePick>(c);
+}
 
 }  // namespace render::kernels

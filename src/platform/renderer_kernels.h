@@ -23,8 +23,7 @@ using BlitFn = void (*)(uint32_t* d, const uint32_t* s, int n, const BlendContex
 using SpanFn = void (*)(uint32_t* d, int n, int64_t u, int64_t v, int64_t du, int64_t dv,
                         const SpanSource& src, const BlendContext& c);
 using FillFn = void (*)(uint32_t* d, int n, uint32_t s, const BlendContext& c);
-using CoverageFn = void (*)(uint32_t* d, const uint8_t* mask, int n, uint32_t colour,
-                            const BlendContext& c);
+using CoverageFn = void (*)(uint32_t* d, const uint8_t* mask, int n, uint32_t colour, const BlendContext& c);
 
 BlitFn SelectBlit(const BlendContext& c, bool transparent, bool mirror);
 SpanFn SelectSpan(const BlendContext& c, bool transparent, bool bilinear);

@@ -2,10 +2,10 @@
 // scalar loops compute (same rounding in every step), so the two can be mixed freely. Everything in
 // this file is compiled for AVX2 and only reached after the processor has been checked; it keeps
 // its helpers local and uses no shared inline code for that reason.
+#include "platform/renderer_kernels_avx2.h"
+
 #include <cstddef>
 #include <cstdint>
-
-#include "platform/renderer_kernels_avx2.h"
 
 #pragma GCC target("avx2")
 #include <immintrin.h>
@@ -47,7 +47,8 @@ __attribute__((always_inline)) inline __m256i BlendHalf(__m256i s, __m256i d, co
 // Sources already in 16-bit lanes: slo holds what unpacklo_epi8 of eight packed pixels gives, shi
 // what unpackhi gives.
 template <int Mode, bool Tint>
-__attribute__((always_inline)) inline __m256i BlendUnpacked(__m256i slo, __m256i shi, __m256i d, const Consts& c) {
+__attribute__((always_inline)) inline __m256i BlendUnpacked(__m256i slo, __m256i shi, __m256i d,
+                                                            const Consts& c) {
     const __m256i z = _mm256_setzero_si256();
     const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
     if constexpr (Mode == 2 || Mode == 3) {
@@ -76,8 +77,9 @@ __attribute__((always_inline)) inline __m256i Blend8(__m256i s, __m256i d, const
 Consts MakeConsts(const BlendContext& c) {
     Consts k;
     k.k16 = _mm256_set1_epi16(static_cast<short>(c.k));
-    k.tint16 = _mm256_setr_epi16(short(c.tb), short(c.tg), short(c.tr), 255, short(c.tb), short(c.tg), short(c.tr), 255,
-                                 short(c.tb), short(c.tg), short(c.tr), 255, short(c.tb), short(c.tg), short(c.tr), 255);
+    k.tint16 = _mm256_setr_epi16(short(c.tb), short(c.tg), short(c.tr), 255, short(c.tb), short(c.tg),
+                                 short(c.tr), 255, short(c.tb), short(c.tg), short(c.tr), 255, short(c.tb),
+                                 short(c.tg), short(c.tr), 255);
     return k;
 }
 
@@ -88,7 +90,9 @@ __attribute__((always_inline)) inline __m256i TailMask(int remaining) {
 
 // Target rows are padded (see Surface), so a tail block may be read and written whole: the lanes past
 // the span get their old pixels back.
-__attribute__((always_inline)) inline __m256i LoadTarget(const uint32_t* d) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d)); }
+__attribute__((always_inline)) inline __m256i LoadTarget(const uint32_t* d) {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d));
+}
 
 __attribute__((always_inline)) inline void StoreTail(uint32_t* d, __m256i mask, __m256i value) {
     __m256i old = LoadTarget(d);
@@ -138,7 +142,9 @@ __attribute__((always_inline)) inline __m256i Clamp(__m256i v, __m256i hi) {
     return _mm256_min_epi32(_mm256_max_epi32(v, _mm256_setzero_si256()), hi);
 }
 
-__attribute__((always_inline)) inline __m128i Pair(const uint32_t* p) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)); }
+__attribute__((always_inline)) inline __m128i Pair(const uint32_t* p) {
+    return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
+}
 
 __attribute__((always_inline)) inline __m256 Four(__m128i a, __m128i b, __m128i c, __m128i d) {
     return _mm256_castsi256_ps(_mm256_setr_m128i(_mm_unpacklo_epi64(a, b), _mm_unpacklo_epi64(c, d)));
@@ -148,11 +154,12 @@ __attribute__((always_inline)) inline __m256 Four(__m128i a, __m128i b, __m128i 
 // have six bits: each row pair is mixed with (64 - fy, fy), then the columns with (64 - fx, fx),
 // and the sum is shifted down by 12. Pairs of neighbouring texels are read together; at the
 // texture's edges the pair is moved inwards and the weight pinned, which equals clamping.
-__attribute__((always_inline)) inline void SampleBilinear8(__m256i u, __m256i v, const SpanSource& src, __m256i& slo,
-                                                           __m256i& shi) {
+__attribute__((always_inline)) inline void SampleBilinear8(__m256i u, __m256i v, const SpanSource& src,
+                                                           __m256i& slo, __m256i& shi) {
     const __m256i byte = _mm256_set1_epi32(255);
     __m256i ix = _mm256_srai_epi32(u, 16), iy = _mm256_srai_epi32(v, 16);
-    __m256i fx = _mm256_and_si256(_mm256_srai_epi32(u, 8), byte), fy = _mm256_and_si256(_mm256_srai_epi32(v, 8), byte);
+    __m256i fx = _mm256_and_si256(_mm256_srai_epi32(u, 8), byte),
+            fy = _mm256_and_si256(_mm256_srai_epi32(v, 8), byte);
     const __m256i wm2 = _mm256_set1_epi32(src.width - 2), hm2 = _mm256_set1_epi32(src.height - 2);
     const __m256i full = _mm256_set1_epi32(256);
     fx = _mm256_andnot_si256(_mm256_cmpgt_epi32(_mm256_setzero_si256(), ix), fx);
@@ -168,20 +175,26 @@ __attribute__((always_inline)) inline void SampleBilinear8(__m256i u, __m256i v,
     _mm256_store_si256(reinterpret_cast<__m256i*>(idx), row0);
     const uint32_t* r0 = src.pixels;
     const uint32_t* r1 = src.pixels + src.pitch;
-    __m256i t0a = _mm256_castps_si256(Four(Pair(r0 + idx[0]), Pair(r0 + idx[1]), Pair(r0 + idx[4]), Pair(r0 + idx[5])));
-    __m256i t0b = _mm256_castps_si256(Four(Pair(r0 + idx[2]), Pair(r0 + idx[3]), Pair(r0 + idx[6]), Pair(r0 + idx[7])));
-    __m256i t1a = _mm256_castps_si256(Four(Pair(r1 + idx[0]), Pair(r1 + idx[1]), Pair(r1 + idx[4]), Pair(r1 + idx[5])));
-    __m256i t1b = _mm256_castps_si256(Four(Pair(r1 + idx[2]), Pair(r1 + idx[3]), Pair(r1 + idx[6]), Pair(r1 + idx[7])));
+    __m256i t0a =
+        _mm256_castps_si256(Four(Pair(r0 + idx[0]), Pair(r0 + idx[1]), Pair(r0 + idx[4]), Pair(r0 + idx[5])));
+    __m256i t0b =
+        _mm256_castps_si256(Four(Pair(r0 + idx[2]), Pair(r0 + idx[3]), Pair(r0 + idx[6]), Pair(r0 + idx[7])));
+    __m256i t1a =
+        _mm256_castps_si256(Four(Pair(r1 + idx[0]), Pair(r1 + idx[1]), Pair(r1 + idx[4]), Pair(r1 + idx[5])));
+    __m256i t1b =
+        _mm256_castps_si256(Four(Pair(r1 + idx[2]), Pair(r1 + idx[3]), Pair(r1 + idx[6]), Pair(r1 + idx[7])));
     const __m256i w64 = _mm256_set1_epi32(64);
     __m256i fx6 = _mm256_srli_epi32(fx, 2), fy6 = _mm256_srli_epi32(fy, 2);
-    __m256i wy = _mm256_or_si256(_mm256_sub_epi32(w64, fy6), _mm256_slli_epi32(fy6, 8));   // bytes (64 - fy, fy)
-    __m256i wx = _mm256_or_si256(_mm256_sub_epi32(w64, fx6), _mm256_slli_epi32(fx6, 16));  // words (64 - fx, fx)
-    const __m256i order = _mm256_setr_epi8(0, 1, 8, 9, 2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14, 15, 0, 1, 8, 9, 2, 3, 10,
-                                           11, 4, 5, 12, 13, 6, 7, 14, 15);
-    __m256i rows[4] = {_mm256_unpacklo_epi8(t0a, t1a), _mm256_unpackhi_epi8(t0a, t1a), _mm256_unpacklo_epi8(t0b, t1b),
-                       _mm256_unpackhi_epi8(t0b, t1b)};
-    const __m256i spread[4] = {
-        _mm256_set1_epi16(0x0100), _mm256_set1_epi16(0x0504), _mm256_set1_epi16(0x0908), _mm256_set1_epi16(0x0D0C)};
+    __m256i wy =
+        _mm256_or_si256(_mm256_sub_epi32(w64, fy6), _mm256_slli_epi32(fy6, 8));  // bytes (64 - fy, fy)
+    __m256i wx =
+        _mm256_or_si256(_mm256_sub_epi32(w64, fx6), _mm256_slli_epi32(fx6, 16));  // words (64 - fx, fx)
+    const __m256i order = _mm256_setr_epi8(0, 1, 8, 9, 2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14, 15, 0, 1, 8, 9,
+                                           2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14, 15);
+    __m256i rows[4] = {_mm256_unpacklo_epi8(t0a, t1a), _mm256_unpackhi_epi8(t0a, t1a),
+                       _mm256_unpacklo_epi8(t0b, t1b), _mm256_unpackhi_epi8(t0b, t1b)};
+    const __m256i spread[4] = {_mm256_set1_epi16(0x0100), _mm256_set1_epi16(0x0504),
+                               _mm256_set1_epi16(0x0908), _mm256_set1_epi16(0x0D0C)};
     __m256i out[4];
     // Register k holds pixels k (low lane) and k + 4 (high lane).
     __m256i wx0 = _mm256_shuffle_epi32(wx, 0x00), wx1 = _mm256_shuffle_epi32(wx, 0x55);
@@ -213,8 +226,10 @@ void SpanRow(uint32_t* d, int n, int64_t u64, int64_t v64, int64_t du64, int64_t
     }
     const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     const int du = static_cast<int>(du64), dv = static_cast<int>(dv64);
-    __m256i u = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(u64)), _mm256_mullo_epi32(lanes, _mm256_set1_epi32(du)));
-    __m256i v = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(v64)), _mm256_mullo_epi32(lanes, _mm256_set1_epi32(dv)));
+    __m256i u = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(u64)),
+                                 _mm256_mullo_epi32(lanes, _mm256_set1_epi32(du)));
+    __m256i v = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(v64)),
+                                 _mm256_mullo_epi32(lanes, _mm256_set1_epi32(dv)));
     const __m256i du8 = _mm256_set1_epi32(du * 8), dv8 = _mm256_set1_epi32(dv * 8);
     const __m256i alpha16 = _mm256_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255);
     const __m256i z = _mm256_setzero_si256();
@@ -236,8 +251,10 @@ void SpanRow(uint32_t* d, int n, int64_t u64, int64_t v64, int64_t du64, int64_t
         }
         __m256i dst = LoadTarget(d + i);
         __m256i out = BlendUnpacked<Mode, Tint>(slo, shi, dst, c);
-        if (i + 8 <= n) _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), out);
-        else StoreTail(d + i, TailMask(n - i), out);
+        if (i + 8 <= n)
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), out);
+        else
+            StoreTail(d + i, TailMask(n - i), out);
     }
     (void)opaque;
 }
@@ -269,13 +286,18 @@ SpanFn PickSpan(bool transparent, bool bilinear) {
     return bilinear ? SpanRow<Mode, Tint, true, true> : SpanRow<Mode, Tint, true, false>;
 }
 
-#define BY_MODE(PICK, ...)                                                                    \
-    switch (c.mode) {                                                                         \
-        case 1: return c.tint ? PICK<1, true>(__VA_ARGS__) : PICK<1, false>(__VA_ARGS__);     \
-        case 2: return c.tint ? PICK<2, true>(__VA_ARGS__) : PICK<2, false>(__VA_ARGS__);     \
-        case 3: return c.tint ? PICK<3, true>(__VA_ARGS__) : PICK<3, false>(__VA_ARGS__);     \
-        case 4: return c.tint ? PICK<4, true>(__VA_ARGS__) : PICK<4, false>(__VA_ARGS__);     \
-        default: return c.tint ? PICK<0, true>(__VA_ARGS__) : PICK<0, false>(__VA_ARGS__);    \
+#define BY_MODE(PICK, ...)                                                            \
+    switch (c.mode) {                                                                 \
+        case 1:                                                                       \
+            return c.tint ? PICK<1, true>(__VA_ARGS__) : PICK<1, false>(__VA_ARGS__); \
+        case 2:                                                                       \
+            return c.tint ? PICK<2, true>(__VA_ARGS__) : PICK<2, false>(__VA_ARGS__); \
+        case 3:                                                                       \
+            return c.tint ? PICK<3, true>(__VA_ARGS__) : PICK<3, false>(__VA_ARGS__); \
+        case 4:                                                                       \
+            return c.tint ? PICK<4, true>(__VA_ARGS__) : PICK<4, false>(__VA_ARGS__); \
+        default:                                                                      \
+            return c.tint ? PICK<0, true>(__VA_ARGS__) : PICK<0, false>(__VA_ARGS__); \
     }
 
 template <int Mode, bool Tint>
@@ -285,10 +307,14 @@ FillFn PickFill() {
 
 }  // namespace
 
-BlitFn SelectBlit(const BlendContext& c, bool transparent, bool mirror) { BY_MODE(PickBlit, transparent, mirror) }
+BlitFn SelectBlit(const BlendContext& c, bool transparent,
+                  bool mirror){BY_MODE(PickBlit, transparent, mirror)}
 
-SpanFn SelectSpan(const BlendContext& c, bool transparent, bool bilinear) { BY_MODE(PickSpan, transparent, bilinear) }
+SpanFn SelectSpan(const BlendContext& c, bool transparent,
+                  bool bilinear){BY_MODE(PickSpan, transparent, bilinear)}
 
-FillFn SelectFill(const BlendContext& c) { BY_MODE(PickFill) }
+FillFn SelectFill(const BlendContext& c) {
+    BY_MODE(PickFill)
+}
 
 }  // namespace render::kernels::avx2

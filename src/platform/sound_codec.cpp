@@ -8,8 +8,12 @@ namespace platform {
 
 namespace {
 
-uint32_t Le32(const unsigned char* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24); }
-uint16_t Le16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+uint32_t Le32(const unsigned char* p) {
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24);
+}
+uint16_t Le16(const unsigned char* p) {
+    return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
 
 // Longer sounds than this are not ours; a corrupt header must not make us allocate gigabytes.
 constexpr int64_t kMaxFrames = int64_t{48000} * 60 * 20;
@@ -95,7 +99,7 @@ size_t MemRead(void* out, size_t size, size_t count, void* src) {
 
 int MemSeek(void* src, ogg_int64_t offset, int whence) {
     auto* m = static_cast<MemoryFile*>(src);
-    int64_t base = whence == SEEK_CUR ? static_cast<int64_t>(m->pos)
+    int64_t base = whence == SEEK_CUR   ? static_cast<int64_t>(m->pos)
                    : whence == SEEK_END ? static_cast<int64_t>(m->bytes->size())
                                         : 0;
     int64_t target = base + offset;
@@ -104,7 +108,9 @@ int MemSeek(void* src, ogg_int64_t offset, int whence) {
     return 0;
 }
 
-long MemTell(void* src) { return static_cast<long>(static_cast<MemoryFile*>(src)->pos); }
+long MemTell(void* src) {
+    return static_cast<long>(static_cast<MemoryFile*>(src)->pos);
+}
 
 const ov_callbacks kMemoryCallbacks = {MemRead, MemSeek, nullptr, MemTell};
 

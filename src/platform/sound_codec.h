@@ -10,9 +10,9 @@ namespace platform {
 
 struct SoundData {
     int rate = 0;
-    int channels = 0;    // 1 or 2
-    int64_t frames = 0;  // length in sample frames
-    std::vector<int16_t> pcm;                             // decoded samples, empty when streamed
+    int channels = 0;                                           // 1 or 2
+    int64_t frames = 0;                                         // length in sample frames
+    std::vector<int16_t> pcm;                                   // decoded samples, empty when streamed
     std::shared_ptr<const std::vector<unsigned char>> encoded;  // the Ogg file, when streamed
 };
 
@@ -21,7 +21,7 @@ bool DecodeSound(std::vector<unsigned char> bytes, bool stream, SoundData& out);
 
 // Sequential decoding of an encoded Ogg file, for streamed playback.
 class OggStream {
-public:
+  public:
     explicit OggStream(std::shared_ptr<const std::vector<unsigned char>> bytes);
     ~OggStream();
     OggStream(const OggStream&) = delete;
@@ -31,7 +31,7 @@ public:
     int Read(int16_t* out, int maxFrames);
     void Rewind();
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
     bool open_ = false;

@@ -18,7 +18,9 @@ constexpr int kStreamChunk = 4096;
 
 }  // namespace
 
-Mixer::~Mixer() { Stop(); }
+Mixer::~Mixer() {
+    Stop();
+}
 
 void Mixer::Start(bool device) {
     if (!device) return;
@@ -63,8 +65,10 @@ bool Mixer::Has(int handle) {
 void Mixer::Restart(Entry& e, Voice& v) {
     v.pos = 0;
     if (e.data->encoded) {
-        if (!v.stream) v.stream = std::make_unique<OggStream>(e.data->encoded);
-        else v.stream->Rewind();
+        if (!v.stream)
+            v.stream = std::make_unique<OggStream>(e.data->encoded);
+        else
+            v.stream->Rewind();
         v.bufferStart = 0;
         v.bufferFrames = 0;
     }
@@ -123,8 +127,10 @@ void Mixer::Advance(int outputFrames) {
             if (!v.playing) continue;
             v.pos += step;
             if (v.pos >= total) {
-                if (v.loop) v.pos = std::fmod(v.pos, total);
-                else v.playing = false;
+                if (v.loop)
+                    v.pos = std::fmod(v.pos, total);
+                else
+                    v.playing = false;
             }
         }
     }

@@ -11,7 +11,7 @@ namespace platform {
 inline constexpr int kMixRate = 44100;
 
 class Mixer {
-public:
+  public:
     ~Mixer();
     // device: open the default audio output; a missing device leaves the mixer silent but timed.
     void Start(bool device);
@@ -30,7 +30,7 @@ public:
     // Mixes stereo 16-bit output (also used by the device callback).
     void Mix(int16_t* out, int frames);
 
-private:
+  private:
     struct Voice {
         bool playing = false, loop = false;
         double pos = 0;  // in source frames

@@ -1,15 +1,16 @@
 #include "platform/text.h"
 
-#include "platform/platform.h"
-
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
+
+#include "platform/platform.h"
 #include FT_FREETYPE_H
+
+#include <strings.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
-#include <strings.h>
-#include <unistd.h>
 
 namespace platform {
 
@@ -110,7 +111,9 @@ std::vector<uint32_t> Codepoints(const char* s) {
 
 }  // namespace
 
-TextRenderer::~TextRenderer() { Reset(); }
+TextRenderer::~TextRenderer() {
+    Reset();
+}
 
 void TextRenderer::DropFaces() {
     if (primary_ && primary_ != fallback_) FT_Done_Face(static_cast<FT_Face>(primary_));
@@ -147,7 +150,9 @@ void TextRenderer::SetType(int type) {
     lines_.clear();
 }
 
-void TextRenderer::SetThickness(int thickness) { thickness_ = thickness; }
+void TextRenderer::SetThickness(int thickness) {
+    thickness_ = thickness;
+}
 
 std::string TextRenderer::FontFile() {
     EnsureFonts();
@@ -208,8 +213,8 @@ const TextRenderer::Glyph& TextRenderer::GetGlyph(uint32_t codepoint) {
     for (int y = 0; y < g.height; ++y) {
         const unsigned char* row = bm.buffer + static_cast<ptrdiff_t>(y) * bm.pitch;
         for (int x = 0; x < g.width; ++x) {
-            uint8_t v = bm.pixel_mode == FT_PIXEL_MODE_MONO ? ((row[x >> 3] >> (7 - (x & 7))) & 1) * 255
-                                                             : row[x];
+            uint8_t v =
+                bm.pixel_mode == FT_PIXEL_MODE_MONO ? ((row[x >> 3] >> (7 - (x & 7))) & 1) * 255 : row[x];
             g.mask[static_cast<size_t>(y) * g.width + x] = v;
         }
     }

@@ -3,8 +3,8 @@
 // composed into a premultiplied picture (glyphs over their dark edge) and drawn like an image.
 #include <cstdint>
 #include <map>
-#include <unordered_map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/renderer.h"
@@ -12,7 +12,7 @@
 namespace platform {
 
 class TextRenderer {
-public:
+  public:
     ~TextRenderer();
     void SetFace(const std::string& face);
     void SetSize(int size);
@@ -25,7 +25,7 @@ public:
     // The font file in use, for diagnostics ("" when none was found).
     std::string FontFile();
 
-private:
+  private:
     struct Glyph {
         int left = 0, top = 0, width = 0, height = 0, advance = 0;
         std::vector<uint8_t> mask;
@@ -39,9 +39,9 @@ private:
     int type_ = 0;
     int thickness_ = 6;
     bool loaded_ = false;
-    void* library_ = nullptr;  // FT_Library
-    void* primary_ = nullptr;  // FT_Face
-    void* fallback_ = nullptr; // FT_Face: a Japanese font for what the primary lacks
+    void* library_ = nullptr;   // FT_Library
+    void* primary_ = nullptr;   // FT_Face
+    void* fallback_ = nullptr;  // FT_Face: a Japanese font for what the primary lacks
     std::string primaryFile_, fallbackFile_;
     int ascent_ = 0;
     std::map<uint32_t, Glyph> glyphs_;

@@ -21,26 +21,26 @@ SDL_Scancode ToSdl(int code) {
         int code;
         SDL_Scancode sdl;
     } kMap[] = {
-        {0x01, SDL_SCANCODE_ESCAPE}, {0x02, SDL_SCANCODE_1},      {0x03, SDL_SCANCODE_2},
-        {0x04, SDL_SCANCODE_3},      {0x05, SDL_SCANCODE_4},      {0x06, SDL_SCANCODE_5},
-        {0x07, SDL_SCANCODE_6},      {0x08, SDL_SCANCODE_7},      {0x09, SDL_SCANCODE_8},
-        {0x0A, SDL_SCANCODE_9},      {0x0B, SDL_SCANCODE_0},      {0x0E, SDL_SCANCODE_BACKSPACE},
-        {0x0F, SDL_SCANCODE_TAB},    {0x10, SDL_SCANCODE_Q},      {0x11, SDL_SCANCODE_W},
-        {0x12, SDL_SCANCODE_E},      {0x13, SDL_SCANCODE_R},      {0x14, SDL_SCANCODE_T},
-        {0x15, SDL_SCANCODE_Y},      {0x16, SDL_SCANCODE_U},      {0x17, SDL_SCANCODE_I},
-        {0x18, SDL_SCANCODE_O},      {0x19, SDL_SCANCODE_P},      {0x1C, SDL_SCANCODE_RETURN},
-        {0x1D, SDL_SCANCODE_LCTRL},  {0x1E, SDL_SCANCODE_A},      {0x1F, SDL_SCANCODE_S},
-        {0x20, SDL_SCANCODE_D},      {0x21, SDL_SCANCODE_F},      {0x22, SDL_SCANCODE_G},
-        {0x23, SDL_SCANCODE_H},      {0x24, SDL_SCANCODE_J},      {0x25, SDL_SCANCODE_K},
-        {0x26, SDL_SCANCODE_L},      {0x2A, SDL_SCANCODE_LSHIFT}, {0x2C, SDL_SCANCODE_Z},
-        {0x2D, SDL_SCANCODE_X},      {0x2E, SDL_SCANCODE_C},      {0x2F, SDL_SCANCODE_V},
-        {0x30, SDL_SCANCODE_B},      {0x31, SDL_SCANCODE_N},      {0x32, SDL_SCANCODE_M},
-        {0x36, SDL_SCANCODE_RSHIFT}, {0x38, SDL_SCANCODE_LALT},   {0x39, SDL_SCANCODE_SPACE},
-        {0x47, SDL_SCANCODE_KP_7},   {0x48, SDL_SCANCODE_KP_8},   {0x49, SDL_SCANCODE_KP_9},
-        {0x4B, SDL_SCANCODE_KP_4},   {0x4C, SDL_SCANCODE_KP_5},   {0x4D, SDL_SCANCODE_KP_6},
-        {0x4F, SDL_SCANCODE_KP_1},   {0x50, SDL_SCANCODE_KP_2},   {0x51, SDL_SCANCODE_KP_3},
+        {0x01, SDL_SCANCODE_ESCAPE}, {0x02, SDL_SCANCODE_1},        {0x03, SDL_SCANCODE_2},
+        {0x04, SDL_SCANCODE_3},      {0x05, SDL_SCANCODE_4},        {0x06, SDL_SCANCODE_5},
+        {0x07, SDL_SCANCODE_6},      {0x08, SDL_SCANCODE_7},        {0x09, SDL_SCANCODE_8},
+        {0x0A, SDL_SCANCODE_9},      {0x0B, SDL_SCANCODE_0},        {0x0E, SDL_SCANCODE_BACKSPACE},
+        {0x0F, SDL_SCANCODE_TAB},    {0x10, SDL_SCANCODE_Q},        {0x11, SDL_SCANCODE_W},
+        {0x12, SDL_SCANCODE_E},      {0x13, SDL_SCANCODE_R},        {0x14, SDL_SCANCODE_T},
+        {0x15, SDL_SCANCODE_Y},      {0x16, SDL_SCANCODE_U},        {0x17, SDL_SCANCODE_I},
+        {0x18, SDL_SCANCODE_O},      {0x19, SDL_SCANCODE_P},        {0x1C, SDL_SCANCODE_RETURN},
+        {0x1D, SDL_SCANCODE_LCTRL},  {0x1E, SDL_SCANCODE_A},        {0x1F, SDL_SCANCODE_S},
+        {0x20, SDL_SCANCODE_D},      {0x21, SDL_SCANCODE_F},        {0x22, SDL_SCANCODE_G},
+        {0x23, SDL_SCANCODE_H},      {0x24, SDL_SCANCODE_J},        {0x25, SDL_SCANCODE_K},
+        {0x26, SDL_SCANCODE_L},      {0x2A, SDL_SCANCODE_LSHIFT},   {0x2C, SDL_SCANCODE_Z},
+        {0x2D, SDL_SCANCODE_X},      {0x2E, SDL_SCANCODE_C},        {0x2F, SDL_SCANCODE_V},
+        {0x30, SDL_SCANCODE_B},      {0x31, SDL_SCANCODE_N},        {0x32, SDL_SCANCODE_M},
+        {0x36, SDL_SCANCODE_RSHIFT}, {0x38, SDL_SCANCODE_LALT},     {0x39, SDL_SCANCODE_SPACE},
+        {0x47, SDL_SCANCODE_KP_7},   {0x48, SDL_SCANCODE_KP_8},     {0x49, SDL_SCANCODE_KP_9},
+        {0x4B, SDL_SCANCODE_KP_4},   {0x4C, SDL_SCANCODE_KP_5},     {0x4D, SDL_SCANCODE_KP_6},
+        {0x4F, SDL_SCANCODE_KP_1},   {0x50, SDL_SCANCODE_KP_2},     {0x51, SDL_SCANCODE_KP_3},
         {0x52, SDL_SCANCODE_KP_0},   {0x9C, SDL_SCANCODE_KP_ENTER}, {0xC8, SDL_SCANCODE_UP},
-        {0xCB, SDL_SCANCODE_LEFT},   {0xCD, SDL_SCANCODE_RIGHT},  {0xD0, SDL_SCANCODE_DOWN},
+        {0xCB, SDL_SCANCODE_LEFT},   {0xCD, SDL_SCANCODE_RIGHT},    {0xD0, SDL_SCANCODE_DOWN},
     };
     for (const auto& m : kMap)
         if (m.code == code) return m.sdl;
@@ -62,8 +62,8 @@ void OpenFirstController() {
 bool Open(const std::string& caption, bool windowed) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) return false;
     Uint32 flags = windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
-    g_window = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                kScreenWidth, kScreenHeight, flags);
+    g_window = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth,
+                                kScreenHeight, flags);
     if (!g_window) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS);
         return false;
@@ -107,10 +107,11 @@ bool Pump() {
     if (!g_window) return !g_closed;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-        if (e.type == SDL_QUIT) g_closed = true;
-        else if (e.type == SDL_CONTROLLERDEVICEADDED) OpenFirstController();
-        else if (e.type == SDL_CONTROLLERDEVICEREMOVED && g_pad &&
-                 !SDL_GameControllerGetAttached(g_pad)) {
+        if (e.type == SDL_QUIT)
+            g_closed = true;
+        else if (e.type == SDL_CONTROLLERDEVICEADDED)
+            OpenFirstController();
+        else if (e.type == SDL_CONTROLLERDEVICEREMOVED && g_pad && !SDL_GameControllerGetAttached(g_pad)) {
             SDL_GameControllerClose(g_pad);
             g_pad = nullptr;
             OpenFirstController();
@@ -139,7 +140,8 @@ void Present(const uint32_t* pixels) {
 }
 
 bool Capture(std::vector<uint32_t>& pixels, int& width, int& height) {
-    if (!g_renderer || SDL_GetRendererOutputSize(g_renderer, &width, &height) != 0 || width <= 0 || height <= 0)
+    if (!g_renderer || SDL_GetRendererOutputSize(g_renderer, &width, &height) != 0 || width <= 0 ||
+        height <= 0)
         return false;
     SDL_SetRenderDrawColor(g_renderer, 0, 0, 0, 255);
     SDL_RenderClear(g_renderer);

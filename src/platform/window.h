@@ -9,8 +9,8 @@ namespace platform::window {
 bool Open(const std::string& caption, bool windowed);
 void Close();
 void SetCaption(const std::string& caption);
-bool Pump();                              // false once the window has been closed
-void Present(const uint32_t* pixels);     // 640 x 480 back screen; waits for the next frame time
+bool Pump();                           // false once the window has been closed
+void Present(const uint32_t* pixels);  // 640 x 480 back screen; waits for the next frame time
 int PadBits();
 // Renders the last presented frame again and reads back what the window shows; false without a window.
 bool Capture(std::vector<uint32_t>& pixels, int& width, int& height);

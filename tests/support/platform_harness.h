@@ -7,14 +7,14 @@
 #include "platform/platform.h"
 
 class HeadlessLibrary {
-public:
+  public:
     explicit HeadlessLibrary(uint32_t seed = 12345u);
     ~HeadlessLibrary();
     HeadlessLibrary(const HeadlessLibrary&) = delete;
     HeadlessLibrary& operator=(const HeadlessLibrary&) = delete;
     bool ok() const { return ok_; }
 
-private:
+  private:
     bool ok_ = false;
 };
 

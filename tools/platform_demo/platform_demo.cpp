@@ -34,7 +34,8 @@ int MakeEmblem() {
             double half = ny < 0.6 ? 1.0 : 1.0 - (ny - 0.6) / 0.4;
             if (std::fabs(nx) > half) continue;
             bool border = std::fabs(nx) > half - 0.12 || y < 4;
-            px[static_cast<size_t>(y) * w + x] = border ? 0xFFE0B040u : (x < w / 2 ? 0xFF2050C0u : 0xFF3070E0u);
+            px[static_cast<size_t>(y) * w + x] =
+                border ? 0xFFE0B040u : (x < w / 2 ? 0xFF2050C0u : 0xFF3070E0u);
         }
     return CreateGraphFromPixels(w, h, px.data());
 }
@@ -45,10 +46,14 @@ int main(int argc, char** argv) {
     int frames = 180;
     std::string capture, screen, sound;
     for (int i = 1; i + 1 < argc; i += 2) {
-        if (!std::strcmp(argv[i], "--frames")) frames = std::atoi(argv[i + 1]);
-        else if (!std::strcmp(argv[i], "--capture")) capture = argv[i + 1];
-        else if (!std::strcmp(argv[i], "--screen")) screen = argv[i + 1];
-        else if (!std::strcmp(argv[i], "--sound")) sound = argv[i + 1];
+        if (!std::strcmp(argv[i], "--frames"))
+            frames = std::atoi(argv[i + 1]);
+        else if (!std::strcmp(argv[i], "--capture"))
+            capture = argv[i + 1];
+        else if (!std::strcmp(argv[i], "--screen"))
+            screen = argv[i + 1];
+        else if (!std::strcmp(argv[i], "--sound"))
+            sound = argv[i + 1];
     }
     SetWindowCaption("Thirty Fathoms - library demo");
     ChangeWindowMode(1);
@@ -73,7 +78,8 @@ int main(int argc, char** argv) {
     for (; f < frames && PumpWindowMessages() == 0 && !IsKeyHeld(kKeyEscape); ++f) {
         ClearDrawTarget();
         for (int band = 0; band < 24; ++band)
-            DrawRectangle(0, band * 20, 640, band * 20 + 20, MakeColorCode(10, 20 + band * 3, 50 + band * 6), 1);
+            DrawRectangle(0, band * 20, 640, band * 20 + 20, MakeColorCode(10, 20 + band * 3, 50 + band * 6),
+                          1);
         DrawGraphAt(60, 80, emblem, 1);
         SetDrawTint(255, 160, 160);
         DrawGraphMirrored(130, 80, emblem, 1);
@@ -83,8 +89,9 @@ int main(int argc, char** argv) {
         SetBlendMode(kBlendAdd, 220);
         for (int i = 0; i < 60; ++i) {
             double a = i * 0.1047 + f * 0.02;
-            DrawGraphRotated(320 + static_cast<int>(150 * std::cos(a)), 300 + static_cast<int>(60 * std::sin(a)),
-                             0.6 + 0.4 * std::sin(a * 3 + f * 0.1), a, i % 2 ? glow : blueGlow, 1, 0);
+            DrawGraphRotated(320 + static_cast<int>(150 * std::cos(a)),
+                             300 + static_cast<int>(60 * std::sin(a)), 0.6 + 0.4 * std::sin(a * 3 + f * 0.1),
+                             a, i % 2 ? glow : blueGlow, 1, 0);
         }
         SetBlendMode(kBlendAlpha, 150);
         DrawRectangle(20, 380, 620, 460, 0x000000, 1);
