@@ -150,6 +150,13 @@ __attribute__((always_inline)) inline __m256 Four(__m128i a, __m128i b, __m128i 
     return _mm256_castsi256_ps(_mm256_setr_m128i(_mm_unpacklo_epi64(a, b), _mm_unpacklo_epi64(c, d)));
 }
 
+// Rows mixed by (64 - fy, fy) byte weights, then columns by (64 - fx, fx) word weights: four channels
+// of two pixels in 32-bit lanes.
+__attribute__((always_inline)) inline __m256i Mix(__m256i rowPairs, __m256i wy, __m256i wx, __m256i order) {
+    __m256i col = _mm256_maddubs_epi16(rowPairs, wy);
+    return _mm256_srli_epi32(_mm256_madd_epi16(_mm256_shuffle_epi8(col, order), wx), 12);
+}
+
 // Bilinear samples of eight pixel centres, delivered in 16-bit lanes (see BlendUnpacked). Weights
 // have six bits: each row pair is mixed with (64 - fy, fy), then the columns with (64 - fx, fx),
 // and the sum is shifted down by 12. Pairs of neighbouring texels are read together; at the
@@ -191,21 +198,17 @@ __attribute__((always_inline)) inline void SampleBilinear8(__m256i u, __m256i v,
         _mm256_or_si256(_mm256_sub_epi32(w64, fx6), _mm256_slli_epi32(fx6, 16));  // words (64 - fx, fx)
     const __m256i order = _mm256_setr_epi8(0, 1, 8, 9, 2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14, 15, 0, 1, 8, 9,
                                            2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14, 15);
-    __m256i rows[4] = {_mm256_unpacklo_epi8(t0a, t1a), _mm256_unpackhi_epi8(t0a, t1a),
-                       _mm256_unpacklo_epi8(t0b, t1b), _mm256_unpackhi_epi8(t0b, t1b)};
-    const __m256i spread[4] = {_mm256_set1_epi16(0x0100), _mm256_set1_epi16(0x0504),
-                               _mm256_set1_epi16(0x0908), _mm256_set1_epi16(0x0D0C)};
-    __m256i out[4];
     // Register k holds pixels k (low lane) and k + 4 (high lane).
-    __m256i wx0 = _mm256_shuffle_epi32(wx, 0x00), wx1 = _mm256_shuffle_epi32(wx, 0x55);
-    __m256i wx2 = _mm256_shuffle_epi32(wx, 0xAA), wx3 = _mm256_shuffle_epi32(wx, 0xFF);
-    const __m256i wxs[4] = {wx0, wx1, wx2, wx3};
-    for (int k = 0; k < 4; ++k) {
-        __m256i col = _mm256_maddubs_epi16(rows[k], _mm256_shuffle_epi8(wy, spread[k]));
-        out[k] = _mm256_srli_epi32(_mm256_madd_epi16(_mm256_shuffle_epi8(col, order), wxs[k]), 12);
-    }
-    slo = _mm256_packs_epi32(out[0], out[1]);
-    shi = _mm256_packs_epi32(out[2], out[3]);
+    __m256i out0 = Mix(_mm256_unpacklo_epi8(t0a, t1a), _mm256_shuffle_epi8(wy, _mm256_set1_epi16(0x0100)),
+                       _mm256_shuffle_epi32(wx, 0x00), order);
+    __m256i out1 = Mix(_mm256_unpackhi_epi8(t0a, t1a), _mm256_shuffle_epi8(wy, _mm256_set1_epi16(0x0504)),
+                       _mm256_shuffle_epi32(wx, 0x55), order);
+    __m256i out2 = Mix(_mm256_unpacklo_epi8(t0b, t1b), _mm256_shuffle_epi8(wy, _mm256_set1_epi16(0x0908)),
+                       _mm256_shuffle_epi32(wx, 0xAA), order);
+    __m256i out3 = Mix(_mm256_unpackhi_epi8(t0b, t1b), _mm256_shuffle_epi8(wy, _mm256_set1_epi16(0x0D0C)),
+                       _mm256_shuffle_epi32(wx, 0xFF), order);
+    slo = _mm256_packs_epi32(out0, out1);
+    shi = _mm256_packs_epi32(out2, out3);
 }
 
 __attribute__((always_inline)) inline __m256i SampleNearest8(__m256i u, __m256i v, const SpanSource& src) {
