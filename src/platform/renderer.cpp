@@ -122,6 +122,8 @@ void Blit(const Surface& dst, const Texture& tex, int x, int y, bool mirror, boo
     }
 }
 
+constexpr int kMaxRows = 256;
+
 void DrawTexturedPolygon(const Surface& dst, const Texture& tex, const Point* poly, int count,
                          const Affine& map, bool transparent, const DrawState& state, bool bilinear) {
     BlendContext c = MakeContext(state);
@@ -141,6 +143,10 @@ void DrawTexturedPolygon(const Surface& dst, const Texture& tex, const Point* po
     const bool steppable = fast && tex.width <= 16384 && tex.height <= 16384 &&
                            du * 8 > -(int64_t{1} << 30) && du * 8 < (int64_t{1} << 30) &&
                            dv * 8 > -(int64_t{1} << 30) && dv * 8 < (int64_t{1} << 30);
+    kernels::SpanRun runs[kMaxRows];
+    int pending = 0;
+    // Pixel centres inside the polygon map into the texture, so every span stays in lane range.
+    kernels::SpanFn fn = steppable ? fast : scalar;
     for (int y = y0; y < y1; ++y) {
         int xs, xe;
         if (!edges.Span(y, dst.width, xs, xe)) continue;
@@ -153,12 +159,14 @@ void DrawTexturedPolygon(const Surface& dst, const Texture& tex, const Point* po
             u = std::clamp(u, -1e6, 1e6);
             v = std::clamp(v, -1e6, 1e6);
         }
-        int64_t fu = FloorI(u * 65536.0);
-        int64_t fv = FloorI(v * 65536.0);
-        // Pixel centres inside the polygon map into the texture, so a whole span stays in lane range.
-        kernels::SpanFn fn = steppable ? fast : scalar;
-        fn(dst.pixels + static_cast<size_t>(y) * dst.pitch + xs, xe - xs, fu, fv, du, dv, src, c);
+        runs[pending++] = kernels::SpanRun{dst.pixels + static_cast<size_t>(y) * dst.pitch + xs, xe - xs,
+                                           FloorI(u * 65536.0), FloorI(v * 65536.0)};
+        if (pending == kMaxRows) {
+            fn(runs, pending, du, dv, src, c);
+            pending = 0;
+        }
     }
+    if (pending > 0) fn(runs, pending, du, dv, src, c);
 }
 
 void FillRect(const Surface& dst, int x1, int y1, int x2, int y2, uint32_t colour, const DrawState& state) {

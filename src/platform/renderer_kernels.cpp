@@ -63,6 +63,12 @@ void SpanRow(uint32_t* d, int n, int64_t u, int64_t v, int64_t du, int64_t dv, c
     }
 }
 
+template <int Mode, bool Tint, bool Opaque, bool Bilinear>
+void SpanRows(const SpanRun* runs, int count, int64_t du, int64_t dv, const SpanSource& src, const BlendContext& c) {
+    for (int i = 0; i < count; ++i)
+        SpanRow<Mode, Tint, Opaque, Bilinear>(runs[i].d, runs[i].n, runs[i].u, runs[i].v, du, dv, src, c);
+}
+
 template <int Mode, bool Tint>
 void FillRow(uint32_t* d, int n, uint32_t s, const BlendContext& c) {
     for (int i = 0; i < n; ++i) BlendPixel<Mode, Tint>(d[i], s, c);
@@ -87,8 +93,8 @@ BlitFn PickBlit(bool transparent, bool mirror) {
 
 template <int Mode, bool Tint>
 SpanFn PickSpan(bool transparent, bool bilinear) {
-    if (transparent) return bilinear ? SpanRow<Mode, Tint, false, true> : SpanRow<Mode, Tint, false, false>;
-    return bilinear ? SpanRow<Mode, Tint, true, true> : SpanRow<Mode, Tint, true, false>;
+    if (transparent) return bilinear ? SpanRows<Mode, Tint, false, true> : SpanRows<Mode, Tint, false, false>;
+    return bilinear ? SpanRows<Mode, Tint, true, true> : SpanRows<Mode, Tint, true, false>;
 }
 
 template <template <int, bool> class Pick, typename... Args>

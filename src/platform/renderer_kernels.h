@@ -19,9 +19,16 @@ struct SpanSource {
 
 // d: first target pixel; s: first source pixel (read backwards when mirrored); n pixels.
 using BlitFn = void (*)(uint32_t* d, const uint32_t* s, int n, const BlendContext& c);
-// u, v: texel position of the first pixel centre in 16.16 fixed point; du, dv: per-pixel steps.
-using SpanFn = void (*)(uint32_t* d, int n, int64_t u, int64_t v, int64_t du, int64_t dv,
-                        const SpanSource& src, const BlendContext& c);
+// One row of a textured polygon: n target pixels from d on; u, v: texel position of the first
+// pixel centre in 16.16 fixed point.
+struct SpanRun {
+    uint32_t* d;
+    int n;
+    int64_t u, v;
+};
+// All rows of one polygon; du, dv: texel steps per pixel, the same for every row.
+using SpanFn = void (*)(const SpanRun* runs, int count, int64_t du, int64_t dv, const SpanSource& src,
+                        const BlendContext& c);
 using FillFn = void (*)(uint32_t* d, int n, uint32_t s, const BlendContext& c);
 using CoverageFn = void (*)(uint32_t* d, const uint8_t* mask, int n, uint32_t colour, const BlendContext& c);
 

@@ -219,9 +219,8 @@ __attribute__((always_inline)) inline __m256i SampleNearest8(__m256i u, __m256i 
 }
 
 template <int Mode, bool Tint, bool Opaque, bool Bilinear>
-void SpanRow(uint32_t* d, int n, int64_t u64, int64_t v64, int64_t du64, int64_t dv64, const SpanSource& src,
-             const BlendContext& bc) {
-    const Consts c = MakeConsts(bc);
+__attribute__((always_inline)) inline void SpanRow(uint32_t* d, int n, int64_t u64, int64_t v64, int64_t du64,
+                                                   int64_t dv64, const SpanSource& src, const Consts& c) {
     const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
     if constexpr (Bilinear) {
         u64 -= 32768;
@@ -262,6 +261,13 @@ void SpanRow(uint32_t* d, int n, int64_t u64, int64_t v64, int64_t du64, int64_t
     (void)opaque;
 }
 
+template <int Mode, bool Tint, bool Opaque, bool Bilinear>
+void SpanRows(const SpanRun* runs, int count, int64_t du, int64_t dv, const SpanSource& src, const BlendContext& bc) {
+    const Consts c = MakeConsts(bc);
+    for (int i = 0; i < count; ++i)
+        SpanRow<Mode, Tint, Opaque, Bilinear>(runs[i].d, runs[i].n, runs[i].u, runs[i].v, du, dv, src, c);
+}
+
 template <int Mode, bool Tint>
 void FillRow(uint32_t* d, int n, uint32_t s, const BlendContext& bc) {
     const Consts c = MakeConsts(bc);
@@ -285,8 +291,8 @@ BlitFn PickBlit(bool transparent, bool mirror) {
 
 template <int Mode, bool Tint>
 SpanFn PickSpan(bool transparent, bool bilinear) {
-    if (transparent) return bilinear ? SpanRow<Mode, Tint, false, true> : SpanRow<Mode, Tint, false, false>;
-    return bilinear ? SpanRow<Mode, Tint, true, true> : SpanRow<Mode, Tint, true, false>;
+    if (transparent) return bilinear ? SpanRows<Mode, Tint, false, true> : SpanRows<Mode, Tint, false, false>;
+    return bilinear ? SpanRows<Mode, Tint, true, true> : SpanRows<Mode, Tint, true, false>;
 }
 
 #define BY_MODE(PICK, ...)                                                            \
