@@ -44,7 +44,8 @@ inline double CeilD(double x) {
 // The edges of a convex polygon, each from its upper to its lower end, for row-by-row spans.
 struct Edges {
     int count = 0;
-    double top[4], bottom[4], x[4], slope[4];
+    int firstRow[4], endRow[4];  // rows whose pixel centres lie within the edge's height
+    double top[4], x[4], slope[4];
 
     Edges(const Point* poly, int n) {
         for (int i = 0; i < n; ++i) {
@@ -53,8 +54,10 @@ struct Edges {
             if (p.y == q.y) continue;
             const Point& a = p.y < q.y ? p : q;
             const Point& b = p.y < q.y ? q : p;
+            // Centre y + 0.5 in [a.y, b.y) is row y in [ceil(a.y - 0.5), ceil(b.y - 0.5)).
+            firstRow[count] = static_cast<int>(std::clamp(CeilD(a.y - 0.5), -1e9, 1e9));
+            endRow[count] = static_cast<int>(std::clamp(CeilD(b.y - 0.5), -1e9, 1e9));
             top[count] = a.y;
-            bottom[count] = b.y;
             x[count] = a.x;
             slope[count] = (b.x - a.x) / (b.y - a.y);
             ++count;
@@ -66,7 +69,7 @@ struct Edges {
         double yc = y + 0.5;
         double xl = 1e300, xr = -1e300;
         for (int i = 0; i < count; ++i) {
-            if (top[i] <= yc && yc < bottom[i]) {
+            if (y >= firstRow[i] && y < endRow[i]) {
                 double xi = x[i] + (yc - top[i]) * slope[i];
                 xl = xi < xl ? xi : xl;
                 xr = xi > xr ? xi : xr;

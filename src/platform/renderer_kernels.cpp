@@ -64,7 +64,8 @@ void SpanRow(uint32_t* d, int n, int64_t u, int64_t v, int64_t du, int64_t dv, c
 }
 
 template <int Mode, bool Tint, bool Opaque, bool Bilinear>
-void SpanRows(const SpanRun* runs, int count, int64_t du, int64_t dv, const SpanSource& src, const BlendContext& c) {
+void SpanRows(const SpanRun* runs, int count, int64_t du, int64_t dv, const SpanSource& src,
+              const BlendContext& c) {
     for (int i = 0; i < count; ++i)
         SpanRow<Mode, Tint, Opaque, Bilinear>(runs[i].d, runs[i].n, runs[i].u, runs[i].v, du, dv, src, c);
 }

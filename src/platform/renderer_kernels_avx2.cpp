@@ -262,7 +262,8 @@ __attribute__((always_inline)) inline void SpanRow(uint32_t* d, int n, int64_t u
 }
 
 template <int Mode, bool Tint, bool Opaque, bool Bilinear>
-void SpanRows(const SpanRun* runs, int count, int64_t du, int64_t dv, const SpanSource& src, const BlendContext& bc) {
+void SpanRows(const SpanRun* runs, int count, int64_t du, int64_t dv, const SpanSource& src,
+              const BlendContext& bc) {
     const Consts c = MakeConsts(bc);
     for (int i = 0; i < count; ++i)
         SpanRow<Mode, Tint, Opaque, Bilinear>(runs[i].d, runs[i].n, runs[i].u, runs[i].v, du, dv, src, c);
