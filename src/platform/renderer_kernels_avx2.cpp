@@ -178,7 +178,7 @@ __attribute__((always_inline)) inline void SampleBilinear8(__m256i u, __m256i v,
     // Scalar 64-bit loads of each texel pair beat gathers here. Pixels 0, 1, 4, 5 and 2, 3, 6, 7
     // go into separate registers: interleaving them with the next row's pairs then leaves pixel k
     // in the low lane and pixel k + 4 in the high lane of register k.
-    alignas(32) int idx[8];
+    alignas(32) uint32_t idx[8];
     _mm256_store_si256(reinterpret_cast<__m256i*>(idx), row0);
     const uint32_t* r0 = src.pixels;
     const uint32_t* r1 = src.pixels + src.pitch;
