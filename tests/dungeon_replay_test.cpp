@@ -8,6 +8,7 @@
 #include "app/replay.h"
 #include "platform/platform.h"
 #include "support/dungeon_fixture.h"
+#include "support/replay_tempdir.h"
 
 namespace {
 
@@ -91,6 +92,8 @@ TEST(DungeonReplay, NewPartyWalksFloorOne) {
     ReplayOptions options;
     options.seed = 1;
     options.dir = dir.path() + "/game";
+    // The prologue and the square scene have their own replay; this one starts at the hub.
+    ASSERT_TRUE(PrepareGameDirWithEventsDone(options.dir, {0, 6}));
     std::string error;
     ASSERT_TRUE(ParseReplayScript(kScript, options.input, error)) << error;
     const std::string arrival = dir.path() + "/arrival.png";

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/replay.h"
+
 namespace fs = std::filesystem;
 
 ScopedGameDir::ScopedGameDir(const char* tag) {
@@ -39,4 +41,22 @@ std::string ReadTestFile(const std::string& path) {
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+bool PrepareGameDirWithEventsDone(const std::string& gameDir, std::initializer_list<int> ids) {
+    if (!fs::exists(gameDir)) {
+        ReplayOptions prepare;
+        prepare.dir = gameDir;
+        prepare.frames = 1;
+        if (!RunReplay(prepare).ok) return false;
+    }
+    const std::string path = gameDir + "/save/data/E00.vqe";
+    std::string states = ReadTestFile(path);
+    for (int id : ids) {
+        // A floor's 100 states are followed by 4 filler bytes.
+        const size_t at = static_cast<size_t>(id / 100) * 104 + static_cast<size_t>(id % 100);
+        if (id < 0 || at >= states.size()) return false;
+        states[at] = 2;
+    }
+    return WriteTestFile(path, states);
 }

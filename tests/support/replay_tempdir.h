@@ -1,5 +1,6 @@
 #pragma once
 // A fresh temporary directory that becomes the working directory for the lifetime of the object.
+#include <initializer_list>
 #include <string>
 
 class ScopedGameDir {
@@ -18,3 +19,8 @@ class ScopedGameDir {
 // Writes a file (creating its folders); false on failure.
 bool WriteTestFile(const std::string& path, const std::string& bytes);
 std::string ReadTestFile(const std::string& path);
+
+// Prepares gameDir as a player's game directory (when it does not exist yet) and marks the given
+// event ids as done in its new-game event states, so that a replay about something else does not
+// play those scenes first.
+bool PrepareGameDirWithEventsDone(const std::string& gameDir, std::initializer_list<int> ids);
