@@ -1,6 +1,8 @@
-# A random encounter through the real start-up: title, town (its opening scenes marked seen), the gate to floor 1, a forced
-# encounter, then a stream of decide presses. The battle must start on floor 1, and the same seed
-# and input must give the same state and the same picture.
+# A random encounter through the real start-up: title, town (its opening scenes marked seen, they
+# have their own replay), the gate to floor 1, a forced encounter, then a stream of decide presses.
+# The battle must start on floor 1; the same seed and input must give the same state and picture;
+# fought to the end, the battle is won, its rewards paid (skill points, the battle counted) and the
+# party is back in the dungeon.
 if(TARGET replay)
   add_test(NAME battle_replay_encounter
     COMMAND sh -c [=[
@@ -13,9 +15,8 @@ trap 'rm -rf "$work"' EXIT
   printf '2 down\n10 -\n2 decide\n150 -\n'
   printf '40 up keyM\n60 -\n'
   i=0
-  while [ $i -lt 150 ]; do printf '2 decide\n6 -\n'; i=$((i + 1)); done
+  while [ $i -lt 300 ]; do printf '2 decide\n6 -\n'; i=$((i + 1)); done
 } > "$work/input.txt"
-# The prologue and the square scene have their own replay: mark them seen in each game directory.
 prepare() {
   "$1" --seed 7 --dir "$2" --frames 1 >/dev/null
   for byte in 0 6; do
@@ -30,35 +31,12 @@ grep -q '"floor":1,' "$work/start.json" || { echo "not on floor 1:"; cat "$work/
 "$1" --seed 7 --dir "$work/game2" --input "$work/input.txt" --frames 1800 --state "$work/b.json" --shot 1800="$work/b.png"
 cmp "$work/a.json" "$work/b.json" || { echo "state differs between runs"; exit 1; }
 cmp "$work/a.png" "$work/b.png" || { echo "picture differs between runs"; exit 1; }
-]=] sh $<TARGET_FILE:replay>)
-  set_tests_properties(battle_replay_encounter PROPERTIES LABELS e2e TIMEOUT 300)
-endif()
-
-# The same road fought to the end: decide on every command wins the floor-1 battle, the rewards are
-# paid (skill points, the battle counted) and the party is back in the dungeon.
-if(TARGET replay)
-  add_test(NAME battle_replay_victory
-    COMMAND sh -c [=[
-set -e
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-{
-  printf '300 -\n2 decide\n150 -\n'
-  printf '2 down\n10 -\n2 down\n10 -\n2 down\n10 -\n2 decide\n100 -\n'
-  printf '2 down\n10 -\n2 decide\n150 -\n'
-  printf '40 up keyM\n60 -\n'
-  i=0
-  while [ $i -lt 300 ]; do printf '2 decide\n6 -\n'; i=$((i + 1)); done
-} > "$work/input.txt"
-"$1" --seed 7 --dir "$work/game" --frames 1 >/dev/null
-for byte in 0 6; do
-  printf '\002' | dd of="$work/game/save/data/E00.vqe" bs=1 seek=$byte conv=notrunc 2>/dev/null
-done
-"$1" --seed 7 --dir "$work/game" --input "$work/input.txt" --frames 3400 --state "$work/end.json"
+prepare "$1" "$work/game3"
+"$1" --seed 7 --dir "$work/game3" --input "$work/input.txt" --frames 3400 --state "$work/end.json"
 grep -q '"screen":"dungeon"' "$work/end.json" || { echo "not back in the dungeon:"; cat "$work/end.json"; exit 1; }
 grep -q '"battles":1,' "$work/end.json" || { echo "no battle won:"; cat "$work/end.json"; exit 1; }
-grep -q '"skillPoints":0,' "$work/end.json" && { echo "no skill points paid:"; cat "$work/end.json"; exit 1; }
+if grep -q '"skillPoints":0,' "$work/end.json"; then echo "no skill points paid:"; cat "$work/end.json"; exit 1; fi
 exit 0
 ]=] sh $<TARGET_FILE:replay>)
-  set_tests_properties(battle_replay_victory PROPERTIES LABELS e2e TIMEOUT 300)
+  set_tests_properties(battle_replay_encounter PROPERTIES LABELS e2e TIMEOUT 300)
 endif()
