@@ -40,7 +40,7 @@ bool ButtonFromName(const std::string& name, ReplayStep& step) {
 
 class ReplayHost : public FrameHost {
   public:
-    explicit ReplayHost(const ReplayOptions& o) : options_(o) {
+    ReplayHost(const ReplayOptions& o, const GameSession& session) : options_(o), session_(session) {
         if (options_.frames >= 0) {
             limit_ = options_.frames;
         } else if (options_.input.empty()) {
@@ -61,6 +61,10 @@ class ReplayHost : public FrameHost {
             const ReplayStep& s = options_.input[step_];
             SetScriptedInput(s.padBits, s.heldKeys);
             ++usedInStep_;
+        } else if (options_.steer) {
+            int pad = 0;
+            if (!options_.steer(frame, session_, pad)) steerDone_ = true;
+            SetScriptedInput(pad, {});
         } else {
             SetScriptedInput(0, {});
         }
@@ -72,13 +76,15 @@ class ReplayHost : public FrameHost {
             if (shot.first == frame && !SaveScreenPng(shot.second.c_str())) failedShot = shot.second;
     }
 
-    bool KeepRunning(int64_t frame) override { return frame < limit_; }
+    bool KeepRunning(int64_t frame) override { return !steerDone_ && frame < limit_; }
 
     int64_t framesRun = 0;
     std::string failedShot;
 
   private:
     const ReplayOptions& options_;
+    const GameSession& session_;
+    bool steerDone_ = false;
     int64_t limit_ = 0;
     size_t step_ = 0;
     int64_t usedInStep_ = 0;
@@ -243,7 +249,7 @@ ReplayResult RunReplay(const ReplayOptions& given) {
     {
         GameSession session;
         StartGame(session, showAnimation);
-        ReplayHost host(options);
+        ReplayHost host(options, session);
         RunFrameLoop(session, &host);
         result.framesRun = host.framesRun;
         result.stateJson = StateJson(session);

@@ -16,6 +16,7 @@
 //
 // The same seed and input give the same frames and files on every run.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +27,12 @@ struct ReplayStep {
     std::vector<int> heldKeys;
 };
 
+struct GameSession;
+
+// Chooses the pad bits of one frame from the game's state, for tests that must react to what the
+// game does (a random battle on the way, say); false ends the replay after this frame.
+using ReplaySteer = std::function<bool(int64_t frame, const GameSession& session, int& padBits)>;
+
 struct ReplayOptions {
     uint32_t seed = 0;
     std::string dir;                                     // game directory
@@ -33,6 +40,7 @@ struct ReplayOptions {
     int64_t frames = -1;                                 // -1: the script's length (600 without one)
     std::vector<std::pair<int64_t, std::string>> shots;  // frame, PNG path
     std::string statePath;                               // "" = no file
+    ReplaySteer steer;  // in-process only: steers every frame after the script (frames caps the run)
 };
 
 struct ReplayResult {
