@@ -239,7 +239,9 @@ TEST_F(BattleActionTest, DrawsComeOnePerTargetInSlotOrderThenTheDrops) {
     int next = 0;
     const int ids[3] = {30, 32, 33};
     for (int k = 0; k < 3; ++k) {
-        if (results[3 + k] < 512) EXPECT_EQ(battle->rewardItem[next++], ids[k]);
+        if (results[3 + k] < 512) {
+            EXPECT_EQ(battle->rewardItem[next++], ids[k]);
+        }
     }
     for (int i = next; i < 4; ++i) EXPECT_EQ(battle->rewardItem[i], 255);
 }

@@ -195,7 +195,9 @@ TEST_F(BattleScreenTest, ResultBadgesAndHeading) {
         }
         ASSERT_EQ(xs.size(), 4u);
         EXPECT_EQ(xs[0], c.slot0) << c.frame;
-        if (c.slot3 != 0) EXPECT_EQ(xs[3], c.slot3) << c.frame;
+        if (c.slot3 != 0) {
+            EXPECT_EQ(xs[3], c.slot3) << c.frame;
+        }
     }
     const auto calls = Record([&] { battle->DrawResult(); });
     int rows = 0;

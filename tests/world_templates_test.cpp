@@ -47,7 +47,9 @@ TEST(WorldTemplates, PartyFileStartsAPlayableCompany) {
     }
     EXPECT_GT(front, 0) << "the front row is empty";
     for (int k = 0; k < 40; ++k)
-        if (a[k]) EXPECT_EQ(seen[k], 1) << "joined member " << k << " has no formation slot";
+        if (a[k]) {
+            EXPECT_EQ(seen[k], 1) << "joined member " << k << " has no formation slot";
+        }
     EXPECT_GE(a[67], 1);
     EXPECT_LE(a[67], 30);
     for (int i = 80; i < 86; ++i) EXPECT_LE(a[i], 1);
@@ -75,7 +77,9 @@ TEST(WorldTemplates, CharacterFilesAreJoinTimeRecords) {
         EXPECT_GT(Be(c, 19, 2), 0) << name << " HP rate";
         EXPECT_GT(Be(c, 21, 2), 0) << name << " SP rate";
         for (int e = 0; e < 6; ++e) EXPECT_GT(Be(c, 23 + 2 * e, 2), 0) << name << " element " << e;
-        if (!HasJoinPreset(k)) EXPECT_GT(c[6], 0) << name << " TP";
+        if (!HasJoinPreset(k)) {
+            EXPECT_GT(c[6], 0) << name << " TP";
+        }
         for (int q = 0; q < 3; ++q) EXPECT_TRUE(c[81 + q] < 150 || c[81 + q] == 255) << name << " equipment " << q;
     }
 }
