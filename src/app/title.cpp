@@ -79,14 +79,14 @@ CTitle::CTitle() {
     titleBgm = LoadSoundFile("bgm/Title.ogg", 3, -1);
 }
 
+int* CTitle::FreeSparkRecord(int first, int end) {
+    for (int slot = first; slot < end; ++slot)
+        if (system->work[10 * slot + kAge] == 0) return &system->work[10 * slot];
+    return nullptr;
+}
+
 void CTitle::SpawnLargeSpark(int f) {
-    int* s = nullptr;
-    for (int slot = kLargeSparkFirst; slot < kLargeSparkEnd; ++slot) {
-        if (system->work[10 * slot + kAge] == 0) {
-            s = &system->work[10 * slot];
-            break;
-        }
-    }
+    int* s = FreeSparkRecord(kLargeSparkFirst, kLargeSparkEnd);
     if (s == nullptr) return;
     s[kAge] = 1;
     int jitter = PickRandom(40);
@@ -102,13 +102,7 @@ void CTitle::SpawnLargeSpark(int f) {
 }
 
 void CTitle::SpawnSmallSpark(int f) {
-    int* s = nullptr;
-    for (int slot = kSmallSparkFirst; slot < kSmallSparkEnd; ++slot) {
-        if (system->work[10 * slot + kAge] == 0) {
-            s = &system->work[10 * slot];
-            break;
-        }
-    }
+    int* s = FreeSparkRecord(kSmallSparkFirst, kSmallSparkEnd);
     if (s == nullptr) return;
     s[kAge] = 1;
     int jitter = PickRandom(40);

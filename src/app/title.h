@@ -65,6 +65,8 @@ class CTitle {
     void ReadSlotDetails();
 
   private:
+    // The first unused ten-entry spark record in work slots first..end-1, or nullptr.
+    int* FreeSparkRecord(int first, int end);
     void SpawnLargeSpark(int f);
     void SpawnSmallSpark(int f);
     void DrawSparks();
