@@ -59,7 +59,9 @@ CBattle::CBattle()
     enemyDeadSound = -1;
 }
 
-CBattle::~CBattle() {
+CBattle::~CBattle() { DeleteBattleObjects(); }
+
+void CBattle::DeleteBattleObjects() {
     for (CEnemy*& e : enemy) {
         delete e;
         e = nullptr;
@@ -102,13 +104,8 @@ void CBattle::ResetBattleState() {
     rewardSkillPoints = 0;
     rewardExp = 0;
     for (int32_t& item : rewardItem) item = 255;
-    for (CEnemy*& e : enemy) {
-        delete e;
-        e = nullptr;
-    }
     // A skill left over from an interrupted action must not outlive the battle.
-    delete currentSpell;
-    currentSpell = nullptr;
+    DeleteBattleObjects();
 }
 
 void CBattle::LoadResources() {

@@ -224,6 +224,8 @@ class CBattle {
 
     // The state every battle starts from; the end of a battle returns to it.
     void ResetBattleState();
+    // Deletes the enemies and the current skill and empties their slots.
+    void DeleteBattleObjects();
 
   private:
     void PlaceFormationEntry(int slot, int enemyId, int x, int y);
