@@ -2,23 +2,17 @@
 // Helpers for the dungeon and event tests: a headless library and a scratch game directory.
 #include <string>
 
+#include "support/replay_tempdir.h"
+
 // Makes sure the game library runs, headless, and seeds it.
 void StartHeadlessLibraryOnce();
 
 // A fresh game directory (save/data, save/save1..3) made the working directory for its lifetime.
-class ScratchGameDir {
+class ScratchGameDir : public ScopedGameDir {
   public:
-    explicit ScratchGameDir(bool withSlotFolders = true);
-    ~ScratchGameDir();
-    ScratchGameDir(const ScratchGameDir&) = delete;
-    ScratchGameDir& operator=(const ScratchGameDir&) = delete;
-    const std::string& path() const { return dir_; }
-
-  private:
-    std::string dir_;
-    std::string previous_;
+    explicit ScratchGameDir(bool withSlotFolders = true) : ScopedGameDir("dungeon_test", withSlotFolders) {}
 };
 
 // Whole-file helpers relative to the working directory.
-bool WriteBytes(const std::string& path, const std::string& bytes);
-std::string ReadBytes(const std::string& path);
+inline bool WriteBytes(const std::string& path, const std::string& bytes) { return WriteTestFile(path, bytes); }
+inline std::string ReadBytes(const std::string& path) { return ReadTestFile(path); }

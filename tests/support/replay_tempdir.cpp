@@ -10,14 +10,16 @@
 
 namespace fs = std::filesystem;
 
-ScopedGameDir::ScopedGameDir(const char* tag) {
+ScopedGameDir::ScopedGameDir(const char* tag, bool withSlotFolders) {
     previous_ = fs::current_path().string();
     std::string pattern = (fs::temp_directory_path() / (std::string("tf_") + tag + "_XXXXXX")).string();
     char* made = mkdtemp(pattern.data());
     path_ = made != nullptr ? made : pattern;
     fs::create_directories(fs::path(path_) / "save/data");
-    for (const char* slot : {"save/save1", "save/save2", "save/save3"})
-        fs::create_directories(fs::path(path_) / slot);
+    if (withSlotFolders) {
+        for (const char* slot : {"save/save1", "save/save2", "save/save3"})
+            fs::create_directories(fs::path(path_) / slot);
+    }
     fs::current_path(path_);
 }
 

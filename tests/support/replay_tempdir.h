@@ -5,7 +5,8 @@
 
 class ScopedGameDir {
   public:
-    explicit ScopedGameDir(const char* tag);
+    // withSlotFolders false leaves out save/save1..3 (for tests of a missing slot folder).
+    explicit ScopedGameDir(const char* tag, bool withSlotFolders = true);
     ~ScopedGameDir();
     ScopedGameDir(const ScopedGameDir&) = delete;
     ScopedGameDir& operator=(const ScopedGameDir&) = delete;
