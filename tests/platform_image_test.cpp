@@ -1,4 +1,3 @@
-#include <dirent.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -10,28 +9,14 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "support/fixture_files.h"
 #include "support/platform_harness.h"
 
 namespace {
 
-const std::string kSuite = std::string(SHARED_TESTDATA_DIR) + "/pngsuite/";
+const std::string kSuite = std::string(TESTDATA_DIR) + "/pngsuite/";
 
-std::vector<std::string> SuiteFiles() {
-    std::vector<std::string> names;
-    if (DIR* d = opendir(kSuite.c_str())) {
-        while (dirent* e = readdir(d)) {
-            std::string n = e->d_name;
-            if (n.size() > 4 && n.substr(n.size() - 4) == ".png") names.push_back(n);
-        }
-        closedir(d);
-    }
-    return names;
-}
-
-std::vector<unsigned char> ReadBytes(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    return std::vector<unsigned char>(std::istreambuf_iterator<char>(f), {});
-}
+std::vector<std::string> SuiteFiles() { return testsupport::FixtureNames(kSuite, ".png"); }
 
 std::string WriteTemp(const std::string& name, const std::vector<unsigned char>& bytes) {
     std::string path = testing::TempDir() + "/" + name;
@@ -124,7 +109,7 @@ TEST(PlatformImage, TransparentColourChunkGivesClearPixels) {
 
 TEST(PlatformImage, DamagedFilesFailWithoutCrashing) {
     HeadlessLibrary lib;
-    std::vector<unsigned char> good = ReadBytes(kSuite + "basn2c08.png");
+    std::vector<unsigned char> good = testsupport::ReadFixture(kSuite + "basn2c08.png");
     ASSERT_GT(good.size(), 100u);
     std::vector<std::pair<std::string, std::vector<unsigned char>>> bad;
     bad.push_back({"empty", {}});

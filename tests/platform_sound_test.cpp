@@ -10,16 +10,12 @@
 #include "platform/platform.h"
 #include "platform/sound_codec.h"
 #include "platform/sound_mixer.h"
+#include "support/fixture_files.h"
 #include "support/platform_harness.h"
 
 namespace {
 
-const std::string kAudio = std::string(SHARED_TESTDATA_DIR) + "/audio/";
-
-std::vector<unsigned char> ReadBytes(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    return std::vector<unsigned char>(std::istreambuf_iterator<char>(f), {});
-}
+const std::string kAudio = std::string(TESTDATA_DIR) + "/audio/";
 
 std::string WriteTemp(const std::string& name, const std::vector<unsigned char>& bytes) {
     std::string path = testing::TempDir() + "/" + name;
@@ -43,7 +39,7 @@ TEST(PlatformSound, SamplesDecodeToTheirTrueLength) {
     for (const Sample& s : kSamples) {
         for (bool stream : {false, true}) {
             platform::SoundData d;
-            ASSERT_TRUE(platform::DecodeSound(ReadBytes(kAudio + s.file), stream, d)) << s.file;
+            ASSERT_TRUE(platform::DecodeSound(testsupport::ReadFixture(kAudio + s.file), stream, d)) << s.file;
             EXPECT_EQ(d.rate, s.rate) << s.file;
             EXPECT_EQ(d.channels, s.channels) << s.file;
             EXPECT_EQ(d.frames, s.frames) << s.file << " stream " << stream;
@@ -111,8 +107,10 @@ TEST(PlatformSound, LoopStopReleaseAndBadHandles) {
 
 TEST(PlatformSound, DamagedFilesFailWithoutCrashing) {
     HeadlessLibrary lib;
-    std::vector<unsigned char> wav = ReadBytes(kAudio + "Front_Center.wav");
-    std::vector<unsigned char> ogg = ReadBytes(kAudio + "complete.oga");
+    std::vector<unsigned char> wav = testsupport::ReadFixture(kAudio + "Front_Center.wav");
+    std::vector<unsigned char> ogg = testsupport::ReadFixture(kAudio + "complete.oga");
+    ASSERT_GT(wav.size(), 1000u);
+    ASSERT_GT(ogg.size(), 3000u);
     std::vector<std::pair<std::string, std::vector<unsigned char>>> bad;
     bad.push_back({"empty", {}});
     bad.push_back({"wav_header_only", std::vector<unsigned char>(wav.begin(), wav.begin() + 44)});
@@ -144,7 +142,7 @@ TEST(PlatformSound, DamagedFilesFailWithoutCrashing) {
 
 TEST(PlatformSound, MixerPlaysThreeVoicesAndFollowsVolume) {
     auto data = std::make_shared<platform::SoundData>();
-    ASSERT_TRUE(platform::DecodeSound(ReadBytes(kAudio + "complete.oga"), true, *data));
+    ASSERT_TRUE(platform::DecodeSound(testsupport::ReadFixture(kAudio + "complete.oga"), true, *data));
     platform::Mixer mixer;
     mixer.Start(false);
     mixer.Add(5, data, 3);
