@@ -7,15 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "app/replay.h"
 #include "platform/platform.h"
 #include "platform/sound_codec.h"
 #include "platform/sound_mixer.h"
 #include "support/fixture_files.h"
 #include "support/platform_harness.h"
+#include "support/replay_tempdir.h"
 
 namespace {
 
 const std::string kAudio = std::string(TESTDATA_DIR) + "/audio/";
+// Music that passes every header check and then faults the Vorbis decoder while it is read.
+const std::string kDamagedOgg = std::string(TESTDATA_DIR) + "/damaged-ogg/";
 
 std::string WriteTemp(const std::string& name, const std::vector<unsigned char>& bytes) {
     std::string path = testing::TempDir() + "/" + name;
@@ -39,7 +43,8 @@ TEST(PlatformSound, SamplesDecodeToTheirTrueLength) {
     for (const Sample& s : kSamples) {
         for (bool stream : {false, true}) {
             platform::SoundData d;
-            ASSERT_TRUE(platform::DecodeSound(testsupport::ReadFixture(kAudio + s.file), stream, d)) << s.file;
+            ASSERT_TRUE(platform::DecodeSound(testsupport::ReadFixture(kAudio + s.file), stream, d))
+                << s.file;
             EXPECT_EQ(d.rate, s.rate) << s.file;
             EXPECT_EQ(d.channels, s.channels) << s.file;
             EXPECT_EQ(d.frames, s.frames) << s.file << " stream " << stream;
@@ -171,6 +176,130 @@ TEST(PlatformSound, MixerPlaysThreeVoicesAndFollowsVolume) {
     for (int i = 0; i < 40; ++i) loudness(4096);
     EXPECT_EQ(mixer.IsPlaying(5), 0);
     EXPECT_EQ(loudness(1024), 0.0);
+}
+
+TEST(PlatformSound, DamagedOggIsRefusedInEveryLoadMode) {
+    HeadlessLibrary lib;
+    for (const std::string& name : testsupport::FixtureNames(kDamagedOgg, ".ogg")) {
+        const std::vector<unsigned char> bytes = testsupport::ReadFixture(kDamagedOgg + name);
+        ASSERT_GT(bytes.size(), 1000u) << name;
+        for (bool stream : {false, true}) {
+            platform::SoundData d;
+            EXPECT_FALSE(platform::DecodeSound(bytes, stream, d)) << name << " stream " << stream;
+        }
+        for (int mode : {0, 3}) {
+            SetSoundLoadMode(mode);
+            EXPECT_EQ(LoadSoundFile((kDamagedOgg + name).c_str(), 3, -1), -1) << name << " mode " << mode;
+        }
+    }
+}
+
+double MixLoudness(platform::Mixer& mixer, int frames) {
+    std::vector<int16_t> out(static_cast<size_t>(frames) * 2);
+    mixer.Mix(out.data(), frames);
+    double sum = 0;
+    for (int16_t v : out) sum += std::abs(v);
+    return sum;
+}
+
+// A damaged track that reached the mixer anyway (its headers are whole): every play, loop and rewind
+// through all three voices stays silent, and once its stream has failed the sound is never read again.
+TEST(PlatformSound, MixerSilencesAStreamThatFailsAndNeverReadsItAgain) {
+    for (const std::string& name : testsupport::FixtureNames(kDamagedOgg, ".ogg")) {
+        auto data = std::make_shared<platform::SoundData>();
+        data->rate = 22050;
+        data->channels = 1;
+        data->frames = 100000;
+        data->encoded =
+            std::make_shared<const std::vector<unsigned char>>(testsupport::ReadFixture(kDamagedOgg + name));
+
+        platform::OggStream stream(data->encoded);
+        ASSERT_TRUE(stream.ok()) << name;
+        std::vector<int16_t> buf(4096);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(stream.Read(buf.data(), 4096), 0) << name;
+            EXPECT_TRUE(stream.failed()) << name;
+            stream.Rewind();
+        }
+
+        platform::Mixer mixer;
+        mixer.Start(false);
+        mixer.Add(1, data, 3);
+        EXPECT_TRUE(mixer.Play(1, true)) << name;
+        EXPECT_EQ(MixLoudness(mixer, 4096), 0.0) << name;
+        EXPECT_EQ(mixer.IsPlaying(1), 0) << name;
+        for (int play = 0; play < 6; ++play) {
+            EXPECT_FALSE(mixer.Play(1, play % 2 == 0)) << name;
+            EXPECT_EQ(MixLoudness(mixer, 4096), 0.0) << name;
+            mixer.Advance(735);
+            EXPECT_EQ(mixer.IsPlaying(1), 0) << name;
+        }
+    }
+}
+
+// A whole track streamed and looped: after each rewind it sounds again, and a fourth play reuses
+// (and so rewinds) the first voice mid-track.
+TEST(PlatformSound, LoopedStreamSoundsAgainAfterEveryRewind) {
+    auto data = std::make_shared<platform::SoundData>();
+    ASSERT_TRUE(platform::DecodeSound(testsupport::ReadFixture(kAudio + "complete.oga"), true, *data));
+    ASSERT_TRUE(data->encoded);
+    platform::Mixer mixer;
+    mixer.Start(false);
+    mixer.Add(2, data, 3);
+    ASSERT_TRUE(mixer.Play(2, true));
+    const int chunk = 4096;
+    const int64_t loops = 3;
+    for (int64_t mixed = 0; mixed < loops * data->frames + chunk; mixed += chunk) {
+        // The track's first 4096 frames hold its attack; each later loop starts there again.
+        double loud = MixLoudness(mixer, chunk);
+        if (mixed % data->frames < chunk / 2) {
+            EXPECT_GT(loud, 0.0) << "at frame " << mixed;
+        }
+    }
+    EXPECT_EQ(mixer.IsPlaying(2), 1);
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(mixer.Play(2, true));
+    EXPECT_GT(MixLoudness(mixer, chunk), 0.0);
+    EXPECT_EQ(mixer.IsPlaying(2), 1);
+}
+
+// The town through the real frame loop with damaged music in place of its tracks: the tracks are
+// refused, and the hub, a place and the hub again keep running in silence. Headless frames mix like
+// the audio device does, so a track that got through would be decoded here.
+TEST(PlatformSound, TownKeepsRunningWithDamagedMusic) {
+    ScopedGameDir scratch("damaged_music");
+    ReplayOptions options;
+    options.seed = 3;
+    options.dir = scratch.path() + "/game";
+    ASSERT_TRUE(PrepareGameDirWithEventsDone(options.dir, {0, 1, 6}));
+    const std::vector<std::string> damaged = testsupport::FixtureNames(kDamagedOgg, ".ogg");
+    ASSERT_GE(damaged.size(), 5u);
+    const char* const tracks[] = {"町00", "町01", "町02", "町03", "町04"};
+    for (size_t i = 0; i < std::size(tracks); ++i) {
+        const std::vector<unsigned char> bytes = testsupport::ReadFixture(kDamagedOgg + damaged[i]);
+        ASSERT_TRUE(WriteTestFile(options.dir + "/bgm3/" + tracks[i] + ".OGG",
+                                  std::string(bytes.begin(), bytes.end())));
+    }
+    // New game into the hub, a while there, into the first place and back to the hub.
+    std::string error;
+    ASSERT_TRUE(ParseReplayScript("300 -\n2 decide\n150 -\n200 -\n2 decide\n120 -\n2 cancel\n200 -\n",
+                                  options.input, error))
+        << error;
+
+    ClearRecordedCalls();
+    StartRecording();
+    const ReplayResult result = RunReplay(options);
+    StopRecording();
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(result.framesRun, 300 + 2 + 150 + 200 + 2 + 120 + 2 + 200);
+    EXPECT_NE(result.stateJson.find("\"screen\":\"town\""), std::string::npos) << result.stateJson;
+    int townTracks = 0;
+    for (const RecordedCall& call : GetRecordedCalls()) {
+        if (call.op != "LoadSoundFile" || call.text.rfind("bgm3/町0", 0) != 0) continue;
+        ++townTracks;
+        EXPECT_EQ(call.result, -1) << call.text;
+    }
+    ClearRecordedCalls();
+    EXPECT_GE(townTracks, 3);
 }
 
 }  // namespace

@@ -128,14 +128,17 @@ bool EndsWithCompleteLastPage(const std::vector<unsigned char>& b) {
     return false;
 }
 
+// Frames decoded into out, or -1 once the decoder reports any fault (a hole, a bad link, a read
+// error). After a fault the decoder's state is not to be trusted again: libvorbis keeps half-built
+// codebooks from a failed setup, and the next read through them divides by zero.
 int ReadFrames(OggVorbis_File* vf, int channels, int16_t* out, int maxFrames) {
     int got = 0;
     while (got < maxFrames) {
         float** pcm = nullptr;
         int section = 0;
         long n = ov_read_float(vf, &pcm, maxFrames - got, &section);
-        if (n == OV_HOLE) continue;
-        if (n <= 0) break;
+        if (n < 0) return -1;
+        if (n == 0) break;
         vorbis_info* vi = ov_info(vf, section);
         int src = vi ? vi->channels : 1;
         for (long f = 0; f < n; ++f) {
@@ -150,6 +153,25 @@ int ReadFrames(OggVorbis_File* vf, int channels, int16_t* out, int maxFrames) {
     return got;
 }
 
+constexpr int kDecodeChunk = 4096;
+
+// Decodes the stream from where it stands to its end, appending the samples to keep when given.
+// The length in frames, or -1 when any part of the stream fails or it runs past kMaxFrames.
+int64_t DecodeToEnd(OggVorbis_File* vf, int channels, std::vector<int16_t>* keep) {
+    std::vector<int16_t> chunk(static_cast<size_t>(kDecodeChunk) * channels);
+    int64_t frames = 0;
+    for (int n; (n = ReadFrames(vf, channels, chunk.data(), kDecodeChunk)) != 0;) {
+        if (n < 0) return -1;
+        frames += n;
+        if (frames > kMaxFrames) return -1;
+        if (keep)
+            keep->insert(keep->end(), chunk.begin(), chunk.begin() + static_cast<ptrdiff_t>(n) * channels);
+    }
+    return frames;
+}
+
+// Every Ogg file is decoded whole once here, streamed or not: a damaged packet shows now, as a
+// refused load, instead of as a fault in the mixer while the track plays.
 bool DecodeOgg(std::vector<unsigned char> bytes, bool stream, SoundData& out) {
     if (!EndsWithCompleteLastPage(bytes)) return false;
     auto shared = std::make_shared<const std::vector<unsigned char>>(std::move(bytes));
@@ -161,18 +183,13 @@ bool DecodeOgg(std::vector<unsigned char> bytes, bool stream, SoundData& out) {
     bool ok = vi && vi->channels >= 1 && vi->rate >= 1000 && total > 0 && total <= kMaxFrames;
     if (ok) {
         int channels = vi->channels >= 2 ? 2 : 1;
+        int64_t frames = DecodeToEnd(&vf, channels, stream ? nullptr : &out.pcm);
+        out.pcm.shrink_to_fit();  // grown as decoded: the length in the header is not to be trusted
+        ok = frames > 0;
         out.rate = static_cast<int>(vi->rate);
         out.channels = channels;
-        out.frames = total;
-        if (stream) {
-            out.encoded = shared;
-        } else {
-            out.pcm.assign(static_cast<size_t>(total) * channels, 0);
-            int got = ReadFrames(&vf, channels, out.pcm.data(), static_cast<int>(total));
-            if (got <= 0) ok = false;
-            out.frames = got;
-            out.pcm.resize(static_cast<size_t>(got) * channels);
-        }
+        out.frames = frames;
+        if (stream) out.encoded = shared;
     }
     ov_clear(&vf);
     return ok;
@@ -200,6 +217,14 @@ struct OggStream::Impl {
 
 OggStream::OggStream(std::shared_ptr<const std::vector<unsigned char>> bytes) : impl_(new Impl) {
     impl_->bytes = std::move(bytes);
+    Open();
+}
+
+OggStream::~OggStream() {
+    if (open_) ov_clear(&impl_->vf);
+}
+
+void OggStream::Open() {
     impl_->file = MemoryFile{impl_->bytes.get(), 0};
     if (!impl_->bytes) return;
     if (ov_open_callbacks(&impl_->file, &impl_->vf, nullptr, 0, kMemoryCallbacks) != 0) return;
@@ -208,17 +233,22 @@ OggStream::OggStream(std::shared_ptr<const std::vector<unsigned char>> bytes) : 
     open_ = true;
 }
 
-OggStream::~OggStream() {
-    if (open_) ov_clear(&impl_->vf);
-}
-
 int OggStream::Read(int16_t* out, int maxFrames) {
-    if (!open_) return 0;
-    return ReadFrames(&impl_->vf, impl_->channels, out, maxFrames);
+    if (!open_ || failed_) return 0;
+    int n = ReadFrames(&impl_->vf, impl_->channels, out, maxFrames);
+    if (n >= 0) return n;
+    failed_ = true;
+    return 0;
 }
 
+// Opening afresh walks the file exactly as the load did; a seek would take paths through the
+// pages that the load never tried.
 void OggStream::Rewind() {
-    if (open_) ov_pcm_seek(&impl_->vf, 0);
+    if (!open_ || failed_) return;
+    ov_clear(&impl_->vf);
+    open_ = false;
+    Open();
+    if (!open_) failed_ = true;
 }
 
 }  // namespace platform

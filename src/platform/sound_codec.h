@@ -16,7 +16,8 @@ struct SoundData {
     std::shared_ptr<const std::vector<unsigned char>> encoded;  // the Ogg file, when streamed
 };
 
-// False for anything that is not a whole, playable file. stream: keep an Ogg file encoded.
+// False for anything that is not a whole, playable file: an Ogg file must decode from start to end
+// without a fault. stream: keep an Ogg file encoded (it is still decoded once, and the samples dropped).
 bool DecodeSound(std::vector<unsigned char> bytes, bool stream, SoundData& out);
 
 // Sequential decoding of an encoded Ogg file, for streamed playback.
@@ -27,14 +28,20 @@ class OggStream {
     OggStream(const OggStream&) = delete;
     OggStream& operator=(const OggStream&) = delete;
     bool ok() const { return open_; }
-    // Up to maxFrames frames into out (interleaved, the file's channel count); 0 at the end.
+    // True once a read has met a fault; the stream then reads nothing, even after a rewind.
+    bool failed() const { return failed_; }
+    // Up to maxFrames frames into out (interleaved, the file's channel count); 0 at the end or after
+    // a fault.
     int Read(int16_t* out, int maxFrames);
     void Rewind();
 
   private:
+    void Open();
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
     bool open_ = false;
+    bool failed_ = false;
 };
 
 }  // namespace platform

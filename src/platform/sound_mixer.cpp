@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -79,6 +78,7 @@ bool Mixer::Play(int handle, bool loop) {
     auto it = sounds_.find(handle);
     if (it == sounds_.end()) return false;
     Entry& e = it->second;
+    if (e.failed) return false;
     // Each play takes the next voice in turn, from the start, cutting whatever that voice played.
     Voice& v = e.voices[e.next];
     e.next = (e.next + 1) % static_cast<int>(e.voices.size());
@@ -119,21 +119,8 @@ bool Mixer::SetVolume(int handle, int volume) {
 }
 
 void Mixer::Advance(int outputFrames) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    for (auto& [handle, e] : sounds_) {
-        double step = static_cast<double>(e.data->rate) / kMixRate * outputFrames;
-        double total = static_cast<double>(e.data->frames);
-        for (Voice& v : e.voices) {
-            if (!v.playing) continue;
-            v.pos += step;
-            if (v.pos >= total) {
-                if (v.loop)
-                    v.pos = std::fmod(v.pos, total);
-                else
-                    v.playing = false;
-            }
-        }
-    }
+    std::vector<int16_t> dropped(static_cast<size_t>(outputFrames) * 2);
+    Mix(dropped.data(), outputFrames);
 }
 
 bool Mixer::Frame(Entry& e, Voice& v, int64_t index, int16_t out[2]) {
@@ -147,7 +134,10 @@ bool Mixer::Frame(Entry& e, Voice& v, int64_t index, int16_t out[2]) {
             v.bufferStart += v.bufferFrames;
             v.buffer.resize(static_cast<size_t>(kStreamChunk) * d.channels);
             v.bufferFrames = v.stream ? v.stream->Read(v.buffer.data(), kStreamChunk) : 0;
-            if (v.bufferFrames == 0) return false;
+            if (v.bufferFrames == 0) {
+                if (v.stream && v.stream->failed()) e.failed = true;
+                return false;
+            }
         }
         // Interpolation never looks back across a refill: the previous frame counts as this one.
         if (index < v.bufferStart) index = v.bufferStart;
@@ -166,13 +156,14 @@ void Mixer::Mix(int16_t* out, int frames) {
             double step = static_cast<double>(e.data->rate) / kMixRate;
             int32_t gain = e.volume;
             for (Voice& v : e.voices) {
+                if (e.failed) v.playing = false;
                 for (int i = 0; i < frames && v.playing; ++i) {
                     int64_t idx = static_cast<int64_t>(v.pos);
                     int16_t a[2], b[2];
                     bool have = Frame(e, v, idx, a);
                     if (have && !Frame(e, v, idx + 1, b)) std::memcpy(b, a, sizeof(a));
                     if (!have) {
-                        if (v.loop && idx > 0) {
+                        if (v.loop && idx > 0 && !e.failed) {
                             Restart(e, v);
                             --i;
                             continue;

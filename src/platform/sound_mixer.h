@@ -20,12 +20,13 @@ class Mixer {
 
     void Add(int handle, std::shared_ptr<const SoundData> data, int voices);
     bool Has(int handle);
-    bool Play(int handle, bool loop);
+    bool Play(int handle, bool loop);  // false for a sound whose stream met a fault
     bool StopSound(int handle);
     bool Release(int handle);
     int IsPlaying(int handle);  // 1, 0, -1
     bool SetVolume(int handle, int volume);
-    // Headless: moves every voice forward by that many output frames without making sound.
+    // Headless: mixes that many output frames and drops them, so that voices decode and end as they
+    // would on a device.
     void Advance(int outputFrames);
     // Mixes stereo 16-bit output (also used by the device callback).
     void Mix(int16_t* out, int frames);
@@ -44,6 +45,7 @@ class Mixer {
         std::vector<Voice> voices;
         int next = 0;
         int volume = 255;
+        bool failed = false;  // a stream met a fault: the sound stays silent and is never decoded again
     };
     static bool Frame(Entry& e, Voice& v, int64_t index, int16_t out[2]);
     static void Restart(Entry& e, Voice& v);
