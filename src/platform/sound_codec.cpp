@@ -128,9 +128,10 @@ bool EndsWithCompleteLastPage(const std::vector<unsigned char>& b) {
     return false;
 }
 
-// Frames decoded into out, or -1 once the decoder reports any fault (a hole, a bad link, a read
-// error). After a fault the decoder's state is not to be trusted again: libvorbis keeps half-built
-// codebooks from a failed setup, and the next read through them divides by zero.
+// Frames decoded into out (only counted when out is null), or -1 once the decoder reports any fault
+// (a hole, a bad link, a read error). After a fault the decoder's state is not to be trusted again:
+// libvorbis keeps half-built codebooks from a failed setup, and the next read through them divides
+// by zero.
 int ReadFrames(OggVorbis_File* vf, int channels, int16_t* out, int maxFrames) {
     int got = 0;
     while (got < maxFrames) {
@@ -139,13 +140,15 @@ int ReadFrames(OggVorbis_File* vf, int channels, int16_t* out, int maxFrames) {
         long n = ov_read_float(vf, &pcm, maxFrames - got, &section);
         if (n < 0) return -1;
         if (n == 0) break;
-        vorbis_info* vi = ov_info(vf, section);
-        int src = vi ? vi->channels : 1;
-        for (long f = 0; f < n; ++f) {
-            for (int ch = 0; ch < channels; ++ch) {
-                float x = pcm[ch < src ? ch : src - 1][f];
-                x = x > 1.0f ? 1.0f : x < -1.0f ? -1.0f : x;
-                out[(got + f) * channels + ch] = static_cast<int16_t>(x * 32767.0f);
+        if (out) {
+            vorbis_info* vi = ov_info(vf, section);
+            int src = vi ? vi->channels : 1;
+            for (long f = 0; f < n; ++f) {
+                for (int ch = 0; ch < channels; ++ch) {
+                    float x = pcm[ch < src ? ch : src - 1][f];
+                    x = x > 1.0f ? 1.0f : x < -1.0f ? -1.0f : x;
+                    out[(got + f) * channels + ch] = static_cast<int16_t>(x * 32767.0f);
+                }
             }
         }
         got += static_cast<int>(n);
@@ -158,9 +161,10 @@ constexpr int kDecodeChunk = 4096;
 // Decodes the stream from where it stands to its end, appending the samples to keep when given.
 // The length in frames, or -1 when any part of the stream fails or it runs past kMaxFrames.
 int64_t DecodeToEnd(OggVorbis_File* vf, int channels, std::vector<int16_t>* keep) {
-    std::vector<int16_t> chunk(static_cast<size_t>(kDecodeChunk) * channels);
+    std::vector<int16_t> chunk(keep ? static_cast<size_t>(kDecodeChunk) * channels : 0);
     int64_t frames = 0;
-    for (int n; (n = ReadFrames(vf, channels, chunk.data(), kDecodeChunk)) != 0;) {
+    int16_t* into = keep ? chunk.data() : nullptr;
+    for (int n; (n = ReadFrames(vf, channels, into, kDecodeChunk)) != 0;) {
         if (n < 0) return -1;
         frames += n;
         if (frames > kMaxFrames) return -1;
