@@ -1,5 +1,5 @@
 #pragma once
-// The sound handles and their voices, mixed to the audio device or, headless, only timed.
+// The sound handles and their voices, mixed to the audio device or, headless, mixed and dropped.
 #include <map>
 #include <memory>
 #include <mutex>
