@@ -130,8 +130,8 @@ bool EndsWithCompleteLastPage(const std::vector<unsigned char>& b) {
 
 // Frames decoded into out (only counted when out is null), or -1 once the decoder reports any fault
 // (a hole, a bad link, a read error). After a fault the decoder's state is not to be trusted again:
-// libvorbis keeps half-built codebooks from a failed setup, and the next read through them divides
-// by zero.
+// when libvorbis fails to set up a damaged stream's codebooks, a later read on the same decoder can
+// divide by zero.
 int ReadFrames(OggVorbis_File* vf, int channels, int16_t* out, int maxFrames) {
     int got = 0;
     while (got < maxFrames) {
