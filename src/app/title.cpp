@@ -1,15 +1,16 @@
 // The title screen: a three-second opening, the menu and the load screen.
 #include "app/title.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <vector>
 
 #include "app/key_input.h"
 #include "app/system.h"
 #include "dungeon/event_list.h"
 #include "party/party.h"
 #include "platform/platform.h"
+#include "town/town_slot.h"
 
 namespace {
 
@@ -25,8 +26,10 @@ enum SparkField { kAge = 0, kX100, kY100, kDirection, kSpeed, kScale100, kGrowth
 int Read16(const unsigned char* b) {
     return b[0] * 256 + b[1];
 }
+// Values past the largest int32 only come from a damaged file and stay at that largest value.
 int Read32(const unsigned char* b) {
-    return static_cast<int>((static_cast<unsigned>(b[0]) << 24) | (b[1] << 16) | (b[2] << 8) | b[3]);
+    const unsigned v = (static_cast<unsigned>(b[0]) << 24) | (b[1] << 16) | (b[2] << 8) | b[3];
+    return static_cast<int>(std::min(v, 0x7FFFFFFFu));
 }
 
 void MoveSpark(int* s) {
@@ -53,12 +56,15 @@ bool IsSlotEmpty(int member) {
 }
 
 SlotDetails ReadSlotDetailsFile(int slot) {
-    SlotDetails empty;
-    char path[32];
-    std::snprintf(path, sizeof path, "save/save%d/A00.vqe", slot);
-    std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(path, bytes) || bytes.size() < 80) return empty;
-    return DecodeSlotDetails(bytes.data() + 66);
+    SlotDetails d;
+    const slotfiles::SlotSummary s = slotfiles::CheckSlot(slot);
+    if (!s.present) return d;
+    d.floor = s.deepestFloor;
+    d.member = s.topMember;
+    d.level = s.topLevel;
+    d.battles = s.battles;
+    d.seconds = s.seconds;
+    return d;
 }
 
 CTitle::CTitle() {
@@ -277,12 +283,18 @@ void CTitle::UpdateLoad() {
         return;
     }
     if (loadWait < 60 && ++loadWait == 60) {
+        if (!slotfiles::LoadSlot(slotCursor + 1, *party, eventList)) {
+            // The slot went bad since the list was read: nothing was loaded; show the list again.
+            PlaySoundHandle(system->errorSound, kPlayBackground, 1);
+            slotChosen = 0;
+            loadWait = 0;
+            slotsRead = 0;
+            return;
+        }
         StopSoundHandle(titleBgm);
         ReleaseSoundHandle(titleBgm);
         titleBgm = -1;
         system->gameMode = kGameModeGame;
-        party->Load(slotCursor + 1);
-        if (eventList != nullptr) eventList->LoadStates(slotCursor + 1);
     }
 }
 
