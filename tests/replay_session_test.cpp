@@ -163,6 +163,8 @@ TEST(ReplaySession, TitleLoadsASavedSlot) {
         party.playSeconds = 3725;
         party.chara[0]->level = 12;
         ASSERT_TRUE(party.Save(1));
+        // A whole slot holds the event states too; the load screens check for every file.
+        fs::copy_file("save/data/E00.vqe", "save/save1/E00.vqe");
     }
     std::string a00 = ReadTestFile("save/save1/A00.vqe");
     fs::current_path(scratch.path());
