@@ -2,7 +2,6 @@
 // hanging, no reader reads past what its format needs, and every save, map and state file is
 // staged, synced and renamed into place.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -56,7 +55,11 @@ TEST(SafeFile, EveryReaderRefusesWhatIsNoRegularFile) {
         const std::string override = PortraitOverridePath(5, kPortraitStand);
         const Reader readers[] = {
             {"save file", "save/save1/B00.vqe",
-             [&] { return slotfiles::CheckSlot(1).present || !IsSlotEmpty(ReadSlotDetailsFile(1).member) ? 1 : 0; }},
+             [&] {
+                 const bool shown =
+                     slotfiles::CheckSlot(1).present || !IsSlotEmpty(ReadSlotDetailsFile(1).member);
+                 return shown ? 1 : 0;
+             }},
             {"party file on load", "save/save1/A00.vqe",
              [&] {
                  const int before = w.party->skillPoints;
@@ -159,9 +162,9 @@ TEST(SafeFile, EverySaveMapAndStateWriterReplacesAtomically) {
     w.party->Load(1);
     ExpectStagedAndRenamed({"save/data/DT01.vqe", "save/data/DT30.vqe"}, "working maps");
     w.town->SaveSlot(3);
-    ExpectStagedAndRenamed({"save/save3/A00.vqe", "save/save3/E00.vqe", "save/save3/DS17.vqe",
-                            "save/save3.bak/backup.complete"},
-                           "slot save");
+    ExpectStagedAndRenamed(
+        {"save/save3/A00.vqe", "save/save3/E00.vqe", "save/save3/DS17.vqe", "save/save3.bak/backup.complete"},
+        "slot save");
     safefile::SetStepHook(nullptr);
 }
 

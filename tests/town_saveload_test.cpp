@@ -339,7 +339,8 @@ TEST(TownSaveLoad, CountersAtTheirLimitsStayThere) {
     EXPECT_EQ(DecodeSlotDetails(details).battles, INT32_MAX);
     EXPECT_EQ(DecodeSlotDetails(details).seconds, INT32_MAX);
     ASSERT_TRUE(w.town->LoadSlot(1));
-    for (int value : {w.party->skillPoints, w.party->battleCount, w.party->playSeconds, w.party->chara[12]->battles})
+    for (int value :
+         {w.party->skillPoints, w.party->battleCount, w.party->playSeconds, w.party->chara[12]->battles})
         EXPECT_EQ(value, INT32_MAX);
     // Adding at the limit keeps the counter there.
     w.party->AddSkillPoints(5);
@@ -357,7 +358,8 @@ std::map<std::string, std::string> TakeSaveFiles() {
     for (const auto& entry : fs::recursive_directory_iterator("save", ec)) {
         const std::string path = entry.path().generic_string();
         const bool working = path.rfind("save/data/DT", 0) == 0;
-        if (entry.is_regular_file() && (working || path.rfind("save/save2", 0) == 0)) files[path] = ReadBytes(path);
+        if (entry.is_regular_file() && (working || path.rfind("save/save2", 0) == 0))
+            files[path] = ReadBytes(path);
     }
     return files;
 }
@@ -480,9 +482,10 @@ TEST(TownSaveLoad, SaveEndedAtAnyStepLoadsWholeFromTitleAndTown) {
             const std::string map = ReadBytes("save/data/DT03.vqe");
             const bool isNew = got == newState && map == newMap;
             const bool isOld = got == oldState && map == oldMap;
-            EXPECT_TRUE(isNew || isOld) << "ended at step " << last << " of " << steps << ", from the " << path
-                                        << ": party new " << (got == newState) << ", old " << (got == oldState)
-                                        << "; map new " << (map == newMap) << ", old " << (map == oldMap);
+            EXPECT_TRUE(isNew || isOld)
+                << "ended at step " << last << " of " << steps << ", from the " << path << ": party new "
+                << (got == newState) << ", old " << (got == oldState) << "; map new " << (map == newMap)
+                << ", old " << (map == oldMap);
             EXPECT_TRUE(last > 0 || isOld) << path;
             EXPECT_TRUE(last < steps || isNew) << path;
         }

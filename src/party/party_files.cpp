@@ -65,10 +65,6 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out) {
     return safefile::ReadRegularFile(path, kLargestSaveFile, out);
 }
 
-bool WriteFileReplacing(const std::string& path, const uint8_t* data, size_t size) {
-    return safefile::WriteFileAtomic(path, data, size);
-}
-
 void AddClamped(int32_t& counter, int64_t n) {
     counter = static_cast<int32_t>(std::clamp<int64_t>(int64_t{counter} + n, INT32_MIN, INT32_MAX));
 }

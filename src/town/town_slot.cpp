@@ -159,7 +159,7 @@ bool IsSlotFileName(const std::string& name) {
 int ExpectedSize(const std::string& name) {
     static const std::vector<std::pair<std::string, int>> kNames = [] {
         std::vector<std::pair<std::string, int>> names = {
-            {"A00.vqe", kA00Size}, {"B00.vqe", kB00Size}, {"B01.vqe", kB01Size},
+            {"A00.vqe", kA00Size}, {"B00.vqe", kB00Size},   {"B01.vqe", kB01Size},
             {"F00.vqe", kF00Size}, {"E00.vqe", kEventSize},
         };
         for (int k = 0; k < kRoster; ++k) names.emplace_back(CharaName(k), kCharaSize);
