@@ -320,6 +320,27 @@ TEST(TownSaveLoad, BackupMarkerNamesOnlyTheSlotsOwnFiles) {
     EXPECT_EQ(w.town->slotInfo[1][0], 12);
 }
 
+TEST(TownSaveLoad, ARollBackThatCannotFinishKeepsTheBackup) {
+    TownWorld w;
+    Progress(w, 0);
+    ASSERT_TRUE(w.town->SaveSlot(1));
+    const auto before = FolderFiles("save/save1");
+    // A save cut short, and in the slot something the roll-back cannot remove.
+    fs::create_directories("save/save1.bak");
+    for (const auto& [name, file] : before) fs::copy_file("save/save1/" + name, "save/save1.bak/" + name);
+    std::string marker;
+    for (const auto& [name, file] : before) marker += name + " 1\n";
+    WriteBytes("save/save1.bak/backup.complete", marker + "C05.vqe 0\n");
+    fs::remove("save/save1/A00.vqe");
+    fs::create_directories("save/save1/C05.vqe/stuck");
+    EXPECT_FALSE(w.town->SaveSlot(1));  // the backup is the only copy of the last save
+    EXPECT_EQ(FolderFiles("save/save1.bak").size(), before.size() + 1);
+    fs::remove_all("save/save1/C05.vqe");
+    w.town->ReadSlotInfo();
+    EXPECT_EQ(FolderFiles("save/save1"), before);
+    EXPECT_EQ(w.town->slotInfo[1][0], 12);
+}
+
 TEST(TownSaveLoad, CountersAtTheirLimitsStayThere) {
     TownWorld w;
     Progress(w, 0);

@@ -198,14 +198,13 @@ SlotSummary InspectSlot(int slot) {
     return s;
 }
 
-void RecoverSlot(int slot) {
+bool RecoverSlot(int slot) {
     const std::string backup = BackupDir(slot);
     std::vector<MarkerEntry> entries;
     // Without the marker the backup was never finished and the slot was not touched yet (or the
     // save was confirmed and only the backup's removal was cut short).
-    if (ReadMarker(slot, entries) && !RollBack(slot, entries)) return;
-    safefile::RemoveFile(backup + "/" + kMarker);
-    safefile::RemoveTree(backup);
+    if (ReadMarker(slot, entries) && !RollBack(slot, entries)) return false;
+    return safefile::RemoveFile(backup + "/" + kMarker) && safefile::RemoveTree(backup);
 }
 
 SlotSummary CheckSlot(int slot) {
@@ -222,7 +221,8 @@ bool LoadSlot(int slot, CParty& party, CEventList* events) {
 
 bool WriteSlotAtomically(int slot, const std::vector<std::string>& names,
                          const std::function<bool()>& write) {
-    RecoverSlot(slot);
+    // A backup that could not be rolled back is the only copy of the last save: never replace it.
+    if (!RecoverSlot(slot)) return false;
     const std::string dir = SlotDir(slot) + "/";
     std::vector<std::string> own;
     for (const std::string& name : names) {

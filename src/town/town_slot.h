@@ -36,8 +36,9 @@ std::string SlotDir(int slot);  // "save/saveN"
 // members once each). A slot that fails is treated as holding no data.
 SlotSummary InspectSlot(int slot);
 
-// Finishes or undoes a save that was interrupted (called before a slot is read or written).
-void RecoverSlot(int slot);
+// Finishes or undoes a save that was interrupted (called before a slot is read or written); false
+// when the roll-back could not be finished (the backup then stays for the next try).
+bool RecoverSlot(int slot);
 
 // The check both load screens make before they show or load a slot: recovery, then inspection.
 SlotSummary CheckSlot(int slot);
