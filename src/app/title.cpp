@@ -1,7 +1,6 @@
 // The title screen: a three-second opening, the menu and the load screen.
 #include "app/title.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -23,15 +22,6 @@ constexpr int kLargeSparkEnd = 500;
 // Particle fields inside a ten-integer slot of the shared work array.
 enum SparkField { kAge = 0, kX100, kY100, kDirection, kSpeed, kScale100, kGrowth, kStrength };
 
-int Read16(const unsigned char* b) {
-    return b[0] * 256 + b[1];
-}
-// Values past the largest int32 only come from a damaged file and stay at that largest value.
-int Read32(const unsigned char* b) {
-    const unsigned v = (static_cast<unsigned>(b[0]) << 24) | (b[1] << 16) | (b[2] << 8) | b[3];
-    return static_cast<int>(std::min(v, 0x7FFFFFFFu));
-}
-
 void MoveSpark(int* s) {
     s[kAge] += 1;
     s[kScale100] += s[kGrowth];
@@ -43,11 +33,11 @@ void MoveSpark(int* s) {
 
 SlotDetails DecodeSlotDetails(const unsigned char* b) {
     SlotDetails d;
-    d.floor = Read16(b + 0);
-    d.member = Read16(b + 2);
-    d.level = Read16(b + 4);
-    d.battles = Read32(b + 6);
-    d.seconds = Read32(b + 10);
+    d.floor = ReadField(b + 0, 2);
+    d.member = ReadField(b + 2, 2);
+    d.level = ReadField(b + 4, 2);
+    d.battles = ReadField(b + 6, 4);
+    d.seconds = ReadField(b + 10, 4);
     return d;
 }
 

@@ -118,5 +118,9 @@ std::string SlotFolder(int slot);
 // Reads a save file: a regular file, no more than the largest save file holds (false when it does
 // not open). Saves are written through safefile::WriteFileAtomic and ReplaceFiles.
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out);
+// A big-endian field of n (1, 2 or 4) bytes of a save file. Every field reads as a non-negative
+// number; a four-byte value past the largest int32 (only a damaged file holds one) reads as that
+// largest value.
+int32_t ReadField(const uint8_t* in, int n);
 // Adds n to a saved counter (play time, battles, skill points), staying inside int32 at its limits.
 void AddClamped(int32_t& counter, int64_t n);

@@ -24,14 +24,6 @@ void PutField(uint8_t* out, int n, int64_t v) {
     *out = static_cast<uint8_t>(v & 0xFF);
 }
 
-// Every field reads as a non-negative number; a four-byte value past the largest int32 (only a
-// damaged file holds one) stays at that largest value.
-int32_t GetField(const uint8_t* in, int n) {
-    uint32_t v = 0;
-    for (int i = 0; i < n; ++i) v = (v << 8) | in[i];
-    return static_cast<int32_t>(std::min<uint32_t>(v, INT32_MAX));
-}
-
 bool IsRosterIndex(int v) {
     return v >= 0 && v < kRosterSize;
 }
@@ -63,6 +55,12 @@ std::string SlotFolder(int slot) {
 
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out) {
     return safefile::ReadRegularFile(path, kLargestSaveFile, out);
+}
+
+int32_t ReadField(const uint8_t* in, int n) {
+    uint32_t v = 0;
+    for (int i = 0; i < n; ++i) v = (v << 8) | in[i];
+    return static_cast<int32_t>(std::min<uint32_t>(v, INT32_MAX));
 }
 
 void AddClamped(int32_t& counter, int64_t n) {
@@ -105,10 +103,10 @@ bool CParty::DecodePartyFile(const uint8_t* data, size_t size) {
         // Every reader indexes the roster with a formation entry: anything else is an empty slot.
         formation[i] = IsRosterIndex(v) ? v : kEmptySlot;
     }
-    skillPoints = GetField(data + 62, 4);
+    skillPoints = ReadField(data + 62, 4);
     deepestFloor = data[67];
-    battleCount = GetField(data + 72, 4);
-    playSeconds = GetField(data + 76, 4);
+    battleCount = ReadField(data + 72, 4);
+    playSeconds = ReadField(data + 76, 4);
     for (int i = 0; i < 6; ++i) stars[i] = data[80 + i];
     return true;
 }
@@ -174,17 +172,17 @@ void EncodeCharaFile(const CChara& c, uint8_t out[kCharaFileSize]) {
 
 bool DecodeCharaFile(CChara& c, const uint8_t* in, size_t size) {
     if (in == nullptr || size < kCharaFileSize) return false;
-    c.level = GetField(in + 0, 2);
-    c.exp = GetField(in + 2, 4);
+    c.level = ReadField(in + 0, 2);
+    c.exp = ReadField(in + 2, 4);
     c.maxTp = in[6];
-    for (int i = 0; i < 6; ++i) c.statRate[i] = GetField(in + 7 + 2 * i, 2);
-    c.hpRate = GetField(in + 19, 2);
-    c.spRate = GetField(in + 21, 2);
-    for (int i = 0; i < 6; ++i) c.elementResist[i] = GetField(in + 23 + 2 * i, 2);
-    for (int i = 0; i < kSkillLineCount; ++i) c.skillLevel[i] = GetField(in + 35 + 2 * i, 2);
+    for (int i = 0; i < 6; ++i) c.statRate[i] = ReadField(in + 7 + 2 * i, 2);
+    c.hpRate = ReadField(in + 19, 2);
+    c.spRate = ReadField(in + 21, 2);
+    for (int i = 0; i < 6; ++i) c.elementResist[i] = ReadField(in + 23 + 2 * i, 2);
+    for (int i = 0; i < kSkillLineCount; ++i) c.skillLevel[i] = ReadField(in + 35 + 2 * i, 2);
     for (int i = 0; i < 5; ++i) c.spellReserved[i] = in[65 + i];
     c.reserved = in[70];
-    c.battles = GetField(in + 71, 4);
+    c.battles = ReadField(in + 71, 4);
     c.recovery = in[75];
     for (int i = 0; i < 5; ++i) c.ailmentResist[i] = in[76 + i];
     for (int i = 0; i < 3; ++i) {

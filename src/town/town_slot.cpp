@@ -1,6 +1,5 @@
 #include "town/town_slot.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <sstream>
 
@@ -27,11 +26,8 @@ std::string BackupDir(int slot) {
     return SlotDir(slot) + ".bak";
 }
 
-// A big-endian field; four-byte values past the largest int32 only come from damage and stay there.
 int Be(const std::vector<unsigned char>& b, int offset, int size) {
-    unsigned v = 0;
-    for (int i = 0; i < size; ++i) v = v * 256 + b[offset + i];
-    return static_cast<int>(std::min(v, 0x7FFFFFFFu));
+    return ReadField(b.data() + offset, size);
 }
 
 bool ReadSlotFile(const std::string& path, const std::string& name, std::vector<unsigned char>& out) {
