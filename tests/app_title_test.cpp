@@ -35,6 +35,18 @@ class AppTitle : public ::testing::Test {
     void Settle() {
         while (title.frame < 180) Step(0);
     }
+    // A whole slot: member 3 alone, level 25, floor 12, 42 battles, 3725 seconds.
+    void SaveSampleSlot(int slot) {
+        party.joined[3] = 1;
+        party.formation[0] = 3;
+        party.chara[3]->level = 25;
+        party.chara[3]->battles = 2;
+        party.deepestFloor = 12;
+        party.battleCount = 42;
+        party.playSeconds = 3725;
+        ASSERT_TRUE(party.Save(slot));
+        WriteTestFile("save/save" + std::to_string(slot) + "/E00.vqe", std::string(31 * 104, '\0'));
+    }
 };
 
 TEST_F(AppTitle, InputIgnoredDuringTheOpening) {
@@ -105,14 +117,7 @@ TEST_F(AppTitle, EmptySlotRefusesWithTheErrorSound) {
 }
 
 TEST_F(AppTitle, LoadScreenShowsTheSlotDetails) {
-    std::string a00(100, '\0');
-    a00[67] = 12;
-    a00[69] = 3;
-    a00[71] = 25;
-    a00[75] = 42;
-    a00[78] = 0x0E;  // 3725 seconds
-    a00[79] = static_cast<char>(0x8D);
-    WriteTestFile("save/save2/A00.vqe", a00);
+    SaveSampleSlot(2);
     Settle();
     Step(kPadDown);
     Step(0);

@@ -86,6 +86,17 @@ TEST_F(BattleResultTest, FixedVictoryResumesTheEvent) {
     EXPECT_EQ(battle->formationDone, 0);
 }
 
+TEST_F(BattleResultTest, CountersAtTheirLimitStayThere) {
+    battle->battleId = 12;
+    battle->phase = BattlePhase::victory;
+    battle->active = 1;
+    party->battleCount = INT32_MAX;
+    party->chara[0]->battles = INT32_MAX;
+    battle->OnFadeEnd();
+    EXPECT_EQ(party->battleCount, INT32_MAX);
+    EXPECT_EQ(party->chara[0]->battles, INT32_MAX);
+}
+
 TEST_F(BattleResultTest, DefeatReturnsToTown) {
     battle->phase = BattlePhase::defeat;
     battle->active = 1;

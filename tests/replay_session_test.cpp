@@ -1,6 +1,7 @@
 // The real start-up, frame loop and replay tool, run headless in this process.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 #include <string>
 
@@ -163,6 +164,8 @@ TEST(ReplaySession, TitleLoadsASavedSlot) {
         party.playSeconds = 3725;
         party.chara[0]->level = 12;
         ASSERT_TRUE(party.Save(1));
+        // A whole slot holds the event states too; the load screens check for every file.
+        fs::copy_file("save/data/E00.vqe", "save/save1/E00.vqe");
     }
     std::string a00 = ReadTestFile("save/save1/A00.vqe");
     fs::current_path(scratch.path());
@@ -215,6 +218,9 @@ TEST(ReplaySession, GameFramesDispatchAndCountPlayTime) {
         for (int i = 0; i < 120; ++i) RunGameFrame(s);  // nothing active: play time still runs
         EXPECT_EQ(s.party->playSeconds, seconds + 2);
         EXPECT_EQ(s.party->playFrames, frames);
+        s.party->playSeconds = INT32_MAX;
+        for (int i = 0; i < 60; ++i) RunGameFrame(s);
+        EXPECT_EQ(s.party->playSeconds, INT32_MAX);  // a counter at its limit stays there
         EXPECT_EQ(ActiveScreenName(s), "none");
 
         s.eventList->running = 1;

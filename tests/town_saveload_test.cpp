@@ -1,13 +1,19 @@
 // Saving and loading the three slots: the round trip, the overview, damaged slots and
 // interrupted or failed saves.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
 
+#include "app/title.h"
 #include "platform/platform.h"
+#include "platform/safe_file.h"
 #include "support/town_fixture.h"
 #include "town/town_slot.h"
 
@@ -186,7 +192,7 @@ TEST(TownSaveLoad, DamagedSlotsReadAsEmptyAndAreNeverLoaded) {
     struct Case {
         const char* name;
         const char* file;
-        int offset;  // -1: cut the file short; -2: remove it
+        int offset;  // -1: cut the file short; -2: remove it; -3: zero it
         unsigned char value;
     };
     const Case cases[] = {
@@ -197,6 +203,11 @@ TEST(TownSaveLoad, DamagedSlotsReadAsEmptyAndAreNeverLoaded) {
         {"top member outside the roster", "A00.vqe", 69, 77},
         {"equipment outside the catalogue", "C12.vqe", 82, 151},
         {"missing character file", "C03.vqe", -2, 0},
+        {"half an item file", "B00.vqe", -1, 0},
+        {"nobody joined (an all-zero party file)", "A00.vqe", -3, 0},
+        {"a member twice in the formation", "A00.vqe", 61, 1},
+        {"a formation member who never joined", "A00.vqe", 61, 20},
+        {"a joined member at level 0", "C12.vqe", 1, 0},
     };
     for (const Case& k : cases) {
         TownWorld w;
@@ -208,6 +219,8 @@ TEST(TownSaveLoad, DamagedSlotsReadAsEmptyAndAreNeverLoaded) {
             WriteBytes(path, bytes.substr(0, bytes.size() / 2));
         } else if (k.offset == -2) {
             fs::remove(path);
+        } else if (k.offset == -3) {
+            WriteBytes(path, std::string(bytes.size(), '\0'));
         } else {
             bytes[k.offset] = static_cast<char>(k.value);
             WriteBytes(path, bytes);
@@ -221,6 +234,8 @@ TEST(TownSaveLoad, DamagedSlotsReadAsEmptyAndAreNeverLoaded) {
         EXPECT_EQ(w.town->housePhase, 4) << k.name;  // decide refused
         EXPECT_FALSE(w.town->LoadSlot(1)) << k.name;
         EXPECT_EQ(Capture(w), before) << k.name;
+        // The title makes the same check.
+        EXPECT_TRUE(IsSlotEmpty(ReadSlotDetailsFile(1).member)) << k.name;
     }
 }
 
@@ -281,6 +296,226 @@ TEST(TownSaveLoad, SaveInterruptedAtAnyPointLeavesThePreviousSaveWhole) {
         w.town->ReadSlotInfo();  // the next look at the slots finishes the interrupted save
         EXPECT_EQ(FolderFiles("save/save2"), before) << stopAfter;
         EXPECT_EQ(w.town->slotInfo[1][1], 12) << stopAfter;
+    }
+}
+
+TEST(TownSaveLoad, BackupMarkerNamesOnlyTheSlotsOwnFiles) {
+    TownWorld w;
+    Progress(w, 0);
+    ASSERT_TRUE(w.town->SaveSlot(1));
+    const auto before = FolderFiles("save/save1");
+    WriteBytes("keep/outside.txt", "mine");
+    const std::string absolute = fs::absolute("keep/absolute.txt").string();
+    WriteBytes(absolute, "mine");
+    ASSERT_TRUE(fs::exists("save/data/DD01.vqe"));
+    WriteBytes("save/save1.bak/backup.complete", "../data/DD01.vqe 0\n../../keep/outside.txt 0\n" + absolute +
+                                                     " 0\nC05.vqe 0\nB00.vqe 2\nA00.vqe\n");
+    w.town->slotInfoLoaded = 0;
+    w.town->ReadSlotInfo();
+    EXPECT_TRUE(fs::exists("save/data/DD01.vqe"));
+    EXPECT_TRUE(fs::exists("keep/outside.txt"));
+    EXPECT_TRUE(fs::exists(absolute));
+    EXPECT_EQ(FolderFiles("save/save1"), before);
+    EXPECT_FALSE(fs::exists("save/save1.bak"));
+    EXPECT_EQ(w.town->slotInfo[1][0], 12);
+}
+
+TEST(TownSaveLoad, ARollBackThatCannotFinishKeepsTheBackup) {
+    TownWorld w;
+    Progress(w, 0);
+    ASSERT_TRUE(w.town->SaveSlot(1));
+    const auto before = FolderFiles("save/save1");
+    // A save cut short, and in the slot something the roll-back cannot remove.
+    fs::create_directories("save/save1.bak");
+    for (const auto& [name, file] : before) fs::copy_file("save/save1/" + name, "save/save1.bak/" + name);
+    std::string marker;
+    for (const auto& [name, file] : before) marker += name + " 1\n";
+    WriteBytes("save/save1.bak/backup.complete", marker + "C05.vqe 0\n");
+    fs::remove("save/save1/A00.vqe");
+    fs::create_directories("save/save1/C05.vqe/stuck");
+    EXPECT_FALSE(w.town->SaveSlot(1));  // the backup is the only copy of the last save
+    EXPECT_EQ(FolderFiles("save/save1.bak").size(), before.size() + 1);
+    fs::remove_all("save/save1/C05.vqe");
+    w.town->ReadSlotInfo();
+    EXPECT_EQ(FolderFiles("save/save1"), before);
+    EXPECT_EQ(w.town->slotInfo[1][0], 12);
+}
+
+TEST(TownSaveLoad, CountersAtTheirLimitsStayThere) {
+    TownWorld w;
+    Progress(w, 0);
+    ASSERT_TRUE(w.town->SaveSlot(1));
+    // Only a damaged file holds four-byte values past the largest int32.
+    std::string a00 = ReadBytes("save/save1/A00.vqe");
+    std::string c12 = ReadBytes("save/save1/C12.vqe");
+    for (int offset : {62, 72, 76}) a00.replace(offset, 4, "\xff\xff\xff\xff");
+    c12.replace(71, 4, std::string("\x80\0\0\0", 4));
+    WriteBytes("save/save1/A00.vqe", a00);
+    WriteBytes("save/save1/C12.vqe", c12);
+    w.town->ReadSlotInfo();
+    EXPECT_EQ(w.town->slotInfo[3][0], INT32_MAX);
+    EXPECT_EQ(w.town->slotInfo[4][0], INT32_MAX);
+    EXPECT_EQ(ReadSlotDetailsFile(1).battles, INT32_MAX);
+    const unsigned char details[14] = {0, 1, 0, 0, 0, 1, 0x80, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF};
+    EXPECT_EQ(DecodeSlotDetails(details).battles, INT32_MAX);
+    EXPECT_EQ(DecodeSlotDetails(details).seconds, INT32_MAX);
+    ASSERT_TRUE(w.town->LoadSlot(1));
+    for (int value :
+         {w.party->skillPoints, w.party->battleCount, w.party->playSeconds, w.party->chara[12]->battles})
+        EXPECT_EQ(value, INT32_MAX);
+    // Adding at the limit keeps the counter there.
+    w.party->AddSkillPoints(5);
+    EXPECT_EQ(w.party->skillPoints, INT32_MAX);
+    for (int32_t* counter : {&w.party->battleCount, &w.party->playSeconds, &w.party->chara[12]->battles}) {
+        AddClamped(*counter, 1);
+        EXPECT_EQ(*counter, INT32_MAX);
+    }
+}
+
+// The files a save may change (the slot, its backup and the working maps), by path.
+std::map<std::string, std::string> TakeSaveFiles() {
+    std::map<std::string, std::string> files;
+    std::error_code ec;
+    for (const auto& entry : fs::recursive_directory_iterator("save", ec)) {
+        const std::string path = entry.path().generic_string();
+        const bool working = path.rfind("save/data/DT", 0) == 0;
+        if (entry.is_regular_file() && (working || path.rfind("save/save2", 0) == 0))
+            files[path] = ReadBytes(path);
+    }
+    return files;
+}
+
+void RestoreSaveFiles(const std::map<std::string, std::string>& files) {
+    std::error_code ec;
+    fs::remove_all("save/save2", ec);
+    fs::remove_all("save/save2.bak", ec);
+    for (const auto& [path, bytes] : files) WriteBytes(path, bytes);
+    fs::create_directories("save/save2", ec);
+}
+
+int g_stepsTaken = 0;
+int g_lastStep = -1;
+void CountStep(safefile::Step, const std::string&) {
+    ++g_stepsTaken;
+}
+void EndAtLastStep(safefile::Step, const std::string&) {
+    if (g_stepsTaken++ == g_lastStep) _exit(0);
+}
+
+// The title's load screen, as the player uses it: open it, decide on slot 2, wait for the load.
+bool LoadFromTitle(TownWorld& w, CTitle& title) {
+    title.mode = kTitleLoad;
+    title.slotsRead = 0;
+    title.slotChosen = 0;
+    title.loadWait = 0;
+    title.slotCursor = 1;
+    w.system->gameMode = kGameModeTitle;
+    w.Release();
+    title.UpdateLoad();
+    if (IsSlotEmpty(title.slotMember[1])) return false;
+    w.Press(kButtonDecide);
+    title.UpdateLoad();
+    for (int frame = 0; frame < 60; ++frame) {
+        w.Release();
+        title.UpdateLoad();
+    }
+    return w.system->gameMode == kGameModeGame;
+}
+
+// The game directory on a memory file system when there is one: the sweep syncs thousands of files.
+class MemoryTempDir {
+  public:
+    MemoryTempDir() {
+        const char* old = std::getenv("TMPDIR");
+        if (old != nullptr) previous_ = old;
+        had_ = old != nullptr;
+        std::error_code ec;
+        if (fs::is_directory("/dev/shm", ec)) setenv("TMPDIR", "/dev/shm", 1);
+    }
+    ~MemoryTempDir() {
+        if (had_) {
+            setenv("TMPDIR", previous_.c_str(), 1);
+        } else {
+            unsetenv("TMPDIR");
+        }
+    }
+
+  private:
+    std::string previous_;
+    bool had_ = false;
+};
+
+TEST(TownSaveLoad, SaveEndedAtAnyStepLoadsWholeFromTitleAndTown) {
+    std::unique_ptr<TownWorld> world;
+    {
+        MemoryTempDir memory;
+        world = std::make_unique<TownWorld>();
+    }
+    TownWorld& w = *world;
+    CTitle title;
+    title.SetKeyInput(&w.keys);
+    title.SetSystem(w.system.get());
+    title.SetParty(w.party.get());
+    title.SetEventList(w.events.get());
+
+    Progress(w, 0);
+    ASSERT_TRUE(w.town->SaveSlot(2));
+    const PartyState oldState = Capture(w);
+    const std::string oldMap = ReadBytes("save/data/DT03.vqe");
+    Progress(w, 1);
+    w.Join(20);  // one more character file than the old save has
+    const PartyState newState = Capture(w);
+    const std::string newMap = ReadBytes("save/data/DT03.vqe");
+    ASSERT_TRUE(w.town->SaveSlot(3));  // each ended save starts from this game in memory
+    const auto start = TakeSaveFiles();
+
+    g_stepsTaken = 0;
+    safefile::SetStepHook(CountStep);
+    ASSERT_TRUE(w.town->SaveSlot(2));
+    safefile::SetStepHook(nullptr);
+    const int steps = g_stepsTaken;
+    ASSERT_GT(steps, 100);
+
+    for (int last = 0; last <= steps; ++last) {
+        ASSERT_TRUE(w.town->LoadSlot(3));
+        ASSERT_EQ(Capture(w), newState);
+        RestoreSaveFiles(start);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            g_stepsTaken = 0;
+            g_lastStep = last;
+            safefile::SetStepHook(EndAtLastStep);
+            w.town->SaveSlot(2);
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        const auto crashed = TakeSaveFiles();
+        for (const bool fromTitle : {true, false}) {
+            RestoreSaveFiles(crashed);
+            Progress(w, 2);  // whatever was in memory before the load
+            const char* path = fromTitle ? "title" : "town";
+            w.town->slotInfoLoaded = 0;
+            const bool loaded = fromTitle ? LoadFromTitle(w, title) : w.town->LoadSlot(2);
+            ASSERT_TRUE(loaded) << "ended at step " << last << ", loaded from the " << path;
+            const PartyState got = Capture(w);
+            const std::string map = ReadBytes("save/data/DT03.vqe");
+            const bool isNew = got == newState && map == newMap;
+            const bool isOld = got == oldState && map == oldMap;
+            EXPECT_TRUE(isNew || isOld)
+                << "ended at step " << last << " of " << steps << ", from the " << path << ": party new "
+                << (got == newState) << ", old " << (got == oldState) << "; map new " << (map == newMap)
+                << ", old " << (map == oldMap);
+            EXPECT_TRUE(last > 0 || isOld) << path;
+            EXPECT_TRUE(last < steps || isNew) << path;
+        }
+        // Saving the loaded game again keeps it whole, story states included.
+        const PartyState loaded = Capture(w);
+        ASSERT_TRUE(w.town->SaveSlot(2)) << last;
+        Progress(w, 2);
+        ASSERT_TRUE(w.town->LoadSlot(2)) << last;
+        EXPECT_EQ(Capture(w), loaded) << last;
     }
 }
 

@@ -7,27 +7,22 @@
 #include <cstdlib>
 #include <filesystem>
 #include <typeinfo>
+#include <vector>
 
 #include "archive/archive.h"
 #include "dungeon/event.h"
 #include "platform/file_stream.h"
 #include "platform/platform.h"
+#include "platform/safe_file.h"
 
 namespace fs = std::filesystem;
 
 int ReadSettingsFile(const char* path) {
-    FILE* f = std::fopen(path, "rb");
-    if (f == nullptr) {
-        settingVolume = 255;
-        return 1;
-    }
-    int volume = std::fgetc(f);
-    settingVolume = volume;
-    std::fseek(f, 7, SEEK_CUR);
-    int option = std::fgetc(f);  // EOF on a short file: animations play whole
-    std::fclose(f);
-    if (settingVolume == EOF) settingVolume = 255;
-    return option == 0 ? 0 : 1;
+    // Byte 0 the volume, byte 8 the animation option; nothing past them is read.
+    std::vector<unsigned char> bytes;
+    safefile::ReadRegularFile(path, 9, bytes);
+    settingVolume = bytes.empty() ? 255 : bytes[0];
+    return bytes.size() == 9 && bytes[8] == 0 ? 0 : 1;  // a short file: animations play whole
 }
 
 void ApplyLibrarySettings() {
@@ -123,7 +118,7 @@ void RunGameFrame(GameSession& s) {
     CParty& party = *s.party;
     if (++party.playFrames >= 60) {
         party.playFrames = 0;
-        party.playSeconds += 1;
+        AddClamped(party.playSeconds, 1);
     }
 }
 

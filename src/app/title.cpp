@@ -3,13 +3,13 @@
 
 #include <cmath>
 #include <cstdio>
-#include <vector>
 
 #include "app/key_input.h"
 #include "app/system.h"
 #include "dungeon/event_list.h"
 #include "party/party.h"
 #include "platform/platform.h"
+#include "town/town_slot.h"
 
 namespace {
 
@@ -22,13 +22,6 @@ constexpr int kLargeSparkEnd = 500;
 // Particle fields inside a ten-integer slot of the shared work array.
 enum SparkField { kAge = 0, kX100, kY100, kDirection, kSpeed, kScale100, kGrowth, kStrength };
 
-int Read16(const unsigned char* b) {
-    return b[0] * 256 + b[1];
-}
-int Read32(const unsigned char* b) {
-    return static_cast<int>((static_cast<unsigned>(b[0]) << 24) | (b[1] << 16) | (b[2] << 8) | b[3]);
-}
-
 void MoveSpark(int* s) {
     s[kAge] += 1;
     s[kScale100] += s[kGrowth];
@@ -40,11 +33,11 @@ void MoveSpark(int* s) {
 
 SlotDetails DecodeSlotDetails(const unsigned char* b) {
     SlotDetails d;
-    d.floor = Read16(b + 0);
-    d.member = Read16(b + 2);
-    d.level = Read16(b + 4);
-    d.battles = Read32(b + 6);
-    d.seconds = Read32(b + 10);
+    d.floor = ReadField(b + 0, 2);
+    d.member = ReadField(b + 2, 2);
+    d.level = ReadField(b + 4, 2);
+    d.battles = ReadField(b + 6, 4);
+    d.seconds = ReadField(b + 10, 4);
     return d;
 }
 
@@ -53,12 +46,15 @@ bool IsSlotEmpty(int member) {
 }
 
 SlotDetails ReadSlotDetailsFile(int slot) {
-    SlotDetails empty;
-    char path[32];
-    std::snprintf(path, sizeof path, "save/save%d/A00.vqe", slot);
-    std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(path, bytes) || bytes.size() < 80) return empty;
-    return DecodeSlotDetails(bytes.data() + 66);
+    SlotDetails d;
+    const slotfiles::SlotSummary s = slotfiles::CheckSlot(slot);
+    if (!s.present) return d;
+    d.floor = s.deepestFloor;
+    d.member = s.topMember;
+    d.level = s.topLevel;
+    d.battles = s.battles;
+    d.seconds = s.seconds;
+    return d;
 }
 
 CTitle::CTitle() {
@@ -277,12 +273,18 @@ void CTitle::UpdateLoad() {
         return;
     }
     if (loadWait < 60 && ++loadWait == 60) {
+        if (!slotfiles::LoadSlot(slotCursor + 1, *party, eventList)) {
+            // The slot went bad since the list was read: nothing was loaded; show the list again.
+            PlaySoundHandle(system->errorSound, kPlayBackground, 1);
+            slotChosen = 0;
+            loadWait = 0;
+            slotsRead = 0;
+            return;
+        }
         StopSoundHandle(titleBgm);
         ReleaseSoundHandle(titleBgm);
         titleBgm = -1;
         system->gameMode = kGameModeGame;
-        party->Load(slotCursor + 1);
-        if (eventList != nullptr) eventList->LoadStates(slotCursor + 1);
     }
 }
 

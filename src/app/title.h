@@ -61,7 +61,8 @@ class CTitle {
     void UpdateLoad();
     void DrawLoad();
 
-    // Reads bytes 66..79 of each slot's A00 file into the slot details.
+    // Checks each slot as the town's screens do (an interrupted save is finished or undone first)
+    // and takes the details of its A00 file; a slot that fails the check shows as empty.
     void ReadSlotDetails();
 
   private:
@@ -83,5 +84,5 @@ struct SlotDetails {
 };
 SlotDetails DecodeSlotDetails(const unsigned char* bytes66to79);
 bool IsSlotEmpty(int member);
-// Reads save/saveN/A00.vqe; an unreadable or short file is an empty slot.
+// The details of slot N after the slot check; a missing or damaged slot is an empty slot.
 SlotDetails ReadSlotDetailsFile(int slot);

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "archive/archive.h"
+#include "platform/safe_file.h"
 
 namespace {
 
@@ -195,7 +196,7 @@ void ClearArchiveContext(ArchiveContext* context) { *context = ArchiveContext{};
 
 int OpenArchiveFile(ArchiveContext* c, const char* path, const char* keyString) {
     if (c == nullptr || c->inUse || path == nullptr) return -1;
-    FILE* f = fopen(path, "rb");
+    FILE* f = safefile::OpenRegularFile(path);
     if (!f) return -1;
     auto fail = [&]() {
         fclose(f);

@@ -128,9 +128,9 @@ void CBattle::OnFadeEnd() {
             if (HoldsMember(party, i))
                 party->chara[party->formation[i]]->hp = party->chara[party->formation[i]]->maxHp;
         }
-        party->battleCount += 1;
+        AddClamped(party->battleCount, 1);
         for (int i = 0; i < 4; ++i) {
-            if (HoldsMember(party, i)) party->chara[party->formation[i]]->battles += 1;
+            if (HoldsMember(party, i)) AddClamped(party->chara[party->formation[i]]->battles, 1);
         }
         if (battleId == 0) {
             dungeon->SetActive(1);

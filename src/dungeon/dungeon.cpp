@@ -1,9 +1,8 @@
 #include "dungeon/dungeon.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <string>
-#include <system_error>
+#include <vector>
 
 #include "app/key_input.h"
 #include "app/system.h"
@@ -13,6 +12,7 @@
 #include "party/chara.h"
 #include "party/party.h"
 #include "platform/platform.h"
+#include "platform/safe_file.h"
 #include "town/menu.h"
 #include "town/town.h"
 
@@ -87,15 +87,11 @@ void CDungeon::MapFilePath(char* out, int size, const char* folder, const char* 
 }
 
 bool CDungeon::ReadMapFile(const char* path, std::int32_t (&map)[kMapSize][kMapSize]) {
-    std::FILE* f = std::fopen(path, "rb");
-    if (f == nullptr) return false;
-    for (int cy = 0; cy < kMapSize; ++cy) {
-        for (int cx = 0; cx < kMapSize; ++cx) {
-            const int c = std::fgetc(f);
-            map[cy][cx] = c == EOF ? -1 : c;
-        }
-    }
-    std::fclose(f);
+    std::vector<unsigned char> bytes;
+    if (!safefile::ReadRegularFile(path, kMapBytes, bytes)) return false;
+    // Cells past the end of a short file read as -1 (neither a wall code nor observed).
+    for (int k = 0; k < kMapBytes; ++k)
+        map[k / kMapSize][k % kMapSize] = k < static_cast<int>(bytes.size()) ? bytes[k] : -1;
     return true;
 }
 
@@ -103,21 +99,7 @@ bool CDungeon::WriteMapFile(const char* path, const std::int32_t (&map)[kMapSize
     unsigned char bytes[kMapBytes];
     for (int k = 0; k < kMapBytes; ++k)
         bytes[k] = static_cast<unsigned char>(map[k / kMapSize][k % kMapSize] & 0xFF);
-    // Write beside the old file and swap it in only when whole.
-    std::string temp = std::string(path) + ".tmp";
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (f == nullptr) return false;
-    const bool written = std::fwrite(bytes, 1, kMapBytes, f) == static_cast<size_t>(kMapBytes);
-    const bool closed = std::fclose(f) == 0;
-    if (!written || !closed) {
-        std::remove(temp.c_str());
-        return false;
-    }
-    if (std::rename(temp.c_str(), path) != 0) {
-        std::remove(temp.c_str());
-        return false;
-    }
-    return true;
+    return safefile::WriteFileAtomic(path, bytes, kMapBytes);
 }
 
 bool CDungeon::SaveObservedMap() const {
@@ -139,8 +121,7 @@ bool CDungeon::CopyMapToSlot(int n, int slot) {
     }
     char folder[32];
     std::snprintf(folder, sizeof folder, "save/save%d", slot);
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
+    if (!safefile::MakeFolders(folder)) return false;
     char to[64];
     MapFilePath(to, sizeof to, folder, "DS", n);
     return WriteMapFile(to, map);
@@ -324,7 +305,7 @@ void CDungeon::RollEncounter() {
     system->fadeMode = kFadeWarp;
     for (int slot = 0; slot < 4; ++slot) {
         const int m = party->formation[slot];
-        if (m >= 0 && m < kRosterSize && party->chara[m] != nullptr) party->chara[m]->battles += 1;
+        if (m >= 0 && m < kRosterSize && party->chara[m] != nullptr) AddClamped(party->chara[m]->battles, 1);
     }
     StopSoundHandle(floorBgm);
     PlaySoundHandle(battle->bgm, kPlayLoop);

@@ -1,13 +1,13 @@
 #include "dungeon/event_list.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <string>
-#include <system_error>
+#include <vector>
 
 #include "dungeon/event_catalogue.h"
 #include "party/chara.h"
 #include "platform/platform.h"
+#include "platform/safe_file.h"
 
 CEventList::CEventList() {
     running = 0;
@@ -41,16 +41,13 @@ bool CEventList::LoadStates(int slot) {
     if (slot < 0 || slot > 3) return false;
     char path[64];
     StateFilePath(path, sizeof path, slot);
-    std::FILE* f = std::fopen(path, "rb");
-    if (f == nullptr) return false;
+    std::vector<unsigned char> bytes;
+    if (!safefile::ReadRegularFile(path, kEventFileSize, bytes)) return false;
+    // Each hundred ids is followed by four unused bytes; ids past the end of a short file read -1.
     for (int id = 0; id < kEventCount; ++id) {
-        const int c = std::fgetc(f);
-        eventState[id] = c == EOF ? -1 : c;
-        if (id % 100 == 99) {
-            for (int k = 0; k < 4; ++k) std::fgetc(f);
-        }
+        const size_t at = static_cast<size_t>(id + 4 * (id / 100));
+        eventState[id] = at < bytes.size() ? bytes[at] : -1;
     }
-    std::fclose(f);
     return true;
 }
 
@@ -72,28 +69,17 @@ bool CEventList::SaveStates(int slot) const {
     EncodeStates(eventState, bytes);
     char folder[32];
     std::snprintf(folder, sizeof folder, "save/save%d", slot);
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
+    if (!safefile::MakeFolders(folder)) return false;
     char path[64];
     StateFilePath(path, sizeof path, slot);
-    const std::string temp = std::string(path) + ".tmp";
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (f == nullptr) return false;
-    const bool written = std::fwrite(bytes, 1, sizeof bytes, f) == sizeof bytes;
-    const bool closed = std::fclose(f) == 0;
-    if (!written || !closed || std::rename(temp.c_str(), path) != 0) {
-        std::remove(temp.c_str());
-        return false;
-    }
-    return true;
+    return safefile::WriteFileAtomic(path, bytes, sizeof bytes);
 }
 
 bool CEventList::StandGraphPath(int rosterIndex, char* out, int size) {
     if (rosterIndex < 0 || rosterIndex >= kRosterSize) return false;
     const std::string over = PortraitOverridePath(rosterIndex, kPortraitStand);
-    // Only an existence test on the plain file system; the load goes through the archive layer.
-    if (std::FILE* test = std::fopen(over.c_str(), "r")) {
-        std::fclose(test);
+    // Only a test on the plain file system; the load goes through the archive layer.
+    if (safefile::IsRegularFile(over)) {
         std::snprintf(out, size, "%s", over.c_str());
         return true;
     }

@@ -54,7 +54,7 @@ int RunTownScene(CEvent& ev, const TownScene& s) {
         SetBlendMode(kBlendNone, 0);
     }
     if (scene::FadePump(system) == 1) {
-        if (s.skillPoints != 0 && list->party != nullptr) list->party->skillPoints += s.skillPoints;
+        if (s.skillPoints != 0 && list->party != nullptr) list->party->AddSkillPoints(s.skillPoints);
         return scene::TownEventEnd(ev, s.id);
     }
     return 0;

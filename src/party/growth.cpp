@@ -114,7 +114,7 @@ void CParty::RaiseSkill(int k, int line) {
 }
 
 void CParty::AddSkillPoints(int n) {
-    skillPoints += n;
+    AddClamped(skillPoints, n);
 }
 
 int32_t CParty::AddExp(int k, int n) {

@@ -115,7 +115,12 @@ int32_t JoinExpFromTotal(int64_t total);
 
 // "save/data/" for slot 0, "save/saveN/" for 1..3.
 std::string SlotFolder(int slot);
-// Whole-file helpers used by every save file of the game: read a file (false when it does not
-// open), and write one so that the old file is replaced only once the new one is complete.
+// Reads a save file: a regular file, no more than the largest save file holds (false when it does
+// not open). Saves are written through safefile::WriteFileAtomic and ReplaceFiles.
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out);
-bool WriteFileReplacing(const std::string& path, const uint8_t* data, size_t size);
+// A big-endian field of n (1, 2 or 4) bytes of a save file. Every field reads as a non-negative
+// number; a four-byte value past the largest int32 (only a damaged file holds one) reads as that
+// largest value.
+int32_t ReadField(const uint8_t* in, int n);
+// Adds n to a saved counter (play time, battles, skill points), staying inside int32 at its limits.
+void AddClamped(int32_t& counter, int64_t n);

@@ -1,14 +1,12 @@
 // The party, item and character files: byte layouts, loading, and saving that never leaves a slot
 // with half-written files.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 
 #include "party/party.h"
+#include "platform/safe_file.h"
 
 namespace {
 
@@ -26,12 +24,6 @@ void PutField(uint8_t* out, int n, int64_t v) {
     *out = static_cast<uint8_t>(v & 0xFF);
 }
 
-int32_t GetField(const uint8_t* in, int n) {
-    uint32_t v = 0;
-    for (int i = 0; i < n; ++i) v = (v << 8) | in[i];
-    return static_cast<int32_t>(v);
-}
-
 bool IsRosterIndex(int v) {
     return v >= 0 && v < kRosterSize;
 }
@@ -46,38 +38,12 @@ std::string CharaFileName(int k) {
     return name;
 }
 
-bool WriteTemp(const std::string& path, const uint8_t* data, size_t size) {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (f == nullptr) return false;
-    bool ok = std::fwrite(data, 1, size, f) == size;
-    ok = std::fflush(f) == 0 && ok;
-    ok = fsync(fileno(f)) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
-    if (!ok) std::remove(path.c_str());
-    return ok;
-}
+// The largest save file (E00) fits; anything longer is not read past that.
+constexpr size_t kLargestSaveFile = 4096;
 
-struct PendingFile {
-    std::string path;
-    std::vector<uint8_t> bytes;
-};
-
-// Writes every file beside its target first; only when all of them are whole does each replace its
-// target (a rename, which never leaves a half-written file behind).
-bool ReplaceAll(const std::vector<PendingFile>& files) {
-    std::vector<std::string> temps;
-    for (const PendingFile& f : files) {
-        std::string temp = f.path + ".tmp";
-        if (!WriteTemp(temp, f.bytes.data(), f.bytes.size())) {
-            for (const std::string& t : temps) std::remove(t.c_str());
-            return false;
-        }
-        temps.push_back(temp);
-    }
-    bool ok = true;
-    for (size_t i = 0; i < files.size(); ++i)
-        if (std::rename(temps[i].c_str(), files[i].path.c_str()) != 0) ok = false;
-    return ok;
+// Reads a file of `size` bytes; false when it does not open or is shorter.
+bool ReadSized(const std::string& path, size_t size, std::vector<uint8_t>& out) {
+    return safefile::ReadRegularFile(path, size, out) && out.size() == size;
 }
 
 }  // namespace
@@ -88,21 +54,17 @@ std::string SlotFolder(int slot) {
 }
 
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out) {
-    out.clear();
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (f == nullptr) return false;
-    uint8_t buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) out.insert(out.end(), buffer, buffer + n);
-    std::fclose(f);
-    return true;
+    return safefile::ReadRegularFile(path, kLargestSaveFile, out);
 }
 
-bool WriteFileReplacing(const std::string& path, const uint8_t* data, size_t size) {
-    std::vector<PendingFile> files(1);
-    files[0].path = path;
-    files[0].bytes.assign(data, data + size);
-    return ReplaceAll(files);
+int32_t ReadField(const uint8_t* in, int n) {
+    uint32_t v = 0;
+    for (int i = 0; i < n; ++i) v = (v << 8) | in[i];
+    return static_cast<int32_t>(std::min<uint32_t>(v, INT32_MAX));
+}
+
+void AddClamped(int32_t& counter, int64_t n) {
+    counter = static_cast<int32_t>(std::clamp<int64_t>(int64_t{counter} + n, INT32_MIN, INT32_MAX));
 }
 
 // ---- Byte layouts ----
@@ -141,10 +103,10 @@ bool CParty::DecodePartyFile(const uint8_t* data, size_t size) {
         // Every reader indexes the roster with a formation entry: anything else is an empty slot.
         formation[i] = IsRosterIndex(v) ? v : kEmptySlot;
     }
-    skillPoints = GetField(data + 62, 4);
+    skillPoints = ReadField(data + 62, 4);
     deepestFloor = data[67];
-    battleCount = GetField(data + 72, 4);
-    playSeconds = GetField(data + 76, 4);
+    battleCount = ReadField(data + 72, 4);
+    playSeconds = ReadField(data + 76, 4);
     for (int i = 0; i < 6; ++i) stars[i] = data[80 + i];
     return true;
 }
@@ -210,17 +172,17 @@ void EncodeCharaFile(const CChara& c, uint8_t out[kCharaFileSize]) {
 
 bool DecodeCharaFile(CChara& c, const uint8_t* in, size_t size) {
     if (in == nullptr || size < kCharaFileSize) return false;
-    c.level = GetField(in + 0, 2);
-    c.exp = GetField(in + 2, 4);
+    c.level = ReadField(in + 0, 2);
+    c.exp = ReadField(in + 2, 4);
     c.maxTp = in[6];
-    for (int i = 0; i < 6; ++i) c.statRate[i] = GetField(in + 7 + 2 * i, 2);
-    c.hpRate = GetField(in + 19, 2);
-    c.spRate = GetField(in + 21, 2);
-    for (int i = 0; i < 6; ++i) c.elementResist[i] = GetField(in + 23 + 2 * i, 2);
-    for (int i = 0; i < kSkillLineCount; ++i) c.skillLevel[i] = GetField(in + 35 + 2 * i, 2);
+    for (int i = 0; i < 6; ++i) c.statRate[i] = ReadField(in + 7 + 2 * i, 2);
+    c.hpRate = ReadField(in + 19, 2);
+    c.spRate = ReadField(in + 21, 2);
+    for (int i = 0; i < 6; ++i) c.elementResist[i] = ReadField(in + 23 + 2 * i, 2);
+    for (int i = 0; i < kSkillLineCount; ++i) c.skillLevel[i] = ReadField(in + 35 + 2 * i, 2);
     for (int i = 0; i < 5; ++i) c.spellReserved[i] = in[65 + i];
     c.reserved = in[70];
-    c.battles = GetField(in + 71, 4);
+    c.battles = ReadField(in + 71, 4);
     c.recovery = in[75];
     for (int i = 0; i < 5; ++i) c.ailmentResist[i] = in[76 + i];
     for (int i = 0; i < 3; ++i) {
@@ -236,8 +198,8 @@ bool DecodeCharaFile(CChara& c, const uint8_t* in, size_t size) {
 void CParty::LoadChara(int k, int slot) {
     if (k < 0 || k >= kRosterSize || slot < 0 || slot > 3) return;
     std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(SlotFile(slot, CharaFileName(k).c_str()), bytes)) return;
     // A short file is treated as missing: the record keeps what it had.
+    if (!ReadSized(SlotFile(slot, CharaFileName(k).c_str()), kCharaFileSize, bytes)) return;
     DecodeCharaFile(*chara[k], bytes.data(), bytes.size());
 }
 
@@ -245,41 +207,40 @@ void CParty::Load(int slot) {
     if (slot < 0 || slot > 3) return;
     std::vector<uint8_t> bytes;
     // A short file counts as one that does not open, so a damaged slot never half-loads a file.
-    if (!ReadWholeFile(SlotFile(slot, "A00.vqe"), bytes) || !DecodePartyFile(bytes.data(), bytes.size()))
-        return;
-    if (!ReadWholeFile(SlotFile(slot, "B00.vqe"), bytes) || !DecodeItemFile0(bytes.data(), bytes.size()))
-        return;
-    if (!ReadWholeFile(SlotFile(slot, "B01.vqe"), bytes) || !DecodeItemFile1(bytes.data(), bytes.size()))
-        return;
-    if (!ReadWholeFile(SlotFile(slot, "F00.vqe"), bytes) || !DecodeSoldFile(bytes.data(), bytes.size()))
-        return;
+    if (!ReadSized(SlotFile(slot, "A00.vqe"), kPartyFileSize, bytes)) return;
+    DecodePartyFile(bytes.data(), bytes.size());
+    if (!ReadSized(SlotFile(slot, "B00.vqe"), kItemFileSize0, bytes)) return;
+    DecodeItemFile0(bytes.data(), bytes.size());
+    if (!ReadSized(SlotFile(slot, "B01.vqe"), kItemFileSize1, bytes)) return;
+    DecodeItemFile1(bytes.data(), bytes.size());
+    if (!ReadSized(SlotFile(slot, "F00.vqe"), kSoldFileSize, bytes)) return;
+    DecodeSoldFile(bytes.data(), bytes.size());
     for (int k = 0; k < kRosterSize; ++k) {
         LoadChara(k, slot);
         chara[k]->RecalcStats(0);
     }
-    std::vector<uint8_t> map(kMapFileSize, 0xFF);
+    // The 30 working maps are replaced together, so they never mix two games.
+    std::vector<safefile::PendingFile> maps;
     for (int n = 1; n <= 30; ++n) {
         char name[32];
-        std::fill(map.begin(), map.end(), 0xFF);
+        std::vector<uint8_t> map;
         if (slot != 0) {
             std::snprintf(name, sizeof name, "DS%02d.vqe", n);
-            if (ReadWholeFile(SlotFile(slot, name), bytes)) {
-                size_t count = bytes.size() < map.size() ? bytes.size() : map.size();
-                std::copy(bytes.begin(), bytes.begin() + static_cast<long>(count), map.begin());
-            }
+            safefile::ReadRegularFile(SlotFile(slot, name), kMapFileSize, map);
         }
+        map.resize(kMapFileSize, 0xFF);
         std::snprintf(name, sizeof name, "save/data/DT%02d.vqe", n);
-        WriteFileReplacing(name, map.data(), map.size());
+        maps.push_back({name, std::move(map)});
     }
+    safefile::ReplaceFiles(maps);
 }
 
 bool CParty::Save(int slot) {
     if (slot < 1 || slot > 3) return false;
     std::string folder = SlotFolder(slot);
-    mkdir("save", 0755);
-    mkdir(folder.substr(0, folder.size() - 1).c_str(), 0755);
+    if (!safefile::MakeFolders(folder.substr(0, folder.size() - 1))) return false;
 
-    std::vector<PendingFile> files;
+    std::vector<safefile::PendingFile> files;
     files.push_back({folder + "A00.vqe", std::vector<uint8_t>(kPartyFileSize)});
     EncodePartyFile(files.back().bytes.data());
     files.push_back({folder + "B00.vqe", std::vector<uint8_t>(kItemFileSize0)});
@@ -293,12 +254,12 @@ bool CParty::Save(int slot) {
         files.push_back({folder + CharaFileName(k), std::vector<uint8_t>(kCharaFileSize)});
         EncodeCharaFile(*chara[k], files.back().bytes.data());
     }
-    return ReplaceAll(files);
+    return safefile::ReplaceFiles(files);
 }
 
 bool CParty::SaveChara(int k, int slot) {
     if (k < 0 || k >= kRosterSize || slot < 1 || slot > 3) return false;
     uint8_t bytes[kCharaFileSize];
     EncodeCharaFile(*chara[k], bytes);
-    return WriteFileReplacing(SlotFile(slot, CharaFileName(k).c_str()), bytes, kCharaFileSize);
+    return safefile::WriteFileAtomic(SlotFile(slot, CharaFileName(k).c_str()), bytes, kCharaFileSize);
 }

@@ -3,6 +3,7 @@
 
 #include "party/chara.h"
 #include "platform/platform.h"
+#include "platform/safe_file.h"
 
 namespace {
 
@@ -350,11 +351,7 @@ std::string PortraitDefaultPath(int k, PortraitKind kind) {
 int LoadPortrait(int k, PortraitKind kind) {
     // Only a plain file overrides; archives are not consulted for the test.
     std::string overridePath = PortraitOverridePath(k, kind);
-    if (FILE* test = std::fopen(overridePath.c_str(), "r")) {
-        int handle = LoadImageGraph(overridePath.c_str(), 0);
-        std::fclose(test);
-        return handle;
-    }
+    if (safefile::IsRegularFile(overridePath)) return LoadImageGraph(overridePath.c_str(), 0);
     return LoadImageGraph(PortraitDefaultPath(k, kind).c_str(), 0);
 }
 

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <string>
 
+#include "platform/safe_file.h"
+
 namespace {
 
 // Handles carry a tag in the high bits so a stray small integer is never taken for an open file.
@@ -69,6 +71,8 @@ const StreamFunctionTable kRawTable = {
 };
 const StreamFunctionTable* g_current = &kRawTable;
 
+constexpr int64_t kLargestAsset = int64_t{64} << 20;
+
 }  // namespace
 
 StreamHandle OpenRawFile(const char* path, const char* mode, int, int) {
@@ -78,10 +82,7 @@ StreamHandle OpenRawFile(const char* path, const char* mode, int, int) {
     int slot = 0;
     while (slot < kMaxRawFiles && g_rawFiles[slot]) ++slot;
     if (slot == kMaxRawFiles) return 0;
-    std::string p = PortablePath(path);
-    struct stat st {};
-    if (stat(p.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return 0;
-    FILE* f = std::fopen(p.c_str(), "rb");
+    FILE* f = safefile::OpenRegularFile(PortablePath(path).c_str());
     if (!f) return 0;
     g_rawFiles[slot] = f;
     return kRawTag | static_cast<uint32_t>(slot);
@@ -192,8 +193,9 @@ bool ReadAssetFile(const char* path, std::vector<unsigned char>& out) {
     bool ok = false;
     if (t.Seek(h, 0, 2) == 0) {
         int64_t size = t.Tell(h);
-        // Assets larger than this are not ours; refuse rather than exhaust memory.
-        if (size >= 0 && size <= (int64_t{1} << 30) && t.Seek(h, 0, 0) == 0) {
+        // The largest asset (a music track) is a few megabytes: anything past this is not ours
+        // (a sparse file, say); refuse rather than exhaust memory.
+        if (size >= 0 && size <= kLargestAsset && t.Seek(h, 0, 0) == 0) {
             out.resize(static_cast<size_t>(size));
             size_t got = size > 0 ? t.Read(out.data(), 1, out.size(), h) : 0;
             ok = got == out.size();

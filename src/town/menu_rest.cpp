@@ -10,10 +10,10 @@
 #include "dungeon/dungeon_texts.h"
 #include "party/chara.h"
 #include "party/party.h"
+#include "platform/safe_file.h"
 #include "town/menu.h"
 #include "town/town.h"
 #include "town/town_common.h"
-#include "town/town_slot.h"
 
 using namespace townui;
 
@@ -147,7 +147,7 @@ bool CMenu::WriteObservedMap() {
         for (int x = 0; x < 50; ++x)
             bytes[y * 50 + x] = static_cast<unsigned char>(dungeon->observedMap[y][x] & 0xFF);
     }
-    return slotfiles::WriteFileAtomic(path, bytes);
+    return safefile::WriteFileAtomic(path, bytes);
 }
 
 void CMenu::ReturnToTown() {

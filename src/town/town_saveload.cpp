@@ -26,8 +26,7 @@ void CTown::ReadSlotInfo() {
     if (slotInfoLoaded != 0) return;
     slotInfoLoaded = 1;
     for (int s = 0; s < 3; ++s) {
-        slotfiles::RecoverSlot(s + 1);
-        const slotfiles::SlotSummary info = slotfiles::InspectSlot(s + 1);
+        const slotfiles::SlotSummary info = slotfiles::CheckSlot(s + 1);
         slotInfo[0][s] = info.present ? info.deepestFloor : 0;
         slotInfo[1][s] = info.present ? info.topMember : kNoData;
         slotInfo[2][s] = info.present ? info.topLevel : 0;
@@ -59,12 +58,7 @@ bool CTown::SaveSlot(int slot) {
 }
 
 bool CTown::LoadSlot(int slot) {
-    if (slot < 1 || slot > 3) return false;
-    slotfiles::RecoverSlot(slot);
-    if (!slotfiles::InspectSlot(slot).present) return false;
-    party->Load(slot);
-    eventList->LoadStates(slot);
-    return true;
+    return slotfiles::LoadSlot(slot, *party, eventList);
 }
 
 static void MoveSlotCursor(CKeyInput* in, int& cursor) {

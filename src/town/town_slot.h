@@ -1,9 +1,13 @@
 #pragma once
 // Save slot files on disk: checking a slot before it is shown or loaded, and writing a slot so
-// that an interrupted save leaves the previous save whole.
+// that an interrupted save leaves the previous save whole. The title's and the town's load screens
+// both go through CheckSlot and LoadSlot.
 #include <functional>
 #include <string>
 #include <vector>
+
+class CParty;
+class CEventList;
 
 namespace slotfiles {
 
@@ -27,24 +31,30 @@ struct SlotSummary {
 
 std::string SlotDir(int slot);  // "save/saveN"
 
-// Reads a whole file; false when it does not open.
-bool ReadFile(const std::string& path, std::vector<unsigned char>& out);
-// Writes a file whole under a temporary name and renames it into place.
-bool WriteFileAtomic(const std::string& path, const std::vector<unsigned char>& data);
-
-// Checks every file a load would read: sizes, and values that would index the roster, the
-// formation or the catalogue. A slot that fails is treated as holding no data.
+// Checks every file a load would read: sizes, values that would index the roster, the formation
+// or the catalogue, and that the party makes sense (someone joined, the formation holds joined
+// members once each). A slot that fails is treated as holding no data.
 SlotSummary InspectSlot(int slot);
 
-// Finishes or undoes a save that was interrupted (called before a slot is read or written).
-void RecoverSlot(int slot);
+// Finishes or undoes a save that was interrupted (called before a slot is read or written); false
+// when the roll-back could not be finished (the backup then stays for the next try).
+bool RecoverSlot(int slot);
+
+// The check both load screens make before they show or load a slot: recovery, then inspection.
+SlotSummary CheckSlot(int slot);
+
+// Loads slot 1..3 into the party and the event states when it passes the check; false, with
+// nothing changed, when it does not.
+bool LoadSlot(int slot, CParty& party, CEventList* events);
 
 // Runs `write`, which writes the slot's files in place, as one step: the files it will write
 // (`names`, relative to the slot folder) are backed up first, and restored when `write` fails,
 // leaves one of them missing or short, or the program stops before the save is confirmed.
 bool WriteSlotAtomically(int slot, const std::vector<std::string>& names, const std::function<bool()>& write);
 
-// Expected size of a slot file by name (A00.vqe, C07.vqe, DS12.vqe, ...); 0 when unknown.
+// Whether a name is one of a slot's own files (A00.vqe, B00, B01, F00, E00, C00..C39, DS01..DS30).
+bool IsSlotFileName(const std::string& name);
+// Expected size of a slot file by name; 0 for a name that is no slot file.
 int ExpectedSize(const std::string& name);
 
 }  // namespace slotfiles

@@ -7,6 +7,7 @@ set(ARCHIVE_FUZZ_SOURCES
   ${CMAKE_SOURCE_DIR}/src/archive/archive_stream.cpp
   ${CMAKE_SOURCE_DIR}/src/archive/archive_writer.cpp
   ${CMAKE_SOURCE_DIR}/src/platform/file_stream.cpp
+  ${CMAKE_SOURCE_DIR}/src/platform/safe_file.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/archive_fuzz.cpp)
 add_executable(archive_fuzz_smoke ${ARCHIVE_FUZZ_SOURCES} ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/fuzz_driver.cpp)
 target_include_directories(archive_fuzz_smoke PRIVATE ${CMAKE_SOURCE_DIR}/src)

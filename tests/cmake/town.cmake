@@ -182,3 +182,41 @@ cmp "$work/a.json" "$work/b.json" || { echo "saved:"; cat "$work/a.json"; echo; 
 ]=] sh $<TARGET_FILE:replay> ${GAME_DATA_DIR})
   set_tests_properties(town_replay_save_and_load PROPERTIES LABELS e2e TIMEOUT 300)
 endif()
+
+# The title's load screen meets a slot whose save was cut short (the old files backed up and listed,
+# the slot half rewritten): the slot is rolled back and loaded whole, as the town's screen would.
+if(TARGET replay)
+  add_test(NAME title_replay_recovers_cut_short_save
+    COMMAND sh -c [=[
+set -e
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+game="$work/game"
+cp -r "$3" "$game"
+slot="$game/save/save2"
+bak="$game/save/save2.bak"
+mkdir -p "$slot" "$bak" "$work/old"
+# The old save: the new-game party with 12345 skill points and half of floor 3 explored.
+for f in A00 B00 B01 F00 E00 C00 C01 C02 C03 C04; do cp "$game/save/data/$f.vqe" "$slot/$f.vqe"; done
+printf '\000\000\060\071' | dd of="$slot/A00.vqe" bs=1 seek=62 conv=notrunc 2>/dev/null
+head -c 1250 /dev/zero | tr '\000' '\001' > "$slot/DS03.vqe"
+head -c 1250 /dev/zero | tr '\000' '\377' >> "$slot/DS03.vqe"
+cp "$slot"/* "$work/old/"
+# The save that was cut short: every old file backed up and listed, then part of the new one written.
+cp "$slot"/* "$bak/"
+{ for f in "$slot"/*; do echo "$(basename "$f") 1"; done; echo "C07.vqe 0"; echo "DS05.vqe 0"; } > "$bak/backup.complete"
+rm "$slot/A00.vqe" "$slot/E00.vqe" "$slot/DS03.vqe"
+head -c 200 /dev/zero > "$slot/B00.vqe"
+cp "$game/save/data/C07.vqe" "$slot/C07.vqe"
+head -c 2500 /dev/zero > "$slot/DS05.vqe"
+"$1" --seed 5 --dir "$game" --input "$2" --state "$work/s.json"
+grep -q '"gameMode":1' "$work/s.json" || { echo "the title did not load slot 2:"; cat "$work/s.json"; exit 1; }
+grep -q '"skillPoints":12345' "$work/s.json" || { echo "not the old save:"; cat "$work/s.json"; exit 1; }
+for f in "$work/old"/*; do cmp "$f" "$slot/$(basename "$f")" || { echo "$f not restored"; exit 1; }; done
+test ! -e "$slot/C07.vqe" || { echo "the new save's character file stayed"; exit 1; }
+test ! -e "$slot/DS05.vqe" || { echo "the new save's map stayed"; exit 1; }
+test ! -e "$bak" || { echo "the backup stayed"; exit 1; }
+cmp "$slot/DS03.vqe" "$game/save/data/DT03.vqe" || { echo "the working map is not the slot's"; exit 1; }
+]=] sh $<TARGET_FILE:replay> ${CMAKE_CURRENT_SOURCE_DIR}/replay/title_load_slot2.txt ${GAME_DATA_DIR})
+  set_tests_properties(title_replay_recovers_cut_short_save PROPERTIES LABELS e2e TIMEOUT 120)
+endif()
