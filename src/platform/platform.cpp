@@ -706,15 +706,7 @@ int CreateGraphFromPixels(int width, int height, const uint32_t* pixels) {
     image->width = width;
     image->height = height;
     image->pixels.resize(static_cast<size_t>(width) * height);
-    for (size_t i = 0; i < image->pixels.size(); ++i) {
-        uint32_t p = pixels[i], a = p >> 24;
-        auto pm = [a](uint32_t c) {
-            uint32_t x = c * a + 128;
-            return (x + (x >> 8)) >> 8;
-        };
-        image->pixels[i] = (a << 24) | (pm((p >> 16) & 255) << 16) | (pm((p >> 8) & 255) << 8) | pm(p & 255);
-    }
-    platform::MarkOpaque(*image);
+    image->opaque = platform::Premultiply(pixels, image->pixels.data(), image->pixels.size());
     return AddGraph(image, 0, 0, width, height);
 }
 
