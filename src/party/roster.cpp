@@ -348,14 +348,15 @@ std::string PortraitDefaultPath(int k, PortraitKind kind) {
 }
 
 int LoadPortrait(int k, PortraitKind kind) {
-    // Only a plain file overrides; archives are not consulted for the test.
+    // Only a plain file overrides; archives are not consulted for the test. The file is read now and
+    // decoded when first drawn: most of the forty are not met for hours.
     std::string overridePath = PortraitOverridePath(k, kind);
     if (FILE* test = std::fopen(overridePath.c_str(), "r")) {
-        int handle = LoadImageGraph(overridePath.c_str(), 0);
+        int handle = LoadImageGraphOnUse(overridePath.c_str());
         std::fclose(test);
         return handle;
     }
-    return LoadImageGraph(PortraitDefaultPath(k, kind).c_str(), 0);
+    return LoadImageGraphOnUse(PortraitDefaultPath(k, kind).c_str());
 }
 
 void CChara::Setup(int k) {
