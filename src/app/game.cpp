@@ -142,7 +142,7 @@ void LoadAheadInSpareTime(const GameSession& s, FrameClock::time_point frameStar
     s.party->PreparePortraits();
     auto left = kLoadAheadBudget -
                 std::chrono::duration_cast<std::chrono::microseconds>(FrameClock::now() - frameStart);
-    if (left.count() > 0) DecodeAhead(static_cast<int>(left.count()));
+    DecodeAhead(left.count() > 0 ? static_cast<int>(left.count()) : 0);
 }
 
 }  // namespace

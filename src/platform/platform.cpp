@@ -59,6 +59,7 @@ struct Library {
     bool recording = false;
     std::vector<RecordedCall> calls;
     int64_t frames = 0;
+    int64_t decodes = 0;
 };
 
 Library& Lib() {
@@ -81,6 +82,7 @@ render::Surface Screen() {
 }
 
 std::shared_ptr<Image> DecodeFile(const std::vector<unsigned char>& bytes) {
+    ++Lib().decodes;
     auto image = std::make_shared<Image>();
     if (!platform::DecodePng(bytes.data(), bytes.size(), *image)) return nullptr;
     return image;
@@ -248,6 +250,7 @@ int StartLibrary() {
     std::fill(l.screen.begin(), l.screen.end(), 0xFF000000u);
     l.draw = render::DrawState{};
     l.frames = 0;
+    l.decodes = 0;
     l.started = true;
     return 0;
 }
@@ -430,11 +433,14 @@ int DecodeAhead(int budgetMicroseconds) {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
     Library& l = Lib();
-    while (!l.ahead.empty() && Clock::now() - start < std::chrono::microseconds(budgetMicroseconds)) {
+    // One job whatever the budget: a queue that only moves when frames are light could leave all
+    // of it to the frame that needs the pictures.
+    do {
+        if (l.ahead.empty()) break;
         AheadJob job = std::move(l.ahead.front());
         l.ahead.pop_front();
         RunAheadJob(job);
-    }
+    } while (Clock::now() - start < std::chrono::microseconds(budgetMicroseconds));
     return static_cast<int>(l.ahead.size());
 }
 
@@ -824,6 +830,10 @@ int CreateGraphFromPixels(int width, int height, const uint32_t* pixels) {
 
 int64_t GetPresentedFrameCount() {
     return Lib().frames;
+}
+
+int64_t GetDecodedImageCount() {
+    return Lib().decodes;
 }
 
 void StartRecording() {

@@ -51,8 +51,9 @@ int DecodeGraphAhead(int graph);
 // Queues the picture at path to be read and decoded by DecodeAhead; the next LoadImageGraph or
 // LoadImageGraphGrid of that very path takes it instead of reading the file.
 int PrefetchImage(const char* path);
-// Works through the queue in order until budgetMicroseconds have passed (the job under way is
-// finished); returns how many jobs are left. A frame gives it the time it does not need itself.
+// Works through the queue in order: one job, then more until budgetMicroseconds have passed (the
+// job under way is finished); returns how many jobs are left. A frame gives it the time it does not
+// need itself.
 int DecodeAhead(int budgetMicroseconds);
 
 // ---- Drawing (under the current blend mode, tint and sampling mode) ----
@@ -149,6 +150,7 @@ const uint32_t* GetGraphPixels(int graph, int* width, int* height, int* pitch);
 // A new graph from straight (not premultiplied) 0xAARRGGBB pixels, row by row; -1 if the size is bad.
 int CreateGraphFromPixels(int width, int height, const uint32_t* pixels);
 int64_t GetPresentedFrameCount();  // frames presented since StartLibrary
+int64_t GetDecodedImageCount();    // pictures decoded (or tried) since StartLibrary
 
 struct RecordedCall {
     std::string op;            // the operation's name, e.g. "DrawGraphRotated"
