@@ -3,6 +3,8 @@
 //
 //   taskset -c 2 build/bench/benchmarks --benchmark_filter=Startup
 //
+// The game directory is made under TMPDIR (/tmp when unset); a slow file system there (each start
+// rewrites and syncs the thirty working maps) shows in the wall time, not in the CPU time.
 // Both report medians over their repetitions; the road also lists its slowest frames with the screen
 // that ran them, so a frame over 16.7 ms names the hand-over that made it.
 #include <benchmark/benchmark.h>
@@ -235,7 +237,7 @@ void BM_StartupRoadFrames(benchmark::State& state) {
         return;
     }
     std::vector<double> worst, over;
-    std::vector<RoadHost::Frame> slowest;
+    std::vector<RoadHost::Frame> slowest, loading;
     for (auto _ : state) {
         fs::remove_all(fs::path(GameDir()) / "save/save1");
         Session s(1);
@@ -245,6 +247,9 @@ void BM_StartupRoadFrames(benchmark::State& state) {
         StopRecording();
         ClearRecordedCalls();
         std::vector<RoadHost::Frame> f = host.frames;
+        loading.clear();
+        for (const auto& x : f)
+            if (x.loads > 0 && x.number > 1) loading.push_back(x);
         std::sort(f.begin(), f.end(), [](const auto& a, const auto& b) { return a.cpuMs > b.cpuMs; });
         worst.push_back(f.empty() ? 0 : f.front().cpuMs);
         over.push_back(static_cast<double>(
@@ -254,6 +259,10 @@ void BM_StartupRoadFrames(benchmark::State& state) {
     }
     state.counters["worst_frame_ms_median"] = Median(worst);
     state.counters["frames_over_16.7ms_median"] = Median(over);
+    std::printf("frames of the last run that loaded (the hand-overs):\n");
+    for (const auto& f : loading)
+        std::printf("  frame %5lld %8.2f ms  %-10s %3d loads\n", static_cast<long long>(f.number), f.cpuMs,
+                    f.screen.c_str(), f.loads);
     std::printf("slowest frames of the last run:\n");
     for (const auto& f : slowest)
         std::printf("  frame %5lld %8.2f ms  %-10s %3d loads\n", static_cast<long long>(f.number), f.cpuMs,
