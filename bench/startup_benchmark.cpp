@@ -188,7 +188,7 @@ class RoadHost : public FrameHost {
     }
     void BeforeInput(int64_t frame) override {
         double now = CpuMs();
-        if (frame > 1) frames.push_back({frame - 1, now - last_, screen_, Loads()});
+        if (frame > 1) frames.push_back({frame - 1, now - last_, screen_, Loads(), LoadedPaths()});
         ClearRecordedCalls();
         last_ = now;
         screen_ = ActiveScreenName(game_);  // the screen this frame runs
@@ -210,10 +210,17 @@ class RoadHost : public FrameHost {
         double cpuMs;
         std::string screen;
         int loads;  // images and sounds loaded in the frame
+        std::string paths;
     };
     std::vector<Frame> frames;
 
   private:
+    static std::string LoadedPaths() {
+        std::string paths;
+        for (const RecordedCall& c : GetRecordedCalls())
+            if (c.op.rfind("Load", 0) == 0) paths += " " + c.text;
+        return paths;
+    }
     static int Loads() {
         int n = 0;
         for (const RecordedCall& c : GetRecordedCalls())
@@ -261,8 +268,8 @@ void BM_StartupRoadFrames(benchmark::State& state) {
     state.counters["frames_over_16.7ms_median"] = Median(over);
     std::printf("frames of the last run that loaded (the hand-overs):\n");
     for (const auto& f : loading)
-        std::printf("  frame %5lld %8.2f ms  %-10s %3d loads\n", static_cast<long long>(f.number), f.cpuMs,
-                    f.screen.c_str(), f.loads);
+        std::printf("  frame %5lld %8.2f ms  %-10s %3d loads:%s\n", static_cast<long long>(f.number), f.cpuMs,
+                    f.screen.c_str(), f.loads, f.paths.c_str());
     std::printf("slowest frames of the last run:\n");
     for (const auto& f : slowest)
         std::printf("  frame %5lld %8.2f ms  %-10s %3d loads\n", static_cast<long long>(f.number), f.cpuMs,
