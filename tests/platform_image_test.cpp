@@ -2,6 +2,7 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <climits>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -16,7 +17,9 @@ namespace {
 
 const std::string kSuite = std::string(TESTDATA_DIR) + "/pngsuite/";
 
-std::vector<std::string> SuiteFiles() { return testsupport::FixtureNames(kSuite, ".png"); }
+std::vector<std::string> SuiteFiles() {
+    return testsupport::FixtureNames(kSuite, ".png");
+}
 
 std::string WriteTemp(const std::string& name, const std::vector<unsigned char>& bytes) {
     std::string path = testing::TempDir() + "/" + name;
@@ -235,6 +238,121 @@ TEST(PlatformImage, SavedScreenIsAReadablePng) {
     EXPECT_EQ(h, 480);
     EXPECT_EQ(PixelOf(g, 639, 479), 0xFF336699u);
     std::remove(path.c_str());
+}
+
+// ---- Pictures decoded on first use or ahead of need ----
+
+std::vector<uint32_t> PixelsOf(int graph) {
+    int w = 0, h = 0, pitch = 0;
+    const uint32_t* p = GetGraphPixels(graph, &w, &h, &pitch);
+    std::vector<uint32_t> out;
+    for (int y = 0; p != nullptr && y < h; ++y) out.insert(out.end(), p + y * pitch, p + y * pitch + w);
+    return out;
+}
+
+std::string CopyToTemp(const std::string& name, const std::string& suiteFile) {
+    return WriteTemp(name, testsupport::ReadFixture(kSuite + suiteFile));
+}
+
+TEST(PlatformImageAhead, OnUsePicturesDecodeOnceWhenFirstUsedAndMatchPlainLoads) {
+    HeadlessLibrary lib;
+    for (const char* name : {"basn2c08.png", "basn6a08.png", "ibasn3p02.png", "ftbbn3p08.png"}) {
+        const int64_t before = GetDecodedImageCount();
+        const int later = LoadImageGraphOnUse((kSuite + name).c_str());
+        ASSERT_GT(later, 0) << name;
+        EXPECT_EQ(GetDecodedImageCount(), before) << name;  // read, not decoded
+        const int now = LoadImageGraph((kSuite + name).c_str(), 0);
+        EXPECT_EQ(PixelsOf(later), PixelsOf(now)) << name;
+        EXPECT_EQ(GetDecodedImageCount(), before + 2) << name;
+        EXPECT_EQ(DrawGraphAt(0, 0, later, 1), 0);
+        EXPECT_EQ(GetDecodedImageCount(), before + 2) << name;  // once only
+    }
+}
+
+TEST(PlatformImageAhead, OnUseShowsTheFileAsItWasWhenLoaded) {
+    HeadlessLibrary lib;
+    const std::string path = CopyToTemp("on_use.png", "basn2c08.png");
+    const int g = LoadImageGraphOnUse(path.c_str());
+    ASSERT_GT(g, 0);
+    std::remove(path.c_str());
+    EXPECT_EQ(PixelOf(g, 5, 17), Premultiplied(255, 218, 255, 255));
+}
+
+TEST(PlatformImageAhead, OnUseFailuresNeverGiveAWorkingOrReusedHandle) {
+    HeadlessLibrary lib;
+    EXPECT_EQ(LoadImageGraphOnUse("no/such/file.png"), -1);
+    EXPECT_EQ(LoadImageGraphOnUse(nullptr), -1);
+    // A file that opens but does not decode: its handle draws nothing and stays dead.
+    const std::string text = WriteTemp("on_use_text.png", {'n', 'o', 't', ' ', 'p', 'n', 'g'});
+    const int damaged = LoadImageGraphOnUse(text.c_str());
+    ASSERT_GT(damaged, 0);
+    int w = 0;
+    EXPECT_EQ(DrawGraphAt(0, 0, damaged, 1), -1);
+    EXPECT_EQ(QueryGraphSize(damaged, &w, &w), -1);
+    EXPECT_EQ(ReleaseGraph(damaged, 0), -1);
+    // Released before it was ever drawn: gone without being decoded.
+    const int waiting = LoadImageGraphOnUse((kSuite + "basn2c08.png").c_str());
+    const int64_t before = GetDecodedImageCount();
+    EXPECT_EQ(ReleaseGraph(waiting, 0), 0);
+    EXPECT_EQ(DrawGraphAt(0, 0, waiting, 1), -1);
+    EXPECT_EQ(GetDecodedImageCount(), before);
+    const int next = LoadImageGraphOnUse((kSuite + "basn2c08.png").c_str());
+    EXPECT_GT(next, 0);
+    EXPECT_NE(next, damaged);
+    EXPECT_NE(next, waiting);
+    std::remove(text.c_str());
+}
+
+TEST(PlatformImageAhead, DecodeAheadWorksThroughTheQueueInOrder) {
+    HeadlessLibrary lib;
+    int g[3];
+    for (int& h : g) {
+        h = LoadImageGraphOnUse((kSuite + "basn6a08.png").c_str());
+        EXPECT_EQ(DecodeGraphAhead(h), 0);
+        EXPECT_EQ(DecodeGraphAhead(h), 0);  // asked twice, queued once
+    }
+    EXPECT_EQ(DecodeGraphAhead(-1), -1);
+    const int64_t before = GetDecodedImageCount();
+    EXPECT_EQ(DecodeAhead(0), 2);  // no spare time: still one picture
+    EXPECT_EQ(GetDecodedImageCount(), before + 1);
+    EXPECT_EQ(DecodeAhead(INT_MAX), 0);
+    EXPECT_EQ(GetDecodedImageCount(), before + 3);
+    for (int h : g) EXPECT_EQ(DrawGraphAt(0, 0, h, 1), 0);
+    EXPECT_EQ(GetDecodedImageCount(), before + 3);
+    EXPECT_EQ(DecodeGraphAhead(g[0]), 0);  // decoded already: nothing queued
+    EXPECT_EQ(DecodeAhead(INT_MAX), 0);
+    EXPECT_EQ(GetDecodedImageCount(), before + 3);
+}
+
+TEST(PlatformImageAhead, PrefetchedPicturesAreTakenOnceByTheNextLoad) {
+    HeadlessLibrary lib;
+    const std::string path = CopyToTemp("prefetch.png", "basn2c08.png");
+    const std::vector<uint32_t> expected = PixelsOf(LoadImageGraph(path.c_str(), 0));
+    EXPECT_EQ(PrefetchImage(path.c_str()), 0);
+    EXPECT_EQ(PrefetchImage(path.c_str()), 0);  // one job per path
+    const int64_t before = GetDecodedImageCount();
+    EXPECT_EQ(DecodeAhead(INT_MAX), 0);
+    EXPECT_EQ(GetDecodedImageCount(), before + 1);
+    std::remove(path.c_str());
+    const int taken = LoadImageGraph(path.c_str(), 0);
+    ASSERT_GT(taken, 0);
+    EXPECT_EQ(PixelsOf(taken), expected);
+    EXPECT_EQ(GetDecodedImageCount(), before + 1);
+    EXPECT_EQ(LoadImageGraph(path.c_str(), 0), -1);  // taken: the next load reads the (missing) file
+
+    // A grid takes a prefetched sheet too; a load before the prefetch ran cancels it.
+    const std::string sheet = CopyToTemp("prefetch_sheet.png", "basn2c08.png");
+    PrefetchImage(sheet.c_str());
+    DecodeAhead(INT_MAX);
+    int cells[4] = {};
+    ASSERT_EQ(LoadImageGraphGrid(sheet.c_str(), 4, 2, 2, 16, 16, cells, 0), 0);
+    EXPECT_EQ(PixelOf(cells[3], 0, 0), expected[16 * 32 + 16]);
+    PrefetchImage(sheet.c_str());
+    const int64_t beforeLoad = GetDecodedImageCount();
+    EXPECT_GT(LoadImageGraph(sheet.c_str(), 0), 0);
+    EXPECT_EQ(DecodeAhead(INT_MAX), 0);
+    EXPECT_EQ(GetDecodedImageCount(), beforeLoad + 1);
+    std::remove(sheet.c_str());
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <cxxabi.h>
 
+#include <chrono>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -122,17 +124,43 @@ void RunGameFrame(GameSession& s) {
     }
 }
 
+namespace {
+
+using FrameClock = std::chrono::steady_clock;
+
+// How much of a 60 Hz frame, its own work included, pictures decoded ahead of need may fill.
+constexpr std::chrono::microseconds kLoadAheadBudget{8000};
+
+// Spends what the frame left of the budget on pictures that screens will draw soon: the portraits
+// of whoever has joined, the town's pictures, a floor about to be entered.
+void LoadAheadInSpareTime(const GameSession& s, FrameClock::time_point frameStart) {
+    s.party->PreparePortraits();
+    auto left = kLoadAheadBudget -
+                std::chrono::duration_cast<std::chrono::microseconds>(FrameClock::now() - frameStart);
+    DecodeAhead(left.count() > 0 ? static_cast<int>(left.count()) : 0);
+}
+
+}  // namespace
+
 LoopEnd RunFrameLoop(GameSession& s, FrameHost* host) {
     for (int64_t frame = 1;; ++frame) {
+        const FrameClock::time_point frameStart = FrameClock::now();
         ClearDrawTarget();
         if (host != nullptr) host->BeforeInput(frame);
         s.keyInput->Update();
         if (s.system->gameMode == kGameModeTitle) {
             if (s.title->Update() == 1) return LoopEnd::titleQuit;
+            if (s.system->gameMode != kGameModeTitle) {
+                // The game's first screen runs under the opening fade-in: whatever it may draw is
+                // decoded now, on the title's last frame, rather than inside the fade.
+                s.party->PreparePortraits();
+                DecodeAhead(INT_MAX);
+            }
         } else {
             RunGameFrame(s);
         }
         if (host != nullptr) host->FrameDrawn(frame);
+        LoadAheadInSpareTime(s, frameStart);
         PresentFrame();
         if (host != nullptr && !host->KeepRunning(frame)) return LoopEnd::host;
         if (PumpWindowMessages() == -1) return LoopEnd::windowClosed;

@@ -59,7 +59,9 @@ CBattle::CBattle()
     enemyDeadSound = -1;
 }
 
-CBattle::~CBattle() { DeleteBattleObjects(); }
+CBattle::~CBattle() {
+    DeleteBattleObjects();
+}
 
 void CBattle::DeleteBattleObjects() {
     for (CEnemy*& e : enemy) {
@@ -108,6 +110,21 @@ void CBattle::ResetBattleState() {
     DeleteBattleObjects();
 }
 
+namespace {
+
+constexpr const char* kBackgroundPath = "img/Battle_BackGround.png";
+constexpr const char* kBattleEndPaths[3] = {"img/Battle_BattleEnd1.png", "img/Battle_BattleEnd2.png",
+                                            "img/Battle_BattleEnd3.png"};
+constexpr const char* kGameOverPath = "img/Battle_GameOver.png";
+
+}  // namespace
+
+void CBattle::PrefetchResources() {
+    PrefetchImage(kBackgroundPath);
+    for (const char* path : kBattleEndPaths) PrefetchImage(path);
+    PrefetchImage(kGameOverPath);
+}
+
 void CBattle::LoadResources() {
     // Loaded again on every entry to the dungeon: whatever an earlier call left is let go first.
     ReleaseGraph(backgroundImage, 0);
@@ -115,11 +132,9 @@ void CBattle::LoadResources() {
     ReleaseGraph(gameOverImage, 0);
     ReleaseSoundHandle(escapeSound, 0);
     ReleaseSoundHandle(enemyDeadSound, 0);
-    backgroundImage = LoadImageGraph("img/Battle_BackGround.png", 0);
-    battleEndImage[0] = LoadImageGraph("img/Battle_BattleEnd1.png", 0);
-    battleEndImage[1] = LoadImageGraph("img/Battle_BattleEnd2.png", 0);
-    battleEndImage[2] = LoadImageGraph("img/Battle_BattleEnd3.png", 0);
-    gameOverImage = LoadImageGraph("img/Battle_GameOver.png", 0);
+    backgroundImage = LoadImageGraph(kBackgroundPath, 0);
+    for (int i = 0; i < 3; ++i) battleEndImage[i] = LoadImageGraph(kBattleEndPaths[i], 0);
+    gameOverImage = LoadImageGraph(kGameOverPath, 0);
     if (bgmLoaded == 0) {
         const int floor = dungeon != nullptr ? dungeon->floor : 1;
         const int bgmSet = party != nullptr ? party->bgmSet : 0;

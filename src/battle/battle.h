@@ -192,6 +192,8 @@ class CBattle {
     void SetBattleId(int id) { battleId = id; }
 
     void LoadResources();
+    // Has the pictures of LoadResources decoded ahead, in the spare time of the frames before it.
+    void PrefetchResources();
     void ReleaseResources();
     void Update();
     void OnFadeEnd();

@@ -21,6 +21,22 @@ namespace {
 constexpr int kMapBytes = kMapSize * kMapSize;
 constexpr int kFormationSlots = 12;
 
+// The pictures of a floor: the ones every floor shows, and its own ground and battle panorama.
+constexpr const char* kMapGridPath = "img/Dungeon_MapGrid.png";
+constexpr const char* kMiniGridPath = "img/Dungeon_MiniGrid.png";
+constexpr const char* kMiniPartyPath = "img/Dungeon_MiniCharaSymbol.png";
+constexpr const char* kMiniEventPath = "img/Dungeon_MiniEventSymbol.png";
+constexpr const char* kBackgroundPath = "img/Dungeon_BackGround.png";
+constexpr const char* kLeaderPath = "img/Dungeon_CharaSymbol.png";
+constexpr const char* kGroundPattern = "%s/Dungeon_FloorGround_%d.png";
+constexpr const char* kPanoramaPattern = "%s/Battle_Panorama_%dF.png";
+
+std::string FloorPicturePath(const char* pattern, int n) {
+    char path[64];
+    std::snprintf(path, sizeof path, pattern, n <= 20 ? "img" : "img2", n);
+    return path;
+}
+
 bool InGrid(int cx, int cy) {
     return cx >= 0 && cx < kMapSize && cy >= 0 && cy < kMapSize;
 }
@@ -133,24 +149,20 @@ void CDungeon::EnterFloor(int n) {
     if (n < 1 || n > kFloorCount) return;
     encounterGrowth = EncounterGrowth(n);
     facing = Direction::south;
-    LoadImageGraphGrid("img/Dungeon_MapGrid.png", 16, 1, 16, 96, 36, tileImages);
-    LoadImageGraphGrid("img/Dungeon_MiniGrid.png", 16, 1, 16, 9, 9, miniTileImages);
-    miniPartyImage = LoadImageGraph("img/Dungeon_MiniCharaSymbol.png");
-    miniEventImage = LoadImageGraph("img/Dungeon_MiniEventSymbol.png");
-    backgroundImage = LoadImageGraph("img/Dungeon_BackGround.png");
-    LoadImageGraphGrid("img/Dungeon_CharaSymbol.png", 12, 3, 4, 50, 50, leaderImages);
-
-    char path[64];
-    const char* folder = n <= 20 ? "img" : "img2";
-    std::snprintf(path, sizeof path, "%s/Dungeon_FloorGround_%d.png", folder, n);
-    floorGroundImage = LoadImageGraph(path);
-    std::snprintf(path, sizeof path, "%s/Battle_Panorama_%dF.png", folder, n);
-    const int panorama = LoadImageGraph(path);
+    LoadImageGraphGrid(kMapGridPath, 16, 1, 16, 96, 36, tileImages);
+    LoadImageGraphGrid(kMiniGridPath, 16, 1, 16, 9, 9, miniTileImages);
+    miniPartyImage = LoadImageGraph(kMiniPartyPath);
+    miniEventImage = LoadImageGraph(kMiniEventPath);
+    backgroundImage = LoadImageGraph(kBackgroundPath);
+    LoadImageGraphGrid(kLeaderPath, 12, 3, 4, 50, 50, leaderImages);
+    floorGroundImage = LoadImageGraph(FloorPicturePath(kGroundPattern, n).c_str());
+    const int panorama = LoadImageGraph(FloorPicturePath(kPanoramaPattern, n).c_str());
     if (battle != nullptr)
         battle->panoramaImage = panorama;
     else
         ReleaseGraph(panorama);
 
+    char path[64];
     // A missing wall map leaves every side closed; a missing working map shows nothing explored.
     MapFilePath(path, sizeof path, "save/data", "DD", n);
     if (!ReadMapFile(path, trueMap)) {
@@ -164,6 +176,15 @@ void CDungeon::EnterFloor(int n) {
     }
 
     floorBgm = LoadSoundFile(FloorTrackPath(n), 3);
+}
+
+void CDungeon::PrefetchFloor(int n) {
+    if (n < 1 || n > kFloorCount) return;
+    for (const char* path :
+         {kMapGridPath, kMiniGridPath, kMiniPartyPath, kMiniEventPath, kBackgroundPath, kLeaderPath})
+        PrefetchImage(path);
+    PrefetchImage(FloorPicturePath(kGroundPattern, n).c_str());
+    PrefetchImage(FloorPicturePath(kPanoramaPattern, n).c_str());
 }
 
 void CDungeon::ReleaseFloor() {

@@ -99,6 +99,9 @@ class CDungeon {
 
     // Loading and leaving a floor.
     void EnterFloor(int n);
+    // Has floor n's pictures decoded in the coming frames' spare time, so that EnterFloor (n) at
+    // the end of the fade-out finds them ready instead of decoding them in that one frame.
+    void PrefetchFloor(int n);
     void ReleaseFloor();
     // Copies save/data/DTnn.vqe to save/saveK/DSnn.vqe; false when it could not be copied whole.
     bool CopyMapToSlot(int n, int slot);

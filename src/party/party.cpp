@@ -31,6 +31,15 @@ void CParty::LoadResources() {
     imgStatusPanel = LoadImageGraph("img/Party_StatusInfoBase2.png", 0);
 }
 
+void CParty::PreparePortraits() const {
+    for (int k = 0; k < kRosterSize; ++k) {
+        if (joined[k] != 1) continue;
+        DecodeGraphAhead(chara[k]->faceLarge);
+        DecodeGraphAhead(chara[k]->faceSmall);
+        DecodeGraphAhead(chara[k]->standImage);
+    }
+}
+
 void CParty::TakeSnapshot(int k) {
     if (k < 0 || k >= kRosterSize) return;
     *snapshot = *chara[k];

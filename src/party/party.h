@@ -57,6 +57,9 @@ class CParty {
     CChara* Record(int k) const { return k == kSnapshotIndex ? snapshot : chara[k]; }
 
     void LoadResources();
+    // Asks for the portraits of the joined members to be decoded in the frames' spare time; the
+    // setups only read the files, so a member nobody has met costs nothing until it is drawn.
+    void PreparePortraits() const;
     void TakeSnapshot(int k);
     void DrawCardFrame(int x, int y);
     void DrawCard(int slot, int x, int y);

@@ -349,10 +349,11 @@ std::string PortraitDefaultPath(int k, PortraitKind kind) {
 }
 
 int LoadPortrait(int k, PortraitKind kind) {
-    // Only a plain file overrides; archives are not consulted for the test.
+    // Only a plain file overrides; archives are not consulted for the test. The file is read now and
+    // decoded when first drawn: most of the forty are not met for hours.
     std::string overridePath = PortraitOverridePath(k, kind);
-    if (safefile::IsRegularFile(overridePath)) return LoadImageGraph(overridePath.c_str(), 0);
-    return LoadImageGraph(PortraitDefaultPath(k, kind).c_str(), 0);
+    if (safefile::IsRegularFile(overridePath)) return LoadImageGraphOnUse(overridePath.c_str());
+    return LoadImageGraphOnUse(PortraitDefaultPath(k, kind).c_str());
 }
 
 void CChara::Setup(int k) {

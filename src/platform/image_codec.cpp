@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <bit>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -34,13 +35,26 @@ void ThrowError(png_structp png, png_const_charp) {
 
 }  // namespace
 
-void MarkOpaque(Image& image) {
+bool Premultiply(const uint32_t* in, uint32_t* out, size_t count) {
     uint32_t all = 0xFF000000u;
-    for (uint32_t p : image.pixels) all &= p;
-    image.opaque = !image.pixels.empty() && (all & 0xFF000000u) == 0xFF000000u;
+    for (size_t i = 0; i < count; ++i) {
+        uint32_t p = in[i], a = p >> 24;
+        all &= p;
+        if (a == 255) {
+            out[i] = p;
+            continue;
+        }
+        auto pm = [a](uint32_t c) {
+            uint32_t x = c * a + 128;
+            return (x + (x >> 8)) >> 8;
+        };
+        out[i] = (a << 24) | (pm((p >> 16) & 255) << 16) | (pm((p >> 8) & 255) << 8) | pm(p & 255);
+    }
+    return count > 0 && (all & 0xFF000000u) == 0xFF000000u;
 }
 
 bool DecodePng(const unsigned char* data, size_t size, Image& out) {
+    static_assert(std::endian::native == std::endian::little, "rows are read as B, G, R, A bytes");
     if (!data || size < 8 || png_sig_cmp(data, 0, 8) != 0) return false;
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, ThrowError, QuietWarning);
     if (!png) return false;
@@ -53,11 +67,13 @@ bool DecodePng(const unsigned char* data, size_t size, Image& out) {
     // Everything the longjmp may skip past lives outside this frame's automatic variables.
     Image* image = new Image;
     std::vector<png_bytep>* rows = new std::vector<png_bytep>;
-    std::vector<unsigned char>* raw = new std::vector<unsigned char>;
     bool ok = false;
     if (setjmp(png_jmpbuf(png)) == 0) {
         png_set_read_fn(png, &reader, ReadFromMemory);
         png_set_user_limits(png, kMaxSide, kMaxSide);
+        // Each chunk's CRC already guards the compressed data; the second checksum over the inflated
+        // bytes only costs time.
+        png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
         png_read_info(png, info);
         png_uint_32 w = 0, h = 0;
         int depth = 0, colourType = 0, interlace = 0;
@@ -66,35 +82,27 @@ bool DecodePng(const unsigned char* data, size_t size, Image& out) {
         png_set_expand(png);
         png_set_scale_16(png);
         png_set_gray_to_rgb(png);
+        png_set_bgr(png);
         png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
         png_set_interlace_handling(png);
         png_read_update_info(png, info);
         if (png_get_rowbytes(png, info) != static_cast<size_t>(w) * 4) png_error(png, "layout");
-        raw->resize(static_cast<size_t>(w) * h * 4);
+        // B, G, R, A bytes land as straight 0xAARRGGBB words, straight into the picture.
+        image->pixels.resize(static_cast<size_t>(w) * h);
         rows->resize(h);
-        for (png_uint_32 y = 0; y < h; ++y) (*rows)[y] = raw->data() + static_cast<size_t>(y) * w * 4;
+        for (png_uint_32 y = 0; y < h; ++y)
+            (*rows)[y] = reinterpret_cast<png_bytep>(image->pixels.data() + static_cast<size_t>(y) * w);
         png_read_image(png, rows->data());
         png_read_end(png, nullptr);
         image->width = static_cast<int>(w);
         image->height = static_cast<int>(h);
-        image->pixels.resize(static_cast<size_t>(w) * h);
-        const unsigned char* p = raw->data();
-        for (size_t i = 0; i < image->pixels.size(); ++i, p += 4) {
-            uint32_t a = p[3];
-            auto pm = [a](uint32_t c) {
-                uint32_t x = c * a + 128;
-                return (x + (x >> 8)) >> 8;
-            };
-            image->pixels[i] = (a << 24) | (pm(p[0]) << 16) | (pm(p[1]) << 8) | pm(p[2]);
-        }
-        MarkOpaque(*image);
+        image->opaque = Premultiply(image->pixels.data(), image->pixels.data(), image->pixels.size());
         ok = true;
     }
     png_destroy_read_struct(&png, &info, nullptr);
     if (ok) out = std::move(*image);
     delete image;
     delete rows;
-    delete raw;
     return ok;
 }
 

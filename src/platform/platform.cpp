@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <deque>
 #include <memory>
 #include <random>
 #include <unordered_map>
@@ -23,6 +24,16 @@ using platform::Image;
 struct GraphEntry {
     std::shared_ptr<Image> image;
     int x = 0, y = 0, w = 0, h = 0;  // the rectangle of the image this handle shows
+    // A picture loaded for use later: the file's bytes, decoded on first use or ahead of it.
+    std::shared_ptr<std::vector<unsigned char>> file;
+    bool queued = false;  // waiting in the spare-time queue
+};
+
+// Work for the frames' spare time: a graph waiting to be decoded, or a file to read and decode
+// before a load asks for it.
+struct AheadJob {
+    int graph = 0;
+    std::string path;
 };
 
 struct Library {
@@ -35,6 +46,8 @@ struct Library {
     std::vector<uint32_t> screen =
         std::vector<uint32_t>(kScreenWidth * kScreenHeight + render::kSurfacePadding, 0xFF000000u);
     std::unordered_map<int, GraphEntry> graphs;
+    std::deque<AheadJob> ahead;
+    std::unordered_multimap<std::string, std::shared_ptr<Image>> prefetched;
     render::DrawState draw;
     int soundLoadMode = 0;
     platform::Mixer mixer;
@@ -46,6 +59,7 @@ struct Library {
     bool recording = false;
     std::vector<RecordedCall> calls;
     int64_t frames = 0;
+    int64_t decodes = 0;
 };
 
 Library& Lib() {
@@ -67,11 +81,35 @@ render::Surface Screen() {
     return render::Surface{l.screen.data(), kScreenWidth, kScreenHeight, kScreenWidth};
 }
 
+std::shared_ptr<Image> DecodeFile(const std::vector<unsigned char>& bytes) {
+    ++Lib().decodes;
+    auto image = std::make_shared<Image>();
+    if (!platform::DecodePng(bytes.data(), bytes.size(), *image)) return nullptr;
+    return image;
+}
+
+// Decodes a graph loaded for later use. A file that does not decode takes its handle with it: from
+// then on the handle draws nothing, like any released one.
+GraphEntry* Materialise(std::unordered_map<int, GraphEntry>::iterator it) {
+    auto& graphs = Lib().graphs;
+    GraphEntry& g = it->second;
+    if (g.image) return &g;
+    g.image = DecodeFile(*g.file);
+    g.file.reset();
+    if (!g.image) {
+        graphs.erase(it);
+        return nullptr;
+    }
+    g.w = g.image->width;
+    g.h = g.image->height;
+    return &g;
+}
+
 const GraphEntry* FindGraph(int handle) {
     if (handle == 0 || handle == -1) return nullptr;
     auto& graphs = Lib().graphs;
     auto it = graphs.find(handle);
-    return it == graphs.end() ? nullptr : &it->second;
+    return it == graphs.end() ? nullptr : Materialise(it);
 }
 
 render::Texture TextureOf(const GraphEntry& g) {
@@ -92,16 +130,46 @@ void Record(const char* op, std::initializer_list<double> args, int result = 0, 
 
 int AddGraph(std::shared_ptr<Image> image, int x, int y, int w, int h) {
     int handle = NewHandle();
-    Lib().graphs[handle] = GraphEntry{std::move(image), x, y, w, h};
+    GraphEntry& g = Lib().graphs[handle];
+    g.image = std::move(image);
+    g.x = x;
+    g.y = y;
+    g.w = w;
+    g.h = h;
     return handle;
 }
 
 std::shared_ptr<Image> LoadImage(const char* path) {
+    if (!path) return nullptr;
+    Library& l = Lib();
+    if (auto it = l.prefetched.find(path); it != l.prefetched.end()) {
+        std::shared_ptr<Image> image = std::move(it->second);
+        l.prefetched.erase(it);
+        return image;
+    }
+    // Asked for before its turn came: read it now, and not a second time later.
+    for (auto it = l.ahead.begin(); it != l.ahead.end(); ++it) {
+        if (it->graph == 0 && it->path == path) {
+            l.ahead.erase(it);
+            break;
+        }
+    }
     std::vector<unsigned char> bytes;
-    if (!path || !ReadAssetFile(path, bytes)) return nullptr;
-    auto image = std::make_shared<Image>();
-    if (!platform::DecodePng(bytes.data(), bytes.size(), *image)) return nullptr;
-    return image;
+    if (!ReadAssetFile(path, bytes)) return nullptr;
+    return DecodeFile(bytes);
+}
+
+void RunAheadJob(const AheadJob& job) {
+    Library& l = Lib();
+    if (job.graph != 0) {
+        auto it = l.graphs.find(job.graph);
+        if (it != l.graphs.end()) Materialise(it);
+        return;
+    }
+    std::vector<unsigned char> bytes;
+    if (!ReadAssetFile(job.path.c_str(), bytes)) return;
+    // A prefetch that fails leaves nothing behind: the load itself then fails as it would have.
+    if (std::shared_ptr<Image> image = DecodeFile(bytes)) l.prefetched.emplace(job.path, std::move(image));
 }
 
 // Draws the graph through the forward map texel (u, v) -> screen (a u + b v + c, d u + e v + f).
@@ -182,6 +250,7 @@ int StartLibrary() {
     std::fill(l.screen.begin(), l.screen.end(), 0xFF000000u);
     l.draw = render::DrawState{};
     l.frames = 0;
+    l.decodes = 0;
     l.started = true;
     return 0;
 }
@@ -189,6 +258,8 @@ int StartLibrary() {
 int EndLibrary() {
     Library& l = Lib();
     l.graphs.clear();
+    l.ahead.clear();
+    l.prefetched.clear();
     l.mixer.Stop();
     l.text.Reset();
     if (l.windowOpen) platform::window::Close();
@@ -321,9 +392,56 @@ int QueryGraphSize(int graph, int* width, int* height) {
 
 int ReleaseGraph(int graph, int) {
     Record("ReleaseGraph", {double(graph)});
-    if (!FindGraph(graph)) return -1;
-    Lib().graphs.erase(graph);
+    // Not through FindGraph: a picture still waiting to be decoded is dropped undecoded.
+    if (graph == 0 || graph == -1 || Lib().graphs.erase(graph) == 0) return -1;
     return 0;
+}
+
+int LoadImageGraphOnUse(const char* path) {
+    auto bytes = std::make_shared<std::vector<unsigned char>>();
+    int handle = -1;
+    if (path && ReadAssetFile(path, *bytes)) {
+        handle = NewHandle();
+        Lib().graphs[handle].file = std::move(bytes);
+    }
+    Record("LoadImageGraph", {0}, handle, path ? path : "");
+    return handle;
+}
+
+int DecodeGraphAhead(int graph) {
+    Library& l = Lib();
+    auto it = graph == 0 || graph == -1 ? l.graphs.end() : l.graphs.find(graph);
+    if (it == l.graphs.end()) return -1;
+    if (it->second.file && !it->second.queued) {
+        it->second.queued = true;
+        l.ahead.push_back(AheadJob{graph, {}});
+    }
+    return 0;
+}
+
+int PrefetchImage(const char* path) {
+    if (!path) return -1;
+    Library& l = Lib();
+    for (const AheadJob& job : l.ahead)
+        if (job.graph == 0 && job.path == path) return 0;
+    if (l.prefetched.count(path) != 0) return 0;
+    l.ahead.push_back(AheadJob{0, path});
+    return 0;
+}
+
+int DecodeAhead(int budgetMicroseconds) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    Library& l = Lib();
+    // One job whatever the budget: a queue that only moves when frames are light could leave all
+    // of it to the frame that needs the pictures.
+    do {
+        if (l.ahead.empty()) break;
+        AheadJob job = std::move(l.ahead.front());
+        l.ahead.pop_front();
+        RunAheadJob(job);
+    } while (Clock::now() - start < std::chrono::microseconds(budgetMicroseconds));
+    return static_cast<int>(l.ahead.size());
 }
 
 // ---- Drawing ----
@@ -706,20 +824,16 @@ int CreateGraphFromPixels(int width, int height, const uint32_t* pixels) {
     image->width = width;
     image->height = height;
     image->pixels.resize(static_cast<size_t>(width) * height);
-    for (size_t i = 0; i < image->pixels.size(); ++i) {
-        uint32_t p = pixels[i], a = p >> 24;
-        auto pm = [a](uint32_t c) {
-            uint32_t x = c * a + 128;
-            return (x + (x >> 8)) >> 8;
-        };
-        image->pixels[i] = (a << 24) | (pm((p >> 16) & 255) << 16) | (pm((p >> 8) & 255) << 8) | pm(p & 255);
-    }
-    platform::MarkOpaque(*image);
+    image->opaque = platform::Premultiply(pixels, image->pixels.data(), image->pixels.size());
     return AddGraph(image, 0, 0, width, height);
 }
 
 int64_t GetPresentedFrameCount() {
     return Lib().frames;
+}
+
+int64_t GetDecodedImageCount() {
+    return Lib().decodes;
 }
 
 void StartRecording() {

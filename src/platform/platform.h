@@ -41,6 +41,21 @@ int CopyScreenToGraph(int x1, int y1, int x2, int y2, int graph, int unused = 1)
 int QueryGraphSize(int graph, int* width, int* height);
 int ReleaseGraph(int graph, int unused = 0);
 
+// ---- Loading ahead of need ----
+// Reads the file now and decodes it on the graph's first use (drawing, size, pixels), or earlier in
+// spare time once DecodeGraphAhead has asked for it. -1 when the file does not open; a file that
+// opens but does not decode leaves a handle that draws nothing. Recorded as a LoadImageGraph.
+int LoadImageGraphOnUse(const char* path);
+// Queues a graph of LoadImageGraphOnUse for DecodeAhead; decoded or unknown graphs are left alone.
+int DecodeGraphAhead(int graph);
+// Queues the picture at path to be read and decoded by DecodeAhead; the next LoadImageGraph or
+// LoadImageGraphGrid of that very path takes it instead of reading the file.
+int PrefetchImage(const char* path);
+// Works through the queue in order: one job, then more until budgetMicroseconds have passed (the
+// job under way is finished); returns how many jobs are left. A frame gives it the time it does not
+// need itself.
+int DecodeAhead(int budgetMicroseconds);
+
 // ---- Drawing (under the current blend mode, tint and sampling mode) ----
 int DrawGraphAt(int x, int y, int graph, int transparent);
 int DrawGraphMirrored(int x, int y, int graph, int transparent);
@@ -135,6 +150,7 @@ const uint32_t* GetGraphPixels(int graph, int* width, int* height, int* pitch);
 // A new graph from straight (not premultiplied) 0xAARRGGBB pixels, row by row; -1 if the size is bad.
 int CreateGraphFromPixels(int width, int height, const uint32_t* pixels);
 int64_t GetPresentedFrameCount();  // frames presented since StartLibrary
+int64_t GetDecodedImageCount();    // pictures decoded (or tried) since StartLibrary
 
 struct RecordedCall {
     std::string op;            // the operation's name, e.g. "DrawGraphRotated"

@@ -2,6 +2,7 @@
 #include "town/town.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "app/key_input.h"
 #include "app/system.h"
@@ -25,6 +26,14 @@ constexpr const char* kHubDescriptions[5][2] = {
     {"The way down into the Well.", nullptr},
     {"Save or load the journey, pick the music,", "or sell salvage for skill points."},
 };
+
+// The town's pictures are read when loaded and decoded in spare frames before the town is first
+// drawn (the title's, at start-up).
+int LoadAhead(const char* path) {
+    const int graph = LoadImageGraphOnUse(path);
+    DecodeGraphAhead(graph);
+    return graph;
+}
 
 void ReleaseGraphSlot(int& graph) {
     if (graph != -1) ReleaseGraph(graph, 0);
@@ -75,30 +84,34 @@ void CTown::ReleaseResources() {
 void CTown::LoadResources() {
     // A second call (after a defeat) replaces the handles of the first instead of leaking them.
     ReleaseResources();
-    placeImages[0] = LoadImageGraph("img/Town_BackGroundBase.png", 0);
-    placeImages[1] = LoadImageGraph("img/Town_BackGround_Tallowmere.png", 0);
-    placeImages[2] = LoadImageGraph("img/Town_BackGround_OstravelShrine.png", 0);
-    placeImages[3] = LoadImageGraph("img/Town_BackGround_PellicarLibrary.png", 0);
-    placeImages[4] = LoadImageGraph("img/Town_BackGround_DunraithMansion.png", 0);
-    placeImages[5] = LoadImageGraph("img/Town_BackGround_Dungeon.png", 0);
-    placeImages[6] = LoadImageGraph("img/Town_BackGround_WendryHouse.png", 0);
+    placeImages[0] = LoadAhead("img/Town_BackGroundBase.png");
+    placeImages[1] = LoadAhead("img/Town_BackGround_Tallowmere.png");
+    placeImages[2] = LoadAhead("img/Town_BackGround_OstravelShrine.png");
+    placeImages[3] = LoadAhead("img/Town_BackGround_PellicarLibrary.png");
+    placeImages[4] = LoadAhead("img/Town_BackGround_DunraithMansion.png");
+    placeImages[5] = LoadAhead("img/Town_BackGround_Dungeon.png");
+    placeImages[6] = LoadAhead("img/Town_BackGround_WendryHouse.png");
     if (LoadImageGraphGrid("img/Town_Tallowmere_Contents.png", 5, 1, 5, 208, 28, menuLabels, 0) == -1) {
         std::fill(std::begin(menuLabels), std::end(menuLabels), -1);
     }
-    bubbleImage = LoadImageGraph("img/Town_OstravelShrine_Fukidashi.png", 0);
-    goddessImage = LoadImageGraph("img/Town_OstravelShrine_Emmerith.png", 0);
-    arrowImage = LoadImageGraph("img/Town_OstravelShrine_Yajirushi.png", 0);
+    bubbleImage = LoadAhead("img/Town_OstravelShrine_Fukidashi.png");
+    goddessImage = LoadAhead("img/Town_OstravelShrine_Emmerith.png");
+    arrowImage = LoadAhead("img/Town_OstravelShrine_Yajirushi.png");
     libraryKeeperImage = party->chara[4]->standImage;
+    DecodeGraphAhead(libraryKeeperImage);
     skillUpSound = LoadSoundFile("wav/Town_PellicarLibrary_SkillUp.wav", 3, -1);
     mansionKeeperImage = party->chara[2]->standImage;
-    inPartyMarkImage = LoadImageGraph("img/Town_DunraithMansion_SCharaLang.png", 0);
-    mansionBubbleImage = LoadImageGraph("img/Town_DunraithMansion_Fukidashi.png", 0);
-    keeperImage = LoadImageGraph("img/Town_WendryHouse_Wendry.png", 0);
-    saveImage = LoadImageGraph("img/System_DataSave1.png", 0);
-    loadImage1 = LoadImageGraph("img/System_DataLoad1.png", 0);
-    loadImage2 = LoadImageGraph("img/System_DataLoad2.png", 0);
-    cursorImage = LoadImageGraph("img/Town_TriangleCursor.png", 0);
+    DecodeGraphAhead(mansionKeeperImage);
+    inPartyMarkImage = LoadAhead("img/Town_DunraithMansion_SCharaLang.png");
+    mansionBubbleImage = LoadAhead("img/Town_DunraithMansion_Fukidashi.png");
+    keeperImage = LoadAhead("img/Town_WendryHouse_Wendry.png");
+    saveImage = LoadAhead("img/System_DataSave1.png");
+    loadImage1 = LoadAhead("img/System_DataLoad1.png");
+    loadImage2 = LoadAhead("img/System_DataLoad2.png");
+    cursorImage = LoadAhead("img/Town_TriangleCursor.png");
     LoadHubTrack();
+    // In play (after a defeat) the town is shown next: decode its pictures here, at the hand-over.
+    if (system != nullptr && system->gameMode != kGameModeTitle) DecodeAhead(INT_MAX);
 }
 
 void CTown::FirePlaceEvent(int positionCode) {

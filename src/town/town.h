@@ -183,6 +183,8 @@ class CTown {
     void LoadHubTrack();
     void ReleaseResources();
     void OnEntryFadeEnd();
+    // Floor and cell of the chosen way down (floor 1 at (19, 19) for "Enter the Well").
+    void EntryStart(int& floor, int& x, int& y) const;
     void ResetEntryList();
     bool MoveMemberGrid(int& cursor, int& page);
     void DrawMemberPage(int page, int cursor);

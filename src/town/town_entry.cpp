@@ -53,10 +53,29 @@ void CTown::UpdateDungeonEntry() {
     } else if (keyInput->IsPressed(5)) {
         system->fadeMode = 2;
         Play(entryCursor == 0 ? system->cancelSound : system->warpSound);
+        if (entryCursor > 0) {
+            // The fade-out's frames decode the floor's pictures, so its last frame only hands over.
+            int floor = 1, x = 19, y = 19;
+            EntryStart(floor, x, y);
+            dungeon->PrefetchFloor(floor);
+            battle->PrefetchResources();
+        }
     } else if (keyInput->IsPressed(6)) {
         entryCursor = 0;
         system->fadeMode = 2;
         Play(system->cancelSound);
+    }
+}
+
+void CTown::EntryStart(int& floor, int& x, int& y) const {
+    floor = 1;
+    x = 19;
+    y = 19;
+    const int id = entryCursor >= 2 && entryCursor < 32 ? entryPoints[entryCursor] : 0;
+    if (id >= 1 && id <= kStartPointCount) {
+        floor = kStartPoints[id - 1].floor;
+        x = kStartPoints[id - 1].x;
+        y = kStartPoints[id - 1].y;
     }
 }
 
@@ -67,21 +86,11 @@ void CTown::OnEntryFadeEnd() {
         LoadHubTrack();
         return;
     }
-    int floor = 1;
-    int x = 19;
-    int y = 19;
-    if (entryCursor == 1) {
-        if (party->joined[6] == 0) {
-            if (eventList->eventState[115] == 0) eventList->eventState[115] = 1;
-            if (eventList->eventState[116] == 0) eventList->eventState[116] = 1;
-        }
-    } else {
-        const int id = entryCursor < 32 ? entryPoints[entryCursor] : 0;
-        if (id >= 1 && id <= kStartPointCount) {
-            floor = kStartPoints[id - 1].floor;
-            x = kStartPoints[id - 1].x;
-            y = kStartPoints[id - 1].y;
-        }
+    int floor = 1, x = 19, y = 19;
+    EntryStart(floor, x, y);
+    if (entryCursor == 1 && party->joined[6] == 0) {
+        if (eventList->eventState[115] == 0) eventList->eventState[115] = 1;
+        if (eventList->eventState[116] == 0) eventList->eventState[116] = 1;
     }
     place = TownPlace::hub;
     hubCursor = 0;
