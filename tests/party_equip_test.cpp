@@ -68,10 +68,18 @@ TEST(PartyEquip, EveryItemIsComplete) {
     }
 }
 
+// The rule runs in double precision; the last two rows come out one short or a few over in floats.
 TEST(PartyEquip, SalePrices) {
-    EXPECT_EQ(ItemSalePrice(35, 0), 35);
-    EXPECT_EQ(ItemSalePrice(35, 1), 38);
-    EXPECT_EQ(ItemSalePrice(10000000, 200), 210000000);
+    struct Case {
+        int32_t price;
+        int sold;
+        int64_t value;
+    };
+    for (const Case& k :
+         {Case{35, 0, 35}, Case{35, 1, 38}, Case{1000, 3, 1300}, Case{10000000, 200, 210000000},
+          Case{1000, 153, 16300}, Case{10000000, 13, 23000000}}) {
+        EXPECT_EQ(ItemSalePrice(k.price, k.sold), k.value) << k.price << " after " << k.sold;
+    }
 }
 
 }  // namespace

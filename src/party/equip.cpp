@@ -258,9 +258,6 @@ CEquip::CEquip() {
     }
 }
 
-int32_t ItemSalePrice(int32_t price, int n) {
-    float factor = 1.0f + 0.1f * static_cast<float>(n);
-    float value = static_cast<float>(price) * factor;
-    if (value >= 2147483520.0f) return 2147483647;
-    return static_cast<int32_t>(value);
+int64_t ItemSalePrice(int32_t price, int soldBefore) {
+    return static_cast<int64_t>(static_cast<double>(price) * (soldBefore * 0.1 + 1));
 }
