@@ -1,9 +1,13 @@
 // The item catalogue's table and the sale price rule.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "party/equip.h"
+#include "platform/platform.h"
+#include "support/platform_harness.h"
 
 namespace {
 
@@ -51,6 +55,15 @@ TEST(PartyEquip, TellingRows) {
     EXPECT_EQ(e.price[148], 10000000);
     EXPECT_EQ(e.hpRate[149], 300);
     EXPECT_EQ(e.price[149], 2400000);
+    const struct {
+        int item;
+        int32_t price;
+    } prices[] = {{36, 60},      {40, 80000},   {61, 24000},   {68, 108000},   {81, 400000},  {93, 480000},
+                  {99, 5000000}, {126, 400000}, {131, 656000}, {140, 1500000}, {144, 3000000}};
+    for (const auto& p : prices) EXPECT_EQ(e.price[p.item], p.price) << p.item;
+    EXPECT_EQ(UsedColumns(e, 140), 1);
+    EXPECT_EQ(UsedColumns(e, 93), 20);
+    EXPECT_EQ(UsedColumns(e, 149), 19);
 }
 
 TEST(PartyEquip, EveryItemIsComplete) {
@@ -58,13 +71,150 @@ TEST(PartyEquip, EveryItemIsComplete) {
     for (int i = 0; i < kItemCount; ++i) {
         ASSERT_NE(e.itemName[i], nullptr);
         EXPECT_GT(std::strlen(e.itemName[i]), 0u) << i;
-        for (int line = 0; line < 4; ++line) EXPECT_NE(e.itemText[line][i], nullptr) << i;
-        EXPECT_GT(e.price[i], 0) << i;
-        EXPECT_LE(e.price[i], 10000000) << i;
+        for (int line = 0; line < 4; ++line) ASSERT_NE(e.itemText[line][i], nullptr) << i;
         EXPECT_GE(UsedColumns(e, i), 1) << i;
-        EXPECT_LE(e.hpRate[i], 300);
-        EXPECT_LE(e.maxTp[i], 30);
-        EXPECT_LE(e.recovery[i], 40);
+    }
+}
+
+// Each bonus column: how many items use it and the smallest and largest value among them.
+TEST(PartyEquip, ColumnCountsAndRanges) {
+    CEquip e;
+    struct Column {
+        const char* name;
+        const int32_t* values;
+        int fewest, most;  // items using the column
+        int32_t low, high;
+    };
+    const Column columns[] = {
+        {"HP rate", e.hpRate, 25, 25, 10, 300},
+        {"SP rate", e.spRate, 25, 25, 10, 300},
+        {"TP", e.maxTp, 15, 15, 2, 30},
+        {"ATK", e.statRate[0], 42, 42, 10, 360},
+        {"DEF", e.statRate[1], 37, 37, 6, 400},
+        {"MAG", e.statRate[2], 37, 37, 10, 350},
+        {"MND", e.statRate[3], 43, 43, 8, 400},
+        {"SPD", e.statRate[4], 30, 30, 10, 300},
+        {"EVA", e.statRate[5], 17, 17, 10, 300},
+        {"heat", e.elementResist[0], 19, 23, 32, 300},
+        {"cold", e.elementResist[1], 19, 23, 32, 300},
+        {"wind", e.elementResist[2], 19, 23, 32, 300},
+        {"nature", e.elementResist[3], 19, 23, 32, 300},
+        {"mystic", e.elementResist[4], 19, 23, 32, 300},
+        {"spirit", e.elementResist[5], 19, 23, 32, 300},
+        {"poison", e.ailmentResist[0], 18, 19, 6, 50},
+        {"paralysis", e.ailmentResist[1], 18, 19, 6, 50},
+        {"silence", e.ailmentResist[2], 18, 19, 6, 50},
+        {"instant death", e.ailmentResist[3], 18, 19, 6, 50},
+        {"stat lowering", e.ailmentResist[4], 18, 19, 6, 50},
+        {"recovery", e.recovery, 29, 29, 2, 40},
+    };
+    for (const Column& c : columns) {
+        SCOPED_TRACE(c.name);
+        int used = 0;
+        int32_t low = INT32_MAX, high = 0;
+        for (int i = 0; i < kItemCount; ++i) {
+            EXPECT_GE(c.values[i], 0) << i;
+            if (c.values[i] == 0) continue;
+            ++used;
+            low = std::min(low, c.values[i]);
+            high = std::max(high, c.values[i]);
+        }
+        EXPECT_GE(used, c.fewest);
+        EXPECT_LE(used, c.most);
+        EXPECT_EQ(low, c.low);
+        EXPECT_EQ(high, c.high);
+    }
+}
+
+TEST(PartyEquip, SeventyTwoItemsCarryASingleBonus) {
+    CEquip e;
+    int single = 0;
+    for (int i = 0; i < kItemCount; ++i) single += UsedColumns(e, i) == 1;
+    EXPECT_EQ(single, 72);
+}
+
+// Prices run from 35 (item 0 alone) to 10000000 (item 148 alone).
+TEST(PartyEquip, PricesSpanTheCatalogue) {
+    CEquip e;
+    for (int i = 0; i < kItemCount; ++i) {
+        EXPECT_GE(e.price[i], i == 0 ? 35 : 36) << i;
+        EXPECT_LE(e.price[i], i == 148 ? 10000000 : 9999999) << i;
+    }
+    EXPECT_EQ(e.price[0], 35);
+    EXPECT_EQ(e.price[148], 10000000);
+}
+
+// "+v" stands in the text as a whole number.
+bool ShowsValue(const std::string& text, int32_t v) {
+    const std::string wanted = "+" + std::to_string(v);
+    for (size_t at = text.find(wanted); at != std::string::npos; at = text.find(wanted, at + 1)) {
+        const size_t next = at + wanted.size();
+        if (next == text.size() || text[next] < '0' || text[next] > '9') return true;
+    }
+    return false;
+}
+
+// The last two description lines list every bonus of the item, none left off for want of room.
+TEST(PartyEquip, SummaryLinesShowEveryBonus) {
+    CEquip e;
+    const struct {
+        int item;
+        const char* line2;
+        const char* line3;
+    } cases[] = {
+        {0, "HP +10%", " "},
+        {44, "Nature +100  Recovery +8%", " "},
+        {60, "HP/SP +20%  TP +2  ATK/DEF +10%  Death +8", "Recovery +3%"},
+        {93, "HP/SP +30%  All stats +40%  All elements +48", "All ailments +12  Recovery +6%"},
+        {148, "DEF/MND +400%", " "},
+    };
+    for (const auto& c : cases) {
+        EXPECT_STREQ(e.itemText[2][c.item], c.line2) << c.item;
+        EXPECT_STREQ(e.itemText[3][c.item], c.line3) << c.item;
+    }
+    for (int i = 0; i < kItemCount; ++i) {
+        const std::string shown = std::string(e.itemText[2][i]) + "  " + e.itemText[3][i] + " ";
+        auto expectShown = [&](int32_t v) {
+            if (v != 0) {
+                EXPECT_TRUE(ShowsValue(shown, v)) << i << ": +" << v << " missing from " << shown;
+            }
+        };
+        expectShown(e.hpRate[i]);
+        expectShown(e.spRate[i]);
+        expectShown(e.maxTp[i]);
+        for (int r = 0; r < 6; ++r) expectShown(e.statRate[r][i]);
+        for (int r = 0; r < 6; ++r) expectShown(e.elementResist[r][i]);
+        for (int r = 0; r < 5; ++r) expectShown(e.ailmentResist[r][i]);
+        expectShown(e.recovery[i]);
+    }
+}
+
+// Rightmost inked column of one line drawn at x 0 in the game's font, plus one.
+int DrawnWidth(const char* text) {
+    FillScreen(0x404040);
+    DrawFormattedText(0, 100, 0xFFFFFF, "%s", text);
+    int right = 0;
+    for (int y = 95; y < 125; ++y)
+        for (int x = 0; x < kScreenWidth; ++x)
+            if (GetScreenPixel(x, y) != 0xFF404040u) right = std::max(right, x + 1);
+    return right;
+}
+
+// Names fit the item list's boxes (x 324, the count at 602); description lines the message box
+// (x 164 to the screen's edge).
+TEST(PartyEquip, NamesAndLinesFitTheirBoxes) {
+    HeadlessLibrary lib;
+    ASSERT_TRUE(lib.ok());
+    SetDefaultFontType(3);
+    SetDefaultFontThickness(4);
+    SetDefaultFontSize(15);
+    SetDefaultFontFace("HG創英角ﾎﾟｯﾌﾟ体", -1);
+    CEquip e;
+    ASSERT_GT(DrawnWidth(e.itemName[0]), 40);  // the font draws at all
+    for (int i = 0; i < kItemCount; ++i) {
+        EXPECT_LE(DrawnWidth(e.itemName[i]), 602 - 324 - 4) << e.itemName[i];
+        for (int line = 0; line < 4; ++line)
+            EXPECT_LE(DrawnWidth(e.itemText[line][i]), kScreenWidth - 164 - 4) << e.itemText[line][i];
     }
 }
 
