@@ -2,6 +2,7 @@
 // its item uses; the rest stay 0.
 #include "party/equip.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -268,6 +269,17 @@ constexpr ItemRow kItems[kItemCount] = {
 };
 // clang-format on
 
+// The grouped columns of a row in the catalogue's order: ATK..EVA, heat..spirit, poison..lowering.
+std::array<int32_t, 6> Stats(const ItemRow& r) {
+    return {r.atk, r.def, r.mag, r.mnd, r.spd, r.eva};
+}
+std::array<int32_t, 6> Elements(const ItemRow& r) {
+    return {r.heat, r.cold, r.wind, r.nature, r.mystic, r.spirit};
+}
+std::array<int32_t, 5> Ailments(const ItemRow& r) {
+    return {r.poison, r.paralysis, r.silence, r.death, r.lowering};
+}
+
 // Characters a summary line may hold: the description box at (164, 392) ends at the screen's edge.
 constexpr size_t kSummaryChars = 46;
 
@@ -302,15 +314,12 @@ void BuildBonusLines(const ItemRow& r, std::string (&lines)[2]) {
     static const char* const kAilment[5] = {"Poison", "Paralysis", "Silence", "Death", "Weaken"};
     static const char* const kRecovery[1] = {"Recovery"};
     const int32_t rates[2] = {r.hpRate, r.spRate};
-    const int32_t stats[6] = {r.atk, r.def, r.mag, r.mnd, r.spd, r.eva};
-    const int32_t elements[6] = {r.heat, r.cold, r.wind, r.nature, r.mystic, r.spirit};
-    const int32_t ailments[5] = {r.poison, r.paralysis, r.silence, r.death, r.lowering};
     std::vector<std::string> parts;
     AddGroup(parts, kRate, rates, 2, nullptr, "%");
     AddGroup(parts, kTp, &r.maxTp, 1, nullptr, "");
-    AddGroup(parts, kStat, stats, 6, "All stats", "%");
-    AddGroup(parts, kElement, elements, 6, "All elements", "");
-    AddGroup(parts, kAilment, ailments, 5, "All ailments", "");
+    AddGroup(parts, kStat, Stats(r).data(), 6, "All stats", "%");
+    AddGroup(parts, kElement, Elements(r).data(), 6, "All elements", "");
+    AddGroup(parts, kAilment, Ailments(r).data(), 5, "All ailments", "");
     AddGroup(parts, kRecovery, &r.recovery, 1, nullptr, "%");
     // The first line takes bonuses while they fit; every later one goes on the second, never dropped.
     int line = 0;
@@ -352,9 +361,9 @@ CEquip::CEquip() {
         hpRate[id] = r.hpRate;
         spRate[id] = r.spRate;
         maxTp[id] = r.maxTp;
-        const int32_t stats[6] = {r.atk, r.def, r.mag, r.mnd, r.spd, r.eva};
-        const int32_t elements[6] = {r.heat, r.cold, r.wind, r.nature, r.mystic, r.spirit};
-        const int32_t ailments[5] = {r.poison, r.paralysis, r.silence, r.death, r.lowering};
+        const std::array<int32_t, 6> stats = Stats(r);
+        const std::array<int32_t, 6> elements = Elements(r);
+        const std::array<int32_t, 5> ailments = Ailments(r);
         for (int i = 0; i < 6; ++i) statRate[i][id] = stats[i];
         for (int i = 0; i < 6; ++i) elementResist[i][id] = elements[i];
         for (int i = 0; i < 5; ++i) ailmentResist[i][id] = ailments[i];
