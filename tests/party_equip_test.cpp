@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/game.h"
 #include "party/equip.h"
 #include "platform/platform.h"
 #include "support/platform_harness.h"
@@ -205,10 +206,7 @@ int DrawnWidth(const char* text) {
 TEST(PartyEquip, NamesAndLinesFitTheirBoxes) {
     HeadlessLibrary lib;
     ASSERT_TRUE(lib.ok());
-    SetDefaultFontType(3);
-    SetDefaultFontThickness(4);
-    SetDefaultFontSize(15);
-    SetDefaultFontFace("HG創英角ﾎﾟｯﾌﾟ体", -1);
+    ApplyLibrarySettings();  // the game's own font
     CEquip e;
     ASSERT_GT(DrawnWidth(e.itemName[0]), 40);  // the font draws at all
     for (int i = 0; i < kItemCount; ++i) {
