@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "app/game.h"
 #include "party/equip.h"
@@ -37,6 +38,55 @@ TEST(PartyEquip, RegularGroups) {
     EXPECT_EQ(e.statRate[1][105], 168);
     EXPECT_EQ(e.spRate[120], 168);
     EXPECT_EQ(e.price[120], 200000);
+}
+
+// The regular groups are the whole rows of their ids: one column each (44 two), value and price in turn.
+TEST(PartyEquip, RegularGroupsAreWholeRows) {
+    CEquip e;
+    struct Group {
+        int first;
+        const int32_t* column;
+        std::vector<int32_t> values, prices;
+    };
+    const Group groups[] = {
+        {0, e.hpRate, {10, 20, 30, 40}, {35, 250, 1800, 5800}},
+        {4, e.spRate, {10, 20, 30, 40}, {120, 400, 1800, 6000}},
+        {8, e.maxTp, {2, 4, 6, 8}, {2000, 5000, 10000, 20000}},
+        {12, e.statRate[0], {10, 20, 30, 40}, {60, 500, 2200, 6500}},
+        {16, e.statRate[1], {10, 20, 30, 40}, {75, 300, 2000, 4800}},
+        {20, e.statRate[2], {10, 20, 30, 40}, {100, 600, 3200, 7000}},
+        {24, e.statRate[3], {10, 20, 30, 40}, {40, 270, 2440, 6000}},
+        {28, e.statRate[4], {10, 20, 30, 40}, {250, 600, 3000, 12000}},
+        {32, e.statRate[5], {10, 20, 30, 40}, {96, 440, 3500, 8000}},
+        {41, e.elementResist[0], {128}, {12000}},
+        {42, e.elementResist[2], {128}, {12000}},
+        {43, e.elementResist[1], {128}, {12000}},
+        {44, e.elementResist[3], {100}, {15000}},
+        {45, e.elementResist[4], {128}, {12000}},
+        {46, e.elementResist[5], {128}, {12000}},
+        {47, e.ailmentResist[0], {20}, {1500}},
+        {48, e.ailmentResist[1], {20}, {1500}},
+        {49, e.ailmentResist[2], {20}, {1500}},
+        {50, e.ailmentResist[3], {20}, {4000}},
+        {51, e.ailmentResist[4], {20}, {3000}},
+        {52, e.recovery, {4}, {80}},
+        {100, e.statRate[0], {88, 124, 168}, {25000, 80000, 200000}},
+        {103, e.statRate[1], {88, 124, 168}, {32000, 88000, 160000}},
+        {106, e.statRate[2], {88, 124, 168}, {30000, 75000, 176000}},
+        {109, e.statRate[3], {88, 124, 168}, {40000, 88000, 212000}},
+        {112, e.statRate[4], {88, 124, 168}, {40000, 100000, 256000}},
+        {115, e.hpRate, {88, 124, 168}, {32000, 98000, 198000}},
+        {118, e.spRate, {88, 124, 168}, {36000, 91200, 200000}},
+    };
+    for (const Group& g : groups) {
+        for (size_t k = 0; k < g.values.size(); ++k) {
+            const int id = g.first + static_cast<int>(k);
+            EXPECT_EQ(g.column[id], g.values[k]) << id;
+            EXPECT_EQ(e.price[id], g.prices[k]) << id;
+            EXPECT_EQ(UsedColumns(e, id), id == 44 ? 2 : 1) << id;
+        }
+    }
+    EXPECT_EQ(e.recovery[44], 8);
 }
 
 TEST(PartyEquip, TellingRows) {
