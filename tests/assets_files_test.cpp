@@ -27,7 +27,9 @@ using assetgen::SoundAsset;
 
 namespace {
 
-fs::path GamePath(const std::string& relative) { return fs::path(GAME_DATA_DIR) / fs::u8path(relative); }
+fs::path GamePath(const std::string& relative) {
+    return fs::path(GAME_DATA_DIR) / fs::u8path(relative);
+}
 
 struct Decoded {
     bool ok = false;
@@ -94,8 +96,8 @@ TEST(AssetTable, PortraitPathsFollowTheRosterRule) {
         const char* path;
     };
     const Case cases[] = {
-        {0, "LFace", "img/Chara_Arden_LFace.png"},   {30, "Stand", "img/Chara_Quill_Stand.png"},
-        {31, "Stand", "img/Chara_ValkaB_Stand.png"}, {32, "SFace", "img/Chara_Pip_SFace.png"},
+        {0, "LFace", "img/Chara_Arden_LFace.png"},    {30, "Stand", "img/Chara_Quill_Stand.png"},
+        {31, "Stand", "img/Chara_ValkaB_Stand.png"},  {32, "SFace", "img/Chara_Pip_SFace.png"},
         {33, "LFace", "img/Chara_ThorneB_LFace.png"}, {34, "SFace", "img2/Chara_Ashe_SFace.png"},
         {39, "Stand", "img2/Chara_Morrow_Stand.png"},
     };
@@ -106,7 +108,8 @@ TEST(AssetTable, PortraitPathsFollowTheRosterRule) {
         EXPECT_TRUE(table.count(c.path)) << c.path;
     }
     for (int k = 0; k < 40; ++k)
-        for (const char* kind : {"LFace", "SFace", "Stand"}) EXPECT_TRUE(table.count(assetgen::PortraitPath(k, kind)));
+        for (const char* kind : {"LFace", "SFace", "Stand"})
+            EXPECT_TRUE(table.count(assetgen::PortraitPath(k, kind)));
 }
 
 // The paths the engine builds at run time (portraits by member, floor music by floor) are rows too.
@@ -131,12 +134,16 @@ TEST(AssetTable, SheetsHaveTheCellsTheScreensCut) {
         int width, height, across, down;
     };
     const Case cases[] = {
-        {"img/System_SFigure.png", 80, 12, 10, 1},  {"img/System_MFigure.png", 100, 15, 10, 1},
-        {"img/Title_Moji.png", 165, 96, 1, 3},       {"img/Dungeon_MapGrid.png", 96, 576, 1, 16},
-        {"img/Dungeon_MiniGrid.png", 9, 144, 1, 16}, {"img/Dungeon_CharaSymbol.png", 150, 200, 3, 4},
+        {"img/System_SFigure.png", 80, 12, 10, 1},
+        {"img/System_MFigure.png", 100, 15, 10, 1},
+        {"img/Title_Moji.png", 165, 96, 1, 3},
+        {"img/Dungeon_MapGrid.png", 96, 576, 1, 16},
+        {"img/Dungeon_MiniGrid.png", 9, 144, 1, 16},
+        {"img/Dungeon_CharaSymbol.png", 150, 200, 3, 4},
         {"img/Town_Tallowmere_Contents.png", 208, 140, 1, 5},
         {"img/Town_OstravelShrine_LevelUp.png", 360, 40, 9, 1},
-        {"img/System_BlackScreen.png", 640, 480, 1, 1}, {"img/System_WhiteScreen.png", 640, 480, 1, 1},
+        {"img/System_BlackScreen.png", 640, 480, 1, 1},
+        {"img/System_WhiteScreen.png", 640, 480, 1, 1},
         {"img/System_GrayScreen.png", 640, 480, 1, 1},
     };
     std::vector<ImageAsset> all = assetgen::ImageAssets();
@@ -162,7 +169,8 @@ TEST(AssetFiles, EveryPictureIsGeneratedWithItsSizeAndFilledCells) {
             for (int col = 0; col < a.across; ++col) {
                 // The level-up word's sixth cell is the space between its two words.
                 if (a.path == "img/Town_OstravelShrine_LevelUp.png" && col == 5) continue;
-                EXPECT_GT(VisiblePixels(d, col * a.cellWidth, row * a.cellHeight, a.cellWidth, a.cellHeight), 0)
+                EXPECT_GT(VisiblePixels(d, col * a.cellWidth, row * a.cellHeight, a.cellWidth, a.cellHeight),
+                          0)
                     << "empty cell " << col << "," << row;
             }
     }
@@ -172,7 +180,9 @@ TEST(AssetFiles, FullScreenVeilsAreOpaqueAndTheirOwnShade) {
     const struct {
         const char* path;
         int grey;
-    } cases[] = {{"img/System_BlackScreen.png", 0}, {"img/System_GrayScreen.png", 128}, {"img/System_WhiteScreen.png", 255}};
+    } cases[] = {{"img/System_BlackScreen.png", 0},
+                 {"img/System_GrayScreen.png", 128},
+                 {"img/System_WhiteScreen.png", 255}};
     for (const auto& c : cases) {
         Decoded d = DecodePng(GamePath(c.path));
         ASSERT_TRUE(d.ok) << c.path;
@@ -233,30 +243,40 @@ TEST(AssetFiles, TheEngineDecodesEveryFile) {
     }
 }
 
-// Any complete asset path written in the engine's own sources must be one the generator makes.
-TEST(AssetFiles, EveryLiteralPathInTheEngineIsInTheTable) {
+// Every complete asset path written anywhere in the game's sources (engine, events, skills, enemies)
+// must be one the generator makes.
+TEST(AssetFiles, EveryLiteralPathInTheSourcesIsInTheTable) {
     std::set<std::string> table;
     for (const ImageAsset& a : assetgen::ImageAssets()) table.insert(a.path);
     for (const SoundAsset& s : assetgen::SoundAssets()) table.insert(s.path);
-    const std::regex literal("\"((img|img2|wav|bgm|bgm2|bgm3)/[^\"%<>]+\\.(png|wav|ogg|OGG))\"");
-    fs::path src = fs::path(TEST_SOURCE_DIR) / ".." / "src";
-    std::vector<fs::path> files = {src / "events" / "floor_00.cpp"};  // the prologue and the town scenes
-    for (const char* dir : {"app", "party", "dungeon", "battle", "town", "archive"}) {
-        if (!fs::exists(src / dir)) continue;
-        for (const auto& entry : fs::recursive_directory_iterator(src / dir)) {
-            std::string ext = entry.path().extension().string();
-            if (ext == ".cpp" || ext == ".h") files.push_back(entry.path());
-        }
-    }
-    for (const fs::path& file : files) {
-        if (!fs::exists(file)) continue;
-        {
-            const fs::path& entry = file;
-            std::ifstream in(entry);
-            std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            for (std::sregex_iterator m(text.begin(), text.end(), literal), end; m != end; ++m) {
-                EXPECT_TRUE(table.count((*m)[1].str())) << (*m)[1].str() << " in " << entry.filename();
+    const std::regex literal("\"((img|img2|wav|bgm|bgm2|bgm3)/[^\"<>]+\\.(png|wav|ogg|OGG))\"");
+    const std::regex number("%[0-9]*d");
+    const std::regex word("%s");
+    const fs::path src = fs::path(TEST_SOURCE_DIR) / ".." / "src";
+    std::set<std::string> foldersWithPaths;
+    for (const auto& entry : fs::recursive_directory_iterator(src)) {
+        const std::string ext = entry.path().extension().string();
+        if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+        std::ifstream in(entry.path());
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (std::sregex_iterator m(text.begin(), text.end(), literal), end; m != end; ++m) {
+            const std::string path = (*m)[1].str();
+            if (path.find('%') == std::string::npos) {
+                EXPECT_TRUE(table.count(path)) << path << " in " << entry.path().filename();
+            } else {
+                // A path the code formats at run time must match at least one row.
+                std::string pattern = std::regex_replace(path, std::regex("\\."), "\\.");
+                pattern = std::regex_replace(std::regex_replace(pattern, number, "[0-9]+"), word, "[^/]+");
+                const std::regex formatted(pattern);
+                EXPECT_TRUE(
+                    std::any_of(table.begin(), table.end(),
+                                [&](const std::string& row) { return std::regex_match(row, formatted); }))
+                    << path << " in " << entry.path().filename();
             }
+            foldersWithPaths.insert(entry.path().parent_path().filename().string());
         }
     }
+    // The content folders name most of the game's pictures and sounds: the scan must reach them.
+    for (const char* folder : {"app", "battle", "dungeon", "town", "events", "skills", "enemies"})
+        EXPECT_TRUE(foldersWithPaths.count(folder)) << "no asset path found in src/" << folder;
 }

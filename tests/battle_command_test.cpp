@@ -76,6 +76,25 @@ TEST_F(BattleCommandTest, SkillCostingExactlyTheSpIsAllowed) {
     EXPECT_EQ(battle->currentSpell, nullptr);
 }
 
+// An actor slot outside the formation (a damaged turn order) spends the turn without reading past
+// the formation: the fields beside it hold a valid roster index here, so a stray read would act.
+TEST_F(BattleCommandTest, ActorSlotOutsideTheFormationSpendsTheTurn) {
+    party->skillPoints = 0;   // the field before the formation
+    party->deepestFloor = 1;  // the field after it
+    for (int slot : {-1, kFormationSize, 40}) {
+        SCOPED_TRACE(slot);
+        battle->phase = BattlePhase::partyCommand;
+        battle->commandState = CommandState::spellList;
+        battle->actorSlot = slot;
+        for (int i = 0; i < 12; ++i) battle->partyGauge[i] = 0;
+        Step(kPadDecide);
+        EXPECT_EQ(battle->phase, BattlePhase::pickActor);
+        EXPECT_EQ(battle->commandState, CommandState::menu);
+        EXPECT_EQ(battle->currentSpell, nullptr);
+        for (int i = 0; i < 12; ++i) EXPECT_EQ(battle->partyGauge[i], 0);
+    }
+}
+
 TEST_F(BattleCommandTest, EmptySkillSlotDoesNothing) {
     party->chara[0]->spellId[0] = -1;
     battle->commandState = CommandState::spellList;

@@ -230,6 +230,20 @@ TEST(ReplaySession, GameFramesDispatchAndCountPlayTime) {
         EXPECT_EQ(OneFrameEvent::deleted, 1);
         EXPECT_EQ(s.eventList->currentEvent, nullptr);
         RunGameFrame(s);  // running with no event: nothing runs
+
+        // The factory's events are named by their id, a written class and a stand-in alike.
+        const struct {
+            int floor, id;
+            const char* name;
+        } made[] = {{0, 5, "event5"}, {0, 0, "event0"}, {1, 110, "event110"}};
+        for (const auto& m : made) {
+            s.dungeon->floor = m.floor;
+            ASSERT_NE(s.eventList->CreateEvent(m.id), nullptr) << m.id;
+            EXPECT_EQ(ActiveScreenName(s), m.name);
+            delete s.eventList->currentEvent;
+            s.eventList->currentEvent = nullptr;
+        }
+        s.dungeon->floor = 0;
         s.eventList->running = 0;
     }
     EndLibrary();

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "party/equip.h"
 #include "platform/platform.h"
 #include "support/town_fixture.h"
 
@@ -36,7 +37,7 @@ TEST(TownSaleValue, EveryEarlierSaleAddsATenth) {
     };
     for (const Case& k : {Case{1000, 0, 1000}, Case{1000, 3, 1300}, Case{1000, 200, 21000}, Case{7, 1, 7},
                           Case{2000000000, 200, 42000000000LL}}) {
-        EXPECT_EQ(CTown::SaleValue(k.price, k.sold), k.value) << k.price << " " << k.sold;
+        EXPECT_EQ(ItemSalePrice(k.price, k.sold), k.value) << k.price << " " << k.sold;
     }
 }
 
@@ -71,6 +72,18 @@ TEST_F(SellTest, TwoCopiesAfterThreeSalesBringThirteenAndFourteenHundred) {
     EXPECT_EQ(w.party->itemStock[kItem], 3);
     EXPECT_EQ(w.party->itemSold[kItem], 5);
     EXPECT_EQ(w.TakeSounds(), std::vector<int>{w.town->skillUpSound});
+}
+
+// The shown total and the points paid follow the one sale rule, down to its double precision.
+TEST_F(SellTest, ShownAndPaidPricesAreTheCataloguesRule) {
+    w.party->itemStock[kItem] = 2;
+    w.party->itemSold[kItem] = 153;
+    Step(kButtonDecide);
+    EXPECT_EQ(w.town->sellPrice, ItemSalePrice(1000, 153));
+    EXPECT_EQ(w.town->sellPrice, 16300);
+    Step(kButtonDecide);
+    Step(kButtonDecide);
+    EXPECT_EQ(w.party->skillPoints, 16300);
 }
 
 TEST_F(SellTest, DecliningReturnsToTheCount) {

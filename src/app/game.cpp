@@ -13,6 +13,7 @@
 
 #include "archive/archive.h"
 #include "dungeon/event.h"
+#include "events/event_stand_in.h"
 #include "platform/file_stream.h"
 #include "platform/platform.h"
 #include "platform/safe_file.h"
@@ -175,14 +176,24 @@ std::string ActiveScreenName(const GameSession& s) {
     if (s.dungeon->IsActive() == 1) return "dungeon";
     if (s.town->IsActive() == 1) return "town";
     if (s.eventList->running == 1 && s.eventList->currentEvent != nullptr) {
-        const char* mangled = typeid(*s.eventList->currentEvent).name();
-        int status = 0;
-        char* name = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-        std::string result = status == 0 && name != nullptr ? name : mangled;
-        std::free(name);
-        return result;
+        return RunningEventName(*s.eventList->currentEvent);
     }
     return "none";
+}
+
+std::string RunningEventName(const CEvent& event) {
+    if (const auto* standIn = dynamic_cast<const CEventStandIn*>(&event))
+        return "event" + std::to_string(standIn->id);
+    const char* mangled = typeid(event).name();
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled != nullptr ? demangled : mangled;
+    std::free(demangled);
+    // Event N's class is CEvent<N>.
+    const std::string prefix = "CEvent";
+    const bool numbered = name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0 &&
+                          name.find_first_not_of("0123456789", prefix.size()) == std::string::npos;
+    return numbered ? "event" + name.substr(prefix.size()) : name;
 }
 
 namespace {

@@ -66,6 +66,9 @@ void RunGameFrame(GameSession& s);
 // The name of what runs now: "title", "battle", "menu", "dungeon", "town", "event<N>" or "none".
 std::string ActiveScreenName(const GameSession& s);
 
+// "event<N>" for event N's class or its stand-in; the class name of any other event (a test's own).
+std::string RunningEventName(const CEvent& event);
+
 // Creates or refreshes a game directory from the build's template without touching the player's
 // save slots or the working maps already there. False when the template is missing or a copy fails.
 bool PrepareGameDirectory(const std::string& dir, const std::string& templateDir = GAME_TEMPLATE_DIR);

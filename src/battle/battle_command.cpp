@@ -20,11 +20,12 @@ void Play(int sound) {
 }  // namespace
 
 void CBattle::PartyCommand() {
-    const int rosterIndex = party->formation[actorSlot];
+    const bool slotValid = actorSlot >= 0 && actorSlot < kFormationSize;
+    const int rosterIndex = slotValid ? party->formation[actorSlot] : 255;
     if (rosterIndex < 0 || rosterIndex >= 40) {
         // The actor left the front row under a skill's hand; the turn is spent.
         commandState = CommandState::menu;
-        if (actorSlot >= 0 && actorSlot < 12) partyGauge[actorSlot] = 5000;
+        if (slotValid) partyGauge[actorSlot] = 5000;
         phase = BattlePhase::pickActor;
         return;
     }

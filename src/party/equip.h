@@ -20,5 +20,8 @@ class CEquip {
     CEquip();
 };
 
-// Skill points paid for one unit of an item of base price `price` when n units were sold before.
-int32_t ItemSalePrice(int32_t price, int n);
+// Skill points paid for one unit of an item of base price `price` when `soldBefore` units were sold
+// before it: trunc(price x (soldBefore x 0.1 + 1)), every earlier sale adding a tenth of the base.
+// Worked in double precision, the records house's rule: in single precision a 1000-point item sold
+// 153 times before would pay 16299 instead of 16300. The one rule for every shown and paid price.
+int64_t ItemSalePrice(int32_t price, int soldBefore);

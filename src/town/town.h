@@ -170,8 +170,6 @@ class CTown {
 
     // Music of the hub (place 0) or a place (1..5) in the chosen set.
     static const char* TrackPath(int bgmSet, int placeIndex);
-    // Sale value of the copy sold after `soldBefore` earlier sales, computed wide.
-    static long long SaleValue(int price, int soldBefore);
 
     // Sells up to `count` copies of an item at the rising price; returns the copies sold.
     int SellCopies(int item, int count);

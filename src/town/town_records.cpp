@@ -33,10 +33,6 @@ int ClampToInt(long long v) {
 
 }  // namespace
 
-long long CTown::SaleValue(int price, int soldBefore) {
-    return static_cast<long long>(static_cast<double>(price) * (soldBefore * 0.1 + 1));
-}
-
 void CTown::UpdateRecords() {
     CKeyInput* in = keyInput;
     const int item = sellPage * 10 + sellRow;
@@ -118,7 +114,8 @@ void CTown::UpdateRecords() {
                 if (party->itemStock[item] >= 2) {  // one copy is always kept
                     housePhase = 11;
                     sellCount = 1;
-                    sellPrice = ClampToInt(SaleValue(party->catalogue->price[item], party->itemSold[item]));
+                    sellPrice =
+                        ClampToInt(ItemSalePrice(party->catalogue->price[item], party->itemSold[item]));
                     Play(system->decisionSound);
                 }
             } else if (in->IsPressed(6)) {
@@ -134,13 +131,13 @@ void CTown::UpdateRecords() {
             if (in->IsPressed(1)) {
                 if (sellCount + 1 < party->itemStock[item] && sellPrice < kShownTotalLimit) {
                     sellCount += 1;
-                    sellPrice = ClampToInt(sellPrice + SaleValue(price, sold + sellCount - 1));
+                    sellPrice = ClampToInt(sellPrice + ItemSalePrice(price, sold + sellCount - 1));
                     Play(system->selectSound);
                 }
             } else if (in->IsPressed(2)) {
                 if (sellCount > 1) {
                     sellCount -= 1;
-                    sellPrice = ClampToInt(sellPrice - SaleValue(price, sold + sellCount));
+                    sellPrice = ClampToInt(sellPrice - ItemSalePrice(price, sold + sellCount));
                     Play(system->selectSound);
                 }
             } else if (in->IsPressed(5)) {
@@ -182,7 +179,7 @@ int CTown::SellCopies(int item, int count) {
         // A copy sold at the cap would bring nothing; keep it instead. One copy always stays.
         if (party->skillPoints >= kSkillPointCap || party->itemStock[item] < 2) break;
         long long points =
-            static_cast<long long>(party->skillPoints) + SaleValue(price, party->itemSold[item]);
+            static_cast<long long>(party->skillPoints) + ItemSalePrice(price, party->itemSold[item]);
         if (party->itemSold[item] < kSaleCountCap) party->itemSold[item] += 1;
         party->itemStock[item] -= 1;
         ++sold;

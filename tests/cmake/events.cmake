@@ -42,10 +42,10 @@ run() {
 }
 replay=$1
 # State 3013 (the completion counter) lies at byte 3133, state 3020 at byte 3140.
-run none 0 CEvent1
+run none 0 event1
 run finished 3224 town 3133=001
-run marked 3224 CEvent1 3133=001 3140=377
-run short 3133 CEvent1 3133=001
+run marked 3224 event1 3133=001 3140=377
+run short 3133 event1 3133=001
 ]=] sh $<TARGET_FILE:replay> ${CMAKE_CURRENT_SOURCE_DIR}/replay/events_prologue.txt)
   set_tests_properties(events_replay_carry_over_offer PROPERTIES LABELS e2e TIMEOUT 600)
 endif()

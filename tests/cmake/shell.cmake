@@ -21,7 +21,7 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 "$1" --seed 3 --dir "$out/game" --input "$2" --shot 180="$out/title.png" --shot 266="$out/town.png" --state "$out/a.json"
 grep -q '"gameMode":1' "$out/a.json"
-grep -q '"screen":"town"' "$out/a.json" || grep -q '"screen":"CEvent' "$out/a.json"
+grep -q '"screen":"town"' "$out/a.json" || grep -q '"screen":"event' "$out/a.json"
 test -s "$out/title.png" && test -s "$out/town.png"
 "$1" --seed 3 --dir "$out/game2" --input "$2" --shot 266="$out/town2.png" --state "$out/b.json"
 cmp "$out/a.json" "$out/b.json"
