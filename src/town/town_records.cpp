@@ -260,8 +260,7 @@ void CTown::DrawRecords() {
             DrawFormattedText(324, 102 + 23 * r, grey, "%s", "??????");
         }
     }
-    DrawFormattedText(430, 87, MakeColorCode(0, 255, 255), "%s", "Page");
-    DrawFormattedText(500, 87, MakeColorCode(0, 255, 255), "%2d/%d", sellPage + 1, 15);
+    DrawFormattedText(500, 87, MakeColorCode(0, 255, 255), "Page %2d/%d", sellPage + 1, 15);
     DrawGraphAt(430, 44, loadImage2, 1);
     DrawFormattedText(442, 52, kWhite, "%s", "Sell salvage");
     DrawGraphAt(-24, 183, system->lllChoicesImage, 1);
