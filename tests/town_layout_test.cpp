@@ -74,7 +74,8 @@ std::vector<Drawn> CaptureFrame(const std::function<void()>& draw) {
         const int x = static_cast<int>(c.args.size() > 0 ? c.args[0] : 0);
         const int y = static_cast<int>(c.args.size() > 1 ? c.args[1] : 0);
         if (c.op == "DrawFormattedText") {
-            frame.push_back({.text = true, .what = c.text, .x = x, .y = y, .rect = TextInk(c.text).Moved(x, y)});
+            frame.push_back(
+                {.text = true, .what = c.text, .x = x, .y = y, .rect = TextInk(c.text).Moved(x, y)});
         } else if (c.op == "DrawGraphAt" || c.op == "DrawGraphMirrored") {
             const int graph = static_cast<int>(c.args[2]);
             int w = 0, h = 0;
@@ -105,7 +106,8 @@ class LayoutTest : public ::testing::Test {
         for (const char* folder : {"img", "img2"}) {
             std::error_code ec;
             std::filesystem::remove_all(folder, ec);
-            std::filesystem::create_directory_symlink(std::filesystem::path(GAME_DATA_DIR) / folder, folder, ec);
+            std::filesystem::create_directory_symlink(std::filesystem::path(GAME_DATA_DIR) / folder, folder,
+                                                      ec);
         }
         *w.system = CSystem();
         w.system->fadeMode = kFadeNone;
@@ -131,8 +133,11 @@ TEST_F(LayoutTest, CampQuestionsStayLeftOfTheReserveCards) {
         int step;
         int choice;
     };
-    const Case cases[] = {{MenuScreen::rest, 0, 0}, {MenuScreen::rest, 0, 1}, {MenuScreen::back, 0, 1},
-                          {MenuScreen::back, 1, 0}, {MenuScreen::back, 1, 1}};
+    const Case cases[] = {{MenuScreen::rest, 0, 0},
+                          {MenuScreen::rest, 0, 1},
+                          {MenuScreen::back, 0, 1},
+                          {MenuScreen::back, 1, 0},
+                          {MenuScreen::back, 1, 1}};
     for (const Case& c : cases) {
         OpenMenu(MenuContext::dungeon, c.screen);
         w.dungeon->floor = 3;
@@ -159,18 +164,30 @@ TEST_F(LayoutTest, EquipmentSlotBoxesHideTheHeaderWhole) {
         w.party->playSeconds = 99 * 3600 + 59 * 60 + 59;
         w.menu->equipStep = 1;
         const std::vector<Drawn> frame = CaptureFrame([&] { w.menu->Draw(); });
+        std::vector<Rect> slots;
         Rect boxes{kScreenWidth, kScreenHeight, 0, 0};
         for (const Drawn& d : frame) {
             if (d.graph != box || d.y > 84) continue;
-            boxes = {std::min(boxes.x0, d.rect.x0), std::min(boxes.y0, d.rect.y0), std::max(boxes.x1, d.rect.x1),
-                     std::max(boxes.y1, d.rect.y1)};
+            slots.push_back(d.rect);
+            boxes = {std::min(boxes.x0, d.rect.x0), std::min(boxes.y0, d.rect.y0),
+                     std::max(boxes.x1, d.rect.x1), std::max(boxes.y1, d.rect.y1)};
         }
-        ASSERT_FALSE(boxes.Empty());
+        ASSERT_GE(slots.size(), 3u);  // the chosen slot is drawn twice
+        // Covered row by row: no seam between two boxes lets a line of a text through.
+        auto covered = [&](const Rect& r) {
+            for (int y = r.y0; y < r.y1; ++y) {
+                const bool row = std::any_of(slots.begin(), slots.end(), [&](const Rect& s) {
+                    return y >= s.y0 && y < s.y1 && r.x0 >= s.x0 && r.x1 <= s.x1;
+                });
+                if (!row) return false;
+            }
+            return true;
+        };
         for (const Drawn& d : Texts(frame)) {
             if (d.y > 84 || d.x < boxes.x0 || !d.rect.Meets(boxes)) continue;
             if (d.x >= 260 && d.x < 300) continue;  // the slots' own item names
-            EXPECT_TRUE(d.rect.Inside(boxes)) << "floor " << floor << ": \"" << d.what << "\" at " << d.rect
-                                              << " sticks out of the slot boxes " << boxes;
+            EXPECT_TRUE(covered(d.rect)) << "floor " << floor << ": \"" << d.what << "\" at " << d.rect
+                                         << " shows beside or between the slot boxes " << boxes;
         }
     }
 }
@@ -235,9 +252,8 @@ TEST_F(LayoutTest, TextsOnTheSlotButtonKeepClearOfItsEmblem) {
 TEST_F(LayoutTest, HubBubbleClearsTheCardsAndHoldsItsPrompt) {
     w.town->place = TownPlace::hub;
     const std::vector<Drawn> frame = CaptureFrame([&] { w.town->Draw(); });
-    const auto bubble = std::find_if(frame.begin(), frame.end(), [&](const Drawn& d) {
-        return d.graph == w.town->bubbleImage;
-    });
+    const auto bubble = std::find_if(frame.begin(), frame.end(),
+                                     [&](const Drawn& d) { return d.graph == w.town->bubbleImage; });
     ASSERT_NE(bubble, frame.end());
     EXPECT_LE(bubble->rect.y1, CardY(0)) << bubble->rect;
     int inside = 0;
@@ -272,11 +288,25 @@ TEST_F(LayoutTest, ChoiceBoxHighlightsShow) {
                 return static_cast<double>(sum) / (3.0 * 14 * (width - 8));
             };
             const double plain = meanLight(false), lit = meanLight(true);
-            EXPECT_GE(lit - plain, 36.0) << "box " << Width(graph) << " px, add " << parameter << ": " << plain
-                                         << " -> " << lit;
+            EXPECT_GE(lit - plain, 36.0)
+                << "box " << Width(graph) << " px, add " << parameter << ": " << plain << " -> " << lit;
         }
     }
     ClearRecordedCalls();
+}
+
+// Boxes hide what lies under them: every pixel is opaque but the rounded corners.
+TEST_F(LayoutTest, ChoiceBoxesAreOpaque) {
+    for (int graph : {w.system->choicesImage, w.system->lChoicesImage, w.system->llChoicesImage,
+                      w.system->lllChoicesImage}) {
+        int width = 0, height = 0, pitch = 0;
+        const uint32_t* pixels = GetGraphPixels(graph, &width, &height, &pitch);
+        ASSERT_NE(pixels, nullptr);
+        int seeThrough = 0;
+        for (int y = 0; y < height; ++y)
+            for (int x = 3; x < width - 3; ++x) seeThrough += (pixels[y * pitch + x] >> 24) != 255;
+        EXPECT_EQ(seeThrough, 0) << "box " << width << " x " << height;
+    }
 }
 
 // The header's skill points are not the members' SP: the label never reads as SP.

@@ -98,7 +98,8 @@ void PaintInterface(const ImageAsset& a, Canvas& c) {
         case Look::kChoiceBox: {
             // Opaque, so that a box hides whole what it is laid over; light enough that the
             // additive second draw of a highlight (as faint as 120 in some lists) shows.
-            c.FillRoundRect(0, 1, w, h - 1, 6, kAbyss);
+            // Every row is covered, so boxes stacked at their own height leave no seam.
+            c.FillRoundRect(0, 0, w, h, 3, kAbyss);
             c.ShadeBox(0, 0, a.width(), a.height(),
                        [&](float px, float py) { return (py > 2 && py < h - 2 && px > 1 && px < w - 1) ? 1.0f : 0.0f; },
                        [&](float px, float py) {
