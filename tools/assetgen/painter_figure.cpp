@@ -371,7 +371,9 @@ void PaintFigure(const ImageAsset& a, Canvas& c) {
             }
             if (a.variant == kStandGoddess) c.Glow(150, 150, 160, WithAlpha(kGold, 0.35f), 1.2f);
             StandFigure(c, f, a.variant == kStandGoddess);
-            if (a.variant < 40) NameTag(c, f.name, static_cast<float>(kStandNamePlate.x), static_cast<float>(kStandNamePlate.y));
+            if (a.variant < 40) {
+                NameTag(c, f.name, static_cast<float>(kStandNamePlate.x), static_cast<float>(kStandNamePlate.y));
+            }
             return;
         }
         case Look::kFaceLarge:

@@ -31,7 +31,8 @@ void PixelGlyph(Canvas& c, int glyph, int cellX, int cellWidth, int cellHeight) 
     const int x0 = cellX + (cellWidth - kNumberGlyphInk) / 2;
     const int y0 = std::max(1, cellHeight - kGlyphRows - 2);
     auto lit = [&](int gx, int gy) {
-        return gx >= 0 && gy >= 0 && gx < kNumberGlyphInk && gy < kGlyphRows && kDigitRows[glyph][gy][gx] == '#';
+        return gx >= 0 && gy >= 0 && gx < kNumberGlyphInk && gy < kGlyphRows &&
+               kDigitRows[glyph][gy][gx] == '#';
     };
     for (int gy = -1; gy <= kGlyphRows; ++gy) {
         for (int gx = -1; gx <= kNumberGlyphInk; ++gx) {
