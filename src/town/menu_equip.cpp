@@ -182,5 +182,6 @@ void CMenu::DrawEquipment() {
         }
     }
     DrawFormattedText(324, 332, MakeColorCode(255, 255, 40), "%s", "Take it off");
-    DrawFormattedText(500, 87, cyan, "Page %2d/%d", equipPage + 1, 15);
+    DrawFormattedText(430, 87, cyan, "%s", "Page");
+    DrawFormattedText(500, 87, cyan, "%2d/%d", equipPage + 1, 15);
 }
