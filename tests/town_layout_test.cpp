@@ -15,6 +15,7 @@
 #include "platform/platform.h"
 #include "support/platform_harness.h"
 #include "support/town_fixture.h"
+#include "town/town.h"
 
 namespace {
 
@@ -55,6 +56,20 @@ Rect TextInk(const std::string& text) {
     return r;
 }
 
+// The rectangle of a picture's visible pixels.
+Rect PictureInk(int graph) {
+    int width = 0, height = 0, pitch = 0;
+    const uint32_t* pixels = GetGraphPixels(graph, &width, &height, &pitch);
+    if (pixels == nullptr) return {};
+    Rect r{width, height, 0, 0};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            if ((pixels[static_cast<size_t>(y) * pitch + x] >> 24) == 0) continue;
+            r = {std::min(r.x0, x), std::min(r.y0, y), std::max(r.x1, x + 1), std::max(r.y1, y + 1)};
+        }
+    return r.Empty() ? Rect{} : r;
+}
+
 // One drawing call of a frame: a text with its ink, or a picture with its whole rectangle.
 struct Drawn {
     bool text = false;
@@ -78,9 +93,8 @@ std::vector<Drawn> CaptureFrame(const std::function<void()>& draw) {
                 {.text = true, .what = c.text, .x = x, .y = y, .rect = TextInk(c.text).Moved(x, y)});
         } else if (c.op == "DrawGraphAt" || c.op == "DrawGraphMirrored") {
             const int graph = static_cast<int>(c.args[2]);
-            int w = 0, h = 0;
-            QueryGraphSize(graph, &w, &h);
-            frame.push_back({.what = "", .graph = graph, .x = x, .y = y, .rect = {x, y, x + w, y + h}});
+            frame.push_back(
+                {.what = "", .graph = graph, .x = x, .y = y, .rect = PictureInk(graph).Moved(x, y)});
         }
     }
     ClearRecordedCalls();
@@ -192,17 +206,34 @@ TEST_F(LayoutTest, EquipmentSlotBoxesHideTheHeaderWhole) {
     }
 }
 
-// The texts of a frame that stay in sight: those that no later plate or box covers whole.
-std::vector<Drawn> VisibleTexts(const std::vector<Drawn>& frame, const std::vector<int>& opaque) {
+// The texts of a frame that stay in sight: those that the plates and boxes drawn after them do
+// not cover whole, row by row. A text they cover in part is reported: it would show cut.
+// Texts dimmed under a later full-screen overlay are background there, and may be cut by the
+// dialog laid over them.
+std::vector<Drawn> VisibleTexts(const std::vector<Drawn>& frame, const std::vector<int>& opaque,
+                                int overlay) {
+    size_t lastOverlay = 0;
+    for (size_t i = 0; i < frame.size(); ++i) lastOverlay = frame[i].graph == overlay ? i : lastOverlay;
     std::vector<Drawn> out;
     for (size_t i = 0; i < frame.size(); ++i) {
-        if (!frame[i].text) continue;
-        bool hidden = false;
-        for (size_t j = i + 1; j < frame.size(); ++j) {
-            const bool plate = std::find(opaque.begin(), opaque.end(), frame[j].graph) != opaque.end();
-            hidden = hidden || (plate && frame[i].rect.Inside(frame[j].rect));
+        if (!frame[i].text || frame[i].rect.Empty()) continue;
+        const Rect& t = frame[i].rect;
+        int rowsCovered = 0;
+        bool touched = false;
+        for (int y = t.y0; y < t.y1; ++y) {
+            bool row = false;
+            for (size_t j = i + 1; j < frame.size(); ++j) {
+                if (std::find(opaque.begin(), opaque.end(), frame[j].graph) == opaque.end()) continue;
+                const Rect& b = frame[j].rect;
+                touched = touched || b.Meets(t);
+                row = row || (y >= b.y0 && y < b.y1 && t.x0 >= b.x0 && t.x1 <= b.x1);
+            }
+            rowsCovered += row ? 1 : 0;
         }
-        if (!hidden) out.push_back(frame[i]);
+        if (rowsCovered == t.y1 - t.y0) continue;
+        EXPECT_FALSE(touched && i > lastOverlay)
+            << "\"" << frame[i].what << "\" at " << t << " lies half under a box";
+        out.push_back(frame[i]);
     }
     return out;
 }
@@ -215,7 +246,8 @@ TEST_F(LayoutTest, SellScreenTextsDoNotOverlap) {
                                      w.system->lllChoicesImage};
     for (int phase : {10, 11, 12}) {
         w.town->housePhase = phase;
-        const std::vector<Drawn> texts = VisibleTexts(CaptureFrame([&] { w.town->Draw(); }), opaque);
+        const std::vector<Drawn> texts =
+            VisibleTexts(CaptureFrame([&] { w.town->Draw(); }), opaque, w.system->blackScreenImage);
         for (size_t i = 0; i < texts.size(); ++i)
             for (size_t j = i + 1; j < texts.size(); ++j)
                 EXPECT_FALSE(texts[i].rect.Meets(texts[j].rect))
@@ -306,6 +338,70 @@ TEST_F(LayoutTest, ChoiceBoxesAreOpaque) {
         for (int y = 0; y < height; ++y)
             for (int x = 3; x < width - 3; ++x) seeThrough += (pixels[y * pitch + x] >> 24) != 255;
         EXPECT_EQ(seeThrough, 0) << "box " << width << " x " << height;
+    }
+}
+
+// A text written on a box ends inside it, short of the box's arrow at its right end.
+void ExpectTextsFitTheirBoxes(const std::vector<Drawn>& frame, const std::vector<int>& boxes,
+                              const std::string& screen) {
+    constexpr int kArrow = 10;
+    for (size_t i = 0; i < frame.size(); ++i) {
+        if (!frame[i].text || frame[i].rect.Empty()) continue;
+        const Drawn& t = frame[i];
+        for (size_t j = i; j-- > 0;) {
+            const Drawn& b = frame[j];
+            if (std::find(boxes.begin(), boxes.end(), b.graph) == boxes.end()) continue;
+            if (t.x < b.rect.x0 || t.x >= b.rect.x1 || t.y < b.rect.y0 || t.y >= b.rect.y1) continue;
+            EXPECT_LE(t.rect.x1, std::min(b.rect.x1 - kArrow, kScreenWidth))
+                << screen << ": \"" << t.what << "\" at " << t.rect << " runs out of its box " << b.rect;
+            break;
+        }
+    }
+}
+
+TEST_F(LayoutTest, TextsOnChoiceBoxesFitThem) {
+    const std::vector<int> boxes = {w.system->choicesImage, w.system->lChoicesImage, w.system->llChoicesImage,
+                                    w.system->lllChoicesImage};
+    // The Well Gate with every start point open.
+    for (const DungeonStartPoint& p : kStartPoints) w.events->eventState[p.unlockEvent] = 2;
+    w.town->place = TownPlace::dungeonEntry;
+    ExpectTextsFitTheirBoxes(CaptureFrame([&] { w.town->Draw(); }), boxes, "Well Gate");
+    // The records house: its menu, the music set, and the sell screen with large numbers.
+    w.town->place = TownPlace::records;
+    w.party->skillPoints = 2000000000;
+    w.town->sellCount = 254;
+    w.town->sellPrice = 999999999;
+    for (int phase : {0, 7, 11, 12}) {
+        w.town->housePhase = phase;
+        ExpectTextsFitTheirBoxes(CaptureFrame([&] { w.town->Draw(); }), boxes,
+                                 "records " + std::to_string(phase));
+    }
+    // The camp menu's list, and the rest and back questions.
+    OpenMenu(MenuContext::dungeon, MenuScreen::list);
+    w.dungeon->floor = 3;
+    for (int cursor = 0; cursor < 5; ++cursor) {
+        w.menu->cursor = cursor;
+        ExpectTextsFitTheirBoxes(CaptureFrame([&] { w.menu->Draw(); }), boxes, "camp list");
+    }
+    for (MenuScreen screen : {MenuScreen::rest, MenuScreen::back}) {
+        OpenMenu(MenuContext::dungeon, screen);
+        for (int step : {0, 1}) {
+            w.menu->restStep = 0;
+            w.menu->backStep = step;
+            ExpectTextsFitTheirBoxes(CaptureFrame([&] { w.menu->Draw(); }), boxes, "camp question");
+        }
+    }
+    // The party-leave message of every roster member.
+    OpenMenu(MenuContext::dungeon, MenuScreen::rest);
+    w.menu->restStep = 2;
+    w.menu->leavePhase = 1;
+    w.menu->leaveFrame = 8;
+    w.menu->leaveSlot = 0;
+    for (int k = 0; k < 40; ++k) {
+        w.party->joined[k] = 1;
+        w.party->formation[0] = k;
+        ExpectTextsFitTheirBoxes(CaptureFrame([&] { w.menu->Draw(); }), boxes,
+                                 "leave of " + std::to_string(k));
     }
 }
 

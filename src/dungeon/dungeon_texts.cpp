@@ -8,7 +8,7 @@ struct FloorCaptionRow {
 };
 
 // Caption x positions are fixed per floor. The camp menu's equipment screen lays its slot boxes
-// (x 240 to 576) over the same caption, so each text ends before x 576 to be hidden whole there.
+// (x 240 to 570) over the same caption, so each text ends before x 570 to be hidden whole there.
 constexpr FloorCaptionRow kFloorCaptions[kFloorCaptionCount] = {
     {424, "Tide Stair"},
     {410, "Miners' Drift"},

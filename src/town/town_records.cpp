@@ -290,6 +290,6 @@ void CTown::DrawRecords() {
         DrawGraphAt(230, 170, system->choicesImage, 1);
         DrawAdd(230, 146 + 24 * sellConfirm, system->choicesImage, 200);
         DrawFormattedText(240, 148, kWhite, "%s", "Sell");
-        DrawFormattedText(240, 172, kWhite, "%s", "Don't sell");
+        DrawFormattedText(240, 172, kWhite, "%s", "Keep");
     }
 }

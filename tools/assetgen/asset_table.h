@@ -140,7 +140,7 @@ inline std::vector<ImageAsset> ImageAssets() {
     add("img/System_Choices.png", 96, 22, Look::kChoiceBox, 0);
     add("img/System_LChoices.png", 128, 22, Look::kChoiceBox, 1);
     add("img/System_LLChoices.png", 152, 22, Look::kChoiceBox, 2);
-    add("img/System_LLLChoices.png", 336, 23, Look::kChoiceBox, 3);
+    add("img/System_LLLChoices.png", 330, 23, Look::kChoiceBox, 3);
     add("img/System_MessageBox.png", 480, 120, Look::kMessageBox);
     add("img/System_Fukidashi1.png", 400, 110, Look::kSpeechBubble);
     add("img/System_DataLoad1.png", 640, 270, Look::kDataPanel, 0);
