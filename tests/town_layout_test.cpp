@@ -376,6 +376,18 @@ TEST_F(LayoutTest, TextsOnChoiceBoxesFitThem) {
         ExpectTextsFitTheirBoxes(CaptureFrame([&] { w.town->Draw(); }), boxes,
                                  "records " + std::to_string(phase));
     }
+    // The level-up, skill-up and party-change places in each of their steps.
+    w.town->housePhase = 0;
+    for (TownPlace place : {TownPlace::levelUp, TownPlace::skillUp, TownPlace::partyChange}) {
+        w.town->place = place;
+        for (int phase = 0; phase <= 4; ++phase) {
+            w.town->levelUpPhase = w.town->skillUpPhase = w.town->partyPhase = phase;
+            ExpectTextsFitTheirBoxes(
+                CaptureFrame([&] { w.town->Draw(); }), boxes,
+                "place " + std::to_string(static_cast<int>(place)) + " step " + std::to_string(phase));
+        }
+        w.town->levelUpPhase = w.town->skillUpPhase = w.town->partyPhase = 0;
+    }
     // The camp menu's list, and the rest and back questions.
     OpenMenu(MenuContext::dungeon, MenuScreen::list);
     w.dungeon->floor = 3;
