@@ -1,6 +1,10 @@
 // The window-mode chooser's layout and joystick rule.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "app/chooser.h"
 
 namespace {
@@ -93,6 +97,18 @@ TEST(AppChooserRules, StartButtonClickAndClose) {
     ChooserState closed = OpenChooser(1);
     ChooserClosed(closed);
     EXPECT_EQ(closed.result, -1);
+}
+
+// The README tells a newcomer what the rules above do: Enter starts only while no choice was
+// clicked; after a click, Start (or the joypad's button) does.
+TEST(AppChooserRules, ReadmeDescribesTheChooserAsItBehaves) {
+    std::ifstream in(std::string(TEST_SOURCE_DIR) + "/../README.md");
+    std::string readme((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (char& c : readme) c = c == '\n' ? ' ' : c;
+    ASSERT_FALSE(readme.empty());
+    EXPECT_NE(readme.find("Enter or Space while nothing else was clicked"), std::string::npos);
+    EXPECT_NE(readme.find("only a click on Start"), std::string::npos);
+    EXPECT_EQ(readme.find("Enter, the mouse or the joypad choose"), std::string::npos);
 }
 
 }  // namespace

@@ -108,6 +108,21 @@ TEST_F(RestTest, ReserveMemberWithoutTpLeavesToo) {
     EXPECT_EQ(w.menu->screen, static_cast<int>(MenuScreen::list));
 }
 
+TEST_F(RestTest, LeaveMessageSlidesInOnTheFrameTheScanFindsTheMember) {
+    for (int i = 1; i < 4; ++i) C(i)->tp = 5;
+    C(0)->tp = 0;
+    Rest();
+    int frames = 0;
+    while (w.menu->leavePhase == 0 && frames < 100) {
+        Idle();
+        ++frames;
+    }
+    EXPECT_EQ(frames, 13 + 1);  // the whitening, then slot 0
+    EXPECT_EQ(w.menu->leaveFrame, 1);
+    for (int i = 0; i < 7; ++i) Idle();
+    EXPECT_EQ(w.menu->leaveFrame, 8);
+}
+
 TEST_F(RestTest, LastFrontMemberLeavingSendsThePartyHome) {
     for (int i = 1; i < 4; ++i) w.party->formation[i] = 255;
     C(0)->tp = 0;

@@ -11,7 +11,7 @@ int FloorCaptionTextX(int floor);
 const char* FarewellLine(int rosterIndex, int line);
 
 inline constexpr const char* kLeaveNotice = "TP exhausted!";
-inline constexpr const char* kLeaveNameLine = "%s leaves the party.";
+inline constexpr const char* kLeaveNameLine = "%s left.";  // fits its box with the longest name
 inline constexpr const char* kAllGoneLines[2] = {
     "Everyone's worn out. We can't go on.",
     "Let's head back up to town.",

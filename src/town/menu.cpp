@@ -151,7 +151,7 @@ void CMenu::Draw() {
             DrawFormattedText(FloorNameX(floor), 31, kWhite, "%s", name);
     }
     DrawLineSegment(0, 67, 640, 67, white, 1);
-    DrawFormattedText(450, 52, kWhite, "SP pool  %d", party->skillPoints);
+    DrawFormattedText(450, 52, kWhite, "Pts  %d", party->skillPoints);
     DrawLineSegment(0, 83, 640, 83, white, 1);
     int h = 0, m = 0, s = 0;
     SplitPlayTime(party->playSeconds, h, m, s);

@@ -84,7 +84,9 @@ void CMenu::UpdatePartyLeave() {
         } else {
             leavePhase = 1;
         }
-    } else if (leavePhase == 1 || leavePhase == 2) {
+    }
+    // Not an else: the slide starts on the very frame the scan finds a member without TP.
+    if (leavePhase == 1 || leavePhase == 2) {
         if (leavePhase == 1 && leaveFrame < kSlideFrames) leaveFrame += 1;
         if (leavePhase == 2 && leaveFrame > 0) leaveFrame -= 1;
         if (leavePhase == 1 && leaveFrame == kSlideFrames && keyInput->IsPressed(5)) leavePhase = 2;
@@ -176,7 +178,7 @@ void CMenu::DrawRest() {
     if (restStep == 0) {
         DrawCards(12);
         DrawListEntries();
-        DrawFormattedText(16, 274, kWhite, "%s", "Make camp and rest here? (2 TP each)");
+        DrawFormattedText(16, 274, kWhite, "%s", "Rest here? (2 TP)");
         DrawChoices("Keep going", "Rest", restChoice);
     } else if (restStep == 1) {
         DrawCards(12);
@@ -220,10 +222,10 @@ void CMenu::DrawBack() {
     DrawCards(12);
     DrawListEntries();
     if (backStep == 0) {
-        DrawFormattedText(16, 274, kWhite, "%s", "Climb back up to town?");
+        DrawFormattedText(16, 274, kWhite, "%s", "Go back to town?");
         DrawChoices("Keep going", "Back to Lowmere", backChoice);
     } else {
-        DrawFormattedText(16, 274, kWhite, "%s", "Really leave the Well for now?");
+        DrawFormattedText(16, 274, kWhite, "%s", "Really go back?");
         DrawChoices("Not after all", "Yes, go back", backChoice);
     }
 }

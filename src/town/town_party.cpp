@@ -155,9 +155,9 @@ void CTown::DrawPartyChange() {
             const char* line2;
         };
         static constexpr Command kCommands[3] = {
-            {-3, 302, "Empty the", "whole formation"},
-            {-2, 360, "Take off everyone's", "equipment"},
-            {-1, 418, "Take off equipment", "of those staying"},
+            {-3, 302, "Clear the", "formation"},
+            {-2, 360, "Unequip", "everyone"},
+            {-1, 418, "Unequip those", "staying home"},
         };
         for (const Command& cmd : kCommands) {
             DrawGraphAt(-24, cmd.y, system->llChoicesImage, 1);

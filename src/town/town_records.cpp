@@ -257,8 +257,7 @@ void CTown::DrawRecords() {
             DrawFormattedText(324, 102 + 23 * r, grey, "%s", "??????");
         }
     }
-    DrawFormattedText(430, 87, MakeColorCode(0, 255, 255), "%s", "Page");
-    DrawFormattedText(500, 87, MakeColorCode(0, 255, 255), "%2d/%d", sellPage + 1, 15);
+    DrawFormattedText(500, 87, MakeColorCode(0, 255, 255), "Page %2d/%d", sellPage + 1, 15);
     DrawGraphAt(430, 44, loadImage2, 1);
     DrawFormattedText(442, 52, kWhite, "%s", "Sell salvage");
     DrawGraphAt(-24, 183, system->lllChoicesImage, 1);
@@ -288,6 +287,6 @@ void CTown::DrawRecords() {
         DrawGraphAt(230, 170, system->choicesImage, 1);
         DrawAdd(230, 146 + 24 * sellConfirm, system->choicesImage, 200);
         DrawFormattedText(240, 148, kWhite, "%s", "Sell");
-        DrawFormattedText(240, 172, kWhite, "%s", "Don't sell");
+        DrawFormattedText(240, 172, kWhite, "%s", "Keep");
     }
 }

@@ -86,6 +86,19 @@ inline constexpr int kStandGuide = 100;    // the drowned girl who guides the pr
 inline constexpr int kStandGoddess = 101;  // the shrine's figure
 inline constexpr int kStandKeeper = 102;   // the records keeper
 
+// Where pictures keep what screens draw around them (the layout tests check these against the
+// screens' draw positions).
+inline constexpr int kNumberGlyphInk = 5;  // light columns of a card digit; the cards set digits 6 px apart
+struct PictureBox {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+// The name plate of a roster member's standing portrait: high up, clear of the footer and the
+// bubbles that the screens lay over the figure's lower half. Its width follows the name.
+inline constexpr PictureBox kStandNamePlate = {.x = 8, .y = 4, .w = 0, .h = 24};
+// The emblem of the slot button (210 x 44): at its right end, clear of the sell screen's title
+// written from its left and of the slot names the save and load screens write from x 120.
+inline constexpr PictureBox kSlotButtonEmblem = {.x = 194, .y = 14, .w = 14, .h = 16};
+
 // Music: the default set under bgm3/, the arranged set under bgm/ (one track under bgm2/), and the
 // tracks only the arranged folder holds (title, floors, victory, game over, the prologue's tune).
 struct TuneName {
@@ -126,8 +139,8 @@ inline std::vector<ImageAsset> ImageAssets() {
     add("img/System_CharaInfoFrameSelect.png", 116, 120, Look::kCardSelect);
     add("img/System_Choices.png", 96, 22, Look::kChoiceBox, 0);
     add("img/System_LChoices.png", 128, 22, Look::kChoiceBox, 1);
-    add("img/System_LLChoices.png", 192, 22, Look::kChoiceBox, 2);
-    add("img/System_LLLChoices.png", 320, 22, Look::kChoiceBox, 3);
+    add("img/System_LLChoices.png", 152, 22, Look::kChoiceBox, 2);
+    add("img/System_LLLChoices.png", 330, 23, Look::kChoiceBox, 3);
     add("img/System_MessageBox.png", 480, 120, Look::kMessageBox);
     add("img/System_Fukidashi1.png", 400, 110, Look::kSpeechBubble);
     add("img/System_DataLoad1.png", 640, 270, Look::kDataPanel, 0);
@@ -203,7 +216,7 @@ inline std::vector<ImageAsset> ImageAssets() {
     add("img/Town_BackGround_WendryHouse.png", 640, 480, Look::kTownPlace, 5);
     add("img/Town_BackGround_WellMouth.png", 640, 480, Look::kTownPlace, 6);
     add("img/Town_Tallowmere_Contents.png", 208, 28, Look::kPlaceLabels, 0, 1, 5);
-    add("img/Town_OstravelShrine_Fukidashi.png", 400, 130, Look::kTownBubble, 0);
+    add("img/Town_OstravelShrine_Fukidashi.png", 400, 110, Look::kTownBubble, 0);
     add("img/Town_DunraithMansion_Fukidashi.png", 400, 130, Look::kTownBubble, 1);
     add("img/Town_OstravelShrine_Emmerith.png", 300, 450, Look::kStand, kStandGoddess);
     add("img/Town_WendryHouse_Wendry.png", 300, 450, Look::kStand, kStandKeeper);

@@ -291,8 +291,9 @@ void NameTag(Canvas& c, const std::string& name, float x, float y) {
     TextStyle s;
     s.size = 15;
     float w = TextWidth(name, s) + 20;
-    c.FillRoundRect(x, y, x + w, y + 24, 8, WithAlpha(kNavy, 0.85f));
-    c.StrokeRoundRect(x, y, x + w, y + 24, 8, 1.5f, kGold);
+    const float h = static_cast<float>(kStandNamePlate.h);
+    c.FillRoundRect(x, y, x + w, y + h, 8, WithAlpha(kNavy, 0.85f));
+    c.StrokeRoundRect(x, y, x + w, y + h, 8, 1.5f, kGold);
     Label(c, name, x + 10, y + 17, 15, kBone, Align::kLeft, 0);
 }
 
@@ -370,7 +371,9 @@ void PaintFigure(const ImageAsset& a, Canvas& c) {
             }
             if (a.variant == kStandGoddess) c.Glow(150, 150, 160, WithAlpha(kGold, 0.35f), 1.2f);
             StandFigure(c, f, a.variant == kStandGoddess);
-            if (a.variant < 40) NameTag(c, f.name, 14, 318);
+            if (a.variant < 40) {
+                NameTag(c, f.name, static_cast<float>(kStandNamePlate.x), static_cast<float>(kStandNamePlate.y));
+            }
             return;
         }
         case Look::kFaceLarge:
@@ -380,8 +383,9 @@ void PaintFigure(const ImageAsset& a, Canvas& c) {
             c.GradientRect(0, 0, static_cast<float>(w), static_cast<float>(h), Shade(f.trim, 0.75f), Shade(f.outfit, 0.45f));
             c.Glow(w * 0.5f, h * 0.35f, w * 0.6f, WithAlpha(kFoam, 0.25f), 1.5f);
             if (a.look == Look::kFaceLarge) {
+                // No name on the face: the battle's banner and numbers, and the bubbles of the town,
+                // are drawn over every part of a member card's face.
                 c.Paste(Resample(stand, 52, 58, 196, 127, w, h), 0, 0);
-                Label(c, f.name, 6, 15, 10, kBone, Align::kLeft, 1.5f);
             } else {
                 c.Paste(Resample(stand, 82, 56, 136, 136, w, h), 0, 0);
             }

@@ -9,12 +9,42 @@ namespace {
 
 using namespace palette;
 
-void Glyphs(Canvas& c, const ImageAsset& a, const std::string& glyphs) {
-    float size = a.cellHeight + 1.0f;
-    for (int i = 0; i < a.across; ++i) {
-        std::string g = glyphs.substr(static_cast<size_t>(i), 1);
-        float cx = a.cellWidth * (i + 0.5f);
-        Label(c, g, cx, a.cellHeight - 1.5f, size, kBone, Align::kCenter, 1.2f);
+// Pixel glyphs for the numbers on the member cards: the cards set digits 6 and 8 px apart in their
+// 10 px cells, so each glyph is kNumberGlyphInk px of light ink in a dark 1 px edge, centred in
+// its cell; neighbours then never run into each other.
+constexpr int kGlyphRows = 10;
+constexpr const char* kDigitRows[11][kGlyphRows] = {
+    {" ### ", "#   #", "#   #", "#  ##", "# # #", "# # #", "##  #", "#   #", "#   #", " ### "},
+    {"  #  ", " ##  ", "# #  ", "  #  ", "  #  ", "  #  ", "  #  ", "  #  ", "  #  ", "#####"},
+    {" ### ", "#   #", "    #", "    #", "   # ", "  #  ", " #   ", "#    ", "#    ", "#####"},
+    {" ### ", "#   #", "    #", "    #", "  ## ", "    #", "    #", "    #", "#   #", " ### "},
+    {"   # ", "  ## ", "  ## ", " # # ", " # # ", "#  # ", "#####", "   # ", "   # ", "   # "},
+    {"#####", "#    ", "#    ", "#### ", "    #", "    #", "    #", "    #", "#   #", " ### "},
+    {" ### ", "#   #", "#    ", "#    ", "#### ", "#   #", "#   #", "#   #", "#   #", " ### "},
+    {"#####", "    #", "    #", "   # ", "   # ", "  #  ", "  #  ", "  #  ", "  #  ", "  #  "},
+    {" ### ", "#   #", "#   #", "#   #", " ### ", "#   #", "#   #", "#   #", "#   #", " ### "},
+    {" ### ", "#   #", "#   #", "#   #", "#   #", " ####", "    #", "    #", "#   #", " ### "},
+    {"    #", "    #", "   # ", "   # ", "  #  ", "  #  ", " #   ", " #   ", "#    ", "#    "},  // slash
+};
+
+void PixelGlyph(Canvas& c, int glyph, int cellX, int cellWidth, int cellHeight) {
+    const int x0 = cellX + (cellWidth - kNumberGlyphInk) / 2;
+    const int y0 = std::max(1, cellHeight - kGlyphRows - 2);
+    auto lit = [&](int gx, int gy) {
+        return gx >= 0 && gy >= 0 && gx < kNumberGlyphInk && gy < kGlyphRows &&
+               kDigitRows[glyph][gy][gx] == '#';
+    };
+    for (int gy = -1; gy <= kGlyphRows; ++gy) {
+        for (int gx = -1; gx <= kNumberGlyphInk; ++gx) {
+            bool edge = false;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) edge = edge || lit(gx + dx, gy + dy);
+            if (lit(gx, gy)) {
+                c.Set(x0 + gx, y0 + gy, kBone);
+            } else if (edge) {
+                c.Set(x0 + gx, y0 + gy, WithAlpha(kAbyss, 0.9f));
+            }
+        }
     }
 }
 
@@ -44,10 +74,10 @@ void PaintInterface(const ImageAsset& a, Canvas& c) {
     const float w = static_cast<float>(a.width()), h = static_cast<float>(a.height());
     switch (a.look) {
         case Look::kDigits:
-            Glyphs(c, a, "0123456789");
+            for (int i = 0; i < a.across; ++i) PixelGlyph(c, i, a.cellWidth * i, a.cellWidth, a.cellHeight);
             return;
         case Look::kSlash:
-            Label(c, "/", w * 0.5f, h - 1.5f, h + 1.0f, kBone, Align::kCenter, 1.2f);
+            PixelGlyph(c, 10, 0, a.cellWidth, a.cellHeight);
             return;
         case Look::kFadeBlock:
             c.GradientRect(0, 0, w, h, kTeal, kAbyss);
@@ -67,12 +97,15 @@ void PaintInterface(const ImageAsset& a, Canvas& c) {
             }
             return;
         case Look::kChoiceBox: {
-            c.FillRoundRect(0, 1, w, h - 1, 6, WithAlpha(kAbyss, 0.55f));
+            // Opaque, so that a box hides whole what it is laid over; light enough that the
+            // additive second draw of a highlight (as faint as 120 in some lists) shows.
+            // Every row is covered, so boxes stacked at their own height leave no seam.
+            c.FillRoundRect(0, 0, w, h, 3, kAbyss);
             c.ShadeBox(0, 0, a.width(), a.height(),
                        [&](float px, float py) { return (py > 2 && py < h - 2 && px > 1 && px < w - 1) ? 1.0f : 0.0f; },
                        [&](float px, float py) {
-                           Color base = Mix(kTeal, kNavy, py / h);
-                           return WithAlpha(Mix(base, kNavy, px / w * 0.6f), 0.85f);
+                           Color base = Mix(Hex(0x2f7fae), kTeal, py / h);
+                           return Mix(base, kDeep, px / w * 0.35f);
                        });
             c.Line(2, 2.5f, w - 2, 2.5f, 1.2f, WithAlpha(kGold, 0.9f));
             c.Line(2, h - 2.5f, w - 2, h - 2.5f, 1.2f, WithAlpha(kGold, 0.6f));
@@ -99,12 +132,14 @@ void PaintInterface(const ImageAsset& a, Canvas& c) {
             Bubbles(c, 77 + a.variant, 28, 300, 150, 630, 260, WithAlpha(kFoam, 0.25f), 5);
             return;
         }
-        case Look::kSlotButton:
-            Panel(c, 2, 2, w - 2, h - 2, 10, 0.9f, kGold);
-            c.FillCircle(24, h * 0.5f, 11, WithAlpha(kAqua, 0.5f));
-            c.Ring(24, h * 0.5f, 11, 2, kGold);
-            FourPointStar(c, 24, h * 0.5f, 8, 2.5f, kBone);
+        case Look::kSlotButton: {
+            // Opaque, so that nothing drawn before it shows through the texts written on it.
+            Panel(c, 2, 2, w - 2, h - 2, 10, 1.0f, kGold);
+            const PictureBox& e = kSlotButtonEmblem;
+            const float ex = e.x + e.w * 0.5f, ey = e.y + e.h * 0.5f;
+            FourPointStar(c, ex, ey, e.h * 0.5f - 1, 2, kGold);
             return;
+        }
         case Look::kCardFrame: {
             // A window for the face on top, the number plate below.
             c.StrokeRoundRect(1, 0.5f, w - 1, 72, 5, 2.5f, kGold);

@@ -1,0 +1,116 @@
+// Generated pictures fit the screens that draw them: card digits read at the pitch the cards set
+// them, and names baked into portraits stay clear of what the screens draw over the portraits.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "../tools/assetgen/asset_table.h"
+#include "platform/image_codec.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+platform::Image Load(const std::string& relative) {
+    std::ifstream in(fs::path(GAME_DATA_DIR) / fs::u8path(relative), std::ios::binary);
+    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
+                                           std::istreambuf_iterator<char>());
+    platform::Image image;
+    platform::DecodePng(bytes.data(), bytes.size(), image);
+    return image;
+}
+
+uint32_t Pixel(const platform::Image& image, int x, int y) {
+    return image.pixels[static_cast<size_t>(y) * image.width + x];
+}
+
+// Light, nearly opaque: the strokes of a glyph or of a baked label, not its dark edge.
+bool Light(uint32_t p) {
+    const int a = p >> 24, r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
+    return a >= 200 && std::min({r, g, b}) >= 180;
+}
+
+// The member card sets TP digits 6 px apart and the HP and SP rows' glyphs 8 px apart, each glyph
+// in a 10 px cell: the light strokes of one glyph must leave a column free before the next.
+TEST(AssetsLayout, CardDigitsReadAtTheirPitch) {
+    struct Case {
+        const char* path;
+        int cells;
+        int pitch;
+        const char* row;
+    };
+    const Case cases[] = {
+        {"img/System_MFigure.png", 10, 6, "TP"},
+        {"img/System_MFigure.png", 10, 8, "HP and SP"},
+        {"img/System_MSlash.png", 1, 8, "HP and SP"},
+    };
+    for (const Case& c : cases) {
+        const platform::Image sheet = Load(c.path);
+        ASSERT_GT(sheet.width, 0) << c.path;
+        const int cellWidth = sheet.width / c.cells;
+        for (int g = 0; g < c.cells; ++g) {
+            int first = cellWidth, last = -1;
+            for (int x = 0; x < cellWidth; ++x)
+                for (int y = 0; y < sheet.height; ++y) {
+                    if (!Light(Pixel(sheet, g * cellWidth + x, y))) continue;
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+            ASSERT_GE(last, first) << c.path << " glyph " << g << " is empty";
+            EXPECT_LE(last - first + 1, c.pitch - 1)
+                << c.path << " glyph " << g << ": " << last - first + 1 << " px of strokes on the " << c.row
+                << " rows' pitch of " << c.pitch;
+        }
+    }
+}
+
+// Every screen draws a standing portrait at y 30, over the card strip's top at y 350 and under the
+// bubbles laid over the figure's lower half: the name plate sits high up, where none of them reach.
+TEST(AssetsLayout, StandNamePlatesStayAboveTheFooter) {
+    const assetgen::PictureBox& plate = assetgen::kStandNamePlate;
+    const int standY = 30, footerTop = 350, lowestBubbleTop = 200;
+    EXPECT_LE(standY + plate.y + plate.h, std::min(footerTop, lowestBubbleTop));
+    for (int k = 0; k < 40; ++k) {
+        const platform::Image stand = Load(assetgen::PortraitPath(k, "Stand"));
+        ASSERT_EQ(stand.height, 450) << k;
+        int plateInk = 0;
+        for (int y = plate.y; y < plate.y + plate.h; ++y)
+            for (int x = plate.x; x < plate.x + 120; ++x) plateInk += Light(Pixel(stand, x, y)) ? 1 : 0;
+        EXPECT_GT(plateInk, 20) << assetgen::kPortraitWords[k] << ": no name written in the plate";
+    }
+}
+
+// The battle writes the acting member's name and skill across the top of the member card's face,
+// and numbers and effects up from its bottom; the town's bubbles lie over faces too. A face holds
+// no baked text, so nothing is written twice.
+TEST(AssetsLayout, LargeFacesCarryNoName) {
+    for (int k = 0; k < 40; ++k) {
+        const platform::Image face = Load(assetgen::PortraitPath(k, "LFace"));
+        ASSERT_EQ(face.width, 108) << k;
+        // Lettering: light strokes right beside a dark edge, as every baked label is drawn. Eyes
+        // and helmets make up to about 20 such pixels; a name makes 40 and more.
+        auto dark = [&](int x, int y) {
+            const uint32_t p =
+                Pixel(face, std::clamp(x, 0, face.width - 1), std::clamp(y, 0, face.height - 1));
+            return (p >> 24) >= 200 && std::max({(p >> 16) & 255, (p >> 8) & 255, p & 255}) < 48;
+        };
+        int lettering = 0;
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < face.width; ++x) {
+                if (!Light(Pixel(face, x, y))) continue;
+                bool edged = false;
+                for (int d = 1; d <= 2; ++d)
+                    edged = edged || dark(x - d, y) || dark(x + d, y) || dark(x, y - d) || dark(x, y + d);
+                lettering += edged ? 1 : 0;
+            }
+        EXPECT_LE(lettering, 30) << assetgen::kPortraitWords[k] << ": " << lettering
+                                 << " pixels of lettering";
+    }
+}
+
+}  // namespace

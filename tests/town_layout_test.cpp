@@ -1,0 +1,432 @@
+// What the player sees on the town and camp screens: texts measured with the game's own font fit
+// the pictures drawn around them, nothing readable lies half under a box, and a highlight shows.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "../tools/assetgen/asset_table.h"
+#include "app/game.h"
+#include "dungeon/dungeon_texts.h"
+#include "platform/platform.h"
+#include "support/platform_harness.h"
+#include "support/town_fixture.h"
+#include "town/town.h"
+
+namespace {
+
+struct Rect {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // x1, y1 exclusive
+    bool Empty() const { return x1 <= x0 || y1 <= y0; }
+    bool Meets(const Rect& o) const {
+        return !Empty() && !o.Empty() && x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1;
+    }
+    bool Inside(const Rect& o) const { return x0 >= o.x0 && x1 <= o.x1 && y0 >= o.y0 && y1 <= o.y1; }
+    Rect Moved(int dx, int dy) const { return {x0 + dx, y0 + dy, x1 + dx, y1 + dy}; }
+};
+
+std::ostream& operator<<(std::ostream& os, const Rect& r) {
+    return os << "(" << r.x0 << "," << r.y0 << ")-(" << r.x1 << "," << r.y1 << ")";
+}
+
+// The ink of one line of text drawn at (0, 0) in the game's default font.
+Rect TextInk(const std::string& text) {
+    static std::map<std::string, Rect> cache;
+    if (auto it = cache.find(text); it != cache.end()) return it->second;
+    ApplyLibrarySettings();
+    FillScreen(0x808080);  // grey, so that the dark edge of the glyphs counts as ink too
+    const uint32_t* before = GetScreenPixels();
+    std::vector<uint32_t> blank(before, before + kScreenWidth * kScreenHeight);
+    DrawFormattedText(0, 0, 0xFFFFFF, "%s", text.c_str());
+    const uint32_t* after = GetScreenPixels();
+    Rect r{kScreenWidth, kScreenHeight, 0, 0};
+    for (int y = 0; y < kScreenHeight; ++y) {
+        for (int x = 0; x < kScreenWidth; ++x) {
+            const size_t i = static_cast<size_t>(y) * kScreenWidth + x;
+            if (after[i] == blank[i]) continue;
+            r = {std::min(r.x0, x), std::min(r.y0, y), std::max(r.x1, x + 1), std::max(r.y1, y + 1)};
+        }
+    }
+    if (r.Empty()) r = {};
+    cache[text] = r;
+    return r;
+}
+
+// The rectangle of a picture's visible pixels.
+Rect PictureInk(int graph) {
+    int width = 0, height = 0, pitch = 0;
+    const uint32_t* pixels = GetGraphPixels(graph, &width, &height, &pitch);
+    if (pixels == nullptr) return {};
+    Rect r{width, height, 0, 0};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            if ((pixels[static_cast<size_t>(y) * pitch + x] >> 24) == 0) continue;
+            r = {std::min(r.x0, x), std::min(r.y0, y), std::max(r.x1, x + 1), std::max(r.y1, y + 1)};
+        }
+    return r.Empty() ? Rect{} : r;
+}
+
+// One drawing call of a frame: a text with its ink, or a picture with its whole rectangle.
+struct Drawn {
+    bool text = false;
+    std::string what;  // the text, or empty
+    int graph = -1;
+    int x = 0, y = 0;
+    Rect rect;
+};
+
+std::vector<Drawn> CaptureFrame(const std::function<void()>& draw) {
+    ClearRecordedCalls();
+    draw();
+    const std::vector<RecordedCall> calls = GetRecordedCalls();
+    ClearRecordedCalls();
+    std::vector<Drawn> frame;
+    for (const RecordedCall& c : calls) {
+        const int x = static_cast<int>(c.args.size() > 0 ? c.args[0] : 0);
+        const int y = static_cast<int>(c.args.size() > 1 ? c.args[1] : 0);
+        if (c.op == "DrawFormattedText") {
+            frame.push_back(
+                {.text = true, .what = c.text, .x = x, .y = y, .rect = TextInk(c.text).Moved(x, y)});
+        } else if (c.op == "DrawGraphAt" || c.op == "DrawGraphMirrored") {
+            const int graph = static_cast<int>(c.args[2]);
+            frame.push_back(
+                {.what = "", .graph = graph, .x = x, .y = y, .rect = PictureInk(graph).Moved(x, y)});
+        }
+    }
+    ClearRecordedCalls();
+    return frame;
+}
+
+std::vector<Drawn> Texts(const std::vector<Drawn>& frame) {
+    std::vector<Drawn> out;
+    std::copy_if(frame.begin(), frame.end(), std::back_inserter(out), [](const Drawn& d) { return d.text; });
+    return out;
+}
+
+int Width(int graph) {
+    int w = 0, h = 0;
+    QueryGraphSize(graph, &w, &h);
+    return w;
+}
+
+class LayoutTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        // The screens' real pictures: the scratch game directory borrows the generated ones.
+        for (const char* folder : {"img", "img2"}) {
+            std::error_code ec;
+            std::filesystem::remove_all(folder, ec);
+            std::filesystem::create_directory_symlink(std::filesystem::path(GAME_DATA_DIR) / folder, folder,
+                                                      ec);
+        }
+        *w.system = CSystem();
+        w.system->fadeMode = kFadeNone;
+        w.town->LoadResources();
+        w.party->LoadResources();
+        for (int k : {0, 1, 2, 3, 4}) w.Join(k);
+        std::fill(w.party->formation, w.party->formation + 12, 255);
+        for (int i = 0; i < 5; ++i) w.party->formation[i] = i;
+    }
+    void OpenMenu(MenuContext context, MenuScreen screen) {
+        w.menu->SetActive(1);
+        w.menu->context = static_cast<int>(context);
+        w.menu->screen = static_cast<int>(screen);
+    }
+    TownWorld w;
+};
+
+// The rest and back-to-town questions and their answers stand left of the reserve cards (the
+// leftmost card column starts at x 184).
+TEST_F(LayoutTest, CampQuestionsStayLeftOfTheReserveCards) {
+    struct Case {
+        MenuScreen screen;
+        int step;
+        int choice;
+    };
+    const Case cases[] = {{MenuScreen::rest, 0, 0},
+                          {MenuScreen::rest, 0, 1},
+                          {MenuScreen::back, 0, 1},
+                          {MenuScreen::back, 1, 0},
+                          {MenuScreen::back, 1, 1}};
+    for (const Case& c : cases) {
+        OpenMenu(MenuContext::dungeon, c.screen);
+        w.dungeon->floor = 3;
+        w.menu->restStep = 0;
+        w.menu->restChoice = c.choice;
+        w.menu->backStep = c.step;
+        w.menu->backChoice = c.choice;
+        for (const Drawn& d : CaptureFrame([&] { w.menu->Draw(); })) {
+            if (d.y < 270 || d.y > 330) continue;  // the question block
+            if (!d.text && d.graph != w.system->llChoicesImage) continue;
+            EXPECT_LE(d.rect.x1, CardX(4)) << (d.text ? d.what : "a choice box") << " at " << d.rect;
+        }
+    }
+}
+
+// On the equipment screen the three slot boxes lie over the menu header: every header text they
+// touch is hidden whole, on every floor and in the town.
+TEST_F(LayoutTest, EquipmentSlotBoxesHideTheHeaderWhole) {
+    const int box = w.system->lllChoicesImage;
+    for (int floor = 0; floor <= kFloorCaptionCount; ++floor) {
+        OpenMenu(floor == 0 ? MenuContext::town : MenuContext::dungeon, MenuScreen::equipment);
+        w.dungeon->floor = floor;
+        w.party->skillPoints = 2000000000;  // the cap
+        w.party->playSeconds = 99 * 3600 + 59 * 60 + 59;
+        w.menu->equipStep = 1;
+        const std::vector<Drawn> frame = CaptureFrame([&] { w.menu->Draw(); });
+        std::vector<Rect> slots;
+        Rect boxes{kScreenWidth, kScreenHeight, 0, 0};
+        for (const Drawn& d : frame) {
+            if (d.graph != box || d.y > 84) continue;
+            slots.push_back(d.rect);
+            boxes = {std::min(boxes.x0, d.rect.x0), std::min(boxes.y0, d.rect.y0),
+                     std::max(boxes.x1, d.rect.x1), std::max(boxes.y1, d.rect.y1)};
+        }
+        ASSERT_GE(slots.size(), 3u);  // the chosen slot is drawn twice
+        // Covered row by row: no seam between two boxes lets a line of a text through.
+        auto covered = [&](const Rect& r) {
+            for (int y = r.y0; y < r.y1; ++y) {
+                const bool row = std::any_of(slots.begin(), slots.end(), [&](const Rect& s) {
+                    return y >= s.y0 && y < s.y1 && r.x0 >= s.x0 && r.x1 <= s.x1;
+                });
+                if (!row) return false;
+            }
+            return true;
+        };
+        for (const Drawn& d : Texts(frame)) {
+            if (d.y > 84 || d.x < boxes.x0 || !d.rect.Meets(boxes)) continue;
+            if (d.x >= 260 && d.x < 300) continue;  // the slots' own item names
+            EXPECT_TRUE(covered(d.rect)) << "floor " << floor << ": \"" << d.what << "\" at " << d.rect
+                                         << " shows beside or between the slot boxes " << boxes;
+        }
+    }
+}
+
+// The texts of a frame that stay in sight: those that the plates and boxes drawn after them do
+// not cover whole, row by row. A text they cover in part is reported: it would show cut.
+// Texts dimmed under a later full-screen overlay are background there, and may be cut by the
+// dialog laid over them.
+std::vector<Drawn> VisibleTexts(const std::vector<Drawn>& frame, const std::vector<int>& opaque,
+                                int overlay) {
+    size_t lastOverlay = 0;
+    for (size_t i = 0; i < frame.size(); ++i) lastOverlay = frame[i].graph == overlay ? i : lastOverlay;
+    std::vector<Drawn> out;
+    for (size_t i = 0; i < frame.size(); ++i) {
+        if (!frame[i].text || frame[i].rect.Empty()) continue;
+        const Rect& t = frame[i].rect;
+        int rowsCovered = 0;
+        bool touched = false;
+        for (int y = t.y0; y < t.y1; ++y) {
+            bool row = false;
+            for (size_t j = i + 1; j < frame.size(); ++j) {
+                if (std::find(opaque.begin(), opaque.end(), frame[j].graph) == opaque.end()) continue;
+                const Rect& b = frame[j].rect;
+                touched = touched || b.Meets(t);
+                row = row || (y >= b.y0 && y < b.y1 && t.x0 >= b.x0 && t.x1 <= b.x1);
+            }
+            rowsCovered += row ? 1 : 0;
+        }
+        if (rowsCovered == t.y1 - t.y0) continue;
+        EXPECT_FALSE(touched && i > lastOverlay)
+            << "\"" << frame[i].what << "\" at " << t << " lies half under a box";
+        out.push_back(frame[i]);
+    }
+    return out;
+}
+
+// Over the sell list, no text in sight runs into another (the house menu stays drawn under the
+// dimming, and the plates and boxes are opaque).
+TEST_F(LayoutTest, SellScreenTextsDoNotOverlap) {
+    w.town->place = TownPlace::records;
+    const std::vector<int> opaque = {w.town->loadImage2, w.system->choicesImage, w.system->llChoicesImage,
+                                     w.system->lllChoicesImage};
+    for (int phase : {10, 11, 12}) {
+        w.town->housePhase = phase;
+        const std::vector<Drawn> texts =
+            VisibleTexts(CaptureFrame([&] { w.town->Draw(); }), opaque, w.system->blackScreenImage);
+        for (size_t i = 0; i < texts.size(); ++i)
+            for (size_t j = i + 1; j < texts.size(); ++j)
+                EXPECT_FALSE(texts[i].rect.Meets(texts[j].rect))
+                    << "phase " << phase << ": \"" << texts[i].what << "\" " << texts[i].rect << " and \""
+                    << texts[j].what << "\" " << texts[j].rect;
+    }
+}
+
+// The slot button is the title plate of the sell screen and the slot buttons of the save and load
+// screens: the texts those screens write on it keep clear of its emblem.
+TEST_F(LayoutTest, TextsOnTheSlotButtonKeepClearOfItsEmblem) {
+    w.town->place = TownPlace::records;
+    const Rect emblem{assetgen::kSlotButtonEmblem.x, assetgen::kSlotButtonEmblem.y,
+                      assetgen::kSlotButtonEmblem.x + assetgen::kSlotButtonEmblem.w,
+                      assetgen::kSlotButtonEmblem.y + assetgen::kSlotButtonEmblem.h};
+    int checked = 0;
+    for (int phase : {1, 4, 10}) {
+        w.town->housePhase = phase;
+        const std::vector<Drawn> frame = CaptureFrame([&] { w.town->Draw(); });
+        for (const Drawn& button : frame) {
+            if (button.graph != w.town->loadImage2) continue;
+            for (const Drawn& d : Texts(frame)) {
+                if (!d.rect.Meets(button.rect)) continue;
+                ++checked;
+                EXPECT_FALSE(d.rect.Meets(emblem.Moved(button.x, button.y)))
+                    << "phase " << phase << ": \"" << d.what << "\" at " << d.rect;
+            }
+        }
+    }
+    EXPECT_GE(checked, 4);
+}
+
+// The hub's bubble ends above the member cards, and its two prompt lines sit inside it.
+TEST_F(LayoutTest, HubBubbleClearsTheCardsAndHoldsItsPrompt) {
+    w.town->place = TownPlace::hub;
+    const std::vector<Drawn> frame = CaptureFrame([&] { w.town->Draw(); });
+    const auto bubble = std::find_if(frame.begin(), frame.end(),
+                                     [&](const Drawn& d) { return d.graph == w.town->bubbleImage; });
+    ASSERT_NE(bubble, frame.end());
+    EXPECT_LE(bubble->rect.y1, CardY(0)) << bubble->rect;
+    int inside = 0;
+    for (const Drawn& d : Texts(frame)) {
+        if (d.rect.Meets(bubble->rect) && d.rect.Inside(bubble->rect)) ++inside;
+    }
+    EXPECT_EQ(inside, 2);
+}
+
+// A highlight is the box drawn again over itself in additive blend; even the faintest one in use
+// (the Well Gate's list, parameter 120 to 127) must lift the box visibly.
+TEST_F(LayoutTest, ChoiceBoxHighlightsShow) {
+    const int boxes[] = {w.system->choicesImage, w.system->lChoicesImage, w.system->llChoicesImage,
+                         w.system->lllChoicesImage};
+    for (int graph : boxes) {
+        for (int parameter : {120, 127}) {
+            auto meanLight = [&](bool highlighted) {
+                FillScreen(0x101820);
+                DrawGraphAt(0, 0, graph, 1);
+                if (highlighted) {
+                    SetBlendMode(kBlendAdd, parameter);
+                    DrawGraphAt(0, 0, graph, 1);
+                    SetBlendMode(kBlendNone, 0);
+                }
+                long sum = 0;
+                const int width = std::min(Width(graph), kScreenWidth);
+                for (int y = 4; y < 18; ++y)
+                    for (int x = 4; x < width - 4; ++x) {
+                        const uint32_t p = GetScreenPixel(x, y);
+                        sum += ((p >> 16) & 255) + ((p >> 8) & 255) + (p & 255);
+                    }
+                return static_cast<double>(sum) / (3.0 * 14 * (width - 8));
+            };
+            const double plain = meanLight(false), lit = meanLight(true);
+            EXPECT_GE(lit - plain, 36.0)
+                << "box " << Width(graph) << " px, add " << parameter << ": " << plain << " -> " << lit;
+        }
+    }
+    ClearRecordedCalls();
+}
+
+// Boxes hide what lies under them: every pixel is opaque but the rounded corners.
+TEST_F(LayoutTest, ChoiceBoxesAreOpaque) {
+    for (int graph : {w.system->choicesImage, w.system->lChoicesImage, w.system->llChoicesImage,
+                      w.system->lllChoicesImage}) {
+        int width = 0, height = 0, pitch = 0;
+        const uint32_t* pixels = GetGraphPixels(graph, &width, &height, &pitch);
+        ASSERT_NE(pixels, nullptr);
+        int seeThrough = 0;
+        for (int y = 0; y < height; ++y)
+            for (int x = 3; x < width - 3; ++x) seeThrough += (pixels[y * pitch + x] >> 24) != 255;
+        EXPECT_EQ(seeThrough, 0) << "box " << width << " x " << height;
+    }
+}
+
+// A text written on a box ends inside it, short of the box's arrow at its right end.
+void ExpectTextsFitTheirBoxes(const std::vector<Drawn>& frame, const std::vector<int>& boxes,
+                              const std::string& screen) {
+    constexpr int kArrow = 10;
+    for (size_t i = 0; i < frame.size(); ++i) {
+        if (!frame[i].text || frame[i].rect.Empty()) continue;
+        const Drawn& t = frame[i];
+        for (size_t j = i; j-- > 0;) {
+            const Drawn& b = frame[j];
+            if (std::find(boxes.begin(), boxes.end(), b.graph) == boxes.end()) continue;
+            if (t.x < b.rect.x0 || t.x >= b.rect.x1 || t.y < b.rect.y0 || t.y >= b.rect.y1) continue;
+            EXPECT_LE(t.rect.x1, std::min(b.rect.x1 - kArrow, kScreenWidth))
+                << screen << ": \"" << t.what << "\" at " << t.rect << " runs out of its box " << b.rect;
+            break;
+        }
+    }
+}
+
+TEST_F(LayoutTest, TextsOnChoiceBoxesFitThem) {
+    const std::vector<int> boxes = {w.system->choicesImage, w.system->lChoicesImage, w.system->llChoicesImage,
+                                    w.system->lllChoicesImage};
+    // The Well Gate with every start point open.
+    for (const DungeonStartPoint& p : kStartPoints) w.events->eventState[p.unlockEvent] = 2;
+    w.town->place = TownPlace::dungeonEntry;
+    ExpectTextsFitTheirBoxes(CaptureFrame([&] { w.town->Draw(); }), boxes, "Well Gate");
+    // The records house: its menu, the music set, and the sell screen with large numbers.
+    w.town->place = TownPlace::records;
+    w.party->skillPoints = 2000000000;
+    w.town->sellCount = 254;
+    w.town->sellPrice = 999999999;
+    for (int phase : {0, 7, 11, 12}) {
+        w.town->housePhase = phase;
+        ExpectTextsFitTheirBoxes(CaptureFrame([&] { w.town->Draw(); }), boxes,
+                                 "records " + std::to_string(phase));
+    }
+    // The level-up, skill-up and party-change places in each of their steps.
+    w.town->housePhase = 0;
+    for (TownPlace place : {TownPlace::levelUp, TownPlace::skillUp, TownPlace::partyChange}) {
+        w.town->place = place;
+        for (int phase = 0; phase <= 4; ++phase) {
+            w.town->levelUpPhase = w.town->skillUpPhase = w.town->partyPhase = phase;
+            ExpectTextsFitTheirBoxes(
+                CaptureFrame([&] { w.town->Draw(); }), boxes,
+                "place " + std::to_string(static_cast<int>(place)) + " step " + std::to_string(phase));
+        }
+        w.town->levelUpPhase = w.town->skillUpPhase = w.town->partyPhase = 0;
+    }
+    // The camp menu's list, and the rest and back questions.
+    OpenMenu(MenuContext::dungeon, MenuScreen::list);
+    w.dungeon->floor = 3;
+    for (int cursor = 0; cursor < 5; ++cursor) {
+        w.menu->cursor = cursor;
+        ExpectTextsFitTheirBoxes(CaptureFrame([&] { w.menu->Draw(); }), boxes, "camp list");
+    }
+    for (MenuScreen screen : {MenuScreen::rest, MenuScreen::back}) {
+        OpenMenu(MenuContext::dungeon, screen);
+        for (int step : {0, 1}) {
+            w.menu->restStep = 0;
+            w.menu->backStep = step;
+            ExpectTextsFitTheirBoxes(CaptureFrame([&] { w.menu->Draw(); }), boxes, "camp question");
+        }
+    }
+    // The party-leave message of every roster member.
+    OpenMenu(MenuContext::dungeon, MenuScreen::rest);
+    w.menu->restStep = 2;
+    w.menu->leavePhase = 1;
+    w.menu->leaveFrame = 8;
+    w.menu->leaveSlot = 0;
+    for (int k = 0; k < 40; ++k) {
+        w.party->joined[k] = 1;
+        w.party->formation[0] = k;
+        ExpectTextsFitTheirBoxes(CaptureFrame([&] { w.menu->Draw(); }), boxes,
+                                 "leave of " + std::to_string(k));
+    }
+}
+
+// The header's skill points are not the members' SP: the label never reads as SP.
+TEST_F(LayoutTest, SkillPointsAreNotCalledSp) {
+    OpenMenu(MenuContext::town, MenuScreen::list);
+    int found = 0;
+    for (const Drawn& d : Texts(CaptureFrame([&] { w.menu->Draw(); }))) {
+        if (d.x != 450 || d.y != 52) continue;
+        ++found;
+        EXPECT_EQ(d.what.find("SP"), std::string::npos) << d.what;
+    }
+    EXPECT_EQ(found, 1);
+}
+
+}  // namespace
