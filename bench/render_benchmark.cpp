@@ -16,7 +16,7 @@
 
 namespace {
 
-enum class Op { Blend, Tint, At, Rotated, Stretched, Text };
+enum class Op { Blend, Tint, At, Rotated, Stretched, Text, BeginLayer, EndLayer };
 
 struct Draw {
     Draw(Op o, int pic = 0, int a0 = 0, int b0 = 0, int c0 = 0, int d0 = 0)
@@ -456,6 +456,7 @@ Scene Wipe() {
     const int c = 36;
     Scene s{"fade wipe", {Noise(640, 480, 13, false), Noise(32, 32, 14, false)}, {}};
     At(s, 0, 0, 0, 0);
+    s.draws.push_back({Op::BeginLayer});
     for (int i = 0; i < 20; ++i)
         for (int j = 0; j < 15; ++j) {
             int d = i + j;
@@ -464,6 +465,7 @@ Scene Wipe() {
             else if (c > d + 30)
                 At(s, 1, 32 * i, 32 * j, 0);
         }
+    s.draws.push_back({Op::EndLayer});
     return s;
 }
 
@@ -512,6 +514,12 @@ void DrawOurs(const Scene& s, const OursScene& o) {
                 break;
             case Op::Text:
                 DrawFormattedText(d.a, d.b, 0xFFFFFF, "%s", d.text.c_str());
+                break;
+            case Op::BeginLayer:
+                BeginOpaqueLayer();
+                break;
+            case Op::EndLayer:
+                EndOpaqueLayer();
                 break;
         }
     }
@@ -618,6 +626,9 @@ void DrawSdl(const Scene& s, SdlScene& sdl) {
                 SDL_RenderCopy(sdl.renderer, t, nullptr, &r);
                 break;
             }
+            case Op::BeginLayer:
+            case Op::EndLayer:
+                break;
         }
     }
     SDL_RenderFlush(sdl.renderer);
