@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -22,6 +23,8 @@ BlendContext MakeContext(const DrawState& s) {
     c.tb = static_cast<uint32_t>(std::clamp(s.tintB, 0, 255));
     c.tint = !(c.tr == 255 && c.tg == 255 && c.tb == 255);
     c.mode = std::clamp(s.mode, 0, 4);
+    if (c.k == 255 && (c.mode == 2 || c.mode == 3))
+        c.mode = c.mode == 2 ? kernels::kAddFull : kernels::kSubtractFull;
     return c;
 }
 
@@ -147,7 +150,7 @@ struct TexturedShape {
     }
 
     // The span [xs, xe) of row y and the texel position of its first pixel centre, 16.16.
-    bool Row(int y, int width, int& xs, int& xe, int64_t& u16, int64_t& v16) const {
+    [[gnu::always_inline]] bool Row(int y, int width, int& xs, int& xe, int64_t& u16, int64_t& v16) const {
         if (!edges.Span(y, width, xs, xe)) return false;
         double yc = y + 0.5, xc = xs + 0.5;
         double u = map.a * xc + map.b * yc + map.c;

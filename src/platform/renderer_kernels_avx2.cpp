@@ -51,15 +51,18 @@ __attribute__((always_inline)) inline __m256i BlendUnpacked(__m256i slo, __m256i
                                                             const Consts& c) {
     const __m256i z = _mm256_setzero_si256();
     const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
-    if constexpr (Mode == 2 || Mode == 3) {
+    constexpr bool kAdd = Mode == 2 || Mode == kAddFull, kSubtract = Mode == 3 || Mode == kSubtractFull;
+    if constexpr (kAdd || kSubtract) {
         if constexpr (Tint) {
             slo = Div255(_mm256_mullo_epi16(slo, c.tint16));
             shi = Div255(_mm256_mullo_epi16(shi, c.tint16));
         }
-        slo = Div255(_mm256_mullo_epi16(slo, c.k16));
-        shi = Div255(_mm256_mullo_epi16(shi, c.k16));
+        if constexpr (Mode == 2 || Mode == 3) {
+            slo = Div255(_mm256_mullo_epi16(slo, c.k16));
+            shi = Div255(_mm256_mullo_epi16(shi, c.k16));
+        }
         __m256i sp = _mm256_packus_epi16(slo, shi);
-        __m256i r = Mode == 2 ? _mm256_adds_epu8(d, sp) : _mm256_subs_epu8(d, sp);
+        __m256i r = kAdd ? _mm256_adds_epu8(d, sp) : _mm256_subs_epu8(d, sp);
         return _mm256_or_si256(r, opaque);
     } else {
         __m256i dlo = _mm256_unpacklo_epi8(d, z), dhi = _mm256_unpackhi_epi8(d, z);
@@ -117,6 +120,15 @@ void BlitRow(uint32_t* d, const uint32_t* s, int n, const BlendContext& bc) {
             }
         } else if (_mm256_testz_si256(src, src)) {
             continue;
+        } else if constexpr (Mode == 0 && !Tint) {
+            // Cut-out art: where every pixel is either solid or clear, the solid ones are copied.
+            const __m256i solid = _mm256_cmpeq_epi32(_mm256_and_si256(src, opaque), opaque);
+            const __m256i keyed = _mm256_or_si256(solid, _mm256_cmpeq_epi32(src, _mm256_setzero_si256()));
+            if (_mm256_movemask_epi8(keyed) == -1) {
+                __m256i* dp = reinterpret_cast<__m256i*>(d + i);
+                _mm256_storeu_si256(dp, _mm256_blendv_epi8(_mm256_loadu_si256(dp), src, solid));
+                continue;
+            }
         }
         __m256i* dp = reinterpret_cast<__m256i*>(d + i);
         _mm256_storeu_si256(dp, Blend8<Mode, Tint>(src, _mm256_loadu_si256(dp), c));
@@ -296,18 +308,23 @@ SpanFn PickSpan(bool transparent, bool bilinear) {
     return bilinear ? SpanRows<Mode, Tint, true, true> : SpanRows<Mode, Tint, true, false>;
 }
 
-#define BY_MODE(PICK, ...)                                                            \
-    switch (c.mode) {                                                                 \
-        case 1:                                                                       \
-            return c.tint ? PICK<1, true>(__VA_ARGS__) : PICK<1, false>(__VA_ARGS__); \
-        case 2:                                                                       \
-            return c.tint ? PICK<2, true>(__VA_ARGS__) : PICK<2, false>(__VA_ARGS__); \
-        case 3:                                                                       \
-            return c.tint ? PICK<3, true>(__VA_ARGS__) : PICK<3, false>(__VA_ARGS__); \
-        case 4:                                                                       \
-            return c.tint ? PICK<4, true>(__VA_ARGS__) : PICK<4, false>(__VA_ARGS__); \
-        default:                                                                      \
-            return c.tint ? PICK<0, true>(__VA_ARGS__) : PICK<0, false>(__VA_ARGS__); \
+#define BY_MODE(PICK, ...)                                                                          \
+    switch (c.mode) {                                                                               \
+        case 1:                                                                                     \
+            return c.tint ? PICK<1, true>(__VA_ARGS__) : PICK<1, false>(__VA_ARGS__);               \
+        case 2:                                                                                     \
+            return c.tint ? PICK<2, true>(__VA_ARGS__) : PICK<2, false>(__VA_ARGS__);               \
+        case 3:                                                                                     \
+            return c.tint ? PICK<3, true>(__VA_ARGS__) : PICK<3, false>(__VA_ARGS__);               \
+        case 4:                                                                                     \
+            return c.tint ? PICK<4, true>(__VA_ARGS__) : PICK<4, false>(__VA_ARGS__);               \
+        case kAddFull:                                                                              \
+            return c.tint ? PICK<kAddFull, true>(__VA_ARGS__) : PICK<kAddFull, false>(__VA_ARGS__); \
+        case kSubtractFull:                                                                         \
+            return c.tint ? PICK<kSubtractFull, true>(__VA_ARGS__)                                  \
+                          : PICK<kSubtractFull, false>(__VA_ARGS__);                                \
+        default:                                                                                    \
+            return c.tint ? PICK<0, true>(__VA_ARGS__) : PICK<0, false>(__VA_ARGS__);               \
     }
 
 template <int Mode, bool Tint>
