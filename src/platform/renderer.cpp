@@ -1,6 +1,7 @@
 #include "platform/renderer.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -69,8 +70,46 @@ struct Edges {
         }
     }
 
-    // Pixels of row y whose centres lie inside, [xs, xe).
-    bool Span(int y, int width, int& xs, int& xe) const {
+    // Pixels of row y whose centres lie inside, [xs, xe). Rows are asked for from top to bottom.
+    bool Span(int y, int width, int& xs, int& xe) {
+        if (!stepping_ || y < nextRow_) Start(y);
+        if (!stepping_) return SpanAt(y, width, xs, xe);
+        if (y > nextRow_)
+            for (int i = 0; i < count; ++i) fx_[i] += (y - nextRow_) * step_[i];
+        nextRow_ = y + 1;
+        int64_t xl = INT64_MAX, xr = INT64_MIN;
+        for (int i = 0; i < count; ++i) {
+            if (y >= firstRow[i] && y < endRow[i]) {
+                xl = fx_[i] < xl ? fx_[i] : xl;
+                xr = fx_[i] > xr ? fx_[i] : xr;
+            }
+            fx_[i] += step_[i];
+        }
+        if (xl > xr) return false;
+        const int64_t a = (xl + kFixedOne - 1) >> 32, b = (xr + kFixedOne - 1) >> 32;  // ceilings
+        xs = a < 0 ? 0 : a > width ? width : static_cast<int>(a);
+        xe = b < 0 ? 0 : b > width ? width : static_cast<int>(b);
+        return xs < xe;
+    }
+
+  private:
+    static constexpr int64_t kFixedOne = int64_t{1} << 32;
+
+    // Row by row, each edge's x moves by its slope: stepped in 32.32 fixed point, a row costs a few
+    // integer operations. Edges too steep or too far out for that are worked out row by row.
+    void Start(int y) {
+        stepping_ = false;
+        for (int i = 0; i < count; ++i) {
+            double xi = x[i] + (y + 0.5 - top[i]) * slope[i] - 0.5;
+            if (!(std::fabs(slope[i]) < 262144.0 && std::fabs(xi) < 1073741824.0)) return;
+            fx_[i] = FloorI(xi * 4294967296.0 + 0.5);
+            step_[i] = FloorI(slope[i] * 4294967296.0 + 0.5);
+        }
+        stepping_ = true;
+        nextRow_ = y;
+    }
+
+    bool SpanAt(int y, int width, int& xs, int& xe) const {
         double yc = y + 0.5;
         double xl = 1e300, xr = -1e300;
         for (int i = 0; i < count; ++i) {
@@ -88,6 +127,10 @@ struct Edges {
         xe = b < 0 ? 0 : b > width ? width : static_cast<int>(b);
         return xs < xe;
     }
+
+    bool stepping_ = false;
+    int nextRow_ = 0;
+    int64_t fx_[4] = {}, step_[4] = {};
 };
 
 void PolygonRows(const Point* poly, int count, int height, int& y0, int& y1) {
@@ -150,7 +193,7 @@ struct TexturedShape {
     }
 
     // The span [xs, xe) of row y and the texel position of its first pixel centre, 16.16.
-    [[gnu::always_inline]] bool Row(int y, int width, int& xs, int& xe, int64_t& u16, int64_t& v16) const {
+    [[gnu::always_inline]] bool Row(int y, int width, int& xs, int& xe, int64_t& u16, int64_t& v16) {
         if (!edges.Span(y, width, xs, xe)) return false;
         double yc = y + 0.5, xc = xs + 0.5;
         double u = map.a * xc + map.b * yc + map.c;
@@ -286,7 +329,7 @@ void DrawOpaqueLayer(const Surface& dst, const LayerItem* items, int count) {
         for (int y = shape.y0; y < shape.y1; ++y) {
             int xs, xe;
             int64_t u, v;
-            if (cover.RowFull(y) || !shape.Row(y, dst.width, xs, xe, u, v)) continue;
+            if (!shape.Row(y, dst.width, xs, xe, u, v) || cover.RowFull(y)) continue;
             uint32_t* row = dst.pixels + static_cast<size_t>(y) * dst.pitch;
             cover.Take(y, xs, xe, [&](int a, int b) {
                 // The piece steps on from the span's first pixel, as the whole span would.
