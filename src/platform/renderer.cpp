@@ -36,6 +36,8 @@ bool DrawsNothing(const BlendContext& c) {
 
 bool g_simd = __builtin_cpu_supports("avx2");
 
+constexpr int kPrefetchRows = 4;
+
 // Without SSE4.1 in the baseline, std::floor and friends are library calls; rows need them often.
 inline int64_t FloorI(double x) {
     int64_t i = static_cast<int64_t>(x);
@@ -167,6 +169,11 @@ void Blit(const Surface& dst, const Texture& tex, int x, int y, bool mirror, boo
     for (int row = y0; row < y1; ++row) {
         const uint32_t* src = tex.pixels + static_cast<size_t>(row - y) * tex.pitch;
         uint32_t* d = dst.pixels + static_cast<size_t>(row) * dst.pitch + x0;
+        if (row + kPrefetchRows < y1) {
+            // Target rows lie a screen width apart: fetch a later row's ends ahead of its turn.
+            __builtin_prefetch(d + kPrefetchRows * dst.pitch);
+            __builtin_prefetch(d + kPrefetchRows * dst.pitch + (x1 - x0 - 1));
+        }
         // Mirrored rows are read from the right end backwards.
         const uint32_t* s = mirror ? src + (tex.width - 1 - (x0 - x)) : src + (x0 - x);
         fn(d, s, x1 - x0, c);
@@ -217,8 +224,9 @@ kernels::SpanFn ChooseSpan(const BlendContext& c, const Texture& tex, bool trans
     kernels::SpanFn scalar = kernels::SelectSpan(c, transparent, bilinear);
     if (!g_simd || (bilinear && (tex.width < 2 || tex.height < 2))) return scalar;
     const int64_t limit = int64_t{1} << 30;
-    const bool steppable = tex.width <= 16384 && tex.height <= 16384 && shape.du * 8 > -limit &&
-                           shape.du * 8 < limit && shape.dv * 8 > -limit && shape.dv * 8 < limit;
+    const bool steppable = tex.width <= 16384 && tex.height <= 16384 && tex.pitch <= 16384 &&
+                           shape.du * 8 > -limit && shape.du * 8 < limit && shape.dv * 8 > -limit &&
+                           shape.dv * 8 < limit;
     return steppable ? kernels::avx2::SelectSpan(c, transparent, bilinear) : scalar;
 }
 

@@ -154,6 +154,12 @@ __attribute__((always_inline)) inline __m256i Clamp(__m256i v, __m256i hi) {
     return _mm256_min_epi32(_mm256_max_epi32(v, _mm256_setzero_si256()), hi);
 }
 
+// Row y's first texel: y and the pitch both fit 16 bits (see SelectSpan), so one 16-bit multiply-add
+// gives the product, much sooner than a 32-bit multiply.
+__attribute__((always_inline)) inline __m256i RowStart(__m256i y, int pitch) {
+    return _mm256_madd_epi16(y, _mm256_set1_epi32(pitch));
+}
+
 __attribute__((always_inline)) inline __m128i Pair(const uint32_t* p) {
     return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
 }
@@ -186,7 +192,7 @@ __attribute__((always_inline)) inline void SampleBilinear8(__m256i u, __m256i v,
     fy = _mm256_andnot_si256(_mm256_cmpgt_epi32(_mm256_setzero_si256(), iy), fy);
     fy = _mm256_blendv_epi8(fy, full, _mm256_cmpgt_epi32(iy, hm2));
     __m256i x0 = Clamp(ix, wm2), y0 = Clamp(iy, hm2);
-    __m256i row0 = _mm256_add_epi32(_mm256_mullo_epi32(y0, _mm256_set1_epi32(src.pitch)), x0);
+    __m256i row0 = _mm256_add_epi32(RowStart(y0, src.pitch), x0);
     // Scalar 64-bit loads of each texel pair beat gathers here. Pixels 0, 1, 4, 5 and 2, 3, 6, 7
     // go into separate registers: interleaving them with the next row's pairs then leaves pixel k
     // in the low lane and pixel k + 4 in the high lane of register k.
@@ -226,7 +232,7 @@ __attribute__((always_inline)) inline void SampleBilinear8(__m256i u, __m256i v,
 __attribute__((always_inline)) inline __m256i SampleNearest8(__m256i u, __m256i v, const SpanSource& src) {
     __m256i x = Clamp(_mm256_srai_epi32(u, 16), _mm256_set1_epi32(src.width - 1));
     __m256i y = Clamp(_mm256_srai_epi32(v, 16), _mm256_set1_epi32(src.height - 1));
-    __m256i idx = _mm256_add_epi32(_mm256_mullo_epi32(y, _mm256_set1_epi32(src.pitch)), x);
+    __m256i idx = _mm256_add_epi32(RowStart(y, src.pitch), x);
     return _mm256_i32gather_epi32(reinterpret_cast<const int*>(src.pixels), idx, 4);
 }
 
@@ -273,12 +279,22 @@ __attribute__((always_inline)) inline void SpanRow(uint32_t* d, int n, int64_t u
     (void)opaque;
 }
 
+constexpr int kPrefetchRows = 4;
+
 template <int Mode, bool Tint, bool Opaque, bool Bilinear>
 void SpanRows(const SpanRun* runs, int count, int64_t du, int64_t dv, const SpanSource& src,
               const BlendContext& bc) {
     const Consts c = MakeConsts(bc);
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i) {
+        // Rows of a small picture touch lines of the target far apart, too far for the processor to
+        // guess: fetch a later row's ends while this one is drawn.
+        if (i + kPrefetchRows < count) {
+            const SpanRun& ahead = runs[i + kPrefetchRows];
+            _mm_prefetch(reinterpret_cast<const char*>(ahead.d), _MM_HINT_T0);
+            _mm_prefetch(reinterpret_cast<const char*>(ahead.d + ahead.n - 1), _MM_HINT_T0);
+        }
         SpanRow<Mode, Tint, Opaque, Bilinear>(runs[i].d, runs[i].n, runs[i].u, runs[i].v, du, dv, src, c);
+    }
 }
 
 template <int Mode, bool Tint>
