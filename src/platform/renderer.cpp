@@ -88,6 +88,9 @@ struct Edges {
             fx_[i] += step_[i];
         }
         if (xl > xr) return false;
+        // Stepping drifts by far less than 2^-20 of a pixel; an edge that close to a pixel centre is
+        // worked out as before, so that every draw covers the same pixels either way.
+        if (NearWhole(xl) || NearWhole(xr)) return SpanAt(y, width, xs, xe);
         const int64_t a = (xl + kFixedOne - 1) >> 32, b = (xr + kFixedOne - 1) >> 32;  // ceilings
         xs = a < 0 ? 0 : a > width ? width : static_cast<int>(a);
         xe = b < 0 ? 0 : b > width ? width : static_cast<int>(b);
@@ -96,6 +99,11 @@ struct Edges {
 
   private:
     static constexpr int64_t kFixedOne = int64_t{1} << 32;
+
+    static bool NearWhole(int64_t x) {
+        const uint32_t fraction = static_cast<uint32_t>(x);
+        return fraction < (1u << 12) || fraction > ~0u - (1u << 12);
+    }
 
     // Row by row, each edge's x moves by its slope: stepped in 32.32 fixed point, a row costs a few
     // integer operations. Edges too steep or too far out for that are worked out row by row.
