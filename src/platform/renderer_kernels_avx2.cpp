@@ -269,14 +269,18 @@ __attribute__((always_inline)) inline void SpanRow(uint32_t* d, int n, int64_t u
             __m256i any = _mm256_or_si256(slo, shi);
             if (_mm256_testz_si256(any, any)) continue;
         }
-        __m256i dst = LoadTarget(d + i);
-        __m256i out = BlendUnpacked<Mode, Tint>(slo, shi, dst, c);
+        __m256i out;
+        if constexpr (Mode == 0 && !Tint && Opaque) {
+            // Blend none of solid texels: the texel replaces the pixel, whatever was there.
+            out = _mm256_or_si256(_mm256_packus_epi16(slo, shi), opaque);
+        } else {
+            out = BlendUnpacked<Mode, Tint>(slo, shi, LoadTarget(d + i), c);
+        }
         if (i + 8 <= n)
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), out);
         else
             StoreTail(d + i, TailMask(n - i), out);
     }
-    (void)opaque;
 }
 
 constexpr int kPrefetchRows = 4;
