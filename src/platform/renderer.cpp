@@ -74,7 +74,7 @@ struct Edges {
 
     // Pixels of row y whose centres lie inside, [xs, xe). Rows are asked for from top to bottom.
     bool Span(int y, int width, int& xs, int& xe) {
-        if (!stepping_ || y < nextRow_) Start(y);
+        if (!started_ || y < nextRow_) Start(y);
         if (!stepping_) return SpanAt(y, width, xs, xe);
         if (y > nextRow_)
             for (int i = 0; i < count; ++i) fx_[i] += (y - nextRow_) * step_[i];
@@ -108,6 +108,7 @@ struct Edges {
     // Row by row, each edge's x moves by its slope: stepped in 32.32 fixed point, a row costs a few
     // integer operations. Edges too steep or too far out for that are worked out row by row.
     void Start(int y) {
+        started_ = true;
         stepping_ = false;
         for (int i = 0; i < count; ++i) {
             double xi = x[i] + (y + 0.5 - top[i]) * slope[i] - 0.5;
@@ -138,7 +139,7 @@ struct Edges {
         return xs < xe;
     }
 
-    bool stepping_ = false;
+    bool started_ = false, stepping_ = false;
     int nextRow_ = 0;
     int64_t fx_[4] = {}, step_[4] = {};
 };
