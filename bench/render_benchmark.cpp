@@ -1,11 +1,12 @@
 // Fixed scenes drawn by our renderer and by SDL2's software renderer from the same draw list.
-// After the usual benchmark table it prints each scene's time per frame for both and their ratio.
+// After the usual benchmark table it prints each scene's CPU time per frame for both and their ratio.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <random>
 #include <string>
@@ -15,7 +16,7 @@
 
 namespace {
 
-enum class Op { Blend, Tint, At, Rotated, Stretched, Text };
+enum class Op { Blend, Tint, At, Rotated, Stretched, Text, BeginLayer, EndLayer };
 
 struct Draw {
     Draw(Op o, int pic = 0, int a0 = 0, int b0 = 0, int c0 = 0, int d0 = 0)
@@ -24,6 +25,7 @@ struct Draw {
     int picture;  // index into the scene's pictures
     int a, b, c, d;
     double scale = 1, angle = 0;
+    int transparent = 1;
     std::string text;
 };
 
@@ -38,16 +40,21 @@ struct Scene {
     std::vector<Draw> draws;
 };
 
-Picture Glow(int size, uint32_t rgb) {
-    Picture p{size, size, std::vector<uint32_t>(static_cast<size_t>(size) * size)};
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            double dx = (x + 0.5) / size * 2 - 1, dy = (y + 0.5) / size * 2 - 1;
+// A soft oval, bright in the middle and clear at its rim and corners, like most effect art.
+Picture Glow(int w, int h, uint32_t rgb) {
+    Picture p{w, h, std::vector<uint32_t>(static_cast<size_t>(w) * h)};
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            double dx = (x + 0.5) / w * 2 - 1, dy = (y + 0.5) / h * 2 - 1;
             double r = std::sqrt(dx * dx + dy * dy);
             uint32_t a = r >= 1 ? 0 : static_cast<uint32_t>(255 * (1 - r) * (1 - r));
-            p.pixels[static_cast<size_t>(y) * size + x] = (a << 24) | rgb;
+            p.pixels[static_cast<size_t>(y) * w + x] = (a << 24) | rgb;
         }
     return p;
+}
+
+Picture Glow(int size, uint32_t rgb) {
+    return Glow(size, size, rgb);
 }
 
 Picture Solid(int w, int h, uint32_t argb) {
@@ -129,8 +136,355 @@ Scene Dungeon() {
     return s;
 }
 
+// ---- Fill-bound frames: large magnified effect art, a blend and often a tint per draw ----
+//
+// The skill scenes replay the draw lists of the skills' animations up to one late frame and keep that
+// frame's draws. The art is stand-in: soft ovals of the sizes noted at each scene.
+
+constexpr double kDeg = 0.017444444444444446;
+
+void Blend(Scene& s, int mode, int param) {
+    s.draws.push_back({Op::Blend, 0, mode, param});
+}
+
+void Tint(Scene& s, int r, int g, int b) {
+    s.draws.push_back({Op::Tint, 0, r, g, b});
+}
+
+void At(Scene& s, int picture, int x, int y, int transparent = 1) {
+    Draw d{Op::At, picture, x, y};
+    d.transparent = transparent;
+    s.draws.push_back(d);
+}
+
+void Rotated(Scene& s, int picture, int x, int y, double scale, double angle, int transparent = 1) {
+    Draw d{Op::Rotated, picture, x, y};
+    d.scale = scale;
+    d.angle = angle;
+    d.transparent = transparent;
+    s.draws.push_back(d);
+}
+
+// The game's random draw: 0..n inclusive.
+struct Picker {
+    std::mt19937 rng;
+    int operator()(int n) { return n <= 0 ? 0 : static_cast<int>(rng() % static_cast<uint32_t>(n + 1)); }
+};
+
+// The skills' darkening veil with its fade frame e, over the black picture.
+void Veil(Scene& s, int f, int e, int black) {
+    int alpha = f <= 37 ? 17 * (f - 29) : f < e ? 170 : 170 - 17 * (f - e);
+    Blend(s, 1, alpha);
+    At(s, black, 0, 0);
+    Blend(s, 0, 0);
+}
+
+// Skill 68 on frame 119: 720 wind streaks (320 x 24) and 360 growing leaves (96 x 96), all added.
+Scene Skill68() {
+    const int last = 119;
+    Scene s{"skill 68 leaves",
+            {Glow(96, 0x60FF80), Glow(320, 24, 0xC0E0FF), Solid(640, 480, 0xFF000000u),
+             Noise(640, 480, 7, false)},
+            {}};
+    At(s, 3, 0, 0);
+    struct Leaf {
+        int age = 0, x = 0, y = 0, vx = 0, vy = 0, ax = 0, rise = 0, size = 0;
+    };
+    struct Streak {
+        int age = 0, x = 0, y = 0, speed = 0, side = 0;
+    };
+    std::vector<Leaf> leaves(360);
+    std::vector<Streak> streaks(720);
+    Picker pick{std::mt19937(68)};
+    for (int f = 30; f <= last; ++f) {
+        const bool emit = f == last;
+        if (emit) Veil(s, f, 150, 2);
+        for (int i = 0; f <= 119 && i < 4; ++i) {
+            Leaf& l = leaves[4 * (f - 30) + i];
+            l.age = 1;
+            l.y = -100;
+            bool left = i % 2 == 0;
+            l.x = left ? pick(300) - 200 : 840 - pick(300);
+            l.vx = left ? pick(10) : -pick(10);
+            l.vy = pick(15) + 25;
+            l.ax = left ? pick(2) + 1 : -1 - pick(2);
+            l.rise = left ? -1 - pick(2) : 3;
+            l.size = pick(5);
+        }
+        for (int j = 0; f <= 119 && j < 8; ++j) {
+            Streak& r = streaks[8 * (f - 30) + j];
+            r.age = 1;
+            r.y = -100;
+            r.x = j % 2 == 0 ? pick(800) - 500 : 1140 - pick(800);
+            r.speed = pick(10) + 20;
+            r.side = j % 2;
+        }
+        for (Streak& r : streaks) {
+            if (r.age < 1) continue;
+            if (emit) {
+                Blend(s, 2, 255);
+                int dx = r.age * r.speed;
+                Rotated(s, 1, r.side ? r.x - dx : r.x + dx, r.y + dx, 1, r.side ? 2.356125 : 0.785375);
+            }
+            ++r.age;
+        }
+        for (Leaf& l : leaves) {
+            if (l.age < 1) continue;
+            if (emit) {
+                Blend(s, 2, 20 * l.age);
+                Rotated(s, 0, l.x, l.y, (l.size / 100.0) * l.age + 0.5, 0);
+            }
+            ++l.age;
+            l.x += l.vx;
+            l.y += l.vy;
+            l.vx += l.ax;
+            l.vy -= l.rise;
+        }
+    }
+    Blend(s, 0, 0);
+    return s;
+}
+
+// Skill 82 on frame 100: fog puffs (192 x 192) drawn twice at full size and some 1,700 wisps of the
+// same art at 0.35, added.
+Scene Skill82() {
+    const int last = 100;
+    Scene s{
+        "skill 82 fog", {Glow(192, 0xD0D8E8), Solid(640, 480, 0xFF000000u), Noise(640, 480, 8, false)}, {}};
+    At(s, 2, 0, 0);
+    struct Puff {
+        int age = 0, x = 0, y = 0, vx = 0, vy = 0, curve = 0;
+    };
+    struct Wisp {
+        int age = 0, x = 0, y = 0, rise = 0;
+    };
+    std::vector<Puff> puffs(90);
+    std::vector<Wisp> wisps(2000);
+    Picker pick{std::mt19937(82)};
+    for (int f = 30; f <= last; ++f) {
+        const bool emit = f == last;
+        if (emit) Veil(s, f, 130, 1);
+        if (f <= 119) {
+            Puff& p = puffs[f - 30];
+            p.age = 1;
+            p.x = -20;
+            p.y = pick(480);
+            p.vx = 20 + pick(20);
+            p.vy = -12 + pick(24);
+            p.curve = -1 + pick(2);
+        }
+        for (Puff& p : puffs) {
+            if (p.age < 1) continue;
+            if (emit) {
+                Blend(s, 2, 255);
+                Rotated(s, 0, p.x, p.y, 1, 0);
+                Rotated(s, 0, p.x, p.y, 1, 0);
+            }
+            ++p.age;
+            p.x += p.vx;
+            p.y += p.vy;
+            p.vy += p.curve;
+            for (Wisp& w : wisps) {
+                if (w.age != 0) continue;
+                w = Wisp{1, p.x, p.y, 2 + pick(6)};
+                break;
+            }
+        }
+        for (Wisp& w : wisps) {
+            if (w.age < 1 || w.age > 19) continue;
+            if (emit) {
+                Blend(s, 2, 255 - 15 * w.age);
+                Rotated(s, 0, w.x, w.y - w.age * w.rise, 0.35, 0);
+            }
+            if (++w.age == 20) w = Wisp{};
+        }
+    }
+    Blend(s, 0, 0);
+    return s;
+}
+
+// Skill 308 on frame 125: coloured rays (32 x 128) growing to some 15 times their size, drops
+// (24 x 24) and a spinning light (256 x 256) at up to 8 times, each ray and drop under its own tint,
+// then a white flash.
+Scene Skill308() {
+    const int last = 125;
+    Scene s{"skill 308 rays",
+            {Glow(32, 128, 0xFFFFFF), Glow(256, 0xFFF0C0), Glow(24, 0xFFFFFF), Solid(640, 480, 0xFF000000u),
+             Solid(640, 480, 0xFFFFFFFFu), Noise(640, 480, 9, false)},
+            {}};
+    At(s, 5, 0, 0);
+    static const int kColours[7][3] = {{255, 100, 100}, {255, 175, 100}, {255, 255, 100}, {175, 255, 100},
+                                       {100, 255, 255}, {100, 100, 255}, {255, 100, 255}};
+    struct Ray {
+        int age = 0, x = 0, y = 0, angle = 0, speed = 0, colour = 0;
+    };
+    struct Drop {
+        int age = 0, x = 0, y = 0, dx = 0, dy = 0, colour = 0;
+    };
+    std::vector<Ray> rays;
+    std::vector<Drop> drops;
+    Picker pick{std::mt19937(308)};
+    auto drop = [&](int f) {
+        drops.push_back({1, 420 - pick(200), 110 - pick(100), pick(12) - 6, pick(10) - 8, f % 7});
+    };
+    for (int f = 30; f <= last; ++f) {
+        const bool emit = f == last;
+        if (emit) Veil(s, f, 120, 3);
+        int i = static_cast<int>(rays.size());
+        rays.push_back({1, static_cast<int>(std::cos(6 * i * kDeg) * 60 + 320),
+                        static_cast<int>(std::sin(6 * i * kDeg) * 60 + 60), 6 * i - 60, 40, f % 7});
+        drop(f);
+        i = static_cast<int>(rays.size());
+        rays.push_back({1, static_cast<int>(std::cos(-6 * i * kDeg) * 120 + 320),
+                        static_cast<int>(std::sin(-6 * i * kDeg) * 120 + 60), 60 - 6 * i, 32, (f + 3) % 7});
+        drop(f);
+        for (Ray& r : rays) {
+            if (emit) {
+                Blend(s, 2, 255);
+                Tint(s, kColours[r.colour][0], kColours[r.colour][1], kColours[r.colour][2]);
+                Rotated(s, 0, r.x, r.y, r.age * 0.15 + 0.01, r.angle * kDeg);
+                Rotated(s, 0, r.x, r.y, r.age * 0.15 + 0.01, r.angle * kDeg);
+            }
+            ++r.age;
+            r.x += static_cast<int>(std::cos(r.angle * kDeg) * r.speed);
+            r.y += static_cast<int>(std::sin(r.angle * kDeg) * r.speed);
+        }
+        for (Drop& d : drops) {
+            if (emit) {
+                Blend(s, 2, 255);
+                Tint(s, kColours[d.colour][0], kColours[d.colour][1], kColours[d.colour][2]);
+                Rotated(s, 2, d.x, d.y, 1, 0);
+            }
+            ++d.age;
+            d.x += d.dx;
+            d.y += d.dy;
+            d.dy += 1;
+        }
+    }
+    Tint(s, 255, 255, 255);
+    const int f = last, d = f - 110;
+    Blend(s, 2, 2 * (f - 30));
+    Rotated(s, 1, 320, 60, 0.006 * (f - 30) + 0.3, 0.1 * f);
+    Rotated(s, 1, 320, 60, 0.01 * (f - 30) + 0.3, -0.1 * f);
+    Blend(s, 2, 8 * d);
+    Rotated(s, 1, 320, 60, 0.4 * d + 0.3, 0.1 * f);
+    Rotated(s, 1, 320, 60, 0.6 * d + 0.3, -0.1 * f);
+    Blend(s, 2, 12 * d);
+    At(s, 4, 0, 0);
+    Blend(s, 0, 255);
+    return s;
+}
+
+// Skill 342 on frame 66: five tinted bands (160 x 96 at about 4.5 times) across the screen, the
+// comets (128 x 128 at 1.5) and their tinted sparks (32 x 32 at 2 and more).
+Scene Skill342() {
+    const int last = 66;
+    Scene s{"skill 342 comets",
+            {Glow(160, 96, 0xFFFFFF), Glow(128, 0xFFFFFF), Glow(32, 0xFFFFFF), Solid(640, 480, 0xFF000000u),
+             Noise(640, 480, 10, false)},
+            {}};
+    At(s, 4, 0, 0);
+    static const int kColours[5][3] = {
+        {255, 100, 100}, {100, 255, 100}, {50, 50, 255}, {175, 100, 255}, {255, 255, 100}};
+    struct Comet {
+        int age = 0, x = 0, y = 0, step = 0, colour = 0;
+    };
+    struct Spark {
+        int age = 0, x = 0, y = 0, angle = 0, speed = 0, colour = 0;
+    };
+    std::vector<Comet> comets(10);
+    std::vector<Spark> sparks;
+    Picker pick{std::mt19937(342)};
+    for (int f = 30; f <= last; ++f) {
+        const bool emit = f == last;
+        if (emit) Veil(s, f, 100, 3);
+        if (f <= 62 && (f - 30) % 8 == 0) {
+            int n = (f - 30) / 8;
+            int x = pick(100) - 150;
+            comets[n] = Comet{1, x, pick(320) + 80, 100, n};
+        }
+        for (Comet& c : comets) {
+            if (c.age < 1) continue;
+            if (emit) {
+                Tint(s, kColours[c.colour][0], kColours[c.colour][1], kColours[c.colour][2]);
+                Blend(s, 2, 255 - 5 * c.age);
+                Rotated(s, 0, 320, c.y, 5 - 0.1 * c.age, 0);
+                Blend(s, 2, 500 - 5 * c.age);
+                Rotated(s, 1, c.x, c.y, 1.5, 0);
+            }
+            ++c.age;
+            c.x += c.step;
+            for (int k = 0; c.age < 10 && k < 3; ++k) sparks.push_back({1, c.x, c.y, pick(359), 0, c.colour});
+        }
+        if (emit) Tint(s, 255, 255, 255);
+        for (Spark& p : sparks) {
+            if (emit) {
+                Tint(s, kColours[p.colour][0], kColours[p.colour][1], kColours[p.colour][2]);
+                Blend(s, 2, 255);
+                Rotated(s, 2, p.x, p.y, 2 + 0.02 * p.age, p.angle * kDeg);
+            }
+            ++p.age;
+            p.x += static_cast<int>(std::cos(p.angle * kDeg) * p.speed);
+            p.y += static_cast<int>(std::sin(p.angle * kDeg) * p.speed);
+            if (p.age > 8) ++p.speed;
+        }
+    }
+    Tint(s, 255, 255, 255);
+    Blend(s, 0, 0);
+    return s;
+}
+
+// Shadows cut out of a lit scene: thirty tinted subtractions of a 128 x 128 glow at 2 to 4 times.
+Scene Subtraction() {
+    Scene s{"subtraction", {Noise(640, 480, 11, false), Glow(128, 0xFFFFFF)}, {}};
+    At(s, 0, 0, 0);
+    std::mt19937 rng(12);
+    for (int i = 0; i < 30; ++i) {
+        Blend(s, 3, 60 + static_cast<int>(rng() % 196));
+        Tint(s, 128 + static_cast<int>(rng() % 128), 128 + static_cast<int>(rng() % 128), 255);
+        Rotated(s, 1, static_cast<int>(rng() % 640), static_cast<int>(rng() % 480), 2 + (rng() % 200) / 100.0,
+                (rng() % 628) / 100.0);
+    }
+    Tint(s, 255, 255, 255);
+    Blend(s, 0, 0);
+    return s;
+}
+
+// The fade wipe at counter 36, its fullest frame: 300 opaque 32 x 32 tiles, most of them turned and
+// up to 9.9 times their size, over a screen.
+Scene Wipe() {
+    const int c = 36;
+    Scene s{"fade wipe", {Noise(640, 480, 13, false), Noise(32, 32, 14, false)}, {}};
+    At(s, 0, 0, 0, 0);
+    s.draws.push_back({Op::BeginLayer});
+    for (int i = 0; i < 20; ++i)
+        for (int j = 0; j < 15; ++j) {
+            int d = i + j;
+            if (d < c && c <= d + 30)
+                Rotated(s, 1, 32 * i + 16, 32 * j + 16, (c - d) * 0.33, (c - d) * 12.0, 0);
+            else if (c > d + 30)
+                At(s, 1, 32 * i, 32 * j, 0);
+        }
+    s.draws.push_back({Op::EndLayer});
+    return s;
+}
+
+// The battle-entry warp on counter 50: the captured screen turned and zoomed, then subtracted from
+// itself.
+Scene Warp() {
+    const int c = 50;
+    Scene s{"battle warp", {Noise(640, 480, 15, false), Noise(640, 480, 16, false)}, {}};
+    At(s, 0, 0, 0, 0);
+    Rotated(s, 1, 360, 240, 1 + 0.05 * c, c * 4 * kDeg, 0);
+    Blend(s, 3, (c - 45) * 18);
+    Rotated(s, 1, 360, 240, 1 + 0.05 * c, c * 4 * kDeg, 0);
+    Blend(s, 0, 128);
+    return s;
+}
+
 const std::vector<Scene>& Scenes() {
-    static const std::vector<Scene> scenes = {HeavySkill(), Veils(), Dungeon()};
+    static const std::vector<Scene> scenes = {HeavySkill(), Veils(),    Dungeon(),     Skill68(), Skill82(),
+                                              Skill308(),   Skill342(), Subtraction(), Wipe(),    Warp()};
     return scenes;
 }
 
@@ -150,16 +504,22 @@ void DrawOurs(const Scene& s, const OursScene& o) {
                 SetDrawTint(d.a, d.b, d.c);
                 break;
             case Op::At:
-                DrawGraphAt(d.a, d.b, o.graphs[d.picture], 1);
+                DrawGraphAt(d.a, d.b, o.graphs[d.picture], d.transparent);
                 break;
             case Op::Rotated:
-                DrawGraphRotated(d.a, d.b, d.scale, d.angle, o.graphs[d.picture], 1, 0);
+                DrawGraphRotated(d.a, d.b, d.scale, d.angle, o.graphs[d.picture], d.transparent, 0);
                 break;
             case Op::Stretched:
-                DrawGraphStretched(d.a, d.b, d.c, d.d, o.graphs[d.picture], 1);
+                DrawGraphStretched(d.a, d.b, d.c, d.d, o.graphs[d.picture], d.transparent);
                 break;
             case Op::Text:
                 DrawFormattedText(d.a, d.b, 0xFFFFFF, "%s", d.text.c_str());
+                break;
+            case Op::BeginLayer:
+                BeginOpaqueLayer();
+                break;
+            case Op::EndLayer:
+                EndOpaqueLayer();
                 break;
         }
     }
@@ -216,8 +576,9 @@ void ReleaseSdl(SdlScene& sdl) {
 void DrawSdl(const Scene& s, SdlScene& sdl) {
     SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
     Uint8 alpha = 255, tr = 255, tg = 255, tb = 255;
-    auto prepare = [&](SDL_Texture* t) {
-        SDL_SetTextureBlendMode(t, mode);
+    bool plain = true;  // blend none: a draw without transparency copies
+    auto prepare = [&](SDL_Texture* t, int transparent) {
+        SDL_SetTextureBlendMode(t, plain && transparent == 0 ? SDL_BLENDMODE_NONE : mode);
         SDL_SetTextureAlphaMod(t, alpha);
         SDL_SetTextureColorMod(t, tr, tg, tb);
     };
@@ -228,7 +589,8 @@ void DrawSdl(const Scene& s, SdlScene& sdl) {
                 mode = d.a == 2 || d.a == 3 ? SDL_BLENDMODE_ADD
                        : d.a == 4           ? SDL_BLENDMODE_MOD
                                             : SDL_BLENDMODE_BLEND;
-                alpha = static_cast<Uint8>(d.a == 0 ? 255 : d.b);
+                alpha = static_cast<Uint8>(d.a == 0 ? 255 : std::clamp(d.b, 0, 255));
+                plain = d.a == 0;
                 break;
             case Op::Tint:
                 tr = static_cast<Uint8>(d.a), tg = static_cast<Uint8>(d.b), tb = static_cast<Uint8>(d.c);
@@ -237,7 +599,7 @@ void DrawSdl(const Scene& s, SdlScene& sdl) {
                 SDL_Texture* t = sdl.textures[d.picture];
                 const Picture& p = s.pictures[d.picture];
                 SDL_Rect r{d.a, d.b, p.width, p.height};
-                prepare(t);
+                prepare(t, d.transparent);
                 SDL_RenderCopy(sdl.renderer, t, nullptr, &r);
                 break;
             }
@@ -246,30 +608,40 @@ void DrawSdl(const Scene& s, SdlScene& sdl) {
                 const Picture& p = s.pictures[d.picture];
                 int w = static_cast<int>(p.width * d.scale), h = static_cast<int>(p.height * d.scale);
                 SDL_Rect r{d.a - w / 2, d.b - h / 2, w, h};
-                prepare(t);
+                prepare(t, d.transparent);
                 SDL_RenderCopyEx(sdl.renderer, t, nullptr, &r, d.angle * 180 / M_PI, nullptr, SDL_FLIP_NONE);
                 break;
             }
             case Op::Stretched: {
                 SDL_Texture* t = sdl.textures[d.picture];
                 SDL_Rect r{d.a, d.b, d.c - d.a, d.d - d.b};
-                prepare(t);
+                prepare(t, 1);
                 SDL_RenderCopy(sdl.renderer, t, nullptr, &r);
                 break;
             }
             case Op::Text: {
                 SDL_Texture* t = sdl.texts[d.text];
                 SDL_Rect r{d.a, d.b, 600, 20};
-                prepare(t);
+                prepare(t, 1);
                 SDL_RenderCopy(sdl.renderer, t, nullptr, &r);
                 break;
             }
+            case Op::BeginLayer:
+            case Op::EndLayer:
+                break;
         }
     }
     SDL_RenderFlush(sdl.renderer);
 }
 
-// Milliseconds per frame of the last run of each benchmark.
+// CPU time of this thread in milliseconds: other work on the machine does not count.
+double ThreadMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// Milliseconds of CPU per frame of the last run of each benchmark.
 std::map<std::string, double>& Results() {
     static std::map<std::string, double> results;
     return results;
@@ -295,13 +667,13 @@ void BM_Ours(benchmark::State& state) {
     for (const Picture& p : scene.pictures)
         o.graphs.push_back(CreateGraphFromPixels(p.width, p.height, p.pixels.data()));
     DrawOurs(scene, o);  // warm the glyph cache
-    auto start = std::chrono::steady_clock::now();
+    double start = ThreadMs();
     for (auto _ : state) {
         ClearDrawTarget();
         DrawOurs(scene, o);
         benchmark::DoNotOptimize(GetScreenPixels());
     }
-    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    double ms = ThreadMs() - start;
     Results()["ours/" + scene.name] = ms / static_cast<double>(state.iterations());
     state.SetLabel(scene.name);
 }
@@ -310,21 +682,21 @@ void BM_Sdl(benchmark::State& state) {
     const Scene& scene = Scenes()[state.range(0)];
     LibraryScope lib;
     SdlScene sdl = PrepareSdl(scene);
-    auto start = std::chrono::steady_clock::now();
+    double start = ThreadMs();
     for (auto _ : state) {
         SDL_SetRenderDrawColor(sdl.renderer, 0, 0, 0, 255);
         SDL_RenderClear(sdl.renderer);
         DrawSdl(scene, sdl);
         benchmark::DoNotOptimize(sdl.target->pixels);
     }
-    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    double ms = ThreadMs() - start;
     Results()["sdl/" + scene.name] = ms / static_cast<double>(state.iterations());
     ReleaseSdl(sdl);
     state.SetLabel(scene.name);
 }
 
-BENCHMARK(BM_Ours)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Sdl)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Ours)->DenseRange(0, 9)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Sdl)->DenseRange(0, 9)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -333,11 +705,11 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    std::printf("\n%-22s %12s %12s %8s\n", "scene", "ours ms", "SDL2 ms", "ratio");
+    std::printf("\n%-22s %14s %14s %8s\n", "scene", "ours CPU ms", "SDL2 CPU ms", "ratio");
     for (const Scene& s : Scenes()) {
         auto ours = Results().find("ours/" + s.name), sdl = Results().find("sdl/" + s.name);
         if (ours == Results().end() || sdl == Results().end()) continue;
-        std::printf("%-22s %12.3f %12.3f %8.3f\n", s.name.c_str(), ours->second, sdl->second,
+        std::printf("%-22s %14.3f %14.3f %8.3f\n", s.name.c_str(), ours->second, sdl->second,
                     ours->second / sdl->second);
     }
     return 0;

@@ -457,3 +457,77 @@ TEST(PlatformRender, VectorAndPlainRowLoopsDrawTheSamePixels) {
 }
 
 }  // namespace
+
+namespace {
+
+// A tile wipe's worth of overlapping opaque pictures: turned, magnified, clipped, unscaled and
+// mirrored, with a blended picture in between that must land in order.
+void OverlappingPictures(int tile, int photo) {
+    SetBlendMode(0, 0);
+    for (int i = 0; i < 9; ++i) {
+        DrawGraphRotated(40 + 70 * i, 60 + 45 * (i % 4), 0.4 + 1.3 * i, 0.7 * i, tile, 0, i % 2);
+        if (i % 3 == 0) DrawGraphAt(-7 + 71 * i, 400 - 30 * i, tile, 0);
+    }
+    DrawGraphRotated(320, 240, 1.0, 0.0, photo, 1, 0);
+    SetBlendMode(1, 128);
+    DrawGraphRotated(300, 200, 3.0, 0.2, tile, 0, 0);
+    SetBlendMode(0, 0);
+    DrawGraphRotated(630, 470, 6.5, 2.0, tile, 0, 0);
+    DrawGraphRotated(500, 300, 1.0, 0.0, photo, 0, 1);
+}
+
+TEST(PlatformRender, OpaqueLayerDrawsWhatSeparateDrawsDraw) {
+    HeadlessLibrary lib;
+    std::vector<uint32_t> texels(12 * 10), photoTexels(40 * 30);
+    for (size_t i = 0; i < texels.size(); ++i)
+        texels[i] = 0xFF000000u | static_cast<uint32_t>(i * 2654435761u);
+    for (size_t i = 0; i < photoTexels.size(); ++i)
+        photoTexels[i] = 0xFF000000u | static_cast<uint32_t>(i * 40503u + 7u);
+    const int tile = CreateGraphFromPixels(12, 10, texels.data());
+    const int photo = CreateGraphFromPixels(40, 30, photoTexels.data());
+    for (int simd = 0; simd < 2; ++simd)
+        for (int bilinear = 0; bilinear < 2; ++bilinear) {
+            bool was = render::SetSimd(simd != 0);
+            SetSamplingMode(bilinear);
+            FillScreen(0x203040);
+            OverlappingPictures(tile, photo);
+            const std::vector<uint32_t> separate = Snapshot();
+            FillScreen(0x203040);
+            BeginOpaqueLayer();
+            OverlappingPictures(tile, photo);
+            EndOpaqueLayer();
+            const std::vector<uint32_t> layered = Snapshot();
+            render::SetSimd(was);
+            size_t differ = 0;
+            for (size_t i = 0; i < separate.size(); ++i) differ += separate[i] != layered[i];
+            EXPECT_EQ(differ, 0u) << "simd " << simd << ", bilinear " << bilinear;
+        }
+    SetSamplingMode(0);
+}
+
+TEST(PlatformRender, ClearedScreenIsBlackWhereverTheFrameDoesNotDraw) {
+    HeadlessLibrary lib;
+    const uint32_t grey = 0xFF808080u;
+    std::vector<uint32_t> full(640 * 480, 0xFF336699u);
+    const int backdrop = CreateGraphFromPixels(640, 480, full.data());
+    const int dot = CreateGraphFromPixels(1, 1, &grey);
+    FillScreen(0xFFFFFF);
+    ClearDrawTarget();
+    EXPECT_EQ(GetScreenPixel(10, 10), 0xFF000000u);
+    FillScreen(0xFFFFFF);
+    ClearDrawTarget();
+    DrawGraphAt(5, 5, dot, 0);
+    EXPECT_EQ(GetScreenPixel(5, 5), grey);
+    EXPECT_EQ(GetScreenPixel(6, 5), 0xFF000000u);
+    // A half-transparent draw of a full-screen picture blends with the cleared black.
+    ClearDrawTarget();
+    SetBlendMode(1, 128);
+    DrawGraphAt(0, 0, backdrop, 0);
+    SetBlendMode(0, 0);
+    EXPECT_EQ(GetScreenPixel(100, 100), 0xFF1A334Du);
+    ClearDrawTarget();
+    DrawGraphAt(0, 0, backdrop, 0);
+    EXPECT_EQ(GetScreenPixel(639, 479), 0xFF336699u);
+}
+
+}  // namespace

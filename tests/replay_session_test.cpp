@@ -263,3 +263,39 @@ TEST(ReplaySession, SettingsFileOption) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ReplayFrameTimes, ReportCountsFramesOverTheBudget) {
+    const std::string report =
+        FrameTimeReport({5.0, 20.25, 16.6, 16.7, 17.0}, {"title", "town", "town", "battle", "battle"});
+    EXPECT_TRUE(Contains(report, "2 20.250 town\n")) << report;
+    EXPECT_TRUE(Contains(report, "# frames 5, slowest 20.250 ms (frame 2, town), over 16.7 ms: 2\n"))
+        << report;
+    EXPECT_TRUE(Contains(report, "# over: frame 5 17.000 ms battle\n")) << report;
+    EXPECT_FALSE(Contains(report, "# over: frame 3")) << report;
+    EXPECT_TRUE(Contains(FrameTimeReport({}, {}), "# no frames"));
+}
+
+TEST(ReplayFrameTimes, OneLinePerFrameWhenAsked) {
+    ScopedGameDir scratch("replay_times");
+    ReplayOptions o;
+    o.dir = FreshDir(scratch, "game");
+    o.frames = 40;
+    o.frameTimesPath = scratch.path() + "/times.txt";
+    ReplayResult r = RunReplay(o);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.frameCpuMs.size(), 40u);
+    const std::string text = ReadTestFile(o.frameTimesPath);
+    EXPECT_TRUE(Contains(text, "\n40 ")) << text;
+    EXPECT_TRUE(Contains(text, "# frames 40, slowest ")) << text;
+    std::string args[] = {"replay", "--dir", "d", "--frame-times", "t.txt"};
+    char* argv[5];
+    for (int i = 0; i < 5; ++i) argv[i] = args[i].data();
+    ReplayOptions parsed;
+    std::string error;
+    ASSERT_TRUE(ParseReplayArguments(5, argv, parsed, error)) << error;
+    EXPECT_EQ(parsed.frameTimesPath, "t.txt");
+}
+
+}  // namespace

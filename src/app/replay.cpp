@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -52,7 +53,7 @@ class ReplayHost : public FrameHost {
     }
 
     void BeforeInput(int64_t frame) override {
-        (void)frame;
+        if (timed_) frameStart_ = ThreadCpuMs();
         while (step_ < options_.input.size() && usedInStep_ >= options_.input[step_].frames) {
             ++step_;
             usedInStep_ = 0;
@@ -71,6 +72,11 @@ class ReplayHost : public FrameHost {
     }
 
     void FrameDrawn(int64_t frame) override {
+        if (timed_) {
+            GetScreenPixels();  // finishes any drawing the library still holds back
+            frameCpuMs.push_back(ThreadCpuMs() - frameStart_);
+            screens.push_back(ActiveScreenName(session_));
+        }
         framesRun = frame;
         for (const auto& shot : options_.shots)
             if (shot.first == frame && !SaveScreenPng(shot.second.c_str())) failedShot = shot.second;
@@ -80,14 +86,24 @@ class ReplayHost : public FrameHost {
 
     int64_t framesRun = 0;
     std::string failedShot;
+    std::vector<double> frameCpuMs;
+    std::vector<std::string> screens;
 
   private:
+    static double ThreadCpuMs() {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+    }
+
     const ReplayOptions& options_;
     const GameSession& session_;
     bool steerDone_ = false;
     int64_t limit_ = 0;
     size_t step_ = 0;
     int64_t usedInStep_ = 0;
+    bool timed_ = !options_.frameTimesPath.empty();
+    double frameStart_ = 0;
 };
 
 std::string StateJson(const GameSession& s) {
@@ -119,6 +135,8 @@ std::string StateJson(const GameSession& s) {
     return j.str();
 }
 
+constexpr double kFrameBudgetMs = 16.7;  // a frame of a 60 Hz display, rounded as reported
+
 std::string Absolute(const std::string& path) {
     if (path.empty()) return path;
     std::error_code ec;
@@ -127,6 +145,33 @@ std::string Absolute(const std::string& path) {
 }
 
 }  // namespace
+
+std::string FrameTimeReport(const std::vector<double>& frameCpuMs, const std::vector<std::string>& screens) {
+    std::ostringstream out;
+    out << "# frame cpu_ms screen\n";
+    size_t slowest = 0;
+    int over = 0;
+    char line[160];
+    for (size_t i = 0; i < frameCpuMs.size(); ++i) {
+        const std::string& screen = i < screens.size() ? screens[i] : "";
+        std::snprintf(line, sizeof(line), "%zu %.3f %s\n", i + 1, frameCpuMs[i], screen.c_str());
+        out << line;
+        if (frameCpuMs[i] > frameCpuMs[slowest]) slowest = i;
+        over += frameCpuMs[i] > kFrameBudgetMs;
+    }
+    if (frameCpuMs.empty()) return out.str() + "# no frames\n";
+    std::snprintf(line, sizeof(line), "# frames %zu, slowest %.3f ms (frame %zu, %s), over 16.7 ms: %d\n",
+                  frameCpuMs.size(), frameCpuMs[slowest], slowest + 1,
+                  slowest < screens.size() ? screens[slowest].c_str() : "", over);
+    out << line;
+    for (size_t i = 0; i < frameCpuMs.size(); ++i) {
+        if (frameCpuMs[i] <= kFrameBudgetMs) continue;
+        std::snprintf(line, sizeof(line), "# over: frame %zu %.3f ms %s\n", i + 1, frameCpuMs[i],
+                      i < screens.size() ? screens[i].c_str() : "");
+        out << line;
+    }
+    return out.str();
+}
 
 bool ParseReplayScript(const std::string& text, std::vector<ReplayStep>& steps, std::string& error) {
     steps.clear();
@@ -204,6 +249,8 @@ bool ParseReplayArguments(int argc, char** argv, ReplayOptions& o, std::string& 
                                  value.substr(eq + 1));
         } else if (arg == "--state") {
             o.statePath = value;
+        } else if (arg == "--frame-times") {
+            o.frameTimesPath = value;
         } else {
             error = "unknown option " + arg;
             return false;
@@ -221,6 +268,7 @@ ReplayResult RunReplay(const ReplayOptions& given) {
     ReplayOptions options = given;
     options.dir = Absolute(options.dir);
     options.statePath = Absolute(options.statePath);
+    options.frameTimesPath = Absolute(options.frameTimesPath);
     for (auto& shot : options.shots) shot.second = Absolute(shot.second);
 
     std::error_code ec;
@@ -252,6 +300,12 @@ ReplayResult RunReplay(const ReplayOptions& given) {
         ReplayHost host(options, session);
         RunFrameLoop(session, &host);
         result.framesRun = host.framesRun;
+        result.frameCpuMs = host.frameCpuMs;
+        if (!options.frameTimesPath.empty()) {
+            std::ofstream out(options.frameTimesPath, std::ios::binary | std::ios::trunc);
+            out << FrameTimeReport(host.frameCpuMs, host.screens);
+            if (!out) result.error = "cannot write " + options.frameTimesPath;
+        }
         result.stateJson = StateJson(session);
         if (!host.failedShot.empty()) result.error = "cannot write " + host.failedShot;
         session = GameSession();

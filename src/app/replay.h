@@ -2,6 +2,7 @@
 // Headless replay: the real start-up and frame loop with a fixed seed and scripted buttons.
 //
 //   replay --seed N --dir GAMEDIR [--input FILE] [--frames N] [--shot FRAME=PATH.png]... [--state PATH.json]
+//          [--frame-times PATH]
 //
 // The window-mode chooser is skipped (windowed). GAMEDIR is prepared like a player's game directory
 // when it does not exist yet. The input script holds one step per line:
@@ -15,6 +16,10 @@
 // without a script). Frames count from 1; --shot saves the screen of that frame once it is drawn.
 //
 // The same seed and input give the same frames and files on every run.
+//
+// --frame-times writes the CPU time of every frame (this thread's, from input to the finished screen,
+// so other work on the machine does not count) with the active screen, and ends with a summary: the
+// slowest frame and the frames over 16.7 ms, one frame's share of a 60 Hz display.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -40,6 +45,7 @@ struct ReplayOptions {
     int64_t frames = -1;                                 // -1: the script's length (600 without one)
     std::vector<std::pair<int64_t, std::string>> shots;  // frame, PNG path
     std::string statePath;                               // "" = no file
+    std::string frameTimesPath;                          // "" = no frame-time report
     ReplaySteer steer;  // in-process only: steers every frame after the script (frames caps the run)
 };
 
@@ -48,7 +54,11 @@ struct ReplayResult {
     std::string error;
     std::string stateJson;
     int64_t framesRun = 0;
+    std::vector<double> frameCpuMs;  // per frame from frame 1, filled with --frame-times
 };
+
+// The frame-time report's text: one line per frame, then the summary.
+std::string FrameTimeReport(const std::vector<double>& frameCpuMs, const std::vector<std::string>& screens);
 
 // Parses an input script; false with a message naming the line on a bad one.
 bool ParseReplayScript(const std::string& text, std::vector<ReplayStep>& steps, std::string& error);

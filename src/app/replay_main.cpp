@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
     if (!ParseReplayArguments(argc, argv, options, error)) {
         std::fprintf(stderr,
                      "replay: %s\nusage: replay --seed N --dir GAMEDIR [--input FILE] [--frames N] "
-                     "[--shot FRAME=PATH.png]... [--state PATH.json]\n",
+                     "[--shot FRAME=PATH.png]... [--state PATH.json] [--frame-times PATH]\n",
                      error.c_str());
         return 2;
     }

@@ -63,6 +63,8 @@ int CSystem::Fade() {
     }
 
     if (m == kFadeIn || m == kFadeOut) {
+        // Up to 300 tiles, the large ones overlapping many times over: draw each pixel once.
+        BeginOpaqueLayer();
         for (int i = 0; i < 20; ++i) {
             for (int j = 0; j < 15; ++j) {
                 int d = i + j;
@@ -74,6 +76,7 @@ int CSystem::Fade() {
                 }
             }
         }
+        EndOpaqueLayer();
     } else if (m == kFadeWarp) {
         if (c == 1) CopyScreenToGraph(0, 0, 640, 480, warpScreenImage);
         double scale = 1 + 0.05 * c;

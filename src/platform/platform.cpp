@@ -60,6 +60,12 @@ struct Library {
     std::vector<RecordedCall> calls;
     int64_t frames = 0;
     int64_t decodes = 0;
+    // A cleared screen is only filled once something draws or reads it: the frame's first picture
+    // often covers it whole.
+    bool clearPending = false;
+    bool layerOpen = false;
+    std::vector<render::LayerItem> layer;
+    std::vector<std::shared_ptr<Image>> layerImages;  // keeps the layer's pictures alive
 };
 
 Library& Lib() {
@@ -76,7 +82,7 @@ int NewHandle() {
     return h;
 }
 
-render::Surface Screen() {
+render::Surface RawScreen() {
     Library& l = Lib();
     return render::Surface{l.screen.data(), kScreenWidth, kScreenHeight, kScreenWidth};
 }
@@ -105,6 +111,27 @@ GraphEntry* Materialise(std::unordered_map<int, GraphEntry>::iterator it) {
     return &g;
 }
 
+// Carries out the clear and the opaque layer still pending, so that the screen holds all that has
+// been drawn.
+void Settle() {
+    Library& l = Lib();
+    if (l.clearPending) {
+        std::fill(l.screen.begin(), l.screen.end(), 0xFF000000u);
+        l.clearPending = false;
+    }
+    if (!l.layer.empty()) {
+        render::DrawOpaqueLayer(RawScreen(), l.layer.data(), static_cast<int>(l.layer.size()));
+        l.layer.clear();
+        l.layerImages.clear();
+    }
+}
+
+// The screen, to draw on or read.
+render::Surface Screen() {
+    Settle();
+    return RawScreen();
+}
+
 const GraphEntry* FindGraph(int handle) {
     if (handle == 0 || handle == -1) return nullptr;
     auto& graphs = Lib().graphs;
@@ -115,6 +142,35 @@ const GraphEntry* FindGraph(int handle) {
 render::Texture TextureOf(const GraphEntry& g) {
     return render::Texture{g.image->pixels.data() + static_cast<size_t>(g.y) * g.image->width + g.x, g.w, g.h,
                            g.image->width, g.image->opaque};
+}
+
+// Whether a picture drawn now replaces what it covers: blend none, no tint, and no transparency
+// (asked for or in the picture).
+bool DrawsOpaque(const GraphEntry& g, bool transparent) {
+    const render::DrawState& d = Lib().draw;
+    return d.mode == 0 && d.tintR == 255 && d.tintG == 255 && d.tintB == 255 &&
+           (!transparent || g.image->opaque);
+}
+
+// Queues the picture into the open opaque layer when it qualifies; false when it must be drawn now.
+bool QueueInLayer(const GraphEntry& g, const render::Point* poly, const render::Affine& inverse,
+                  bool transparent, bool bilinear) {
+    Library& l = Lib();
+    if (!l.layerOpen || !DrawsOpaque(g, transparent)) return false;
+    render::LayerItem item{TextureOf(g), {}, 4, inverse, bilinear};
+    std::copy(poly, poly + 4, item.poly);
+    l.layer.push_back(item);
+    l.layerImages.push_back(g.image);
+    return true;
+}
+
+// An unscaled picture with its top-left corner at (x, y): texel (u, v) shows at pixel (x + u, y + v).
+bool QueueBlitInLayer(const GraphEntry& g, int x, int y, bool transparent) {
+    const render::Point poly[4] = {{double(x), double(y)},
+                                   {double(x) + g.w, double(y)},
+                                   {double(x) + g.w, double(y) + g.h},
+                                   {double(x), double(y) + g.h}};
+    return QueueInLayer(g, poly, render::Affine{1, 0, -double(x), 0, 1, -double(y)}, transparent, false);
 }
 
 void Record(const char* op, std::initializer_list<double> args, int result = 0, const char* text = nullptr) {
@@ -183,6 +239,7 @@ int DrawMapped(const GraphEntry& g, const render::Affine& forward, bool transpar
         poly[i].y = forward.d * corners[i][0] + forward.e * corners[i][1] + forward.f;
     }
     Library& l = Lib();
+    if (QueueInLayer(g, poly, inverse, transparent, l.draw.bilinear)) return 0;
     render::DrawTexturedPolygon(Screen(), TextureOf(g), poly, 4, inverse, transparent, l.draw,
                                 l.draw.bilinear);
     return 0;
@@ -248,6 +305,10 @@ int StartLibrary() {
     }
     l.mixer.Start(!l.headless);
     std::fill(l.screen.begin(), l.screen.end(), 0xFF000000u);
+    l.clearPending = false;
+    l.layerOpen = false;
+    l.layer.clear();
+    l.layerImages.clear();
     l.draw = render::DrawState{};
     l.frames = 0;
     l.decodes = 0;
@@ -257,6 +318,8 @@ int StartLibrary() {
 
 int EndLibrary() {
     Library& l = Lib();
+    l.layer.clear();
+    l.layerImages.clear();
     l.graphs.clear();
     l.ahead.clear();
     l.prefetched.clear();
@@ -284,13 +347,29 @@ int SelectDrawTarget(int target) {
 
 int ClearDrawTarget() {
     Library& l = Lib();
-    std::fill(l.screen.begin(), l.screen.end(), 0xFF000000u);
+    l.layer.clear();
+    l.layerImages.clear();
+    l.clearPending = true;
     Record("ClearDrawTarget", {});
+    return 0;
+}
+
+int BeginOpaqueLayer() {
+    Settle();
+    Lib().layerOpen = true;
+    return 0;
+}
+
+int EndOpaqueLayer() {
+    Library& l = Lib();
+    l.layerOpen = false;
+    Settle();
     return 0;
 }
 
 int PresentFrame() {
     Library& l = Lib();
+    Settle();
     Record("PresentFrame", {});
     ++l.frames;
     if (l.windowOpen) platform::window::Present(l.screen.data());
@@ -372,6 +451,7 @@ int CopyScreenToGraph(int x1, int y1, int x2, int y2, int graph, int) {
     const GraphEntry* g = FindGraph(graph);
     if (!g) return -1;
     int xa = std::min(x1, x2), xb = std::max(x1, x2), ya = std::min(y1, y2), yb = std::max(y1, y2);
+    Settle();
     const std::vector<uint32_t>& screen = Lib().screen;
     for (int y = ya; y < yb && y - ya < g->h; ++y) {
         if (y < 0 || y >= kScreenHeight) continue;
@@ -450,7 +530,13 @@ int DrawGraphAt(int x, int y, int graph, int transparent) {
     Record("DrawGraphAt", {double(x), double(y), double(graph), double(transparent)});
     const GraphEntry* g = FindGraph(graph);
     if (!g) return -1;
-    render::Blit(Screen(), TextureOf(*g), x, y, false, transparent != 0, Lib().draw);
+    if (QueueBlitInLayer(*g, x, y, transparent != 0)) return 0;
+    Library& l = Lib();
+    // A picture that replaces the whole screen makes a pending clear needless.
+    if (l.clearPending && x <= 0 && y <= 0 && int64_t{x} + g->w >= kScreenWidth &&
+        int64_t{y} + g->h >= kScreenHeight && DrawsOpaque(*g, transparent != 0))
+        l.clearPending = false;
+    render::Blit(Screen(), TextureOf(*g), x, y, false, transparent != 0, l.draw);
     return 0;
 }
 
@@ -498,6 +584,7 @@ int DrawGraphRotated(int x, int y, double scale, double angle, int graph, int tr
     if (!std::isfinite(scale) || !std::isfinite(angle)) return 0;
     // Unturned, unscaled pictures with an even size land on whole pixels: copy them straight.
     if (scale == 1.0 && angle == 0.0 && g->w % 2 == 0 && g->h % 2 == 0) {
+        if (mirror == 0 && QueueBlitInLayer(*g, x - g->w / 2, y - g->h / 2, transparent != 0)) return 0;
         render::Blit(Screen(), TextureOf(*g), x - g->w / 2, y - g->h / 2, mirror != 0, transparent != 0,
                      Lib().draw);
         return 0;
@@ -790,15 +877,18 @@ void SetScriptedInput(int padBits, const std::vector<int>& heldKeys) {
 }
 
 const uint32_t* GetScreenPixels() {
+    Settle();
     return Lib().screen.data();
 }
 
 uint32_t GetScreenPixel(int x, int y) {
     if (x < 0 || y < 0 || x >= kScreenWidth || y >= kScreenHeight) return 0;
+    Settle();
     return Lib().screen[static_cast<size_t>(y) * kScreenWidth + x];
 }
 
 bool SaveScreenPng(const char* path) {
+    Settle();
     return platform::WritePng(path, Lib().screen.data(), kScreenWidth, kScreenHeight, kScreenWidth);
 }
 

@@ -27,7 +27,13 @@ int WriteLog(const char* line);      // one line to the library's log (when enab
 inline constexpr int kBackScreen = -2;
 int SelectDrawTarget(int target);  // kBackScreen
 int ClearDrawTarget();
-int PresentFrame();             // shows the back screen; paces the loop to 60 frames a second
+int PresentFrame();  // shows the back screen; paces the loop to 60 frames a second
+// An opaque layer: until EndOpaqueLayer, pictures drawn with DrawGraphAt or DrawGraphRotated under
+// blend none, untinted and without transparency are gathered and then drawn together, each screen
+// pixel written once, with the same result as drawing them one by one. Any other drawing in between
+// draws what was gathered first.
+int BeginOpaqueLayer();
+int EndOpaqueLayer();
 int SetSamplingMode(int mode);  // 1: bilinear filtering of scaled and rotated drawing, 0: nearest
 
 // ---- Images ----

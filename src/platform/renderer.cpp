@@ -1,7 +1,11 @@
 #include "platform/renderer.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "platform/renderer_kernels.h"
 #include "platform/renderer_kernels_avx2.h"
@@ -20,6 +24,8 @@ BlendContext MakeContext(const DrawState& s) {
     c.tb = static_cast<uint32_t>(std::clamp(s.tintB, 0, 255));
     c.tint = !(c.tr == 255 && c.tg == 255 && c.tb == 255);
     c.mode = std::clamp(s.mode, 0, 4);
+    if (c.k == 255 && (c.mode == 2 || c.mode == 3))
+        c.mode = c.mode == 2 ? kernels::kAddFull : kernels::kSubtractFull;
     return c;
 }
 
@@ -29,6 +35,8 @@ bool DrawsNothing(const BlendContext& c) {
 }
 
 bool g_simd = __builtin_cpu_supports("avx2");
+
+constexpr int kPrefetchRows = 4;
 
 // Without SSE4.1 in the baseline, std::floor and friends are library calls; rows need them often.
 inline int64_t FloorI(double x) {
@@ -64,8 +72,55 @@ struct Edges {
         }
     }
 
-    // Pixels of row y whose centres lie inside, [xs, xe).
-    bool Span(int y, int width, int& xs, int& xe) const {
+    // Pixels of row y whose centres lie inside, [xs, xe). Rows are asked for from top to bottom.
+    bool Span(int y, int width, int& xs, int& xe) {
+        if (!started_ || y < nextRow_) Start(y);
+        if (!stepping_) return SpanAt(y, width, xs, xe);
+        if (y > nextRow_)
+            for (int i = 0; i < count; ++i) fx_[i] += (y - nextRow_) * step_[i];
+        nextRow_ = y + 1;
+        int64_t xl = INT64_MAX, xr = INT64_MIN;
+        for (int i = 0; i < count; ++i) {
+            if (y >= firstRow[i] && y < endRow[i]) {
+                xl = fx_[i] < xl ? fx_[i] : xl;
+                xr = fx_[i] > xr ? fx_[i] : xr;
+            }
+            fx_[i] += step_[i];
+        }
+        if (xl > xr) return false;
+        // Stepping drifts by far less than 2^-20 of a pixel; an edge that close to a pixel centre is
+        // worked out as before, so that every draw covers the same pixels either way.
+        if (NearWhole(xl) || NearWhole(xr)) return SpanAt(y, width, xs, xe);
+        const int64_t a = (xl + kFixedOne - 1) >> 32, b = (xr + kFixedOne - 1) >> 32;  // ceilings
+        xs = a < 0 ? 0 : a > width ? width : static_cast<int>(a);
+        xe = b < 0 ? 0 : b > width ? width : static_cast<int>(b);
+        return xs < xe;
+    }
+
+  private:
+    static constexpr int64_t kFixedOne = int64_t{1} << 32;
+
+    static bool NearWhole(int64_t x) {
+        const uint32_t fraction = static_cast<uint32_t>(x);
+        return fraction < (1u << 12) || fraction > ~0u - (1u << 12);
+    }
+
+    // Row by row, each edge's x moves by its slope: stepped in 32.32 fixed point, a row costs a few
+    // integer operations. Edges too steep or too far out for that are worked out row by row.
+    void Start(int y) {
+        started_ = true;
+        stepping_ = false;
+        for (int i = 0; i < count; ++i) {
+            double xi = x[i] + (y + 0.5 - top[i]) * slope[i] - 0.5;
+            if (!(std::fabs(slope[i]) < 262144.0 && std::fabs(xi) < 1073741824.0)) return;
+            fx_[i] = FloorI(xi * 4294967296.0 + 0.5);
+            step_[i] = FloorI(slope[i] * 4294967296.0 + 0.5);
+        }
+        stepping_ = true;
+        nextRow_ = y;
+    }
+
+    bool SpanAt(int y, int width, int& xs, int& xe) const {
         double yc = y + 0.5;
         double xl = 1e300, xr = -1e300;
         for (int i = 0; i < count; ++i) {
@@ -83,6 +138,10 @@ struct Edges {
         xe = b < 0 ? 0 : b > width ? width : static_cast<int>(b);
         return xs < xe;
     }
+
+    bool started_ = false, stepping_ = false;
+    int nextRow_ = 0;
+    int64_t fx_[4] = {}, step_[4] = {};
 };
 
 void PolygonRows(const Point* poly, int count, int height, int& y0, int& y1) {
@@ -119,6 +178,11 @@ void Blit(const Surface& dst, const Texture& tex, int x, int y, bool mirror, boo
     for (int row = y0; row < y1; ++row) {
         const uint32_t* src = tex.pixels + static_cast<size_t>(row - y) * tex.pitch;
         uint32_t* d = dst.pixels + static_cast<size_t>(row) * dst.pitch + x0;
+        if (row + kPrefetchRows < y1) {
+            // Target rows lie a screen width apart: fetch a later row's ends ahead of its turn.
+            __builtin_prefetch(d + kPrefetchRows * dst.pitch);
+            __builtin_prefetch(d + kPrefetchRows * dst.pitch + (x1 - x0 - 1));
+        }
         // Mirrored rows are read from the right end backwards.
         const uint32_t* s = mirror ? src + (tex.width - 1 - (x0 - x)) : src + (x0 - x);
         fn(d, s, x1 - x0, c);
@@ -127,49 +191,169 @@ void Blit(const Surface& dst, const Texture& tex, int x, int y, bool mirror, boo
 
 constexpr int kMaxRows = 256;
 
+namespace {
+
+// A textured convex polygon made ready for row-by-row drawing: its edges, its rows, and the texel
+// steps per pixel in 16.16 fixed point.
+struct TexturedShape {
+    Edges edges;
+    Affine map;
+    int y0 = 0, y1 = 0;
+    int64_t du = 0, dv = 0;
+
+    TexturedShape(const Surface& dst, const Point* poly, int count, const Affine& m)
+        : edges(poly, count), map(m) {
+        PolygonRows(poly, count, dst.height, y0, y1);
+        du = FloorI(std::clamp(map.a, -1e9, 1e9) * 65536.0 + 0.5);
+        dv = FloorI(std::clamp(map.d, -1e9, 1e9) * 65536.0 + 0.5);
+    }
+
+    // The span [xs, xe) of row y and the texel position of its first pixel centre, 16.16.
+    [[gnu::always_inline]] bool Row(int y, int width, int& xs, int& xe, int64_t& u16, int64_t& v16) {
+        if (!edges.Span(y, width, xs, xe)) return false;
+        double yc = y + 0.5, xc = xs + 0.5;
+        double u = map.a * xc + map.b * yc + map.c;
+        double v = map.d * xc + map.e * yc + map.f;
+        // Far outside the texture, spans only clamp; keep the fixed-point values in range.
+        if (!(u > -1e6 && u < 1e6 && v > -1e6 && v < 1e6)) {
+            if (!std::isfinite(u) || !std::isfinite(v)) return false;
+            u = std::clamp(u, -1e6, 1e6);
+            v = std::clamp(v, -1e6, 1e6);
+        }
+        u16 = FloorI(u * 65536.0);
+        v16 = FloorI(v * 65536.0);
+        return true;
+    }
+};
+
+// The row loop for a shape: the vector loop when the fixed-point steps of eight pixels fit its lanes
+// (pixel centres inside the polygon map into the texture, so every span stays in lane range).
+kernels::SpanFn ChooseSpan(const BlendContext& c, const Texture& tex, bool transparent, bool bilinear,
+                           const TexturedShape& shape) {
+    kernels::SpanFn scalar = kernels::SelectSpan(c, transparent, bilinear);
+    if (!g_simd || (bilinear && (tex.width < 2 || tex.height < 2))) return scalar;
+    const int64_t limit = int64_t{1} << 30;
+    const bool steppable = tex.width <= 16384 && tex.height <= 16384 && tex.pitch <= 16384 &&
+                           shape.du * 8 > -limit && shape.du * 8 < limit && shape.dv * 8 > -limit &&
+                           shape.dv * 8 < limit;
+    return steppable ? kernels::avx2::SelectSpan(c, transparent, bilinear) : scalar;
+}
+
+// Rows gathered for one row-loop call.
+class RunBuffer {
+  public:
+    RunBuffer(kernels::SpanFn fn, const Texture& tex, const TexturedShape& shape, const BlendContext& c)
+        : fn_(fn), src_{tex.pixels, tex.width, tex.height, tex.pitch}, du_(shape.du), dv_(shape.dv), c_(c) {}
+    ~RunBuffer() { Flush(); }
+
+    void Add(uint32_t* d, int n, int64_t u, int64_t v) {
+        runs_[pending_++] = kernels::SpanRun{d, n, u, v};
+        if (pending_ == kMaxRows) Flush();
+    }
+
+    void Flush() {
+        if (pending_ > 0) fn_(runs_, pending_, du_, dv_, src_, c_);
+        pending_ = 0;
+    }
+
+  private:
+    kernels::SpanFn fn_;
+    kernels::SpanSource src_;
+    int64_t du_, dv_;
+    const BlendContext& c_;
+    kernels::SpanRun runs_[kMaxRows];
+    int pending_ = 0;
+};
+
+}  // namespace
+
 void DrawTexturedPolygon(const Surface& dst, const Texture& tex, const Point* poly, int count,
                          const Affine& map, bool transparent, const DrawState& state, bool bilinear) {
     BlendContext c = MakeContext(state);
     if (DrawsNothing(c) || tex.width <= 0 || tex.height <= 0 || count < 3) return;
     if (!FiniteCoordinates(poly, count)) return;
     transparent = transparent && !tex.opaque;
-    int y0, y1;
-    PolygonRows(poly, count, dst.height, y0, y1);
-    kernels::SpanFn scalar = kernels::SelectSpan(c, transparent, bilinear);
-    kernels::SpanFn fast = g_simd && (!bilinear || (tex.width >= 2 && tex.height >= 2))
-                               ? kernels::avx2::SelectSpan(c, transparent, bilinear)
-                               : nullptr;
-    kernels::SpanSource src{tex.pixels, tex.width, tex.height, tex.pitch};
-    Edges edges(poly, count);
-    const int64_t du = FloorI(std::clamp(map.a, -1e9, 1e9) * 65536.0 + 0.5);
-    const int64_t dv = FloorI(std::clamp(map.d, -1e9, 1e9) * 65536.0 + 0.5);
-    const bool steppable = fast && tex.width <= 16384 && tex.height <= 16384 &&
-                           du * 8 > -(int64_t{1} << 30) && du * 8 < (int64_t{1} << 30) &&
-                           dv * 8 > -(int64_t{1} << 30) && dv * 8 < (int64_t{1} << 30);
-    kernels::SpanRun runs[kMaxRows];
-    int pending = 0;
-    // Pixel centres inside the polygon map into the texture, so every span stays in lane range.
-    kernels::SpanFn fn = steppable ? fast : scalar;
-    for (int y = y0; y < y1; ++y) {
+    TexturedShape shape(dst, poly, count, map);
+    RunBuffer runs(ChooseSpan(c, tex, transparent, bilinear, shape), tex, shape, c);
+    for (int y = shape.y0; y < shape.y1; ++y) {
         int xs, xe;
-        if (!edges.Span(y, dst.width, xs, xe)) continue;
-        double yc = y + 0.5, xc = xs + 0.5;
-        double u = map.a * xc + map.b * yc + map.c;
-        double v = map.d * xc + map.e * yc + map.f;
-        // Far outside the texture, spans only clamp; keep the fixed-point values in range.
-        if (!(u > -1e6 && u < 1e6 && v > -1e6 && v < 1e6)) {
-            if (!std::isfinite(u) || !std::isfinite(v)) continue;
-            u = std::clamp(u, -1e6, 1e6);
-            v = std::clamp(v, -1e6, 1e6);
+        int64_t u, v;
+        if (shape.Row(y, dst.width, xs, xe, u, v))
+            runs.Add(dst.pixels + static_cast<size_t>(y) * dst.pitch + xs, xe - xs, u, v);
+    }
+}
+
+namespace {
+
+// The parts of each row already covered by nearer layer items: sorted, disjoint [begin, end) pairs.
+class Coverage {
+  public:
+    explicit Coverage(const Surface& dst) : width_(dst.width), rows_(static_cast<size_t>(dst.height)) {}
+
+    bool Full() const { return fullRows_ == static_cast<int>(rows_.size()); }
+
+    // Calls draw(begin, end) for each uncovered piece of [xs, xe) in row y, then covers the span.
+    template <typename Draw>
+    void Take(int y, int xs, int xe, Draw&& draw) {
+        std::vector<std::pair<int, int>>& row = rows_[static_cast<size_t>(y)];
+        int x = xs;
+        size_t first = 0, last = 0;  // the intervals that touch [xs, xe)
+        bool touched = false;
+        for (size_t i = 0; i < row.size() && row[i].first <= xe; ++i) {
+            if (row[i].second < xs) continue;
+            if (!touched) first = i;
+            touched = true;
+            last = i;
+            if (row[i].first > x) draw(x, row[i].first);
+            x = std::max(x, row[i].second);
         }
-        runs[pending++] = kernels::SpanRun{dst.pixels + static_cast<size_t>(y) * dst.pitch + xs, xe - xs,
-                                           FloorI(u * 65536.0), FloorI(v * 65536.0)};
-        if (pending == kMaxRows) {
-            fn(runs, pending, du, dv, src, c);
-            pending = 0;
+        if (x < xe) draw(x, xe);
+        if (!touched) {
+            auto at = std::lower_bound(row.begin(), row.end(), std::make_pair(xs, xe));
+            row.insert(at, {xs, xe});
+        } else {
+            int begin = std::min(xs, row[first].first), end = std::max(xe, row[last].second);
+            row.erase(row.begin() + static_cast<std::ptrdiff_t>(first) + 1,
+                      row.begin() + static_cast<std::ptrdiff_t>(last) + 1);
+            row[first] = {begin, end};
+        }
+        if (row.size() == 1 && row[0].first <= 0 && row[0].second >= width_) ++fullRows_;
+    }
+
+    bool RowFull(int y) const {
+        const auto& row = rows_[static_cast<size_t>(y)];
+        return row.size() == 1 && row[0].first <= 0 && row[0].second >= width_;
+    }
+
+  private:
+    int width_;
+    std::vector<std::vector<std::pair<int, int>>> rows_;
+    int fullRows_ = 0;
+};
+
+}  // namespace
+
+void DrawOpaqueLayer(const Surface& dst, const LayerItem* items, int count) {
+    const BlendContext c = MakeContext(DrawState{});
+    Coverage cover(dst);
+    // Nearest first: every pixel is written once, by the item that would have been drawn last over it.
+    for (int i = count - 1; i >= 0 && !cover.Full(); --i) {
+        const LayerItem& item = items[i];
+        if (item.tex.width <= 0 || item.tex.height <= 0 || item.count < 3) continue;
+        if (!FiniteCoordinates(item.poly, item.count)) continue;
+        TexturedShape shape(dst, item.poly, item.count, item.map);
+        RunBuffer runs(ChooseSpan(c, item.tex, false, item.bilinear, shape), item.tex, shape, c);
+        for (int y = shape.y0; y < shape.y1; ++y) {
+            int xs, xe;
+            int64_t u, v;
+            if (!shape.Row(y, dst.width, xs, xe, u, v) || cover.RowFull(y)) continue;
+            uint32_t* row = dst.pixels + static_cast<size_t>(y) * dst.pitch;
+            cover.Take(y, xs, xe, [&](int a, int b) {
+                // The piece steps on from the span's first pixel, as the whole span would.
+                runs.Add(row + a, b - a, u + (a - xs) * shape.du, v + (a - xs) * shape.dv);
+            });
         }
     }
-    if (pending > 0) fn(runs, pending, du, dv, src, c);
 }
 
 void FillRect(const Surface& dst, int x1, int y1, int x2, int y2, uint32_t colour, const DrawState& state) {

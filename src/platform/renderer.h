@@ -46,6 +46,20 @@ void Blit(const Surface& dst, const Texture& tex, int x, int y, bool mirror, boo
 void DrawTexturedPolygon(const Surface& dst, const Texture& tex, const Point* poly, int count,
                          const Affine& map, bool transparent, const DrawState& state, bool bilinear);
 
+// One picture of an opaque layer: a textured convex polygon drawn without blending or tint, its
+// transparency ignored.
+struct LayerItem {
+    Texture tex;
+    Point poly[4];
+    int count;
+    Affine map;  // screen to texel, as for DrawTexturedPolygon
+    bool bilinear;
+};
+
+// Draws the items as DrawTexturedPolygon would one after another (blend none), but writes each
+// screen pixel at most once: the nearest item is drawn first and hides what lies under it.
+void DrawOpaqueLayer(const Surface& dst, const LayerItem* items, int count);
+
 // A solid colour (0x00RRGGBB) over [x1, x2) x [y1, y2).
 void FillRect(const Surface& dst, int x1, int y1, int x2, int y2, uint32_t colour, const DrawState& state);
 

@@ -109,6 +109,11 @@ auto ByMode(const BlendContext& c, Args... args) {
             return c.tint ? Pick<3, true>::Get(args...) : Pick<3, false>::Get(args...);
         case 4:
             return c.tint ? Pick<4, true>::Get(args...) : Pick<4, false>::Get(args...);
+        case kAddFull:
+            return c.tint ? Pick<kAddFull, true>::Get(args...) : Pick<kAddFull, false>::Get(args...);
+        case kSubtractFull:
+            return c.tint ? Pick<kSubtractFull, true>::Get(args...)
+                          : Pick<kSubtractFull, false>::Get(args...);
         default:
             return c.tint ? Pick<0, true>::Get(args...) : Pick<0, false>::Get(args...);
     }

@@ -5,6 +5,10 @@
 
 namespace render::kernels {
 
+// Modes as DrawState's, plus kAddFull and kSubtractFull: addition and subtraction at full strength,
+// which need no scaling of the source.
+inline constexpr int kAddFull = 5, kSubtractFull = 6;
+
 struct BlendContext {
     int mode = 0;
     uint32_t k = 255;  // blend parameter, 0..255
@@ -64,15 +68,26 @@ inline void BlendPixel(uint32_t& d, uint32_t s, const BlendContext& c) {
         dr = r + Div255(dr * ia);
         dg = g + Div255(dg * ia);
         db = b + Div255(db * ia);
-    } else if constexpr (Mode == 2) {
-        dr = dr + Div255(r * c.k);
-        dg = dg + Div255(g * c.k);
-        db = db + Div255(b * c.k);
+    } else if constexpr (Mode == 2 || Mode == kAddFull) {
+        // Div255(x * 255) is x: full strength leaves the source as it is.
+        if constexpr (Mode == 2) {
+            r = Div255(r * c.k);
+            g = Div255(g * c.k);
+            b = Div255(b * c.k);
+        }
+        dr = dr + r;
+        dg = dg + g;
+        db = db + b;
         dr = dr > 255 ? 255 : dr;
         dg = dg > 255 ? 255 : dg;
         db = db > 255 ? 255 : db;
-    } else if constexpr (Mode == 3) {
-        uint32_t sr = Div255(r * c.k), sg = Div255(g * c.k), sb = Div255(b * c.k);
+    } else if constexpr (Mode == 3 || Mode == kSubtractFull) {
+        uint32_t sr = r, sg = g, sb = b;
+        if constexpr (Mode == 3) {
+            sr = Div255(r * c.k);
+            sg = Div255(g * c.k);
+            sb = Div255(b * c.k);
+        }
         dr = dr > sr ? dr - sr : 0;
         dg = dg > sg ? dg - sg : 0;
         db = db > sb ? db - sb : 0;

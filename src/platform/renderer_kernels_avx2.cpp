@@ -51,15 +51,18 @@ __attribute__((always_inline)) inline __m256i BlendUnpacked(__m256i slo, __m256i
                                                             const Consts& c) {
     const __m256i z = _mm256_setzero_si256();
     const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
-    if constexpr (Mode == 2 || Mode == 3) {
+    constexpr bool kAdd = Mode == 2 || Mode == kAddFull, kSubtract = Mode == 3 || Mode == kSubtractFull;
+    if constexpr (kAdd || kSubtract) {
         if constexpr (Tint) {
             slo = Div255(_mm256_mullo_epi16(slo, c.tint16));
             shi = Div255(_mm256_mullo_epi16(shi, c.tint16));
         }
-        slo = Div255(_mm256_mullo_epi16(slo, c.k16));
-        shi = Div255(_mm256_mullo_epi16(shi, c.k16));
+        if constexpr (Mode == 2 || Mode == 3) {
+            slo = Div255(_mm256_mullo_epi16(slo, c.k16));
+            shi = Div255(_mm256_mullo_epi16(shi, c.k16));
+        }
         __m256i sp = _mm256_packus_epi16(slo, shi);
-        __m256i r = Mode == 2 ? _mm256_adds_epu8(d, sp) : _mm256_subs_epu8(d, sp);
+        __m256i r = kAdd ? _mm256_adds_epu8(d, sp) : _mm256_subs_epu8(d, sp);
         return _mm256_or_si256(r, opaque);
     } else {
         __m256i dlo = _mm256_unpacklo_epi8(d, z), dhi = _mm256_unpackhi_epi8(d, z);
@@ -117,6 +120,15 @@ void BlitRow(uint32_t* d, const uint32_t* s, int n, const BlendContext& bc) {
             }
         } else if (_mm256_testz_si256(src, src)) {
             continue;
+        } else if constexpr (Mode == 0 && !Tint) {
+            // Cut-out art: where every pixel is either solid or clear, the solid ones are copied.
+            const __m256i solid = _mm256_cmpeq_epi32(_mm256_and_si256(src, opaque), opaque);
+            const __m256i keyed = _mm256_or_si256(solid, _mm256_cmpeq_epi32(src, _mm256_setzero_si256()));
+            if (_mm256_movemask_epi8(keyed) == -1) {
+                __m256i* dp = reinterpret_cast<__m256i*>(d + i);
+                _mm256_storeu_si256(dp, _mm256_blendv_epi8(_mm256_loadu_si256(dp), src, solid));
+                continue;
+            }
         }
         __m256i* dp = reinterpret_cast<__m256i*>(d + i);
         _mm256_storeu_si256(dp, Blend8<Mode, Tint>(src, _mm256_loadu_si256(dp), c));
@@ -140,6 +152,12 @@ void BlitRow(uint32_t* d, const uint32_t* s, int n, const BlendContext& bc) {
 
 __attribute__((always_inline)) inline __m256i Clamp(__m256i v, __m256i hi) {
     return _mm256_min_epi32(_mm256_max_epi32(v, _mm256_setzero_si256()), hi);
+}
+
+// Row y's first texel: y and the pitch both fit 16 bits (see SelectSpan), so one 16-bit multiply-add
+// gives the product, much sooner than a 32-bit multiply.
+__attribute__((always_inline)) inline __m256i RowStart(__m256i y, int pitch) {
+    return _mm256_madd_epi16(y, _mm256_set1_epi32(pitch));
 }
 
 __attribute__((always_inline)) inline __m128i Pair(const uint32_t* p) {
@@ -174,7 +192,7 @@ __attribute__((always_inline)) inline void SampleBilinear8(__m256i u, __m256i v,
     fy = _mm256_andnot_si256(_mm256_cmpgt_epi32(_mm256_setzero_si256(), iy), fy);
     fy = _mm256_blendv_epi8(fy, full, _mm256_cmpgt_epi32(iy, hm2));
     __m256i x0 = Clamp(ix, wm2), y0 = Clamp(iy, hm2);
-    __m256i row0 = _mm256_add_epi32(_mm256_mullo_epi32(y0, _mm256_set1_epi32(src.pitch)), x0);
+    __m256i row0 = _mm256_add_epi32(RowStart(y0, src.pitch), x0);
     // Scalar 64-bit loads of each texel pair beat gathers here. Pixels 0, 1, 4, 5 and 2, 3, 6, 7
     // go into separate registers: interleaving them with the next row's pairs then leaves pixel k
     // in the low lane and pixel k + 4 in the high lane of register k.
@@ -214,7 +232,7 @@ __attribute__((always_inline)) inline void SampleBilinear8(__m256i u, __m256i v,
 __attribute__((always_inline)) inline __m256i SampleNearest8(__m256i u, __m256i v, const SpanSource& src) {
     __m256i x = Clamp(_mm256_srai_epi32(u, 16), _mm256_set1_epi32(src.width - 1));
     __m256i y = Clamp(_mm256_srai_epi32(v, 16), _mm256_set1_epi32(src.height - 1));
-    __m256i idx = _mm256_add_epi32(_mm256_mullo_epi32(y, _mm256_set1_epi32(src.pitch)), x);
+    __m256i idx = _mm256_add_epi32(RowStart(y, src.pitch), x);
     return _mm256_i32gather_epi32(reinterpret_cast<const int*>(src.pixels), idx, 4);
 }
 
@@ -251,22 +269,36 @@ __attribute__((always_inline)) inline void SpanRow(uint32_t* d, int n, int64_t u
             __m256i any = _mm256_or_si256(slo, shi);
             if (_mm256_testz_si256(any, any)) continue;
         }
-        __m256i dst = LoadTarget(d + i);
-        __m256i out = BlendUnpacked<Mode, Tint>(slo, shi, dst, c);
+        __m256i out;
+        if constexpr (Mode == 0 && !Tint && Opaque) {
+            // Blend none of solid texels: the texel replaces the pixel, whatever was there.
+            out = _mm256_or_si256(_mm256_packus_epi16(slo, shi), opaque);
+        } else {
+            out = BlendUnpacked<Mode, Tint>(slo, shi, LoadTarget(d + i), c);
+        }
         if (i + 8 <= n)
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), out);
         else
             StoreTail(d + i, TailMask(n - i), out);
     }
-    (void)opaque;
 }
+
+constexpr int kPrefetchRows = 4;
 
 template <int Mode, bool Tint, bool Opaque, bool Bilinear>
 void SpanRows(const SpanRun* runs, int count, int64_t du, int64_t dv, const SpanSource& src,
               const BlendContext& bc) {
     const Consts c = MakeConsts(bc);
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i) {
+        // Rows of a small picture touch lines of the target far apart, too far for the processor to
+        // guess: fetch a later row's ends while this one is drawn.
+        if (i + kPrefetchRows < count) {
+            const SpanRun& ahead = runs[i + kPrefetchRows];
+            _mm_prefetch(reinterpret_cast<const char*>(ahead.d), _MM_HINT_T0);
+            _mm_prefetch(reinterpret_cast<const char*>(ahead.d + ahead.n - 1), _MM_HINT_T0);
+        }
         SpanRow<Mode, Tint, Opaque, Bilinear>(runs[i].d, runs[i].n, runs[i].u, runs[i].v, du, dv, src, c);
+    }
 }
 
 template <int Mode, bool Tint>
@@ -296,18 +328,23 @@ SpanFn PickSpan(bool transparent, bool bilinear) {
     return bilinear ? SpanRows<Mode, Tint, true, true> : SpanRows<Mode, Tint, true, false>;
 }
 
-#define BY_MODE(PICK, ...)                                                            \
-    switch (c.mode) {                                                                 \
-        case 1:                                                                       \
-            return c.tint ? PICK<1, true>(__VA_ARGS__) : PICK<1, false>(__VA_ARGS__); \
-        case 2:                                                                       \
-            return c.tint ? PICK<2, true>(__VA_ARGS__) : PICK<2, false>(__VA_ARGS__); \
-        case 3:                                                                       \
-            return c.tint ? PICK<3, true>(__VA_ARGS__) : PICK<3, false>(__VA_ARGS__); \
-        case 4:                                                                       \
-            return c.tint ? PICK<4, true>(__VA_ARGS__) : PICK<4, false>(__VA_ARGS__); \
-        default:                                                                      \
-            return c.tint ? PICK<0, true>(__VA_ARGS__) : PICK<0, false>(__VA_ARGS__); \
+#define BY_MODE(PICK, ...)                                                                          \
+    switch (c.mode) {                                                                               \
+        case 1:                                                                                     \
+            return c.tint ? PICK<1, true>(__VA_ARGS__) : PICK<1, false>(__VA_ARGS__);               \
+        case 2:                                                                                     \
+            return c.tint ? PICK<2, true>(__VA_ARGS__) : PICK<2, false>(__VA_ARGS__);               \
+        case 3:                                                                                     \
+            return c.tint ? PICK<3, true>(__VA_ARGS__) : PICK<3, false>(__VA_ARGS__);               \
+        case 4:                                                                                     \
+            return c.tint ? PICK<4, true>(__VA_ARGS__) : PICK<4, false>(__VA_ARGS__);               \
+        case kAddFull:                                                                              \
+            return c.tint ? PICK<kAddFull, true>(__VA_ARGS__) : PICK<kAddFull, false>(__VA_ARGS__); \
+        case kSubtractFull:                                                                         \
+            return c.tint ? PICK<kSubtractFull, true>(__VA_ARGS__)                                  \
+                          : PICK<kSubtractFull, false>(__VA_ARGS__);                                \
+        default:                                                                                    \
+            return c.tint ? PICK<0, true>(__VA_ARGS__) : PICK<0, false>(__VA_ARGS__);               \
     }
 
 template <int Mode, bool Tint>

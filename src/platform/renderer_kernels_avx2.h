@@ -5,7 +5,8 @@
 namespace render::kernels::avx2 {
 
 BlitFn SelectBlit(const BlendContext& c, bool transparent, bool mirror);
-// Needs a texture of at least 2 x 2 when bilinear, and texel positions within +-32767.
+// Needs a texture of at least 2 x 2 when bilinear, sizes and pitch up to 16384, and texel positions
+// within +-32767.
 SpanFn SelectSpan(const BlendContext& c, bool transparent, bool bilinear);
 FillFn SelectFill(const BlendContext& c);
 
