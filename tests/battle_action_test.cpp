@@ -269,4 +269,27 @@ TEST_F(BattleActionTest, FactoriesRefuseIdsWithoutAClass) {
     EXPECT_EQ(battle->enemyGauge[3], 5000);
 }
 
+TEST_F(BattleActionTest, AStrayActorSlotNeverIndexesTheFormationOrTheEnemies) {
+    // The slot is written by the battle itself; a damaged value must cost nothing and hit with a
+    // caster of no strength rather than read past the tables.
+    for (int32_t side : {BattleSide::party, BattleSide::enemy}) {
+        for (int slot : {-1, 12, 40000, -40000}) {
+            SCOPED_TRACE(slot);
+            CEnemy* e = AddEnemy(0, 1000);
+            const int sp = party->chara[0]->sp;
+            Start(0);
+            battle->actorSide = side;
+            battle->actorSlot = slot;
+            battle->ResolveSpell();
+            EXPECT_EQ(party->chara[0]->sp, sp);
+            battle->actionFrame = 0;
+            battle->resolveStep = ResolveStep::damage;
+            battle->ResolveSpell();
+            EXPECT_EQ(e->hp, 1000);
+            battle->resolveStep = ResolveStep::animation;
+            battle->actionFrame = 0;
+        }
+    }
+}
+
 }  // namespace

@@ -206,6 +206,10 @@ class CBattle {
     void SwapMember(int front, int reserve);
     void EnemyTurn();
     void ResolveSpell();
+    // The acting member's roster index (255 when the actor slot holds nobody) and the acting enemy
+    // (null when none): a stray actor slot never indexes the formation or the enemy slots.
+    int ActorRosterIndex() const;
+    CEnemy* ActingEnemy() const;
     void ApplyAfterEffects();
     void Victory();
     void GameOver();

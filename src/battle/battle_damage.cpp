@@ -111,21 +111,32 @@ void CBattle::MarkTargets() {
     for (int i = 0; i < 4; ++i) hit[i] = targeted[i];
 }
 
+int CBattle::ActorRosterIndex() const {
+    if (actorSide != BattleSide::party || actorSlot < 0 || actorSlot >= 12) return 255;
+    return party->formation[actorSlot];
+}
+
+CEnemy* CBattle::ActingEnemy() const {
+    if (actorSide == BattleSide::party || actorSlot < 0 || actorSlot >= 4) return nullptr;
+    return enemy[actorSlot];
+}
+
 void CBattle::DealDamage() {
     Fighter caster{};
-    const int32_t* casterBuff = nullptr;
+    static constexpr int32_t kNoBuff[12] = {};  // what a cleared slot holds
+    const int32_t* casterBuff = kNoBuff;
     if (actorSide == BattleSide::party) {
-        const int k = party->formation[actorSlot];
+        const int k = ActorRosterIndex();
         if (k >= 0 && k < 40) {
             CChara* c = party->chara[k];
             caster = {&c->hp, c->maxHp, c->atk, c->def, c->mag, c->mnd, c->elementResist};
         }
-        casterBuff = partyBuff[actorSlot];
+        if (actorSlot >= 0 && actorSlot < 12) casterBuff = partyBuff[actorSlot];
     } else {
-        if (CEnemy* e = enemy[actorSlot]) {
+        if (CEnemy* e = ActingEnemy()) {
             caster = {&e->hp, e->maxHp, e->atk, e->def, e->mag, e->mnd, e->elementResist};
         }
-        casterBuff = enemyBuff[actorSlot];
+        if (actorSlot >= 0 && actorSlot < 4) casterBuff = enemyBuff[actorSlot];
     }
     const bool partySide = TargetsOnPartySide();
     const CSpell& s = *currentSpell;
@@ -195,7 +206,7 @@ void CBattle::RemoveEnemy(int slot) {
 
 void CBattle::EnemyTurn() {
     CSpell* before = currentSpell;
-    if (CEnemy* e = enemy[actorSlot]) e->SelectAction();
+    if (CEnemy* e = ActingEnemy()) e->SelectAction();
     if (currentSpell == nullptr || currentSpell == before) {
         // Turn logic that chose nothing still uses the turn: a plain attack on the
         // first member standing.
@@ -255,9 +266,9 @@ void CBattle::ResolveSpell() {
         case ResolveStep::animation:
             if (actionFrame == 0) {
                 if (actorSide == BattleSide::party) {
-                    const int k = party->formation[actorSlot];
+                    const int k = ActorRosterIndex();
                     if (k >= 0 && k < 40) party->chara[k]->sp -= currentSpell->spCost;
-                } else if (CEnemy* e = enemy[actorSlot]) {
+                } else if (CEnemy* e = ActingEnemy()) {
                     e->mp -= currentSpell->spCost;
                 }
                 MarkTargets();
