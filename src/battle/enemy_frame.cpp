@@ -59,6 +59,8 @@ bool Holds(Turn& turn, const Condition& c) {
             return WorkAt(e, c.index) == c.value;
         case Test::workAtMost:
             return WorkAt(e, c.index) <= c.value;
+        case Test::workAtLeast:
+            return WorkAt(e, c.index) >= c.value;
         case Test::workMultipleOf:
             return c.value != 0 && WorkAt(e, c.index) % c.value == 0;
         case Test::workModIs:

@@ -98,6 +98,7 @@ enum class Test : uint8_t {
     always,
     workIs,          // work[index] == value
     workAtMost,      // work[index] <= value
+    workAtLeast,     // work[index] >= value
     workMultipleOf,  // work[index] is a multiple of value
     workModIs,       // work[index] mod value == extra
     workPhaseIs,     // (work[index] / value) mod 2 == extra
@@ -124,6 +125,9 @@ constexpr Condition WorkIs(int index, int value) {
 }
 constexpr Condition WorkAtMost(int index, int value) {
     return {.test = Test::workAtMost, .index = index, .value = value};
+}
+constexpr Condition WorkAtLeast(int index, int value) {
+    return {.test = Test::workAtLeast, .index = index, .value = value};
 }
 constexpr Condition WorkMultipleOf(int index, int n) {
     return {.test = Test::workMultipleOf, .index = index, .value = n};
