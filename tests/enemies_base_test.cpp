@@ -125,8 +125,7 @@ TEST(FrontTarget, EmptySlotReportsNoTarget) {
 TEST(StandInEnemy, AttacksTheOnlyFrontMemberWithThePlainAttack) {
     ContentRig rig;
     rig.SetFront(255, 255, 7, 255);
-    std::unique_ptr<CEnemy> e = MakeEnemy(5, &rig.battle);
-    ASSERT_NE(e, nullptr);
+    std::unique_ptr<CEnemy> e = std::make_unique<CEnemyStandIn>(&rig.battle, 5);
     rig.battle.actorSide = BattleSide::enemy;
     rig.battle.actorSlot = 0;
     for (int turn = 0; turn < 5; ++turn) {

@@ -18,7 +18,7 @@ struct IdRange {
     int last;
 };
 // Enemy ids whose own rows or classes are written; grows as the roster is built.
-const std::vector<IdRange> kBuiltEnemies = {};
+const std::vector<IdRange> kBuiltEnemies = {{0, 91}};
 
 TEST(Ledger, ListsEveryIdWithAClassOnceAndInOrder) {
     StartHeadlessLibraryOnceForContent();
