@@ -10,11 +10,15 @@
 #include "battle/factories.h"
 #include "battle/ledger.h"
 #include "enemies/enemy_stand_in.h"
-#include "support/enemy_turn_table.h"
+#include "support/enemy_turns.h"
 
 namespace {
 
-constexpr int X = kNoMember;
+constexpr int X = kNone;
+// A chance drawn by PickRandom(99).
+constexpr Draw C(int lo, int hi) {
+    return {99, lo, hi};
+}
 constexpr int U = kUntouchedTarget;
 
 TEST(EnemiesFloors11To12, RowsHoldTheirStatistics) {
@@ -85,7 +89,7 @@ TEST(EnemiesFloors11To12, EveryIdIsBuiltWithANameOfItsOwn) {
 }
 
 TEST(EnemiesFloors11To12, RegularsChooseByTheirBands) {
-    ExpectTurns({
+    const TurnCase cases[] = {
         // The wardens' 45/80/95 picks; with only slot 3 standing the whole pass starts again.
         {.id = 92, .draws = {R(0, 24), T(0, 44)}, .skill = 111, .target = 0},
         {.id = 92, .draws = {R(25, 64), T(45, 79)}, .skill = 127, .target = 1},
@@ -124,28 +128,31 @@ TEST(EnemiesFloors11To12, RegularsChooseByTheirBands) {
         {.id = 101, .draws = {R(35, 69)}, .skill = 303, .target = 0},
         {.id = 101, .draws = {R(70, 99)}, .skill = 302, .target = 2, .front = {X, X, 2, 3}},
         {.id = 102, .draws = {R(0, 99), T(50, 84)}, .skill = 0, .target = 1},
-    });
+    };
+    for (const TurnCase& c : cases) CheckTurnCase(c);
 }
 
 TEST(EnemiesFloors11To12, TheMagistrateWeighsTheTriosWeakness) {
     const int full = 120000;
-    ExpectTurns({
+    const TurnCase cases[] = {
         // Three lowered modifiers among slots 0 to 2: skill 309 on its own side.
         {.id = 104,
          .draws = {R(0, 99)},
          .skill = 309,
          .target = 0,
-         .others = {0, full, full, kNoEnemy},
-         .workAfter = {{3, 3}},
-         .enemyBuffs = {{0, 0, -5}, {1, 3, -1}, {2, 5, -20}, {2, 6, -20}}},
+         .partners = 0b0110,
+         .partnerHp = full,
+         .buffs = {{0, 0, -5}, {1, 3, -1}, {2, 5, -20}, {2, 6, -20}},
+         .after = {{3, 3}}},
         // Two of them (the one in slot 3 and the cold modifier do not count): its table.
         {.id = 104,
          .draws = {R(25, 49)},
          .skill = 308,
          .target = 0,
-         .others = {0, full, full, full},
-         .workAfter = {{3, 2}},
-         .enemyBuffs = {{0, 0, -5}, {1, 3, -1}, {3, 1, -20}, {2, 7, -20}}},
+         .partners = 0b1110,
+         .partnerHp = full,
+         .buffs = {{0, 0, -5}, {1, 3, -1}, {3, 1, -20}, {2, 7, -20}},
+         .after = {{3, 2}}},
         // Slot 1 empty: a 40 % chance of 312, drawn only then.
         {.id = 104, .draws = {R(50, 74), C(0, 39)}, .skill = 312, .target = 0},
         {.id = 104, .draws = {R(50, 74), C(40, 99)}, .skill = 310, .target = 0},
@@ -155,58 +162,68 @@ TEST(EnemiesFloors11To12, TheMagistrateWeighsTheTriosWeakness) {
          .skill = 312,
          .target = 0,
          .work = {{4, 1}},
-         .others = {0, full, kNoEnemy, kNoEnemy},
-         .workAfter = {{4, 0}}},
+         .partners = 0b0010,
+         .partnerHp = full,
+         .after = {{4, 0}}},
         // Guard (123 on itself) below 40,000 HP while slot 1 stands.
         {.id = 104,
          .draws = {R(75, 99), C(0, 9)},
          .skill = 123,
          .target = 0,
          .hp = 39999,
-         .others = {0, full, kNoEnemy, kNoEnemy},
-         .workAfter = {{4, 1}}},
+         .partners = 0b0010,
+         .partnerHp = full,
+         .after = {{4, 1}}},
         {.id = 104,
          .draws = {R(75, 99), C(10, 99)},
          .skill = 311,
          .target = 0,
          .hp = 39999,
-         .others = {0, full, kNoEnemy, kNoEnemy}},
+         .partners = 0b0010,
+         .partnerHp = full},
         {.id = 104,
          .draws = {R(0, 24), T(50, 84)},
          .skill = 133,
          .target = 1,
-         .others = {0, full, kNoEnemy, kNoEnemy}},
-    });
+         .partners = 0b0010,
+         .partnerHp = full},
+    };
+    for (const TurnCase& c : cases) CheckTurnCase(c);
 }
 
 TEST(EnemiesFloors11To12, TheChaplainHealsTheTrioAndGuards) {
     const int full = 240000;
-    ExpectTurns({
+    const TurnCase cases[] = {
         {.id = 105,
          .draws = {R(0, 99)},
          .skill = 317,
          .target = 0,
          .work = {{3, 1}},
-         .others = {full, 0, full, kNoEnemy},
+         .partners = 0b0101,
+         .partnerHp = full,
          .actorSlot = 1,
-         .workAfter = {{3, 0}}},
+         .after = {{3, 0}}},
         {.id = 105,
          .draws = {R(0, 99), C(0, 39)},
          .skill = 317,
          .target = 0,
-         .others = {kNoEnemy, 0, full, kNoEnemy},
+         .partners = 0b0100,
+         .partnerHp = full,
          .actorSlot = 1},
         {.id = 105,
          .draws = {R(0, 99), C(0, 39)},
          .skill = 316,
          .target = 0,
-         .others = {79999, 0, full, kNoEnemy},
+         .partners = 0b0101,
+         .partnerHp = 79999,
          .actorSlot = 1},
+        // Slot 0 at 119,999 HP is above 80,000; slot 2 is below 120,000.
         {.id = 105,
          .draws = {R(0, 99), C(0, 24)},
          .skill = 316,
          .target = 2,
-         .others = {80000, 0, 119999, kNoEnemy},
+         .partners = 0b0101,
+         .partnerHp = 119999,
          .actorSlot = 1},
         // No enemy in slot 2: nothing drawn for it; its own guard below 60,000 HP.
         {.id = 105,
@@ -214,100 +231,115 @@ TEST(EnemiesFloors11To12, TheChaplainHealsTheTrioAndGuards) {
          .skill = 123,
          .target = 1,
          .hp = 59999,
-         .others = {full, 0, kNoEnemy, kNoEnemy},
+         .partners = 0b0001,
+         .partnerHp = full,
          .actorSlot = 1,
-         .workAfter = {{3, 1}}},
+         .after = {{3, 1}}},
         {.id = 105,
          .draws = {R(0, 19), T(25, 49)},
          .skill = 170,
          .target = 1,
-         .others = {full, 0, full, kNoEnemy},
+         .partners = 0b0101,
+         .partnerHp = full,
          .actorSlot = 1},
         {.id = 105,
          .draws = {R(20, 39)},
          .skill = 165,
          .target = 1,
          .front = {X, 1, 2, 3},
-         .others = {full, 0, full, kNoEnemy},
+         .partners = 0b0101,
+         .partnerHp = full,
          .actorSlot = 1},
         {.id = 105,
          .draws = {R(40, 59), T(0, 49)},
          .skill = 313,
          .target = 0,
-         .others = {full, 0, full, kNoEnemy},
+         .partners = 0b0101,
+         .partnerHp = full,
          .actorSlot = 1},
         {.id = 105,
          .draws = {R(60, 79)},
          .skill = 314,
          .target = 0,
-         .others = {full, 0, full, kNoEnemy},
+         .partners = 0b0101,
+         .partnerHp = full,
          .actorSlot = 1},
         {.id = 105,
          .draws = {R(80, 99)},
          .skill = 315,
          .target = 0,
-         .others = {full, 0, full, kNoEnemy},
+         .partners = 0b0101,
+         .partnerHp = full,
          .actorSlot = 1},
-    });
+    };
+    for (const TurnCase& c : cases) CheckTurnCase(c);
 }
 
 TEST(EnemiesFloors11To12, TheHeadsmanCountsPassesAndGuardsOnce) {
     const int full = 180000;
-    ExpectTurns({
+    const TurnCase cases[] = {
         {.id = 106,
          .draws = {R(0, 99)},
          .skill = 193,
          .target = 0,
          .work = {{5, 1}},
-         .others = {full, full, 0, kNoEnemy},
+         .partners = 0b0011,
+         .partnerHp = full,
          .actorSlot = 2,
-         .workAfter = {{5, 0}, {3, 1}}},
+         .after = {{5, 0}, {3, 1}}},
         {.id = 106,
          .draws = {R(0, 99)},
          .skill = 196,
          .target = 2,
          .work = {{3, 7}},
-         .others = {full, full, 0, kNoEnemy},
+         .partners = 0b0011,
+         .partnerHp = full,
          .actorSlot = 2},
         {.id = 106,
          .draws = {R(0, 99)},
          .skill = 123,
          .target = 2,
          .hp = 39999,
-         .others = {full, full, 0, kNoEnemy},
+         .partners = 0b0011,
+         .partnerHp = full,
          .actorSlot = 2,
-         .workAfter = {{4, 1}, {5, 1}}},
+         .after = {{4, 1}, {5, 1}}},
         {.id = 106,
          .draws = {R(80, 84)},
          .skill = 150,
          .target = U,
          .hp = 39999,
          .work = {{4, 1}},
-         .others = {full, full, 0, kNoEnemy},
+         .partners = 0b0011,
+         .partnerHp = full,
          .actorSlot = 2},
         {.id = 106,
          .draws = {R(0, 99), C(0, 39)},
          .skill = 193,
          .target = 0,
-         .others = {full, kNoEnemy, 0, kNoEnemy},
+         .partners = 0b0001,
+         .partnerHp = full,
          .actorSlot = 2},
         {.id = 106,
          .draws = {R(0, 34), T(0, 49)},
          .skill = 194,
          .target = 0,
-         .others = {full, full, 0, kNoEnemy},
+         .partners = 0b0011,
+         .partnerHp = full,
          .actorSlot = 2},
         {.id = 106,
          .draws = {R(35, 79)},
          .skill = 192,
          .target = U,
-         .others = {full, full, 0, kNoEnemy},
+         .partners = 0b0011,
+         .partnerHp = full,
          .actorSlot = 2},
         {.id = 106,
          .draws = {R(85, 99)},
          .skill = 195,
          .target = U,
-         .others = {full, full, 0, kNoEnemy},
+         .partners = 0b0011,
+         .partnerHp = full,
          .actorSlot = 2},
         // A failed pick counts as a pass: the eighth comes within this turn.
         {.id = 106,
@@ -316,18 +348,20 @@ TEST(EnemiesFloors11To12, TheHeadsmanCountsPassesAndGuardsOnce) {
          .target = 2,
          .front = {X, 1, 2, 3},
          .work = {{3, 6}},
-         .others = {full, full, 0, kNoEnemy},
+         .partners = 0b0011,
+         .partnerHp = full,
          .actorSlot = 2,
-         .workAfter = {{3, 8}}},
-    });
+         .after = {{3, 8}}},
+    };
+    for (const TurnCase& c : cases) CheckTurnCase(c);
 }
 
 TEST(EnemiesFloors11To12, TheEmberWardensWalkTheirCycleWithoutARoll) {
-    ExpectTurns({
-        {.id = 107, .draws = {}, .skill = 144, .target = U, .workAfter = {{3, 1}}},
-        {.id = 107, .draws = {T(0, 49)}, .skill = 104, .target = 0, .work = {{3, 1}}, .workAfter = {{3, 2}}},
-        {.id = 107, .draws = {T(85, 96)}, .skill = 111, .target = 2, .work = {{3, 2}}, .workAfter = {{3, 3}}},
-        {.id = 110, .draws = {T(50, 84)}, .skill = 104, .target = 1, .work = {{3, 3}}, .workAfter = {{3, 0}}},
+    const TurnCase cases[] = {
+        {.id = 107, .draws = {}, .skill = 144, .target = U, .after = {{3, 1}}},
+        {.id = 107, .draws = {T(0, 49)}, .skill = 104, .target = 0, .work = {{3, 1}}, .after = {{3, 2}}},
+        {.id = 107, .draws = {T(85, 96)}, .skill = 111, .target = 2, .work = {{3, 2}}, .after = {{3, 3}}},
+        {.id = 110, .draws = {T(50, 84)}, .skill = 104, .target = 1, .work = {{3, 3}}, .after = {{3, 0}}},
         // An empty step-1 pick: the same turn performs step 2.
         {.id = 107,
          .draws = {T(0, 49), T(50, 84)},
@@ -335,81 +369,80 @@ TEST(EnemiesFloors11To12, TheEmberWardensWalkTheirCycleWithoutARoll) {
          .target = 1,
          .front = {X, 1, 2, 3},
          .work = {{3, 1}},
-         .workAfter = {{3, 3}}},
-    });
+         .after = {{3, 3}}},
+    };
+    for (const TurnCase& c : cases) CheckTurnCase(c);
 }
 
 TEST(EnemiesFloors11To12, TheColossusChangesBelowAMillion) {
-    ExpectTurns({
+    const TurnCase cases[] = {
         {.id = 108, .draws = {R(0, 24)}, .skill = 140, .target = 0},
         {.id = 108, .draws = {R(25, 49)}, .skill = 322, .target = 0},
         {.id = 108, .draws = {R(50, 74)}, .skill = 199, .target = 0},
         {.id = 108, .draws = {R(75, 99)}, .skill = 324, .target = 0, .hp = 1000000},
         {.id = 108, .draws = {R(0, 99)}, .skill = 321, .target = 0, .hp = 999999},
-    });
+    };
+    for (const TurnCase& c : cases) CheckTurnCase(c);
 }
 
 TEST(EnemiesFloors11To12, TheUnboundColossusRunsItsChains) {
-    ExpectTurns({
+    const TurnCase cases[] = {
         // Sweep chain (phase 4): two sure turns of 325, then a 50 % chance to go on, ending with 326.
-        {.id = 109, .draws = {R(0, 99)}, .skill = 325, .target = 0, .work = {{3, 4}}, .workAfter = {{4, 1}}},
+        {.id = 109, .draws = {R(0, 99)}, .skill = 325, .target = 0, .work = {{3, 4}}, .after = {{4, 1}}},
         {.id = 109,
          .draws = {R(0, 99), C(0, 49)},
          .skill = 325,
          .target = 0,
          .work = {{3, 4}, {4, 2}},
-         .workAfter = {{4, 3}, {3, 4}}},
+         .after = {{4, 3}, {3, 4}}},
         {.id = 109,
          .draws = {R(0, 99), C(50, 99)},
          .skill = 326,
          .target = 0,
          .work = {{3, 12}, {4, 5}},
-         .workAfter = {{4, 0}, {3, 13}}},
+         .after = {{4, 0}, {3, 13}}},
         {.id = 109,
          .draws = {R(0, 99)},
          .skill = 326,
          .target = 0,
          .work = {{3, 4}, {4, 6}},
-         .workAfter = {{4, 0}, {3, 5}}},
+         .after = {{4, 0}, {3, 5}}},
         // Strike chain (phase 0): 327 on the first member every turn.
-        {.id = 109,
-         .draws = {R(0, 99)},
-         .skill = 327,
-         .target = 1,
-         .front = {X, 1, 2, 3},
-         .workAfter = {{4, 1}}},
+        {.id = 109, .draws = {R(0, 99)}, .skill = 327, .target = 1, .front = {X, 1, 2, 3}, .after = {{4, 1}}},
         {.id = 109,
          .draws = {R(0, 99), C(0, 49)},
          .skill = 327,
          .target = 0,
          .work = {{3, 8}, {4, 3}},
-         .workAfter = {{4, 4}, {3, 8}}},
+         .after = {{4, 4}, {3, 8}}},
         {.id = 109,
          .draws = {R(0, 99), C(50, 99)},
          .skill = 327,
          .target = 0,
          .work = {{4, 3}},
-         .workAfter = {{4, 0}, {3, 1}}},
+         .after = {{4, 0}, {3, 1}}},
         {.id = 109,
          .draws = {R(0, 99)},
          .skill = 327,
          .target = 0,
          .work = {{3, 16}, {4, 6}},
-         .workAfter = {{4, 0}, {3, 17}}},
+         .after = {{4, 0}, {3, 17}}},
         // Plain phases.
-        {.id = 109, .draws = {R(0, 24)}, .skill = 319, .target = 0, .work = {{3, 1}}, .workAfter = {{3, 2}}},
-        {.id = 109, .draws = {R(25, 49)}, .skill = 140, .target = 0, .work = {{3, 7}}, .workAfter = {{3, 8}}},
+        {.id = 109, .draws = {R(0, 24)}, .skill = 319, .target = 0, .work = {{3, 1}}, .after = {{3, 2}}},
+        {.id = 109, .draws = {R(25, 49)}, .skill = 140, .target = 0, .work = {{3, 7}}, .after = {{3, 8}}},
         {.id = 109, .draws = {R(50, 99)}, .skill = 324, .target = 0, .work = {{3, 5}}},
-    });
+    };
+    for (const TurnCase& c : cases) CheckTurnCase(c);
 }
 
 TEST(EnemiesFloors11To12, TheGutterImp) {
-    ExpectTurns({
+    const TurnCase cases[] = {
         {.id = 111, .draws = {R(0, 24), T(97, 99)}, .skill = 125, .target = 3},
         {.id = 111, .draws = {R(25, 49)}, .skill = 166, .target = 0},
         {.id = 111, .draws = {R(50, 74)}, .skill = 155, .target = 0},
         {.id = 111, .draws = {R(75, 99)}, .skill = 138, .target = 1, .front = {X, 1, X, X}},
-    });
+    };
+    for (const TurnCase& c : cases) CheckTurnCase(c);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Enemies 112 to 135 (fathoms 13 to 15 and their bosses): rows and turn logic under chosen draws.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <set>
 #include <string>
@@ -11,11 +12,15 @@
 #include "battle/factories.h"
 #include "battle/ledger.h"
 #include "enemies/enemy_stand_in.h"
-#include "support/enemy_turn_table.h"
+#include "support/enemy_turns.h"
 
 namespace {
 
-constexpr int X = kNoMember;
+constexpr int X = kNone;
+// A chance drawn by PickRandom(99).
+constexpr Draw C(int lo, int hi) {
+    return {99, lo, hi};
+}
 constexpr int U = kUntouchedTarget;
 
 TEST(EnemiesFloors13To15, RowsHoldTheirStatistics) {
@@ -71,7 +76,7 @@ TEST(EnemiesFloors13To15, EveryIdIsBuiltWithANameOfItsOwn) {
 }
 
 TEST(EnemiesFloors13To15, RegularsChooseByTheirBands) {
-    ExpectTurns({
+    const TurnCase cases[] = {
         {.id = 112, .draws = {R(0, 49), T(75, 99)}, .skill = 164, .target = 3},
         {.id = 112, .draws = {R(50, 99), T(0, 24)}, .skill = 165, .target = 0},
         {.id = 113, .draws = {R(25, 64), T(80, 94)}, .skill = 127, .target = 2},
@@ -111,12 +116,13 @@ TEST(EnemiesFloors13To15, RegularsChooseByTheirBands) {
         {.id = 127, .draws = {R(30, 59), T(85, 96)}, .skill = 111, .target = 2},
         {.id = 127, .draws = {R(60, 79)}, .skill = 333, .target = 0},
         {.id = 127, .draws = {R(80, 99)}, .skill = 177, .target = 0},
-    });
+    };
+    for (const TurnCase& c : cases) CheckTurnCase(c);
 }
 
 TEST(EnemiesFloors13To15, TheStormRegentTurnsThreeSteps) {
-    ExpectTurns({
-        {.id = 125, .draws = {R(0, 14)}, .skill = 129, .target = 0, .workAfter = {{3, 1}}},
+    const TurnCase cases[] = {
+        {.id = 125, .draws = {R(0, 14)}, .skill = 129, .target = 0, .after = {{3, 1}}},
         {.id = 125, .draws = {R(15, 29)}, .skill = 124, .target = 0},
         {.id = 125, .draws = {R(30, 44)}, .skill = 152, .target = 0},
         {.id = 125, .draws = {R(45, 59)}, .skill = 153, .target = 0},
@@ -133,12 +139,13 @@ TEST(EnemiesFloors13To15, TheStormRegentTurnsThreeSteps) {
          .target = 1,
          .front = {X, 1, 2, 3},
          .work = {{3, 1}},
-         .workAfter = {{3, 3}}},
-    });
+         .after = {{3, 3}}},
+    };
+    for (const TurnCase& c : cases) CheckTurnCase(c);
 }
 
 TEST(EnemiesFloors13To15, TheChoirMotherJudgesByHp) {
-    ExpectTurns({
+    const TurnCase cases[] = {
         {.id = 126, .draws = {R(0, 99)}, .skill = 332, .target = 0, .hp = 100000},
         {.id = 126,
          .draws = {R(0, 32), T(25, 49)},
@@ -169,12 +176,13 @@ TEST(EnemiesFloors13To15, TheChoirMotherJudgesByHp) {
         {.id = 126, .draws = {R(40, 59)}, .skill = 113, .target = 0, .work = {{3, 3}}},
         {.id = 126, .draws = {R(60, 79)}, .skill = 155, .target = 0, .work = {{3, 3}}},
         {.id = 126, .draws = {R(80, 99)}, .skill = 198, .target = 0, .work = {{3, 3}}},
-    });
+    };
+    for (const TurnCase& c : cases) CheckTurnCase(c);
 }
 
 TEST(EnemiesFloors13To15, TheLanternKingKeepsANineStepCycle) {
-    ExpectTurns({
-        {.id = 128, .draws = {R(0, 99), T(0, 49)}, .skill = 336, .target = 0, .workAfter = {{3, 1}}},
+    const TurnCase cases[] = {
+        {.id = 128, .draws = {R(0, 99), T(0, 49)}, .skill = 336, .target = 0, .after = {{3, 1}}},
         {.id = 128, .draws = {R(0, 99), T(85, 96)}, .skill = 336, .target = 2, .work = {{3, 3}}},
         {.id = 128, .draws = {R(0, 29)}, .skill = 140, .target = 0, .hp = 200001, .work = {{3, 2}}},
         {.id = 128, .draws = {R(30, 59)}, .skill = 142, .target = 0, .hp = 200001, .work = {{3, 5}}},
@@ -200,22 +208,23 @@ TEST(EnemiesFloors13To15, TheLanternKingKeepsANineStepCycle) {
          .target = 1,
          .front = {X, 1, 2, 3},
          .work = {{3, 1}},
-         .workAfter = {{3, 3}}},
-    });
+         .after = {{3, 3}}},
+    };
+    for (const TurnCase& c : cases) CheckTurnCase(c);
 }
 
 TEST(EnemiesFloors13To15, TheFurnaceLeviathanTurns) {
     const int max = 1000000;
-    ExpectTurns({
+    const TurnCase cases[] = {
         // Its first turn is 344 even below 700,000 HP.
-        {.id = 129, .draws = {R(0, 99)}, .skill = 344, .target = 0, .hp = 500000, .workAfter = {{3, 1}}},
+        {.id = 129, .draws = {R(0, 99)}, .skill = 344, .target = 0, .hp = 500000, .after = {{3, 1}}},
         {.id = 129,
          .draws = {R(0, 99)},
          .skill = 345,
          .target = 0,
          .hp = 699999 - 12000,
          .work = {{3, 1}},
-         .workAfter = {{4, 1}}},
+         .after = {{4, 1}}},
         {.id = 129, .draws = {R(0, 99)}, .skill = 343, .target = 0, .work = {{3, 5}, {4, 1}}},
         {.id = 129,
          .draws = {R(0, 99)},
@@ -223,29 +232,13 @@ TEST(EnemiesFloors13To15, TheFurnaceLeviathanTurns) {
          .target = 2,
          .front = {X, X, 2, 3},
          .work = {{3, 5}, {4, 1}}},
-        // Slowed, with a member whose attack and magic are not lowered.
-        {.id = 129,
-         .draws = {R(0, 19)},
-         .skill = 341,
-         .target = 0,
-         .work = {{3, 1}},
-         .enemyBuffs = {{0, 4, -15}},
-         .partyBuffs = {{0, 0, -1}, {2, 0, 0}, {2, 2, 0}}},
-        // Slowed, but every member has attack or magic lowered: its table.
-        {.id = 129,
-         .draws = {R(0, 19), T(50, 84)},
-         .skill = 340,
-         .target = 1,
-         .work = {{3, 1}},
-         .enemyBuffs = {{0, 4, -15}},
-         .partyBuffs = {{0, 0, -1}, {1, 2, -1}, {2, 0, -1}, {3, 2, -10}}},
         {.id = 129,
          .draws = {R(0, 19), T(50, 84)},
          .skill = 340,
          .target = 1,
          .hp = max,
          .work = {{3, 1}},
-         .enemyBuffs = {{0, 4, -14}}},
+         .buffs = {{0, 4, -14}}},
         {.id = 129, .draws = {R(20, 29)}, .skill = 341, .target = 0, .work = {{3, 1}}},
         {.id = 129, .draws = {R(30, 49)}, .skill = 342, .target = 0, .work = {{3, 1}}},
         {.id = 129, .draws = {R(50, 69)}, .skill = 132, .target = 0, .work = {{3, 1}}},
@@ -257,8 +250,40 @@ TEST(EnemiesFloors13To15, TheFurnaceLeviathanTurns) {
          .target = 1,
          .front = {X, 1, 2, 3},
          .work = {{3, 1}},
-         .workAfter = {{3, 3}}},
-    });
+         .after = {{3, 3}}},
+    };
+    for (const TurnCase& c : cases) CheckTurnCase(c);
+}
+
+// Slowed (its speed modifier at -15 or below) while a front member has neither attack nor magic
+// lowered: skill 341 in place of its table.
+TEST(EnemiesFloors13To15, TheFurnaceLeviathanAnswersASlowWithTheParty) {
+    struct Case {
+        int spdBuff;
+        std::vector<std::array<int, 3>> partyBuffs;  // front slot, BuffIndex, value
+        int skill;
+    };
+    const Case cases[] = {
+        {-15, {{0, BuffIndex::atk, -1}, {2, BuffIndex::atk, 0}, {2, BuffIndex::mag, 0}}, 341},
+        {-15,
+         {{0, BuffIndex::atk, -1},
+          {1, BuffIndex::mag, -1},
+          {2, BuffIndex::atk, -1},
+          {3, BuffIndex::mag, -10}},
+         340},
+        {-14, {}, 340},
+    };
+    for (const Case& c : cases) {
+        ContentRig rig;
+        rig.SetFront(0, 1, 2, 3);
+        const std::unique_ptr<CEnemy> e = MakeEnemy(129, &rig.battle);
+        e->work[3] = 1;
+        rig.battle.enemyBuff[0][BuffIndex::spd] = c.spdBuff;
+        for (const auto& b : c.partyBuffs) rig.battle.partyBuff[b[0]][b[1]] = b[2];
+        const TurnResult r = PlayTurn(rig, *e, std::vector<Draw>{R(0, 19), T(50, 84)});
+        EXPECT_EQ(r.skill, c.skill) << c.spdBuff;
+        EXPECT_EQ(r.target, c.skill == 341 ? 0 : 1);
+    }
 }
 
 TEST(EnemiesFloors13To15, TheFurnaceLeviathanRegeneratesAndChangesPhaseOnce) {
@@ -294,7 +319,7 @@ TEST(EnemiesFloors13To15, TheFurnaceLeviathanRegeneratesAndChangesPhaseOnce) {
 }
 
 TEST(EnemiesFloors13To15, PlazaRegularsAndLatestPicks) {
-    ExpectTurns({
+    const TurnCase cases[] = {
         {.id = 130, .draws = {R(0, 19), T(0, 44)}, .skill = 111, .target = 0},
         {.id = 130, .draws = {R(20, 39), T(45, 79)}, .skill = 127, .target = 1},
         {.id = 130, .draws = {R(40, 59), T(80, 94)}, .skill = 160, .target = 2},
@@ -310,14 +335,15 @@ TEST(EnemiesFloors13To15, PlazaRegularsAndLatestPicks) {
         {.id = 132, .draws = {R(75, 99)}, .skill = 303, .target = 3, .work = {{0, 3}}},
         {.id = 132, .draws = {R(75, 99)}, .skill = 303, .target = 1, .front = {X, 1, 2, X}, .work = {{0, 3}}},
         // Alone, 354 every turn.
-        {.id = 133, .draws = {R(0, 99)}, .skill = 354, .target = 0, .workAfter = {{3, 1}}},
+        {.id = 133, .draws = {R(0, 99)}, .skill = 354, .target = 0, .after = {{3, 1}}},
         {.id = 133,
          .draws = {R(0, 49)},
          .skill = 150,
          .target = 0,
-         .others = {0, 4000, kNoEnemy, kNoEnemy},
-         .workAfter = {{3, 2}}},
-        {.id = 133, .draws = {R(50, 99)}, .skill = 138, .target = 0, .others = {0, 4000, 4000, kNoEnemy}},
+         .partners = 0b0010,
+         .partnerHp = 4000,
+         .after = {{3, 2}}},
+        {.id = 133, .draws = {R(50, 99)}, .skill = 138, .target = 0, .partners = 0b0110, .partnerHp = 4000},
         {.id = 134, .draws = {R(0, 32), T(85, 96)}, .skill = 128, .target = 2},
         {.id = 134, .draws = {R(33, 65)}, .skill = 132, .target = U},
         {.id = 134, .draws = {R(66, 99)}, .skill = 181, .target = U, .work = {{0, 3}}},
@@ -327,7 +353,7 @@ TEST(EnemiesFloors13To15, PlazaRegularsAndLatestPicks) {
          .skill = 128,
          .target = 1,
          .front = {X, 1, 2, 3}},
-        {.id = 135, .draws = {R(0, 99)}, .skill = 347, .target = 0, .workAfter = {{3, 1}}},
+        {.id = 135, .draws = {R(0, 99)}, .skill = 347, .target = 0, .after = {{3, 1}}},
         {.id = 135, .draws = {R(0, 49), T(0, 49)}, .skill = 0, .target = 0, .work = {{3, 1}}},
         {.id = 135,
          .draws = {R(0, 49), T(0, 49), T(50, 84)},
@@ -336,7 +362,8 @@ TEST(EnemiesFloors13To15, PlazaRegularsAndLatestPicks) {
          .front = {X, 1, 2, 3},
          .work = {{3, 1}}},
         {.id = 135, .draws = {R(50, 99), T(85, 96)}, .skill = 104, .target = 2, .work = {{3, 1}}},
-    });
+    };
+    for (const TurnCase& c : cases) CheckTurnCase(c);
 }
 
 }  // namespace

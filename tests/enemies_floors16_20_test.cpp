@@ -11,11 +11,15 @@
 #include "battle/ledger.h"
 #include "enemies/enemy_stand_in.h"
 #include "party/party.h"
-#include "support/enemy_turn_table.h"
+#include "support/enemy_turns.h"
 
 namespace {
 
-constexpr int X = kNoMember;
+constexpr int X = kNone;
+// A chance drawn by PickRandom(99).
+constexpr Draw C(int lo, int hi) {
+    return {99, lo, hi};
+}
 constexpr int U = kUntouchedTarget;
 
 TEST(EnemiesFloors16To20, RowsHoldTheirStatistics) {
@@ -97,7 +101,7 @@ TEST(EnemiesFloors16To20, EveryIdIsBuiltWithANameOfItsOwn) {
 
 TEST(EnemiesFloors16To20, FloorsSixteenToEighteen) {
     const int partner = 30000;
-    ExpectTurns({
+    const TurnCase cases[] = {
         {.id = 136, .draws = {R(0, 39)}, .skill = 154, .target = U},
         {.id = 136, .draws = {R(40, 79)}, .skill = 348, .target = U},
         {.id = 136, .draws = {R(80, 89)}, .skill = 150, .target = U},
@@ -113,22 +117,20 @@ TEST(EnemiesFloors16To20, FloorsSixteenToEighteen) {
         {.id = 139, .draws = {R(30, 59), T(97, 99)}, .skill = 161, .target = 0},
         {.id = 139, .draws = {R(60, 99)}, .skill = 150, .target = U},
         {.id = 140, .draws = {R(0, 99)}, .skill = 346, .target = 0},
-        {.id = 140,
-         .draws = {R(0, 59)},
-         .skill = 158,
-         .target = 0,
-         .others = {0, partner, kNoEnemy, kNoEnemy}},
+        {.id = 140, .draws = {R(0, 59)}, .skill = 158, .target = 0, .partners = 0b0010, .partnerHp = partner},
         {.id = 140,
          .draws = {R(60, 79)},
          .skill = 150,
          .target = 0,
-         .others = {0, partner, kNoEnemy, kNoEnemy}},
+         .partners = 0b0010,
+         .partnerHp = partner},
         {.id = 140,
          .draws = {R(80, 99)},
          .skill = 138,
          .target = 0,
-         .others = {0, kNoEnemy, kNoEnemy, partner}},
-        {.id = 141, .draws = {R(0, 99)}, .skill = 162, .target = U, .workAfter = {{3, 1}}},
+         .partners = 0b1000,
+         .partnerHp = partner},
+        {.id = 141, .draws = {R(0, 99)}, .skill = 162, .target = U, .after = {{3, 1}}},
         {.id = 141, .draws = {R(0, 99)}, .skill = 167, .target = U, .work = {{3, 1}}},
         {.id = 141, .draws = {R(0, 99)}, .skill = 349, .target = U, .work = {{3, 2}}},
         {.id = 142, .draws = {R(0, 49), T(0, 44)}, .skill = 0, .target = 0},
@@ -151,29 +153,28 @@ TEST(EnemiesFloors16To20, FloorsSixteenToEighteen) {
         // Alone: an extra draw below 33 gives 350; otherwise 352 on its first pass.
         {.id = 146, .draws = {R(0, 99), C(0, 32)}, .skill = 350, .target = 0},
         {.id = 146, .draws = {R(0, 99), C(33, 99)}, .skill = 352, .target = 0},
-        {.id = 146,
-         .draws = {R(0, 99)},
-         .skill = 352,
-         .target = 0,
-         .others = {0, partner, kNoEnemy, kNoEnemy}},
+        {.id = 146, .draws = {R(0, 99)}, .skill = 352, .target = 0, .partners = 0b0010, .partnerHp = partner},
         {.id = 146,
          .draws = {R(0, 33), T(50, 74)},
          .skill = 157,
          .target = 2,
          .work = {{3, 1}},
-         .others = {0, partner, kNoEnemy, kNoEnemy}},
+         .partners = 0b0010,
+         .partnerHp = partner},
         {.id = 146,
          .draws = {R(34, 66)},
          .skill = 352,
          .target = 0,
          .work = {{3, 1}},
-         .others = {0, partner, kNoEnemy, kNoEnemy}},
+         .partners = 0b0010,
+         .partnerHp = partner},
         {.id = 146,
          .draws = {R(67, 99)},
          .skill = 158,
          .target = 0,
          .work = {{3, 1}},
-         .others = {0, partner, kNoEnemy, kNoEnemy}},
+         .partners = 0b0010,
+         .partnerHp = partner},
         {.id = 147, .draws = {R(0, 24), T(0, 49)}, .skill = 0, .target = 0},
         {.id = 147, .draws = {R(25, 49), T(50, 84)}, .skill = 302, .target = 1},
         {.id = 147, .draws = {R(50, 74)}, .skill = 303, .target = 0},
@@ -212,7 +213,8 @@ TEST(EnemiesFloors16To20, FloorsSixteenToEighteen) {
         {.id = 154, .draws = {R(50, 99)}, .skill = 354, .target = 0},
         {.id = 155, .draws = {R(0, 32), T(0, 49)}, .skill = 164, .target = 3},
         {.id = 155, .draws = {R(33, 99)}, .skill = 355, .target = 0},
-    });
+    };
+    for (const TurnCase& c : cases) CheckTurnCase(c);
 }
 
 TEST(EnemiesFloors16To20, TheMirrorSentinelLendsItsMagicForOneTurn) {
@@ -231,17 +233,17 @@ TEST(EnemiesFloors16To20, TheMirrorSentinelLendsItsMagicForOneTurn) {
 }
 
 TEST(EnemiesFloors16To20, FloorNineteen) {
-    ExpectTurns({
+    const TurnCase cases[] = {
         {.id = 156, .draws = {R(0, 65), T(50, 84)}, .skill = 0, .target = 1},
         {.id = 156, .draws = {R(66, 99)}, .skill = 356, .target = 3, .work = {{0, 3}}},
-        {.id = 157, .draws = {R(66, 99)}, .skill = 112, .target = U, .workAfter = {{3, 1}}},
+        {.id = 157, .draws = {R(66, 99)}, .skill = 112, .target = U, .after = {{3, 1}}},
         {.id = 157, .draws = {R(0, 32)}, .skill = 112, .target = U, .work = {{3, 1}}},
         {.id = 157, .draws = {R(33, 65)}, .skill = 352, .target = U, .work = {{3, 1}}},
         {.id = 157, .draws = {R(66, 99)}, .skill = 357, .target = U, .work = {{3, 1}}},
         {.id = 158, .draws = {R(0, 79), T(97, 99)}, .skill = 0, .target = 3},
         {.id = 158, .draws = {R(80, 99)}, .skill = 354, .target = 0},
         // Two passes of 358, then one from the table; an empty 358 pick goes to the table.
-        {.id = 159, .draws = {R(0, 99), T(25, 49)}, .skill = 358, .target = 1, .workAfter = {{3, 1}}},
+        {.id = 159, .draws = {R(0, 99), T(25, 49)}, .skill = 358, .target = 1, .after = {{3, 1}}},
         {.id = 159, .draws = {R(0, 99), T(50, 74)}, .skill = 358, .target = 2, .work = {{3, 1}}},
         {.id = 159, .draws = {R(0, 19)}, .skill = 173, .target = U, .work = {{3, 2}}},
         {.id = 159, .draws = {R(20, 39)}, .skill = 177, .target = U, .work = {{3, 5}}},
@@ -255,11 +257,12 @@ TEST(EnemiesFloors16To20, FloorNineteen) {
         {.id = 163, .draws = {R(25, 49)}, .skill = 132, .target = U},
         {.id = 163, .draws = {R(50, 74)}, .skill = 356, .target = U},
         {.id = 163, .draws = {R(75, 99)}, .skill = 366, .target = U},
-    });
+    };
+    for (const TurnCase& c : cases) CheckTurnCase(c);
 }
 
 TEST(EnemiesFloors16To20, TheThroneSentinelsChain) {
-    ExpectTurns({
+    const TurnCase cases[] = {
         {.id = 162, .draws = {R(0, 39), T(50, 84)}, .skill = 364, .target = 1},
         // 364 on an empty slot falls to the chain's start, whose gapped pick keeps slot 1 for 50..84.
         {.id = 162,
@@ -267,8 +270,8 @@ TEST(EnemiesFloors16To20, TheThroneSentinelsChain) {
          .skill = 358,
          .target = 1,
          .front = {X, 1, 2, 3},
-         .workAfter = {{3, 1}}},
-        {.id = 162, .draws = {R(40, 59), T(85, 96)}, .skill = 358, .target = 2, .workAfter = {{3, 1}}},
+         .after = {{3, 1}}},
+        {.id = 162, .draws = {R(40, 59), T(85, 96)}, .skill = 358, .target = 2, .after = {{3, 1}}},
         {.id = 162, .draws = {R(60, 79)}, .skill = 354, .target = U},
         {.id = 162, .draws = {R(80, 99)}, .skill = 365, .target = U},
         {.id = 162,
@@ -276,13 +279,13 @@ TEST(EnemiesFloors16To20, TheThroneSentinelsChain) {
          .skill = 358,
          .target = 2,
          .work = {{0, 2}, {3, 1}},
-         .workAfter = {{3, 2}}},
+         .after = {{3, 2}}},
         {.id = 162,
          .draws = {R(0, 99), T(97, 99)},
          .skill = 351,
          .target = 3,
          .work = {{3, 2}},
-         .workAfter = {{3, 0}}},
+         .after = {{3, 0}}},
         // An empty chain pick hands the turn to the table and keeps the step.
         {.id = 162,
          .draws = {R(60, 79), T(0, 24)},
@@ -290,7 +293,7 @@ TEST(EnemiesFloors16To20, TheThroneSentinelsChain) {
          .target = U,
          .front = {X, 1, 2, 3},
          .work = {{3, 1}},
-         .workAfter = {{3, 1}}},
+         .after = {{3, 1}}},
         // A fresh start during a chain (after the chain's own pick found an empty slot) sets the step
         // back to 1.
         {.id = 162,
@@ -299,16 +302,17 @@ TEST(EnemiesFloors16To20, TheThroneSentinelsChain) {
          .target = 1,
          .front = {X, 1, 2, 3},
          .work = {{3, 2}},
-         .workAfter = {{3, 1}}},
-    });
+         .after = {{3, 1}}},
+    };
+    for (const TurnCase& c : cases) CheckTurnCase(c);
 }
 
 TEST(EnemiesFloors16To20, FloorTwentyLeaders) {
-    ExpectTurns({
+    const TurnCase cases[] = {
         {.id = 160, .draws = {R(0, 99)}, .skill = 362, .target = 0, .hp = 79999},
         {.id = 160, .draws = {R(0, 49), T(0, 49)}, .skill = 361, .target = 0, .hp = 80000},
         {.id = 160, .draws = {R(50, 99)}, .skill = 360, .target = 0, .hp = 80000},
-        {.id = 164, .draws = {R(0, 99)}, .skill = 346, .target = U, .workAfter = {{3, 1}}},
+        {.id = 164, .draws = {R(0, 99)}, .skill = 346, .target = U, .after = {{3, 1}}},
         {.id = 164, .draws = {R(0, 99)}, .skill = 346, .target = U, .work = {{3, 13}}},
         {.id = 164, .draws = {R(0, 14), T(0, 49)}, .skill = 0, .target = 0, .work = {{3, 1}}},
         {.id = 164,
@@ -327,7 +331,7 @@ TEST(EnemiesFloors16To20, FloorTwentyLeaders) {
          .target = U,
          .front = {X, 1, 2, 3},
          .work = {{3, 5}},
-         .workAfter = {{3, 7}}},
+         .after = {{3, 7}}},
         {.id = 165, .draws = {R(0, 19), T(0, 49)}, .skill = 302, .target = 0, .hp = 100000},
         {.id = 165, .draws = {R(20, 39), T(50, 84)}, .skill = 127, .target = 1, .hp = 100000},
         {.id = 165, .draws = {R(40, 59), T(85, 96)}, .skill = 335, .target = 2, .hp = 100000},
@@ -346,7 +350,7 @@ TEST(EnemiesFloors16To20, FloorTwentyLeaders) {
         {.id = 166, .draws = {R(0, 32), T(95, 99)}, .skill = 335, .target = 3, .hp = 120000},
         {.id = 166, .draws = {R(33, 65), T(0, 44)}, .skill = 302, .target = 0, .hp = 120000},
         {.id = 166, .draws = {R(66, 99)}, .skill = 333, .target = 0, .hp = 120000},
-        {.id = 167, .draws = {R(0, 14)}, .skill = 129, .target = 0, .workAfter = {{3, 1}}},
+        {.id = 167, .draws = {R(0, 14)}, .skill = 129, .target = 0, .after = {{3, 1}}},
         {.id = 167, .draws = {R(45, 59)}, .skill = 153, .target = 0},
         {.id = 167, .draws = {R(80, 99)}, .skill = 155, .target = 0},
         {.id = 167, .draws = {R(0, 24)}, .skill = 363, .target = 0, .work = {{3, 1}}},
@@ -362,8 +366,9 @@ TEST(EnemiesFloors16To20, FloorTwentyLeaders) {
          .target = 1,
          .front = {X, 1, 2, 3},
          .work = {{3, 2}},
-         .workAfter = {{3, 4}}},
-    });
+         .after = {{3, 4}}},
+    };
+    for (const TurnCase& c : cases) CheckTurnCase(c);
 }
 
 TEST(EnemiesFloors16To20, TheSovereignsBladeHardensForGood) {
@@ -381,10 +386,10 @@ TEST(EnemiesFloors16To20, TheSovereignsBladeHardensForGood) {
 
 TEST(EnemiesFloors16To20, TheThroneCaptainSummonsAndChains) {
     const int guard = 200000;
-    ExpectTurns({
+    const TurnCase cases[] = {
         {.id = 168, .draws = {R(0, 19), T(50, 84)}, .skill = 364, .target = 1},
         {.id = 168, .draws = {R(20, 39), T(85, 96)}, .skill = 371, .target = 2},
-        {.id = 168, .draws = {R(40, 59), T(0, 24)}, .skill = 358, .target = 0, .workAfter = {{3, 1}}},
+        {.id = 168, .draws = {R(40, 59), T(0, 24)}, .skill = 358, .target = 0, .after = {{3, 1}}},
         {.id = 168, .draws = {R(60, 79)}, .skill = 144, .target = U},
         {.id = 168, .draws = {R(80, 99)}, .skill = 198, .target = U},
         // Below 188,000: 372 at 20 %, then (fewer than three enemies) the summons at 15 %.
@@ -395,14 +400,16 @@ TEST(EnemiesFloors16To20, TheThroneCaptainSummonsAndChains) {
          .skill = 144,
          .target = U,
          .hp = 187999,
-         .others = {0, guard, kNoEnemy, kNoEnemy}},
+         .partners = 0b0010,
+         .partnerHp = guard},
         // Three enemies present: no summons and no draw for it.
         {.id = 168,
          .draws = {R(60, 79), C(20, 99)},
          .skill = 144,
          .target = U,
          .hp = 187999,
-         .others = {0, guard, guard, kNoEnemy}},
+         .partners = 0b0110,
+         .partnerHp = guard},
         {.id = 168, .draws = {R(60, 79)}, .skill = 144, .target = U, .hp = 188000},
         // The chain: five 358, then 351.
         {.id = 168,
@@ -410,20 +417,20 @@ TEST(EnemiesFloors16To20, TheThroneCaptainSummonsAndChains) {
          .skill = 358,
          .target = 2,
          .work = {{3, 3}},
-         .workAfter = {{3, 4}}},
+         .after = {{3, 4}}},
         {.id = 168,
          .draws = {R(0, 99), T(0, 24)},
          .skill = 351,
          .target = 0,
          .work = {{3, 5}},
-         .workAfter = {{3, 0}}},
+         .after = {{3, 0}}},
         {.id = 168,
          .draws = {R(60, 79), T(0, 24)},
          .skill = 144,
          .target = U,
          .front = {X, 1, 2, 3},
          .work = {{3, 2}},
-         .workAfter = {{3, 2}}},
+         .after = {{3, 2}}},
         // A summons turn leaves the chain waiting.
         {.id = 168,
          .draws = {R(0, 99), C(20, 99), C(0, 14)},
@@ -431,12 +438,13 @@ TEST(EnemiesFloors16To20, TheThroneCaptainSummonsAndChains) {
          .target = 0,
          .hp = 100000,
          .work = {{3, 2}},
-         .workAfter = {{3, 2}}},
-    });
+         .after = {{3, 2}}},
+    };
+    for (const TurnCase& c : cases) CheckTurnCase(c);
 }
 
 TEST(EnemiesFloors16To20, TheAbyssalWyrmStrikesMoreOftenAsItWeakens) {
-    ExpectTurns({
+    const TurnCase cases[] = {
         {.id = 169, .draws = {R(0, 99), T(25, 49)}, .skill = 358, .target = 1, .hp = 200000},
         {.id = 169,
          .draws = {R(0, 24), T(45, 79)},
@@ -489,7 +497,8 @@ TEST(EnemiesFloors16To20, TheAbyssalWyrmStrikesMoreOftenAsItWeakens) {
         {.id = 169, .draws = {R(0, 32)}, .skill = 374, .target = 0, .hp = 99999, .work = {{3, 3}}},
         {.id = 169, .draws = {R(33, 65)}, .skill = 369, .target = 0, .hp = 99999, .work = {{3, 7}}},
         {.id = 169, .draws = {R(66, 99)}, .skill = 375, .target = 0, .hp = 99999, .work = {{3, 3}}},
-    });
+    };
+    for (const TurnCase& c : cases) CheckTurnCase(c);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ struct IdRange {
     int last;
 };
 // Enemy ids whose own rows or classes are written; grows as the roster is built.
-const std::vector<IdRange> kBuiltEnemies = {{0, 91}};
+const std::vector<IdRange> kBuiltEnemies = {{0, 91}, {92, 169}};
 
 TEST(Ledger, ListsEveryIdWithAClassOnceAndInOrder) {
     StartHeadlessLibraryOnceForContent();
