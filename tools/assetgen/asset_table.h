@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "enemy_assets_deep.h"
+
 namespace assetgen {
 
 enum class Look {
@@ -28,6 +30,7 @@ enum class Look {
     kBeam,      // a horizontal ray, to be stretched
     kOrb,       // a glowing ball
     kCreature,  // an enemy: variant = body kind x 100 + colour (see EnemyVariant)
+    kDeepEnemy,  // an enemy of fathoms 11 to 20: variant = the enemy id (enemy_assets_deep.h)
 };
 
 // Body kinds of the creature painter.
@@ -188,6 +191,7 @@ inline std::vector<ImageAsset> ImageAssets() {
     add("img/Battle_BattleEnd3.png", 112, 22, Look::kExpBadge);
     add("img/Battle_GameOver.png", 640, 480, Look::kGameOver);
     add("img/Enemy_Shade.png", 160, 160, Look::kCreature, EnemyVariant(Body::kShade, 0));
+    for (const DeepEnemyPicture& p : kDeepEnemyPictures) add(p.path, p.width, p.height, Look::kDeepEnemy, p.id);
 
     // Skill art (the plain attack's hit).
     add("img/Spell_Spell0_Graph0.png", 128, 128, Look::kImpact, 0);
