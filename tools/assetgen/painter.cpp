@@ -96,6 +96,9 @@ void Paint(const ImageAsset& asset, Canvas& canvas) {
         case Look::kCreature:
             PaintCreature(asset, canvas);
             return;
+        case Look::kEnemy:
+            PaintEnemy(asset, canvas);
+            return;
         case Look::kDeepEnemy:
             PaintDeepEnemy(asset.variant, canvas);
             return;
