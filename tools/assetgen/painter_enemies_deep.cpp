@@ -272,20 +272,62 @@ void Crown(Canvas& c, float x, float y, float w, const Color& gold, const Color&
     c.FillCircle(x, y - w * 0.35f, w * 0.2f, gem);
 }
 
+// The helmet of a knight, four cuts: a crested bascinet, a horned helm, a flat great helm with a
+// plume, a pointed sallet with a spiked brow.
+void KnightHelm(Canvas& c, int style, float cx, float cy, float u, const Color& body, const Color& accent,
+                const Color& glow) {
+    const float hy = cy - 56 * u;
+    if (style == 2) {
+        c.FillRoundRect(cx - 19 * u, hy - 22 * u, cx + 19 * u, hy + 20 * u, 4 * u, body);
+        c.FillRect(cx - 19 * u, hy - 22 * u, cx + 19 * u, hy - 16 * u, Shade(body, 1.3f));
+        c.Line(cx, hy - 22 * u, cx - 14 * u, hy - 48 * u, 7 * u, accent);  // the plume
+        c.Line(cx - 6 * u, hy - 22 * u, cx - 22 * u, hy - 40 * u, 5 * u, Shade(accent, 0.8f));
+    } else if (style == 3) {
+        c.FillPolygon({{cx - 20 * u, hy + 14 * u},
+                       {cx - 20 * u, hy - 8 * u},
+                       {cx, hy - 40 * u},
+                       {cx + 20 * u, hy - 8 * u},
+                       {cx + 20 * u, hy + 14 * u}},
+                      body);
+        for (int k = -1; k <= 1; ++k)
+            c.FillPolygon({{cx + k * 12 * u - 4 * u, hy - 8 * u},
+                           {cx + k * 12 * u + 4 * u, hy - 8 * u},
+                           {cx + k * 14 * u, hy - 20 * u}},
+                          accent);
+    } else {
+        Orb(c, cx, hy, 20 * u, 22 * u, body);
+        if (style == 1) {
+            for (int s = -1; s <= 1; s += 2) {
+                c.Line(cx + s * 16 * u, hy - 10 * u, cx + s * 30 * u, hy - 24 * u, 6 * u, kBone);
+                c.Line(cx + s * 30 * u, hy - 24 * u, cx + s * 28 * u, hy - 42 * u, 4 * u, kBone);
+            }
+        } else {
+            c.FillPolygon({{cx - 4 * u, hy - 22 * u},
+                           {cx + 4 * u, hy - 22 * u},
+                           {cx + 16 * u, hy - 40 * u},
+                           {cx - 8 * u, hy - 34 * u}},
+                          Shade(accent, 1.1f));
+        }
+    }
+    c.FillRect(cx - 14 * u, hy - 2 * u, cx + 14 * u, hy + 4 * u, Hex(0x0b0b0b));
+    c.Glow(cx, hy + 1 * u, 16 * u, WithAlpha(glow, 0.7f));
+}
+
 void PaintKnight(Canvas& c, const Design& d, float cx, float cy, float u) {
     const Color body = Hex(d.body), accent = Hex(d.accent), glow = Hex(d.glow);
-    const bool spectral = d.detail % 2 == 0;  // drowned wardens fade below the waist
-    GroundShadow(c, cx, cy + 76 * u, 40 * u);
-    // Cape.
-    c.FillPolygon({{cx - 30 * u, cy - 30 * u},
-                   {cx + 30 * u, cy - 30 * u},
-                   {cx + 44 * u, cy + 66 * u},
-                   {cx - 44 * u, cy + 66 * u}},
-                  Shade(accent, 0.45f));
-    // Legs.
+    const bool spectral = d.detail % 2 == 0;         // drowned wardens fade below the waist
+    const float w = 0.88f + 0.12f * (d.detail % 3);  // slight, even or broad of build
+    GroundShadow(c, cx, cy + 76 * u, 40 * u * w);
+    if (d.detail % 3 != 2) {  // a cape
+        c.FillPolygon({{cx - 30 * u * w, cy - 30 * u},
+                       {cx + 30 * u * w, cy - 30 * u},
+                       {cx + 44 * u * w, cy + 66 * u},
+                       {cx - 44 * u * w, cy + 66 * u}},
+                      Shade(accent, 0.45f));
+    }
     if (!spectral) {
-        c.FillRoundRect(cx - 24 * u, cy + 20 * u, cx - 6 * u, cy + 74 * u, 5 * u, Shade(body, 0.7f));
-        c.FillRoundRect(cx + 6 * u, cy + 20 * u, cx + 24 * u, cy + 74 * u, 5 * u, Shade(body, 0.7f));
+        c.FillRoundRect(cx - 24 * u * w, cy + 20 * u, cx - 6 * u, cy + 74 * u, 5 * u, Shade(body, 0.7f));
+        c.FillRoundRect(cx + 6 * u, cy + 20 * u, cx + 24 * u * w, cy + 74 * u, 5 * u, Shade(body, 0.7f));
     } else {
         for (int k = 0; k < 5; ++k) {
             c.FillPolygon({{cx - 26 * u + k * 10 * u, cy + 20 * u},
@@ -295,37 +337,35 @@ void PaintKnight(Canvas& c, const Design& d, float cx, float cy, float u) {
         }
         c.Glow(cx, cy + 40 * u, 36 * u, WithAlpha(glow, 0.25f));
     }
-    // Torso and belt.
-    c.FillRoundRect(cx - 30 * u, cy - 36 * u, cx + 30 * u, cy + 26 * u, 12 * u, body);
-    c.FillRoundRect(cx - 22 * u, cy - 30 * u, cx + 10 * u, cy - 4 * u, 8 * u, Shade(body, 1.25f));
-    c.FillRect(cx - 30 * u, cy + 14 * u, cx + 30 * u, cy + 22 * u, accent);
-    // Pauldrons.
-    Orb(c, cx - 34 * u, cy - 30 * u, 16 * u, 12 * u, accent);
-    Orb(c, cx + 34 * u, cy - 30 * u, 16 * u, 12 * u, accent);
-    // Helmet with a visor slit and a crest.
-    Orb(c, cx, cy - 56 * u, 20 * u, 22 * u, body);
-    c.FillRect(cx - 14 * u, cy - 58 * u, cx + 14 * u, cy - 52 * u, Hex(0x0b0b0b));
-    c.Glow(cx, cy - 55 * u, 16 * u, WithAlpha(glow, 0.7f));
-    c.FillPolygon({{cx - 4 * u, cy - 78 * u},
-                   {cx + 4 * u, cy - 78 * u},
-                   {cx + 16 * u, cy - 96 * u},
-                   {cx - 8 * u, cy - 90 * u}},
-                  Shade(accent, 1.1f));
+    // Torso, breastplate and belt.
+    c.FillRoundRect(cx - 30 * u * w, cy - 36 * u, cx + 30 * u * w, cy + 26 * u, 12 * u, body);
+    c.FillRoundRect(cx - 22 * u * w, cy - 30 * u, cx + 10 * u * w, cy - 4 * u, 8 * u, Shade(body, 1.25f));
+    c.FillRect(cx - 30 * u * w, cy + 14 * u, cx + 30 * u * w, cy + 22 * u, accent);
+    // Pauldrons: round, or spiked on every fifth design.
+    for (int s = -1; s <= 1; s += 2) {
+        const float px = cx + s * 34 * u * w, py = cy - 30 * u;
+        Orb(c, px, py, 16 * u * w, 12 * u, accent);
+        if (d.detail % 5 == 3) {
+            c.FillPolygon({{px - 6 * u, py - 8 * u}, {px + 6 * u, py - 8 * u}, {px + s * 8 * u, py - 26 * u}},
+                          Shade(accent, 1.3f));
+        }
+    }
+    KnightHelm(c, d.detail % 4, cx, cy, u, body, accent, glow);
     // Arms.
-    c.Line(cx - 38 * u, cy - 22 * u, cx - 44 * u, cy + 10 * u, 11 * u, Shade(body, 0.85f));
-    c.Line(cx + 38 * u, cy - 22 * u, cx + 46 * u, cy + 6 * u, 11 * u, Shade(body, 0.85f));
+    c.Line(cx - 38 * u * w, cy - 22 * u, cx - 44 * u * w, cy + 10 * u, 11 * u, Shade(body, 0.85f));
+    c.Line(cx + 38 * u * w, cy - 22 * u, cx + 46 * u * w, cy + 6 * u, 11 * u, Shade(body, 0.85f));
     if (d.prop == kShield) {
-        DrawProp(c, kShield, cx - 44 * u, cy + 10 * u, u, accent, glow);
-        DrawProp(c, kSword, cx + 46 * u, cy + 6 * u, u, Hex(0xdee2e6), glow);
+        DrawProp(c, kShield, cx - 44 * u * w, cy + 10 * u, u, accent, glow);
+        DrawProp(c, kSword, cx + 46 * u * w, cy + 6 * u, u, Hex(0xdee2e6), glow);
     } else if (d.prop == kMirror) {
-        DrawProp(c, kMirror, cx - 46 * u, cy + 6 * u, u, accent, glow);
-        DrawProp(c, kMirror, cx + 46 * u, cy + 6 * u, u, accent, glow);
+        DrawProp(c, kMirror, cx - 46 * u * w, cy + 6 * u, u, accent, glow);
+        DrawProp(c, kMirror, cx + 46 * u * w, cy + 6 * u, u, accent, glow);
     } else {
-        DrawProp(c, d.prop, cx + 46 * u, cy + 6 * u, u, Hex(0xdee2e6), glow);
+        DrawProp(c, d.prop, cx + 46 * u * w, cy + 6 * u, u, Hex(0xdee2e6), glow);
     }
     if (d.detail >= 14) {  // the throne's champions: a mantle of light and a circlet
         c.Glow(cx, cy - 56 * u, 44 * u, WithAlpha(glow, 0.3f));
-        Crown(c, cx, cy - 74 * u, 12 * u, Hex(0xffd166), glow);
+        Crown(c, cx, cy - 78 * u, 12 * u, Hex(0xffd166), glow);
     }
 }
 
@@ -440,12 +480,34 @@ void PaintGolem(Canvas& c, const Design& d, float cx, float cy, float u) {
     c.FillPolygon(
         {{cx, cy - 12 * u}, {cx + 10 * u, cy + 2 * u}, {cx, cy + 16 * u}, {cx - 10 * u, cy + 2 * u}},
         Shade(glow, 1.3f));
-    // Arms like pillars.
-    c.FillRoundRect(cx - 80 * u, cy - 30 * u, cx - 54 * u, cy + 50 * u, 10 * u, Shade(stone, 0.85f));
-    c.FillRoundRect(cx + 54 * u, cy - 30 * u, cx + 80 * u, cy + 50 * u, 10 * u, Shade(stone, 0.85f));
-    // Head.
-    c.FillRoundRect(cx - 24 * u, cy - 72 * u, cx + 24 * u, cy - 34 * u, 8 * u, Shade(stone, 1.15f));
-    Eyes(c, cx, cy - 54 * u, 10 * u, 4 * u, glow);
+    // Arms like pillars, or boulder fists on chains of stones; a block head, a dome, or none at all
+    // (the eye sits in the chest), by the design's cut.
+    const int cut = d.detail % 3;
+    if (cut == 1) {
+        for (int s = -1; s <= 1; s += 2) {
+            for (int k = 0; k < 3; ++k)
+                Orb(c, cx + s * (60 + k * 4) * u, cy - 24 * u + k * 22 * u, 12 * u, 11 * u, stone);
+            Orb(c, cx + s * 70 * u, cy + 50 * u, 20 * u, 18 * u, Shade(stone, 0.9f));
+        }
+        Orb(c, cx, cy - 50 * u, 26 * u, 20 * u, Shade(stone, 1.15f));
+        Eyes(c, cx, cy - 52 * u, 11 * u, 4 * u, glow);
+    } else {
+        c.FillRoundRect(cx - 80 * u, cy - 30 * u, cx - 54 * u, cy + 50 * u, 10 * u, Shade(stone, 0.85f));
+        c.FillRoundRect(cx + 54 * u, cy - 30 * u, cx + 80 * u, cy + 50 * u, 10 * u, Shade(stone, 0.85f));
+        if (cut == 0) {
+            c.FillRoundRect(cx - 24 * u, cy - 72 * u, cx + 24 * u, cy - 34 * u, 8 * u, Shade(stone, 1.15f));
+            Eyes(c, cx, cy - 54 * u, 10 * u, 4 * u, glow);
+        } else {
+            c.FillPolygon({{cx - 52 * u, cy - 36 * u},
+                           {cx - 30 * u, cy - 58 * u},
+                           {cx + 30 * u, cy - 58 * u},
+                           {cx + 52 * u, cy - 36 * u}},
+                          Shade(stone, 1.1f));
+            c.Glow(cx, cy - 20 * u, 22 * u, WithAlpha(glow, 0.9f));
+            c.FillEllipse(cx, cy - 20 * u, 12 * u, 8 * u, kBone);
+            c.FillCircle(cx, cy - 20 * u, 5 * u, Hex(0x111111));
+        }
+    }
     if (d.prop == kBell) {  // a bell tower for a head
         c.FillPolygon({{cx - 28 * u, cy - 72 * u}, {cx, cy - 100 * u}, {cx + 28 * u, cy - 72 * u}}, seam);
         DrawProp(c, kBell, cx, cy - 92 * u, u * 0.6f, seam, glow);
