@@ -1,7 +1,8 @@
-// End to end: a strong party fights a random encounter on the first, fifth and tenth fathoms through
-// the real frame loop. The enemies on the field are the fathom's own (built, not stand-ins), the
-// battle is won, and the skill points their rows give are paid. Screenshots of each battle are left
-// in the build folder (battle_floorN_field.png, _victory.png and _end.png) to look at.
+// End to end: a strong party fights a random encounter on the first, fifth, tenth, fifteenth and
+// twentieth fathoms through the real frame loop. The enemies on the field are the fathom's own
+// (built, not stand-ins), the battle is won, and the skill points their rows give are paid.
+// Screenshots of each battle are left in the build folder (battle_floorN_field.png, _victory.png and
+// _end.png) to look at.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -163,7 +164,9 @@ TEST_P(FloorEncounter, AStrongPartyBeatsTheFathomsOwnEnemiesAndIsPaid) {
 
 INSTANTIATE_TEST_SUITE_P(Fathoms, FloorEncounter,
                          ::testing::Values(FloorCase{1, 19, 19, 10, 0, 5}, FloorCase{5, 24, 31, 30, 30, 48},
-                                           FloorCase{10, 25, 25, 85, 69, 91}),
+                                           FloorCase{10, 25, 25, 85, 69, 91},
+                                           FloorCase{15, 45, 47, 400, 112, 135},
+                                           FloorCase{20, 24, 9, 700, 154, 169}),
                          [](const auto& info) { return "Floor" + std::to_string(info.param.floor); });
 
 }  // namespace
