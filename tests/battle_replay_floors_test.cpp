@@ -5,7 +5,6 @@
 // _end.png) to look at.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -19,6 +18,7 @@
 #include "party/chara.h"
 #include "party/party.h"
 #include "platform/platform.h"
+#include "support/party_preset.h"
 #include "support/replay_tempdir.h"
 
 namespace {
@@ -49,20 +49,6 @@ std::string GateScript() {
     return "300 -\n2 decide\n150 -\n"
            "2 down\n10 -\n2 down\n10 -\n2 down\n10 -\n2 decide\n100 -\n"
            "2 down\n10 -\n2 decide\n150 -\n";
-}
-
-void RaiseFrontRow(CParty& party, int level) {
-    for (int slot = 0; slot < 4; ++slot) {
-        const int k = party.formation[slot];
-        if (k < 0 || k >= kRosterSize || party.chara[k] == nullptr) continue;
-        // Each level bought with the EXP it costs, as the level-up place sells it.
-        while (party.chara[k]->level < level) {
-            party.chara[k]->exp += std::max(0, party.ExpToNext(k));
-            party.LevelUp(k);
-        }
-        party.chara[k]->hp = party.chara[k]->maxHp;
-        party.chara[k]->sp = party.chara[k]->maxSp;
-    }
 }
 
 // Steers one encounter: once the party stands in the dungeon, the preset, the move to the fathom

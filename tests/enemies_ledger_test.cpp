@@ -2,13 +2,17 @@
 // back to the stand-in.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <set>
+#include <string>
 
 #include "battle/enemy.h"
+#include "battle/enemy_frame.h"
 #include "battle/factories.h"
 #include "battle/ledger.h"
 #include "enemies/enemy_stand_in.h"
+#include "party/party.h"
 #include "support/content_fixture.h"
 
 namespace {
@@ -60,6 +64,52 @@ TEST(Ledger, BuiltEnemiesNeverFallBackToTheStandIn) {
     for (const IdRange& r : kBuiltEnemies) {
         for (int id = r.first; id <= r.last; ++id) EXPECT_TRUE(enemies[id].built) << "enemy " << id;
     }
+}
+
+}  // namespace
+
+namespace {
+
+bool AsciiFileName(const std::string& path) {
+    for (char ch : path) {
+        const bool ok = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') ||
+                        ch == '_' || ch == '/' || ch == '.';
+        if (!ok) return false;
+    }
+    return !path.empty();
+}
+
+// A built enemy's picture is our own ASCII name, never its display text, and the generator draws it.
+TEST(Ledger, BuiltEnemiesHaveTheirOwnAsciiPictures) {
+    ContentRig rig;
+    for (const IdRange& r : kBuiltEnemies) {
+        for (int id = r.first; id <= r.last; ++id) {
+            const std::unique_ptr<CEnemy> e = MakeEnemy(id, &rig.battle);
+            const auto* row = dynamic_cast<const CRowEnemy*>(e.get());
+            if (row == nullptr) continue;  // a class of its own loads its picture itself
+            const std::string image = row->row->image;
+            EXPECT_TRUE(AsciiFileName(image)) << id << " " << image;
+            EXPECT_TRUE(std::filesystem::exists(std::string(GAME_DATA_DIR) + "/" + image))
+                << id << " " << image;
+        }
+    }
+}
+
+// The drop chance of an enemy that drops less once its item has been obtained.
+TEST(Ledger, DropChanceFallsOnceTheItemWasObtained) {
+    ContentRig rig;
+    constexpr EnemyRow kRow = {.id = 1,
+                               .name = "Test",
+                               .image = "img/none.png",
+                               .maxHp = 10,
+                               .dropItem = 96,
+                               .dropRate = 50,
+                               .dropRateOnceObtained = 15};
+    CRowEnemy before(kRow, &rig.battle);
+    EXPECT_EQ(before.dropRate, 50);
+    rig.party->itemObtained[96] = 1;
+    CRowEnemy after(kRow, &rig.battle);
+    EXPECT_EQ(after.dropRate, 15);
 }
 
 }  // namespace
