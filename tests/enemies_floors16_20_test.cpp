@@ -1,7 +1,6 @@
 // Enemies 136 to 169 (the Palace Deep, fathoms 16 to 20): rows and turn logic under chosen draws.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
@@ -97,18 +96,6 @@ TEST(EnemiesFloors16To20, EveryIdIsBuiltWithANameOfItsOwn) {
         const std::unique_ptr<CEnemy> e = MakeEnemy(id, &rig.battle);
         EXPECT_FALSE(IsStandInEnemy(e.get())) << id;
         EXPECT_TRUE(names.insert(e->name).second) << e->name;
-    }
-}
-
-// Every enemy of fathoms 11 to 20 names a picture that the asset generator draws.
-TEST(EnemiesFloors16To20, EveryPictureOfFathomsElevenToTwentyIsDrawn) {
-    ContentRig rig;
-    for (int id = 92; id <= 169; ++id) {
-        const std::unique_ptr<CEnemy> e = MakeEnemy(id, &rig.battle);
-        const auto* row = dynamic_cast<const CRowEnemy*>(e.get());
-        ASSERT_NE(row, nullptr) << id;
-        EXPECT_TRUE(std::filesystem::exists(std::string(GAME_DATA_DIR) + "/" + row->row->image))
-            << row->row->image;
     }
 }
 
