@@ -5,8 +5,6 @@
 #include "battle/enemy_frame.h"
 #include "enemies/enemy_chains_11_15.h"
 #include "enemies/enemy_groups.h"
-#include "party/party.h"
-#include "platform/platform.h"
 
 namespace {
 
