@@ -194,11 +194,13 @@ void Humanoid(const Pen& p, int style) {
     }
     p.Eyes(0, hy - 2, 7 * w, 3.2f * w);
     if (p.boss) {
-        for (int k = -2; k <= 2; ++k)
-            p.Poly({{k * 8.0f - 4, hy - 18},
-                    {k * 8.0f, hy - 30 - (2 - std::abs(k)) * 4.0f},
-                    {k * 8.0f + 4, hy - 18}},
-                   Hex(0xe9c46a));
+        if (style != 3) {  // a captain keeps his hat; the others wear a crown
+            for (int k = -2; k <= 2; ++k)
+                p.Poly({{k * 8.0f - 4, hy - 18},
+                        {k * 8.0f, hy - 30 - (2 - std::abs(k)) * 4.0f},
+                        {k * 8.0f + 4, hy - 18}},
+                       Hex(0xe9c46a));
+        }
         for (int k = 0; k < 5; ++k)
             p.c.Glow(p.X(-30 + k * 15.0f), p.Y(6 + (k % 2) * 8.0f), 6 * p.u, WithAlpha(p.glow, 0.8f), 1.2f);
     }
@@ -516,19 +518,31 @@ void Drake(const Pen& p, int style) {
     p.c.StrokePolygon(tail, 12 * p.u, p.body, false);
     p.Blob(6, 26, 44, 28, p.body);
     p.c.FillEllipse(p.X(2), p.Y(36), 32 * p.u, 12 * p.u, WithAlpha(p.accent, 0.7f));
-    for (int s = -1; s <= 1; s += 2) p.Stroke(s * 22 + 6, 40, s * 28 + 6, 68, 9, p.dark);
-    // Neck and head to the left.
-    p.Stroke(-18, 12, -40, -28, 16, p.body);
-    p.Blob(-48, -40, 24, 16, p.body);
-    p.Poly({{-70, -34}, {-92, -26}, {-68, -24}}, p.body);
-    p.Poly({{-44, -54}, {-30, -80}, {-36, -52}}, p.light);
-    p.Poly({{-56, -54}, {-50, -78}, {-48, -52}}, p.light);
+    // Bent legs with claws.
+    for (int s = -1; s <= 1; s += 2) {
+        p.Stroke(s * 24 + 6, 38, s * 34 + 6, 54, 10, p.dark);
+        p.Stroke(s * 34 + 6, 54, s * 26 + 6, 70, 8, p.dark);
+        p.Poly({{s * 26 + 0.0f, 68}, {s * 26 - 8.0f, 76}, {s * 26 + 12.0f, 74}}, p.light, false);
+    }
+    // A thick neck and a long-snouted head with an open, toothed jaw and swept-back horns.
+    p.Stroke(-14, 14, -40, -26, 22, p.body);
+    p.Poly({{-34, -54}, {-8, -74}, {-30, -46}}, p.light);
+    p.Poly({{-42, -56}, {-26, -84}, {-38, -50}}, p.light);
+    p.Blob(-50, -40, 26, 17, p.body);
+    p.Poly({{-66, -48}, {-100, -38}, {-98, -30}, {-66, -30}}, p.body);
+    p.Poly({{-64, -28}, {-96, -22}, {-92, -14}, {-58, -20}}, p.dark);
+    for (int k = 0; k < 5; ++k) {
+        const float x = -92 + k * 6.0f;
+        p.c.FillPolygon({{p.X(x), p.Y(-30)}, {p.X(x + 2.5f), p.Y(-24)}, {p.X(x + 5), p.Y(-30)}},
+                        Hex(0xffffff));
+    }
+    p.c.FillCircle(p.X(-94), p.Y(-36), 2 * p.u, p.ink);
     for (int k = 0; k < 5; ++k)
         p.Poly({{-30 + k * 12.0f, 2 - k * 1.0f},
                 {-24 + k * 12.0f, -12 - k * 1.0f},
                 {-18 + k * 12.0f, 2 - k * 1.0f}},
                p.accent);
-    p.Eye(-54, -44, 5);
+    p.Eye(-56, -46, 5);
     if (style == 1) {  // the salamander's flames along its back
         for (int k = 0; k < 5; ++k)
             p.c.Glow(p.X(-10 + k * 14.0f), p.Y(-4 - (k % 2) * 8.0f), 14 * p.u, WithAlpha(p.accent, 0.9f),
