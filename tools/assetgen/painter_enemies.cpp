@@ -83,13 +83,36 @@ void Crab(const Pen& p, int style) {
 }
 
 void Eel(const Pen& p, int style) {
-    const int n = 30;
-    for (int k = n - 1; k >= 0; --k) {
+    // A smooth tapering tube along a wave, a fin ribbon on its back and a tail fin at the right end.
+    const int n = 40;
+    std::vector<Point> spine;
+    std::vector<float> radius;
+    for (int k = 0; k < n; ++k) {
         const float t = k / float(n - 1);
-        const float x = 58 - 116 * t, y = 30 - 30 * t + std::sin(t * 7.5f + 0.6f) * 26;
-        const float r = 6 + 12 * std::sin(t * kPi * 0.8f + 0.25f);
-        p.Blob(x, y, r, r, Mix(p.dark, p.body, t), false);
-        if (k % 3 == 0) p.c.FillCircle(p.X(x), p.Y(y - r * 0.4f), r * 0.35f * p.u, WithAlpha(p.accent, 0.7f));
+        spine.push_back({58 - 116 * t, 30 - 30 * t + std::sin(t * 7.5f + 0.6f) * 26});
+        radius.push_back((5 + 11 * std::sin(t * kPi * 0.75f + 0.35f)) * (p.boss ? 1.4f : 1.0f));
+    }
+    p.Poly({{spine[0].x - 2, spine[0].y},
+            {spine[0].x + 22, spine[0].y - 18},
+            {spine[0].x + 18, spine[0].y + 16}},
+           p.accent);
+    for (int pass = 0; pass < 3; ++pass) {
+        for (int k = 0; k + 1 < n; ++k) {
+            const Point a0 = spine[k], a1 = spine[k + 1];
+            if (pass == 0) {
+                p.c.Line(p.X(a0.x), p.Y(a0.y - radius[k] * 0.9f), p.X(a1.x), p.Y(a1.y - radius[k + 1] * 0.9f),
+                         radius[k] * 0.9f * p.u, WithAlpha(p.accent, 0.9f));
+            } else {
+                const float w = (radius[k] * 2 + (pass == 1 ? 4.5f : 0)) * p.u;
+                const Color col = pass == 1 ? p.ink : Mix(p.dark, p.body, 0.3f + 0.7f * k / float(n));
+                p.c.Line(p.X(a0.x), p.Y(a0.y), p.X(a1.x), p.Y(a1.y), w, col);
+            }
+        }
+    }
+    for (int k = 0; k + 1 < n; k += 2) {
+        p.c.Line(p.X(spine[k].x), p.Y(spine[k].y - radius[k] * 0.35f), p.X(spine[k + 1].x),
+                 p.Y(spine[k + 1].y - radius[k + 1] * 0.35f), radius[k] * 0.5f * p.u,
+                 WithAlpha(p.light, 0.5f));
     }
     // Head at the left end, jaw open.
     p.Blob(-62, -2, 22, 16, p.body);
