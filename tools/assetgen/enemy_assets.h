@@ -17,16 +17,16 @@ enum class Form : uint8_t {
     kHumanoid,  // style 0 miner, 1 robed caster, 2 knight, 3 captain, 4 hulking brute
     kJelly,
     kToad,
-    kTurtle,    // style 0 stone, 1 mossy, 2 pearl
+    kTurtle,  // style 0 stone, 1 mossy, 2 pearl
     kBat,
-    kWisp,      // style 0 mist, 1 spark, 2 bloom, 3 storm
-    kFish,      // style 0 minnow, 1 shark, 2 marlin, 3 hammerhead, 4 razor, 5 angler
+    kWisp,  // style 0 mist, 1 spark, 2 bloom, 3 storm
+    kFish,  // style 0 minnow, 1 shark, 2 marlin, 3 hammerhead, 4 razor, 5 angler
     kRay,
-    kGolem,     // style 0 stone, 1 coral, 2 barnacle
+    kGolem,  // style 0 stone, 1 coral, 2 barnacle
     kAnemone,
-    kWraith,    // style 0 wraith, 1 bell-bearer, 2 lantern
+    kWraith,  // style 0 wraith, 1 bell-bearer, 2 lantern
     kOyster,
-    kDrake,     // style 0 winged drake, 1 salamander
+    kDrake,  // style 0 winged drake, 1 salamander
     kSiren,
 };
 

@@ -83,13 +83,36 @@ void Crab(const Pen& p, int style) {
 }
 
 void Eel(const Pen& p, int style) {
-    const int n = 30;
-    for (int k = n - 1; k >= 0; --k) {
+    // A smooth tapering tube along a wave, a fin ribbon on its back and a tail fin at the right end.
+    const int n = 40;
+    std::vector<Point> spine;
+    std::vector<float> radius;
+    for (int k = 0; k < n; ++k) {
         const float t = k / float(n - 1);
-        const float x = 58 - 116 * t, y = 30 - 30 * t + std::sin(t * 7.5f + 0.6f) * 26;
-        const float r = 6 + 12 * std::sin(t * kPi * 0.8f + 0.25f);
-        p.Blob(x, y, r, r, Mix(p.dark, p.body, t), false);
-        if (k % 3 == 0) p.c.FillCircle(p.X(x), p.Y(y - r * 0.4f), r * 0.35f * p.u, WithAlpha(p.accent, 0.7f));
+        spine.push_back({58 - 116 * t, 30 - 30 * t + std::sin(t * 7.5f + 0.6f) * 26});
+        radius.push_back((5 + 11 * std::sin(t * kPi * 0.75f + 0.35f)) * (p.boss ? 1.4f : 1.0f));
+    }
+    p.Poly({{spine[0].x - 2, spine[0].y},
+            {spine[0].x + 22, spine[0].y - 18},
+            {spine[0].x + 18, spine[0].y + 16}},
+           p.accent);
+    for (int pass = 0; pass < 3; ++pass) {
+        for (int k = 0; k + 1 < n; ++k) {
+            const Point a0 = spine[k], a1 = spine[k + 1];
+            if (pass == 0) {
+                p.c.Line(p.X(a0.x), p.Y(a0.y - radius[k] * 0.9f), p.X(a1.x), p.Y(a1.y - radius[k + 1] * 0.9f),
+                         radius[k] * 0.9f * p.u, WithAlpha(p.accent, 0.9f));
+            } else {
+                const float w = (radius[k] * 2 + (pass == 1 ? 4.5f : 0)) * p.u;
+                const Color col = pass == 1 ? p.ink : Mix(p.dark, p.body, 0.3f + 0.7f * k / float(n));
+                p.c.Line(p.X(a0.x), p.Y(a0.y), p.X(a1.x), p.Y(a1.y), w, col);
+            }
+        }
+    }
+    for (int k = 0; k + 1 < n; k += 2) {
+        p.c.Line(p.X(spine[k].x), p.Y(spine[k].y - radius[k] * 0.35f), p.X(spine[k + 1].x),
+                 p.Y(spine[k + 1].y - radius[k + 1] * 0.35f), radius[k] * 0.5f * p.u,
+                 WithAlpha(p.light, 0.5f));
     }
     // Head at the left end, jaw open.
     p.Blob(-62, -2, 22, 16, p.body);
@@ -194,11 +217,13 @@ void Humanoid(const Pen& p, int style) {
     }
     p.Eyes(0, hy - 2, 7 * w, 3.2f * w);
     if (p.boss) {
-        for (int k = -2; k <= 2; ++k)
-            p.Poly({{k * 8.0f - 4, hy - 18},
-                    {k * 8.0f, hy - 30 - (2 - std::abs(k)) * 4.0f},
-                    {k * 8.0f + 4, hy - 18}},
-                   Hex(0xe9c46a));
+        if (style != 3) {  // a captain keeps his hat; the others wear a crown
+            for (int k = -2; k <= 2; ++k)
+                p.Poly({{k * 8.0f - 4, hy - 18},
+                        {k * 8.0f, hy - 30 - (2 - std::abs(k)) * 4.0f},
+                        {k * 8.0f + 4, hy - 18}},
+                       Hex(0xe9c46a));
+        }
         for (int k = 0; k < 5; ++k)
             p.c.Glow(p.X(-30 + k * 15.0f), p.Y(6 + (k % 2) * 8.0f), 6 * p.u, WithAlpha(p.glow, 0.8f), 1.2f);
     }
@@ -516,19 +541,31 @@ void Drake(const Pen& p, int style) {
     p.c.StrokePolygon(tail, 12 * p.u, p.body, false);
     p.Blob(6, 26, 44, 28, p.body);
     p.c.FillEllipse(p.X(2), p.Y(36), 32 * p.u, 12 * p.u, WithAlpha(p.accent, 0.7f));
-    for (int s = -1; s <= 1; s += 2) p.Stroke(s * 22 + 6, 40, s * 28 + 6, 68, 9, p.dark);
-    // Neck and head to the left.
-    p.Stroke(-18, 12, -40, -28, 16, p.body);
-    p.Blob(-48, -40, 24, 16, p.body);
-    p.Poly({{-70, -34}, {-92, -26}, {-68, -24}}, p.body);
-    p.Poly({{-44, -54}, {-30, -80}, {-36, -52}}, p.light);
-    p.Poly({{-56, -54}, {-50, -78}, {-48, -52}}, p.light);
+    // Bent legs with claws.
+    for (int s = -1; s <= 1; s += 2) {
+        p.Stroke(s * 24 + 6, 38, s * 34 + 6, 54, 10, p.dark);
+        p.Stroke(s * 34 + 6, 54, s * 26 + 6, 70, 8, p.dark);
+        p.Poly({{s * 26 + 0.0f, 68}, {s * 26 - 8.0f, 76}, {s * 26 + 12.0f, 74}}, p.light, false);
+    }
+    // A thick neck and a long-snouted head with an open, toothed jaw and swept-back horns.
+    p.Stroke(-14, 14, -40, -26, 22, p.body);
+    p.Poly({{-34, -54}, {-8, -74}, {-30, -46}}, p.light);
+    p.Poly({{-42, -56}, {-26, -84}, {-38, -50}}, p.light);
+    p.Blob(-50, -40, 26, 17, p.body);
+    p.Poly({{-66, -48}, {-100, -38}, {-98, -30}, {-66, -30}}, p.body);
+    p.Poly({{-64, -28}, {-96, -22}, {-92, -14}, {-58, -20}}, p.dark);
+    for (int k = 0; k < 5; ++k) {
+        const float x = -92 + k * 6.0f;
+        p.c.FillPolygon({{p.X(x), p.Y(-30)}, {p.X(x + 2.5f), p.Y(-24)}, {p.X(x + 5), p.Y(-30)}},
+                        Hex(0xffffff));
+    }
+    p.c.FillCircle(p.X(-94), p.Y(-36), 2 * p.u, p.ink);
     for (int k = 0; k < 5; ++k)
         p.Poly({{-30 + k * 12.0f, 2 - k * 1.0f},
                 {-24 + k * 12.0f, -12 - k * 1.0f},
                 {-18 + k * 12.0f, 2 - k * 1.0f}},
                p.accent);
-    p.Eye(-54, -44, 5);
+    p.Eye(-56, -46, 5);
     if (style == 1) {  // the salamander's flames along its back
         for (int k = 0; k < 5; ++k)
             p.c.Glow(p.X(-10 + k * 14.0f), p.Y(-4 - (k % 2) * 8.0f), 14 * p.u, WithAlpha(p.accent, 0.9f),
