@@ -31,9 +31,31 @@ TEST(EnemyBase, StartsZeroedWithAnEmptyImage) {
 TEST(EnemyBase, StatsRowLandsInItsFields) {
     StartHeadlessLibraryOnceForContent();
     CEnemy e;
-    const EnemyStats row = {8,   4000, 1000, 110, 80, 102, 40, 148, 100, 60, 101,
-                            102, 150,  151,  30,  15, 7,   31, 212, 160, 21, 256};
-    ApplyEnemyStats(e, row);
+    constexpr EnemyRow row = {.id = 6,
+                              .level = 8,
+                              .maxHp = 4000,
+                              .mp = 1000,
+                              .atk = 110,
+                              .def = 80,
+                              .mag = 102,
+                              .mnd = 40,
+                              .spd = 148,
+                              .heat = 100,
+                              .cold = 60,
+                              .wind = 101,
+                              .nature = 102,
+                              .mystic = 150,
+                              .spirit = 151,
+                              .poison = 30,
+                              .paralysis = 15,
+                              .death = 7,
+                              .debuff = 31,
+                              .exp = 212,
+                              .skillPoints = 160,
+                              .dropItem = 21,
+                              .dropRate = 256};
+    ApplyEnemyRow(e, row);
+    EXPECT_EQ(e.id, 6);
     EXPECT_EQ(e.level, 8);
     EXPECT_EQ(e.hp, 4000);
     EXPECT_EQ(e.maxHp, 4000);
@@ -103,8 +125,7 @@ TEST(FrontTarget, EmptySlotReportsNoTarget) {
 TEST(StandInEnemy, AttacksTheOnlyFrontMemberWithThePlainAttack) {
     ContentRig rig;
     rig.SetFront(255, 255, 7, 255);
-    std::unique_ptr<CEnemy> e(MakeEnemy(5, &rig.battle));
-    ASSERT_NE(e, nullptr);
+    std::unique_ptr<CEnemy> e = std::make_unique<CEnemyStandIn>(&rig.battle, 5);
     rig.battle.actorSide = BattleSide::enemy;
     rig.battle.actorSlot = 0;
     for (int turn = 0; turn < 5; ++turn) {
@@ -131,7 +152,7 @@ TEST(StandInEnemy, ModestAndAlive) {
 TEST(EnemyFactory, EveryIdMakesAnEnemyAndNoOtherDoes) {
     ContentRig rig;
     for (int id = 0; id < kEnemyIdCount; ++id) {
-        std::unique_ptr<CEnemy> e(MakeEnemy(id, &rig.battle));
+        std::unique_ptr<CEnemy> e = MakeEnemy(id, &rig.battle);
         ASSERT_NE(e, nullptr) << id;
         EXPECT_EQ(e->battle, &rig.battle) << id;
         EXPECT_GT(e->maxHp, 0) << id;
@@ -142,9 +163,9 @@ TEST(EnemyFactory, EveryIdMakesAnEnemyAndNoOtherDoes) {
 
 TEST(EnemyFactory, DeletionThroughTheBaseReleasesTheImage) {
     ContentRig rig;
-    CEnemy* e = MakeEnemy(0, &rig.battle);
+    CEnemy* e = MakeEnemy(0, &rig.battle).release();
     const int graph = e->graph;
-    auto calls = RecordCalls([&] { delete e; }, {"ReleaseGraph"});
+    auto calls = RecordCalls([&] { ReleaseEnemy(e); }, {"ReleaseGraph"});
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].args[0], graph);
 }
@@ -156,7 +177,7 @@ TEST(SpellFactory, ExactlyTheIdsWithAClassMakeASkill) {
                                    235, 250, 264, 265, 274, 275, 280, 285, 290, 299, 300, 323};
     int made = 0;
     for (int id = -2; id <= 463; ++id) {
-        std::unique_ptr<CSpell> s(MakeSpell(id, &rig.battle));
+        std::unique_ptr<CSpell> s = MakeSpell(id, &rig.battle);
         const bool expected = id >= 0 && id <= 461 && without.count(id) == 0;
         EXPECT_EQ(s != nullptr, expected) << id;
         EXPECT_EQ(SkillIdHasClass(id), expected) << id;
@@ -170,10 +191,10 @@ TEST(SpellFactory, ExactlyTheIdsWithAClassMakeASkill) {
 
 TEST(SpellFactory, StandInPlaysAsThePlainAttack) {
     ContentRig rig;
-    std::unique_ptr<CSpell> s(MakeSpell(0, &rig.battle));
+    std::unique_ptr<CSpell> s = MakeSpell(0, &rig.battle);
     EXPECT_FALSE(IsStandInSpell(s.get()));
     for (int id : {1, 100, 201, 301, 461}) {
-        std::unique_ptr<CSpell> t(MakeSpell(id, &rig.battle));
+        std::unique_ptr<CSpell> t = MakeSpell(id, &rig.battle);
         if (!IsStandInSpell(t.get())) continue;  // its own class is written
         EXPECT_EQ(t->attackScale, 100) << id;
         EXPECT_EQ(t->gaugeAfter, 5000) << id;

@@ -64,8 +64,7 @@ TEST(PlainAttack, ParameterRow) {
 TEST(PlainAttack, LoadsOneImageAndTwoSounds) {
     ContentRig rig;
     std::unique_ptr<CSpell> s;
-    auto calls =
-        RecordCalls([&] { s.reset(MakeSpell(0, &rig.battle)); }, {"LoadImageGraph", "LoadSoundFile"});
+    auto calls = RecordCalls([&] { s = MakeSpell(0, &rig.battle); }, {"LoadImageGraph", "LoadSoundFile"});
     ASSERT_EQ(calls.size(), 3u);
     EXPECT_EQ(calls[0].op, "LoadImageGraph");
     EXPECT_EQ(calls[0].text, "img/Spell_Spell0_Graph0.png");

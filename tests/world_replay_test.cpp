@@ -10,6 +10,7 @@
 #include "app/replay.h"
 #include "dungeon/event_catalogue.h"
 #include "platform/platform.h"
+#include "support/party_preset.h"
 #include "support/replay_tempdir.h"
 #include "support/world_walk.h"
 
@@ -33,6 +34,8 @@ constexpr const char* kToFloorOne = R"(
 2 decide
 150 -
 )";
+
+constexpr int kWalkLevel = 12;
 
 TEST(WorldReplay, FloorOneEntryToTheStairsDownOnFoot) {
     static CDungeon map;
@@ -59,7 +62,13 @@ TEST(WorldReplay, FloorOneEntryToTheStairsDownOnFoot) {
     for (int dir : walk) cells.push_back({cells.back().first + dx[dir], cells.back().second + dy[dir]});
     size_t reached = 0;
     int64_t lastPress = 0, arrived = -1;
+    bool raised = false;
     options.steer = [&](int64_t frame, const GameSession& s, int& pad) {
+        // The fathom's own enemies beat a first-level party over a whole walk; it goes down trained.
+        if (!raised && s.dungeon->active) {
+            RaiseFrontRow(*s.party, kWalkLevel);
+            raised = true;
+        }
         if (s.battle->active || !s.dungeon->active || s.dungeon->floor != 1) {
             if (frame % 8 == 0) pad = kPadDecide;  // every battle command: attack; messages on the way
             return true;
@@ -82,7 +91,8 @@ TEST(WorldReplay, FloorOneEntryToTheStairsDownOnFoot) {
     ASSERT_TRUE(result.ok) << result.error;
     const std::string& s = result.stateJson;
     EXPECT_GE(arrived, 0) << "stopped after " << reached << " of " << walk.size() << " steps: " << s;
-    EXPECT_NE(s.find("\"floor\":1,\"x\":" + std::to_string(target.first) + ",\"y\":" + std::to_string(target.second)),
+    EXPECT_NE(s.find("\"floor\":1,\"x\":" + std::to_string(target.first) +
+                     ",\"y\":" + std::to_string(target.second)),
               std::string::npos)
         << s;
 }

@@ -65,10 +65,10 @@ CBattle::~CBattle() {
 
 void CBattle::DeleteBattleObjects() {
     for (CEnemy*& e : enemy) {
-        delete e;
+        ReleaseEnemy(e);
         e = nullptr;
     }
-    delete currentSpell;
+    ReleaseSpell(currentSpell);
     currentSpell = nullptr;
 }
 
@@ -216,20 +216,20 @@ void CBattle::SetupFormation() {
 
 void CBattle::CreateEnemy(int enemyId, int slot) {
     if (slot < 0 || slot > 3 || !EnemyIdHasClass(enemyId)) return;
-    if (CEnemy* e = MakeEnemy(enemyId, this)) {
+    if (std::unique_ptr<CEnemy> e = MakeEnemy(enemyId, this)) {
         // An enemy still standing in the slot would be lost for good; callers empty the slot
         // first, so this only catches a slip.
-        if (enemy[slot] != nullptr && enemy[slot] != e) delete enemy[slot];
-        enemy[slot] = e;
+        ReleaseEnemy(enemy[slot]);
+        enemy[slot] = e.release();
     }
 }
 
 void CBattle::CreateSpell(int skillId) {
     if (!SkillIdHasClass(skillId)) return;
-    if (CSpell* s = MakeSpell(skillId, this)) {
+    if (std::unique_ptr<CSpell> s = MakeSpell(skillId, this)) {
         // Replacing a skill that is still held would leak it; the command phase
         // never does, but a turn logic calling twice must not.
-        if (currentSpell != nullptr && currentSpell != s) delete currentSpell;
-        currentSpell = s;
+        ReleaseSpell(currentSpell);
+        currentSpell = s.release();
     }
 }

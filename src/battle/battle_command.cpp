@@ -4,6 +4,7 @@
 #include "app/system.h"
 #include "battle/battle.h"
 #include "battle/enemy.h"
+#include "battle/factories.h"
 #include "battle/spell.h"
 #include "party/chara.h"
 #include "party/party.h"
@@ -185,7 +186,7 @@ void CBattle::PartyCommand() {
                 commandFrame = 0;
                 Play(system->decisionSound);
             } else if (pressed(kCancel)) {
-                delete currentSpell;
+                ReleaseSpell(currentSpell);
                 currentSpell = nullptr;
                 targetSlot = 0;
                 commandFrame = 0;

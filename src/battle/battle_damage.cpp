@@ -3,6 +3,7 @@
 #include "app/system.h"
 #include "battle/battle.h"
 #include "battle/enemy.h"
+#include "battle/factories.h"
 #include "battle/spell.h"
 #include "party/chara.h"
 #include "party/party.h"
@@ -197,7 +198,7 @@ void CBattle::GrantEnemyRewards(int slot) {
 
 void CBattle::RemoveEnemy(int slot) {
     GrantEnemyRewards(slot);
-    delete enemy[slot];
+    ReleaseEnemy(enemy[slot]);
     enemy[slot] = nullptr;
     for (int32_t& a : enemyAilment[slot]) a = 0;
     for (int32_t& b : enemyBuff[slot]) b = 0;
@@ -239,7 +240,7 @@ void CBattle::FinishAction() {
         for (int32_t& a : ailmentResult[i]) a = 0;
         for (int32_t& b : buffResult[i]) b = 0;
     }
-    delete currentSpell;
+    ReleaseSpell(currentSpell);
     currentSpell = nullptr;
 }
 
@@ -303,15 +304,15 @@ void CBattle::ResolveSpell() {
                 for (CEnemy* e : enemy) noEnemy = noEnemy && e == nullptr;
                 if (noEnemy) {
                     phase = BattlePhase::victory;
-                    delete currentSpell;
+                    ReleaseSpell(currentSpell);
                     currentSpell = nullptr;
                     StopSoundHandle(bgm);
                     StopSoundHandle(eventBgm);
                 } else if (FrontRowEmpty(party)) {
-                    delete currentSpell;
+                    ReleaseSpell(currentSpell);
                     currentSpell = nullptr;
                     for (CEnemy*& e : enemy) {
-                        delete e;
+                        ReleaseEnemy(e);
                         e = nullptr;
                     }
                     phase = BattlePhase::defeat;
@@ -337,7 +338,7 @@ void CBattle::ResolveSpell() {
                     if (enemyAilment[i][kAilmentDeath] > 0) {
                         if (enemy[i] != nullptr) {
                             GrantEnemyRewards(i);
-                            delete enemy[i];
+                            ReleaseEnemy(enemy[i]);
                             enemy[i] = nullptr;
                             enemyGauge[i] = 0;
                         }

@@ -12,30 +12,42 @@ CEnemy::~CEnemy() {
 
 void CEnemy::SelectAction() {}
 
-void ApplyEnemyStats(CEnemy& enemy, const EnemyStats& stats) {
-    enemy.level = stats.level;
-    enemy.maxHp = stats.maxHp;
-    enemy.hp = stats.maxHp;
-    enemy.mp = stats.mp;
-    enemy.atk = stats.atk;
-    enemy.def = stats.def;
-    enemy.mag = stats.mag;
-    enemy.mnd = stats.mnd;
-    enemy.spd = stats.spd;
-    enemy.elementResist[0] = stats.heat;
-    enemy.elementResist[1] = stats.cold;
-    enemy.elementResist[2] = stats.wind;
-    enemy.elementResist[3] = stats.nature;
-    enemy.elementResist[4] = stats.mystic;
-    enemy.elementResist[5] = stats.spirit;
-    enemy.ailmentResist[0] = stats.poison;
-    enemy.ailmentResist[1] = stats.paralysis;
-    enemy.deathResist = stats.death;
-    enemy.debuffResist = stats.debuff;
-    enemy.exp = stats.exp;
-    enemy.skillPoints = stats.skillPoints;
-    enemy.dropItem = stats.dropItem;
-    enemy.dropRate = stats.dropRate;
+void ApplyEnemyRow(CEnemy& enemy, const EnemyRow& row) {
+    enemy.id = row.id;
+    enemy.level = row.level;
+    enemy.maxHp = row.maxHp;
+    enemy.hp = row.maxHp;
+    enemy.mp = row.mp;
+    enemy.maxMp = row.maxMp;
+    enemy.atk = row.atk;
+    enemy.def = row.def;
+    enemy.mag = row.mag;
+    enemy.mnd = row.mnd;
+    enemy.spd = row.spd;
+    enemy.eva = row.eva;
+    enemy.elementResist[0] = row.heat;
+    enemy.elementResist[1] = row.cold;
+    enemy.elementResist[2] = row.wind;
+    enemy.elementResist[3] = row.nature;
+    enemy.elementResist[4] = row.mystic;
+    enemy.elementResist[5] = row.spirit;
+    enemy.ailmentResist[0] = row.poison;
+    enemy.ailmentResist[1] = row.paralysis;
+    enemy.deathResist = row.death;
+    enemy.debuffResist = row.debuff;
+    enemy.exp = row.exp;
+    enemy.skillPoints = row.skillPoints;
+    enemy.dropItem = row.dropItem;
+    enemy.dropRate = row.dropRate;
+}
+
+void SetupRowEnemy(CEnemy& enemy, const EnemyRow& row, CBattle* battle) {
+    ApplyEnemyRow(enemy, row);
+    SetupEnemy(enemy, battle, row.name, row.image);
+    if (row.dropRateOnceObtained > 0 && enemy.party != nullptr && row.dropItem >= 0 &&
+        row.dropItem < kItemCount && enemy.party->itemObtained[row.dropItem] != 0) {
+        enemy.dropRate = row.dropRateOnceObtained;
+    }
 }
 
 void SetupEnemy(CEnemy& enemy, CBattle* battle, const char* name, const char* imagePath) {

@@ -1,5 +1,28 @@
 #pragma once
 // Base of every enemy class (CEnemy0 .. CEnemy312). The battle knows enemies only through this class.
+//
+// How an enemy is written
+// -----------------------
+// 1. Its constants are one EnemyRow in its group's file (src/enemies/enemies_*.cpp), keyed by id and
+//    written with designated initializers in the row's field order:
+//        {.id = 17, .name = "Lantern Jelly", .image = "img/Enemy_2F_<Name>.png", .level = 10,
+//         .maxHp = 460, ..., .dropRate = 30, .chain = &kChain17}
+//    A field the enemy does not set is left out and stays 0. Picture names are our own ASCII names;
+//    the picture itself is a row of tools/assetgen/enemy_assets.h.
+// 2. Its turn logic is a Chain (battle/enemy_frame.h) when the runner's vocabulary covers it: pass
+//    steps (counters, the action roll), then rules of conditions (counters, HP against a constant or a
+//    share of maxHp, partners present, modifiers, a fresh chance) and bands by the action roll, each
+//    band a skill id and its aim (target tables, first member, pair, a fixed slot, self, an ally),
+//    with re-roll or fall on an empty slot. Such an enemy is a row only: its group function returns
+//    MakeRowEnemy(kRows, id, battle), a CRowEnemy.
+// 3. Only logic the runner lacks gets a class of its own: derive from CRowEnemy (same constructor
+//    arguments), override SelectAction, use the runner's pieces (RunChain, RollOnTable, PairTarget,
+//    FirstFrontMember) for the rest, and return MakeRowEnemy<CEnemyN>(kRows, id, battle) for its id.
+// 4. The turn creates exactly one skill with CBattle::CreateSpell and sets CBattle::targetSlot for a
+//    single target; every random draw is its own statement, in the order the enemy's rules draw them;
+//    loops are bounded (kMaxChainPasses) and a target on the party never names an empty front slot.
+// 5. Tests: a table per group of (state, seeded draws) -> (skill, target), and the stats rows checked
+//    against the tables by a few rows each; the ledger test lists the ids that must be built.
 #include <cstdint>
 
 class CBattle;
@@ -17,6 +40,7 @@ class CEnemy {
     // single-target skill. The base version does nothing.
     virtual void SelectAction();
 
+    int32_t id = -1;  // its enemy id; -1 for a bare base
     CBattle* battle = nullptr;
     CParty* party = nullptr;  // the battle's party, copied at construction
     const char* name = "";
@@ -47,33 +71,50 @@ class CEnemy {
     int32_t work[100] = {};
 };
 
-// One row of an enemy statistics table, columns in the order the enemy tables use.
-struct EnemyStats {
-    int32_t level;
-    int32_t maxHp;
-    int32_t mp;
-    int32_t atk;
-    int32_t def;
-    int32_t mag;
-    int32_t mnd;
-    int32_t spd;
-    int32_t heat, cold, wind, nature, mystic, spirit;
-    int32_t poison;
-    int32_t paralysis;
-    int32_t death;
-    int32_t debuff;
-    int32_t exp;
-    int32_t skillPoints;
-    int32_t dropItem;
-    int32_t dropRate;
+// One enemy's constants, keyed by its id: the statistics, resistances, rewards and drop its
+// constructor writes, its display name and picture, and (for the classes that are a row and a chain
+// only) its turn logic. Rows are written with designated initializers; a field left out is 0, as the
+// base leaves a statistic that a class does not set.
+struct Chain;
+struct EnemyRow {
+    int32_t id = -1;
+    const char* name = "";
+    const char* image = "";  // our own ASCII file name under img/
+    int32_t level = 0;
+    int32_t maxHp = 0;
+    int32_t mp = 0;
+    int32_t maxMp = 0;
+    int32_t atk = 0;
+    int32_t def = 0;
+    int32_t mag = 0;
+    int32_t mnd = 0;
+    int32_t spd = 0;
+    int32_t eva = 0;
+    int32_t heat = 0, cold = 0, wind = 0, nature = 0, mystic = 0, spirit = 0;
+    int32_t poison = 0;
+    int32_t paralysis = 0;
+    int32_t death = 0;
+    int32_t debuff = 0;
+    int32_t exp = 0;
+    int32_t skillPoints = 0;
+    int32_t dropItem = 0;
+    int32_t dropRate = 0;
+    // Above 0: the drop chance once the party has obtained the drop item at least once (dropRate
+    // holds the chance before that). The party's obtained flag is read once, at construction.
+    int32_t dropRateOnceObtained = 0;
+    const Chain* chain = nullptr;  // the turn logic of a row-only enemy
 };
-
-// Writes a statistics row into the enemy (hp = maxHp). maxMp and eva stay as they are.
-void ApplyEnemyStats(CEnemy& enemy, const EnemyStats& stats);
+// Writes a row's constants into the enemy (hp = maxHp, its id too). The drop chance that depends on
+// the party is settled by SetupEnemy, once the party is linked.
+void ApplyEnemyRow(CEnemy& enemy, const EnemyRow& row);
 
 // The closing steps every enemy constructor shares: sets the display name, loads and measures the
 // image (a failed load leaves -1 and a size of 0 x 0), links the battle and its party, clears work.
 void SetupEnemy(CEnemy& enemy, CBattle* battle, const char* name, const char* imagePath);
+
+// A row enemy's whole construction: the row's constants, then SetupEnemy with its name and picture,
+// then the drop chance that depends on what the party has obtained.
+void SetupRowEnemy(CEnemy& enemy, const EnemyRow& row, CBattle* battle);
 
 // The action roll of a pass: work[2] := PickRandom(99); returns it.
 int ActionRoll(CEnemy& enemy);

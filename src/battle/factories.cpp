@@ -1,7 +1,11 @@
 #include "battle/factories.h"
 
+#include "battle/battle.h"
+#include "battle/enemy.h"
+#include "battle/spell.h"
 #include "enemies/enemy_groups.h"
 #include "enemies/enemy_stand_in.h"
+#include "party/party.h"
 #include "skills/spell_0.h"
 #include "skills/spell_groups.h"
 
@@ -27,30 +31,40 @@ bool SkillIdHasClass(int skillId) {
     return true;
 }
 
-CEnemy* MakeEnemy(int enemyId, CBattle* battle) {
+std::unique_ptr<CEnemy> MakeEnemy(int enemyId, CBattle* battle) {
     if (!EnemyIdHasClass(enemyId)) return nullptr;
-    CEnemy* enemy = nullptr;
+    std::unique_ptr<CEnemy> enemy;
     for (const EnemyGroup& group : kEnemyGroups) {
         if (enemyId >= group.firstId && enemyId <= group.lastId) {
             enemy = group.make(enemyId, battle);
             break;
         }
     }
-    if (enemy == nullptr) enemy = new CEnemyStandIn(battle, enemyId);
+    if (enemy == nullptr) enemy = std::make_unique<CEnemyStandIn>(battle, enemyId);
+    enemy->id = enemyId;
     return enemy;
 }
 
-CSpell* MakeSpell(int skillId, CBattle* battle) {
+std::unique_ptr<CSpell> MakeSpell(int skillId, CBattle* battle) {
     if (!SkillIdHasClass(skillId)) return nullptr;
-    CSpell* spell = nullptr;
+    std::unique_ptr<CSpell> spell;
     for (const SpellGroup& group : kSpellGroups) {
         if (skillId >= group.firstId && skillId <= group.lastId) {
-            spell = group.make(skillId, battle);
+            spell.reset(group.make(skillId, battle));
             break;
         }
     }
-    if (spell == nullptr) spell = new CSpellStandIn(battle);
+    if (spell == nullptr) spell = std::make_unique<CSpellStandIn>(battle);
+    spell->id = skillId;
     return spell;
+}
+
+void ReleaseEnemy(CEnemy* enemy) {
+    std::unique_ptr<CEnemy> owned(enemy);
+}
+
+void ReleaseSpell(CSpell* spell) {
+    std::unique_ptr<CSpell> owned(spell);
 }
 
 bool IsStandInEnemy(const CEnemy* enemy) {
@@ -59,4 +73,33 @@ bool IsStandInEnemy(const CEnemy* enemy) {
 
 bool IsStandInSpell(const CSpell* spell) {
     return dynamic_cast<const CSpellStandIn*>(spell) != nullptr;
+}
+
+namespace {
+
+// The battle the built-queries make their objects for: a party with its front row filled, so that a
+// constructor reading the party or the caster finds them.
+struct QuietBattle {
+    QuietBattle() {
+        battle.party = &party;
+        battle.actorSide = 1;
+        battle.actorSlot = 0;
+    }
+    ~QuietBattle() { battle.party = nullptr; }
+    CParty party;
+    CBattle battle;
+};
+
+}  // namespace
+
+bool EnemyIdBuilt(int enemyId) {
+    QuietBattle quiet;
+    const std::unique_ptr<CEnemy> e = MakeEnemy(enemyId, &quiet.battle);
+    return e != nullptr && !IsStandInEnemy(e.get());
+}
+
+bool SkillIdBuilt(int skillId) {
+    QuietBattle quiet;
+    const std::unique_ptr<CSpell> s = MakeSpell(skillId, &quiet.battle);
+    return s != nullptr && !IsStandInSpell(s.get());
 }

@@ -2,9 +2,14 @@
 // Binding of enemy ids and skill ids to their classes. CBattle::CreateEnemy and CBattle::CreateSpell
 // call these and store the result; nothing else creates enemies or skills.
 //
-// Every id that has a class yields an object: until an id's own class is written, a stand-in takes
-// its place (an enemy of modest statistics that uses the plain attack; a skill that plays as the
+// Every id that has a class yields an object: until an id's own class (or row) is written, a stand-in
+// takes its place (an enemy of modest statistics that uses the plain attack; a skill that plays as the
 // plain attack). Only ids without a class yield null.
+//
+// The factories own what they make: an object leaves them as a std::unique_ptr, and one the battle
+// holds by a plain pointer goes back through ReleaseEnemy / ReleaseSpell, never a bare delete.
+#include <memory>
+
 class CBattle;
 class CEnemy;
 class CSpell;
@@ -18,10 +23,19 @@ bool EnemyIdHasClass(int enemyId);
 bool SkillIdHasClass(int skillId);
 
 // A new enemy of that id linked to the battle; null only when EnemyIdHasClass is false.
-CEnemy* MakeEnemy(int enemyId, CBattle* battle);
+std::unique_ptr<CEnemy> MakeEnemy(int enemyId, CBattle* battle);
 // A new skill of that id linked to the battle; null only when SkillIdHasClass is false.
-CSpell* MakeSpell(int skillId, CBattle* battle);
+std::unique_ptr<CSpell> MakeSpell(int skillId, CBattle* battle);
+
+// Ends an object the battle held by a plain pointer (null is ignored).
+void ReleaseEnemy(CEnemy* enemy);
+void ReleaseSpell(CSpell* spell);
 
 // True when the object is a stand-in rather than the id's own class.
 bool IsStandInEnemy(const CEnemy* enemy);
 bool IsStandInSpell(const CSpell* spell);
+
+// Whether the id's own class is written (false for a stand-in and for an id without a class). Asks the
+// groups by making the object for a quiet battle of its own.
+bool EnemyIdBuilt(int enemyId);
+bool SkillIdBuilt(int skillId);

@@ -45,6 +45,7 @@ class CSpell {
     // Draws and plays frame `frame`; 1 on the last frame, 0 on every other (also after the last).
     virtual int Update(int frame);
 
+    int32_t id = -1;  // its skill id, written by the factory (a stand-in carries the id it plays)
     CBattle* battle = nullptr;
     const char* name = "";
     int32_t targetSide = 0;   // SpellSide

@@ -2,7 +2,7 @@
 #include "battle/enemy.h"
 #include "enemies/enemy_groups.h"
 
-CEnemy* MakeEnemies280To289(int id, CBattle* battle) {
+std::unique_ptr<CEnemy> MakeEnemies280To289(int id, CBattle* battle) {
     (void)battle;
     switch (id) {
         default:

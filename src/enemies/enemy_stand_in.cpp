@@ -5,16 +5,29 @@
 namespace {
 
 // About a first-fathom crab: a fresh party beats a group of them.
-// clang-format off
-constexpr EnemyStats kStandInStats = {
-    // level maxHp mp atk def mag mnd spd
-    2, 120, 0, 50, 30, 10, 20, 70,
-    // heat cold wind nature mystic spirit
-    100, 100, 100, 100, 100, 100,
-    // poison paralysis death debuff exp skillPoints dropItem dropRate
-    4, 4, 0, 4, 4, 4, 255, 0,
+constexpr EnemyRow kStandInRow = {
+    .name = "Drifting Shade",
+    .image = "img/Enemy_Shade.png",
+    .level = 2,
+    .maxHp = 120,
+    .atk = 50,
+    .def = 30,
+    .mag = 10,
+    .mnd = 20,
+    .spd = 70,
+    .heat = 100,
+    .cold = 100,
+    .wind = 100,
+    .nature = 100,
+    .mystic = 100,
+    .spirit = 100,
+    .poison = 4,
+    .paralysis = 4,
+    .debuff = 4,
+    .exp = 4,
+    .skillPoints = 4,
+    .dropItem = 255,
 };
-// clang-format on
 
 // Enough passes that an occupied slot is all but certain to come up; past it the first member is hit.
 constexpr int kMaxTargetPasses = 1000;
@@ -22,8 +35,8 @@ constexpr int kMaxTargetPasses = 1000;
 }  // namespace
 
 CEnemyStandIn::CEnemyStandIn(CBattle* battle, int standsFor) : standsFor(standsFor) {
-    ApplyEnemyStats(*this, kStandInStats);
-    SetupEnemy(*this, battle, "Drifting Shade", "img/Enemy_Shade.png");
+    SetupRowEnemy(*this, kStandInRow, battle);
+    id = standsFor;
 }
 
 void CEnemyStandIn::SelectAction() {

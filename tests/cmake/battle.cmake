@@ -15,7 +15,7 @@ trap 'rm -rf "$work"' EXIT
   printf '2 down\n10 -\n2 decide\n150 -\n'
   printf '40 up keyM\n60 -\n'
   i=0
-  while [ $i -lt 300 ]; do printf '2 decide\n6 -\n'; i=$((i + 1)); done
+  while [ $i -lt 500 ]; do printf '2 decide\n6 -\n'; i=$((i + 1)); done
 } > "$work/input.txt"
 prepare() {
   "$1" --seed 7 --dir "$2" --frames 1 >/dev/null
@@ -32,7 +32,7 @@ grep -q '"floor":1,' "$work/start.json" || { echo "not on floor 1:"; cat "$work/
 cmp "$work/a.json" "$work/b.json" || { echo "state differs between runs"; exit 1; }
 cmp "$work/a.png" "$work/b.png" || { echo "picture differs between runs"; exit 1; }
 prepare "$1" "$work/game3"
-"$1" --seed 7 --dir "$work/game3" --input "$work/input.txt" --frames 3400 --state "$work/end.json"
+"$1" --seed 7 --dir "$work/game3" --input "$work/input.txt" --frames 4400 --state "$work/end.json"
 grep -q '"screen":"dungeon"' "$work/end.json" || { echo "not back in the dungeon:"; cat "$work/end.json"; exit 1; }
 grep -q '"battles":1,' "$work/end.json" || { echo "no battle won:"; cat "$work/end.json"; exit 1; }
 if grep -q '"skillPoints":0,' "$work/end.json"; then echo "no skill points paid:"; cat "$work/end.json"; exit 1; fi

@@ -4,8 +4,12 @@
 //
 // Adding a picture: append a row to ImageAssets() with its path, cell size and grid, and a Look
 // (reuse one, or add one and its case in painter.cpp). Adding a sound: a row in SoundAssets().
+#include <iterator>
 #include <string>
 #include <vector>
+
+#include "enemy_assets.h"
+#include "enemy_assets_deep.h"
 
 namespace assetgen {
 
@@ -28,6 +32,8 @@ enum class Look {
     kBeam,      // a horizontal ray, to be stretched
     kOrb,       // a glowing ball
     kCreature,  // an enemy: variant = body kind x 100 + colour (see EnemyVariant)
+    kEnemy,     // an enemy of the roster: variant = its row in kEnemyArt (enemy_assets.h)
+    kDeepEnemy,  // an enemy of fathoms 11 to 20: variant = the enemy id (enemy_assets_deep.h)
 };
 
 // Body kinds of the creature painter.
@@ -201,6 +207,11 @@ inline std::vector<ImageAsset> ImageAssets() {
     add("img/Battle_BattleEnd3.png", 112, 22, Look::kExpBadge);
     add("img/Battle_GameOver.png", 640, 480, Look::kGameOver);
     add("img/Enemy_Shade.png", 160, 160, Look::kCreature, EnemyVariant(Body::kShade, 0));
+    for (size_t i = 0; i < std::size(kEnemyArt); ++i) {
+        const EnemyArt& art = kEnemyArt[i];
+        add(art.path, art.size, art.size, Look::kEnemy, static_cast<int>(i));
+    }
+    for (const DeepEnemyPicture& p : kDeepEnemyPictures) add(p.path, p.width, p.height, Look::kDeepEnemy, p.id);
 
     // Skill art (the plain attack's hit).
     add("img/Spell_Spell0_Graph0.png", 128, 128, Look::kImpact, 0);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "painter_enemies_deep.h"
+
 namespace assetgen {
 
 float Hash01(uint32_t a, uint32_t b) {
@@ -93,6 +95,12 @@ void Paint(const ImageAsset& asset, Canvas& canvas) {
             return;
         case Look::kCreature:
             PaintCreature(asset, canvas);
+            return;
+        case Look::kEnemy:
+            PaintEnemy(asset, canvas);
+            return;
+        case Look::kDeepEnemy:
+            PaintDeepEnemy(asset.variant, canvas);
             return;
         default:
             PaintInterface(asset, canvas);
