@@ -401,7 +401,7 @@ struct Tornado23 {
 };
 constexpr Tornado23 kTornadoes23[3] = {{150, 50, 260}, {400, 60, 210}, {500, 70, 240}};
 
-void StartWind23(CSpell& s, int f) {
+void StartWind23(CSpell& s, int f) {  // also Kestrel's flame dance (27)
     if (int32_t* b = Bands23(s).At(f - 30)) {
         b[0] = 1;
         b[1] = -100;
@@ -606,6 +606,268 @@ int CSpell25::Update(int f) {
     return LastFrame(f, kLastFrame);
 }
 
+// ---- Kestrel's blades ----
+
+namespace {
+
+constexpr SpellParams kRow26 = {.targetSide = SpellSide::opponents,
+                                .scope = SpellScope::single,
+                                .spCost = 18,
+                                .atkRate = 200,
+                                .defRate = 50,
+                                .attackScale = 100,
+                                .damageScale = 125,
+                                .hitValue = 100,
+                                .gaugeAfter = 8500};
+constexpr SpellParams kRow27 = {.targetSide = SpellSide::opponents,
+                                .scope = SpellScope::allWithFalloff,
+                                .spCost = 24,
+                                .atkRate = 165,
+                                .defRate = 25,
+                                .attackScale = 100,
+                                .damageScale = 200,
+                                .hitValue = 125,
+                                .gaugeAfter = 6500};
+constexpr SpellParams kRow28 = {.targetSide = SpellSide::ownSide,
+                                .scope = SpellScope::self,
+                                .spCost = 24,
+                                .hitValue = 9999,
+                                .hasAfterEffects = 1,
+                                .statMod = {0, 0, 0, 0, 0, 100, 0, 0, 0, 0, 0, 0},
+                                .gaugeAfter = 6600};
+constexpr SpellParams kRow29 = {.targetSide = SpellSide::ownSide,
+                                .scope = SpellScope::self,
+                                .spCost = 48,
+                                .hitValue = 9999,
+                                .hasAfterEffects = 1,
+                                .statMod = {100, -50, 0, -50, 0, 0, 0, 0, 0, 0, 0, 0},
+                                .gaugeAfter = 9999};
+
+}  // namespace
+
+// ---- 26: eleven blades through one foe ----
+
+namespace {
+
+RecordPool Blades26(CSpell& s) {
+    return RecordPool(s, 0, 4, 20);
+}
+
+void DrawBlade26(const CSpell& s, int32_t* b, int ex, int ey) {
+    const int st = b[0];
+    const double a = b[3] * kDegree;
+    const int qx = ex + b[1];
+    const int qy = ey + b[2];
+    if (st <= 5) WhiteFlash(s, 150 - 30 * st);
+    if (st <= 12) {
+        BlendAdd(255);
+        SpinDraw(s, qx + static_cast<int>(std::cos(a) * 100 * (st - 6)),
+                 qy + static_cast<int>(std::sin(a) * 100 * (st - 6)), 1.0, a, 0);
+    }
+    if (st >= 4) {
+        const int k = st - 4;
+        BlendAdd(600 - 48 * k);
+        SpinDraw(s, qx, qy, 0.07 * k + 0.8, 0.1 * k, 2);
+        SpinDraw(s, qx, qy, 0.1 * k + 0.6, -0.1 * k, 2);
+        BlendAdd(255 - 20 * k);
+        SpinDraw(s, qx, qy, 0.6 * k + 1, a + 90, 1);
+    }
+    b[0] = st + 1;
+}
+
+}  // namespace
+
+CSpell26::CSpell26(CBattle* battle) {
+    SetUpSpell(*this, battle, 26, kRow26);
+    LoadSpellGraphs(*this, {"img/Spell_Spell26_Graph0.png", "img/Spell_Spell26_Graph1.png",
+                            "img/Spell_Spell48_Graph0.png"});
+    LoadSpellSounds(*this, {"wav/Kestrune-マジカル15.wav", "wav/hit_s08_a.wav", "wav/hit11.wav",
+                            "wav/hit34.wav", "wav/tm2_sonic001.wav"});
+}
+
+int CSpell26::Update(int f) {
+    const int t = SpellTargetSlot(*this);
+    const int ex = EnemySpotX(*this, t);
+    const int ey = EnemySpotY(*this, t);
+    DrawHeldVeil(*this, f);
+    const bool starting = EveryNth(f, 30, 70, 4);
+    if (starting) {
+        int32_t* b = Blades26(*this).At((f - 30) / 4);
+        b[0] = 1;
+        b[1] = PickRandom(100);
+        if (PickRandom(1) == 1) b[1] = -b[1];
+        b[2] = PickRandom(100);
+        if (PickRandom(1) == 1) b[2] = -b[2];
+        b[3] = PickRandom(360);
+    }
+    Blades26(*this).ForEachLive([&](int, int32_t* b) {
+        if (b[0] <= 20) DrawBlade26(*this, b, ex, ey);
+    });
+    if (starting) {
+        for (int i = 1; i <= 4; ++i) PlayCue(*this, i);
+    }
+    BlendNone();
+    return LastFrame(f, kLastFrame);
+}
+
+// ---- 27: wind and flame sweep the foes ----
+
+namespace {
+
+struct Flame27 {
+    int start;
+};
+
+// The five flame streaks: each stretched from a left edge drifting right to a right edge racing away.
+void DrawFlames27(const CSpell& s, int f) {
+    BlendAdd(255);
+    if (FromFrame(f, 30)) {
+        const int u = f - 30;
+        StretchDraw(s, 4 * f - 220, 210 - u * u / 3, 110 + static_cast<int>(2.5 * (u * u)), 2 * f + 220, 0);
+    }
+    if (FromFrame(f, 36)) {
+        const int u = f - 36;
+        StretchDraw(s, 4 * f - 244, 220 + u * u, 110 + static_cast<int>(2.5 * (u * u)), 150 - 6 * u, 0);
+    }
+    if (FromFrame(f, 42)) {
+        const int u = f - 42;
+        StretchDraw(s, 4 * f - 368, 230 - u * u, static_cast<int>(3.0 * (u * u)) - 10, 4 * f + 132, 0);
+    }
+    if (FromFrame(f, 48)) {
+        const int u = f - 48;
+        StretchDraw(s, 4 * f - 292, 310 + u * u / 3, 110 + static_cast<int>(2.7 * (u * u)), 240 - 2 * u, 0);
+    }
+    if (FromFrame(f, 54)) {
+        const int u = f - 54;
+        StretchDraw(s, 4 * f - 316, 210 - u * u, 110 + static_cast<int>(3.5 * (u * u)), 280 + 6 * u, 0);
+    }
+}
+
+}  // namespace
+
+CSpell27::CSpell27(CBattle* battle) {
+    SetUpSpell(*this, battle, 27, kRow27);
+    LoadSpellGraphs(*this, {"img/Spell_Spell27_Graph0.png"});
+    LoadSpellSounds(*this, {"wav/風01.wav", "wav/Kestrune-属性-炎04.wav", "wav/Kestrune-属性-炎06.wav"});
+}
+
+int CSpell27::Update(int f) {
+    DrawVeil(*this, f, 100);
+    if (InWindow(f, 30, 79)) StartWind23(*this, f);
+    if (FromFrame(f, 30)) {
+        Bands23(*this).ForEachLive([&](int, int32_t* b) {
+            if (b[0] > 20) return;
+            BlendAdd(255);
+            StretchDraw(*this, b[1], b[2], b[1] + b[4] * b[0], b[2] + b[5], 0);
+            b[0] += 1;
+            b[1] += b[3];
+        });
+        Streaks23(*this).ForEachLive([&](int, int32_t* st) {
+            if (st[0] > 20) return;
+            BlendAdd(255);
+            StretchDraw(*this, st[1] * st[0] - 140, st[2], st[1] * st[0] + 20, st[2] + 3, 0);
+            st[0] += 1;
+        });
+    }
+    DrawFlames27(*this, f);
+    BlendAdd(f <= 99 ? 2 * f - 60 : 140 - 14 * (f - 100));
+    SetDrawTint(255, 0, 0);
+    DrawGraphAt(0, 0, ScreenLayerGraph(*this, ScreenLayer::gray), 0);
+    SetDrawTint(255, 255, 255);
+    if (f == 30) {
+        for (int i = 0; i < 3; ++i) PlayCue(*this, i);
+    }
+    BlendNone();
+    return LastFrame(f, kLastFrame);
+}
+
+// ---- 28: turning arms; the caster's EVA rises ----
+
+CSpell28::CSpell28(CBattle* battle) {
+    SetUpSpell(*this, battle, 28, kRow28);
+    LoadSpellGraphs(*this, {"img/Spell_Spell10_Graph1.png", "img/Spell_Spell10_Graph0.png"});
+    LoadSpellSounds(*this,
+                    {"wav/Kestrune-マジカル08.wav", "wav/tm2_power000.wav", "wav/Kestrune-マジカル12.wav"});
+}
+
+int CSpell28::Update(int f) {
+    const int ax = CardCenterX(SpellTargetSlot(*this));
+    DrawHeldVeil(*this, f);
+    for (int first : {96, 100, 104}) {
+        if (!FromFrame(f, first)) continue;
+        BlendAdd(255);
+        SpinDraw(*this, ax, kCardCenterY, 0.06 * (f - first + 1), 0.0, 1);
+    }
+    if (FromFrame(f, 30)) {
+        const double w = f <= 95 ? 2 - 0.03 * (f - 30) : 0.06 * (f - 95);
+        BlendAdd(255);
+        PivotSpinDraw(*this, ax, kCardCenterY, 100, 100, w, 0.157 * f, 0);
+        PivotSpinDraw(*this, ax, kCardCenterY, 100, 100, w, 0.157 * f + 3.14, 0);
+    }
+    BlendNone();
+    if (f == 30) PlayCue(*this, 0);
+    if (f == 96) {
+        PlayCue(*this, 1);
+        PlayCue(*this, 2);
+    }
+    return LastFrame(f, kLastFrame);
+}
+
+// ---- 29: reckless edge ----
+
+namespace {
+
+RecordPool Sparks29(CSpell& s) {
+    return RecordPool(s, 0, 6, 50);
+}
+
+// The second cue of frame 30 names a sound after the last one loaded; it plays nothing.
+constexpr SoundCue kCues29[] = {{30, 0}, {30, 3}, {20, 1}};
+
+}  // namespace
+
+CSpell29::CSpell29(CBattle* battle) {
+    SetUpSpell(*this, battle, 29, kRow29);
+    LoadSpellGraphs(*this, {"img/Spell_Spell11_Graph5.png", "img/Spell_Spell29_Graph1.png"});
+    LoadSpellSounds(*this, {"wav/noise15.wav", "wav/Kestrune-マジカル13.wav", "wav/Kestrune-属性-氷01.wav"});
+}
+
+int CSpell29::Update(int f) {
+    const int ax = CardCenterX(SpellTargetSlot(*this));
+    DrawHeldVeil(*this, f);
+    SetDrawTint(255, 180, 180);
+    for (int first = 30; first <= 54; first += 4) {
+        if (!FromFrame(f, first)) continue;
+        BlendAdd(255 - 20 * (f - first));
+        SpinDraw(*this, ax, kCardCenterY, 0.2 * (f - first) + 0.5, 0.0, 0);
+    }
+    if (InWindow(f, 58, 66)) {
+        BlendAdd(255 - 30 * (f - 58));
+        SpinDraw(*this, ax, kCardCenterY, 0.2 * (f - 58) + 0.5, 0.0, 0);
+    }
+    BlendNone();
+    SetDrawTint(255, 255, 255);
+    if (InWindow(f, 30, 60)) {
+        int32_t* r = Sparks29(*this).At(f - 30);
+        r[0] = PickRandom(10);
+        r[1] = Scatter(ax, 30, 60);
+        r[2] = 406 + PickRandom(30);
+        r[3] = PickRandom(4) + 4;
+        r[4] = PickRandom(20) + 10;
+        r[5] = PickRandom(4) + 4;
+    }
+    if (FromFrame(f, 30)) {
+        Sparks29(*this).ForEachLive([&](int, int32_t* r) {
+            BlendAdd(255 - 15 * r[0]);
+            StretchDraw(*this, r[1], r[2] - r[4] * r[0], r[1] + r[5], r[2] - r[3] * r[0], 1);
+            r[0] += 1;
+        });
+        BlendNone();
+    }
+    PlayCues(*this, f, kCues29);
+    return LastFrame(f, kLastFrame);
+}
+
 // ---- The group ----
 
 CSpell* MakeSpells20To29(int id, CBattle* battle) {
@@ -622,6 +884,14 @@ CSpell* MakeSpells20To29(int id, CBattle* battle) {
             return new CSpell24(battle);
         case 25:
             return new CSpell25(battle);
+        case 26:
+            return new CSpell26(battle);
+        case 27:
+            return new CSpell27(battle);
+        case 28:
+            return new CSpell28(battle);
+        case 29:
+            return new CSpell29(battle);
         default:
             return nullptr;
     }

@@ -1,4 +1,4 @@
-// Skills 1 to 25 (roster members 0 to 4): parameter rows, resources, key frames of every timeline,
+// Skills 1 to 29 (roster members 0 to 5): parameter rows, resources, key frames of every timeline,
 // the draws under a seed, the state they change and the cut-short path.
 #include <gtest/gtest.h>
 
@@ -176,6 +176,10 @@ constexpr Row kRows[] = {
     {23, 1, 3, 30, 0, 100, 0, 50, 100, 450, 180, 0, 3, 2500, 120},
     {24, 1, 3, 30, 0, 180, 0, 50, 100, 180, 150, 0, 4, 2500, 150},
     {25, 1, 1, 52, 0, 250, 0, 25, 100, 200, 120, 0, 0, 4000, 100},
+    {26, 1, 1, 18, 200, 0, 50, 0, 100, 125, 100, 0, 0, 8500, 90},
+    {27, 1, 2, 24, 165, 0, 25, 0, 100, 200, 125, 0, 0, 6500, 110},
+    {28, 0, 0, 24, 0, 0, 0, 0, 0, 0, 9999, 1, 0, 6600, 130},
+    {29, 0, 0, 48, 0, 0, 0, 0, 0, 0, 9999, 1, 0, 9999, 70},
 };
 
 TEST(SkillsOfMembers0To2, RowsNamesAndLastFrames) {
@@ -777,9 +781,63 @@ TEST(PureTheory, PillarStreamsCircleHalfATurnApart) {
     EXPECT_EQ(s->work[9999], 24 % 21);
 }
 
+TEST(ElevenBlades, BladesCrossTheTargetAndSoundOnEveryStart) {
+    SkillRig r;
+    auto s = r.Make(26);
+    for (int f = 0; f < 30; ++f) s->Update(f);
+    auto calls = Frame(*s, 30);
+    const int ox = s->work[1], oy = s->work[2];
+    const double a = s->work[3] * kDegree;
+    const std::vector<std::string> first = {
+        Add(120), At("white", 0), Add(255),
+        Rot(300 + ox + static_cast<int>(std::cos(a) * 100 * -5),
+            150 + oy + static_cast<int>(std::sin(a) * 100 * -5), 1, a, "g0")};
+    EXPECT_NE(std::search(calls.begin(), calls.end(), first.begin(), first.end()), calls.end());
+    EXPECT_EQ(Only(calls, "PlaySoundHandle"), (std::vector<std::string>{Play(1), Play(2), Play(3), Play(4)}));
+    for (int f = 31; f <= 90; ++f) s->Update(f);
+    for (int c = 0; c < 20; ++c) EXPECT_EQ(s->work[4 * c] > 0, c <= 10) << c;
+}
+
+TEST(FlameDance, GlowRisesThenFallsAndTwoFlamesAreUpsideDown) {
+    SkillRig r;
+    auto s = r.Make(27);
+    auto at99 = Frame(*s, 99);
+    EXPECT_NE(std::find(at99.begin(), at99.end(), Add(138)), at99.end());
+    auto at40 = Frame(*s, 40);
+    // The flame started at 36: y1 = 220 + 16 below y2 = 150 - 24.
+    EXPECT_NE(std::find(at40.begin(), at40.end(), Stretch(4 * 40 - 244, 236, 110 + 40, 126, "g0")),
+              at40.end());
+    auto at110 = Frame(*s, 110);
+    const std::vector<std::string> glow = {Add(0), Tint(255, 0, 0), At("gray", 0), Tint(255, 255, 255),
+                                           None()};
+    EXPECT_TRUE(std::equal(glow.rbegin(), glow.rend(), at110.rbegin()));
+}
+
+TEST(Featherstep, ArmsTurnAboutTheCastersCard) {
+    SkillRig r;
+    r.rig.battle.targetSlot = 3;
+    auto s = r.Make(28);
+    auto calls = Frame(*s, 30);
+    EXPECT_NE(std::find(calls.begin(), calls.end(), About(584, 406, 100, 100, 2, 0.157 * 30 + 3.14, "g0")),
+              calls.end());
+}
+
+TEST(RecklessEdge, TheCueWithoutASoundPlaysNothing) {
+    SkillRig r;
+    auto s = r.Make(29);
+    auto banner = Frame(*s, 20);  // the banner's frames draw nothing; sound 1 sounds under it
+    EXPECT_EQ(Only(banner, "PlaySoundHandle"), (std::vector<std::string>{Play(1)}));
+    EXPECT_TRUE(Only(banner, "DrawGraphRotated").empty());
+    for (int f = 21; f < 30; ++f) s->Update(f);
+    EXPECT_EQ(Only(Frame(*s, 30), "PlaySoundHandle"), (std::vector<std::string>{Play(0)}));
+    for (int f = 31; f <= 70; ++f) s->Update(f);
+    EXPECT_EQ(s->work[6 * 31], 0);  // sparks only in records 0..30
+}
+
 // ---- Every skill: drawing state, cut-short path ----
 
-constexpr int kIds[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25};
+constexpr int kIds[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 16,
+                        17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29};
 
 TEST(SkillsOfMembers0To2, EveryFrameLeavesBlendNoneAndNeutralTint) {
     SkillRig r;
