@@ -102,6 +102,9 @@ void Paint(const ImageAsset& asset, Canvas& canvas) {
         case Look::kDeepEnemy:
             PaintDeepEnemy(asset.variant, canvas);
             return;
+        case Look::kSkillArt:
+            PaintSkillArt(asset, canvas);
+            return;
         default:
             PaintInterface(asset, canvas);
             return;
