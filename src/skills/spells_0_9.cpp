@@ -536,6 +536,7 @@ int CSpell5::Update(int f) {
         BlendNone();
     }
     PlayCues(*this, f, kCues5);
+    BlendNone();  // frames 30 to 39 end on the circle's add
     return LastFrame(f, kLastFrame);
 }
 
