@@ -25,6 +25,11 @@ enum class ArtKind {
     kCross = 11,
     kBlade = 12,
     kSpear = 13,
+    kKnife = 14,
+    kDial = 15,
+    kNumeral = 16,
+    kFrost = 17,
+    kFigure = 18,
 };
 // Colours: 0 white-gold (light), 1 coral (heat), 2 aqua (cold), 3 violet (mystic), 4 green (nature),
 // 5 dusk (shadow), 6 pale spirit, 7 silver (steel).
@@ -104,6 +109,27 @@ inline constexpr SkillArtRow kSkillArtRows[] = {
     {"img/Spell_Spell12_Graph1.png", 64, 64, ArtKind::kBall, 5},
     {"img/Spell_Spell12_Graph2.png", 64, 64, ArtKind::kHalo, 5},
     {"img/Spell_Spell12_Graph3.png", 234, 234, ArtKind::kFloorCircle, 1},
+    // Tess: knives and clockwork.
+    {"img/Spell_Spell16_Graph0.png", 128, 128, ArtKind::kRing, 7},
+    {"img/Spell_Spell16_Graph2.png", 48, 14, ArtKind::kKnife, 7},
+    {"img/Spell_Spell362_Graph0.png", 128, 128, ArtKind::kBlade, 0},
+    {"img/Spell_Spell19_Graph0.png", 240, 240, ArtKind::kDial, 0},
+    {"img/Spell_Spell19_Graph1.png", 40, 40, ArtKind::kNumeral, 0},
+    {"img/Spell_Spell19_Graph2.png", 40, 40, ArtKind::kNumeral, 0},
+    {"img/Spell_Spell19_Graph3.png", 40, 40, ArtKind::kNumeral, 0},
+    {"img/Spell_Spell19_Graph4.png", 40, 40, ArtKind::kNumeral, 0},
+    {"img/Spell_Spell19_Graph5.png", 40, 40, ArtKind::kNumeral, 0},
+    {"img/Spell_Spell19_Graph6.png", 40, 40, ArtKind::kNumeral, 0},
+    {"img/Spell_Spell19_Graph7.png", 40, 40, ArtKind::kNumeral, 0},
+    {"img/Spell_Spell19_Graph8.png", 40, 40, ArtKind::kNumeral, 0},
+    {"img/Spell_Spell19_Graph9.png", 40, 40, ArtKind::kNumeral, 0},
+    {"img/Spell_Spell19_Graph10.png", 40, 40, ArtKind::kNumeral, 0},
+    {"img/Spell_Spell19_Graph11.png", 40, 40, ArtKind::kNumeral, 0},
+    {"img/Spell_Spell19_Graph12.png", 40, 40, ArtKind::kNumeral, 0},
+    {"img/Spell_Spell20_Graph0.png", 640, 480, ArtKind::kFrost, 2},
+    {"img/Spell_Spell20_Graph1.png", 48, 96, ArtKind::kFigure, 2},
+    {"img/Spell_Spell20_Graph2.png", 640, 480, ArtKind::kFrost, 6},
+    {"img/Spell_Spell20_Graph3.png", 500, 238, ArtKind::kDial, 2},
 };
 
 struct SkillSoundRow {
@@ -156,6 +182,16 @@ inline const SkillSoundRow kSkillSoundRows[] = {
     {"wav/Kestrune-属性-闇02.wav", Voice::kMagic, 5},
     {"wav/Kestrune-属性-氷01.wav", Voice::kMagic, 2},
     {"wav/Kestrune-マジカル02.wav", Voice::kMagic, 4},
+    {"wav/chari15_a.wav", Voice::kSlash, 6},
+    {"wav/chari15_b.wav", Voice::kSlash, 7},
+    {"wav/chari16.wav", Voice::kSlash, 8},
+    {"wav/hit_s08_a.wav", Voice::kHit, 0},
+    {"wav/hit34.wav", Voice::kHit, 1},
+    {"wav/tm2_coin000.wav", Voice::kChime, 0},
+    {"wav/tm2_mind000.wav", Voice::kMagic, 3},
+    {"wav/tm2_mind001.wav", Voice::kMagic, 2},
+    {"wav/crash20_c.wav", Voice::kBlast, 1},
+    {"wav/mizu10_b.wav", Voice::kMagic, 2},
 };
 
 }  // namespace assetgen
