@@ -58,6 +58,20 @@ inline constexpr SkillArtRow kSkillArtRowsB[] = {
     {"img/Spell_Spell83_Graph3.png", 400, 400, ArtKind::kFloorCircle, 5},
     // Aud: spirit.
     {"img/Spell_Spell93_Graph0.png", 280, 280, ArtKind::kFloorCircle, 6},
+    // Art of earlier skills that these members borrow (skipped when the first table paints it).
+    {"img/Spell_Spell22_Graph2.png", 32, 256, ArtKind::kPillar, 0},
+    {"img/Spell_Spell23_Graph0.png", 64, 64, ArtKind::kHalo, 0},
+    {"img/Spell_Spell25_Graph1.png", 128, 128, ArtKind::kRing, 1},
+    {"img/Spell_Spell29_Graph1.png", 32, 32, ArtKind::kHalo, 5},
+    {"img/Spell_Spell31_Graph0.png", 128, 128, ArtKind::kSwirl, 3},
+    {"img/Spell_Spell31_Graph1.png", 200, 200, ArtKind::kFloorCircle, 0},
+    {"img/Spell_Spell33_Graph0.png", 128, 128, ArtKind::kFloorCircle, 6},
+    {"img/Spell_Spell33_Graph3.png", 200, 200, ArtKind::kRing, 0},
+    {"img/Spell_Spell34_Graph2.png", 32, 32, ArtKind::kSpark, 4},
+    {"img/Spell_Spell44_Graph1.png", 32, 32, ArtKind::kSpark, 0},
+    {"img/Spell_Spell48_Graph0.png", 128, 128, ArtKind::kFlare, 3},
+    {"img/Spell_Spell48_Graph2.png", 128, 128, ArtKind::kRing, 3},
+    {"img/Spell_Spell49_Graph11.png", 128, 128, ArtKind::kRing, 1},
     // Art of later skills that these members borrow.
     {"img/Spell_Spell125_Graph1.png", 64, 64, ArtKind::kShard, 5},
     {"img/Spell_Spell130_Graph0.png", 128, 128, ArtKind::kRing, 0},
