@@ -71,7 +71,9 @@ TEST_F(SkillBattleRun, StartingMembersUseTheirSkills) {
         {0, 1, 1, true},   {0, 2, 0, true},   {0, 3, 0, true},  {0, 4, 0, false}, {0, 5, 0, false},
         {1, 6, 0, true},   {1, 7, 0, true},   {1, 8, 0, true},  {1, 9, 2, true},  {1, 10, 1, false},
         {2, 11, 1, true},  {2, 12, 2, false}, {3, 16, 0, true}, {3, 17, 1, true}, {3, 18, 0, true},
-        {3, 19, 0, false}, {3, 20, 0, false},
+        {3, 19, 0, false}, {3, 20, 0, false}, {3, 21, 0, true}, {3, 22, 0, true}, {3, 23, 0, true},
+        {3, 24, 0, true},  {3, 25, 2, true},  {2, 26, 1, true}, {2, 27, 0, true}, {2, 28, 2, false},
+        {2, 29, 2, false},
     };
     for (const Case& c : cases) {
         party->chara[c.slot]->sp = 300;

@@ -1,4 +1,4 @@
-// Skills 1 to 20 (roster members 0 to 3): parameter rows, resources, key frames of every timeline,
+// Skills 1 to 29 (roster members 0 to 5): parameter rows, resources, key frames of every timeline,
 // the draws under a seed, the state they change and the cut-short path.
 #include <gtest/gtest.h>
 
@@ -171,6 +171,15 @@ constexpr Row kRows[] = {
     {18, 1, 3, 68, 200, 50, 50, 0, 100, 165, 99999, 0, 0, 2500, 120},
     {19, 0, 3, 122, 0, 0, 0, 0, 0, 0, 9999, 1, 0, 0, 154},
     {20, 0, 0, 100, 0, 0, 0, 0, 0, 0, 9999, 1, 0, 8000, 170},
+    {21, 1, 3, 52, 0, 225, 0, 50, 100, 225, 9999, 0, 1, 1500, 180},
+    {22, 1, 3, 30, 0, 250, 0, 50, 100, 100, 140, 0, 2, 2500, 130},
+    {23, 1, 3, 30, 0, 100, 0, 50, 100, 450, 180, 0, 3, 2500, 120},
+    {24, 1, 3, 30, 0, 180, 0, 50, 100, 180, 150, 0, 4, 2500, 150},
+    {25, 1, 1, 52, 0, 250, 0, 25, 100, 200, 120, 0, 0, 4000, 100},
+    {26, 1, 1, 18, 200, 0, 50, 0, 100, 125, 100, 0, 0, 8500, 90},
+    {27, 1, 2, 24, 165, 0, 25, 0, 100, 200, 125, 0, 0, 6500, 110},
+    {28, 0, 0, 24, 0, 0, 0, 0, 0, 0, 9999, 1, 0, 6600, 130},
+    {29, 0, 0, 48, 0, 0, 0, 0, 0, 0, 9999, 1, 0, 9999, 70},
 };
 
 TEST(SkillsOfMembers0To2, RowsNamesAndLastFrames) {
@@ -704,9 +713,131 @@ TEST(StopTheHands, FiguresTrembleWithTheYPairDrawnFirst) {
     EXPECT_NE(std::find(late.begin(), late.end(), Stretch(320 - 125, 140, 320 + 125, 378, "g3")), late.end());
 }
 
+TEST(Sunflare, VeilFadesIntoARedGlowAndOnlyTheListedRecordsStart) {
+    SkillRig r;
+    auto s = r.Make(21);
+    for (int f = 0; f < 85; ++f) s->Update(f);
+    auto calls = Frame(*s, 85);
+    const std::vector<std::string> glow = {Blend(1, 68),    At("black", 1), Add(40),
+                                           Tint(255, 0, 0), At("gray", 1),  Tint(255, 255, 255)};
+    EXPECT_EQ(std::vector<std::string>(calls.begin(), calls.begin() + 6), glow);
+    for (int f = 86; f <= 180; ++f) s->Update(f);
+    for (int i = 0; i < 200; ++i) {
+        const bool started = i < 8 || (i >= 28 && i <= 43);
+        EXPECT_EQ(s->work[1000 + 4 * i] > 0, started) << "spark " << i;
+    }
+    for (int k = 0; k < 25; ++k) EXPECT_EQ(s->work[2000 + 4 * k] > 0, k >= 3) << "ring " << k;
+}
+
+TEST(Maelstrom, ThreeWhirlpoolsFillTheDropletPool) {
+    SkillRig r;
+    SetRandomSeed(2);
+    auto s = r.Make(22);
+    for (int f = 0; f <= 90; ++f) s->Update(f);
+    for (int i = 240; i < 360; ++i) {
+        EXPECT_GE(s->work[5 * i + 1], 530 - 60 - 13) << i;  // started this frame, moved once
+        EXPECT_LE(s->work[5 * i + 1], 530 + 30 + 13) << i;
+    }
+    for (int i = 0; i < 240; ++i) EXPECT_NE(s->work[5 * i + 4], 0) << i;  // earlier ones are falling
+    auto calls = Frame(*s, 91);
+    const std::vector<std::string> columns = {Add(255), Stretch(440, 270 - 120, 620, 270, "g2"), None()};
+    EXPECT_NE(std::search(calls.begin(), calls.end(), columns.begin(), columns.end()), calls.end());
+}
+
+TEST(GaleWall, BandsStreaksAndPuffsInUseByTheEnd) {
+    SkillRig r;
+    auto s = r.Make(23);
+    for (int f = 0; f <= 120; ++f) s->Update(f);
+    for (int k = 0; k < 200; ++k) EXPECT_EQ(s->work[6 * k] > 0, k <= 90) << k;
+    for (int j = 0; j < 600; ++j) EXPECT_EQ(s->work[3000 + 3 * j] > 0, j <= 272) << j;
+    for (int p = 0; p < 100; ++p) EXPECT_EQ(s->work[8000 + 4 * p] > 0, p <= 38) << p;
+    EXPECT_EQ(s->work[8000 + 4 * 12 + 2], 4 + 12 / 2);
+    EXPECT_EQ(s->work[8000 + 4 * 13 + 3], 400);
+}
+
+TEST(GreenVortex, SizesAreWholeNumberQuotientsSoANewVortexIsAPoint) {
+    SkillRig r;
+    auto s = r.Make(24);
+    for (int f = 0; f < 50; ++f) s->Update(f);
+    auto warped = Only(Frame(*s, 50), "DrawGraphWarped");
+    ASSERT_EQ(warped.size(), 2u);
+    EXPECT_EQ(warped[0], "DrawGraphWarped(320, 260, 320, 260, 320, 260, 320, 260, g1, 1)");
+    for (int f = 51; f <= 150; ++f) s->Update(f);
+    for (int k = 9; k < 20; ++k) EXPECT_EQ(s->work[4 * k], 0);
+}
+
+TEST(PureTheory, PillarStreamsCircleHalfATurnApart) {
+    SkillRig r;
+    auto s = r.Make(25);
+    EXPECT_EQ(Frame(*s, 20), (std::vector<std::string>{Play(1)}));
+    for (int f = 21; f <= 30; ++f) s->Update(f);
+    EXPECT_EQ(s->work[1], 300);
+    EXPECT_EQ(s->work[2], 150 - 26);
+    EXPECT_EQ(s->work[2400 + 1], 300 + 6);
+    EXPECT_EQ(s->work[2400 + 2], 150 + 42);
+    EXPECT_EQ(s->work[9999], 1);
+    EXPECT_EQ(s->work[9998], 12);
+    for (int f = 31; f <= 100; ++f) s->Update(f);
+    EXPECT_EQ(s->work[9999], 24 % 21);
+}
+
+TEST(ElevenBlades, BladesCrossTheTargetAndSoundOnEveryStart) {
+    SkillRig r;
+    auto s = r.Make(26);
+    for (int f = 0; f < 30; ++f) s->Update(f);
+    auto calls = Frame(*s, 30);
+    const int ox = s->work[1], oy = s->work[2];
+    const double a = s->work[3] * kDegree;
+    const std::vector<std::string> first = {
+        Add(120), At("white", 0), Add(255),
+        Rot(300 + ox + static_cast<int>(std::cos(a) * 100 * -5),
+            150 + oy + static_cast<int>(std::sin(a) * 100 * -5), 1, a, "g0")};
+    EXPECT_NE(std::search(calls.begin(), calls.end(), first.begin(), first.end()), calls.end());
+    EXPECT_EQ(Only(calls, "PlaySoundHandle"), (std::vector<std::string>{Play(1), Play(2), Play(3), Play(4)}));
+    for (int f = 31; f <= 90; ++f) s->Update(f);
+    for (int c = 0; c < 20; ++c) EXPECT_EQ(s->work[4 * c] > 0, c <= 10) << c;
+}
+
+TEST(FlameDance, GlowRisesThenFallsAndTwoFlamesAreUpsideDown) {
+    SkillRig r;
+    auto s = r.Make(27);
+    auto at99 = Frame(*s, 99);
+    EXPECT_NE(std::find(at99.begin(), at99.end(), Add(138)), at99.end());
+    auto at40 = Frame(*s, 40);
+    // The flame started at 36: y1 = 220 + 16 below y2 = 150 - 24.
+    EXPECT_NE(std::find(at40.begin(), at40.end(), Stretch(4 * 40 - 244, 236, 110 + 40, 126, "g0")),
+              at40.end());
+    auto at110 = Frame(*s, 110);
+    const std::vector<std::string> glow = {Add(0), Tint(255, 0, 0), At("gray", 0), Tint(255, 255, 255),
+                                           None()};
+    EXPECT_TRUE(std::equal(glow.rbegin(), glow.rend(), at110.rbegin()));
+}
+
+TEST(Featherstep, ArmsTurnAboutTheCastersCard) {
+    SkillRig r;
+    r.rig.battle.targetSlot = 3;
+    auto s = r.Make(28);
+    auto calls = Frame(*s, 30);
+    EXPECT_NE(std::find(calls.begin(), calls.end(), About(584, 406, 100, 100, 2, 0.157 * 30 + 3.14, "g0")),
+              calls.end());
+}
+
+TEST(RecklessEdge, TheCueWithoutASoundPlaysNothing) {
+    SkillRig r;
+    auto s = r.Make(29);
+    auto banner = Frame(*s, 20);  // the banner's frames draw nothing; sound 1 sounds under it
+    EXPECT_EQ(Only(banner, "PlaySoundHandle"), (std::vector<std::string>{Play(1)}));
+    EXPECT_TRUE(Only(banner, "DrawGraphRotated").empty());
+    for (int f = 21; f < 30; ++f) s->Update(f);
+    EXPECT_EQ(Only(Frame(*s, 30), "PlaySoundHandle"), (std::vector<std::string>{Play(0)}));
+    for (int f = 31; f <= 70; ++f) s->Update(f);
+    EXPECT_EQ(s->work[6 * 31], 0);  // sparks only in records 0..30
+}
+
 // ---- Every skill: drawing state, cut-short path ----
 
-constexpr int kIds[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 16, 17, 18, 19, 20};
+constexpr int kIds[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 16,
+                        17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29};
 
 TEST(SkillsOfMembers0To2, EveryFrameLeavesBlendNoneAndNeutralTint) {
     SkillRig r;
