@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -25,7 +26,21 @@ struct HeavyFrame {
 };
 // Chosen by counting draws per frame: orbs bursting into particles, the full star field, the blast
 // over eighty shards, the swirls and bursts of the spirit blade, the rising floor circles.
-constexpr HeavyFrame kHeavy[] = {{3, 150}, {8, 180}, {9, 150}, {1, 170}, {5, 110}, {4, 150}};
+constexpr HeavyFrame kHeavy[] = {{3, 150},
+                                 {8, 180},
+                                 {9, 150},
+                                 {1, 170},
+                                 {5, 110},
+                                 {4, 150},
+                                 // Members 10 to 19: a thousand leaves and streaks, some 1700 wisps of fog,
+                                 // a thousand blades and motes, five hundred rising embers over two
+                                 // flat squares, a thousand spiral sparks, the blow's impact.
+                                 {68, 119},
+                                 {82, 119},
+                                 {63, 138},
+                                 {83, 120},
+                                 {88, 100},
+                                 {99, 100}};
 
 void BM_SkillFrame(benchmark::State& state) {
     const HeavyFrame heavy = kHeavy[state.range(0)];
@@ -61,6 +76,8 @@ void BM_SkillFrame(benchmark::State& state) {
     std::filesystem::current_path(previous);
 }
 
-BENCHMARK(BM_SkillFrame)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SkillFrame)
+    ->DenseRange(0, static_cast<int>(std::size(kHeavy)) - 1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -164,13 +164,7 @@ void DrawRisingStreak(const CSpell& spell, int x, int y, int width, int up, int 
     StretchDraw(spell, x, y - up * age, x + width, y - low * age, index, 1);
 }
 
-namespace {
-
-struct QuadCorners {
-    int xy[8];
-};
-
-QuadCorners WarpedCorners(float h, float x, float y, float theta, float sx, float sy) {
+WarpedCorners ComputeWarpedCorners(float h, float x, float y, float theta, float sx, float sy) {
     Matrix m;
     Matrix step;
     MakeIdentityMatrix(&m);
@@ -181,7 +175,7 @@ QuadCorners WarpedCorners(float h, float x, float y, float theta, float sx, floa
     MakeTranslationMatrix(&step, x, y, 0.0f);
     MultiplyMatrix(&m, &m, &step);
     Vector3 corner[4] = {{-h, -h, 0.0f}, {h, -h, 0.0f}, {h, h, 0.0f}, {-h, h, 0.0f}};
-    QuadCorners q{};
+    WarpedCorners q{};
     for (int i = 0; i < 4; ++i) {
         TransformVector(&corner[i], &corner[i], &m);
         q.xy[2 * i] = static_cast<int>(corner[i].x);
@@ -190,23 +184,21 @@ QuadCorners WarpedCorners(float h, float x, float y, float theta, float sx, floa
     return q;
 }
 
-void DrawCorners(const CSpell& spell, const QuadCorners& q, int index) {
+void DrawOnCorners(const CSpell& spell, const WarpedCorners& q, int index) {
     DrawGraphWarped(q.xy[0], q.xy[1], q.xy[2], q.xy[3], q.xy[4], q.xy[5], q.xy[6], q.xy[7],
                     SpellGraph(spell, index), 1);
 }
 
-}  // namespace
-
 void DrawWarpedQuad(const CSpell& spell, float h, float x, float y, float theta, float sx, float sy,
                     int index) {
-    DrawCorners(spell, WarpedCorners(h, x, y, theta, sx, sy), index);
+    DrawOnCorners(spell, ComputeWarpedCorners(h, x, y, theta, sx, sy), index);
 }
 
 void DrawWarpedQuadBlended(const CSpell& spell, float h, float x, float y, float theta, float sx, float sy,
                            int index, int mode, int alpha) {
-    const QuadCorners q = WarpedCorners(h, x, y, theta, sx, sy);
+    const WarpedCorners q = ComputeWarpedCorners(h, x, y, theta, sx, sy);
     SetBlendMode(mode, alpha);
-    DrawCorners(spell, q, index);
+    DrawOnCorners(spell, q, index);
 }
 
 int SpriteSequenceIndex(int first, int count, int w, int f0, int frame) {
@@ -233,6 +225,15 @@ void WhiteFlash(const CSpell& spell, int alpha) {
 
 void BlackWash(const CSpell& spell, int alpha, int transparent) {
     DrawScreenFlash(spell, kBlendAlpha, alpha, ScreenLayer::black, transparent);
+}
+
+void DrawFlashWindows(const CSpell& spell, int frame, std::span<const FlashWindow> flashes, int transparent) {
+    for (const FlashWindow& f : flashes) {
+        if (InWindow(frame, f.first, f.last)) {
+            DrawScreenFlash(spell, kBlendAdd, f.alpha - f.rate * (frame - f.first), ScreenLayer::white,
+                            transparent);
+        }
+    }
 }
 
 int SignedJitter(int value, int n) {
@@ -299,16 +300,42 @@ void SpawnSparks(CSpell& spell, int base, int poolSize, int count, int x, int y,
 }
 
 void DrawSparks(CSpell& spell, int base, int poolSize, int graphIndex) {
+    DrawSparkPool(spell, base, poolSize, graphIndex,
+                  {.alphaBase = 500, .divisor = 100.0, .offset = 0.15, .ageLimit = 0});
+}
+
+void DrawSparkPool(CSpell& spell, int base, int poolSize, int graphIndex, const SparkLook& look) {
     for (int i = 0; i < poolSize; ++i) {
         int32_t* r = PoolRecord(spell, base, kSparkStride, i);
         if (r == nullptr) return;
-        if (r[0] <= 0) continue;
-        SetBlendMode(kBlendAdd, 500 - r[0] * r[6]);
-        SpinDraw(spell, r[1], r[2], (r[0] * r[5]) / 100.0 + 0.15, 0.0, graphIndex);
+        if (r[0] <= 0 || (look.ageLimit > 0 && r[0] >= look.ageLimit)) continue;
+        SetBlendMode(kBlendAdd, look.alphaBase - r[0] * r[6]);
+        SpinDraw(spell, r[1], r[2], (r[0] * r[5]) / look.divisor + look.offset, 0.0, graphIndex);
         r[0] += 1;
         r[1] += r[3];
         r[2] += r[4];
     }
+}
+
+void SpawnFallingFleck(int32_t* record, int dyRange, int dyMin, int growRange, int growMin, int fadeRange,
+                       int fadeMin) {
+    if (record == nullptr) return;
+    record[0] = 1;
+    record[1] = PickRandom(560) + 40;
+    record[2] = -32;
+    record[3] = PickRandom(4) - 2;
+    record[4] = PickRandom(dyRange) + dyMin;
+    record[5] = PickRandom(growRange) + growMin;
+    record[6] = PickRandom(fadeRange) + fadeMin;
+}
+
+void DrawCollapse(const CSpell& spell, int x, int y, int frame, int first, int index) {
+    const int k = frame - first;
+    SetBlendMode(kBlendAdd, 8 * k);
+    SpinDraw(spell, x, y, 5 - 0.35 * k, 0.0, index);
+    SpinDraw(spell, x, y, 5 - 0.35 * k, 3.14, index);
+    SpinDraw(spell, x, y, 10 - 0.6 * k, 3.14, index);
+    SpinDraw(spell, x, y, 16 - k, 0.0, index);
 }
 
 void DrawHitBurst(const CSpell& spell, int x, int y, int age, int graphA, int graphB) {

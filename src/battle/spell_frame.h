@@ -139,6 +139,13 @@ void DrawWarpedQuad(const CSpell& spell, float h, float x, float y, float theta,
 // The same with the blend word set between the corner computation and the drawing.
 void DrawWarpedQuadBlended(const CSpell& spell, float h, float x, float y, float theta, float sx, float sy,
                            int index, int mode, int alpha);
+// The corners of such a square, truncated, for the skills that draw one square with several images.
+struct WarpedCorners {
+    int xy[8];  // top-left, top-right, bottom-right, bottom-left: x then y
+};
+WarpedCorners ComputeWarpedCorners(float h, float x, float y, float theta, float sx, float sy);
+// DrawGraphWarped of graph[index] onto the corners, transparency 1.
+void DrawOnCorners(const CSpell& spell, const WarpedCorners& corners, int index);
 // spriteSequence: the graph index shown on `frame` for `count` images of `w` frames each from f0 (the
 // last one a frame longer), or -1 outside f0 .. f0 + w * count.
 int SpriteSequenceIndex(int first, int count, int w, int f0, int frame);
@@ -159,6 +166,16 @@ void PlayCues(const CSpell& spell, int frame, std::span<const SoundCue> cues);
 void WhiteFlash(const CSpell& spell, int alpha);
 // alpha `alpha`, then the black screen at (0, 0) with the given transparency flag; no reset.
 void BlackWash(const CSpell& spell, int alpha, int transparent);
+// A flash table row: on frames first..last, add alpha - rate (f - first), then the white screen.
+struct FlashWindow {
+    int first;
+    int last;
+    int alpha;
+    int rate;
+};
+// Every row whose window holds `frame`, in table order; the white screen with the given transparency flag.
+void DrawFlashWindows(const CSpell& spell, int frame, std::span<const FlashWindow> flashes,
+                      int transparent = 0);
 
 // ---- Random ----
 // d := PickRandom(1), then v + PickRandom(n) when d is 1, else v - PickRandom(n).
@@ -215,6 +232,24 @@ void SpawnSparks(CSpell& spell, int base, int poolSize, int count, int x, int y,
 // Every spark with age > 0 in record order: add 500 - age * fade, spin at (age * grow) / 100.0 + 0.15,
 // then age + 1 and the move. Sparks are never freed.
 void DrawSparks(CSpell& spell, int base, int poolSize, int graphIndex);
+// The same walk with its own numbers: add alphaBase - age * fade, scale (age * grow) / divisor + offset;
+// with ageLimit above 0 only records of age below it are drawn and moved.
+struct SparkLook {
+    int alphaBase;
+    double divisor;
+    double offset;
+    int ageLimit;
+};
+void DrawSparkPool(CSpell& spell, int base, int poolSize, int graphIndex, const SparkLook& look);
+// A fleck falling from above the screen into a spark record: age 1, x := PickRandom(560) + 40, y := -32,
+// dx := PickRandom(4) - 2, dy := PickRandom(dyRange) + dyMin, grow := PickRandom(growRange) + growMin,
+// fade := PickRandom(fadeRange) + fadeMin, drawn in that order.
+void SpawnFallingFleck(int32_t* record, int dyRange, int dyMin, int growRange, int growMin, int fadeRange,
+                       int fadeMin);
+
+// Collapse at (x, y) from frame `first`, k = f - first: add 8 k; graph[index] with the scales
+// 5 - 0.35 k (angle 0), 5 - 0.35 k (3.14), 10 - 0.6 k (3.14) and 16 - k (0): four shells closing in.
+void DrawCollapse(const CSpell& spell, int x, int y, int frame, int first, int index);
 
 // Hit burst of age a at (x, y): three additive spins, two of graph A and one of graph B.
 void DrawHitBurst(const CSpell& spell, int x, int y, int age, int graphA, int graphB);

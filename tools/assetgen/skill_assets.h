@@ -237,15 +237,39 @@ inline const SkillSoundRow kSkillSoundRows[] = {
     {"wav/mizu10_b.wav", Voice::kMagic, 2},
 };
 
+}  // namespace assetgen
+
+#include "skill_assets_b.h"
+
+namespace assetgen {
+
+namespace detail {
+template <typename Row>
+bool HasPath(const std::vector<Row>& rows, const std::string& path) {
+    for (const Row& r : rows) {
+        if (r.path == path) return true;
+    }
+    return false;
+}
+}  // namespace detail
+
+// Both tables in order; a path that is already a row (art shared between skills) is not added twice.
 inline void AppendSkillImages(std::vector<ImageAsset>& rows) {
-    for (const SkillArtRow& r : kSkillArtRows) {
+    auto add = [&](const SkillArtRow& r) {
+        if (detail::HasPath(rows, r.path)) return;
         rows.push_back({r.path, r.width / r.across, r.height / r.down, r.across, r.down, Look::kSkillArt,
                         SkillArt(r.kind, r.colour)});
-    }
+    };
+    for (const SkillArtRow& r : kSkillArtRows) add(r);
+    for (const SkillArtRow& r : kSkillArtRowsB) add(r);
 }
 
 inline void AppendSkillSounds(std::vector<SoundAsset>& rows) {
-    for (const SkillSoundRow& r : kSkillSoundRows) rows.push_back({r.path, r.voice, r.variant});
+    auto add = [&](const SkillSoundRow& r) {
+        if (!detail::HasPath(rows, r.path)) rows.push_back({r.path, r.voice, r.variant});
+    };
+    for (const SkillSoundRow& r : kSkillSoundRows) add(r);
+    for (const SkillSoundRow& r : kSkillSoundRowsB) add(r);
 }
 
 }  // namespace assetgen

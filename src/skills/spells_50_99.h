@@ -1,0 +1,67 @@
+#pragma once
+// Skills 51 to 99: roster members 10 (Vesper) to 19 (Hollis). Each class is its parameter row, its
+// resources and its timeline; the classes live in the file of their id range (spells_50_59.cpp ...).
+#include "battle/spell.h"
+
+#define SKILL_CLASS(N, LAST)                    \
+    class CSpell##N : public CSpell {           \
+      public:                                   \
+        static constexpr int kLastFrame = LAST; \
+        explicit CSpell##N(CBattle* battle);    \
+        int Update(int frame) override;         \
+    }
+
+// Vesper: fire and withering hexes.
+SKILL_CLASS(51, 120);  // a burning shape falls on one foe
+SKILL_CLASS(52, 200);  // twinkles over the field sap every foe's MAG
+SKILL_CLASS(53, 180);  // orbiting shards burst over every foe
+SKILL_CLASS(54, 180);  // a hollow star collapses over every foe
+// Ilse: starlight and blessing.
+SKILL_CLASS(56, 150);  // two star emitters strike one foe
+SKILL_CLASS(57, 160);  // glints rain on every foe
+SKILL_CLASS(58, 150);  // four rings heal the party and lift lowered stats
+// Rook: venom and arrows.
+SKILL_CLASS(61, 140);  // four runners leave poison marks around one foe
+SKILL_CLASS(62, 140);  // wandering motes poison every foe
+SKILL_CLASS(63, 140);  // motes and wheels of arrows over every foe
+// Bram: fists.
+SKILL_CLASS(66, 110);  // four loops through one foe
+SKILL_CLASS(67, 160);  // a spinning nerve mark on one foe
+SKILL_CLASS(68, 160);  // leaves and wind streaks over every foe
+SKILL_CLASS(69, 180);  // splinters burst and return, then a blast
+// Lark: wind.
+SKILL_CLASS(71, 100);  // a thrust with rising halos
+SKILL_CLASS(72, 180);  // bursts, wheels and swirls at the centre
+SKILL_CLASS(73, 110);  // halos and rising streaks on a member's card
+SKILL_CLASS(74, 210);  // twenty-three slashes; Lark's own SPD rises
+// Corvin: armour-breaking wind.
+SKILL_CLASS(76, 140);  // a vortex and six exploding orbs
+SKILL_CLASS(77, 150);  // beams from above the screen
+SKILL_CLASS(78, 150);  // bubbles and motes on a member's card
+SKILL_CLASS(79, 150);  // swimmers spiral out of the centre
+// Nyx: the killing touch.
+SKILL_CLASS(81, 140);  // two cuts and a falling blade
+SKILL_CLASS(82, 140);  // fog drifting across the field
+SKILL_CLASS(83, 150);  // rising embers over a turning floor sigil
+SKILL_CLASS(84, 90);   // a great shadow closes on one foe
+// Tamsin: steel and spell.
+SKILL_CLASS(86, 140);  // six rings turning about one foe
+SKILL_CLASS(87, 120);  // a cold rain under a blue veil
+SKILL_CLASS(88, 150);  // two spiralling emitters scatter sparks
+SKILL_CLASS(89, 150);  // rings breathe in and out at the centre
+// Aud: the spirit cleric.
+SKILL_CLASS(91, 120);  // two wheels loose rings of stars
+SKILL_CLASS(92, 80);   // blades cross the screen
+SKILL_CLASS(93, 120);  // discs and motes on a member's card; lowered stats lifted
+SKILL_CLASS(94, 100);  // coloured sparkles on a member's card
+// Hollis: the shield guardian.
+SKILL_CLASS(96, 140);  // frost streaks and flakes over every foe
+SKILL_CLASS(97, 100);  // four rings of stars at the centre
+SKILL_CLASS(98, 90);   // Hollis braces on his own card
+SKILL_CLASS(99, 140);  // one crushing blow
+
+#undef SKILL_CLASS
+
+// Poison that grows with the caster's level L (skills 61, 62, 67 and 83): perLevel x L as an integer, then
+// times (L / 33.0 + 1.0), truncated. 0 when the caster's formation slot holds no member.
+int LevelPoison(const CSpell& spell, int perLevel);

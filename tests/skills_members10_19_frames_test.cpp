@@ -1,0 +1,455 @@
+// Key frames of the skills of members 10 to 19: what each draws where, with which blend, on frames
+// whose values their timelines fix, the random draws in their order, and where the record pools stand.
+// The target is enemy slot 1 at (300, 200) unless a test says otherwise.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "battle/factories.h"
+#include "battle/spell_frame.h"
+#include "support/skill_frames.h"
+
+namespace {
+
+class KeyFrames : public ::testing::Test {
+  protected:
+    KeyFrames() {
+        rig.battle().targetSlot = 1;
+        rig.battle().enemyPos[1] = {300, 200};
+        rig.battle().actorSlot = 0;
+    }
+    // The skill with its loaded handles swapped for distinct stand-in numbers, so every image and sound
+    // can be told apart in the recorded calls whether or not the files exist here.
+    CSpell& Make(int id) {
+        spell.reset(MakeSpell(id, &rig.battle()));
+        ReleaseSpellResources(*spell);
+        for (int i = 0; i <= spell->lastGraph; ++i) spell->graph[i] = 90000 + i;
+        for (int i = 0; i <= spell->lastSound; ++i) spell->sound[i] = 91000 + i;
+        return *spell;
+    }
+    static std::vector<Want> Join(std::vector<Want> a, const std::vector<Want>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    }
+    int Age(int index) const { return spell->work[index]; }
+    SkillRig rig;
+    std::unique_ptr<CSpell> spell;
+};
+
+Want Add(int p) {
+    return {"SetBlendMode", {2, double(p)}};
+}
+Want None() {
+    return {"SetBlendMode", {0, 0}};
+}
+Want Spin(double x, double y, double k, double a, double g) {
+    return {"DrawGraphRotated", {x, y, k, a, g, 1, 0}};
+}
+Want Play(int i) {
+    return {"PlaySoundHandle", {S(i), 1, 1}};
+}
+Want White(int transparent = 0) {
+    return {"DrawGraphAt", {0, 0, kWhite, double(transparent)}};
+}
+
+int CountDraws(const std::vector<RecordedCall>& calls, const CSpell& s, int graph) {
+    int n = 0;
+    for (const RecordedCall& c : calls) {
+        if (c.op == "DrawGraphRotated" && c.args[4] == s.graph[graph]) ++n;
+    }
+    return n;
+}
+
+std::vector<double> RandomBounds(const std::vector<RecordedCall>& calls) {
+    std::vector<double> out;
+    for (const RecordedCall& c : calls) {
+        if (c.op == "PickRandom") out.push_back(c.args[0]);
+    }
+    return out;
+}
+
+// ---- Vesper (51 to 54) ----
+
+TEST_F(KeyFrames, ScorchFallsFromAboveTheTarget) {
+    CSpell& s = Make(51);
+    RunFrames(s, 0, 34);
+    // y = trunc(2^1 + (200 - 220)); scale 2 - 0.2, angle 0.14 x 35, drawn under the veil's reset blend.
+    ExpectFrame(s, 35, Join(VeilCalls(102), {Spin(300, -18, 1.8, 4.9, G(0)), None()}));
+}
+
+TEST_F(KeyFrames, ScorchBlazesOnFrameSeventy) {
+    CSpell& s = Make(51);
+    RunFrames(s, 0, 69);
+    std::vector<Want> want = VeilCalls(170);
+    for (int p : {255, 255, 500, 500}) {
+        want.push_back(Add(p));
+        want.push_back(Spin(300, 240, 2, 0, G(2)));
+    }
+    want.push_back(Add(255));
+    want.push_back({"DrawGraphStretched", {210, -120, 390, 320, G(3), 1}});
+    want.push_back(Add(255));
+    want.push_back({"DrawGraphStretched", {390, -120, 210, 320, G(3), 1}});
+    want.push_back(Add(500));
+    want.push_back(Spin(300, 200, 0.8, 0, G(1)));
+    want.push_back(Add(300));
+    for (double a : {1.0, -1.0, 1.4, -1.5}) want.push_back(Spin(300, 200, 1, a, G(4)));
+    want.push_back(Add(300));
+    for (double a : {1.6, -0.4, 2.0, -0.6}) want.push_back(Spin(300, 200, 1, a, G(4)));
+    want.push_back(Add(200));
+    want.push_back(White());
+    want.push_back(Play(3));
+    want.push_back(Play(4));
+    want.push_back(None());
+    ExpectFrame(s, 70, want);
+}
+
+TEST_F(KeyFrames, DullMindsFirstTwinkleLiesInTheLeftTriangle) {
+    CSpell& s = Make(52);
+    RunFrames(s, 0, 29);
+    const std::vector<RecordedCall> calls = RecordCalls([&] { s.Update(30); });
+    std::vector<int> results;
+    std::vector<RecordedCall> drawn;
+    for (const RecordedCall& c : calls) {
+        if (c.op == "PickRandom") results.push_back(c.result);
+        for (const std::string& op : AnimationOps()) {
+            if (c.op == op) drawn.push_back(c);
+        }
+    }
+    ASSERT_EQ(results.size(), 2u);
+    // y's bound follows x: the twinkle stays in the triangle x + y <= 300.
+    EXPECT_EQ(RandomBounds(calls), (std::vector<double>{240, double(280 - (results[0] + 40))}));
+    const int x = results[0] + 40;
+    const int y = results[1] + 20;
+    EXPECT_LE(x + y, 300);
+    EXPECT_EQ(s.work[3], 0);  // the left group
+    const std::vector<std::string> want = {
+        "SetBlendMode(1, 17)",
+        "DrawGraphAt(0, 0, 7001, 1)",
+        "SetBlendMode(0, 0)",
+        "SetBlendMode(1, 25)",
+        DescribeCall({"DrawGraphRotated", {double(x), double(y), 1, 0, double(s.graph[0]), 1, 0}, ""}),
+        "SetBlendMode(2, 190)",
+        DescribeCall(
+            {"DrawGraphRotated", {double(x), double(y), 0.3 + 0.06, 0, double(s.graph[2]), 1, 0}, ""}),
+        DescribeCall({"PlaySoundHandle", {double(s.sound[0]), 1, 1}, ""}),
+        "SetBlendMode(0, 0)"};
+    EXPECT_EQ(DescribeCalls(drawn), want);
+}
+
+TEST_F(KeyFrames, RustDrawsItsOrbitInOrderAndNoBurstAfterFrame169) {
+    CSpell& s = Make(53);
+    RunFrames(s, 0, 29);
+    auto calls = FrameCalls(s, 30, {"PickRandom"});
+    EXPECT_EQ(RandomBounds(calls), (std::vector<double>{359, 6, 4, 1}));
+    RunFrames(s, 31, 168);
+    const auto at169 = FrameCalls(s, 169, AnimationOps());
+    EXPECT_GT(CountDraws(at169, s, 4), 0);  // the last burst, of orbit 39
+    const auto at170 = FrameCalls(s, 170, AnimationOps());
+    EXPECT_EQ(CountDraws(at170, s, 2) + CountDraws(at170, s, 3) + CountDraws(at170, s, 4), 0);
+}
+
+TEST_F(KeyFrames, HollowStarsOpensAboutItsPivot) {
+    CSpell& s = Make(54);
+    RunFrames(s, 0, 29);
+    ExpectFrame(s, 30,
+                Join(VeilCalls(17), {Add(255),
+                                     {"DrawGraphRotatedAbout", {320, 164, -100, -100, 0.6, 4.8, G(1), 1, 0}},
+                                     Play(0),
+                                     None()}));
+}
+
+// ---- Ilse (56 to 58) ----
+
+TEST_F(KeyFrames, FallingStarOpensWithTwoEmittersAndTheirBursts) {
+    CSpell& s = Make(56);
+    RunFrames(s, 0, 29);
+    std::vector<Want> want = VeilCalls(17);
+    for (Want w : {Add(255), Spin(300, 320, 1, 0, G(0)), Spin(300, 80, 1, 0, G(0)), Add(2400),
+                   Spin(300, 320, 0.5, 6, G(2)), Spin(300, 80, 0.5, -6, G(2))}) {
+        want.push_back(w);
+    }
+    for (double y : {320.0, 80.0}) {
+        for (Want w : {Add(600), Spin(300, y, 0.4, 0, G(3)), Add(600), Spin(300, y, 0.3, 0, G(3)), Add(500),
+                       Spin(300, y, 0.2, 0, G(4))}) {
+            want.push_back(w);
+        }
+    }
+    want.push_back(Add(200));
+    want.push_back(White());
+    want.push_back(Play(0));
+    want.push_back(None());
+    ExpectFrame(s, 30, want);
+}
+
+TEST_F(KeyFrames, BlessingRingsPeakAtFrameSeventyAndMeetZeroAt111) {
+    CSpell& s = Make(58);
+    RunFrames(s, 0, 69);
+    ExpectFrame(s, 70,
+                Join(VeilCalls(170),
+                     {Add(255), Spin(320, 180, 4.1, 7.0, G(0)), Add(255), Spin(320, 180, 2.05, -7.0, G(0)),
+                      Add(255), Spin(320, 180, 0, 7.0, G(0)), Play(0), None()}));
+    RunFrames(s, 71, 110);
+    ExpectFrame(s, 111,
+                Join(VeilCalls(170),
+                     {Add(255), Spin(320, 180, 0, 11.1, G(0)), Add(255), Spin(320, 180, 0, -11.1, G(0)),
+                      Add(255), Spin(320, 180, 0, 11.1, G(0)), Add(255), Spin(320, 180, 1.05, -11.1, G(1)),
+                      Spin(320, 180, 0.7, 15.54, G(1)), None()}));
+}
+
+TEST_F(KeyFrames, StarRainsGlintsStartOnFrame32) {
+    CSpell& s = Make(57);
+    RunFrames(s, 0, 31);
+    EXPECT_EQ(Age(0), 0);
+    const auto calls = RecordCalls([&] { s.Update(32); });
+    EXPECT_EQ(RandomBounds(calls), (std::vector<double>{480, 280}));
+    EXPECT_EQ(Age(0), 2);
+    RunFrames(s, 33, 160);
+    EXPECT_EQ(Age(3 * 10), 24);  // record 10, started on 112, stopped at age 24
+    EXPECT_EQ(Age(3 * 11), 0);   // records 11..19 never start
+}
+
+// ---- Rook (61 to 63) ----
+
+TEST_F(KeyFrames, VenomArrowRunnersDrawThreeNumbersEach) {
+    CSpell& s = Make(61);
+    RunFrames(s, 0, 29);
+    const auto calls = FrameCalls(s, 30, {"PickRandom"});
+    EXPECT_EQ(RandomBounds(calls), (std::vector<double>{360, 6, 1, 360, 6, 1, 360, 6, 1, 360, 6, 1}));
+    RunFrames(s, 31, 140);
+    // Each runner drops 15 marks (ages 4 .. 60): trail records 4 .. 63 only.
+    for (int j = 0; j < 100; ++j) EXPECT_EQ(Age(100 + 3 * j) > 0, j >= 4 && j <= 63) << j;
+}
+
+TEST_F(KeyFrames, ArrowRainSpawnsEighteenWheelsOfSixBlades) {
+    CSpell& s = Make(63);
+    RunFrames(s, 0, 140);
+    int live = 0;
+    for (int j = 0; j < 1000; ++j) live += Age(1000 + 3 * j) > 0 ? 1 : 0;
+    EXPECT_EQ(live, 108);
+    EXPECT_GT(Age(1000 + 3 * 413), 0);
+    EXPECT_EQ(Age(1000 + 3 * 414), 0);
+}
+
+// ---- Bram (66 to 69) ----
+
+TEST_F(KeyFrames, JabSwitchesEveryMarkToItsBurstOnFrameSeventy) {
+    CSpell& s = Make(66);
+    RunFrames(s, 0, 69);
+    const auto calls = FrameCalls(s, 70, AnimationOps());
+    int bursts = 0;
+    for (const RecordedCall& c : calls) {
+        if (c.op == "DrawGraphRotated" && c.args[4] == s.graph[3]) {
+            EXPECT_EQ(c.args[2], 0.0);
+            ++bursts;
+        }
+    }
+    EXPECT_EQ(bursts, 52);  // 13 marks from each of the four runners
+}
+
+// The first ellipse's horizontal factor is 0.04 on frame 129 and -0.15 on 130 (the square mirrored).
+TEST_F(KeyFrames, NerveStrikeEllipseShrinksThroughZero) {
+    CSpell& s = Make(67);
+    RunFrames(s, 0, 128);
+    auto width = [&](int f) {
+        const auto calls = FrameCalls(s, f, {"DrawGraphWarped"});
+        EXPECT_EQ(calls.size(), 2u);
+        return calls[0].args[2] - calls[0].args[0];  // along the top edge, turned by 0.1 f
+    };
+    const double w129 = width(129);
+    const double w130 = width(130);
+    EXPECT_NEAR(std::abs(w129), 240 * 0.04 * std::abs(std::cos(0.1 * 129)), 2.0);
+    EXPECT_NEAR(std::abs(w130), 240 * 0.15 * std::abs(std::cos(0.1 * 130)), 2.0);
+}
+
+TEST_F(KeyFrames, WhirlwindKickFillsItsPoolsExactly) {
+    CSpell& s = Make(68);
+    RunFrames(s, 0, 119);
+    EXPECT_GT(Age(8 * 359), 0);
+    EXPECT_GT(Age(4000 + 5 * 719), 0);
+}
+
+TEST_F(KeyFrames, HaymakerFirstWaveIsDrawnOnFrames38To126) {
+    CSpell& s = Make(69);
+    RunFrames(s, 0, 37);
+    EXPECT_EQ(CountDraws(FrameCalls(s, 38, AnimationOps()), s, 0), 200);
+    RunFrames(s, 39, 125);
+    EXPECT_EQ(CountDraws(FrameCalls(s, 126, AnimationOps()), s, 0), 200);
+    EXPECT_EQ(CountDraws(FrameCalls(s, 127, AnimationOps()), s, 0), 0);
+}
+
+// ---- Lark (71 to 74) ----
+
+TEST_F(KeyFrames, GustThrustsFirstHaloDrawsOneSquareTwice) {
+    CSpell& s = Make(71);
+    RunFrames(s, 0, 49);
+    const auto calls = FrameCalls(s, 50, AnimationOps());
+    int at = -1;
+    for (size_t i = 0; i < calls.size(); ++i) {
+        if (calls[i].op == "DrawGraphWarped") {
+            at = int(i);
+            break;
+        }
+    }
+    ASSERT_GE(at, 1);
+    EXPECT_EQ(DescribeCall(calls[at - 1]), "SetBlendMode(2, 45)");
+    EXPECT_EQ(calls[at].args[8], s.graph[1]);
+    EXPECT_EQ(calls[at + 1].args[8], s.graph[0]);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(calls[at].args[i], calls[at + 1].args[i]);
+    EXPECT_EQ(DescribeCall(calls[at + 2]), "SetBlendMode(0, 0)");
+}
+
+TEST_F(KeyFrames, TailwindNeverDrawsMoreThanFiftyStreaks) {
+    rig.battle().targetSlot = 3;
+    CSpell& s = Make(73);
+    for (int f = 0; f <= 110; ++f) {
+        const auto calls = FrameCalls(s, f, {"DrawGraphStretched", "DrawGraphRotated"});
+        int streaks = 0;
+        for (const RecordedCall& c : calls) {
+            if (c.op == "DrawGraphStretched") ++streaks;
+            if (c.op == "DrawGraphRotated") EXPECT_EQ(c.args[0], 584);  // the fourth card
+        }
+        EXPECT_LE(streaks, 50) << f;
+    }
+}
+
+TEST_F(KeyFrames, SkylarkWhistlesBeforeEachSpacedSlash) {
+    CSpell& s = Make(74);
+    RunFrames(s, 0, 24);
+    EXPECT_EQ(DescribeCalls(FrameCalls(s, 25, {"PlaySoundHandle"})),
+              DescribeCalls({{"PlaySoundHandle", {double(s.sound[0]), 1, 1}, ""}}));
+    RunFrames(s, 26, 133);
+    // 134: the whistle for 139 first, then the slash of 134.
+    const auto at134 = FrameCalls(s, 134, {"PlaySoundHandle"});
+    ASSERT_EQ(at134.size(), 3u);
+    EXPECT_EQ(at134[0].args[0], s.sound[0]);
+    EXPECT_EQ(at134[1].args[0], s.sound[1]);
+    EXPECT_EQ(at134[2].args[0], s.sound[2]);
+    RunFrames(s, 135, 179);
+    EXPECT_EQ(s.work[9999], 23);
+}
+
+// ---- Corvin (76 to 79) ----
+
+TEST_F(KeyFrames, ShearOrbsExplodeOnFrame98) {
+    CSpell& s = Make(76);
+    RunFrames(s, 0, 97);
+    EXPECT_EQ(Age(1000), 0);
+    RunFrames(s, 98, 98);
+    for (int k = 0; k < 48; ++k) EXPECT_EQ(Age(1000 + 7 * k), 2) << k;
+    EXPECT_EQ(Age(1000 + 7 * 48), 0);
+}
+
+TEST_F(KeyFrames, ClearSkyRestartsABubbleEveryFourthSpawn) {
+    CSpell& s = Make(78);
+    RunFrames(s, 0, 32);
+    EXPECT_EQ(Age(0), 4);
+    RunFrames(s, 33, 33);
+    EXPECT_EQ(Age(0), 2);  // the spawn of 33 maps to record 0 again
+}
+
+// ---- Nyx (81 to 84) ----
+
+TEST_F(KeyFrames, GraveCallMakesFortyShardsAndFourMoreWhenCutShort) {
+    CSpell& s = Make(84);
+    RunFrames(s, 0, 39);
+    for (int j = 0; j < 50; ++j) EXPECT_EQ(Age(5 * j) > 0, j < 40) << j;
+    CSpell& t = Make(84);
+    RunFrames(t, 0, 30);
+    RunFrames(t, 30, 39);
+    for (int j = 0; j < 50; ++j) EXPECT_EQ(Age(5 * j) > 0, j < 44) << j;
+}
+
+TEST_F(KeyFrames, WideReapWispsNeverFillTheirPool) {
+    CSpell& s = Make(82);
+    for (int f = 0; f <= 140; ++f) {
+        s.Update(f);
+        int live = 0;
+        for (int k = 0; k < 2000; ++k) live += Age(1000 + 4 * k) > 0 ? 1 : 0;
+        ASSERT_LE(live, 1710) << f;
+    }
+}
+
+// ---- Tamsin (86 to 89) ----
+
+TEST_F(KeyFrames, NumbingCutsCorePassesZeroOnFrameFifty) {
+    CSpell& s = Make(86);
+    RunFrames(s, 0, 49);
+    const auto calls = FrameCalls(s, 50, {"DrawGraphRotatedAbout"});
+    ASSERT_FALSE(calls.empty());
+    EXPECT_NEAR(calls.back().args[4], 0.0, 1e-9);
+    EXPECT_EQ(calls.back().args[2], 120);
+    EXPECT_EQ(calls.back().args[3], 100);
+    RunFrames(s, 51, 88);
+    EXPECT_NEAR(FrameCalls(s, 89, {"DrawGraphRotatedAbout"}).back().args[4], -3.9, 1e-9);
+}
+
+TEST_F(KeyFrames, SpellbladeEmittersLastSparksAreRecords488To495) {
+    CSpell& s = Make(88);
+    RunFrames(s, 0, 89);
+    for (int k = 480; k < 500; ++k) EXPECT_EQ(Age(100 + 6 * k) > 0, k < 496) << k;
+    RunFrames(s, 90, 150);
+    EXPECT_EQ(Age(100 + 6 * 488), 63);  // drawn on 150 at age 62
+    EXPECT_EQ(Age(100 + 6 * 16), 76);   // the sparks of frame 30 stopped at 76
+}
+
+TEST_F(KeyFrames, ArmourBreakPlaysOnFrameTwentyUnderTheBanner) {
+    CSpell& s = Make(89);
+    RunFrames(s, 0, 19);
+    EXPECT_EQ(
+        DescribeCalls(FrameCalls(s, 20, AnimationOps())),
+        DescribeCalls({{"PlaySoundHandle", {double(s.sound[3]), 1, 1}, ""}, {"SetBlendMode", {0, 0}, ""}}));
+}
+
+// ---- Aud (91 to 94) ----
+
+TEST_F(KeyFrames, RebukeUsesBladeRecords0To47) {
+    CSpell& s = Make(92);
+    RunFrames(s, 0, 80);
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(Age(5 * i) > 0, i < 48) << i;
+}
+
+TEST_F(KeyFrames, AbsolveDiscsLieOnTheFourthCard) {
+    rig.battle().targetSlot = 3;
+    CSpell& s = Make(93);
+    RunFrames(s, 0, 59);
+    const auto calls = FrameCalls(s, 60, {"DrawGraphWarped"});
+    ASSERT_EQ(calls.size(), 2u);
+    for (const RecordedCall& c : calls) {
+        const double cx = (c.args[0] + c.args[2] + c.args[4] + c.args[6]) / 4;
+        EXPECT_NEAR(cx, 584, 1.0);
+    }
+}
+
+TEST_F(KeyFrames, SanctuarySpawnsAll150SparklesAtSixty) {
+    CSpell& s = Make(94);
+    RunFrames(s, 0, 59);
+    EXPECT_EQ(Age(5000), 0);
+    const auto calls = FrameCalls(s, 60, {"PickRandom"});
+    EXPECT_EQ(calls.size(), 450u);
+    for (int i = 0; i < 150; ++i) EXPECT_EQ(Age(5000 + 6 * i), 2) << i;
+}
+
+// ---- Hollis (96 to 99) ----
+
+TEST_F(KeyFrames, BulwarkDrawsOnTheCastersOwnCard) {
+    rig.battle().actorSlot = 2;
+    rig.battle().targetSlot = 2;
+    CSpell& s = Make(98);
+    RunFrames(s, 0, 30);
+    ExpectFrame(s, 31,
+                Join(VeilCalls(34), {Add(5), Spin(470, 406, 0.9, 3.1, G(0)), Add(5),
+                                     Spin(470, 406, 0.15, -3.1, G(0)), None()}));
+}
+
+TEST_F(KeyFrames, OneBlowSetsSparks0To59WhateverTheirAge) {
+    CSpell& s = Make(99);
+    RunFrames(s, 0, 99);
+    s.work[100 + 7 * 5] = 40;
+    const auto calls = FrameCalls(s, 100, {"PickRandom"});
+    EXPECT_EQ(calls.size(), 240u);
+    for (int i = 0; i < 60; ++i) EXPECT_EQ(Age(100 + 7 * i), 2) << i;
+    EXPECT_EQ(Age(100 + 7 * 60), 0);
+}
+
+}  // namespace
