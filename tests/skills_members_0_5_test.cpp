@@ -47,6 +47,15 @@ struct SkillRig {
         std::filesystem::current_path(previous);
     }
     std::unique_ptr<CSpell> Make(int id) { return std::unique_ptr<CSpell>(MakeSpell(id, &rig.battle)); }
+    // The skill with its pictures and sounds given back and replaced by numbers no handle ever has:
+    // for long runs that look at state and call order, not at pixels.
+    std::unique_ptr<CSpell> MakeUndrawn(int id) {
+        std::unique_ptr<CSpell> s = Make(id);
+        ReleaseSpellResources(*s);
+        for (int i = 0; i <= s->lastGraph; ++i) s->graph[i] = -1000 - i;
+        for (int i = 0; i <= s->lastSound; ++i) s->sound[i] = -2000 - i;
+        return s;
+    }
 
     std::filesystem::path previous;
     ContentRig rig;
@@ -531,7 +540,7 @@ TEST(Starburst, StarsAreTintedByColourAndTheTintIsPutBack) {
 
 TEST(AllOrNothing, EmbersAndShardsStopAtTheirTablesPastTheLastFrame) {
     SkillRig r;
-    auto s = r.Make(9);
+    auto s = r.MakeUndrawn(9);
     for (int f = 0; f <= 2000; ++f) s->Update(f);  // far past the last frame: nothing outside the pools
     for (int i = 0; i < 200; ++i) EXPECT_GT(s->work[3 * i], 0);
     for (int l = 0; l < 80; ++l) EXPECT_GT(s->work[1000 + 4 * l], 0);
@@ -842,7 +851,7 @@ constexpr int kIds[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 16,
 TEST(SkillsOfMembers0To2, EveryFrameLeavesBlendNoneAndNeutralTint) {
     SkillRig r;
     for (int id : kIds) {
-        auto s = r.Make(id);
+        auto s = r.MakeUndrawn(id);
         for (int f = 0; f <= 280; ++f) {
             auto calls = RecordCalls([&] { s->Update(f); }, {"SetBlendMode", "SetDrawTint"});
             std::string lastBlend = "none", lastTint = "neutral";
