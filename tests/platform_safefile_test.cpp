@@ -2,6 +2,8 @@
 // hanging, no reader reads past what its format needs, and every save, map and state file is
 // staged, synced and renamed into place.
 #include <gtest/gtest.h>
+
+#include <fstream>
 #include <unistd.h>
 
 #include <filesystem>
@@ -159,7 +161,13 @@ TEST(SafeFile, EverySaveMapAndStateWriterReplacesAtomically) {
     ExpectStagedAndRenamed({"save/data/DT04.vqe"}, "observed map");
     w.menu->WriteObservedMap();
     ExpectStagedAndRenamed({"save/data/DT04.vqe"}, "camp menu map");
+    // Two working maps differ from the slot's copies; the others already hold them and stay untouched.
+    for (const char* changed : {"save/data/DT01.vqe", "save/data/DT30.vqe"}) {
+        std::ofstream(changed, std::ios::binary) << "a map from another game";
+    }
+    g_steps.clear();
     w.party->Load(1);
+    for (const auto& [step, path] : g_steps) EXPECT_EQ(path.find("DT02"), std::string::npos) << path;
     ExpectStagedAndRenamed({"save/data/DT01.vqe", "save/data/DT30.vqe"}, "working maps");
     w.town->SaveSlot(3);
     ExpectStagedAndRenamed(

@@ -230,6 +230,10 @@ void CParty::Load(int slot) {
         }
         map.resize(kMapFileSize, 0xFF);
         std::snprintf(name, sizeof name, "save/data/DT%02d.vqe", n);
+        // A map that already holds these bytes stays as it is: every start and every new game would
+        // otherwise rewrite and sync thirty unchanged files.
+        std::vector<uint8_t> current;
+        if (safefile::ReadRegularFile(name, kMapFileSize + 1, current) && current == map) continue;
         maps.push_back({name, std::move(map)});
     }
     safefile::ReplaceFiles(maps);
