@@ -1,5 +1,9 @@
 // The factory hook of floor 12's events (ids 1200..1299): add one EVENT_CASE per class as it is written.
 #include "events/event_factory.h"
+#include "events/event_templates.h"
+
+// The template rows of this floor (chests, stairs, relay points, warps, fixed battles, arrivals).
+const FloorRows kFloorRows12 = {};
 
 CEvent* CreateFloorEvent12(int id, CEventList* list) {
     (void)list;

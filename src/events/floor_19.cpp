@@ -1,5 +1,9 @@
 // The factory hook of floor 19's events (ids 1900..1999): add one EVENT_CASE per class as it is written.
 #include "events/event_factory.h"
+#include "events/event_templates.h"
+
+// The template rows of this floor (chests, stairs, relay points, warps, fixed battles, arrivals).
+const FloorRows kFloorRows19 = {};
 
 CEvent* CreateFloorEvent19(int id, CEventList* list) {
     (void)list;

@@ -1,5 +1,9 @@
 // The factory hook of floor 20's events (ids 2000..2099): add one EVENT_CASE per class as it is written.
 #include "events/event_factory.h"
+#include "events/event_templates.h"
+
+// The template rows of this floor (chests, stairs, relay points, warps, fixed battles, arrivals).
+const FloorRows kFloorRows20 = {};
 
 CEvent* CreateFloorEvent20(int id, CEventList* list) {
     (void)list;
