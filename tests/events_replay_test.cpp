@@ -20,6 +20,7 @@
 #include "dungeon/event_list.h"
 #include "party/party.h"
 #include "platform/platform.h"
+#include "support/party_preset.h"
 #include "support/replay_tempdir.h"
 #include "support/world_walk.h"
 
@@ -63,7 +64,8 @@ void RetakeShots(ReplayOptions options, const Shots& wanted, const std::vector<s
 
 // Walks the party from cell to cell through legs (floor, cell), pressing decide through every
 // event and battle on the way. Random encounters are kept off (the meter is held at 0) and every
-// foe of a fixed battle starts with 1 HP: the fights are the battle's own tests.
+// foe of a fixed battle starts with 1 HP: the fights are the battle's own tests. The front row goes
+// down trained, since the fathoms' own foes still strike first.
 class Walker {
   public:
     struct Leg {
@@ -78,6 +80,10 @@ class Walker {
 
     // The pad of this frame for walking or pressing on.
     int Pad(int64_t frame, const GameSession& s) {
+        if (!raised_ && s.dungeon->active) {
+            RaiseFrontRow(*s.party, 30);
+            raised_ = true;
+        }
         if (s.battle->active) {
             for (CEnemy* e : s.battle->enemy)
                 if (e != nullptr && e->hp > 1) e->hp = 1;
@@ -119,6 +125,7 @@ class Walker {
     std::vector<int> walk_;
     std::vector<WalkCell> cells_;
     int64_t lastPress_ = 0;
+    bool raised_ = false;
 };
 
 int RunningId(const GameSession& s) {

@@ -25,13 +25,10 @@ std::vector<LedgerLine> SkillLedger() {
 
 std::vector<LedgerLine> EventLedger() {
     std::vector<LedgerLine> lines;
-    CEventList list;
     for (int floor = 0; floor <= 30; ++floor) {
-        const FloorEventMaker hook = FloorEventHook(floor);
         for (int id = floor * 100; id < floor * 100 + 100; ++id) {
-            if (hook == nullptr || !CEventList::HasClass(floor, id)) continue;
-            const std::unique_ptr<CEvent> event(hook(id, &list));
-            lines.push_back({LedgerFamily::event, id, event != nullptr});
+            if (!CEventList::HasClass(floor, id)) continue;
+            lines.push_back({LedgerFamily::event, id, !EventIdStandsIn(id)});
         }
     }
     return lines;

@@ -3,6 +3,8 @@
 // covers an id whose class is not written yet.
 #include "events/event_factory.h"
 
+#include <memory>
+
 #include "app/system.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/event.h"
@@ -77,9 +79,8 @@ bool EventIdStandsIn(int id) {
     const int f = id / 100;
     if (f > 30 || !CEventList::HasClass(f, id)) return false;
     if (HasTemplateRow(f, id)) return false;
-    // A class's constructor only loads pictures; without a list it loads no portrait.
-    CEvent* event = kFloorHooks[f](id, nullptr);
-    const bool standsIn = event == nullptr;
-    delete event;
-    return standsIn;
+    // A class's constructor only loads pictures; a list of its own keeps it away from the game's.
+    CEventList list;
+    const std::unique_ptr<CEvent> event(kFloorHooks[f](id, &list));
+    return event == nullptr;
 }
