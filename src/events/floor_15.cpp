@@ -1,10 +1,11 @@
-// The factory hook of floor 15's events (ids 1500..1599): add one EVENT_CASE per class as it is written.
+// The factory hook of floor 15's events (ids 1500..1599): add one EVENT_CASE per class as it is written;
+// the recurring events come from their families' rows.
 #include "events/event_factory.h"
+#include "events/templates.h"
 
 CEvent* CreateFloorEvent15(int id, CEventList* list) {
-    (void)list;
     switch (id) {
         default:
-            return nullptr;
+            return CreateTemplateEvent(id, list);
     }
 }
