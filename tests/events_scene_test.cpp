@@ -254,7 +254,8 @@ TEST_F(EventSceneTest, EventEndWritesStatesAndHandsBack) {
         world.events->running = 1;
         world.dungeon->active = 0;
         world.dungeon->state = DungeonState::idle;
-        EXPECT_EQ(scene::EventEnd(ev, 130, c.ownState, c.partyLeave), 1);
+        ev.id = 130;
+        EXPECT_EQ(scene::EventEnd(ev, c.ownState, c.partyLeave), 1);
         EXPECT_EQ(world.events->eventState[130], c.stateAfter);
         EXPECT_EQ(world.events->running, 0);
         EXPECT_EQ(world.dungeon->active, 1);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "events/event_factory.h"
+#include "events/event_templates.h"
 #include "events/templates.h"
 #include "party/chara.h"
 #include "platform/platform.h"
@@ -540,13 +541,25 @@ TEST(TemplateRules, EveryFamilyIdIsFoundOnItsOwnFloorOnce) {
     for (std::size_t k = 0; k < TemplateIdCount(); ++k) {
         const int id = TemplateIdAt(k);
         EXPECT_TRUE(seen.insert(id).second) << id;
-        EXPECT_GE(id, 600) << id;
-        EXPECT_LE(id, 2099) << id;
         EXPECT_TRUE(CEventList::HasClass(id / 100, id)) << id;
+        EXPECT_FALSE(HasTemplateRow(id / 100, id)) << id;  // one family per id
     }
-    // 52 stairs, 22 relay points and markers, 141 warps, 131 chests, 31 battles, 14 gates,
-    // 24 pushbacks, 5 switches, 4 terminals, 5 finds, 8 talks.
-    EXPECT_EQ(seen.size(), 437u);
+    // 3 seals, 14 gates, 24 pushbacks, 5 switches, 4 terminals, 5 finds, 8 talks.
+    EXPECT_EQ(seen.size(), 63u);
+    // The shared families' rows of floors 6 to 20: 52 stairs, 11 relay points and their markers,
+    // 141 warps, 131 chests and 28 fixed battles.
+    int rows = 0;
+    for (int f = 6; f <= 20; ++f) {
+        const FloorRows& r = FloorTemplateRows(f);
+        rows += static_cast<int>(r.stairs.size() + r.relays.size() * 2 + r.warps.size() + r.chests.size() +
+                                 r.battles.size());
+        for (int id = f * 100; id < f * 100 + 100; ++id) {
+            if (HasTemplateRow(f, id)) {
+                EXPECT_TRUE(CEventList::HasClass(f, id)) << id;
+            }
+        }
+    }
+    EXPECT_EQ(rows, 52 + 22 + 141 + 131 + 28);
 }
 
 }  // namespace

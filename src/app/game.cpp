@@ -182,8 +182,8 @@ std::string ActiveScreenName(const GameSession& s) {
 }
 
 std::string RunningEventName(const CEvent& event) {
-    if (const auto* standIn = dynamic_cast<const CEventStandIn*>(&event))
-        return "event" + std::to_string(standIn->id);
+    // The factory gives every event its id; a template row has no class of its own.
+    if (event.id >= 0) return "event" + std::to_string(event.id);
     const char* mangled = typeid(event).name();
     int status = 0;
     char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);

@@ -20,8 +20,9 @@ CEvent::CEvent() {
     lastSound = -1;
 }
 
-CEvent::CEvent(CEventList* list) : CEvent() {
+CEvent::CEvent(CEventList* list, int eventId) : CEvent() {
     eventList = list;
+    id = eventId;
     tick = 0;
     step = 0;
     graphs[0] = 0;

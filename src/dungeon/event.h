@@ -12,6 +12,7 @@ inline constexpr int kEventSoundSlots = 32;
 class CEvent {
   public:
     CEventList* eventList = nullptr;
+    std::int32_t id = -1;  // the event's own id: its state entry, written by the factory
     std::int32_t step = 0;
     std::int32_t tick = 0;                  // frame counter within a step; DrawTalkFrame reads it
     std::int32_t graphs[kEventGraphSlots];  // slot 0 stays 0, the empty handle
@@ -21,8 +22,8 @@ class CEvent {
 
     // Empty slots, no link: a derived constructor sets eventList itself.
     CEvent();
-    // The construction every event class shares: link, step and tick 0, slot 0 empty.
-    explicit CEvent(CEventList* list);
+    // The construction every event class shares: link, own id, step and tick 0, slot 0 empty.
+    explicit CEvent(CEventList* list, int eventId = -1);
     // Releases graphs[0..lastGraph] and sounds[0..lastSound], then settles the dungeon: its step
     // frame back to 0 and its state to idle, unless an ending event asked for partyLeave.
     virtual ~CEvent();

@@ -8,6 +8,7 @@
 #include "dungeon/event.h"
 #include "dungeon/event_list.h"
 #include "events/event_stand_in.h"
+#include "events/event_templates.h"
 
 namespace {
 
@@ -60,7 +61,25 @@ CEvent* CEventList::CreateEvent(int id) {
     }
     if (!HasClass(owner, id)) return nullptr;
     CEvent* event = kFloorHooks[owner](id, this);
+    if (event == nullptr) event = FloorTemplateEvent(owner, id, this);
     if (event == nullptr) event = new CEventStandIn(this, id);
+    event->id = id;  // every event knows its own state entry
     currentEvent = event;
     return event;
+}
+
+bool IsStandInEvent(const CEvent* event) {
+    return dynamic_cast<const CEventStandIn*>(event) != nullptr;
+}
+
+bool EventIdStandsIn(int id) {
+    if (id < 0 || id >= kEventCount) return false;
+    const int f = id / 100;
+    if (f > 30 || !CEventList::HasClass(f, id)) return false;
+    if (HasTemplateRow(f, id)) return false;
+    // A class's constructor only loads pictures; without a list it loads no portrait.
+    CEvent* event = kFloorHooks[f](id, nullptr);
+    const bool standsIn = event == nullptr;
+    delete event;
+    return standsIn;
 }

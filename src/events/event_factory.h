@@ -46,3 +46,9 @@ CEvent* CreateFloorEvent30(int id, CEventList* list);
 
 // The hook of floor f (0 = the town), nullptr outside 0..30.
 FloorEventMaker FloorEventHook(int f);
+
+// For the ledger: whether an event object is the stand-in, and whether an id with a class would be
+// played by the stand-in (neither a class of its floor's hook nor a template row); false for an id
+// without a class.
+bool IsStandInEvent(const CEvent* event);
+bool EventIdStandsIn(int id);

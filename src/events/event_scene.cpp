@@ -5,6 +5,8 @@
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
+#include "party/chara.h"
+#include "party/equip.h"
 #include "party/party.h"
 #include "platform/platform.h"
 #include "town/town.h"
@@ -30,6 +32,19 @@ int LineCount(const TalkPage& page) {
 }
 
 }  // namespace
+
+void LoadGraphs(CEvent& ev, std::span<const GraphLoad> loads, int lastGraph) {
+    for (const GraphLoad& load : loads) {
+        if (load.roster >= 0) {
+            ev.AddStandGraph(load.roster);
+        } else if (load.path != nullptr) {
+            ev.AddImage(load.path);
+        } else if (ev.lastGraph + 1 < kEventGraphSlots) {
+            ++ev.lastGraph;  // an empty slot keeps its place in the order
+        }
+    }
+    if (lastGraph > ev.lastGraph && lastGraph < kEventGraphSlots) ev.lastGraph = lastGraph;
+}
 
 void RiseTick(CEvent& ev, int cap) {
     if (ev.tick < cap) ++ev.tick;
@@ -200,6 +215,22 @@ void BattleHandOff(CEvent& ev, const BattleTrack& track, int battleId, int waitS
     GoTo(ev, waitStep, kKept);
 }
 
+const BattleTrack& TrackFor(BattleRole role) {
+    // Both mid-boss roles share the arranged set's mid-boss track.
+    static constexpr BattleTrack kTracks[] = {
+        {"bgm3/戦闘03.OGG", "bgm/戦闘03.OGG"}, {"bgm3/戦闘04.OGG", "bgm/戦闘03.OGG"},
+        {"bgm3/戦闘05.OGG", "bgm/戦闘05.OGG"}, {"bgm3/戦闘06.OGG", "bgm/戦闘06.OGG"},
+        {"bgm3/戦闘07.OGG", "bgm/戦闘07.OGG"}, {"bgm3/戦闘08.OGG", "bgm/戦闘08.OGG"},
+        {"bgm3/戦闘10.OGG", "bgm/戦闘10.OGG"},
+    };
+    const auto i = static_cast<std::size_t>(role);
+    return kTracks[i < std::size(kTracks) ? i : 0];
+}
+
+void BattleHandOff(CEvent& ev, BattleRole role, int battleId, int waitStep) {
+    BattleHandOff(ev, TrackFor(role), battleId, waitStep);
+}
+
 int BattleWait(CEvent& ev, int afterStep) {
     RiseTick(ev, 60);
     if (ev.tick < 60) return 0;
@@ -218,10 +249,10 @@ int AfterBattleWait(CEvent& ev, int nextStep) {
     return 1;
 }
 
-int EventEnd(CEvent& ev, int ownId, int ownState, bool partyLeave) {
+int EventEnd(CEvent& ev, int ownState, bool partyLeave) {
     CEventList* list = ev.eventList;
     if (list == nullptr) return 1;
-    if (ownState >= 0 && ownId >= 0 && ownId < kEventCount) list->eventState[ownId] = ownState;
+    if (ownState >= 0 && ev.id >= 0 && ev.id < kEventCount) list->eventState[ev.id] = ownState;
     list->running = 0;
     if (list->dungeon != nullptr) {
         list->dungeon->active = 1;
@@ -230,10 +261,10 @@ int EventEnd(CEvent& ev, int ownId, int ownState, bool partyLeave) {
     return 1;
 }
 
-int TownEventEnd(CEvent& ev, int ownId) {
+int TownEventEnd(CEvent& ev) {
     CEventList* list = ev.eventList;
     if (list == nullptr) return 1;
-    if (ownId >= 0 && ownId < kEventCount) list->eventState[ownId] = EventState::done;
+    if (ev.id >= 0 && ev.id < kEventCount) list->eventState[ev.id] = EventState::done;
     list->running = 0;
     if (list->town != nullptr) list->town->SetActive(1);
     return 1;
@@ -249,6 +280,134 @@ int FloorFrameEnd(CEvent& ev, void (*overlay)(CEvent&)) {
     if (overlay != nullptr) overlay(ev);
     FadePump(SystemOf(ev));
     return 0;
+}
+
+void ArmIds(CEventList& list, std::span<const int> ids) {
+    for (int id : ids) {
+        if (id >= 0 && id < kEventCount && list.eventState[id] == EventState::off)
+            list.eventState[id] = EventState::armed;
+    }
+}
+
+bool AllDone(const CEventList& list, std::span<const int> ids) {
+    for (int id : ids) {
+        if (id < 0 || id >= kEventCount || list.eventState[id] != EventState::done) return false;
+    }
+    return true;
+}
+
+void RaiseDeepestFloor(CParty* party, int floor) {
+    if (party != nullptr && party->deepestFloor < floor) party->deepestFloor = floor;
+}
+
+int ChoiceStep(CEvent& ev, const ChoiceForm& form, const char* yesLabel, const char* noLabel,
+               bool readAtOnce) {
+    const bool wasAtRest = ev.tick >= form.cap;
+    RiseTick(ev, form.cap);
+    DrawChoice(SystemOf(ev), form, ev.tick, yesLabel, noLabel);
+    if (!readAtOnce && !wasAtRest) return 0;
+    return ReadChoice(ev.eventList != nullptr ? ev.eventList->keyInput : nullptr);
+}
+
+void MoveParty(CEventList& list, int x, int y) {
+    if (list.dungeon == nullptr) return;
+    list.dungeon->x = x;
+    list.dungeon->y = y;
+    list.dungeon->Observe(x, y);
+}
+
+int OverlayMoveStep(CEvent& ev, const OverlayMove& move, int x, int y) {
+    if (ev.step == move.fadeStep) {
+        RiseTick(ev, move.cap);
+        if (ev.tick >= move.cap) GoTo(ev, move.moveStep, kKept);
+    } else if (ev.step == move.moveStep) {
+        if (ev.eventList != nullptr) MoveParty(*ev.eventList, x, y);
+        GoTo(ev, move.backStep, kKept);
+    } else if (ev.step == move.backStep) {
+        FallTick(ev);
+        if (ev.tick == 0) return 1;
+    }
+    return 0;
+}
+
+void DrawMoveVeil(CEvent& ev, const OverlayMove& move) {
+    if (ev.step != move.fadeStep && ev.step != move.moveStep && ev.step != move.backStep) return;
+    OverlayFade(SystemOf(ev), ev.tick, move.factor, move.transparent);
+}
+
+bool ChangeFloor(CEventList& list, const FloorChange& change) {
+    CDungeon* dungeon = list.dungeon;
+    if (dungeon == nullptr) return false;
+    // The working map is replaced whole or not at all; a floor left while it cannot be written
+    // only forgets what was seen there.
+    const bool written = dungeon->SaveObservedMap();
+    if (change.searchArrival) dungeon->eventChecked = 0;
+    dungeon->floor = change.floor;
+    dungeon->x = change.x;
+    dungeon->y = change.y;
+    dungeon->ReleaseFloor();
+    dungeon->EnterFloor(change.floor);
+    dungeon->Observe(change.x, change.y);
+    if (change.raiseDeepestTo > 0) RaiseDeepestFloor(list.party, change.raiseDeepestTo);
+    return written;
+}
+
+void RelayPulse(CSystem* system, int tick) {
+    SetDrawTint(0, 0, 255);
+    SetBlendMode(kBlendAdd, 11 * tick);
+    if (system != nullptr) DrawGraphAt(0, 0, system->grayScreenImage, 1);
+    SetBlendMode(kBlendNone, 0);
+    SetDrawTint(255, 255, 255);
+}
+
+void UnlockRelay(CEventList& list, int relayId, int markerId) {
+    if (relayId >= 0 && relayId < kEventCount) list.eventState[relayId] = EventState::done;
+    if (markerId >= 0 && markerId < kEventCount) list.eventState[markerId] = EventState::armed;
+}
+
+void DrawAreaBanner(CEvent& ev, int slotA, int slotB) {
+    const int t = ev.tick;
+    if (t < 60) {
+        SetBlendMode(kBlendAlpha, 4 * t);
+        DrawGraphAt(2 * t - 120, 0, GraphAt(ev, slotA), 1);
+        DrawGraphAt(180 - 3 * t, 218, GraphAt(ev, slotB), 1);
+    } else {
+        SetBlendMode(kBlendAlpha, 1200 - 8 * t);
+        DrawGraphAt(0, 0, GraphAt(ev, slotA), 1);
+        DrawGraphAt(0, 218, GraphAt(ev, slotB), 1);
+    }
+    SetBlendMode(kBlendNone, 0);
+}
+
+int AreaBannerStep(CEvent& ev, int nextStep) {
+    RiseTick(ev, 180);
+    if (ev.tick < 180) return 0;
+    GoTo(ev, nextStep);
+    return 1;
+}
+
+bool GiveItem(CParty* party, int item) {
+    if (party == nullptr || item < 0 || item >= kItemCount) return false;
+    party->itemObtained[item] = 1;
+    if (party->itemStock[item] < kItemStockCap) ++party->itemStock[item];
+    return true;
+}
+
+void GiveSkillPoints(CParty* party, int amount) {
+    // Kept inside the pool's range: a pool near the limit stays at the limit.
+    if (party != nullptr) party->AddSkillPoints(amount);
+}
+
+bool JoinMember(CParty* party, int k, bool applyPresets) {
+    if (party == nullptr || k < 0 || k >= kRosterSize || party->joined[k] != 0) return false;
+    party->joined[k] = 1;
+    party->LoadChara(k, 0);
+    if (CChara* c = party->chara[k]) {
+        c->RecalcStats(0);
+        c->exp = party->JoinExp();
+    }
+    if (applyPresets) party->ApplyJoinPresets();
+    return true;
 }
 
 }  // namespace scene

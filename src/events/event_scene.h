@@ -1,26 +1,45 @@
 #pragma once
 // The one frame every scripted event is built of: the backdrops (dungeon or town), the status
 // footer, talk pages and their rest pose, notices, banners, choice prompts, the white overlay,
-// the hand-over to a fixed battle and the event's end. A content event is its page table plus
-// what is special to it; the routines take explicit arguments where floors draw them differently.
+// the hand-over to a fixed battle and the event's end, plus the shared steps the floors repeat
+// (the veiled move, the floor change, relay points, area banners, chests, joins, state lists).
 //
-// A floor scene's Update reads, in the frame's fixed order:
-//   scene::DungeonBackdrop(*this);
-//   if (const TalkPage* p = scene::FindPage(kPages, std::size(kPages), step)) scene::TalkPageStep(*this, *p);
-//   else if (step == kLast) return scene::EventEnd(*this, 130, EventState::done, false);
-//   return scene::FloorFrameEnd(*this);
+// How an event is written
+// -----------------------
+// 1. One of a family (chest, stairs, relay point, warp, fixed battle, ...): add a row to that
+//    family's table (events/event_templates.h), keyed by the event id, with designated
+//    initializers: `{.id = 118, .floor = 1, .x = 36, .y = 6, .item = 8, .chestY = 75}`. The
+//    family's one routine plays every row; the factory finds the row by id (FloorTemplateEvent),
+//    so a row needs no class and no factory case.
+// 2. An event with a behaviour of its own: a class CEventN : CEvent, constructed with
+//    `CEvent(list, N)` (the base then knows its id: scene::EventEnd marks ev.id, never a number
+//    written again), its graphs loaded in slot order (AddStandGraph, AddImage or LoadGraphs), and
+//    one EVENT_CASE(N) in its floor's hook (floor_NN.cpp). Its Update reads, in the frame's order:
+//      scene::DungeonBackdrop(*this);
+//      if (const TalkPage* p = scene::FindPage(kPages, std::size(kPages), step)) {
+//          if (scene::TalkPageStep(*this, *p) == 1 && p->next == kFinish)
+//              return scene::EventEnd(*this, EventState::done, false);
+//      }
+//      return scene::FloorFrameEnd(*this);
+//    and uses the shared steps below for everything the floors repeat (never a copy of them).
 // Town scenes draw scene::TownBackdrop and scene::StatusFooter(ev, false) instead.
+// Texts are content (docs/world.md): a talk line fits about 40 characters, a banner line about 30.
 #include <cstddef>
+#include <span>
 
 #include "dungeon/event.h"
 
 class CSystem;
 class CKeyInput;
+class CParty;
+class CEventList;
 
 inline constexpr unsigned int kEventTextColour = 0xffffff;
 inline constexpr int kSpeakLeft = 0;
 inline constexpr int kSpeakRight = 1;
 inline constexpr bool kKept = true;
+// A page's next step that ends the event instead of moving on.
+inline constexpr int kFinish = -1;
 
 // One dialogue page: its step, the graph slots standing left and right (0 = nobody), who speaks,
 // up to four lines (nullptr or "" = an empty row), and where decide leads (the tick kept or reset).
@@ -71,8 +90,43 @@ struct BattleTrack {
     const char* defaultSet;   // bgm3/
     const char* arrangedSet;  // bgm/
 };
+// The fixed battles' tracks by the role the fight plays in the story.
+enum class BattleRole { midBossA, midBossB, boss1, boss2, boss3, lastBoss, hiddenBoss };
+
+// One graph slot an event loads: the standing portrait of a roster member, or a picture file.
+struct GraphLoad {
+    int roster = -1;             // 0..39, or -1 for a picture
+    const char* path = nullptr;  // the picture, when roster is -1; nullptr leaves the slot empty
+};
+
+// The veiled move within a floor: the white veil rises on fadeStep to cap, the party moves on
+// moveStep (one frame), the veil falls on backStep; factor x tick is the additive strength.
+struct OverlayMove {
+    int fadeStep = 0;
+    int moveStep = 10;
+    int backStep = 20;
+    int cap = 40;
+    int factor = 7;
+    int transparent = 0;
+};
+
+// A floor change: the arrival floor and cell, whether the dungeon searches the arrival cell for an
+// event at once (stairs down), and the deepest-floor record it raises (0 = none).
+struct FloorChange {
+    int floor = 0;
+    int x = 0;
+    int y = 0;
+    bool searchArrival = false;
+    int raiseDeepestTo = 0;
+};
+
+// An item's saved stock is one byte.
+inline constexpr int kItemStockCap = 255;
 
 namespace scene {
+
+// Loads the slots 1, 2, ... in order and sets lastGraph (at least the last slot loaded).
+void LoadGraphs(CEvent& ev, std::span<const GraphLoad> loads, int lastGraph);
 
 // Ticks: a rising step counts up to its cap, a falling one down to 0.
 void RiseTick(CEvent& ev, int cap);
@@ -125,21 +179,77 @@ void OverlayFade(CSystem* system, int tick, int factor = 7, int transparent = 0)
 // On the decide before a fixed battle: its music replaces the last one's, the floor music stops,
 // the battle id is set and the warp requested; the event moves on with its tick kept.
 void BattleHandOff(CEvent& ev, const BattleTrack& track, int battleId, int waitStep);
+void BattleHandOff(CEvent& ev, BattleRole role, int battleId, int waitStep);
+const BattleTrack& TrackFor(BattleRole role);
 // The wait step: the tick runs on to 60, then the battle takes over. Returns 1 on that frame.
 int BattleWait(CEvent& ev, int afterStep);
 // After a won battle: the fade-in plays under the backdrop while the tick rises to 40, then the
 // pages after the fight follow. Returns 1 on the frame it moves on.
 int AfterBattleWait(CEvent& ev, int nextStep);
 
-// Ends a floor event: its own state (-1 leaves it as it is), running off, the dungeon back, and
-// partyLeave for the scenes that drain TP or fought. Always returns 1.
-int EventEnd(CEvent& ev, int ownId, int ownState, bool partyLeave);
-// Ends a town event: marked done, running off, the town back. Always returns 1.
-int TownEventEnd(CEvent& ev, int ownId);
+// Ends a floor event: its own state (ev.id; -1 leaves it as it is), running off, the dungeon back,
+// and partyLeave for the scenes that drain TP or fought. Always returns 1.
+int EventEnd(CEvent& ev, int ownState, bool partyLeave);
+// Ends a town event: its own id marked done, running off, the town back. Always returns 1.
+int TownEventEnd(CEvent& ev);
 // Runs the pending transition; the result of CSystem::Fade, 0 when none runs.
 int FadePump(CSystem* system);
 // The close of a floor event's frame, in its fixed order: the footer with the floor's title, the
 // event's overlay if it has one, then the pending transition (its result ignored). Returns 0.
 int FloorFrameEnd(CEvent& ev, void (*overlay)(CEvent&) = nullptr);
+
+// --- Event states -------------------------------------------------------------------------------
+// Arms the ids of the list that are still off: a done chest, notice, guardian or recruit stays
+// done, and an armed one stays armed. Ids outside the table are skipped.
+void ArmIds(CEventList& list, std::span<const int> ids);
+// True when every id of the list is done (an empty list is).
+bool AllDone(const CEventList& list, std::span<const int> ids);
+// The deepest-floor record only rises.
+void RaiseDeepestFloor(CParty* party, int floor);
+
+// --- Prompts -------------------------------------------------------------------------------------
+// A yes/no prompt step at the form's place: the tick rises to the form's cap, the boxes follow it;
+// the keys count from the first frame (readAtOnce) or only once at rest. 1 yes, 2 no, 0 neither.
+int ChoiceStep(CEvent& ev, const ChoiceForm& form, const char* yesLabel, const char* noLabel,
+               bool readAtOnce);
+
+// --- The veiled move -----------------------------------------------------------------------------
+// One frame of the move on whichever of its steps the event is; 1 on the frame the veil is back
+// at 0 (the caller ends the event then).
+int OverlayMoveStep(CEvent& ev, const OverlayMove& move, int x, int y);
+// After the footer: the veil of the move's steps (nothing on other steps).
+void DrawMoveVeil(CEvent& ev, const OverlayMove& move);
+// The party stands on (x, y) of its floor, the cells around observed; facing and meter unchanged.
+void MoveParty(CEventList& list, int x, int y);
+
+// --- The floor change ----------------------------------------------------------------------------
+// Writes the observed map of the floor left to its working file (replaced whole, or skipped when
+// it cannot be written: the move completes either way), then puts the party on the arrival cell of
+// the new floor and loads it. Returns whether the map was written.
+bool ChangeFloor(CEventList& list, const FloorChange& change);
+
+// --- Relay points --------------------------------------------------------------------------------
+// The blue pulse over the finished frame: tint (0, 0, 255), additive 11 x tick, the grey screen.
+void RelayPulse(CSystem* system, int tick);
+// The relay point done and its marker armed: the town's entry lists the start point from now on.
+void UnlockRelay(CEventList& list, int relayId, int markerId);
+
+// --- Area banners and title cards -----------------------------------------------------------------
+// The two cards of an area's arrival, by the tick of its first step: they slide and fade in over 60
+// frames, stand until 118 and are gone at 150. Drawn between the floor overlay and the screen frame.
+void DrawAreaBanner(CEvent& ev, int slotA, int slotB);
+// The tick rises to 180; on that frame the step moves on (tick 0). Returns 1 then.
+int AreaBannerStep(CEvent& ev, int nextStep);
+
+// --- Rewards -------------------------------------------------------------------------------------
+// One copy of an item: obtained, stock + 1 up to the byte's 255. False for an id outside 0..149.
+bool GiveItem(CParty* party, int item);
+void GiveSkillPoints(CParty* party, int amount);
+
+// --- Joins ---------------------------------------------------------------------------------------
+// Member k joins: only when not joined yet, the new-game record, full stats and the starting
+// experience (then the presets of the join scenes when asked). False when k had joined already or
+// lies outside the roster. The member is not put into the formation.
+bool JoinMember(CParty* party, int k, bool applyPresets);
 
 }  // namespace scene

@@ -4,7 +4,7 @@
 #include "dungeon/event_list.h"
 #include "town/town.h"
 
-CEventStandIn::CEventStandIn(CEventList* list, int eventId) : CEvent(list), id(eventId) {}
+CEventStandIn::CEventStandIn(CEventList* list, int eventId) : CEvent(list, eventId) {}
 
 int CEventStandIn::Update() {
     if (eventList == nullptr) return 1;

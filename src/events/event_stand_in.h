@@ -7,5 +7,4 @@ class CEventStandIn : public CEvent {
   public:
     CEventStandIn(CEventList* list, int eventId);
     int Update() override;
-    int id;
 };

@@ -276,7 +276,7 @@ void CarryOverItems(CParty* party, int slot) {
     if (ReadWholeFile(path, bytes)) party->DecodeItemFile1(bytes.data(), bytes.size());
 }
 
-CEvent0::CEvent0(CEventList* list) : CEvent(list) {
+CEvent0::CEvent0(CEventList* list) : CEvent(list, 0) {
     AddImage("img/Town_BackGround_WellMouth.png");
     AddImage("img/Chara_Nerys_Stand.png");
     AddStandGraph(0);
@@ -409,7 +409,7 @@ int CEvent0::Update() {
     }
     if (scene::FadePump(system) == 1 && step == kLastPage) {
         carrySlot = 0;
-        return scene::TownEventEnd(*this, 0);
+        return scene::TownEventEnd(*this);
     }
     return 0;
 }

@@ -1,5 +1,119 @@
 // The factory hook of floor 2's events (ids 200..299): add one EVENT_CASE per class as it is written.
 #include "events/event_factory.h"
+#include "events/event_templates.h"
+#include "events/recurring_scenes.h"
+
+namespace {
+
+constexpr ChestRow kChests[] = {
+    {.id = 216, .floor = 2, .x = 34, .y = 19, .item = 38, .chestY = 35},
+    {.id = 217, .floor = 2, .x = 39, .y = 29, .item = 37, .chestY = 75},
+    {.id = 218, .floor = 2, .x = 9, .y = 32, .skillPoints = 600, .chestY = 75},
+    {.id = 219, .floor = 2, .x = 20, .y = 14, .item = 55, .chestY = 75},
+};
+
+constexpr StairsRow kStairs[] = {
+    {.id = 201, .floor = 2, .x = 39, .y = 16, .toFloor = 1, .toX = 40, .toY = 18, .down = false},
+    {.id = 222, .floor = 2, .x = 12, .y = 19, .toFloor = 3, .toX = 24, .toY = 2, .down = true},
+};
+
+constexpr RelayRow kRelays[] = {
+    {.id = 203, .marker = 204, .floor = 2, .x = 38, .y = 17, .startPoint = 2},
+};
+
+constexpr BattleRow kBattles[] = {
+    {.id = 224,
+     .floor = 2,
+     .x = 9,
+     .y = 30,
+     .battleId = 12,
+     .role = BattleRole::midBossA,
+     .scene = &kWaspNestScene,
+     .partyLeave = false},
+    {.id = 227,
+     .floor = 2,
+     .x = 29,
+     .y = 37,
+     .battleId = 24,
+     .role = BattleRole::midBossA,
+     .scene = &kButterflyScene,
+     .pageOverrides = kButterflyLastPage227},
+};
+
+// The second fathom's arrival: r0 = 1, r1 = 2, r2 = 3, the cards in 4 and 5, slot 6 empty.
+constexpr GraphLoad kArrivalGraphs[] = {{.roster = 0},
+                                        {.roster = 1},
+                                        {.roster = 2},
+                                        {.path = "img/Event_EV200_Graph4.png"},
+                                        {.path = "img/Event_EV200_Graph5.png"}};
+constexpr TalkPage kArrivalPages[] = {
+    {1, 1, 0, kSpeakLeft, {"The second fathom..."}, 2, false},
+    {2, 1, 2, kSpeakRight, {"It smells of salt and old rope."}, 3, false},
+    {3,
+     3,
+     2,
+     kSpeakLeft,
+     {"Mine shafts. The town dug here", "for salt before the Well rose.", "Watch for loose beams."},
+     4,
+     false},
+    {4,
+     3,
+     1,
+     kSpeakRight,
+     {"You know these tunnels, Gorrick?", "I thought nobody came down", "past the first fathom any more.",
+      "Not since the flood."},
+     5,
+     false},
+    {5,
+     2,
+     1,
+     kSpeakLeft,
+     {"He was a miner before he", "took up the spear. Weren't", "you, Gorrick? Years ago.",
+      "Before the curse."},
+     6,
+     false},
+    {6, 2, 3, kSpeakRight, {"Aye. Long ago.", "Don't ask about the rest."}, 7, false},
+    {7,
+     2,
+     3,
+     kSpeakLeft,
+     {"Sorry. I didn't mean to pry.", "It's just good to have", "someone who knows the way."},
+     8,
+     false},
+    {8,
+     2,
+     3,
+     kSpeakRight,
+     {"The ways have changed since.", "Water moves the walls here.", "Trust nothing twice."},
+     9,
+     false},
+    {9,
+     2,
+     3,
+     kSpeakLeft,
+     {"Then we map as we go.", "I'll keep the chalk ready.", "Every turn, every door."},
+     10,
+     false},
+    {10, 2, 1, kSpeakRight, {"Good. Let's find the way down", "before the tide finds us."}, kFinish, false},
+};
+
+constexpr ArrivalRow kArrivals[] = {
+    {.id = 200,
+     .floor = 2,
+     .x = 39,
+     .y = 17,
+     .graphs = kArrivalGraphs,
+     .lastGraph = 6,
+     .cardA = 4,
+     .cardB = 5,
+     .pages = kArrivalPages,
+     .firstPage = 1},
+};
+
+}  // namespace
+
+const FloorRows kFloorRows02 = {
+    .chests = kChests, .stairs = kStairs, .relays = kRelays, .battles = kBattles, .arrivals = kArrivals};
 
 CEvent* CreateFloorEvent02(int id, CEventList* list) {
     (void)list;

@@ -1,5 +1,167 @@
 // The factory hook of floor 4's events (ids 400..499): add one EVENT_CASE per class as it is written.
 #include "events/event_factory.h"
+#include "events/event_templates.h"
+#include "events/recurring_scenes.h"
+
+namespace {
+
+constexpr ChestRow kChests[] = {
+    {.id = 419, .floor = 4, .x = 6, .y = 42, .item = 17, .chestY = 35},
+    {.id = 420, .floor = 4, .x = 35, .y = 48, .item = 32, .chestY = 35},
+    {.id = 421, .floor = 4, .x = 47, .y = 18, .skillPoints = 1200, .chestY = 35},
+    {.id = 422, .floor = 4, .x = 27, .y = 28, .item = 56, .chestY = 35},
+    {.id = 423, .floor = 4, .x = 3, .y = 16, .skillPoints = 1200, .chestY = 35},
+    {.id = 424, .floor = 4, .x = 9, .y = 18, .skillPoints = 1000, .chestY = 35},
+    {.id = 425, .floor = 4, .x = 36, .y = 4, .item = 49, .chestY = 35},
+};
+
+constexpr StairsRow kStairs[] = {
+    {.id = 401, .floor = 4, .x = 27, .y = 2, .toFloor = 3, .toX = 24, .toY = 10, .down = false},
+    {.id = 402, .floor = 4, .x = 23, .y = 49, .toFloor = 3, .toX = 22, .toY = 39, .down = false},
+    {.id = 403, .floor = 4, .x = 26, .y = 49, .toFloor = 3, .toX = 26, .toY = 39, .down = false},
+    {.id = 414, .floor = 4, .x = 27, .y = 10, .toFloor = 5, .toX = 24, .toY = 26, .down = true},
+};
+
+constexpr RelayRow kRelays[] = {
+    {.id = 404, .marker = 405, .floor = 4, .x = 21, .y = 47, .startPoint = 4},
+    {.id = 406, .marker = 407, .floor = 4, .x = 28, .y = 47, .startPoint = 5},
+};
+
+constexpr WarpRow kWarps[] = {
+    {.id = 411,
+     .floor = 4,
+     .x = 27,
+     .y = 5,
+     .toX = 27,
+     .toY = 7,
+     .guards = kDollBattleIds,
+     .sealed = &kDollSealScene},
+    {.id = 412,
+     .floor = 4,
+     .x = 27,
+     .y = 7,
+     .toX = 27,
+     .toY = 5,
+     .guards = kDollBattleIds,
+     .sealed = &kDollSealScene},
+};
+
+constexpr BattleRow kBattles[] = {
+    {.id = 408,
+     .floor = 4,
+     .x = 21,
+     .y = 20,
+     .battleId = 7,
+     .role = BattleRole::midBossA,
+     .scene = &kDollScene},
+    {.id = 409,
+     .floor = 4,
+     .x = 5,
+     .y = 16,
+     .battleId = 8,
+     .role = BattleRole::midBossA,
+     .scene = &kDollScene},
+    {.id = 410,
+     .floor = 4,
+     .x = 27,
+     .y = 19,
+     .battleId = 9,
+     .role = BattleRole::midBossA,
+     .scene = &kDollScene},
+    {.id = 415,
+     .floor = 4,
+     .x = 10,
+     .y = 20,
+     .battleId = 11,
+     .role = BattleRole::midBossA,
+     .scene = &kGuardianScene},
+    {.id = 416,
+     .floor = 4,
+     .x = 43,
+     .y = 26,
+     .battleId = 12,
+     .role = BattleRole::midBossA,
+     .scene = &kWaspNestScene,
+     .partyLeave = false},
+    {.id = 426,
+     .floor = 4,
+     .x = 13,
+     .y = 40,
+     .battleId = 24,
+     .role = BattleRole::midBossA,
+     .scene = &kButterflyScene},
+    {.id = 428,
+     .floor = 4,
+     .x = 27,
+     .y = 0,
+     .battleId = 64,
+     .role = BattleRole::midBossB,
+     .scene = &kSymbolScene,
+     .star = kSymbolStar,
+     .starNeeds = kSymbolBattleIds},
+};
+
+// The fourth fathom's arrival: the cards in 1 and 2, then r0, r1, r7, r4.
+constexpr GraphLoad kArrivalGraphs[] = {{.path = "img/Event_EV400_Graph1.png"},
+                                        {.path = "img/Event_EV400_Graph2.png"},
+                                        {.roster = 0},
+                                        {.roster = 1},
+                                        {.roster = 7},
+                                        {.roster = 4}};
+constexpr TalkPage kArrivalPages[] = {
+    {10, 3, 0, kSpeakLeft, {"The fourth fathom, at last."}, 20, false},
+    {20, 3, 6, kSpeakRight, {"Look at the walls: Court masonry."}, 30, false},
+    {30, 4, 6, kSpeakLeft, {"Carved stone, this deep down?"}, 40, false},
+    {40, 4, 6, kSpeakRight, {"The Court's outer halls began", "somewhere around here."}, 50, kKept},
+    {50,
+     4,
+     6,
+     kSpeakRight,
+     {"If the records are right, the", "old watch posts of the Court", "line these halls. Some may",
+      "still be manned... by something."},
+     60,
+     false},
+    {60, 3, 6, kSpeakLeft, {"Then we tread carefully."}, 70, false},
+    {70, 3, 6, kSpeakRight, {"And we have a knight of the", "Gate watch with us, after all."}, 80, false},
+    {80,
+     5,
+     6,
+     kSpeakLeft,
+     {"The Gate watch keeps the town,", "not the Court. But my oath", "goes where the danger goes.",
+      "I will stand at the front."},
+     90,
+     kKept},
+    {90,
+     5,
+     6,
+     kSpeakLeft,
+     {"Whatever kept watch here", "before us will find us", "just as watchful.", "Stay close behind me."},
+     100,
+     false},
+    {100, 5, 4, kSpeakRight, {"Thank you, Sigrun.", "We'll keep up. Lead on."}, kFinish, false},
+};
+
+constexpr ArrivalRow kArrivals[] = {
+    {.id = 400,
+     .floor = 4,
+     .x = 27,
+     .y = 3,
+     .graphs = kArrivalGraphs,
+     .lastGraph = 6,
+     .cardA = 1,
+     .cardB = 2,
+     .pages = kArrivalPages,
+     .firstPage = 10},
+};
+
+}  // namespace
+
+const FloorRows kFloorRows04 = {.chests = kChests,
+                                .stairs = kStairs,
+                                .relays = kRelays,
+                                .warps = kWarps,
+                                .battles = kBattles,
+                                .arrivals = kArrivals};
 
 CEvent* CreateFloorEvent04(int id, CEventList* list) {
     (void)list;

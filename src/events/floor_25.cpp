@@ -1,5 +1,9 @@
 // The factory hook of floor 25's events (ids 2500..2599): add one EVENT_CASE per class as it is written.
 #include "events/event_factory.h"
+#include "events/event_templates.h"
+
+// The template rows of this floor (chests, stairs, relay points, warps, fixed battles, arrivals).
+const FloorRows kFloorRows25 = {};
 
 CEvent* CreateFloorEvent25(int id, CEventList* list) {
     (void)list;

@@ -1,128 +1,42 @@
 #pragma once
-// The recurring events of floors 6 to 20: one class per family, one row per event id. A family's
-// Update is written once; its rows (keyed by id) carry the numbers that differ from cell to cell.
+// The recurring events of floors 6 to 20 beyond the shared families of event_templates.h: star
+// gates, pushbacks, colour switches, fail-safe terminals, blood seals, the wanderer's relic finds
+// and three talks. One class per family, one row per event id; the floors' fixed battles use the
+// battle scenes declared here.
 #include <cstddef>
 #include <cstdint>
 
 #include "dungeon/event.h"
 #include "events/event_scene.h"
+#include "events/event_templates.h"
+#include "events/recurring_scenes.h"
 
-// ---- Stairs and relay points -----------------------------------------------------------------
+// ---- Battle scenes of the fixed-battle family -------------------------------------------------
+// The guardians, butterflies and symbol battles use the shared scenes of recurring_scenes.h.
 
-enum class StairsKind { prev, next, nextDepth };
+extern const BattleScene kGhostScene;  // a ghost of the eighth fathom; its last pages differ
+// The guardians' pages that name the fathom whose circles they hold (steps 10 and 70).
+extern const TalkPage kGuardianCircles5[2], kGuardianCircles15[2], kGuardianCircles16[2];
+extern const TalkPage kGhostAfter803[3], kGhostAfter804[3], kGhostAfter805[3], kGhostAfter806[3];
 
-struct StairsRow {
+// ---- Blood seals ------------------------------------------------------------------------------
+
+struct SealRow {
     int id;
-    StairsKind kind;
-    int floor;    // the floor the stairs stand on; its observed map is written on leaving
-    int toFloor;  // floor - 1 or floor + 1; stairs of kind nextDepth raise the deepest floor to it
-    int toX;
-    int toY;
-};
-
-class CStairsEvent : public CEvent {
-  public:
-    CStairsEvent(CEventList* list, const StairsRow& row);
-    int Update() override;
-    const StairsRow& row;
-
-  private:
-    void ChangeFloor();
-};
-
-// A relay point (its marker is always id + 1) or the marker left on its cell.
-class CRelayPointEvent : public CEvent {
-  public:
-    CRelayPointEvent(CEventList* list, int id);
-    int Update() override;
-    int id;
-};
-
-class CRelayMarkerEvent : public CEvent {
-  public:
-    explicit CRelayMarkerEvent(CEventList* list);
-    int Update() override;
-};
-
-// ---- Warps ------------------------------------------------------------------------------------
-
-struct WarpRow {
-    int id;
-    int toX;
-    int toY;
-    int armsId;  // -1 = a silent warp; else the id armed while the veil rises
-};
-
-class CWarpEvent : public CEvent {
-  public:
-    CWarpEvent(CEventList* list, const WarpRow& row);
-    int Update() override;
-    const WarpRow& row;
-};
-
-// ---- Treasure chests --------------------------------------------------------------------------
-
-struct ChestRow {
-    int id;
-    int item;    // catalogue item given, -1 for a chest of skill points
-    int points;  // skill points given when item is -1
-};
-
-class CChestEvent : public CEvent {
-  public:
-    CChestEvent(CEventList* list, const ChestRow& row);
-    int Update() override;
-    const ChestRow& row;
-
-  private:
-    void RewardLine(char* out, int size) const;
-    void TakeReward();
-};
-
-// ---- Battle events ----------------------------------------------------------------------------
-
-enum class BattleFamily { guardian, butterfly, seal, ghost, symbol };
-
-// One page after a ghost's defeat: portraits as roster indices (-1 = nobody), speaker, lines.
-struct GhostPage {
-    int leftRoster;
-    int rightRoster;
-    int side;
-    const char* lines[4];
-};
-
-struct BattleRow {
-    int id;
-    BattleFamily family;
     int battleId;
-    int circleFloor = 0;  // guardian: the floor whose sealed circles its defeat opens
-    int page16Lines = 0;  // seal: lines on the pages after the fight that differ
-    int page17Lines = 0;
-    const GhostPage* ghost = nullptr;  // ghost: its three pages after the fight
+    int page16Lines;  // the pages after the fight that differ from seal to seal
+    int page17Lines;
 };
 
-struct BattleScript;
-
-class CBattleEvent : public CEvent {
+class CSealBattleEvent : public CEvent {
   public:
-    CBattleEvent(CEventList* list, const BattleRow& row);
+    CSealBattleEvent(CEventList* list, const SealRow& row);
     int Update() override;
-    const BattleRow& row;
+    const SealRow& row;
 
   private:
-    int RunScript(const BattleScript& script, const TalkPage* special);
-    int Finish(bool partyLeave);
-    const TalkPage* GuardianPage();
-    const TalkPage* AfterFightPage();
-    int UpdateSeal();
-    int UpdateSymbol();
-    char dynamicLine[48] = {};
-    TalkPage shownPage = {};  // a page whose lines differ by member
+    int PromptStep();
 };
-
-// The eighteen symbol battles whose last win earns star 3.
-inline constexpr int kSymbolBattleIds[18] = {428,  527,  528,  529,  816,  1036, 1241, 1242, 1817,
-                                             1932, 1933, 1934, 1935, 2032, 2033, 2034, 2035, 2036};
 
 // ---- Gates, switches, pushbacks and terminals -------------------------------------------------
 
@@ -154,22 +68,29 @@ class CPushbackEvent : public CEvent {
     const PushbackRow& row;
 };
 
+struct SwitchRow {
+    int id;
+    int flag;
+};
+
 class CColourSwitchEvent : public CEvent {
   public:
-    CColourSwitchEvent(CEventList* list, int flag);
+    CColourSwitchEvent(CEventList* list, const SwitchRow& row);
     int Update() override;
-    int flag;
+    const SwitchRow& row;
 };
 
 class CTerminalEvent : public CEvent {
   public:
     CTerminalEvent(CEventList* list, int id);
     int Update() override;
-    int id;
+
+  private:
+    void DrawFooterAndScreen();
 };
 
 // Stars that count for a gate: above 0, or 1 to 9 for a bounded gate.
-int CountGateStars(const int (&stars)[6], bool bounded);
+int CountGateStars(const std::int32_t (&stars)[6], bool bounded);
 // The cell one step against the facing the party arrived in.
 void StepBack(int facing, int& x, int& y);
 
@@ -182,10 +103,9 @@ class CRelicFindEvent : public CEvent {
   public:
     CRelicFindEvent(CEventList* list, int id);
     int Update() override;
-    int id;
 
   private:
-    static bool AllFound(const std::int32_t* states);
+    int ResultStep();
 };
 
 enum class DialogueFamily { long324, twin704, short323 };
@@ -205,8 +125,8 @@ class CDialogueEvent : public CEvent {
 
 // ---- Lookup -----------------------------------------------------------------------------------
 
-// The event of a template row for this id, or nullptr when no family holds it.
+// The event of one of these families for this id, or nullptr when none holds it.
 CEvent* CreateTemplateEvent(int id, CEventList* list);
-// Every id a family holds, for the ledger and the tests.
+// Every id these families hold, for the ledger and the tests.
 std::size_t TemplateIdCount();
 int TemplateIdAt(std::size_t k);

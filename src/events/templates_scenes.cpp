@@ -5,6 +5,7 @@
 
 #include "dungeon/dungeon_texts.h"
 #include "events/event_scene.h"
+#include "events/event_templates.h"
 #include "events/templates.h"
 #include "events/templates_common.h"
 #include "party/chara.h"
@@ -57,7 +58,6 @@ constexpr int rT = 4;  // Tamsin
 constexpr int kRelicItem = 38;
 constexpr int kTamsin = 17;
 constexpr int kRelicBattle = 18;
-constexpr BattleTrack kMidBossB = {"bgm3/戦闘04.OGG", "bgm/戦闘04.OGG"};
 
 // clang-format off
 constexpr TalkPage kFindPages[] = {
@@ -92,18 +92,6 @@ constexpr TalkPage kFindPages[] = {
 
 constexpr const char* kRelicLine = "Got the wanderer's shard!";
 constexpr const char* kJoinLine = "Tamsin joined the company!";
-
-// A roster member joins once: the new-game record, full strength, and the company's share of
-// experience. One who has already joined is left as they are.
-void JoinMember(CParty* party, int k) {
-    if (party->joined[k] != 0) return;
-    party->joined[k] = 1;
-    party->LoadChara(k, 0);
-    if (CChara* c = party->chara[k]) {
-        c->RecalcStats(0);
-        c->exp = party->JoinExp();
-    }
-}
 
 // ---- Dialogues --------------------------------------------------------------------------------
 
@@ -153,17 +141,17 @@ constexpr TalkPage kShortTalk[] = {
 
 // ---- Colour switches --------------------------------------------------------------------------
 
-CColourSwitchEvent::CColourSwitchEvent(CEventList* list, int flagId) : CEvent(list), flag(flagId) {
+CColourSwitchEvent::CColourSwitchEvent(CEventList* list, const SwitchRow& r) : CEvent(list, r.id), row(r) {
     AddStandGraph(0);
     AddStandGraph(4);
 }
 
 int CColourSwitchEvent::Update() {
     scene::DungeonBackdrop(*this);
-    std::int32_t& value = tpl::States(*this)[flag];
+    std::int32_t& value = tpl::States(*this)[row.flag];
     const int at = step;
     if (step == 10) {
-        const TalkPage colour = {10, sA, sO, kSpeakRight, {ColourName(flag)}, 20, kKept};
+        const TalkPage colour = {10, sA, sO, kSpeakRight, {ColourName(row.flag)}, 20, kKept};
         scene::TalkPageStep(*this, colour);
     } else if (step == 20) {
         TalkPage state = kSwitchPages[1];
@@ -182,7 +170,7 @@ int CColourSwitchEvent::Update() {
     } else if (const TalkPage* page = scene::FindPage(kSwitchPages, std::size(kSwitchPages), step)) {
         if (scene::TalkPageStep(*this, *page) == 1 && (at == 110 || at == 200)) {
             if (at == 110) value = value == 1 ? 0 : 1;
-            return scene::EventEnd(*this, -1, -1, false);
+            return scene::EventEnd(*this, -1, false);
         }
     }
     return scene::FloorFrameEnd(*this);
@@ -190,7 +178,7 @@ int CColourSwitchEvent::Update() {
 
 // ---- Terminals --------------------------------------------------------------------------------
 
-CTerminalEvent::CTerminalEvent(CEventList* list, int eventId) : CEvent(list), id(eventId) {
+CTerminalEvent::CTerminalEvent(CEventList* list, int eventId) : CEvent(list, eventId) {
     AddImage("img/Event_EV1221_Graph1.png");
 }
 
@@ -201,12 +189,18 @@ int CTerminalEvent::Update() {
         if (tick == 48) scene::GoTo(*this, step + 10, kKept);
     } else if (step == 10 || step == 50) {
         scene::FallTick(*this);
-        if (tick == 0 && step == 50) return scene::EventEnd(*this, id, EventState::done, false);
+        if (tick == 0 && step == 50) return scene::EventEnd(*this, EventState::done, false);
         if (tick == 0) scene::GoTo(*this, 20);
     } else if ((step == 20 || step == 30) && tpl::Decide(*this)) {
         scene::GoTo(*this, step + 10, kKept);
     }
-    // The terminals print the fathom's caption a little further right than the dungeon does.
+    DrawFooterAndScreen();
+    return 0;
+}
+
+// The terminals print the fathom's caption a little further right than the dungeon does; the
+// terminal's screen stands over the footer and the curtains close over everything.
+void CTerminalEvent::DrawFooterAndScreen() {
     scene::StatusFooter(*this, false);
     const int floor = tpl::Dungeon(*this)->floor;
     DrawFormattedText(512, 14, kEventTextColour, "%dF", floor);
@@ -216,22 +210,20 @@ int CTerminalEvent::Update() {
         const bool open = step >= 30;
         DrawGraphAt(0, 0, graphs[1], 1);
         DrawFormattedText(310, 80, kEventTextColour, "%s", open ? "ON" : "OFF");
-        const char* const* lines = open ? kOpenLines : kLockedLines;
-        for (int k = 0; k < 3; ++k) {
-            if (lines[k][0] != '\0') DrawFormattedText(180, 160 + 30 * k, kEventTextColour, "%s", lines[k]);
-        }
+        scene::DrawLines(180, 160, open ? kOpenLines : kLockedLines, 1);
+        scene::DrawLines(180, 190, (open ? kOpenLines : kLockedLines) + 1, 1);
+        scene::DrawLines(180, 220, (open ? kOpenLines : kLockedLines) + 2, 1);
     }
     if (step <= 50) {
         CSystem* system = tpl::System(*this);
         DrawGraphAt(10 * tick - 640, 0, system->blackScreenImage, 0);
         DrawGraphAt(640 - 10 * tick, 0, system->blackScreenImage, 0);
     }
-    return 0;
 }
 
 // ---- Relic finds ------------------------------------------------------------------------------
 
-CRelicFindEvent::CRelicFindEvent(CEventList* list, int eventId) : CEvent(list), id(eventId) {
+CRelicFindEvent::CRelicFindEvent(CEventList* list, int eventId) : CEvent(list, eventId) {
     AddStandGraph(0);
     AddStandGraph(1);
     AddStandGraph(7);
@@ -240,25 +232,10 @@ CRelicFindEvent::CRelicFindEvent(CEventList* list, int eventId) : CEvent(list), 
 
 int CRelicFindEvent::Update() {
     scene::DungeonBackdrop(*this);
-    CParty* party = tpl::Party(*this);
     std::int32_t* states = tpl::States(*this);
     const int at = step;
     if (step == 30 || step == 320) {
-        const bool relic = step == 30;
-        const int cap = relic ? 30 : 120;
-        scene::RiseTick(*this, cap);
-        const TalkPage& shown = *scene::FindPage(kFindPages, std::size(kFindPages), relic ? 20 : 310);
-        scene::DrawTalkAtRest(*this, shown.left, shown.right, kSpeakLeft, shown.lines, 2);
-        scene::BannerBox(tpl::System(*this), kBannerJoin, relic ? kRelicLine : kJoinLine);
-        if (tick == cap && tpl::Decide(*this)) {
-            if (!relic) {
-                JoinMember(party, kTamsin);
-                return scene::EventEnd(*this, id, EventState::done, false);
-            }
-            party->itemObtained[kRelicItem] = 1;
-            if (party->itemStock[kRelicItem] < 255) ++party->itemStock[kRelicItem];
-            scene::GoTo(*this, 40);
-        }
+        if (ResultStep() == 1) return 1;
     } else if (step == 210) {
         scene::BattleWait(*this, 220);
     } else if (step == 220) {
@@ -269,29 +246,42 @@ int CRelicFindEvent::Update() {
         if (scene::TalkPageStep(*this, shown) == 1) {
             if (at == 60) {
                 states[id] = EventState::done;
-                if (!AllFound(states)) return scene::EventEnd(*this, id, EventState::done, false);
+                if (!scene::AllDone(*eventList, kRelicFindIds))
+                    return scene::EventEnd(*this, EventState::done, false);
                 scene::GoTo(*this, 100);
             } else if (at == 200) {
                 // A lost fight must not close the way to Tamsin for good: the find stays armed
                 // until the fight is won, and the join then marks it done.
                 states[id] = EventState::armed;
-                scene::BattleHandOff(*this, kMidBossB, kRelicBattle, 210);
+                scene::BattleHandOff(*this, BattleRole::midBossB, kRelicBattle, 210);
             }
         }
     }
     return scene::FloorFrameEnd(*this);
 }
 
-bool CRelicFindEvent::AllFound(const std::int32_t* states) {
-    for (int other : kRelicFindIds) {
-        if (states[other] != EventState::done) return false;
+// The result boxes: the shard (decide taken at tick 30) and Tamsin's join (at tick 120), each over
+// the page before it at rest. Returns 1 on the frame the event ends.
+int CRelicFindEvent::ResultStep() {
+    const bool relic = step == 30;
+    const int cap = relic ? 30 : 120;
+    scene::RiseTick(*this, cap);
+    const TalkPage& shown = *scene::FindPage(kFindPages, std::size(kFindPages), relic ? 20 : 310);
+    scene::DrawTalkAtRest(*this, shown.left, shown.right, kSpeakLeft, shown.lines, 2);
+    scene::BannerBox(tpl::System(*this), kBannerJoin, relic ? kRelicLine : kJoinLine);
+    if (tick != cap || !tpl::Decide(*this)) return 0;
+    if (!relic) {
+        scene::JoinMember(tpl::Party(*this), kTamsin, false);
+        return scene::EventEnd(*this, EventState::done, false);
     }
-    return true;
+    scene::GiveItem(tpl::Party(*this), kRelicItem);
+    scene::GoTo(*this, 40);
+    return 0;
 }
 
 // ---- Dialogues --------------------------------------------------------------------------------
 
-CDialogueEvent::CDialogueEvent(CEventList* list, const DialogueRow& r) : CEvent(list), row(r) {
+CDialogueEvent::CDialogueEvent(CEventList* list, const DialogueRow& r) : CEvent(list, r.id), row(r) {
     AddStandGraph(0);
     AddStandGraph(1);
     if (row.family == DialogueFamily::twin704) AddStandGraph(4);
@@ -318,8 +308,11 @@ int CDialogueEvent::Update() {
             if (at == 30 && row.family == DialogueFamily::twin704 && states[row.otherId] == EventState::done)
                 scene::GoTo(*this, 100);
             if (at == last) {
-                if (row.family == DialogueFamily::short323) states[row.otherId] = EventState::armed;
-                return scene::EventEnd(*this, row.id, EventState::done, false);
+                if (row.family == DialogueFamily::short323) {
+                    const int arms[1] = {row.otherId};
+                    scene::ArmIds(*eventList, arms);
+                }
+                return scene::EventEnd(*this, EventState::done, false);
             }
         }
     }

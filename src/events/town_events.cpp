@@ -55,7 +55,7 @@ int RunTownScene(CEvent& ev, const TownScene& s) {
     }
     if (scene::FadePump(system) == 1) {
         if (s.skillPoints != 0 && list->party != nullptr) list->party->AddSkillPoints(s.skillPoints);
-        return scene::TownEventEnd(ev, s.id);
+        return scene::TownEventEnd(ev);
     }
     return 0;
 }
@@ -111,7 +111,7 @@ constexpr RestPage kRests[] = {
 constexpr TownScene kScene = {1, 2, 1, kPages, std::size(kPages), kRests, std::size(kRests), 11, 0};
 }  // namespace shrine
 
-CEvent1::CEvent1(CEventList* list) : CEvent(list) {
+CEvent1::CEvent1(CEventList* list) : CEvent(list, 1) {
     AddStandGraph(0);
     AddStandGraph(1);
     AddImage("img/Town_OstravelShrine_Emmerith.png");
@@ -159,7 +159,7 @@ constexpr RestPage kRests[] = {
 constexpr TownScene kScene = {2, 3, 1, kPages, std::size(kPages), kRests, std::size(kRests), -1, 100};
 }  // namespace yard
 
-CEvent2::CEvent2(CEventList* list) : CEvent(list) {
+CEvent2::CEvent2(CEventList* list) : CEvent(list, 2) {
     AddStandGraph(0);
     AddStandGraph(1);
     AddStandGraph(4);
@@ -202,7 +202,7 @@ constexpr TalkPage kPages[] = {
 constexpr TownScene kScene = {3, 4, 1, kPages, std::size(kPages), nullptr, 0, -1, 0};
 }  // namespace tavern
 
-CEvent3::CEvent3(CEventList* list) : CEvent(list) {
+CEvent3::CEvent3(CEventList* list) : CEvent(list, 3) {
     AddStandGraph(0);
     AddStandGraph(1);
     AddStandGraph(2);
@@ -242,7 +242,7 @@ constexpr TalkPage kPages[] = {
 constexpr TownScene kScene = {5, 6, 1, kPages, std::size(kPages), nullptr, 0, -1, 0};
 }  // namespace records
 
-CEvent5::CEvent5(CEventList* list) : CEvent(list) {
+CEvent5::CEvent5(CEventList* list) : CEvent(list, 5) {
     AddStandGraph(0);
     AddStandGraph(1);
     AddImage("img/Town_WendryHouse_Wendry.png");
@@ -276,7 +276,7 @@ constexpr TalkPage kPages[] = {
 constexpr TownScene kScene = {6, 1, 10, kPages, std::size(kPages), nullptr, 0, -1, 0};
 }  // namespace square1
 
-CEvent6::CEvent6(CEventList* list) : CEvent(list) {
+CEvent6::CEvent6(CEventList* list) : CEvent(list, 6) {
     AddStandGraph(0);
     AddStandGraph(1);
     AddImage("img/Chara_Nerys_Stand.png");
@@ -337,7 +337,7 @@ constexpr RestPage kRests[] = {
 constexpr TownScene kScene = {7, 1, 10, kPages, std::size(kPages), kRests, std::size(kRests), -1, 0};
 }  // namespace square2
 
-CEvent7::CEvent7(CEventList* list) : CEvent(list) {
+CEvent7::CEvent7(CEventList* list) : CEvent(list, 7) {
     AddStandGraph(0);
     AddStandGraph(1);
     AddImage("img/Chara_Nerys_Stand.png");

@@ -1,0 +1,356 @@
+#include "events/event_templates.h"
+
+#include <cstdio>
+
+#include "app/key_input.h"
+#include "app/system.h"
+#include "dungeon/dungeon.h"
+#include "dungeon/event_list.h"
+#include "party/equip.h"
+#include "party/party.h"
+#include "platform/platform.h"
+
+namespace {
+
+constexpr const FloorRows* kFloors[30] = {
+    &kFloorRows01, &kFloorRows02, &kFloorRows03, &kFloorRows04, &kFloorRows05, &kFloorRows06,
+    &kFloorRows07, &kFloorRows08, &kFloorRows09, &kFloorRows10, &kFloorRows11, &kFloorRows12,
+    &kFloorRows13, &kFloorRows14, &kFloorRows15, &kFloorRows16, &kFloorRows17, &kFloorRows18,
+    &kFloorRows19, &kFloorRows20, &kFloorRows21, &kFloorRows22, &kFloorRows23, &kFloorRows24,
+    &kFloorRows25, &kFloorRows26, &kFloorRows27, &kFloorRows28, &kFloorRows29, &kFloorRows30,
+};
+
+const FloorRows kNoRows{};
+
+template <class Row>
+const Row* FindRow(std::span<const Row> rows, int id) {
+    for (const Row& row : rows) {
+        if (row.id == id) return &row;
+    }
+    return nullptr;
+}
+
+const RelayRow* FindMarker(std::span<const RelayRow> rows, int id) {
+    for (const RelayRow& row : rows) {
+        if (row.marker == id) return &row;
+    }
+    return nullptr;
+}
+
+bool Decided(const CEvent& ev) {
+    const CKeyInput* keys = ev.eventList != nullptr ? ev.eventList->keyInput : nullptr;
+    return keys != nullptr && keys->IsPressed(kButtonDecide) != 0;
+}
+
+CSystem* SystemOf(const CEvent& ev) {
+    return ev.eventList != nullptr ? ev.eventList->system : nullptr;
+}
+
+// --- Chest texts --------------------------------------------------------------------------------
+constexpr TalkPage kChestSpotted = {0, 1, 0, kSpeakLeft, {"Hold on. What's that over there?"}, 1, false};
+constexpr TalkPage kChestNamed = {
+    2, 1, 2, kSpeakRight, {"A chest! Someone from the Court", "must have left it behind."}, 3, false};
+constexpr TalkPage kChestAsk = {3, 1, 2, kSpeakLeft, {"Shall we open it?"}, 4, false};
+constexpr TalkPage kChestOpen = {10, 1, 2, kSpeakLeft, {"Right. Let's see what's inside..."}, 11, false};
+constexpr TalkPage kChestLeave = {20, 1, 2, kSpeakLeft, {"Let's leave it be for now."}, kFinish, false};
+constexpr const char* kChestYes = "Open (Z)";
+constexpr const char* kChestNo = "Leave it (X)";
+
+// --- Stairs texts -------------------------------------------------------------------------------
+constexpr const char* kStairsDownQuestion = "Go down to the next fathom?";
+constexpr const char* kStairsUpQuestion = "Climb back up a fathom?";
+constexpr const char* kStairsYes = "Yes (Z)";
+constexpr const char* kStairsNo = "No (X)";
+
+// --- Relay texts --------------------------------------------------------------------------------
+constexpr const char* kRelayLines[4] = {
+    "You set a relay line at this point.",
+    "",
+    "From now on the Well Gate can send",
+    "you straight down to this place.",
+};
+
+// Steps of the families.
+constexpr int kChestStepSlide = 1;
+constexpr int kChestStepChoice = 4;
+constexpr int kChestStepChoiceAtRest = 5;
+constexpr int kChestStepFade = 11;
+constexpr OverlayMove kSilentMove = {.fadeStep = 0, .moveStep = 10, .backStep = 20};
+constexpr OverlayMove kSealedMove = {.fadeStep = 10, .moveStep = 20, .backStep = 30};
+constexpr int kSealedFirstPage = 100;
+
+}  // namespace
+
+const FloorRows& FloorTemplateRows(int f) {
+    return (f >= 1 && f <= 30) ? *kFloors[f - 1] : kNoRows;
+}
+
+bool HasTemplateRow(int f, int id) {
+    const FloorRows& r = FloorTemplateRows(f);
+    return FindRow(r.chests, id) || FindRow(r.stairs, id) || FindRow(r.relays, id) ||
+           FindMarker(r.relays, id) || FindRow(r.warps, id) || FindRow(r.battles, id) ||
+           FindRow(r.arrivals, id);
+}
+
+CEvent* FloorTemplateEvent(int f, int id, CEventList* list) {
+    const FloorRows& r = FloorTemplateRows(f);
+    if (const ChestRow* row = FindRow(r.chests, id)) return new CChestEvent(list, *row);
+    if (const StairsRow* row = FindRow(r.stairs, id)) return new CStairsEvent(list, *row);
+    if (const RelayRow* row = FindRow(r.relays, id)) return new CRelayEvent(list, *row);
+    if (FindMarker(r.relays, id) != nullptr) return new CRelayMarkerEvent(list, id);
+    if (const WarpRow* row = FindRow(r.warps, id)) return new CWarpEvent(list, *row);
+    if (const BattleRow* row = FindRow(r.battles, id)) return new CBattleEvent(list, *row);
+    if (const ArrivalRow* row = FindRow(r.arrivals, id)) return new CArrivalEvent(list, *row);
+    return nullptr;
+}
+
+// --- Chests -------------------------------------------------------------------------------------
+
+CChestEvent::CChestEvent(CEventList* list, const ChestRow& chest) : CEvent(list, chest.id), row(chest) {
+    AddStandGraph(0);
+    AddStandGraph(1);
+    AddImage("img/Event_TresureBox.png");
+    lastGraph = 4;  // slot 4 stays empty
+}
+
+void CChestEvent::DrawChest(int x, int alpha) const {
+    if (alpha < 255) SetBlendMode(kBlendAlpha, alpha);
+    DrawGraphAt(x, row.chestY, graphs[3], 1);
+    if (alpha < 255) SetBlendMode(kBlendNone, 0);
+}
+
+void CChestEvent::Reward() {
+    CParty* party = eventList->party;
+    if (row.item >= 0) {
+        scene::GiveItem(party, row.item);
+    } else {
+        scene::GiveSkillPoints(party, row.skillPoints);
+    }
+}
+
+int CChestEvent::Update() {
+    scene::DungeonBackdrop(*this);
+    CSystem* system = SystemOf(*this);
+    if (step == 0) {
+        scene::TalkPageStep(*this, kChestSpotted);
+    } else if (step == kChestStepSlide) {
+        scene::RiseTick(*this, 10);
+        DrawChest(620 - 40 * tick, 255);
+        scene::DrawTalkAtRest(*this, 1, 0, kSpeakLeft, kChestSpotted.lines, 1);
+        if (tick == 10 && Decided(*this)) scene::GoTo(*this, 2);
+    } else if (step == kChestStepChoice || step == kChestStepChoiceAtRest) {
+        DrawChest(220, 255);
+        scene::DrawTalkAtRest(*this, 1, 2, kSpeakLeft, kChestAsk.lines, 1);
+        const int answer = scene::ChoiceStep(*this, kChestChoice, kChestYes, kChestNo, false);
+        if (step == kChestStepChoice && tick == kChestChoice.cap)
+            scene::GoTo(*this, kChestStepChoiceAtRest, kKept);
+        if (step == kChestStepChoiceAtRest && answer != 0) {
+            scene::GoTo(*this, answer == 1 ? 10 : 20);
+            tick = 4;  // the next page stands at rest from its first frame
+        }
+    } else if (step == kChestStepFade) {
+        scene::RiseTick(*this, 10);
+        DrawChest(220, 255 - 26 * tick);
+        scene::DrawTalkAtRest(*this, 1, 2, kSpeakLeft, kChestOpen.lines, 1);
+        char line[96];
+        if (row.item >= 0) {
+            const CEquip* items = eventList->party != nullptr ? eventList->party->catalogue : nullptr;
+            const char* name =
+                items != nullptr && row.item < kItemCount ? items->itemName[row.item] : nullptr;
+            std::snprintf(line, sizeof line, "Found: %s", name != nullptr ? name : "an item");
+        } else {
+            std::snprintf(line, sizeof line, "Found %d skill points!", row.skillPoints);
+        }
+        scene::BannerBox(system, kBannerQuestion, line);
+        if (tick == 10 && Decided(*this)) {
+            Reward();
+            return scene::EventEnd(*this, EventState::done, false);
+        }
+    } else {
+        const TalkPage& page = step == 2    ? kChestNamed
+                               : step == 3  ? kChestAsk
+                               : step == 10 ? kChestOpen
+                                            : kChestLeave;
+        DrawChest(220, 255);
+        if (scene::TalkPageStep(*this, page) == 1 && page.next == kFinish)
+            return scene::EventEnd(*this, -1, false);
+    }
+    return scene::FloorFrameEnd(*this);
+}
+
+// --- Stairs -------------------------------------------------------------------------------------
+
+CStairsEvent::CStairsEvent(CEventList* list, const StairsRow& stairs)
+    : CEvent(list, stairs.id), row(stairs) {}
+
+int CStairsEvent::Update() {
+    scene::DungeonBackdrop(*this);
+    CSystem* system = SystemOf(*this);
+    const char* question = row.down ? kStairsDownQuestion : kStairsUpQuestion;
+    if (step == 0) {
+        scene::BannerBox(system, kBannerQuestion, question);
+        const int answer = scene::ChoiceStep(*this, kStairsChoice, kStairsYes, kStairsNo, true);
+        if (answer == 2) return scene::EventEnd(*this, -1, false);
+        if (answer == 1) {
+            if (system != nullptr) system->fadeMode = kFadeOut;
+            scene::GoTo(*this, 1);
+        }
+    } else if (step == 1) {
+        ++tick;
+        scene::BannerBox(system, kBannerQuestion, question);
+        scene::DrawChoice(system, kStairsChoice, kStairsChoice.cap, kStairsYes, kStairsNo);
+        if (tick == 36) {
+            // The screen is covered: the floor changes under it.
+            scene::ChangeFloor(*eventList, {.floor = row.toFloor,
+                                            .x = row.toX,
+                                            .y = row.toY,
+                                            .searchArrival = row.down,
+                                            .raiseDeepestTo = row.raiseDeepestTo});
+            scene::GoTo(*this, 2, kKept);
+        }
+    } else {
+        scene::FallTick(*this);
+        if (tick == 0) return scene::EventEnd(*this, -1, false);
+    }
+    return scene::FloorFrameEnd(*this);
+}
+
+// --- Relay points -------------------------------------------------------------------------------
+
+CRelayEvent::CRelayEvent(CEventList* list, const RelayRow& relay) : CEvent(list, relay.id), row(relay) {}
+
+int CRelayEvent::Update() {
+    scene::DungeonBackdrop(*this);
+    if (step == 0) {
+        scene::RiseTick(*this, 24);
+        if (tick == 24) scene::GoTo(*this, 1);
+    } else if (scene::NoticeBoxStep(*this, kRelayLines, 4, false) == 1) {
+        scene::UnlockRelay(*eventList, row.id, row.marker);
+        return scene::EventEnd(*this, -1, false);
+    }
+    return scene::FloorFrameEnd(*this, [](CEvent& ev) {
+        if (ev.step == 0) scene::RelayPulse(SystemOf(ev), ev.tick);
+    });
+}
+
+CRelayMarkerEvent::CRelayMarkerEvent(CEventList* list, int markerId) : CEvent(list, markerId) {}
+
+int CRelayMarkerEvent::Update() {
+    scene::DungeonBackdrop(*this);
+    scene::StatusFooter(*this, true);
+    return scene::EventEnd(*this, -1, false);
+}
+
+// --- Warps --------------------------------------------------------------------------------------
+
+CWarpEvent::CWarpEvent(CEventList* list, const WarpRow& warp) : CEvent(list, warp.id), row(warp) {
+    if (row.sealed != nullptr) scene::LoadGraphs(*this, row.sealed->graphs, 0);
+}
+
+const OverlayMove& CWarpEvent::Move() const {
+    return row.guards.empty() ? kSilentMove : kSealedMove;
+}
+
+int CWarpEvent::Update() {
+    scene::DungeonBackdrop(*this);
+    const bool sealedForm = !row.guards.empty();
+    if (sealedForm && step == 0) {
+        scene::GoTo(*this, scene::AllDone(*eventList, row.guards) ? kSealedMove.fadeStep : kSealedFirstPage);
+    } else if (step < kSealedFirstPage) {
+        if (scene::OverlayMoveStep(*this, Move(), row.toX, row.toY) == 1)
+            return scene::EventEnd(*this, -1, false);
+    } else if (row.sealed != nullptr) {
+        const TalkPage* page = scene::FindPage(row.sealed->pages.data(), row.sealed->pages.size(), step);
+        if (page == nullptr) return scene::EventEnd(*this, -1, false);
+        if (scene::TalkPageStep(*this, *page) == 1 && page->next == kFinish)
+            return scene::EventEnd(*this, -1, false);
+    } else {
+        return scene::EventEnd(*this, -1, false);
+    }
+    return scene::FloorFrameEnd(*this, [](CEvent& ev) {
+        // Only the move's own steps draw the veil: never the sealed form's deciding frame or pages.
+        scene::DrawMoveVeil(ev, static_cast<CWarpEvent&>(ev).Move());
+    });
+}
+
+// --- Fixed battles ------------------------------------------------------------------------------
+
+CBattleEvent::CBattleEvent(CEventList* list, const BattleRow& battle) : CEvent(list, battle.id), row(battle) {
+    if (row.scene != nullptr) scene::LoadGraphs(*this, row.scene->graphs, 0);
+}
+
+const TalkPage* CBattleEvent::PageOf(int s) const {
+    for (const TalkPage& page : row.pageOverrides) {
+        if (page.step == s) return &page;
+    }
+    return scene::FindPage(row.scene->pages.data(), row.scene->pages.size(), s);
+}
+
+int CBattleEvent::Finish() {
+    // Own state, the party-leave check, then the star once every battle it needs is won.
+    eventList->eventState[id] = EventState::done;
+    if (row.star >= 0 && row.star < 6 && eventList->party != nullptr &&
+        scene::AllDone(*eventList, row.starNeeds))
+        eventList->party->stars[row.star] = 1;
+    return scene::EventEnd(*this, EventState::done, row.partyLeave);
+}
+
+int CBattleEvent::Update() {
+    scene::DungeonBackdrop(*this);
+    const BattleScene& sc = *row.scene;
+    if (step == sc.waitStep) {
+        scene::BattleWait(*this, sc.afterStep);
+    } else if (step == sc.afterStep) {
+        if (scene::AfterBattleWait(*this, sc.resumeStep) == 1 && sc.resumeStep == kFinish) return Finish();
+    } else if (const TalkPage* page = PageOf(step)) {
+        if (scene::TalkPageStep(*this, *page) == 1) {
+            if (page->step == sc.handOffStep)
+                scene::BattleHandOff(*this, row.role, row.battleId, sc.waitStep);
+            if (page->next == kFinish) return Finish();
+        }
+    } else if (step == sc.handOffStep) {
+        // A battle without words starts on the event's first frame.
+        scene::BattleHandOff(*this, row.role, row.battleId, sc.waitStep);
+    } else {
+        return scene::EventEnd(*this, -1, false);
+    }
+    return scene::FloorFrameEnd(*this);
+}
+
+// --- Arrivals -----------------------------------------------------------------------------------
+
+CArrivalEvent::CArrivalEvent(CEventList* list, const ArrivalRow& arrival)
+    : CEvent(list, arrival.id), row(arrival) {
+    scene::LoadGraphs(*this, row.graphs, row.lastGraph);
+}
+
+int CArrivalEvent::Finish() {
+    eventList->eventState[id] = EventState::done;
+    eventList->running = 0;
+    if (eventList->dungeon != nullptr) eventList->dungeon->active = 1;
+    scene::RaiseDeepestFloor(eventList->party, row.floor);
+    return 1;
+}
+
+int CArrivalEvent::Update() {
+    if (step == 0) {
+        scene::DungeonBackdrop(*this, [](CEvent& ev) {
+            const auto& arrival = static_cast<CArrivalEvent&>(ev);
+            scene::DrawAreaBanner(ev, arrival.row.cardA, arrival.row.cardB);
+        });
+        scene::AreaBannerStep(*this, row.firstPage);
+    } else {
+        scene::DungeonBackdrop(*this);
+        const TalkPage* page = scene::FindPage(row.pages.data(), row.pages.size(), step);
+        if (page == nullptr) return Finish();
+        if (scene::TalkPageStep(*this, *page) == 1) {
+            const bool gateShut =
+                page->step == row.gateStep && row.gateMember >= 0 &&
+                (eventList->party == nullptr || eventList->party->joined[row.gateMember] == 0);
+            if (page->next == kFinish || gateShut) return Finish();
+        }
+    }
+    // These scenes never ask for a fade; the footer ends their frame.
+    scene::StatusFooter(*this, true);
+    return 0;
+}

@@ -1,0 +1,194 @@
+#pragma once
+// The event families the floors repeat: treasure chests, stairs, relay points and their markers,
+// warps (silent and sealed), fixed battles and area arrivals. Each family is one routine (its
+// class below) and rows keyed by event id; a floor's rows are gathered in its FloorRows (defined
+// in floor_NN.cpp), and the factory makes the family's event for an id found there.
+#include <cstddef>
+#include <span>
+
+#include "dungeon/event.h"
+#include "events/event_scene.h"
+
+// A chest gives one item of the catalogue or a number of skill points, once.
+struct ChestRow {
+    int id = -1;
+    int floor = 0;
+    int x = 0;
+    int y = 0;
+    int item = -1;        // 0..149, or -1 for a skill-point chest
+    int skillPoints = 0;  // the amount of a skill-point chest
+    int chestY = 35;      // y of the chest picture (its rest x is 220)
+};
+
+// A staircase to another floor; it stays armed and asks every time.
+struct StairsRow {
+    int id = -1;
+    int floor = 0;
+    int x = 0;
+    int y = 0;
+    int toFloor = 0;
+    int toX = 0;
+    int toY = 0;
+    bool down = true;        // down: the arrival cell is searched for an event at once
+    int raiseDeepestTo = 0;  // the deepest-floor record these stairs raise themselves (0 = none)
+};
+
+// A relay point and the marker on its cell that keeps the relay symbol once the point is done.
+struct RelayRow {
+    int id = -1;
+    int marker = -1;
+    int floor = 0;
+    int x = 0;
+    int y = 0;
+    int startPoint = 0;  // the town's start point the relay point opens
+};
+
+// The pages a sealed warp shows while its guards are not all done (steps from 100 on; the last
+// page's next is kFinish).
+struct SealedScene {
+    std::span<const GraphLoad> graphs = {};
+    std::span<const TalkPage> pages = {};
+};
+
+// A warp within a floor. Without guards it moves the party at once; with guards it moves it only
+// when all of them are done and shows its sealed pages otherwise. It stays armed.
+struct WarpRow {
+    int id = -1;
+    int floor = 0;
+    int x = 0;
+    int y = 0;
+    int toX = 0;
+    int toY = 0;
+    std::span<const int> guards = {};
+    const SealedScene* sealed = nullptr;
+};
+
+// The steps of a fixed battle scene: the pages, the page whose decide hands over to the battle
+// (a step without a page hands over on its first frame), the battle wait, the after-battle wait,
+// and where the scene resumes after it (kFinish: it ends there).
+struct BattleScene {
+    std::span<const GraphLoad> graphs = {};
+    std::span<const TalkPage> pages = {};
+    int handOffStep = 0;
+    int waitStep = 0;
+    int afterStep = 0;
+    int resumeStep = kFinish;
+};
+
+struct BattleRow {
+    int id = -1;
+    int floor = 0;
+    int x = 0;
+    int y = 0;
+    int battleId = 0;
+    BattleRole role = BattleRole::midBossA;
+    const BattleScene* scene = nullptr;
+    std::span<const TalkPage> pageOverrides = {};  // replace the scene's pages of the same steps
+    bool partyLeave = true;
+    int star = -1;                        // CParty::stars entry earned at the end, -1 none
+    std::span<const int> starNeeds = {};  // ... only once all of these are done
+};
+
+// The first arrival on a floor: the two title cards, then the pages; the end marks it done and
+// raises the deepest-floor record to the floor. With a gate, the decide of gateStep goes on only
+// when roster member gateMember has joined, and ends the scene otherwise.
+struct ArrivalRow {
+    int id = -1;
+    int floor = 0;
+    int x = 0;
+    int y = 0;
+    std::span<const GraphLoad> graphs = {};
+    int lastGraph = 0;
+    int cardA = 0;
+    int cardB = 0;
+    std::span<const TalkPage> pages = {};
+    int firstPage = 1;
+    int gateStep = -1;
+    int gateMember = -1;
+};
+
+// Every template row of one floor.
+struct FloorRows {
+    std::span<const ChestRow> chests = {};
+    std::span<const StairsRow> stairs = {};
+    std::span<const RelayRow> relays = {};
+    std::span<const WarpRow> warps = {};
+    std::span<const BattleRow> battles = {};
+    std::span<const ArrivalRow> arrivals = {};
+};
+
+// Defined in floor_NN.cpp, one per floor.
+extern const FloorRows kFloorRows01, kFloorRows02, kFloorRows03, kFloorRows04, kFloorRows05, kFloorRows06,
+    kFloorRows07, kFloorRows08, kFloorRows09, kFloorRows10, kFloorRows11, kFloorRows12, kFloorRows13,
+    kFloorRows14, kFloorRows15, kFloorRows16, kFloorRows17, kFloorRows18, kFloorRows19, kFloorRows20,
+    kFloorRows21, kFloorRows22, kFloorRows23, kFloorRows24, kFloorRows25, kFloorRows26, kFloorRows27,
+    kFloorRows28, kFloorRows29, kFloorRows30;
+
+// The rows of floor f (1..30); empty rows outside.
+const FloorRows& FloorTemplateRows(int f);
+// The event of a template row of floor f with this id (a relay marker included), or nullptr.
+CEvent* FloorTemplateEvent(int f, int id, CEventList* list);
+// True when floor f has a template row for the id.
+bool HasTemplateRow(int f, int id);
+
+class CChestEvent : public CEvent {
+  public:
+    CChestEvent(CEventList* list, const ChestRow& row);
+    int Update() override;
+    const ChestRow& row;
+
+  private:
+    void DrawChest(int x, int alpha) const;
+    void Reward();
+};
+
+class CStairsEvent : public CEvent {
+  public:
+    CStairsEvent(CEventList* list, const StairsRow& row);
+    int Update() override;
+    const StairsRow& row;
+};
+
+class CRelayEvent : public CEvent {
+  public:
+    CRelayEvent(CEventList* list, const RelayRow& row);
+    int Update() override;
+    const RelayRow& row;
+};
+
+class CRelayMarkerEvent : public CEvent {
+  public:
+    CRelayMarkerEvent(CEventList* list, int markerId);
+    int Update() override;
+};
+
+class CWarpEvent : public CEvent {
+  public:
+    CWarpEvent(CEventList* list, const WarpRow& row);
+    int Update() override;
+    const WarpRow& row;
+
+  private:
+    const OverlayMove& Move() const;
+};
+
+class CBattleEvent : public CEvent {
+  public:
+    CBattleEvent(CEventList* list, const BattleRow& row);
+    int Update() override;
+    const BattleRow& row;
+
+  private:
+    const TalkPage* PageOf(int s) const;
+    int Finish();
+};
+
+class CArrivalEvent : public CEvent {
+  public:
+    CArrivalEvent(CEventList* list, const ArrivalRow& row);
+    int Update() override;
+    const ArrivalRow& row;
+
+  private:
+    int Finish();
+};
