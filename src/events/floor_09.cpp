@@ -25,7 +25,7 @@ constexpr RelayRow kRelays[] = {
     {.id = 904, .marker = 905, .floor = 9, .x = 18, .y = 11, .startPoint = 9},
 };
 constexpr WarpRow kWarps[] = {
-    {.id = 921, .floor = 9, .x = 24, .y = 16, .toX = 24, .toY = 15},
+    {.id = 921, .floor = 9, .x = 24, .y = 16, .toX = 24, .toY = 15, .arms = 922},
     {.id = 922, .floor = 9, .x = 24, .y = 15, .toX = 24, .toY = 16},
 };
 constexpr BattleRow kBattles[] = {

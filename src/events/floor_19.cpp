@@ -30,16 +30,16 @@ constexpr StairsRow kStairs[] = {
     {.id = 1902, .floor = 19, .x = 24, .y = 39, .toFloor = 20, .toX = 24, .toY = 38, .down = true},
 };
 constexpr WarpRow kWarps[] = {
-    {.id = 1907, .floor = 19, .x = 1, .y = 15, .toX = 22, .toY = 43},
-    {.id = 1908, .floor = 19, .x = 23, .y = 7, .toX = 23, .toY = 43},
-    {.id = 1909, .floor = 19, .x = 26, .y = 7, .toX = 25, .toY = 43},
-    {.id = 1910, .floor = 19, .x = 32, .y = 8, .toX = 26, .toY = 43},
+    {.id = 1907, .floor = 19, .x = 1, .y = 15, .toX = 22, .toY = 43, .arms = 1911},
+    {.id = 1908, .floor = 19, .x = 23, .y = 7, .toX = 23, .toY = 43, .arms = 1912},
+    {.id = 1909, .floor = 19, .x = 26, .y = 7, .toX = 25, .toY = 43, .arms = 1913},
+    {.id = 1910, .floor = 19, .x = 32, .y = 8, .toX = 26, .toY = 43, .arms = 1914},
     {.id = 1911, .floor = 19, .x = 22, .y = 43, .toX = 1, .toY = 15},
     {.id = 1912, .floor = 19, .x = 23, .y = 43, .toX = 23, .toY = 7},
     {.id = 1913, .floor = 19, .x = 25, .y = 43, .toX = 26, .toY = 7},
     {.id = 1914, .floor = 19, .x = 26, .y = 43, .toX = 32, .toY = 8},
     {.id = 1915, .floor = 19, .x = 24, .y = 43, .toX = 24, .toY = 14},
-    {.id = 1916, .floor = 19, .x = 24, .y = 14, .toX = 24, .toY = 43},
+    {.id = 1916, .floor = 19, .x = 24, .y = 14, .toX = 24, .toY = 43, .arms = 1915},
 };
 constexpr BattleRow kBattles[] = {
     {.id = 1932, .floor = 19, .x = 1, .y = 12, .battleId = 53, .role = BattleRole::midBossB, .scene = &kSymbolScene, .star = 3, .starNeeds = kSymbolBattleIds},

@@ -25,7 +25,7 @@ constexpr RelayRow kRelays[] = {
     {.id = 2010, .marker = 2011, .floor = 20, .x = 24, .y = 10, .startPoint = 17},
 };
 constexpr WarpRow kWarps[] = {
-    {.id = 2038, .floor = 20, .x = 45, .y = 32, .toX = 24, .toY = 42},
+    {.id = 2038, .floor = 20, .x = 45, .y = 32, .toX = 24, .toY = 42, .arms = 2039},
     {.id = 2039, .floor = 20, .x = 24, .y = 42, .toX = 45, .toY = 32},
 };
 constexpr BattleRow kBattles[] = {
