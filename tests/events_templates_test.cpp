@@ -90,7 +90,8 @@ TEST_F(EventTemplatesTest, EveryRecurringIdOfTheUpperWellHasItsOwnCode) {
             EXPECT_EQ(ev->lastSound, -1) << id;
         }
     }
-    EXPECT_FALSE(EventIdStandsIn(4));    // no class at all
+    for (int id : {127, 128}) EXPECT_FALSE(EventIdStandsIn(id)) << id;
+    EXPECT_FALSE(EventIdStandsIn(4));  // no class at all
 }
 
 // The cells of the rows are where the event list places the events; stairs and warps send the
@@ -417,6 +418,81 @@ TEST_F(EventTemplatesTest, BattleTracksFollowTheMusicSet) {
     for (const Case& c : cases) {
         const BattleTrack& t = scene::TrackFor(c.role);
         EXPECT_STREQ(c.bgmSet == 0 ? t.defaultSet : t.arrangedSet, c.path);
+    }
+}
+
+// --- The blood seals --------------------------------------------------------------------------------
+
+TEST_F(EventTemplatesTest, TheBloodSealAsksThenFightsOrStaysArmed) {
+    struct Case {
+        bool breakIt;
+        int state;
+        int dungeonState;
+    };
+    for (Case c : {Case{false, EventState::armed, DungeonState::idle},
+                   Case{true, EventState::done, DungeonState::partyLeave}}) {
+        world.events->eventState[127] = EventState::armed;
+        world.dungeon->state = DungeonState::idle;
+        world.battle->battleId = 0;
+        auto ev = Make(1, 127, 22, 29);
+        Decide(*ev);
+        Idle(*ev, 10);
+        EXPECT_EQ(Decide(*ev), 0);  // the seal at rest: on to its page
+        EXPECT_EQ(ev->step, 2);
+        EXPECT_EQ(ev->tick, 4);
+        Decide(*ev);
+        EXPECT_EQ(ev->step, 3);
+        EXPECT_EQ(c.breakIt ? Decide(*ev) : Cancel(*ev), 0);
+        EXPECT_EQ(ev->step, c.breakIt ? 10 : 30);
+        if (c.breakIt) {
+            Decide(*ev);  // 10: on to the flash
+            Idle(*ev, 5);
+            Decide(*ev);  // the flash takes decide at any tick
+            EXPECT_EQ(ev->step, 12);
+            Idle(*ev, 3);
+            Decide(*ev);
+            EXPECT_EQ(ev->step, 13);
+            EXPECT_EQ(world.battle->battleId, 3);
+            Idle(*ev, 56);
+            EXPECT_EQ(world.events->running, 0);
+            world.events->running = 1;
+            EXPECT_GE(PressOn(*ev, 400), 40);
+        } else {
+            EXPECT_EQ(Decide(*ev), 1);
+            EXPECT_EQ(world.battle->battleId, 0);
+        }
+        EXPECT_EQ(world.events->eventState[127], c.state);
+        EXPECT_EQ(world.dungeon->state, c.dungeonState);
+    }
+}
+
+TEST_F(EventTemplatesTest, TheSealOfSealsAnswersByHowManySealsAreBroken) {
+    struct Case {
+        std::vector<int> broken;
+        int pages;  // decides until it ends or hands over
+        bool fights;
+    };
+    const Case cases[] = {{{}, 3, false}, {{127, 923}, 6, false}, {{127, 617, 923, 2041}, 6, true}};
+    for (const Case& c : cases) {
+        for (int id : {127, 617, 923, 2041}) world.events->eventState[id] = EventState::armed;
+        for (int id : c.broken) world.events->eventState[id] = EventState::done;
+        world.events->eventState[128] = EventState::armed;
+        world.party->stars[4] = 0;
+        auto ev = Make(1, 128, 30, 7);
+        int pages = 1;
+        while (Decide(*ev) == 0 && ev->step != 150 && pages < 20) ++pages;
+        EXPECT_EQ(pages, c.pages) << c.broken.size();
+        if (c.fights) {
+            EXPECT_EQ(world.battle->battleId, 67);
+            Idle(*ev, 60);
+            world.events->running = 1;
+            EXPECT_GE(PressOn(*ev, 400), 40);
+            EXPECT_EQ(world.events->eventState[128], EventState::done);
+            EXPECT_EQ(world.party->stars[4], 1);
+        } else {
+            EXPECT_EQ(world.events->eventState[128], EventState::armed);
+            EXPECT_EQ(world.party->stars[4], 0);
+        }
     }
 }
 

@@ -1,4 +1,5 @@
 // The factory hook of floor 1's events (ids 100..199): add one EVENT_CASE per class as it is written.
+#include "events/blood_seals.h"
 #include "events/event_factory.h"
 #include "events/event_templates.h"
 #include "events/recurring_scenes.h"
@@ -107,8 +108,9 @@ constexpr BattleRow kBattles[] = {
 const FloorRows kFloorRows01 = {.chests = kChests, .stairs = kStairs, .battles = kBattles};
 
 CEvent* CreateFloorEvent01(int id, CEventList* list) {
-    (void)list;
     switch (id) {
+        EVENT_CASE(127);
+        EVENT_CASE(128);
         default:
             return nullptr;
     }
