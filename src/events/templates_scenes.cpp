@@ -61,7 +61,7 @@ constexpr int kRelicBattle = 18;
 
 // clang-format off
 constexpr TalkPage kFindPages[] = {
-    {0, rS, 0, kSpeakLeft, {"Hold. Something glints between the stones."}, 10, false},
+    {0, rS, 0, kSpeakLeft, {"Hold. Something glints in the stones."}, 10, false},
     {10, rS, rA, kSpeakRight, {"Another one of those shards?", "The ones with the wanderer's mark?"}, 20, false},
     {20, rS, rA, kSpeakLeft, {"The same mark, yes. Whoever drops them", "is walking the same halls we are."}, 30, false},
     {40, rS, rA, kSpeakRight, {"Seven pieces, the Warden said.", "Someone will want them back."}, 50, false},
