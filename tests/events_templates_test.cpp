@@ -2,17 +2,22 @@
 // catalogue, and each family's routine played frame by frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "app/game.h"
 #include "dungeon/event_catalogue.h"
 #include "events/event_factory.h"
 #include "events/event_scene.h"
 #include "events/event_templates.h"
 #include "events/recurring_scenes.h"
 #include "platform/platform.h"
+#include "support/platform_harness.h"
 #include "support/town_fixture.h"
 
 namespace {
@@ -540,6 +545,99 @@ TEST_F(EventTemplatesTest, ArrivalsRaiseTheDeepestFloorAndTheThirdAsksForHale) {
         EXPECT_EQ(world.events->eventState[c.id], EventState::done);
         EXPECT_EQ(world.party->deepestFloor, c.deepestAfter) << c.id;
     }
+}
+
+// --- Texts fit their boxes --------------------------------------------------------------------------
+
+// The right end of a line's ink drawn at x 0 in the game's own font.
+int InkRight(const std::string& text) {
+    FillScreen(0x808080);
+    const uint32_t* before = GetScreenPixels();
+    std::vector<uint32_t> blank(before, before + kScreenWidth * 40);
+    DrawFormattedText(0, 0, 0xFFFFFF, "%s", text.c_str());
+    const uint32_t* after = GetScreenPixels();
+    int right = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < kScreenWidth; ++x)
+            if (after[y * kScreenWidth + x] != blank[y * kScreenWidth + x]) right = std::max(right, x + 1);
+    return right;
+}
+
+int WidthOf(int graph) {
+    int w = 0, h = 0;
+    QueryGraphSize(graph, &w, &h);
+    return w;
+}
+
+TEST_F(EventTemplatesTest, EveryTextOfTheRecurringEventsFitsItsBox) {
+    // The real box pictures: the scratch game directory borrows the generated ones.
+    for (const char* folder : {"img", "img2"}) {
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+        std::filesystem::create_directory_symlink(std::filesystem::path(GAME_DATA_DIR) / folder, folder, ec);
+    }
+    *world.system = CSystem();
+    world.system->fadeMode = kFadeNone;
+    struct Seen {
+        std::string text;
+        int x, y;
+        bool operator<(const Seen& o) const { return std::tie(text, x, y) < std::tie(o.text, o.x, o.y); }
+    };
+    std::set<Seen> seen;
+    const auto play = [&](int floor, int id) {
+        world.events->eventState[id] = EventState::armed;
+        world.system->fadeMode = kFadeNone;
+        auto ev = Make(floor, id);
+        for (int i = 1; i <= 3000; ++i) {
+            if (i % 7 == 0) {
+                world.Press(kButtonDecide);
+            } else {
+                world.Release();
+            }
+            if (world.battle->active != 0) {  // a won battle hands the event back at once
+                world.battle->active = 0;
+                world.events->running = 1;
+            }
+            const int ended = ev->Update();
+            for (const RecordedCall& c : GetRecordedCalls())
+                if (c.op == "DrawFormattedText" && c.args.size() >= 2)
+                    seen.insert({c.text, static_cast<int>(c.args[0]), static_cast<int>(c.args[1])});
+            ClearRecordedCalls();
+            if (ended == 1) break;
+        }
+    };
+    // Every chest (each names its own reward), and one event of every other text set.
+    for (int f = 1; f <= 5; ++f)
+        for (const ChestRow& row : FloorTemplateRows(f).chests) play(f, row.id);
+    for (int id : {122, 201, 203, 310, 504, 506, 411, 130, 133, 227, 308, 415, 508, 135, 200, 400, 500})
+        play(id / 100, id);
+    world.party->joined[6] = 1;  // the third fathom's long arrival
+    play(3, 300);
+    for (int seal : {127, 617, 923, 2041}) world.events->eventState[seal] = EventState::done;
+    play(1, 128);
+    world.events->eventState[127] = EventState::armed;
+    play(1, 127);
+
+    const CSystem& sys = *world.system;
+    const int bubble = WidthOf(sys.speechBubbleImage), notice = WidthOf(sys.messageBoxImage);
+    const int banner = WidthOf(sys.lllChoicesImage), answer = WidthOf(sys.lChoicesImage);
+    ASSERT_GT(bubble, 0);
+    ApplyLibrarySettings();
+    int checked = 0;
+    for (const Seen& t : seen) {
+        int limit = 0;
+        if (t.y >= 230 && t.y <= 281 && t.x == 208) limit = 168 + bubble - 12;
+        if (t.y >= 230 && t.y <= 281 && t.x == 128) limit = 88 + bubble - 12;
+        if (t.x == 90 && t.y >= 150 && t.y <= 201) limit = 80 + notice - 8;
+        if (t.x == 182 && t.y == 162) limit = 160 + banner - 10;
+        if ((t.y == 302 || t.y == 326) && t.x >= 432) limit = t.x - 12 + answer - 10;
+        if ((t.y == 192 || t.y == 214) && t.x >= 110) limit = t.x - 10 + answer - 10;
+        if (limit == 0) continue;
+        ++checked;
+        EXPECT_LE(t.x + InkRight(t.text), limit) << "\"" << t.text << "\" at (" << t.x << ", " << t.y << ")";
+    }
+    EXPECT_GT(checked, 150);
+    ClearRecordedCalls();
 }
 
 // --- Shared steps ------------------------------------------------------------------------------------
