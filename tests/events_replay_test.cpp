@@ -136,7 +136,7 @@ TEST(EventsReplay, BattleChestStairsAndRelayOnTheFirstFathoms) {
     options.seed = 5;
     options.dir = scratch.path() + "/game";
     auto states = OpeningSeen();
-    for (int id : {118, 122, 130, 203}) states.push_back({id, 1});
+    for (int id : {118, 122, 130, 200, 203}) states.push_back({id, 1});
     ASSERT_TRUE(SetStates(options.dir, states));
     std::string error;
     ASSERT_TRUE(ParseReplayScript(GateScript(1), options.input, error)) << error;
@@ -189,9 +189,11 @@ TEST(EventsReplay, BattleChestStairsAndRelayOnTheFirstFathoms) {
         }
         if (decide122 >= 0 && floorChange < 0 && s.dungeon->floor == 2) floorChange = frame - 1;
         if (floorChange >= 0 && end122 < 0 && id != 122) end122 = frame - 1;
-        if (id == 203 && s.eventList->currentEvent->step == 1 && s.eventList->currentEvent->tick == 4 &&
-            relayDone < 0) {
-            shots.push_back({frame, "relay_notice.png"});
+        if (id == 200 && s.eventList->currentEvent->step == 0 && s.eventList->currentEvent->tick == 90)
+            shots.push_back({frame, "arrival_card.png"});
+        if (id == 203 && s.eventList->currentEvent->step == 1 && relayDone < 0) {
+            // The notice has drawn its first frame; it stands at rest two frames later.
+            shots.push_back({frame + 2, "relay_notice.png"});
             relayDone = frame;
         }
         pad = walker->Pad(frame, s);
@@ -220,6 +222,8 @@ TEST(EventsReplay, BattleChestStairsAndRelayOnTheFirstFathoms) {
     EXPECT_EQ(floorChange - decide122, 36);
     EXPECT_EQ(end122 - decide122, 72);
     EXPECT_NE(s.find("\"122\":1"), std::string::npos) << "the stairs stay armed: " << s;
+    // The second fathom's arrival scene played on the stairs' arrival cell and raised the record.
+    EXPECT_NE(s.find("\"200\":2"), std::string::npos) << s;
     // The relay point is done and its marker armed: the Well Gate offers its start point.
     EXPECT_GE(relayDone, 0);
     EXPECT_NE(s.find("\"203\":2"), std::string::npos) << s;
