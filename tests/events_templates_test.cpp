@@ -617,6 +617,15 @@ TEST_F(EventTemplatesTest, EveryTextOfTheRecurringEventsFitsItsBox) {
     play(1, 128);
     world.events->eventState[127] = EventState::armed;
     play(1, 127);
+    // The deeper floors: every chest, and one event of every other text set there (the relic's
+    // finale with the other six finds done, the star gate with its stars).
+    for (int f = 6; f <= 20; ++f)
+        for (const ChestRow& row : FloorTemplateRows(f).chests) play(f, row.id);
+    for (int id : {516, 517, 607, 762, 808, 809}) world.events->eventState[id] = EventState::done;
+    world.party->stars[0] = world.party->stars[1] = 1;
+    for (int id : {606, 601,  702, 605,  1420, 1421, 1527, 614,  803, 804, 805, 806, 816, 617,
+                   923, 2041, 919, 2026, 1013, 1016, 1209, 1017, 807, 618, 704, 705, 615})
+        play(id / 100, id);
 
     const CSystem& sys = *world.system;
     const int bubble = WidthOf(sys.speechBubbleImage), notice = WidthOf(sys.messageBoxImage);

@@ -257,8 +257,10 @@ int CWarpEvent::Update() {
     if (sealedForm && step == 0) {
         scene::GoTo(*this, scene::AllDone(*eventList, row.guards) ? kSealedMove.fadeStep : kSealedFirstPage);
     } else if (step < kSealedFirstPage) {
+        const bool rising = step == Move().fadeStep;
         if (scene::OverlayMoveStep(*this, Move(), row.toX, row.toY) == 1)
             return scene::EventEnd(*this, -1, false);
+        if (rising && row.arms >= 0 && row.arms < kEventCount) eventList->eventState[row.arms] = EventState::armed;
     } else if (row.sealed != nullptr) {
         const TalkPage* page = scene::FindPage(row.sealed->pages.data(), row.sealed->pages.size(), step);
         if (page == nullptr) return scene::EventEnd(*this, -1, false);

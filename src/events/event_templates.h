@@ -51,7 +51,8 @@ struct SealedScene {
 };
 
 // A warp within a floor. Without guards it moves the party at once; with guards it moves it only
-// when all of them are done and shows its sealed pages otherwise. It stays armed.
+// when all of them are done and shows its sealed pages otherwise. It stays armed, and so does the
+// id it arms: a warp's state is never done, so arming it again never brings anything back.
 struct WarpRow {
     int id = -1;
     int floor = 0;
@@ -61,6 +62,7 @@ struct WarpRow {
     int toY = 0;
     std::span<const int> guards = {};
     const SealedScene* sealed = nullptr;
+    int arms = -1;  // an id armed on every frame the veil rises (a far warp arms its way back)
 };
 
 // The steps of a fixed battle scene: the pages, the page whose decide hands over to the battle

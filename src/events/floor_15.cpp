@@ -1,14 +1,49 @@
-// The factory hook of floor 15's events (ids 1500..1599): add one EVENT_CASE per class as it is written.
+// The factory hook of floor 15's events (ids 1500..1599) and the rows of its recurring events:
+// add one EVENT_CASE per class as it is written; the families of the other recurring events
+// (gates, switches, terminals, finds and talks) answer in the default case.
 #include "events/event_factory.h"
 #include "events/event_templates.h"
+#include "events/templates.h"
 
-// The template rows of this floor (chests, stairs, relay points, warps, fixed battles, arrivals).
-const FloorRows kFloorRows15 = {};
+namespace {
+
+// clang-format off
+constexpr ChestRow kChests[] = {
+    {.id = 1506, .floor = 15, .x = 34, .y = 49, .item = 72},
+    {.id = 1507, .floor = 15, .x = 48, .y = 36, .item = 69},
+    {.id = 1508, .floor = 15, .x = 26, .y = 34, .skillPoints = 20000},
+    {.id = 1509, .floor = 15, .x = 11, .y = 30, .skillPoints = 16000},
+    {.id = 1510, .floor = 15, .x = 42, .y = 26, .skillPoints = 20000},
+    {.id = 1511, .floor = 15, .x = 9, .y = 27, .item = 58},
+    {.id = 1512, .floor = 15, .x = 18, .y = 19, .item = 41},
+    {.id = 1513, .floor = 15, .x = 16, .y = 11, .item = 75},
+    {.id = 1514, .floor = 15, .x = 41, .y = 4, .item = 30},
+    {.id = 1515, .floor = 15, .x = 46, .y = 7, .item = 51},
+};
+constexpr StairsRow kStairs[] = {
+    {.id = 1501, .floor = 15, .x = 42, .y = 45, .toFloor = 14, .toX = 41, .toY = 45, .down = false},
+    {.id = 1504, .floor = 15, .x = 23, .y = 22, .toFloor = 16, .toX = 23, .toY = 21, .down = true},
+};
+constexpr RelayRow kRelays[] = {
+    {.id = 1502, .marker = 1503, .floor = 15, .x = 45, .y = 47, .startPoint = 13},
+};
+constexpr WarpRow kWarps[] = {
+    {.id = 1529, .floor = 15, .x = 44, .y = 46, .toX = 6, .toY = 48},
+};
+constexpr BattleRow kBattles[] = {
+    {.id = 1526, .floor = 15, .x = 32, .y = 41, .battleId = 39, .role = BattleRole::midBossA, .scene = &kGuardianScene, .pageOverrides = kGuardianCircles15},
+    {.id = 1527, .floor = 15, .x = 18, .y = 22, .battleId = 40, .role = BattleRole::midBossA, .scene = &kGuardianScene, .pageOverrides = kGuardianCircles16},
+};
+// clang-format on
+
+}  // namespace
+
+const FloorRows kFloorRows15 = {
+    .chests = kChests, .stairs = kStairs, .relays = kRelays, .warps = kWarps, .battles = kBattles};
 
 CEvent* CreateFloorEvent15(int id, CEventList* list) {
-    (void)list;
     switch (id) {
         default:
-            return nullptr;
+            return CreateTemplateEvent(id, list);
     }
 }

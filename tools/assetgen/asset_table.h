@@ -249,6 +249,7 @@ inline std::vector<ImageAsset> ImageAssets() {
     add("img/Event_EV0_Graph6.png", 640, 496, Look::kEventPicture, 0);
     add("img/Event_EV117_Graph4.png", 120, 120, Look::kSealPicture);
     add("img/Event_EV205_Graph1.png", 444, 240, Look::kEventPicture, 1);
+    add("img/Event_EV1221_Graph1.png", 640, 480, Look::kEventPicture, 2);  // the fail-safe terminal
     // Title cards of the area introductions: the fathom's number above, its region below.
     for (int ev : {129, 200, 300, 400, 500, 600, 700, 800, 900, 1000, 1300, 1400, 1500, 1600, 1700, 1800, 1900,
                    2000, 2100, 2200, 2500, 2600, 3000}) {

@@ -522,7 +522,17 @@ void PaintWorld(const ImageAsset& a, Canvas& c) {
             c.FillCircle(60, 60, 8, kBone);
             return;
         case Look::kEventPicture:
-            if (a.variant == 0) {
+            if (a.variant == 2) {
+                // A fail-safe terminal of the Court: a dark glass screen in a brass bezel, with room
+                // for its status word (310, 80) and three lines from (180, 160).
+                c.FillRect(0, 0, w, h, Hex(0x2b2d31));
+                c.StrokeRoundRect(24, 24, w - 24, h - 24, 12, 6, kGold);
+                c.GradientRect(40, 40, w - 40, h - 40, Hex(0x06201a), Hex(0x020a08));
+                for (float y = 44; y < h - 44; y += 4) c.Line(44, y, w - 44, y, 1, WithAlpha(kAqua, 0.06f));
+                c.StrokeRoundRect(280, 68, 400, 110, 6, 2, WithAlpha(kAqua, 0.7f));
+                c.StrokeRoundRect(160, 148, w - 120, 260, 6, 1.5f, WithAlpha(kAqua, 0.4f));
+                c.Glow(w * 0.5f, h * 0.5f, 220, WithAlpha(kAqua, 0.12f), 1.0f);
+            } else if (a.variant == 0) {
                 // Inside the Well: the shaft falls away to glowing water.
                 SceneSky(c, 0x0b132b, 0x000000);
                 for (int k = 0; k < 12; ++k) {

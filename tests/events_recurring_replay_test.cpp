@@ -1,0 +1,190 @@
+// End to end on fathom 9 through the real frame loop: from its first relay point the party walks
+// onto the warp 922 and lands in the pocket (24, 16); a step out and back takes the warp 921 there
+// to (24, 15); it walks on to the star gate 920 and, holding two stars, passes to (9, 0). The party is put on
+// fathom 9 by a prepared state (the floor loaded, the warp and the gate armed, two stars held) instead of a
+// whole playthrough.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/game.h"
+#include "app/replay.h"
+#include "battle/battle.h"
+#include "dungeon/dungeon.h"
+#include "dungeon/event_list.h"
+#include "party/party.h"
+#include "platform/platform.h"
+#include "support/replay_tempdir.h"
+#include "support/world_walk.h"
+
+namespace {
+
+// Title, new game (the opening scenes marked seen), the Well Gate, floor 1 from the gate.
+constexpr const char* kToFloorOne = R"(
+300 -
+2 decide
+150 -
+2 down
+10 -
+2 down
+10 -
+2 down
+10 -
+2 decide
+100 -
+2 down
+10 -
+2 decide
+150 -
+)";
+
+constexpr WalkCell kRelay{26, 12};  // beside the first relay point
+
+// One leg of the run: walk to a cell; an event there (if any) leaves the party on arrival.
+struct Leg {
+    WalkCell to;
+    WalkCell arrival;
+};
+constexpr Leg kLegs[] = {
+    {{24, 15}, {24, 16}},  // warp 922 into the pocket
+    {{23, 16}, {23, 16}},  // a step out of it ...
+    {{24, 16}, {24, 15}},  // ... and back on: warp 921, which arms 922 again
+    {{31, 18}, {9, 0}},    // the star gate 920 lets two stars through
+};
+constexpr int kLegCount = 4;
+
+// The frames on which each leg's event began and on which the party stood on its arrival.
+struct Seen {
+    int64_t onFloorNine = -1;
+    int64_t start[kLegCount] = {-1, -1, -1, -1};
+    int64_t arrived[kLegCount] = {-1, -1, -1, -1};
+};
+
+// Walks a list of cells: one direction press whenever the party stands idle on the cell it reached.
+class Walker {
+  public:
+    void Plan(const CDungeon& map, WalkCell from, WalkCell to) {
+        walk = FindWalk(map, 9, from, to);
+        cells = {from};
+        const int dx[4] = {-1, 0, 1, 0}, dy[4] = {0, 1, 0, -1};
+        for (int dir : walk) cells.push_back({cells.back().first + dx[dir], cells.back().second + dy[dir]});
+        reached = 0;
+    }
+    void Step(int64_t frame, const CDungeon& d, int& pad) {
+        const WalkCell here{d.x, d.y};
+        for (size_t i = reached; i < cells.size(); ++i)
+            if (cells[i] == here) reached = i;
+        if (reached + 1 >= cells.size() || cells[reached] != here || d.state != 0 || frame - lastPress < 12)
+            return;
+        static const int kDirectionPad[4] = {kPadLeft, kPadDown, kPadRight, kPadUp};
+        pad = kDirectionPad[walk[reached]];
+        lastPress = frame;
+    }
+    std::vector<int> walk;
+    std::vector<WalkCell> cells;
+    size_t reached = 0;
+    int64_t lastPress = 0;
+};
+
+// Puts the party on fathom 9's relay cell with the warp and the gate armed and two stars held.
+void PrepareFathomNine(const GameSession& s) {
+    CDungeon& d = *s.dungeon;
+    d.ReleaseFloor();
+    d.floor = 9;
+    d.EnterFloor(9);
+    d.x = kRelay.first;
+    d.y = kRelay.second;
+    d.Observe(d.x, d.y);
+    d.encounterGrowth = 0.0f;  // no random battle on the way: this run is about the events
+    d.eventChecked = 1;
+    for (int id : {921, 922, 920}) s.eventList->eventState[id] = EventState::armed;
+    for (int& star : s.party->stars) star = 0;
+    s.party->stars[0] = 1;
+    s.party->stars[4] = 1;
+}
+
+ReplayResult RunFathomNine(const std::string& dir, Seen& seen,
+                           const std::vector<std::pair<int64_t, std::string>>& shots) {
+    static CDungeon map;
+    ReplayOptions options;
+    options.seed = 5;
+    options.dir = dir;
+    options.frames = 20000;
+    options.shots = shots;
+    std::string error;
+    EXPECT_TRUE(ParseReplayScript(kToFloorOne, options.input, error)) << error;
+    EXPECT_TRUE(LoadGeneratedWallMap(map, 9));
+    Walker walker;
+    int leg = -1;
+    options.steer = [&](int64_t frame, const GameSession& s, int& pad) {
+        CDungeon& d = *s.dungeon;
+        if (leg < 0) {
+            if (d.floor == 1 && d.active && d.state == 0 && !s.battle->active) {
+                PrepareFathomNine(s);
+                seen.onFloorNine = frame;
+                leg = 0;
+                walker.Plan(map, kRelay, kLegs[0].to);
+            } else if (frame % 8 == 0) {
+                pad = kPadDecide;
+            }
+            return true;
+        }
+        if (leg >= kLegCount) return frame - seen.arrived[kLegCount - 1] < 30;
+        if (!d.active) {  // an event runs: a warp needs nothing, the gate's notice wants decide
+            if (seen.start[leg] < 0) seen.start[leg] = frame;
+            if (frame - seen.start[leg] >= 24 && frame % 8 == 0) pad = kPadDecide;  // the notice shows first
+            return true;
+        }
+        const WalkCell here{d.x, d.y};
+        const bool moved = kLegs[leg].to == kLegs[leg].arrival || seen.start[leg] >= 0;
+        if (here == kLegs[leg].arrival && moved && d.state == 0) {
+            seen.arrived[leg] = frame;
+            ++leg;
+            if (leg < kLegCount) walker.Plan(map, here, kLegs[leg].to);
+            return true;
+        }
+        walker.Step(frame, d, pad);
+        return true;
+    };
+    return RunReplay(options);
+}
+
+TEST(RecurringReplay, FathomNineWarpThenStarGate) {
+    ScopedGameDir scratch("fathom9");
+    const std::string dir = scratch.path() + "/game";
+    ASSERT_TRUE(PrepareGameDirWithEventsDone(dir, {0, 6}));
+    Seen seen;
+    const ReplayResult first = RunFathomNine(dir, seen, {});
+    ASSERT_TRUE(first.ok) << first.error;
+    ASSERT_GE(seen.onFloorNine, 0);
+    for (int k = 0; k < kLegCount; ++k)
+        ASSERT_GE(seen.arrived[k], 0) << "leg " << k << ": " << first.stateJson;
+    EXPECT_GE(seen.arrived[0] - seen.start[0], 80);  // the veil rises and falls: 81 frames
+    EXPECT_GE(seen.arrived[2] - seen.start[2], 80);
+    EXPECT_GE(seen.start[3], 0);  // the gate ran its notice and its veil
+    EXPECT_NE(first.stateJson.find("\"floor\":9,\"x\":9,\"y\":0"), std::string::npos) << first.stateJson;
+    EXPECT_NE(first.stateJson.find("\"922\":1"), std::string::npos);  // warps stay armed
+
+    // The same run again (same seed, same input) with pictures: the veil at full white, the
+    // arrival, the gate's notice and the far side of the gate.
+    const std::string shotDir = std::string(GAME_DATA_DIR) + "/../event_shots";
+    std::filesystem::create_directories(shotDir);
+    const std::vector<std::pair<int64_t, std::string>> shots = {
+        {seen.start[0] + 30, shotDir + "/fathom9_warp_veil.png"},
+        {seen.arrived[0] + 2, shotDir + "/fathom9_warp_arrival.png"},
+        {seen.start[3] + 12, shotDir + "/fathom9_gate_notice.png"},
+        {seen.arrived[3] + 2, shotDir + "/fathom9_gate_passed.png"},
+    };
+    ScopedGameDir again("fathom9b");
+    const std::string dir2 = again.path() + "/game";
+    ASSERT_TRUE(PrepareGameDirWithEventsDone(dir2, {0, 6}));
+    Seen second;
+    const ReplayResult replayed = RunFathomNine(dir2, second, shots);
+    ASSERT_TRUE(replayed.ok) << replayed.error;
+    EXPECT_EQ(second.arrived[3], seen.arrived[3]);
+    for (const auto& shot : shots) EXPECT_TRUE(std::filesystem::exists(shot.second)) << shot.second;
+}
+
+}  // namespace
