@@ -63,7 +63,7 @@ class SkillBattleReplay : public BattleFixture {
     // The member in front slot `slot` uses skill `id` on target `target` through the battle's action
     // step; returns the frames the animation took. Pictures of a few frames go to the shot folder.
     int Use(int slot, int id, int target) {
-        CSpell* s = MakeSpell(id, battle.get());
+        CSpell* s = MakeSpell(id, battle.get()).release();  // the battle owns its current skill
         EXPECT_NE(s, nullptr);
         EXPECT_FALSE(IsStandInSpell(s));
         battle->currentSpell = s;

@@ -22,7 +22,7 @@ class KeyFrames : public ::testing::Test {
     // The skill with its loaded handles swapped for distinct stand-in numbers, so every image and sound
     // can be told apart in the recorded calls whether or not the files exist here.
     CSpell& Make(int id) {
-        spell.reset(MakeSpell(id, &rig.battle()));
+        spell = MakeSpell(id, &rig.battle());
         ReleaseSpellResources(*spell);
         for (int i = 0; i <= spell->lastGraph; ++i) spell->graph[i] = 90000 + i;
         for (int i = 0; i <= spell->lastSound; ++i) spell->sound[i] = 91000 + i;
@@ -307,7 +307,9 @@ TEST_F(KeyFrames, TailwindNeverDrawsMoreThanFiftyStreaks) {
         int streaks = 0;
         for (const RecordedCall& c : calls) {
             if (c.op == "DrawGraphStretched") ++streaks;
-            if (c.op == "DrawGraphRotated") EXPECT_EQ(c.args[0], 584);  // the fourth card
+            if (c.op == "DrawGraphRotated") {
+                EXPECT_EQ(c.args[0], 584);  // the fourth card
+            }
         }
         EXPECT_LE(streaks, 50) << f;
     }

@@ -99,7 +99,9 @@ TEST_P(MemberSkills, BuildsItsOwnClassWithItsRowAndResources) {
     const int want[] = {r.side, r.scope,       r.sp,          r.atk, r.mag,  r.def,
                         r.mnd,  r.attackScale, r.damageScale, r.hit, r.after};
     for (int i = 0; i < 11; ++i) EXPECT_EQ(got[i], want[i]) << "column " << i;
-    if (r.poison != kLevelScaled) EXPECT_EQ(s->ailment[0], r.poison);
+    if (r.poison != kLevelScaled) {
+        EXPECT_EQ(s->ailment[0], r.poison);
+    }
     EXPECT_EQ(s->ailment[1], r.paralysis);
     EXPECT_EQ(s->ailment[2], r.silence);
     EXPECT_EQ(s->deathChance, r.death);
@@ -127,8 +129,9 @@ TEST_P(MemberSkills, EndsOnItsLastFrameOnlyWithTheDrawingStateReset) {
             if (c.op == "SetBlendMode") blend = int(c.args[0]);
             if (c.op == "SetDrawTint") tint = int(c.args[0] + c.args[1] + c.args[2]);
             // Before frame 30 only the battle's banner shows.
-            if (f < 30)
+            if (f < 30) {
                 EXPECT_EQ(c.op.rfind("DrawGraph", 0), std::string::npos) << "frame " << f << " " << c.op;
+            }
         }
         ASSERT_EQ(blend, 0) << "frame " << f;
         ASSERT_EQ(tint, 765) << "frame " << f;
