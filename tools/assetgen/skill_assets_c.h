@@ -13,13 +13,13 @@ inline constexpr SkillArtRow kSkillArtRowsC[] = {
     {"img/Spell_Spell32_Graph0.png", 32, 128, ArtKind::kPillar, 6},
     {"img/Spell_Spell32_Graph1.png", 64, 64, ArtKind::kHalo, 6},
     {"img/Spell_Spell32_Graph2.png", 128, 128, ArtKind::kRing, 0},
-    {"img/Spell_Spell32_Graph3.png", 16, 16, ArtKind::kShard, 0},
+    {"img/Spell_Spell32_Graph3.png", 16, 16, ArtKind::kSpark, 0},
     {"img/Spell_Spell33_Graph1.png", 200, 200, ArtKind::kRing, 6},
     {"img/Spell_Spell33_Graph2.png", 200, 200, ArtKind::kRing, 3},
-    // Sigrun: the falling shard and the sheet of fragments the cuts divide (280 x 76).
-    {"img/Spell_Spell36_Graph0.png", 64, 64, ArtKind::kShard, 2},
-    {"img/Spell_Spell36_Graph1.png", 280, 76, ArtKind::kFrost, 2},
-    {"img/Spell_Spell38_Graph0.png", 64, 64, ArtKind::kShard, 6},
+    // Sigrun: the falling shard, the sheet of glints the cuts divide (280 x 76) and the crystal.
+    {"img/Spell_Spell36_Graph0.png", 64, 64, ArtKind::kSpear, 2},
+    {"img/Spell_Spell36_Graph1.png", 280, 76, ArtKind::kCross, 2, 7, 1},
+    {"img/Spell_Spell38_Graph0.png", 64, 64, ArtKind::kCross, 6},
     // Fenna: a leaf turning about (80, 80), and the ward sigil.
     {"img/Spell_Spell41_Graph0.png", 160, 160, ArtKind::kBlade, 4},
     {"img/Spell_Spell43_Graph0.png", 128, 128, ArtKind::kFloorCircle, 4},
