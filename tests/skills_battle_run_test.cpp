@@ -108,10 +108,10 @@ TEST_F(SkillBattleRun, StartingMembersUseTheSkillsOfMembers6To9) {
         int slot, id, target;
         bool hurtsEnemy;
     } cases[] = {
-        {0, 31, 1, true},  {0, 32, 0, true},  {0, 33, 0, false}, {0, 34, 1, false},
-        {1, 36, 0, true},  {1, 37, 0, true},  {1, 38, 0, true},  {1, 39, 1, false},
-        {2, 41, 1, true},  {2, 42, 0, true},  {2, 43, 3, false}, {2, 44, 2, false},
-        {3, 46, 0, true},  {3, 47, 1, true},  {3, 48, 0, true},  {3, 49, 0, true},
+        {0, 31, 1, true}, {0, 32, 0, true}, {0, 33, 0, false}, {0, 34, 1, false},
+        {1, 36, 0, true}, {1, 37, 0, true}, {1, 38, 0, true},  {1, 39, 1, false},
+        {2, 41, 1, true}, {2, 42, 0, true}, {2, 43, 3, false}, {2, 44, 2, false},
+        {3, 46, 0, true}, {3, 47, 1, true}, {3, 48, 0, true},  {3, 49, 0, true},
     };
     for (const Case& c : cases) {
         party->chara[c.slot]->sp = 300;

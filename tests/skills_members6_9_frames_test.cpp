@@ -80,12 +80,30 @@ TEST_F(KeyFrames6To9, SoulPalmOnFrame45LiftsTheVeilAndStartsItsCore) {
     RunFrames(s, 0, 44);
     const double wave = 0.5233333333333334;
     ExpectFrame(s, 45,
-                {Alpha(128), Screen(kBlack, 1), Add(0), Tint(0, 0, 255), Screen(kGray, 1), Tint(255, 255, 255),
-                 None(), Add(255), Spin(300, 200, 0.5, 0, G(0)), Spin(300, 200, 0.5, 2.7, G(1)),
-                 Spin(300, 200, 0.5, -2.7, G(1)), Add(128), Spin(300, 200, 0.95, 8.1, G(2)),
-                 Spin(300, 200, 1.05, -12.6, G(2)), Spin(300, 200, 1.55, 12.6, G(2)), Add(63),
-                 Spin(300, 200, 14, wave, G(3)), Spin(300, 200, 14, wave, G(3)), Add(-65),
-                 Spin(300, 200, 20.5, -wave, G(3)), Spin(300, 200, 20.5, -wave, G(3)), Play(1), Play(2), None()});
+                {Alpha(128),
+                 Screen(kBlack, 1),
+                 Add(0),
+                 Tint(0, 0, 255),
+                 Screen(kGray, 1),
+                 Tint(255, 255, 255),
+                 None(),
+                 Add(255),
+                 Spin(300, 200, 0.5, 0, G(0)),
+                 Spin(300, 200, 0.5, 2.7, G(1)),
+                 Spin(300, 200, 0.5, -2.7, G(1)),
+                 Add(128),
+                 Spin(300, 200, 0.95, 8.1, G(2)),
+                 Spin(300, 200, 1.05, -12.6, G(2)),
+                 Spin(300, 200, 1.55, 12.6, G(2)),
+                 Add(63),
+                 Spin(300, 200, 14, wave, G(3)),
+                 Spin(300, 200, 14, wave, G(3)),
+                 Add(-65),
+                 Spin(300, 200, 20.5, -wave, G(3)),
+                 Spin(300, 200, 20.5, -wave, G(3)),
+                 Play(1),
+                 Play(2),
+                 None()});
 }
 
 TEST_F(KeyFrames6To9, RisingPillarOpensWithPillarRingAndSpinningMark) {
@@ -116,7 +134,8 @@ TEST_F(KeyFrames6To9, RisingPillarScattersThirtyPiecesAndDrawsEveryOneWhateverIt
 TEST_F(KeyFrames6To9, InnerCalmStartsNineRingsOnTheCastersCard) {
     CSpell& s = Make(33);
     RunFrames(s, 0, 50);
-    EXPECT_EQ((std::vector<int>{s.work[0], s.work[1], s.work[2], s.work[3]}), (std::vector<int>{2, 376, 14, 5}));
+    EXPECT_EQ((std::vector<int>{s.work[0], s.work[1], s.work[2], s.work[3]}),
+              (std::vector<int>{2, 376, 14, 5}));
     RunFrames(s, 51, 160);
     // Ring k started at 50 + 5 k and counts its age to the last frame; rings 9 to 19 never start.
     for (int k = 0; k < 9; ++k) EXPECT_EQ(s.work[4 * k], 162 - (50 + 5 * k)) << k;
@@ -189,7 +208,7 @@ TEST_F(KeyFrames6To9, FrostSpikesLandFiveShardsAtFixedPointsAndDrawFragmentsOnTh
 TEST_F(KeyFrames6To9, RimeFieldLaysItsCrystalRingsInTheGivenOrder) {
     CSpell& s = Make(38);
     RunFrames(s, 0, 68);
-    const int want[8][2] = {{160, 240}, {480, 240}, {320, 80}, {320, 400},
+    const int want[8][2] = {{160, 240}, {480, 240}, {320, 80},  {320, 400},
                             {240, 160}, {400, 160}, {240, 320}, {400, 320}};
     for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(s.work[4 * (5 + i) + 1], want[i][0]) << i;
@@ -213,10 +232,11 @@ TEST_F(KeyFrames6To9, IceShellRestsItsFivePiecesOnTheFourthCard) {
     rig.battle().targetSlot = 3;
     CSpell& s = Make(39);
     RunFrames(s, 0, 99);
-    ExpectFrame(s, 100,
-                Join(VeilCalls(170), {Add(255), Spin(560, 390, 0.8, 0, G(1)), Add(255), Spin(590, 382, 0.8, 0, G(2)),
-                                      Add(255), Spin(562, 428, 0.8, 0, G(3)), Add(255), Spin(596, 418, 0.8, 0, G(5)),
-                                      Add(255), Spin(584, 406, 0.8, 0, G(6)), None()}));
+    ExpectFrame(
+        s, 100,
+        Join(VeilCalls(170), {Add(255), Spin(560, 390, 0.8, 0, G(1)), Add(255), Spin(590, 382, 0.8, 0, G(2)),
+                              Add(255), Spin(562, 428, 0.8, 0, G(3)), Add(255), Spin(596, 418, 0.8, 0, G(5)),
+                              Add(255), Spin(584, 406, 0.8, 0, G(6)), None()}));
 }
 
 // ---- Fenna (41 to 44) ----
@@ -242,7 +262,8 @@ TEST_F(KeyFrames6To9, LeafRainBurstsAFallenLeafAtAge30) {
                   "SetBlendMode(2, 255)",
                   DescribeCall({"DrawGraphRotated", {double(x), double(y), 1, 0, 90001, 1, 0}, ""}),
                   "SetBlendMode(2, 128)",
-                  DescribeCall({"DrawGraphRotated", {double(x), double(y), 1, 3.6633333333333336, 90000, 1, 0}, ""}),
+                  DescribeCall(
+                      {"DrawGraphRotated", {double(x), double(y), 1, 3.6633333333333336, 90000, 1, 0}, ""}),
                   "SetBlendMode(2, 64)", "DrawGraphAt(0, 0, 7002, 0)", "SetBlendMode(2, 255)"}));
 }
 
@@ -262,9 +283,9 @@ TEST_F(KeyFrames6To9, BarkSigilLandsOnFrame84) {
     CSpell& s = Make(43);
     RunFrames(s, 0, 83);
     ExpectFrame(s, 84,
-                Join(VeilCalls(170), {Add(255), Spin(242, 406, 0.8, 0, G(0)), Add(255), Spin(242, 406, 0.8, 0, G(0)),
-                                      Tint(255, 150, 0), Tint(255, 255, 255), Add(255), Screen(kWhite, 0), Play(3),
-                                      None()}));
+                Join(VeilCalls(170),
+                     {Add(255), Spin(242, 406, 0.8, 0, G(0)), Add(255), Spin(242, 406, 0.8, 0, G(0)),
+                      Tint(255, 150, 0), Tint(255, 255, 255), Add(255), Screen(kWhite, 0), Play(3), None()}));
 }
 
 TEST_F(KeyFrames6To9, MendRestartsItsFirstSparkleInTheSameRecordWhenCutShort) {

@@ -274,8 +274,8 @@ CSpell33::CSpell33(CBattle* battle) {
     LoadSpellGraphs(*this, {"img/Spell_Spell33_Graph0.png", "img/Spell_Spell33_Graph1.png",
                             "img/Spell_Spell33_Graph2.png", "img/Spell_Spell33_Graph3.png",
                             "img/Spell_Spell33_Graph4.png", "img/Spell_Spell33_Graph5.png"});
-    LoadSpellSounds(*this,
-                    {"wav/Kestrune-マジカル10.wav", "wav/Kestrune-属性-水06.wav", "wav/warp01.wav", "wav/00.wav"});
+    LoadSpellSounds(
+        *this, {"wav/Kestrune-マジカル10.wav", "wav/Kestrune-属性-水06.wav", "wav/warp01.wav", "wav/00.wav"});
 }
 
 namespace {
@@ -472,7 +472,7 @@ constexpr SpellParams kRow39 = {.targetSide = SpellSide::ownSide,
 struct Cut {
     int x, y, w, h;
 };
-constexpr Cut kIceShards[6] = {{0, 0, 73, 76},   {73, 0, 135, 76},  {111, 0, 67, 76},
+constexpr Cut kIceShards[6] = {{0, 0, 73, 76},    {73, 0, 135, 76}, {111, 0, 67, 76},
                                {178, 0, 102, 76}, {208, 0, 72, 76}, {239, 0, 33, 76}};
 // ... or into six adjacent pieces of a shell (39).
 constexpr Cut kShellPieces[6] = {{0, 0, 73, 76},   {73, 0, 40, 76},  {113, 0, 66, 76},
@@ -546,7 +546,8 @@ CSpell36::CSpell36(CBattle* battle) {
 
 namespace {
 
-constexpr SoundCue kCues36[] = {{30, 0}, {30, 1}, {46, 0}, {46, 1}, {60, 2}, {62, 0}, {62, 1}, {76, 2}, {92, 2}};
+constexpr SoundCue kCues36[] = {{30, 0}, {30, 1}, {46, 0}, {46, 1}, {60, 2},
+                                {62, 0}, {62, 1}, {76, 2}, {92, 2}};
 constexpr FlashWindow kFlashes36[] = {{60, 75, 128, 8}, {76, 91, 128, 8}, {92, 107, 128, 8}};
 constexpr Throw kThrow36 = {.randomAge = true, .vxMax = 10, .vyRange = 8, .vyMin = 4, .firstGraph = 2};
 
@@ -609,9 +610,9 @@ CSpell37::CSpell37(CBattle* battle) {
 
 namespace {
 
-constexpr SoundCue kCues37[] = {{30, 0},  {30, 1}, {50, 2},  {50, 3}, {62, 2},  {62, 3}, {74, 2},
-                                {74, 3},  {80, 4}, {86, 2},  {86, 3}, {92, 4},  {98, 2}, {98, 3},
-                                {104, 4}, {116, 4}, {128, 4}};
+constexpr SoundCue kCues37[] = {{30, 0}, {30, 1}, {50, 2},  {50, 3},  {62, 2}, {62, 3},
+                                {74, 2}, {74, 3}, {80, 4},  {86, 2},  {86, 3}, {92, 4},
+                                {98, 2}, {98, 3}, {104, 4}, {116, 4}, {128, 4}};
 constexpr FlashWindow kFlashes37[] = {
     {80, 92, 128, 17}, {92, 104, 128, 17}, {104, 116, 128, 17}, {116, 128, 128, 17}, {128, 136, 128, 17}};
 constexpr Throw kThrow37 = {.randomAge = true, .vxMax = 15, .vyRange = 12, .vyMin = 6, .firstGraph = 2};
@@ -622,8 +623,10 @@ struct ThrownShard {
     int land, x, y, scaleFrom, dx, dy;
     bool turnsWithFrame;  // the first turns 0.3 f, the others 0.3 a
 };
-constexpr ThrownShard kShards37[5] = {{80, 140, 270, 80, -6, 1, true},   {92, 230, 150, 88, -3, -3, false},
-                                      {104, 320, 270, 96, 0, 1, false},  {116, 410, 390, 104, 3, 5, false},
+constexpr ThrownShard kShards37[5] = {{80, 140, 270, 80, -6, 1, true},
+                                      {92, 230, 150, 88, -3, -3, false},
+                                      {104, 320, 270, 96, 0, 1, false},
+                                      {116, 410, 390, 104, 3, 5, false},
                                       {128, 440, 300, 112, 4, 2, false}};
 
 RecordPool Fragments37(CSpell& s) {
@@ -653,7 +656,8 @@ void DrawShards37(CSpell& s, int f) {
         const int a = f - (sh.land - 30);
         if (InWindow(a, 0, 29)) {
             BlendAdd(255);
-            SpinDraw(s, 320 + sh.dx * a, 240 + sh.dy * a, 0.06 * a + 0.2, 0.3 * (sh.turnsWithFrame ? f : a), 8);
+            SpinDraw(s, 320 + sh.dx * a, 240 + sh.dy * a, 0.06 * a + 0.2, 0.3 * (sh.turnsWithFrame ? f : a),
+                     8);
         }
         if (f == sh.land) ThrowFragments(Fragments37(s), 6 * k, sh.x, sh.y, kThrow37);
     }
@@ -689,9 +693,8 @@ CSpell38::CSpell38(CBattle* battle) {
 
 namespace {
 
-constexpr SoundCue kCues38[] = {{50, 0},  {60, 1},  {60, 2},  {64, 1},  {64, 2},  {68, 1}, {68, 2},
-                                {72, 1},  {72, 2},  {76, 1},  {76, 2},  {120, 3}, {125, 3}, {130, 3},
-                                {135, 3}};
+constexpr SoundCue kCues38[] = {{50, 0}, {60, 1}, {60, 2}, {64, 1},  {64, 2},  {68, 1},  {68, 2}, {72, 1},
+                                {72, 2}, {76, 1}, {76, 2}, {120, 3}, {125, 3}, {130, 3}, {135, 3}};
 constexpr FlashWindow kFlashes38[] = {{58, 65, 128, 17}, {120, 128, 255, 30}};
 constexpr Throw kThrow38 = {.randomAge = false, .vxMax = 10, .vyRange = 8, .vyMin = 4, .firstGraph = 4};
 constexpr int kCrystalLife38 = 60;

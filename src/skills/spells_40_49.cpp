@@ -119,8 +119,8 @@ int Scatter(int v, int plus, int minus) {
 CSpell41::CSpell41(CBattle* battle) {
     SetUpSpell(*this, battle, 41, kRow41);
     LoadSpellGraphs(*this, {"img/Spell_Spell41_Graph0.png", "img/Spell_Spell0_Graph0.png"});
-    LoadSpellSounds(*this,
-                    {"wav/Kestrune-属性-水10.wav", "wav/warp01.wav", "wav/tm2_hit003.wav", "wav/tm2_gun002.wav"});
+    LoadSpellSounds(
+        *this, {"wav/Kestrune-属性-水10.wav", "wav/warp01.wav", "wav/tm2_hit003.wav", "wav/tm2_gun002.wav"});
 }
 
 namespace {
@@ -241,8 +241,8 @@ int CSpell42::Update(int f) {
 CSpell43::CSpell43(CBattle* battle) {
     SetUpSpell(*this, battle, 43, kRow43);
     LoadSpellGraphs(*this, {"img/Spell_Spell43_Graph0.png", "img/Spell_Spell24_Graph0.png"});
-    LoadSpellSounds(*this, {"wav/tm2_sonic005.wav", "wav/Kestrune-マジカル12.wav", "wav/Kestrune-マジカル14.wav",
-                            "wav/tm2_metalhit001.wav"});
+    LoadSpellSounds(*this, {"wav/tm2_sonic005.wav", "wav/Kestrune-マジカル12.wav",
+                            "wav/Kestrune-マジカル14.wav", "wav/tm2_metalhit001.wav"});
 }
 
 namespace {
@@ -294,8 +294,8 @@ CSpell44::CSpell44(CBattle* battle) {
     SetUpSpell(*this, battle, 44, kRow44);
     LoadSpellGraphs(*this, {"img/Spell_Spell43_Graph0.png", "img/Spell_Spell44_Graph1.png",
                             "img/Spell_Spell21_Graph1.png"});
-    LoadSpellSounds(*this, {"wav/Kestrune-マジカル12.wav", "wav/Kestrune-マジカル14.wav", "wav/tm2_sonic005.wav",
-                            "wav/power04.wav"});
+    LoadSpellSounds(*this, {"wav/Kestrune-マジカル12.wav", "wav/Kestrune-マジカル14.wav",
+                            "wav/tm2_sonic005.wav", "wav/power04.wav"});
 }
 
 namespace {
@@ -565,9 +565,9 @@ CSpell48::CSpell48(CBattle* battle) {
     LoadSpellGraphs(*this, {"img/Spell_Spell48_Graph0.png", "img/Spell_Spell48_Graph1.png",
                             "img/Spell_Spell48_Graph2.png", "img/Spell_Spell33_Graph5.png",
                             "img/Spell_Spell23_Graph0.png"});
-    LoadSpellSounds(*this, {"wav/風02.wav", "wav/Kestrune-属性-水07.wav", "wav/tm2_slash003.wav",
-                            "wav/hit_s08_a.wav", "wav/Kestrune-マジカル13.wav", "wav/tm2_power000.wav",
-                            "wav/tm2_metalhit001.wav"});
+    LoadSpellSounds(
+        *this, {"wav/風02.wav", "wav/Kestrune-属性-水07.wav", "wav/tm2_slash003.wav", "wav/hit_s08_a.wav",
+                "wav/Kestrune-マジカル13.wav", "wav/tm2_power000.wav", "wav/tm2_metalhit001.wav"});
 }
 
 namespace {
@@ -702,7 +702,7 @@ CSpell49::CSpell49(CBattle* battle) {
 
 namespace {
 
-constexpr SoundCue kCues49[] = {{30, 1}, {30, 2}, {64, 0},  {70, 3},  {74, 2},
+constexpr SoundCue kCues49[] = {{30, 1}, {30, 2},  {64, 0},  {70, 3}, {74, 2},
                                 {78, 4}, {120, 5}, {134, 6}, {144, 5}};
 constexpr int kPetalFrames49 = 6;
 struct Point {
@@ -713,8 +713,10 @@ constexpr Point kPoints49[3] = {{320, 240}, {400, 170}, {200, 280}};
 constexpr int kBurstStarts49[3] = {70, 74, 78};
 constexpr int kBlossomStarts49[3] = {120, 132, 144};
 constexpr BurstLayer kBurst49[] = {{600, 60, 1, 0.5, 0.6, 0.0}, {300, 12, 11, 0.3, 0.1, 0.0}};
-constexpr BurstLayer kBlossom49[] = {{300, 10, 11, 0.5, 0.3, 0.0}, {600, 32, 0, 1.2, 0.1, 0.1},
-                                     {600, 40, 0, 0.9, 0.14, -0.1}, {600, 50, 2, 0.9, 0.14, 0.0},
+constexpr BurstLayer kBlossom49[] = {{300, 10, 11, 0.5, 0.3, 0.0},
+                                     {600, 32, 0, 1.2, 0.1, 0.1},
+                                     {600, 40, 0, 0.9, 0.14, -0.1},
+                                     {600, 50, 2, 0.9, 0.14, 0.0},
                                      {600, 24, 1, 0.5, 0.3, 0.0}};
 
 // Petal records: age, x, y, vx, vy, frame of the petal strip (0..5).
