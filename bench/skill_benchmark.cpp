@@ -40,7 +40,14 @@ constexpr HeavyFrame kHeavy[] = {{3, 150},
                                  {63, 138},
                                  {83, 120},
                                  {88, 100},
-                                 {99, 100}};
+                                 {99, 100},
+                                 // Members 6 to 9: the crystal field shattering into some 500 shards, the
+                                 // wind's streaks, lines and bursts under the blades, the petal storm
+                                 // over three blossoms, the leaf whirl.
+                                 {38, 130},
+                                 {48, 150},
+                                 {49, 150},
+                                 {42, 100}};
 
 void BM_SkillFrame(benchmark::State& state) {
     const HeavyFrame heavy = kHeavy[state.range(0)];

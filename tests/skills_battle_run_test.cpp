@@ -101,4 +101,36 @@ TEST_F(SkillBattleRun, StartingMembersUseTheirSkills) {
     EXPECT_GT(battle->partyBuff[3][1], 0);
 }
 
+// Members 6 to 9's skills, cast from the starting party's slots: the attacks hurt the foes, the heals
+// and wards leave them whole, and the wards raise DEF through the after-effects step.
+TEST_F(SkillBattleRun, StartingMembersUseTheSkillsOfMembers6To9) {
+    struct Case {
+        int slot, id, target;
+        bool hurtsEnemy;
+    } cases[] = {
+        {0, 31, 1, true}, {0, 32, 0, true}, {0, 33, 0, false}, {0, 34, 1, false},
+        {1, 36, 0, true}, {1, 37, 0, true}, {1, 38, 0, true},  {1, 39, 1, false},
+        {2, 41, 1, true}, {2, 42, 0, true}, {2, 43, 3, false}, {2, 44, 2, false},
+        {3, 46, 0, true}, {3, 47, 1, true}, {3, 48, 0, true},  {3, 49, 0, true},
+    };
+    for (const Case& c : cases) {
+        party->chara[c.slot]->sp = 300;
+        int hpBefore = 0;
+        for (int e = 0; e < 3; ++e) hpBefore += battle->enemy[e]->hp;
+        const int frames = Use(c.slot, c.id, c.target, {40, 60, 90});
+        EXPECT_LT(frames, 1000) << c.id;
+        EXPECT_NE(battle->phase, BattlePhase::resolveSpell) << c.id;
+        int hpAfter = 0;
+        for (int e = 0; e < 3; ++e) hpAfter += battle->enemy[e]->hp;
+        if (c.hurtsEnemy) {
+            EXPECT_LT(hpAfter, hpBefore) << c.id;
+        } else {
+            EXPECT_EQ(hpAfter, hpBefore) << c.id;
+        }
+        battle->phase = BattlePhase::fillGauges;
+    }
+    EXPECT_GT(battle->partyBuff[1][1], 0);  // Ice Shell on Sigrun's caster slot
+    EXPECT_GT(battle->partyBuff[3][1], 0);  // Bark Sigil on the chosen member
+}
+
 }  // namespace

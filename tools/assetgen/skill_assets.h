@@ -240,6 +240,7 @@ inline const SkillSoundRow kSkillSoundRows[] = {
 }  // namespace assetgen
 
 #include "skill_assets_b.h"
+#include "skill_assets_c.h"
 
 namespace assetgen {
 
@@ -262,6 +263,7 @@ inline void AppendSkillImages(std::vector<ImageAsset>& rows) {
     };
     for (const SkillArtRow& r : kSkillArtRows) add(r);
     for (const SkillArtRow& r : kSkillArtRowsB) add(r);
+    for (const SkillArtRow& r : kSkillArtRowsC) add(r);
 }
 
 inline void AppendSkillSounds(std::vector<SoundAsset>& rows) {
@@ -270,6 +272,7 @@ inline void AppendSkillSounds(std::vector<SoundAsset>& rows) {
     };
     for (const SkillSoundRow& r : kSkillSoundRows) add(r);
     for (const SkillSoundRow& r : kSkillSoundRowsB) add(r);
+    for (const SkillSoundRow& r : kSkillSoundRowsC) add(r);
 }
 
 }  // namespace assetgen
