@@ -67,8 +67,18 @@ TEST(SpellParamsRow, ClearsTheAilmentBlockAndModifiersFirst) {
     CSpell s;
     s.reserved = 7;
     s.statMod[11] = 9;
-    SpellParams p = {
-        SpellSide::ownSide, SpellScope::all, 40, -120, 0, 0, 0, 100, 100, 110, 1, -1, 30, 0, 0, {}, 6, 7000};
+    SpellParams p = {.targetSide = SpellSide::ownSide,
+                     .scope = SpellScope::all,
+                     .spCost = 40,
+                     .atkRate = -120,
+                     .attackScale = 100,
+                     .damageScale = 100,
+                     .hitValue = 110,
+                     .hasAfterEffects = 1,
+                     .poison = -1,
+                     .paralysis = 30,
+                     .element = 6,
+                     .gaugeAfter = 7000};
     p.statMod[1] = 50;
     ApplySpellParams(s, p);
     EXPECT_EQ(s.atkRate, -120);
@@ -272,6 +282,130 @@ TEST(FrameDriver, ASkillThatNeverEndsCannotHangTheBattle) {
     int32_t frame = 30;
     EXPECT_TRUE(DriveSpellFrame(s, frame, 0));
     EXPECT_LE(s.frames.size(), static_cast<size_t>(kMaxSpellFrames + 1));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SkillSetUp, BannerNameIsTheRosterSlotName) {
+    ContentRig rig;
+    CSpell s;
+    SetUpSpell(s, &rig.battle, 9, {.spCost = 5, .gaugeAfter = 1});
+    EXPECT_EQ(s.battle, &rig.battle);
+    EXPECT_STREQ(s.name, rig.party->chara[1]->spellName[3]);
+    EXPECT_EQ(s.spCost, 5);
+    SetUpSpell(s, &rig.battle, 13, {});  // no slot holds 13
+    EXPECT_STREQ(s.name, "");
+    EXPECT_EQ(RosterSkillName(-1), nullptr);
+}
+
+TEST(SkillSetUp, CasterOfAnEmptySlotIsNobody) {
+    ContentRig rig;
+    CSpell s;
+    s.battle = &rig.battle;
+    struct Case {
+        int slot, entry;
+        bool found;
+    } cases[] = {{0, 5, true}, {2, 255, false}, {3, -1, false}, {11, 7, true}};
+    for (const Case& c : cases) {
+        rig.party->formation[c.slot] = c.entry;
+        rig.battle.actorSlot = c.slot;
+        CChara* caster = SpellCaster(s);
+        EXPECT_EQ(caster != nullptr, c.found) << c.slot;
+        if (c.found) {
+            EXPECT_EQ(caster, rig.party->chara[c.entry]);
+        }
+    }
+    rig.battle.actorSlot = 12;
+    EXPECT_EQ(SpellCaster(s), nullptr);
+}
+
+TEST(SkillSetUp, StripCellsAreCutInIndexOrder) {
+    ContentRig rig;
+    CSpell s;
+    AddSpellBlankGraph(s, 64, 16);
+    auto calls = RecordCalls([&] { CutSpellStrip(s, 0, 0, 0, 16, 16, 4, 16, 0); }, {"CreateSubGraph"});
+    ASSERT_EQ(calls.size(), 4u);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(calls[i].args[0], 16 * i);
+        EXPECT_EQ(calls[i].args[4], s.graph[0]);
+    }
+    EXPECT_EQ(s.lastGraph, 4);
+}
+
+TEST(FrameWindows, BothEndsIncludedAndStepsFromTheFirst) {
+    EXPECT_TRUE(InWindow(30, 30, 44));
+    EXPECT_TRUE(InWindow(44, 30, 44));
+    EXPECT_FALSE(InWindow(45, 30, 44));
+    EXPECT_TRUE(FromFrame(30, 30));
+    EXPECT_FALSE(FromFrame(29, 30));
+    EXPECT_TRUE(EveryNth(150, 60, 150, 10));
+    EXPECT_FALSE(EveryNth(155, 60, 150, 5));
+    EXPECT_FALSE(EveryNth(65, 60, 150, 10));
+    EXPECT_EQ(LastFrame(70, 70), 1);
+    EXPECT_EQ(LastFrame(71, 70), 0);
+}
+
+TEST(CueTable, PlaysEveryCueOfTheFrameInTableOrderAndNothingWithoutASound) {
+    ContentRig rig;
+    CSpell s;
+    AddSpellSound(s, "wav/hit_p00_b.wav");
+    AddSpellSound(s, "wav/hit_p02_b.wav");
+    const SoundCue cues[] = {{30, 1}, {31, 0}, {30, 0}, {30, 5}};
+    auto calls = RecordCalls([&] { PlayCues(s, 30, cues); }, {"PlaySoundHandle"});
+    ASSERT_EQ(calls.size(), 2u);  // the cue of sound 5 has nothing behind it
+    EXPECT_EQ(calls[0].args[0], s.sound[1]);
+    EXPECT_EQ(calls[1].args[0], s.sound[0]);
+}
+
+TEST(RecordPools, LiveWalkSpawnAndBounds) {
+    CSpell s;
+    RecordPool pool(s, 100, 3, 4);
+    ASSERT_NE(pool.At(3), nullptr);
+    EXPECT_EQ(pool.At(4), nullptr);  // a frame-numbered record past the table is refused
+    EXPECT_EQ(pool.At(-1), nullptr);
+    EXPECT_EQ(pool.SpawnLowestFree(), &s.work[100]);
+    pool.At(1)[0] = 7;
+    EXPECT_EQ(pool.SpawnLowestFree(), &s.work[106]);
+    std::vector<int> live;
+    pool.ForEachLive([&](int i, int32_t* r) {
+        live.push_back(i);
+        r[1] = 9;
+    });
+    EXPECT_EQ(live, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(s.work[104], 9);
+    EXPECT_NE(pool.SpawnLowestFree(), nullptr);
+    EXPECT_EQ(pool.SpawnLowestFree(), nullptr);  // full: nothing is spawned
+    RecordPool edge(s, CSpell::kWorkSize - 4, 3, 5);
+    EXPECT_NE(edge.At(0), nullptr);
+    EXPECT_EQ(edge.At(1), nullptr);  // would leave the work area
+}
+
+TEST(BattleWrites, LoweredModifiersClearAndRaisesCap) {
+    ContentRig rig;
+    CSpell s;
+    s.battle = &rig.battle;
+    for (int i = 0; i < 12; ++i) {
+        for (int j = 0; j < 12; ++j) rig.battle.partyBuff[i][j] = j % 2 == 0 ? -20 : 30;
+    }
+    rig.party->formation[2] = 255;
+    ClearLoweredFrontRowBuffs(s, 12);
+    EXPECT_EQ(rig.battle.partyBuff[0][0], 0);
+    EXPECT_EQ(rig.battle.partyBuff[0][1], 30);
+    EXPECT_EQ(rig.battle.partyBuff[3][10], 0);
+    EXPECT_EQ(rig.battle.partyBuff[2][0], -20);  // empty slot untouched
+    EXPECT_EQ(rig.battle.partyBuff[4][0], -20);  // reserve untouched
+    rig.battle.partyBuff[1][6] = -5;
+    ClearLoweredPartyBuffs(s, 1, 6);
+    EXPECT_EQ(rig.battle.partyBuff[1][6], -5);
+    ClearLoweredPartyBuffs(s, 7, 12);  // outside the front row: nothing
+    RaisePartyBuff(s, 1, 4, 30);       // cleared to 0 above
+    EXPECT_EQ(rig.battle.partyBuff[1][4], 30);
+    RaisePartyBuff(s, 1, 4, 60);
+    EXPECT_EQ(rig.battle.partyBuff[1][4], 90);
+    RaisePartyBuff(s, 1, 4, 30);
+    EXPECT_EQ(rig.battle.partyBuff[1][4], 100);
 }
 
 }  // namespace

@@ -71,26 +71,28 @@ class CSpell {
     int32_t lastSound = -1;
 };
 
-// One row of a skill parameter table, columns in the order the skill tables use.
+// One row of a skill parameter table, columns in the order the skill tables use. Rows are written with
+// designated initializers and name only their non-zero cells:
+//   constexpr SpellParams kRow = {.targetSide = SpellSide::opponents, .scope = SpellScope::single, ...};
 struct SpellParams {
-    int32_t targetSide;
-    int32_t scope;
-    int32_t spCost;
-    int32_t atkRate;
-    int32_t magRate;
-    int32_t defRate;
-    int32_t mndRate;
-    int32_t attackScale;
-    int32_t damageScale;
-    int32_t hitValue;
-    int32_t hasAfterEffects;
-    int32_t poison;
-    int32_t paralysis;
-    int32_t silence;
-    int32_t deathChance;
-    int32_t statMod[12];
-    int32_t element;
-    int32_t gaugeAfter;
+    int32_t targetSide = 0;
+    int32_t scope = 0;
+    int32_t spCost = 0;
+    int32_t atkRate = 0;
+    int32_t magRate = 0;
+    int32_t defRate = 0;
+    int32_t mndRate = 0;
+    int32_t attackScale = 0;
+    int32_t damageScale = 0;
+    int32_t hitValue = 0;
+    int32_t hasAfterEffects = 0;
+    int32_t poison = 0;
+    int32_t paralysis = 0;
+    int32_t silence = 0;
+    int32_t deathChance = 0;
+    int32_t statMod[12] = {};
+    int32_t element = 0;
+    int32_t gaugeAfter = 0;
 };
 
 // Writes a parameter row (the ailment block and modifiers are cleared first, as every constructor does).

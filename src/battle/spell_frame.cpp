@@ -15,6 +15,47 @@ int ClampSlot(int slot) {
 
 }  // namespace
 
+void SetUpSpell(CSpell& spell, CBattle* battle, int skillId, const SpellParams& row) {
+    spell.battle = battle;
+    const char* name = RosterSkillName(skillId);
+    spell.name = name != nullptr ? name : "";
+    ApplySpellParams(spell, row);
+}
+
+void LoadSpellGraphs(CSpell& spell, std::initializer_list<const char*> paths) {
+    for (const char* path : paths) AddSpellGraph(spell, path);
+}
+
+void LoadSpellSounds(CSpell& spell, std::initializer_list<const char*> paths) {
+    for (const char* path : paths) AddSpellSound(spell, path);
+}
+
+void CutSpellStrip(CSpell& spell, int source, int x, int y, int width, int height, int count, int dx,
+                   int dy) {
+    for (int i = 0; i < count; ++i) AddSpellSubGraph(spell, source, x + i * dx, y + i * dy, width, height);
+}
+
+CChara* SpellCaster(const CSpell& spell) {
+    if (spell.battle == nullptr || spell.battle->party == nullptr) return nullptr;
+    const int slot = spell.battle->actorSlot;
+    if (slot < 0 || slot >= kFormationSize) return nullptr;
+    const int member = spell.battle->party->formation[slot];
+    if (member < 0 || member >= kRosterSize) return nullptr;
+    return spell.battle->party->chara[member];
+}
+
+void BlendNone() {
+    SetBlendMode(kBlendNone, 0);
+}
+
+void BlendAlpha(int alpha) {
+    SetBlendMode(kBlendAlpha, alpha);
+}
+
+void BlendAdd(int alpha) {
+    SetBlendMode(kBlendAdd, alpha);
+}
+
 bool SpellFrontSlotOccupied(const CSpell& spell, int slot) {
     if (spell.battle == nullptr || spell.battle->party == nullptr || slot < 0 || slot > 3) return false;
     return spell.battle->party->formation[slot] != 255;
@@ -123,8 +164,13 @@ void DrawRisingStreak(const CSpell& spell, int x, int y, int width, int up, int 
     StretchDraw(spell, x, y - up * age, x + width, y - low * age, index, 1);
 }
 
-void DrawWarpedQuad(const CSpell& spell, float h, float x, float y, float theta, float sx, float sy,
-                    int index) {
+namespace {
+
+struct QuadCorners {
+    int xy[8];
+};
+
+QuadCorners WarpedCorners(float h, float x, float y, float theta, float sx, float sy) {
     Matrix m;
     Matrix step;
     MakeIdentityMatrix(&m);
@@ -135,11 +181,32 @@ void DrawWarpedQuad(const CSpell& spell, float h, float x, float y, float theta,
     MakeTranslationMatrix(&step, x, y, 0.0f);
     MultiplyMatrix(&m, &m, &step);
     Vector3 corner[4] = {{-h, -h, 0.0f}, {h, -h, 0.0f}, {h, h, 0.0f}, {-h, h, 0.0f}};
-    for (Vector3& c : corner) TransformVector(&c, &c, &m);
-    DrawGraphWarped(
-        static_cast<int>(corner[0].x), static_cast<int>(corner[0].y), static_cast<int>(corner[1].x),
-        static_cast<int>(corner[1].y), static_cast<int>(corner[2].x), static_cast<int>(corner[2].y),
-        static_cast<int>(corner[3].x), static_cast<int>(corner[3].y), SpellGraph(spell, index), 1);
+    QuadCorners q{};
+    for (int i = 0; i < 4; ++i) {
+        TransformVector(&corner[i], &corner[i], &m);
+        q.xy[2 * i] = static_cast<int>(corner[i].x);
+        q.xy[2 * i + 1] = static_cast<int>(corner[i].y);
+    }
+    return q;
+}
+
+void DrawCorners(const CSpell& spell, const QuadCorners& q, int index) {
+    DrawGraphWarped(q.xy[0], q.xy[1], q.xy[2], q.xy[3], q.xy[4], q.xy[5], q.xy[6], q.xy[7],
+                    SpellGraph(spell, index), 1);
+}
+
+}  // namespace
+
+void DrawWarpedQuad(const CSpell& spell, float h, float x, float y, float theta, float sx, float sy,
+                    int index) {
+    DrawCorners(spell, WarpedCorners(h, x, y, theta, sx, sy), index);
+}
+
+void DrawWarpedQuadBlended(const CSpell& spell, float h, float x, float y, float theta, float sx, float sy,
+                           int index, int mode, int alpha) {
+    const QuadCorners q = WarpedCorners(h, x, y, theta, sx, sy);
+    SetBlendMode(mode, alpha);
+    DrawCorners(spell, q, index);
 }
 
 int SpriteSequenceIndex(int first, int count, int w, int f0, int frame) {
@@ -154,6 +221,20 @@ void PlayCue(const CSpell& spell, int index) {
     PlaySoundHandle(spell.sound[index], kPlayBackground, 1);
 }
 
+void PlayCues(const CSpell& spell, int frame, std::span<const SoundCue> cues) {
+    for (const SoundCue& cue : cues) {
+        if (cue.frame == frame) PlayCue(spell, cue.sound);
+    }
+}
+
+void WhiteFlash(const CSpell& spell, int alpha) {
+    DrawScreenFlash(spell, kBlendAdd, alpha, ScreenLayer::white, 0);
+}
+
+void BlackWash(const CSpell& spell, int alpha, int transparent) {
+    DrawScreenFlash(spell, kBlendAlpha, alpha, ScreenLayer::black, transparent);
+}
+
 int SignedJitter(int value, int n) {
     const int direction = PickRandom(1);
     const int amount = PickRandom(n);
@@ -165,6 +246,18 @@ int32_t* PoolRecord(CSpell& spell, int base, int stride, int index) {
     const int64_t start = static_cast<int64_t>(base) + static_cast<int64_t>(stride) * index;
     if (start + stride > CSpell::kWorkSize) return nullptr;
     return &spell.work[start];
+}
+
+int32_t* RecordPool::At(int index) const {
+    if (index < 0 || index >= count_) return nullptr;
+    return PoolRecord(spell_, base_, stride_, index);
+}
+
+int32_t* RecordPool::SpawnLowestFree() const {
+    const int index = FirstFreeRecord(spell_, base_, stride_, count_);
+    int32_t* r = At(index);
+    if (r != nullptr) r[0] = 1;
+    return r;
 }
 
 int FirstFreeRecord(const CSpell& spell, int base, int stride, int count) {
@@ -287,6 +380,28 @@ void DrawSpokeWheel(const CSpell& spell, int x, int y, int frame, const Spoke (&
         SetBlendMode(kBlendAdd, s.strength);
         SpinDraw(spell, x, y, 1.0, s.angle + s.rate * frame, graphIndex);
     }
+}
+
+void ClearLoweredPartyBuffs(const CSpell& spell, int slot, int entries) {
+    if (spell.battle == nullptr || slot < 0 || slot > 3) return;
+    int32_t* row = spell.battle->partyBuff[slot];
+    const int n = entries < 12 ? entries : 12;
+    for (int j = 0; j < n; ++j) {
+        if (row[j] < 0) row[j] = 0;
+    }
+}
+
+void ClearLoweredFrontRowBuffs(const CSpell& spell, int entries) {
+    for (int slot = 0; slot < 4; ++slot) {
+        if (SpellFrontSlotOccupied(spell, slot)) ClearLoweredPartyBuffs(spell, slot, entries);
+    }
+}
+
+void RaisePartyBuff(const CSpell& spell, int slot, int index, int amount) {
+    if (spell.battle == nullptr || slot < 0 || slot > 3 || index < 0 || index >= 12) return;
+    int32_t& value = spell.battle->partyBuff[slot][index];
+    value += amount;
+    if (value > 100) value = 100;
 }
 
 bool DriveSpellFrame(CSpell& spell, int32_t& actionFrame, int showAnimation) {

@@ -4,14 +4,35 @@
 // bursts, and the frame driver with its cut-short path. A skill class is its parameters, its
 // resources and a timeline written with these.
 //
+// How a skill is written (see skills/spells_0_9.cpp for worked examples):
+//   1. Its parameter row, naming only the non-zero cells:
+//        constexpr SpellParams kRow7 = {.targetSide = SpellSide::opponents, .scope = SpellScope::all,
+//                                       .spCost = 32, ..., .element = kElementMystic, .gaugeAfter = 5000};
+//   2. The constructor: SetUpSpell(*this, battle, 7, kRow7) (battle, the roster's name for the id, the
+//      row), then values computed from the caster (SpellCaster, null for an empty slot), then
+//      LoadSpellGraphs / CutSpellStrip / LoadSpellSounds in index order. The work area starts zeroed.
+//   3. Update(f) says only what is the skill's own, in drawing order: DrawVeil, windows written with
+//      InWindow / FromFrame / EveryNth, blends with BlendAdd / BlendAlpha / BlendNone, SpinDraw and
+//      DrawWarpedQuad for images, WhiteFlash for flashes, a RecordPool over work[] for particles
+//      (ForEachLive walks live records in index order, SpawnLowestFree takes the first free one, At(i)
+//      refuses an index past the table, so frame-indexed records stop at the end of their pool),
+//      PlayCues with a frame -> sound table. It ends with ResetDrawState() (or BlendNone when no tint
+//      was set) and returns LastFrame(f, N).
+//   4. State the battle keeps goes through the named writes at the end of this file, never straight
+//      into CBattle's tables.
+//   5. A case in the group function of its id range (skills/spell_groups.h) makes the factory build it.
+//
 // Conventions the routines keep: angles in degrees become radians with kDegree (3.14 / 180); blend
 // parameters are passed as computed and the library clamps them; doubles stored into integers are
 // truncated toward zero; every random draw is its own statement, in the order the skills need them.
 #include <cstdint>
+#include <initializer_list>
+#include <span>
 
 #include "battle/spell.h"
 
 class CBattle;
+class CChara;
 
 inline constexpr double kDegree = 0.017444444444444446;  // 3.14 / 180: the skills take pi as 3.14
 inline constexpr int kSpellEffectStart = 30;             // frames before this belong to the name banner
@@ -20,6 +41,42 @@ inline constexpr int kMaxSpellFrames = 1000;             // no skill runs this l
 inline double DegreeAngle(double degrees) {
     return degrees * kDegree;
 }
+
+// ---- Setting up ----
+// Steps 1 to 5 of every constructor: the battle, the banner name (the name the roster's skill slot shows
+// for this id, so menu and banner agree; "" for an id no slot holds) and the parameter row.
+void SetUpSpell(CSpell& spell, CBattle* battle, int skillId, const SpellParams& row);
+// Images and sounds loaded in index order, each after the entries filled before.
+void LoadSpellGraphs(CSpell& spell, std::initializer_list<const char*> paths);
+void LoadSpellSounds(CSpell& spell, std::initializer_list<const char*> paths);
+// A strip of `count` cells of width x height cut from graph[source]: cell i at (x + i dx, y + i dy).
+void CutSpellStrip(CSpell& spell, int source, int x, int y, int width, int height, int count, int dx, int dy);
+// The caster of a party skill, CParty::chara[CParty::formation[actorSlot]]; null when the slot is empty
+// (255) or holds no record, so a constructor never indexes the roster with an empty-slot marker.
+CChara* SpellCaster(const CSpell& spell);
+
+// ---- Frame windows ----
+// "a-b": both ends included.
+inline bool InWindow(int frame, int first, int last) {
+    return frame >= first && frame <= last;
+}
+// "from a".
+inline bool FromFrame(int frame, int first) {
+    return frame >= first;
+}
+// "at a, a + step, ... up to b".
+inline bool EveryNth(int frame, int first, int last, int step) {
+    return InWindow(frame, first, last) && (frame - first) % step == 0;
+}
+// 1 on the last frame only; frames past it return 0 like every other.
+inline int LastFrame(int frame, int last) {
+    return frame == last ? 1 : 0;
+}
+
+// ---- Blend words ----
+void BlendNone();
+void BlendAlpha(int alpha);
+void BlendAdd(int alpha);
 
 // ---- Screen points ----
 // Centre of the party card of front slot 0..3 (58 px right of, 50 px below the card's corner).
@@ -79,6 +136,9 @@ void DrawRisingStreak(const CSpell& spell, int x, int y, int width, int up, int 
 // precision, truncated and drawn warped. A small sy against sx lays the square flat as a ring.
 void DrawWarpedQuad(const CSpell& spell, float h, float x, float y, float theta, float sx, float sy,
                     int index);
+// The same with the blend word set between the corner computation and the drawing.
+void DrawWarpedQuadBlended(const CSpell& spell, float h, float x, float y, float theta, float sx, float sy,
+                           int index, int mode, int alpha);
 // spriteSequence: the graph index shown on `frame` for `count` images of `w` frames each from f0 (the
 // last one a frame longer), or -1 outside f0 .. f0 + w * count.
 int SpriteSequenceIndex(int first, int count, int w, int f0, int frame);
@@ -86,12 +146,56 @@ int SpriteSequenceIndex(int first, int count, int w, int f0, int frame);
 // ---- Sounds ----
 // PlaySoundHandle(sound[index], 1, 1); an index outside the loaded range plays nothing.
 void PlayCue(const CSpell& spell, int index);
+// One row of a cue table: on `frame` play sound `sound`.
+struct SoundCue {
+    int frame;
+    int sound;
+};
+// Plays every cue of this frame, in table order.
+void PlayCues(const CSpell& spell, int frame, std::span<const SoundCue> cues);
+
+// ---- Flashes ----
+// add alpha, then the white screen at (0, 0) without transparency; no reset.
+void WhiteFlash(const CSpell& spell, int alpha);
+// alpha `alpha`, then the black screen at (0, 0) with the given transparency flag; no reset.
+void BlackWash(const CSpell& spell, int alpha, int transparent);
 
 // ---- Random ----
 // d := PickRandom(1), then v + PickRandom(n) when d is 1, else v - PickRandom(n).
 int SignedJitter(int value, int n);
 
 // ---- Record pools in CSpell::work ----
+// A pool of `count` records of `stride` ints from work[base]; entry 0 of a record is its age or state,
+// 0 meaning free or not started.
+class RecordPool {
+  public:
+    RecordPool(CSpell& spell, int base, int stride, int count)
+        : spell_(spell), base_(base), stride_(stride), count_(count) {}
+    // Record i, or null when i lies outside the pool (or the pool outside the work area).
+    int32_t* At(int index) const;
+    // The lowest-numbered free record, its age set to 1; null when every record is taken.
+    int32_t* SpawnLowestFree() const;
+    // Calls body(index, record) for the first `walked` records whose age is at least 1, in index order.
+    template <typename Body>
+    void ForEachLive(int walked, Body body) const {
+        for (int i = 0; i < walked; ++i) {
+            int32_t* r = At(i);
+            if (r == nullptr) return;
+            if (r[0] >= 1) body(i, r);
+        }
+    }
+    template <typename Body>
+    void ForEachLive(Body body) const {
+        ForEachLive(count_, body);
+    }
+
+  private:
+    CSpell& spell_;
+    int base_;
+    int stride_;
+    int count_;
+};
+
 // Record i of a pool of `stride` ints starting at work[base]; null when it would leave the work area.
 int32_t* PoolRecord(CSpell& spell, int base, int stride, int index);
 // The lowest record of the pool whose first entry (its age) is 0, or -1 when none is free.
@@ -135,6 +239,16 @@ struct Spoke {
     double rate;
 };
 void DrawSpokeWheel(const CSpell& spell, int x, int y, int frame, const Spoke (&spokes)[8], int graphIndex);
+
+// ---- Battle state a skill changes ----
+// The only writes a skill makes to the battle's own tables.
+// Every lowered modifier (below 0) among entries 0 .. entries - 1 of front slot `slot`'s row of
+// CBattle::partyBuff becomes 0; raised ones stay. A slot outside 0..3 is left alone.
+void ClearLoweredPartyBuffs(const CSpell& spell, int slot, int entries);
+// The same for every occupied front slot (formation entry not 255).
+void ClearLoweredFrontRowBuffs(const CSpell& spell, int entries);
+// CBattle::partyBuff[slot][index] += amount, capped at 100.
+void RaisePartyBuff(const CSpell& spell, int slot, int index, int amount);
 
 // ---- Frame driver ----
 // One frame of the animation step as the battle drives it: Update(actionFrame). With the animation

@@ -147,6 +147,10 @@ const char* PortraitWord(int k);
 std::string PortraitOverridePath(int k, PortraitKind kind);
 // "img/Chara_<word>_LFace.png" (img2/ for members 34..39; members 31 and 33 add a B to the word).
 std::string PortraitDefaultPath(int k, PortraitKind kind);
+// The name a roster member's skill slot shows for `skillId`; skill classes take their banner text from
+// here too, so the menu and the battle always agree. Null for an id no roster slot holds.
+const char* RosterSkillName(int skillId);
+
 // The override file when it opens as a plain file, else the default; the handle or -1 when the file
 // does not open. The picture is decoded on first use (or ahead of it, see CParty::PreparePortraits).
 int LoadPortrait(int k, PortraitKind kind);

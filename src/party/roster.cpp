@@ -356,6 +356,16 @@ int LoadPortrait(int k, PortraitKind kind) {
     return LoadImageGraphOnUse(PortraitDefaultPath(k, kind).c_str());
 }
 
+const char* RosterSkillName(int skillId) {
+    if (skillId < 0) return nullptr;
+    for (const RosterRow& row : kRoster) {
+        for (const SkillSlot& slot : row.slot) {
+            if (slot.id == skillId) return slot.name;
+        }
+    }
+    return nullptr;
+}
+
 void CChara::Setup(int k) {
     if (k < 0 || k >= kRosterSize) return;
     const RosterRow& row = kRoster[k];

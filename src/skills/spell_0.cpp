@@ -6,7 +6,14 @@
 namespace {
 
 constexpr SpellParams kPlainAttack = {
-    SpellSide::opponents, SpellScope::single, 0, 100, 0, 50, 0, 100, 100, 100, 0, 0, 0, 0, 0, {}, 0, 5000,
+    .targetSide = SpellSide::opponents,
+    .scope = SpellScope::single,
+    .atkRate = 100,
+    .defRate = 50,
+    .attackScale = 100,
+    .damageScale = 100,
+    .hitValue = 100,
+    .gaugeAfter = 5000,
 };
 
 // One growing copy of the hit image: drawn from `first` for `frames` frames, its scale counted

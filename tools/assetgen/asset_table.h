@@ -28,6 +28,7 @@ enum class Look {
     kBeam,      // a horizontal ray, to be stretched
     kOrb,       // a glowing ball
     kCreature,  // an enemy: variant = body kind x 100 + colour (see EnemyVariant)
+    kSkillArt,  // the skills' own pictures: variant = SkillArt(kind, colour), skill_assets.h
 };
 
 // Body kinds of the creature painter.
@@ -63,6 +64,12 @@ struct SoundAsset {
 
     bool music() const { return voice == Voice::kMusic; }
 };
+
+}  // namespace assetgen
+
+#include "skill_assets.h"
+
+namespace assetgen {
 
 // Roster members' portrait words (the names of their image files), by roster index.
 inline constexpr const char* kPortraitWords[40] = {
@@ -239,6 +246,7 @@ inline std::vector<ImageAsset> ImageAssets() {
         add(base + std::to_string(first) + ".png", 640, 120, Look::kTitleCard, ev * 10);
         add(base + std::to_string(first + 1) + ".png", 640, 60, Look::kTitleCard, ev * 10 + 1);
     }
+    AppendSkillImages(a);
     return a;
 }
 
@@ -259,6 +267,7 @@ inline std::vector<SoundAsset> SoundAssets() {
         {"wav/hit_p02_b.wav", Voice::kHit, 1},
     };
     for (const TuneName& t : kTunes) s.push_back({t.path, Voice::kMusic, t.tune});
+    AppendSkillSounds(s);
     return s;
 }
 

@@ -94,6 +94,9 @@ void Paint(const ImageAsset& asset, Canvas& canvas) {
         case Look::kCreature:
             PaintCreature(asset, canvas);
             return;
+        case Look::kSkillArt:
+            PaintSkillArt(asset, canvas);
+            return;
         default:
             PaintInterface(asset, canvas);
             return;

@@ -1,0 +1,66 @@
+// The heaviest frames of the skills of members 0 to 2, drawn by our renderer with their own
+// pictures: the frame is replayed from the same work area on every iteration, so each iteration
+// draws exactly that frame. The budget is 4 ms a frame on one core.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "app/system.h"
+#include "battle/battle.h"
+#include "battle/factories.h"
+#include "battle/spell.h"
+#include "dungeon/dungeon.h"
+#include "dungeon/event_list.h"
+#include "party/party.h"
+#include "platform/platform.h"
+
+namespace {
+
+struct HeavyFrame {
+    int skill;
+    int frame;
+};
+// Chosen by counting draws per frame: orbs bursting into particles, the full star field, the blast
+// over eighty shards, the swirls and bursts of the spirit blade, the rising floor circles.
+constexpr HeavyFrame kHeavy[] = {{3, 150}, {8, 180}, {9, 150}, {1, 170}, {5, 110}, {4, 150}};
+
+void BM_SkillFrame(benchmark::State& state) {
+    const HeavyFrame heavy = kHeavy[state.range(0)];
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(GAME_DATA_DIR);
+    SetHeadless(true);
+    SetRandomSeed(1);
+    StartLibrary();
+    {
+        auto system = std::make_unique<CSystem>();
+        auto party = std::make_unique<CParty>();
+        CDungeon dungeon;
+        auto battle = std::make_unique<CBattle>();
+        battle->SetSystem(system.get());
+        battle->SetParty(party.get());
+        for (int i = 0; i < 12; ++i) party->formation[i] = i < 4 ? i : 255;
+        battle->actorSide = 0;
+        battle->actorSlot = 0;
+        battle->targetSlot = 1;
+        battle->enemyPos[1] = {320, 170};
+        std::unique_ptr<CSpell> spell(MakeSpell(heavy.skill, battle.get()));
+        for (int f = 0; f < heavy.frame; ++f) spell->Update(f);
+        std::vector<int32_t> work(spell->work, spell->work + CSpell::kWorkSize);
+        for (auto _ : state) {
+            ClearDrawTarget();
+            std::memcpy(spell->work, work.data(), work.size() * sizeof(int32_t));
+            spell->Update(heavy.frame);
+            benchmark::DoNotOptimize(GetScreenPixels());
+        }
+        state.SetLabel("skill " + std::to_string(heavy.skill) + " frame " + std::to_string(heavy.frame));
+    }
+    EndLibrary();
+    std::filesystem::current_path(previous);
+}
+
+BENCHMARK(BM_SkillFrame)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+
+}  // namespace
