@@ -29,6 +29,7 @@ enum class Look {
     kOrb,       // a glowing ball
     kCreature,  // an enemy: variant = body kind x 100 + colour (see EnemyVariant)
     kSkillArt,  // the skills' own pictures: variant = SkillArt(kind, colour), skill_assets.h
+    kEnemySkillArt,  // shapes only the enemies' skills use: EnemyArt(kind, colour), enemy_skill_assets.h
 };
 
 // Body kinds of the creature painter.
@@ -68,6 +69,7 @@ struct SoundAsset {
 }  // namespace assetgen
 
 #include "skill_assets.h"
+#include "enemy_skill_assets.h"
 
 namespace assetgen {
 
@@ -247,6 +249,7 @@ inline std::vector<ImageAsset> ImageAssets() {
         add(base + std::to_string(first + 1) + ".png", 640, 60, Look::kTitleCard, ev * 10 + 1);
     }
     AppendSkillImages(a);
+    AppendEnemySkillImages(a);
     return a;
 }
 
@@ -268,6 +271,7 @@ inline std::vector<SoundAsset> SoundAssets() {
     };
     for (const TuneName& t : kTunes) s.push_back({t.path, Voice::kMusic, t.tune});
     AppendSkillSounds(s);
+    AppendEnemySkillSounds(s);
     return s;
 }
 

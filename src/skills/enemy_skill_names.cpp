@@ -1,0 +1,25 @@
+// Banner names of the enemies' skills. Plain words for what the creatures of the Well do; the banner
+// colour already tells the element.
+#include "battle/enemy_spell_frame.h"
+
+namespace {
+
+struct EnemySkillNameRow {
+    int id;
+    const char* name;
+};
+
+constexpr EnemySkillNameRow kEnemySkillNames[] = {
+    {100, "Rime Drift"},     {101, "Sluggish Murk"},   {102, "Leaf Squall"},  {103, "Thorn Rain"},
+    {104, "Crushing Blow"},  {105, "Soul Piercer"},    {106, "Spinning Ram"}, {107, "Claw Flurry"},
+    {108, "Flame Wing"},     {109, "War Cry"},
+};
+
+}  // namespace
+
+const char* EnemySkillName(int skillId) {
+    for (const EnemySkillNameRow& row : kEnemySkillNames) {
+        if (row.id == skillId) return row.name;
+    }
+    return "";
+}

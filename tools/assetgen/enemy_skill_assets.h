@@ -1,0 +1,91 @@
+#pragma once
+// Rows of the enemy skills' pictures and sounds (ids 100 to 199). Included by asset_table.h after
+// skill_assets.h. Pictures the party's skills already list are skipped when appended, so both tables
+// may name a shared path and it is painted once, from the first row.
+//
+// Shapes the party's art has (rings, flares, rays...) use Look::kSkillArt; the enemies' own shapes
+// (frost, murk, leaves) use Look::kEnemySkillArt with EnemyArt(kind, colour), painted in
+// painter_enemy_skills.cpp. Colours are those of SkillArt.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace assetgen {
+
+enum class EnemyArtKind {
+    kFrost = 0,  // a six-armed ice crystal
+    kMurk = 1,   // a dark puff; its size follows the picture number in the path (a growing sequence)
+    kLeaf = 2,   // a leaf with its stem at the top-left corner, where the skills pivot it
+};
+inline constexpr int EnemyArt(EnemyArtKind kind, int colour) {
+    return static_cast<int>(kind) * 10 + colour;
+}
+
+struct EnemySkillArtRow {
+    const char* path;
+    int width;
+    int height;
+    Look look;
+    int variant;
+};
+
+inline constexpr EnemySkillArtRow kEnemySkillArtRows[] = {
+    // 100 to 109.
+    {"img/Spell_Spell100_Graph0.png", 64, 64, Look::kEnemySkillArt, EnemyArt(EnemyArtKind::kFrost, 2)},
+    {"img/Spell_Spell101_Graph0.png", 96, 96, Look::kEnemySkillArt, EnemyArt(EnemyArtKind::kMurk, 5)},
+    {"img/Spell_Spell101_Graph1.png", 96, 96, Look::kEnemySkillArt, EnemyArt(EnemyArtKind::kMurk, 5)},
+    {"img/Spell_Spell101_Graph2.png", 96, 96, Look::kEnemySkillArt, EnemyArt(EnemyArtKind::kMurk, 5)},
+    {"img/Spell_Spell101_Graph3.png", 96, 96, Look::kEnemySkillArt, EnemyArt(EnemyArtKind::kMurk, 5)},
+    {"img/Spell_Spell101_Graph4.png", 96, 96, Look::kEnemySkillArt, EnemyArt(EnemyArtKind::kMurk, 5)},
+    {"img/Spell_Spell101_Graph5.png", 96, 96, Look::kEnemySkillArt, EnemyArt(EnemyArtKind::kMurk, 3)},
+    {"img/Spell_Spell101_Graph6.png", 96, 96, Look::kEnemySkillArt, EnemyArt(EnemyArtKind::kMurk, 3)},
+    {"img/Spell_Spell101_Graph7.png", 96, 96, Look::kEnemySkillArt, EnemyArt(EnemyArtKind::kMurk, 3)},
+    {"img/Spell_Spell101_Graph8.png", 96, 96, Look::kEnemySkillArt, EnemyArt(EnemyArtKind::kMurk, 3)},
+    {"img/Spell_Spell101_Graph9.png", 96, 96, Look::kEnemySkillArt, EnemyArt(EnemyArtKind::kMurk, 3)},
+    {"img/Spell_Spell102_Graph0.png", 48, 48, Look::kEnemySkillArt, EnemyArt(EnemyArtKind::kLeaf, 4)},
+    {"img/Spell_Spell48_Graph2.png", 128, 128, Look::kSkillArt, SkillArt(ArtKind::kRing, 7)},
+    {"img/Spell_Spell21_Graph1.png", 64, 64, Look::kSkillArt, SkillArt(ArtKind::kHalo, 1)},
+    {"img/Spell_Spell31_Graph0.png", 128, 128, Look::kSkillArt, SkillArt(ArtKind::kBall, 6)},
+    {"img/Spell_Spell31_Graph1.png", 128, 128, Look::kSkillArt, SkillArt(ArtKind::kSpear, 6)},
+    {"img/Spell_Spell31_Graph2.png", 128, 128, Look::kSkillArt, SkillArt(ArtKind::kSwirl, 6)},
+    {"img/Spell_Spell25_Graph1.png", 128, 128, Look::kSkillArt, SkillArt(ArtKind::kFlare, 6)},
+    {"img/Spell_Spell32_Graph0.png", 32, 32, Look::kSkillArt, SkillArt(ArtKind::kHalo, 7)},
+    {"img/Spell_Spell32_Graph1.png", 32, 32, Look::kSkillArt, SkillArt(ArtKind::kHalo, 7)},
+    {"img/Spell_Spell32_Graph2.png", 128, 128, Look::kSkillArt, SkillArt(ArtKind::kRing, 7)},
+    {"img/Spell_Spell32_Graph3.png", 16, 16, Look::kSkillArt, SkillArt(ArtKind::kSpark, 0)},
+    {"img/Spell_Spell33_Graph0.png", 160, 160, Look::kSkillArt, SkillArt(ArtKind::kSwirl, 7)},
+    {"img/Spell_Spell26_Graph0.png", 160, 12, Look::kSkillArt, SkillArt(ArtKind::kRay, 0)},
+    {"img/Spell_Spell26_Graph1.png", 96, 96, Look::kSkillArt, SkillArt(ArtKind::kBlade, 7)},
+    {"img/Spell_Spell48_Graph0.png", 96, 96, Look::kSkillArt, SkillArt(ArtKind::kFlare, 7)},
+    {"img/Spell_Spell27_Graph0.png", 64, 16, Look::kSkillArt, SkillArt(ArtKind::kRay, 1)},
+    {"img/Spell_Spell29_Graph1.png", 8, 32, Look::kSkillArt, SkillArt(ArtKind::kPillar, 1)},
+};
+
+inline const SkillSoundRow kEnemySkillSoundRows[] = {
+    {"wav/freeze00.wav", Voice::kMagic, 2},       {"wav/freeze02.wav", Voice::kMagic, 3},
+    {"wav/noise15.wav", Voice::kRumble, 0},       {"wav/fm001.wav", Voice::kMagic, 5},
+    {"wav/fm000.wav", Voice::kMagic, 4},          {"wav/がらがら.wav", Voice::kRumble, 0},
+    {"wav/bosu11_a.wav", Voice::kHit, 1},         {"wav/bosu13.wav", Voice::kBlast, 0},
+    {"wav/tm2_hit002.wav", Voice::kHit, 1},       {"wav/tm2_sonic004.wav", Voice::kSlash, 5},
+    {"wav/hit_p09.wav", Voice::kHit, 0},          {"wav/crash05.wav", Voice::kBlast, 0},
+    {"wav/Kestrune-マジカル15.wav", Voice::kMagic, 1}, {"wav/hit_s08_a.wav", Voice::kSlash, 2},
+    {"wav/hit11.wav", Voice::kHit, 0},            {"wav/hit34.wav", Voice::kHit, 1},
+    {"wav/tm2_sonic001.wav", Voice::kSlash, 4},   {"wav/Kestrune-属性-炎04.wav", Voice::kBlast, 1},
+    {"wav/Kestrune-属性-炎06.wav", Voice::kBlast, 0}, {"wav/Kestrune-マジカル03.wav", Voice::kMagic, 3},
+};
+
+inline void AppendEnemySkillImages(std::vector<ImageAsset>& rows) {
+    for (const EnemySkillArtRow& r : kEnemySkillArtRows) {
+        const bool listed = std::any_of(rows.begin(), rows.end(), [&](const ImageAsset& a) { return a.path == r.path; });
+        if (!listed) rows.push_back({r.path, r.width, r.height, 1, 1, r.look, r.variant});
+    }
+}
+
+inline void AppendEnemySkillSounds(std::vector<SoundAsset>& rows) {
+    for (const SkillSoundRow& r : kEnemySkillSoundRows) {
+        const bool listed = std::any_of(rows.begin(), rows.end(), [&](const SoundAsset& a) { return a.path == r.path; });
+        if (!listed) rows.push_back({r.path, r.voice, r.variant});
+    }
+}
+
+}  // namespace assetgen
