@@ -13,3 +13,61 @@ void DrawHeldVeil(const CSpell& spell, int frame, int rise, int hold) {
     BlackWash(spell, frame <= 37 ? rise * (frame - 29) : hold, 1);
     BlendNone();
 }
+
+#include "battle/battle.h"
+#include "battle/enemy.h"
+
+int EnemyCasterLevel(const CSpell& spell) {
+    if (spell.battle == nullptr) return 0;
+    const CEnemy* caster = spell.battle->enemy[SpellActorSlot(spell)];
+    return caster != nullptr ? caster->level : 0;
+}
+
+void SpawnShards(CSpell& spell, int base, int poolSize, int first, int count, int x, int y,
+                 const ShardBurst& burst) {
+    const RecordPool pool(spell, base, kShardStride, poolSize);
+    for (int j = 0; j < count; ++j) {
+        int32_t* r = pool.At(first + j);
+        if (r == nullptr) return;
+        r[0] = burst.ageRange < 0 ? 1 : PickRandom(burst.ageRange) + 1;
+        r[1] = x;
+        r[2] = y;
+        r[3] = PickRandom(burst.vxMax);
+        if (PickRandom(1) == 1) r[3] = -r[3];
+        r[4] = PickRandom(burst.vyRange) + burst.vyMin;
+        r[5] = burst.pieceBase + j;
+    }
+}
+
+void DrawShards(CSpell& spell, int base, int poolSize, double scale, double angle, double agedAngle) {
+    RecordPool(spell, base, kShardStride, poolSize).ForEachLive([&](int, int32_t* r) {
+        if (r[0] > 30) return;
+        BlendAdd(750 - 25 * r[0]);
+        SpinDraw(spell, r[1], r[2], scale, angle + agedAngle * r[0], r[5]);
+        ++r[0];
+        r[1] += r[3];
+        r[2] -= r[4];
+        --r[4];
+    });
+}
+
+void SpawnMist(CSpell& spell, int base, int poolSize, int perFrame) {
+    const RecordPool pool(spell, base, 4, poolSize);
+    for (int k = 0; k < perFrame; ++k) {
+        int32_t* r = pool.SpawnLowestFree();
+        if (r == nullptr) return;
+        r[1] = PickRandom(1) == 1 ? 1 : 0;
+        r[2] = 40 + PickRandom(560);
+        r[3] = 320 + PickRandom(140);
+    }
+}
+
+void DrawMist(CSpell& spell, int base, int poolSize, int graphIndex) {
+    RecordPool(spell, base, 4, poolSize).ForEachLive([&](int, int32_t* r) {
+        if (r[0] >= 60) return;
+        BlendAdd(r[0] < 30 ? 3 * r[0] : 180 - 3 * r[0]);
+        SpinDraw(spell, r[2], r[3], 2.0, 0.0, graphIndex);
+        r[2] += r[1] == 1 ? -2 : 2;
+        ++r[0];
+    });
+}

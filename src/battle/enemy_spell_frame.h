@@ -25,3 +25,31 @@ inline int EnemyTargetY(const CSpell& spell) {
 inline int TargetCardX(const CSpell& spell) {
     return CardCenterX(SpellTargetSlot(spell));
 }
+
+// CEnemy::level of the casting enemy (CBattle::enemy[actorSlot]); 0 when that slot is empty.
+int EnemyCasterLevel(const CSpell& spell);
+
+// Ice shards: records of 6 ints (age, x, y, vx, vy, piece). A burst fills records first..first + count - 1
+// with, for the j-th one and in this order of draws: age = PickRandom(ageRange) + 1, the point,
+// vx = PickRandom(vxMax) negated when PickRandom(1) is 1, vy = PickRandom(vyRange) + vyMin and piece
+// pieceBase + j.
+inline constexpr int kShardStride = 6;
+struct ShardBurst {
+    int ageRange;  // -1: every shard starts at age 1 without a draw
+    int vxMax;
+    int vyRange;
+    int vyMin;
+    int pieceBase;
+};
+void SpawnShards(CSpell& spell, int base, int poolSize, int first, int count, int x, int y,
+                 const ShardBurst& burst);
+// Every shard with 1 <= age <= 30 in record order: add 750 - 25 age, spin at `scale` turned by
+// `angle` + `agedAngle` x age, then age + 1, x += vx, y -= vy, vy - 1.
+void DrawShards(CSpell& spell, int base, int poolSize, double scale, double angle, double agedAngle);
+
+// Drifting mist: records of 4 ints (age, dir, x, y). `perFrame` spawns into the lowest free records:
+// dir = 1 when PickRandom(1) is 1 else 0, x = 40 + PickRandom(560), y = 320 + PickRandom(140).
+void SpawnMist(CSpell& spell, int base, int poolSize, int perFrame);
+// Each record with 0 < age < 60: add 3 age rising to age 29, then 180 - 3 age; spin at scale 2 of
+// `graphIndex`; 2 px left (dir 1) or right; age + 1.
+void DrawMist(CSpell& spell, int base, int poolSize, int graphIndex);
