@@ -12,7 +12,9 @@ struct EnemySkillNameRow {
 constexpr EnemySkillNameRow kEnemySkillNames[] = {
     {100, "Rime Drift"},     {101, "Sluggish Murk"},   {102, "Leaf Squall"},  {103, "Thorn Rain"},
     {104, "Crushing Blow"},  {105, "Soul Piercer"},    {106, "Spinning Ram"}, {107, "Claw Flurry"},
-    {108, "Flame Wing"},     {109, "War Cry"},
+    {108, "Flame Wing"},     {109, "War Cry"},         {110, "Tide Mending"}, {111, "Falling Edge"},
+    {112, "Shadow Grip"},    {113, "Poison Mist"},     {114, "Ice Fall"},     {115, "Ember Orbit"},
+    {116, "Icicle Lance"},   {117, "Frost Spiral"},    {118, "Glacier Bloom"}, {119, "Rending Cut"},
 };
 
 }  // namespace

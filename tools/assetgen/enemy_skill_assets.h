@@ -16,6 +16,7 @@ enum class EnemyArtKind {
     kFrost = 0,  // a six-armed ice crystal
     kMurk = 1,   // a dark puff; its size follows the picture number in the path (a growing sequence)
     kLeaf = 2,   // a leaf with its stem at the top-left corner, where the skills pivot it
+    kIceStrip = 3,  // a sheet of ice splinters side by side, cut into pieces by the skills
 };
 inline constexpr int EnemyArt(EnemyArtKind kind, int colour) {
     return static_cast<int>(kind) * 10 + colour;
@@ -53,12 +54,24 @@ inline constexpr EnemySkillArtRow kEnemySkillArtRows[] = {
     {"img/Spell_Spell32_Graph1.png", 32, 32, Look::kSkillArt, SkillArt(ArtKind::kHalo, 7)},
     {"img/Spell_Spell32_Graph2.png", 128, 128, Look::kSkillArt, SkillArt(ArtKind::kRing, 7)},
     {"img/Spell_Spell32_Graph3.png", 16, 16, Look::kSkillArt, SkillArt(ArtKind::kSpark, 0)},
-    {"img/Spell_Spell33_Graph0.png", 160, 160, Look::kSkillArt, SkillArt(ArtKind::kSwirl, 7)},
+    {"img/Spell_Spell33_Graph0.png", 256, 256, Look::kSkillArt, SkillArt(ArtKind::kFloorCircle, 2)},
     {"img/Spell_Spell26_Graph0.png", 160, 12, Look::kSkillArt, SkillArt(ArtKind::kRay, 0)},
     {"img/Spell_Spell26_Graph1.png", 96, 96, Look::kSkillArt, SkillArt(ArtKind::kBlade, 7)},
     {"img/Spell_Spell48_Graph0.png", 96, 96, Look::kSkillArt, SkillArt(ArtKind::kFlare, 7)},
     {"img/Spell_Spell27_Graph0.png", 64, 16, Look::kSkillArt, SkillArt(ArtKind::kRay, 1)},
     {"img/Spell_Spell29_Graph1.png", 8, 32, Look::kSkillArt, SkillArt(ArtKind::kPillar, 1)},
+    // 110 to 119.
+    {"img/Spell_Spell33_Graph1.png", 128, 128, Look::kSkillArt, SkillArt(ArtKind::kRing, 6)},
+    {"img/Spell_Spell33_Graph2.png", 128, 128, Look::kSkillArt, SkillArt(ArtKind::kRing, 2)},
+    {"img/Spell_Spell33_Graph3.png", 128, 128, Look::kSkillArt, SkillArt(ArtKind::kRing, 4)},
+    {"img/Spell_Spell33_Graph4.png", 128, 128, Look::kSkillArt, SkillArt(ArtKind::kRing, 0)},
+    {"img/Spell_Spell33_Graph5.png", 128, 128, Look::kSkillArt, SkillArt(ArtKind::kRing, 6)},
+    {"img/Spell_Spell111_Graph0.png", 40, 160, Look::kSkillArt, SkillArt(ArtKind::kSpear, 7)},
+    {"img/Spell_Spell113_Graph0.png", 64, 64, Look::kEnemySkillArt, EnemyArt(EnemyArtKind::kMurk, 4)},
+    {"img/Spell_Spell36_Graph0.png", 40, 160, Look::kSkillArt, SkillArt(ArtKind::kSpear, 2)},
+    {"img/Spell_Spell36_Graph1.png", 280, 76, Look::kEnemySkillArt, EnemyArt(EnemyArtKind::kIceStrip, 2)},
+    {"img/Spell_Spell21_Graph5.png", 128, 128, Look::kSkillArt, SkillArt(ArtKind::kBall, 1)},
+    {"img/Spell_Spell38_Graph0.png", 64, 64, Look::kEnemySkillArt, EnemyArt(EnemyArtKind::kFrost, 6)},
 };
 
 inline const SkillSoundRow kEnemySkillSoundRows[] = {
@@ -72,6 +85,12 @@ inline const SkillSoundRow kEnemySkillSoundRows[] = {
     {"wav/hit11.wav", Voice::kHit, 0},            {"wav/hit34.wav", Voice::kHit, 1},
     {"wav/tm2_sonic001.wav", Voice::kSlash, 4},   {"wav/Kestrune-属性-炎04.wav", Voice::kBlast, 1},
     {"wav/Kestrune-属性-炎06.wav", Voice::kBlast, 0}, {"wav/Kestrune-マジカル03.wav", Voice::kMagic, 3},
+    {"wav/Kestrune-属性-水06.wav", Voice::kMagic, 2}, {"wav/tm2_bom001.wav", Voice::kBlast, 0},
+    {"wav/tm2_hit004.wav", Voice::kHit, 1},       {"wav/Kestrune-属性-風02.wav", Voice::kSlash, 1},
+    {"wav/氷破壊.wav", Voice::kBlast, 1},          {"wav/crash25r.wav", Voice::kBlast, 0},
+    {"wav/Kestrune-マジカル26.wav", Voice::kMagic, 1}, {"wav/tm2r_bom34.wav", Voice::kBlast, 1},
+    {"wav/tm2_hit003.wav", Voice::kHit, 0},       {"wav/water02.wav", Voice::kMagic, 2},
+    {"wav/風.wav", Voice::kSlash, 0},             {"wav/freeze01.wav", Voice::kMagic, 1},
 };
 
 inline void AppendEnemySkillImages(std::vector<ImageAsset>& rows) {

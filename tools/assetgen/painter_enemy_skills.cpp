@@ -66,6 +66,18 @@ void Leaf(Canvas& c, float w, float h, const Color& hue) {
     c.Line(0, 0, w * 0.92f, h * 0.92f, std::max(1.0f, w * 0.03f), Shade(hue, 1.4f));
 }
 
+// Splinters standing side by side, their edges where the skills cut the sheet into pieces.
+void IceStrip(Canvas& c, float w, float h, const Color& hue) {
+    const float edges[] = {0, 73, 111, 178, 208, 239, 280};
+    for (int k = 0; k + 1 < 7; ++k) {
+        const float x0 = w * edges[k] / 280 + 1, x1 = w * edges[k + 1] / 280 - 1;
+        const float mid = (x0 + x1) * 0.5f;
+        std::vector<Point> splinter = {{mid, 1}, {x1, h * 0.35f}, {mid + (x1 - mid) * 0.4f, h - 1}, {x0, h * 0.5f}};
+        c.FillPolygon(splinter, WithAlpha(hue, 0.8f));
+        c.Line(mid, 2, mid, h * 0.8f, 1.5f, WithAlpha(palette::kFoam, 0.9f));
+    }
+}
+
 }  // namespace
 
 void PaintEnemySkillArt(const ImageAsset& asset, Canvas& canvas) {
@@ -82,6 +94,9 @@ void PaintEnemySkillArt(const ImageAsset& asset, Canvas& canvas) {
             return;
         case 2:
             Leaf(canvas, w, h, hue);
+            return;
+        case 3:
+            IceStrip(canvas, w, h, hue);
             return;
         default:
             canvas.Clear(Hex(0xff00ff));
