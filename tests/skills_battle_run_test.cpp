@@ -23,7 +23,7 @@ class SkillBattleRun : public BattleFixture {
             battle->enemy[slot]->graph = LoadImageGraph("img/Enemy_Shade.png", 0);
             battle->enemyPos[slot] = {180 + 140 * slot, 170};
         }
-        for (int k = 0; k < 3; ++k) party->chara[k]->level = 10;
+        for (int k = 0; k < 4; ++k) party->chara[k]->level = 10;
         shots_ = std::filesystem::path(GAME_DATA_DIR).parent_path() / "skill_shots";
         std::filesystem::create_directories(shots_);
     }
@@ -68,9 +68,12 @@ TEST_F(SkillBattleRun, StartingMembersUseTheirSkills) {
         int slot, id, target;
         bool hurtsEnemy;
     } cases[] = {
-        {0, 1, 1, true},  {0, 2, 0, true},   {0, 3, 0, true},  {0, 4, 0, false},
-        {0, 5, 0, false}, {1, 6, 0, true},   {1, 7, 0, true},  {1, 8, 0, true},
-        {1, 9, 2, true},  {1, 10, 1, false}, {2, 11, 1, true}, {2, 12, 2, false},
+        {0, 1, 1, true},   {0, 2, 0, true},   {0, 3, 0, true},  {0, 4, 0, false}, {0, 5, 0, false},
+        {1, 6, 0, true},   {1, 7, 0, true},   {1, 8, 0, true},  {1, 9, 2, true},  {1, 10, 1, false},
+        {2, 11, 1, true},  {2, 12, 2, false}, {3, 16, 0, true}, {3, 17, 1, true}, {3, 18, 0, true},
+        {3, 19, 0, false}, {3, 20, 0, false}, {3, 21, 0, true}, {3, 22, 0, true}, {3, 23, 0, true},
+        {3, 24, 0, true},  {3, 25, 2, true},  {2, 26, 1, true}, {2, 27, 0, true}, {2, 28, 2, false},
+        {2, 29, 2, false},
     };
     for (const Case& c : cases) {
         party->chara[c.slot]->sp = 300;

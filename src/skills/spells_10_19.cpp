@@ -2,6 +2,7 @@
 #include "skills/spells_10_19.h"
 
 #include <cmath>
+#include <string>
 
 #include "battle/spell_frame.h"
 #include "party/chara.h"
@@ -286,6 +287,404 @@ int CSpell12::Update(int f) {
     return LastFrame(f, kLastFrame);
 }
 
+// ---- Tess's blades and clockwork ----
+
+namespace {
+
+constexpr SpellParams kRow16 = {.targetSide = SpellSide::opponents,
+                                .scope = SpellScope::all,
+                                .spCost = 24,
+                                .atkRate = 150,
+                                .magRate = 50,
+                                .defRate = 50,
+                                .mndRate = 25,
+                                .attackScale = 100,
+                                .damageScale = 125,
+                                .hitValue = 100,
+                                .gaugeAfter = 4000};
+constexpr SpellParams kRow17 = {.targetSide = SpellSide::opponents,
+                                .scope = SpellScope::single,
+                                .spCost = 48,
+                                .atkRate = 100,
+                                .defRate = 50,
+                                .attackScale = 100,
+                                .damageScale = 550,
+                                .hitValue = 135,
+                                .gaugeAfter = 4800};
+constexpr SpellParams kRow18 = {.targetSide = SpellSide::opponents,
+                                .scope = SpellScope::all,
+                                .spCost = 68,
+                                .atkRate = 200,
+                                .magRate = 50,
+                                .defRate = 50,
+                                .attackScale = 100,
+                                .damageScale = 165,
+                                .hitValue = 99999,
+                                .gaugeAfter = 2500};
+constexpr SpellParams kRow19 = {.targetSide = SpellSide::ownSide,
+                                .scope = SpellScope::all,
+                                .spCost = 122,
+                                .hitValue = 9999,
+                                .hasAfterEffects = 1,
+                                .statMod = {0, 0, 0, 0, 40, 0, 0, 0, 0, 0, 0, 0},
+                                .gaugeAfter = 0};
+
+// A value of n or -n, the sign drawn after the value.
+int SignedAfter(int value) {
+    return PickRandom(1) == 1 ? -value : value;
+}
+
+}  // namespace
+
+// ---- 16: a burst of blades around the caster ----
+
+namespace {
+
+RecordPool Glints16(CSpell& s) {
+    return RecordPool(s, 0, 4, 40);
+}
+RecordPool Blades16(CSpell& s) {
+    return RecordPool(s, 200, 6, 500);
+}
+
+void DrawHalo16(const CSpell& s, int f, int cx, int cy) {
+    const double angle = 0.2 * f;
+    if (InWindow(f, 30, 59)) {
+        BlendAdd(8 * (f - 29));
+        SpinDraw(s, cx, cy, f < 50 ? 0.5 + 0.01 * (50 - f) : 0.5, angle, 3);
+    } else if (FromFrame(f, 60)) {
+        const int k = f - 60;
+        const int strength[5] = {255 - 8 * k, 255 - 6 * k, 255 - 4 * k, 255, 255};
+        const double growth[5] = {0.02, 0.04, 0.07, 0.1, 0.14};
+        for (int i = 0; i < 5; ++i) {
+            BlendAdd(strength[i]);
+            SpinDraw(s, cx, cy, 0.5 + growth[i] * k, angle, 3);
+        }
+    }
+}
+
+void StartGlints16(CSpell& s) {
+    for (int i = 0; i < 40; ++i) {
+        int32_t* g = Glints16(s).At(i);
+        g[0] = PickRandom(5);
+        g[1] = SignedAfter(PickRandom(8) + 1);
+        g[2] = SignedAfter(PickRandom(8) + 1);
+        g[3] = PickRandom(20) + 12;
+    }
+}
+
+void StartBlades16(CSpell& s, int f, int cx, int cy) {
+    for (int i = 8 * (f - 60); i < 8 * (f - 60) + 8; ++i) {
+        int32_t* b = Blades16(s).At(i);
+        if (b == nullptr) return;
+        b[0] = 1;
+        b[1] = cx;
+        b[2] = cy;
+        b[3] = PickRandom(360);
+        b[4] = PickRandom(16) + 16;
+        b[5] = SignedAfter(PickRandom(2));
+    }
+}
+
+constexpr SoundCue kCueSet16[] = {{0, 1}, {0, 2}, {0, 3}, {0, 4}};
+
+}  // namespace
+
+CSpell16::CSpell16(CBattle* battle) {
+    SetUpSpell(*this, battle, 16, kRow16);
+    LoadSpellGraphs(*this, {"img/Spell_Spell16_Graph0.png", "img/Spell_Spell16_Graph1.png",
+                            "img/Spell_Spell16_Graph2.png", "img/Spell_Spell5_Graph1.png"});
+    LoadSpellSounds(*this, {"wav/tm2_sonic005.wav", "wav/tm2_slash003.wav", "wav/chari15_a.wav",
+                            "wav/chari15_b.wav", "wav/chari16.wav"});
+}
+
+int CSpell16::Update(int f) {
+    const int cx = CardCenterX(SpellActorSlot(*this));
+    const int cy = kCardCenterY;
+    DrawVeil(*this, f, 114);
+    if (InWindow(f, 60, 89)) {
+        BlendAdd(255 - 8 * (f - 60));
+        SpinDraw(*this, cx, cy, 1 + 0.36 * (f - 60), 0.0, 0);
+        BlendNone();
+    }
+    DrawHalo16(*this, f, cx, cy);
+    if (f == 60) StartGlints16(*this);
+    if (FromFrame(f, 60)) {
+        for (int i = 0; i < 40; ++i) {
+            int32_t* g = Glints16(*this).At(i);
+            const int a = g[0];
+            if (a > g[3]) continue;
+            BlendAdd(24 * (g[3] - a));
+            PlainDraw(*this, cx + g[1] * a, cy + g[2] * a, 1);
+            BlendNone();
+            g[0] = a + 1;
+        }
+    }
+    if (InWindow(f, 60, 89)) StartBlades16(*this, f, cx, cy);
+    Blades16(*this).ForEachLive([&](int, int32_t* b) {
+        const int a = b[0];
+        if (a > 40) return;
+        BlendAdd(255);
+        SpinDraw(*this, b[1], b[2], 1.0, b[3] * kDegree, 2);
+        b[0] = a + 1;
+        PolarStep(b[1], b[2], b[3], b[4]);
+        b[3] += b[5];
+    });
+    if (InWindow(f, 60, 79)) DrawScreenFlash(*this, kBlendAdd, 200 - 10 * (f - 60), ScreenLayer::white, 1);
+    if (f == 30) PlayCue(*this, 0);
+    if (EveryNth(f, 60, 85, 5)) PlayCues(*this, 0, kCueSet16);
+    BlendNone();
+    return LastFrame(f, kLastFrame);
+}
+
+// ---- 17: a volley of knives at one foe ----
+
+namespace {
+
+RecordPool Knives17(CSpell& s) {
+    return RecordPool(s, 0, 6, 1000);
+}
+
+void ThrowKnives17(CSpell& s) {
+    const int x = CardCenterX(SpellActorSlot(s));
+    for (int i = 0; i < 150; ++i) {
+        int32_t* k = Knives17(s).At(i);
+        k[0] = 1;
+        k[1] = x;
+        k[2] = kCardCenterY;
+        k[3] = SignedAfter(PickRandom(20));
+        k[4] = -PickRandom(35) - 6;
+        k[5] = PickRandom(360);
+    }
+}
+
+void FlyKnife17(const CSpell& s, int32_t* k, int ex, int ey) {
+    const int a = k[0];
+    const double turn = k[3] >= 0 ? 0.38 * a : -0.38 * a;
+    if (a < 60) {
+        BlendAdd(255);
+        SpinDraw(s, k[1], k[2], 1.0, k[5] * kDegree + turn, 0);
+        if (a < 40) {
+            k[1] += k[3];
+            k[2] += k[4];
+            k[4] += 1;
+        }
+    }
+    if (a == 60) {
+        k[5] = static_cast<int32_t>(std::atan2(ey - k[2], ex - k[1]) * 180 / 3.14);
+        k[3] = static_cast<int32_t>(std::cos(k[5] * kDegree) * 40);
+        k[4] = static_cast<int32_t>(std::sin(k[5] * kDegree) * 40);
+    }
+    if (InWindow(a, 60, 99)) {
+        BlendAdd(255);
+        SpinDraw(s, k[1], k[2], 1.0, k[5] * kDegree, 0);
+        k[1] += k[3];
+        k[2] += k[4];
+    }
+    k[0] = a + 1;
+}
+
+void DrawTarget17(const CSpell& s, int f, int ex, int ey) {
+    if (InWindow(f, 30, 59)) {
+        BlendAdd(255 - 8 * (f - 30));
+        SpinDraw(s, ex, ey, 1 + 0.45 * (f - 30), 0.0, 1);
+        SpinDraw(s, ex, ey, 1 + 0.88 * (f - 30), 0.0, 1);
+        BlendNone();
+    }
+    if (InWindow(f, 30, 89)) {
+        BlendAdd(8 * (f - 30));
+        SpinDraw(s, ex, ey, 0.5 + 0.005 * (f - 30), 0.12 * f, 2);
+        BlendNone();
+    } else if (FromFrame(f, 90)) {
+        BlendAdd(255 - 10 * (f - 90));
+        SpinDraw(s, ex, ey, 0.8 + 0.2 * (f - 90), 0.12 * f, 2);
+        SpinDraw(s, ex, ey, 0.8 + 0.08 * (f - 90), 0.12 * f, 2);
+        BlendNone();
+    }
+}
+
+}  // namespace
+
+CSpell17::CSpell17(CBattle* battle) {
+    SetUpSpell(*this, battle, 17, kRow17);
+    LoadSpellGraphs(*this, {"img/Spell_Spell16_Graph2.png", "img/Spell_Spell16_Graph0.png",
+                            "img/Spell_Spell5_Graph1.png"});
+    LoadSpellSounds(*this, {"wav/Kestrune-マジカル27.wav", "wav/tm2_slash003.wav", "wav/chari16.wav",
+                            "wav/chari15_b.wav", "wav/chari15_a.wav"});
+}
+
+int CSpell17::Update(int f) {
+    const int t = SpellTargetSlot(*this);
+    const int ex = EnemySpotX(*this, t);
+    const int ey = EnemySpotY(*this, t);
+    DrawVeil(*this, f, 120);
+    DrawTarget17(*this, f, ex, ey);
+    if (f == 30) ThrowKnives17(*this);
+    Knives17(*this).ForEachLive([&](int, int32_t* k) { FlyKnife17(*this, k, ex, ey); });
+    if (InWindow(f, 30, 49)) DrawScreenFlash(*this, kBlendAdd, 200 - 10 * (f - 30), ScreenLayer::white, 1);
+    if (InWindow(f, 90, 109)) DrawScreenFlash(*this, kBlendAdd, 200 - 10 * (f - 90), ScreenLayer::white, 1);
+    if (f == 30) {
+        PlayCue(*this, 0);
+        PlayCue(*this, 1);
+    }
+    if (InWindow(f, 90, 110)) {
+        if ((f - 30) % 10 == 0) PlayCue(*this, 2);
+        if ((f - 30) % 7 == 0) PlayCue(*this, 3);
+        if ((f - 30) % 5 == 0) PlayCue(*this, 4);
+    }
+    BlendNone();
+    return LastFrame(f, kLastFrame);
+}
+
+// ---- 18: blows from everywhere ----
+
+namespace {
+
+RecordPool Blows18(CSpell& s) {
+    return RecordPool(s, 0, 4, 200);
+}
+
+void DrawBlow18(const CSpell& s, int32_t* b) {
+    const int a = b[0];
+    const int x = b[1];
+    const int y = b[2];
+    BlendAdd(600 - 40 * a);
+    SpinDraw(s, x, y, 0.5 + 0.07 * a, 0.066 * a, 1);
+    BlendAdd(600 - 60 * a);
+    SpinDraw(s, x, y, 0.4 + 0.1 * a, -0.066 * a, 1);
+    BlendAdd(255 - 20 * a);
+    SpinDraw(s, x, y, 0.2 + 0.2 * a, b[3] + 0.785, 0);  // the whole-number value taken as radians
+    BlendAdd(1000 - 80 * a);
+    SpinDraw(s, x, y, 2 - 0.1 * a, b[3] * kDegree, 0);
+    BlendAdd(500 - 60 * a);
+    SpinDraw(s, x, y, 0.2 + 0.13 * a, 0.0, 2);
+    b[0] = a + 1;
+}
+
+}  // namespace
+
+CSpell18::CSpell18(CBattle* battle) {
+    SetUpSpell(*this, battle, 18, kRow18);
+    LoadSpellGraphs(*this, {"img/Spell_Spell362_Graph0.png", "img/Spell_Spell18_Graph1.png",
+                            "img/Spell_Spell49_Graph2.png"});
+    LoadSpellSounds(
+        *this, {"wav/Kestrune-マジカル13.wav", "wav/tm2_power000.wav", "wav/hit_s08_a.wav", "wav/hit34.wav"});
+}
+
+int CSpell18::Update(int f) {
+    DrawVeil(*this, f, 110);
+    const bool striking = EveryNth(f, 30, 100, 2);
+    if (striking) {
+        int32_t* b = Blows18(*this).At(f - 30);
+        b[0] = 1;
+        b[1] = PickRandom(640);
+        b[2] = PickRandom(480);
+        b[3] = PickRandom(360);
+    }
+    Blows18(*this).ForEachLive([&](int, int32_t* b) {
+        if (b[0] <= 16) DrawBlow18(*this, b);
+    });
+    if (InWindow(f, 30, 60)) WhiteFlash(*this, 255 - 8 * (f - 30));
+    if (f == 30) {
+        PlayCue(*this, 0);
+        PlayCue(*this, 1);
+    }
+    if (striking) {
+        PlayCue(*this, 2);
+        PlayCue(*this, 3);
+    }
+    BlendNone();
+    return LastFrame(f, kLastFrame);
+}
+
+// ---- 19: a clock face; the front row's SPD rises ----
+
+namespace {
+
+struct Numeral19 {
+    int x, y, vx, vy;
+};
+constexpr Numeral19 kNumerals19[12] = {{320, 100, 0, 8},  {368, 110, -4, 7},  {408, 150, -7, 4},
+                                       {422, 200, -8, 0}, {408, 250, -7, -4}, {370, 290, -4, -7},
+                                       {320, 304, 0, -8}, {270, 290, 4, -7},  {232, 250, 7, -4},
+                                       {220, 200, 8, 0},  {232, 152, 7, 4},   {268, 116, 4, 7}};
+constexpr SoundCue kCues19[] = {{25, 1}, {30, 0}, {30, 2}, {44, 4}, {134, 3}};
+
+void DrawDial19(const CSpell& s, int f) {
+    if (FromFrame(f, 30)) {
+        BlendAdd(255);
+        if (f <= 49) {
+            SpinDraw(s, 320, 200, 0.05 * (f - 29), 0.0, 13);
+        } else if (f <= 99) {
+            SpinDraw(s, 320, 200, 1.0, 0.0, 13);
+        } else {
+            SpinDraw(s, 320, 200, 1 - 0.03 * (f - 99), 0.06 * f, 13);
+        }
+        BlendNone();
+    }
+    if (FromFrame(f, 100)) {
+        BlendAdd(200 - 25 * (f - 99));
+        SpinDraw(s, 320, 200, 1 + 0.08 * (f - 99), 0.0, 13);
+        BlendNone();
+    }
+    if (FromFrame(f, 44)) {
+        BlendAdd(20 * (f - 44));
+        SpinDraw(s, 320, 200, 1.0, 0.0, 0);
+        BlendNone();
+    }
+    if (FromFrame(f, 134)) {
+        BlendAdd(255 - 25 * (f - 134));
+        SpinDraw(s, 320, 200, 1 + 0.2 * (f - 133), 0.0, 0);
+        BlendNone();
+    }
+}
+
+void DrawNumerals19(const CSpell& s, int f) {
+    for (int k = 0; k < 12; ++k) {
+        const Numeral19& n = kNumerals19[k];
+        const int start = 50 + 4 * k;
+        const int release = 103 + 2 * k;
+        const int g = k == 0 ? 12 : k;
+        if (InWindow(f, start, release)) {
+            BlendAdd(20 * (f - start));
+            SpinDraw(s, n.x, n.y, 1.0, 0.0, g);
+        } else if (FromFrame(f, release + 1)) {
+            BlendAdd(225 - 20 * (f - release - 1));
+            SpinDraw(s, n.x + n.vx * (f - release), n.y + n.vy * (f - release), 1.0, 0.0, g);
+        } else {
+            continue;
+        }
+        BlendNone();
+    }
+}
+
+}  // namespace
+
+CSpell19::CSpell19(CBattle* battle) {
+    SetUpSpell(*this, battle, 19, kRow19);
+    for (int j = 0; j <= 13; ++j) {
+        const std::string path = "img/Spell_Spell19_Graph" + std::to_string(j) + ".png";
+        AddSpellGraph(*this, path.c_str());
+    }
+    LoadSpellSounds(*this, {"wav/Kestrune-マジカル02.wav", "wav/Kestrune-マジカル27.wav",
+                            "wav/Kestrune-マジカル02.wav", "wav/tm2_coin000.wav", "wav/tm2_mind000.wav"});
+}
+
+int CSpell19::Update(int f) {
+    if (FromFrame(f, 30)) {
+        BlackWash(*this, f <= 37 ? 13 * (f - 29) : 128, 1);
+        BlendNone();
+    }
+    DrawDial19(*this, f);
+    DrawNumerals19(*this, f);
+    if (FromFrame(f, 134)) {
+        WhiteFlash(*this, 14 * (f - 133));
+        BlendNone();
+    }
+    PlayCues(*this, f, kCues19);
+    return LastFrame(f, kLastFrame);
+}
+
 // ---- The group ----
 
 CSpell* MakeSpells10To19(int id, CBattle* battle) {
@@ -296,6 +695,14 @@ CSpell* MakeSpells10To19(int id, CBattle* battle) {
             return new CSpell11(battle);
         case 12:
             return new CSpell12(battle);
+        case 16:
+            return new CSpell16(battle);
+        case 17:
+            return new CSpell17(battle);
+        case 18:
+            return new CSpell18(battle);
+        case 19:
+            return new CSpell19(battle);
         default:
             return nullptr;
     }

@@ -23,3 +23,31 @@ class CSpell12 : public CSpell {  // the caster wakes its curse: strength for po
     explicit CSpell12(CBattle* battle);
     int Update(int frame) override;
 };
+
+class CSpell16 : public CSpell {  // a burst of blades around the caster hits every foe
+  public:
+    static constexpr int kLastFrame = 124;
+    explicit CSpell16(CBattle* battle);
+    int Update(int frame) override;
+};
+
+class CSpell17 : public CSpell {  // a volley of knives at one foe
+  public:
+    static constexpr int kLastFrame = 130;
+    explicit CSpell17(CBattle* battle);
+    int Update(int frame) override;
+};
+
+class CSpell18 : public CSpell {  // blows from everywhere hit every foe
+  public:
+    static constexpr int kLastFrame = 120;
+    explicit CSpell18(CBattle* battle);
+    int Update(int frame) override;
+};
+
+class CSpell19 : public CSpell {  // a clock face: the front row's SPD rises
+  public:
+    static constexpr int kLastFrame = 154;
+    explicit CSpell19(CBattle* battle);
+    int Update(int frame) override;
+};

@@ -3,6 +3,8 @@
 // ground, since the skills draw most of it under additive blending.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 #include "painter.h"
 
@@ -151,6 +153,52 @@ void PaintCell(int kind, int colour, Canvas& c, float x0, float y0, float w, flo
             c.Glow(cx, y0 + h * 0.8f, w * 0.5f, WithAlpha(hue, 0.5f), 1.5f);
             return;
         }
+        case 14: {  // knife pointing right
+            std::vector<Point> blade = {
+                {x0 + w * 0.35f, cy - h * 0.4f}, {x0 + w * 0.98f, cy}, {x0 + w * 0.35f, cy + h * 0.4f}};
+            c.FillPolygon(blade, Mix(palette::kBone, hue, 0.3f));
+            c.Line(x0 + w * 0.05f, cy, x0 + w * 0.35f, cy, h * 0.35f, Shade(hue, 0.5f));
+            return;
+        }
+        case 15:  // a clock dial (or, wide, the stopped hands' plate)
+            c.Glow(cx, cy, r, WithAlpha(hue, 0.3f), 1.5f);
+            c.Ring(cx, cy, r * 0.9f, std::max(2.0f, r * 0.04f), hue);
+            for (int k = 0; k < 12; ++k) {
+                float ang = k * kTau / 12;
+                c.Line(cx + std::cos(ang) * r * 0.72f, cy + std::sin(ang) * r * 0.72f,
+                       cx + std::cos(ang) * r * 0.84f, cy + std::sin(ang) * r * 0.84f,
+                       std::max(1.5f, r * 0.025f), palette::kBone);
+            }
+            c.Line(cx, cy, cx, cy - r * 0.6f, std::max(2.0f, r * 0.04f), palette::kBone);
+            c.Line(cx, cy, cx + r * 0.4f, cy, std::max(2.0f, r * 0.04f), palette::kBone);
+            return;
+        case 16:  // a clock numeral; the number is the k of the cell's seed
+            c.Glow(cx, cy, r, WithAlpha(hue, 0.6f), 1.6f);
+            c.FillCircle(cx, cy, r * 0.45f, WithAlpha(Shade(hue, 0.6f), 0.9f));
+            c.Ring(cx, cy, r * 0.45f, 1.5f, palette::kBone);
+            return;
+        case 17:  // frost over the whole screen: pale at the edges, clear in the middle
+            c.ShadeBox(
+                int(x0), int(y0), int(x0 + w), int(y0 + h),
+                [&](float px, float py) {
+                    float dx = (px - cx) / (w * 0.5f), dy = (py - cy) / (h * 0.5f);
+                    return std::clamp(std::sqrt(dx * dx + dy * dy) - 0.45f, 0.0f, 0.8f);
+                },
+                [&](float, float) { return Mix(palette::kBone, hue, 0.5f); });
+            for (int k = 0; k < 24; ++k) {
+                float px = x0 + w * Hash01(seed, k * 2), py = y0 + h * Hash01(seed, k * 2 + 1);
+                c.Line(px - 6, py, px + 6, py, 1.2f, palette::kBone);
+                c.Line(px, py - 6, px, py + 6, 1.2f, palette::kBone);
+            }
+            return;
+        case 18: {  // a frozen figure
+            c.FillCircle(cx, y0 + h * 0.18f, w * 0.2f, WithAlpha(hue, 0.9f));
+            c.FillRoundRect(x0 + w * 0.25f, y0 + h * 0.32f, x0 + w * 0.75f, y0 + h * 0.95f, w * 0.15f,
+                            WithAlpha(hue, 0.8f));
+            c.StrokeRoundRect(x0 + w * 0.25f, y0 + h * 0.32f, x0 + w * 0.75f, y0 + h * 0.95f, w * 0.15f, 1.5f,
+                              palette::kBone);
+            return;
+        }
         default:
             c.Clear(Hex(0xff00ff));
             return;
@@ -159,9 +207,21 @@ void PaintCell(int kind, int colour, Canvas& c, float x0, float y0, float w, flo
 
 }  // namespace
 
+// The number after "Graph" in a path: a clock numeral shows the hour of its file.
+int GraphNumber(const std::string& path) {
+    const size_t at = path.rfind("Graph");
+    return at == std::string::npos ? 0 : std::atoi(path.c_str() + at + 5);
+}
+
 void PaintSkillArt(const ImageAsset& asset, Canvas& canvas) {
     const int kind = asset.variant / 10;
     const int colour = asset.variant % 10;
+    if (kind == static_cast<int>(ArtKind::kNumeral)) {
+        PaintCell(kind, colour, canvas, 0, 0, float(asset.cellWidth), float(asset.cellHeight), 0);
+        Label(canvas, std::to_string(GraphNumber(asset.path)), asset.cellWidth * 0.5f, asset.cellHeight * 0.68f,
+              asset.cellHeight * 0.45f, palette::kBone, Align::kCenter, 1.5f, true);
+        return;
+    }
     for (int row = 0; row < asset.down; ++row) {
         for (int col = 0; col < asset.across; ++col) {
             const int cell = row * asset.across + col;

@@ -1,8 +1,9 @@
-// Skills 1 to 12 (roster members 0 to 2): parameter rows, resources, key frames of every timeline,
+// Skills 1 to 29 (roster members 0 to 5): parameter rows, resources, key frames of every timeline,
 // the draws under a seed, the state they change and the cut-short path.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -165,6 +166,20 @@ constexpr Row kRows[] = {
     {10, 0, 0, 72, 0, 0, 0, 0, 0, 0, 99999999, 1, 0, 7000, 60},
     {11, 1, 1, 24, 200, 0, 50, 0, 100, 160, 130, 0, 0, 5000, 196},
     {12, 0, 0, 66, 0, 0, 0, 0, 0, 0, 99999, 1, 0, 5000, 180},
+    {16, 1, 3, 24, 150, 50, 50, 25, 100, 125, 100, 0, 0, 4000, 124},
+    {17, 1, 1, 48, 100, 0, 50, 0, 100, 550, 135, 0, 0, 4800, 130},
+    {18, 1, 3, 68, 200, 50, 50, 0, 100, 165, 99999, 0, 0, 2500, 120},
+    {19, 0, 3, 122, 0, 0, 0, 0, 0, 0, 9999, 1, 0, 0, 154},
+    {20, 0, 0, 100, 0, 0, 0, 0, 0, 0, 9999, 1, 0, 8000, 170},
+    {21, 1, 3, 52, 0, 225, 0, 50, 100, 225, 9999, 0, 1, 1500, 180},
+    {22, 1, 3, 30, 0, 250, 0, 50, 100, 100, 140, 0, 2, 2500, 130},
+    {23, 1, 3, 30, 0, 100, 0, 50, 100, 450, 180, 0, 3, 2500, 120},
+    {24, 1, 3, 30, 0, 180, 0, 50, 100, 180, 150, 0, 4, 2500, 150},
+    {25, 1, 1, 52, 0, 250, 0, 25, 100, 200, 120, 0, 0, 4000, 100},
+    {26, 1, 1, 18, 200, 0, 50, 0, 100, 125, 100, 0, 0, 8500, 90},
+    {27, 1, 2, 24, 165, 0, 25, 0, 100, 200, 125, 0, 0, 6500, 110},
+    {28, 0, 0, 24, 0, 0, 0, 0, 0, 0, 9999, 1, 0, 6600, 130},
+    {29, 0, 0, 48, 0, 0, 0, 0, 0, 0, 9999, 1, 0, 9999, 70},
 };
 
 TEST(SkillsOfMembers0To2, RowsNamesAndLastFrames) {
@@ -194,9 +209,10 @@ TEST(SkillsOfMembers0To2, AilmentsAndModifiers) {
         int ailment[3];
         int statMod[6];
     } cases[] = {
-        {2, {0, 45, 0}, {0, 0, 0, 0, 0, 0}},  {5, {0, 0, 0}, {0, 50, 0, 50, 0, 0}},
-        {10, {0, 0, 0}, {0, 0, 40, 0, 0, 0}}, {12, {36, 500, 0}, {60, 60, 60, 60, 0, 0}},
-        {1, {0, 0, 0}, {0, 0, 0, 0, 0, 0}},
+        {2, {0, 45, 0}, {0, 0, 0, 0, 0, 0}},   {5, {0, 0, 0}, {0, 50, 0, 50, 0, 0}},
+        {10, {0, 0, 0}, {0, 0, 40, 0, 0, 0}},  {12, {36, 500, 0}, {60, 60, 60, 60, 0, 0}},
+        {1, {0, 0, 0}, {0, 0, 0, 0, 0, 0}},    {19, {0, 0, 0}, {0, 0, 0, 0, 40, 0}},
+        {20, {0, 0, 0}, {0, 0, 0, 0, 100, 0}},
     };
     r.rig.party->chara[0]->level = 1;
     for (const Case& c : cases) {
@@ -614,9 +630,214 @@ TEST(WakeTheCurse, GlowAndSplashOfTheFirstOrb) {
               falling.end());
 }
 
+TEST(FlashBurst, GlintsAndBladesDrawInTheirOrderOnFrameSixty) {
+    SkillRig r;
+    r.rig.battle.actorSlot = 2;
+    auto s = r.Make(16);
+    for (int f = 0; f < 60; ++f) s->Update(f);
+    auto draws = RecordCalls([&] { s->Update(60); }, {"PickRandom"});
+    ASSERT_EQ(draws.size(), 40u * 6u + 8u * 4u);
+    const int glint[] = {5, 8, 1, 8, 1, 20};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(draws[i].args[0], glint[i]);
+    const int blade[] = {360, 16, 2, 1};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(draws[240 + i].args[0], blade[i]);
+    // Blades start on the caster's card and move along their angle.
+    EXPECT_EQ(s->work[200], 2);
+    const int ang = s->work[203] - s->work[205];
+    EXPECT_EQ(s->work[201], 114 * 2 + 242 + static_cast<int>(std::cos(ang * kDegree) * s->work[204]));
+    EXPECT_EQ(s->work[200 + 6 * 8], 0);
+}
+
+TEST(KnifeStorm, KnivesAimAtTheTargetOnTheirSixtiethFrame) {
+    SkillRig r;
+    SetRandomSeed(8);
+    auto s = r.Make(17);
+    for (int f = 0; f <= 88; ++f) s->Update(f);
+    const int x = s->work[1];
+    const int y = s->work[2];
+    EXPECT_EQ(s->work[0], 60);
+    s->Update(89);
+    const int ang = static_cast<int>(std::atan2(150 - y, 300 - x) * 180 / 3.14);
+    EXPECT_EQ(s->work[5], ang);
+    EXPECT_EQ(s->work[3], static_cast<int>(std::cos(ang * kDegree) * 40));
+    EXPECT_EQ(s->work[1], x + s->work[3]);
+    EXPECT_EQ(s->work[6 * 150], 0);
+    auto cues = Only(Frame(*s, 100), "PlaySoundHandle");
+    EXPECT_EQ(cues, (std::vector<std::string>{Play(2), Play(3), Play(4)}));
+}
+
+TEST(HundredCuts, OnlyEvenBlowRecordsStartAndTheirAngleIsTakenAsRadians) {
+    SkillRig r;
+    auto s = r.Make(18);
+    for (int f = 0; f <= 30; ++f) s->Update(f);
+    const int x = s->work[1];
+    const int y = s->work[2];
+    const int ang = s->work[3];
+    auto calls = Frame(*s, 31);  // blow 0 at age 2
+    const std::vector<std::string> blow = {Add(600 - 80),   Rot(x, y, 0.5 + 0.14, 0.132, "g1"),
+                                           Add(600 - 120),  Rot(x, y, 0.4 + 0.2, -0.132, "g1"),
+                                           Add(255 - 40),   Rot(x, y, 0.2 + 0.4, ang + 0.785, "g0"),
+                                           Add(1000 - 160), Rot(x, y, 2 - 0.2, ang * kDegree, "g0"),
+                                           Add(500 - 120),  Rot(x, y, 0.2 + 0.26, 0, "g2")};
+    EXPECT_NE(std::search(calls.begin(), calls.end(), blow.begin(), blow.end()), calls.end());
+    for (int f = 32; f <= 120; ++f) s->Update(f);
+    for (int i = 0; i < 200; ++i) EXPECT_EQ(s->work[4 * i] > 0, i % 2 == 0 && i <= 70) << i;
+}
+
+TEST(Quickclock, NumeralsGatherThenFlyToTheCentre) {
+    SkillRig r;
+    auto s = r.Make(19);
+    EXPECT_EQ(Frame(*s, 25), (std::vector<std::string>{Play(1)}));
+    auto held = Frame(*s, 103);
+    const std::vector<std::string> twelve = {Add(20 * 53), Rot(320, 100, 1, 0, "g12"), None()};
+    EXPECT_NE(std::search(held.begin(), held.end(), twelve.begin(), twelve.end()), held.end());
+    auto flying = Frame(*s, 105);
+    const std::vector<std::string> moving = {Add(225 - 20), Rot(320, 116, 1, 0, "g12"), None()};
+    EXPECT_NE(std::search(flying.begin(), flying.end(), moving.begin(), moving.end()), flying.end());
+    const std::vector<std::string> three = {Add(20 * (105 - 62)), Rot(422, 200, 1, 0, "g3"), None()};
+    EXPECT_NE(std::search(flying.begin(), flying.end(), three.begin(), three.end()), flying.end());
+}
+
+TEST(StopTheHands, FiguresTrembleWithTheYPairDrawnFirst) {
+    SkillRig r;
+    auto s = r.Make(20);
+    std::vector<RecordedCall> calls = RecordCalls([&] { s->Update(40); }, {"PickRandom", "DrawGraphRotated"});
+    ASSERT_EQ(calls.size(), 2u * 5u + 1u);  // backdrop, then two figures of four draws each
+    const int yOut = calls[1].result, yIn = calls[2].result, xOut = calls[3].result, xIn = calls[4].result;
+    EXPECT_EQ(calls[1].args[0], 5);
+    EXPECT_EQ(calls[2].args[0], 10);
+    EXPECT_EQ(calls[5].op, "DrawGraphRotated");
+    EXPECT_EQ(calls[5].args[0], 100 + xOut - xIn);
+    EXPECT_EQ(calls[5].args[1], 80 + yOut - yIn);
+    auto late = Frame(*s, 115);
+    EXPECT_NE(std::find(late.begin(), late.end(), Stretch(320 - 125, 140, 320 + 125, 378, "g3")), late.end());
+}
+
+TEST(Sunflare, VeilFadesIntoARedGlowAndOnlyTheListedRecordsStart) {
+    SkillRig r;
+    auto s = r.Make(21);
+    for (int f = 0; f < 85; ++f) s->Update(f);
+    auto calls = Frame(*s, 85);
+    const std::vector<std::string> glow = {Blend(1, 68),    At("black", 1), Add(40),
+                                           Tint(255, 0, 0), At("gray", 1),  Tint(255, 255, 255)};
+    EXPECT_EQ(std::vector<std::string>(calls.begin(), calls.begin() + 6), glow);
+    for (int f = 86; f <= 180; ++f) s->Update(f);
+    for (int i = 0; i < 200; ++i) {
+        const bool started = i < 8 || (i >= 28 && i <= 43);
+        EXPECT_EQ(s->work[1000 + 4 * i] > 0, started) << "spark " << i;
+    }
+    for (int k = 0; k < 25; ++k) EXPECT_EQ(s->work[2000 + 4 * k] > 0, k >= 3) << "ring " << k;
+}
+
+TEST(Maelstrom, ThreeWhirlpoolsFillTheDropletPool) {
+    SkillRig r;
+    SetRandomSeed(2);
+    auto s = r.Make(22);
+    for (int f = 0; f <= 90; ++f) s->Update(f);
+    for (int i = 240; i < 360; ++i) {
+        EXPECT_GE(s->work[5 * i + 1], 530 - 60 - 13) << i;  // started this frame, moved once
+        EXPECT_LE(s->work[5 * i + 1], 530 + 30 + 13) << i;
+    }
+    for (int i = 0; i < 240; ++i) EXPECT_NE(s->work[5 * i + 4], 0) << i;  // earlier ones are falling
+    auto calls = Frame(*s, 91);
+    const std::vector<std::string> columns = {Add(255), Stretch(440, 270 - 120, 620, 270, "g2"), None()};
+    EXPECT_NE(std::search(calls.begin(), calls.end(), columns.begin(), columns.end()), calls.end());
+}
+
+TEST(GaleWall, BandsStreaksAndPuffsInUseByTheEnd) {
+    SkillRig r;
+    auto s = r.Make(23);
+    for (int f = 0; f <= 120; ++f) s->Update(f);
+    for (int k = 0; k < 200; ++k) EXPECT_EQ(s->work[6 * k] > 0, k <= 90) << k;
+    for (int j = 0; j < 600; ++j) EXPECT_EQ(s->work[3000 + 3 * j] > 0, j <= 272) << j;
+    for (int p = 0; p < 100; ++p) EXPECT_EQ(s->work[8000 + 4 * p] > 0, p <= 38) << p;
+    EXPECT_EQ(s->work[8000 + 4 * 12 + 2], 4 + 12 / 2);
+    EXPECT_EQ(s->work[8000 + 4 * 13 + 3], 400);
+}
+
+TEST(GreenVortex, SizesAreWholeNumberQuotientsSoANewVortexIsAPoint) {
+    SkillRig r;
+    auto s = r.Make(24);
+    for (int f = 0; f < 50; ++f) s->Update(f);
+    auto warped = Only(Frame(*s, 50), "DrawGraphWarped");
+    ASSERT_EQ(warped.size(), 2u);
+    EXPECT_EQ(warped[0], "DrawGraphWarped(320, 260, 320, 260, 320, 260, 320, 260, g1, 1)");
+    for (int f = 51; f <= 150; ++f) s->Update(f);
+    for (int k = 9; k < 20; ++k) EXPECT_EQ(s->work[4 * k], 0);
+}
+
+TEST(PureTheory, PillarStreamsCircleHalfATurnApart) {
+    SkillRig r;
+    auto s = r.Make(25);
+    EXPECT_EQ(Frame(*s, 20), (std::vector<std::string>{Play(1)}));
+    for (int f = 21; f <= 30; ++f) s->Update(f);
+    EXPECT_EQ(s->work[1], 300);
+    EXPECT_EQ(s->work[2], 150 - 26);
+    EXPECT_EQ(s->work[2400 + 1], 300 + 6);
+    EXPECT_EQ(s->work[2400 + 2], 150 + 42);
+    EXPECT_EQ(s->work[9999], 1);
+    EXPECT_EQ(s->work[9998], 12);
+    for (int f = 31; f <= 100; ++f) s->Update(f);
+    EXPECT_EQ(s->work[9999], 24 % 21);
+}
+
+TEST(ElevenBlades, BladesCrossTheTargetAndSoundOnEveryStart) {
+    SkillRig r;
+    auto s = r.Make(26);
+    for (int f = 0; f < 30; ++f) s->Update(f);
+    auto calls = Frame(*s, 30);
+    const int ox = s->work[1], oy = s->work[2];
+    const double a = s->work[3] * kDegree;
+    const std::vector<std::string> first = {
+        Add(120), At("white", 0), Add(255),
+        Rot(300 + ox + static_cast<int>(std::cos(a) * 100 * -5),
+            150 + oy + static_cast<int>(std::sin(a) * 100 * -5), 1, a, "g0")};
+    EXPECT_NE(std::search(calls.begin(), calls.end(), first.begin(), first.end()), calls.end());
+    EXPECT_EQ(Only(calls, "PlaySoundHandle"), (std::vector<std::string>{Play(1), Play(2), Play(3), Play(4)}));
+    for (int f = 31; f <= 90; ++f) s->Update(f);
+    for (int c = 0; c < 20; ++c) EXPECT_EQ(s->work[4 * c] > 0, c <= 10) << c;
+}
+
+TEST(FlameDance, GlowRisesThenFallsAndTwoFlamesAreUpsideDown) {
+    SkillRig r;
+    auto s = r.Make(27);
+    auto at99 = Frame(*s, 99);
+    EXPECT_NE(std::find(at99.begin(), at99.end(), Add(138)), at99.end());
+    auto at40 = Frame(*s, 40);
+    // The flame started at 36: y1 = 220 + 16 below y2 = 150 - 24.
+    EXPECT_NE(std::find(at40.begin(), at40.end(), Stretch(4 * 40 - 244, 236, 110 + 40, 126, "g0")),
+              at40.end());
+    auto at110 = Frame(*s, 110);
+    const std::vector<std::string> glow = {Add(0), Tint(255, 0, 0), At("gray", 0), Tint(255, 255, 255),
+                                           None()};
+    EXPECT_TRUE(std::equal(glow.rbegin(), glow.rend(), at110.rbegin()));
+}
+
+TEST(Featherstep, ArmsTurnAboutTheCastersCard) {
+    SkillRig r;
+    r.rig.battle.targetSlot = 3;
+    auto s = r.Make(28);
+    auto calls = Frame(*s, 30);
+    EXPECT_NE(std::find(calls.begin(), calls.end(), About(584, 406, 100, 100, 2, 0.157 * 30 + 3.14, "g0")),
+              calls.end());
+}
+
+TEST(RecklessEdge, TheCueWithoutASoundPlaysNothing) {
+    SkillRig r;
+    auto s = r.Make(29);
+    auto banner = Frame(*s, 20);  // the banner's frames draw nothing; sound 1 sounds under it
+    EXPECT_EQ(Only(banner, "PlaySoundHandle"), (std::vector<std::string>{Play(1)}));
+    EXPECT_TRUE(Only(banner, "DrawGraphRotated").empty());
+    for (int f = 21; f < 30; ++f) s->Update(f);
+    EXPECT_EQ(Only(Frame(*s, 30), "PlaySoundHandle"), (std::vector<std::string>{Play(0)}));
+    for (int f = 31; f <= 70; ++f) s->Update(f);
+    EXPECT_EQ(s->work[6 * 31], 0);  // sparks only in records 0..30
+}
+
 // ---- Every skill: drawing state, cut-short path ----
 
-constexpr int kIds[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+constexpr int kIds[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 16,
+                        17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29};
 
 TEST(SkillsOfMembers0To2, EveryFrameLeavesBlendNoneAndNeutralTint) {
     SkillRig r;
