@@ -71,3 +71,54 @@ void DrawMist(CSpell& spell, int base, int poolSize, int graphIndex) {
         ++r[0];
     });
 }
+
+namespace {
+constexpr int kStreakPoolA = 200;
+constexpr int kStreakBaseB = 3000;
+constexpr int kStreakPoolB = 600;
+}  // namespace
+
+void SpawnStreaks(CSpell& spell, int index, const StreakPools& streaks) {
+    if (int32_t* a = RecordPool(spell, 0, 6, kStreakPoolA).At(index)) {
+        a[0] = 1;
+        a[1] = -100;
+        a[2] = streaks.yBase + PickRandom(streaks.yRange);
+        a[3] = 8 + PickRandom(8);
+        a[4] = 40 + PickRandom(80);
+        a[5] = 6 + PickRandom(24);
+    }
+    const RecordPool b(spell, kStreakBaseB, 3, kStreakPoolB);
+    for (int k = 0; k < 3; ++k) {
+        int32_t* r = b.At(3 * index + k);
+        if (r == nullptr) continue;
+        r[0] = 1;
+        r[1] = 20 + PickRandom(30);
+        r[2] = streaks.yBase + PickRandom(streaks.yRange);
+    }
+}
+
+void DrawStreaks(CSpell& spell, const StreakPools& streaks) {
+    RecordPool(spell, 0, 6, kStreakPoolA).ForEachLive([&](int, int32_t* a) {
+        if (a[0] > streaks.life) return;
+        BlendAdd(streaks.alpha0 - streaks.alphaRate * a[0]);
+        StretchDraw(spell, a[1], a[2], a[1] + a[4] * a[0], a[2] + a[5], streaks.graph);
+        ++a[0];
+        a[1] += a[3];
+    });
+    RecordPool(spell, kStreakBaseB, 3, kStreakPoolB).ForEachLive([&](int, int32_t* b) {
+        if (b[0] > streaks.life) return;
+        BlendAdd(streaks.alpha0 - streaks.alphaRate * b[0]);
+        StretchDraw(spell, b[1] * b[0] - 140, b[2], b[1] * b[0] + 20, b[2] + 3, streaks.graph);
+        ++b[0];
+    });
+}
+
+void DrawTurnedHitBurst(const CSpell& spell, int x, int y, int age, double angleA, double angleB, int graphA,
+                        int graphB) {
+    BlendAdd(600 - 40 * age);
+    SpinDraw(spell, x, y, 0.12 * age + 0.4, angleA, graphA);
+    BlendAdd(600 - 50 * age);
+    SpinDraw(spell, x, y, 0.15 * age + 0.3, angleB, graphA);
+    BlendAdd(500 - 60 * age);
+    SpinDraw(spell, x, y, 0.24 * age + 0.2, 0.0, graphB);
+}

@@ -53,3 +53,24 @@ void SpawnMist(CSpell& spell, int base, int poolSize, int perFrame);
 // Each record with 0 < age < 60: add 3 age rising to age 29, then 180 - 3 age; spin at scale 2 of
 // `graphIndex`; 2 px left (dir 1) or right; age + 1.
 void DrawMist(CSpell& spell, int base, int poolSize, int graphIndex);
+
+// Streaks sweeping left to right in two pools, spawned one frame at a time: pool A of 6-int records
+// (age, x, y, vx, len, h) at work[0], record `index` := (1, -100, yBase + PickRandom(yRange),
+// 8 + PickRandom(8), 40 + PickRandom(80), 6 + PickRandom(24)); pool B of 3-int records (age, v, y) at
+// work[3000], records 3 index + k := (1, 20 + PickRandom(30), yBase + PickRandom(yRange)) for k = 0..2.
+// Drawn while age <= life with add alpha0 - alphaRate x age: A stretched from (x, y) to
+// (x + len age, y + h), then x += vx; B from (v age - 140, y) to (v age + 20, y + 3).
+struct StreakPools {
+    int yBase;
+    int yRange;
+    int life;
+    int alpha0;
+    int alphaRate;
+    int graph;
+};
+void SpawnStreaks(CSpell& spell, int index, const StreakPools& streaks);
+void DrawStreaks(CSpell& spell, const StreakPools& streaks);
+
+// hitBurst with its two spins of graph A turned by angleA and angleB instead of +-0.1 age.
+void DrawTurnedHitBurst(const CSpell& spell, int x, int y, int age, double angleA, double angleB, int graphA,
+                        int graphB);

@@ -15,6 +15,9 @@ constexpr EnemySkillNameRow kEnemySkillNames[] = {
     {108, "Flame Wing"},     {109, "War Cry"},         {110, "Tide Mending"}, {111, "Falling Edge"},
     {112, "Shadow Grip"},    {113, "Poison Mist"},     {114, "Ice Fall"},     {115, "Ember Orbit"},
     {116, "Icicle Lance"},   {117, "Frost Spiral"},    {118, "Glacier Bloom"}, {119, "Rending Cut"},
+    {120, "Ring of Cuts"},   {121, "Gale Reaver"},     {122, "Bramble Bloom"}, {123, "Stone Stance"},
+    {124, "Chill Vortex"},   {125, "Binding Chime"},   {126, "Rallying Howl"}, {127, "Twin Fangs"},
+    {128, "Diving Strike"},  {129, "Ember Vortex"},
 };
 
 }  // namespace

@@ -500,43 +500,8 @@ CSpell108::CSpell108(CBattle* battle) {
 
 namespace {
 
-constexpr int kStreakBase108 = 3000;
+constexpr StreakPools kFlames108 = {.yBase = 280, .yRange = 200, .life = 20, .alpha0 = 255, .alphaRate = 0, .graph = 0};
 constexpr SoundCue kCues108[] = {{30, 0}, {30, 1}, {30, 2}};
-
-void SpawnFlames108(CSpell& s, int f) {
-    if (int32_t* a = RecordPool(s, 0, 6, 200).At(f - 30)) {
-        a[0] = 1;
-        a[1] = -100;
-        a[2] = 280 + PickRandom(200);
-        a[3] = 8 + PickRandom(8);
-        a[4] = 40 + PickRandom(80);
-        a[5] = 6 + PickRandom(24);
-    }
-    const RecordPool streaks(s, kStreakBase108, 3, 150);
-    for (int k = 0; k < 3; ++k) {
-        int32_t* b = streaks.At(3 * (f - 30) + k);
-        if (b == nullptr) continue;
-        b[0] = 1;
-        b[1] = 20 + PickRandom(30);
-        b[2] = 280 + PickRandom(200);
-    }
-}
-
-void DrawFlames108(CSpell& s) {
-    RecordPool(s, 0, 6, 200).ForEachLive([&](int, int32_t* a) {
-        if (a[0] > 20) return;
-        BlendAdd(255);
-        StretchDraw(s, a[1], a[2], a[1] + a[4] * a[0], a[2] + a[5], 0);
-        ++a[0];
-        a[1] += a[3];
-    });
-    RecordPool(s, kStreakBase108, 3, 150).ForEachLive([&](int, int32_t* b) {
-        if (b[0] > 20) return;
-        BlendAdd(255);
-        StretchDraw(s, b[1] * b[0] - 140, b[2], b[1] * b[0] + 20, b[2] + 3, 0);
-        ++b[0];
-    });
-}
 
 // A wing stroke from its start frame s: t = f - s, q = int(t^2); the corners are read from the row.
 struct WingStroke {
@@ -571,9 +536,9 @@ void DrawWings108(const CSpell& s, int f) {
 
 int CSpell108::Update(int f) {
     DrawVeil(*this, f, kLastFrame - 10);
-    if (InWindow(f, 30, 79)) SpawnFlames108(*this, f);
+    if (InWindow(f, 30, 79)) SpawnStreaks(*this, f - 30, kFlames108);
     if (FromFrame(f, 30)) {
-        DrawFlames108(*this);
+        DrawStreaks(*this, kFlames108);
         DrawWings108(*this, f);
         BlendAdd(f <= 99 ? 2 * f - 60 : 1540 - 14 * f);
         SetDrawTint(255, 0, 0);
@@ -629,20 +594,24 @@ void SpawnSpark109(CSpell& s, int f, int x, int y) {
 
 }  // namespace
 
-int CSpell109::Update(int f) {
-    const int x = EnemyTargetX(*this);
-    const int y = EnemyTargetY(*this);
-    DrawHeldVeil(*this, f, 13, 128);
-    if (FromFrame(f, 30)) DrawRings109(*this, f, x, y);
-    if (InWindow(f, 30, 60)) SpawnSpark109(*this, f, x, y);
+void DrawWarCry(CSpell& s, int f) {
+    const int x = EnemyTargetX(s);
+    const int y = EnemyTargetY(s);
+    DrawHeldVeil(s, f, 13, 128);
+    if (FromFrame(f, 30)) DrawRings109(s, f, x, y);
+    if (InWindow(f, 30, 60)) SpawnSpark109(s, f, x, y);
     if (FromFrame(f, 30)) {
-        RecordPool(*this, 0, 6, 50).ForEachLive([&](int, int32_t* r) {
+        RecordPool(s, 0, 6, 50).ForEachLive([&](int, int32_t* r) {
             BlendAdd(255 - 15 * r[0]);
-            DrawRisingStreak(*this, r[1], r[2], r[5], r[4], r[3], r[0], 1);
+            DrawRisingStreak(s, r[1], r[2], r[5], r[4], r[3], r[0], 1);
             ++r[0];
         });
         BlendNone();
     }
+}
+
+int CSpell109::Update(int f) {
+    DrawWarCry(*this, f);
     PlayCues(*this, f, kCues109);
     return LastFrame(f, kLastFrame);
 }

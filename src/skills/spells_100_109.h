@@ -12,3 +12,6 @@ DECLARE_ENEMY_SPELL(106, 120);  // a spinning ram and a spray of sparks
 DECLARE_ENEMY_SPELL(107, 90);   // eleven claw strikes
 DECLARE_ENEMY_SPELL(108, 110);  // a wing of flame over the party
 DECLARE_ENEMY_SPELL(109, 70);   // the caster's war cry
+
+// The veil, rings and rising sparks of 109 at the caster, without sound (126 plays them too).
+void DrawWarCry(CSpell& spell, int frame);

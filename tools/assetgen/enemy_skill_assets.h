@@ -17,6 +17,7 @@ enum class EnemyArtKind {
     kMurk = 1,   // a dark puff; its size follows the picture number in the path (a growing sequence)
     kLeaf = 2,   // a leaf with its stem at the top-left corner, where the skills pivot it
     kIceStrip = 3,  // a sheet of ice splinters side by side, cut into pieces by the skills
+    kPetal = 4,     // a petal; a strip of them turns a little further in each cell
 };
 inline constexpr int EnemyArt(EnemyArtKind kind, int colour) {
     return static_cast<int>(kind) * 10 + colour;
@@ -28,6 +29,7 @@ struct EnemySkillArtRow {
     int height;
     Look look;
     int variant;
+    int across = 1;  // cells side by side (width is the whole strip's)
 };
 
 inline constexpr EnemySkillArtRow kEnemySkillArtRows[] = {
@@ -72,6 +74,19 @@ inline constexpr EnemySkillArtRow kEnemySkillArtRows[] = {
     {"img/Spell_Spell36_Graph1.png", 280, 76, Look::kEnemySkillArt, EnemyArt(EnemyArtKind::kIceStrip, 2)},
     {"img/Spell_Spell21_Graph5.png", 128, 128, Look::kSkillArt, SkillArt(ArtKind::kBall, 1)},
     {"img/Spell_Spell38_Graph0.png", 64, 64, Look::kEnemySkillArt, EnemyArt(EnemyArtKind::kFrost, 6)},
+    // 120 to 129.
+    {"img/Spell_Spell47_Graph1.png", 128, 16, Look::kSkillArt, SkillArt(ArtKind::kRay, 7)},
+    {"img/Spell_Spell47_Graph3.png", 160, 160, Look::kSkillArt, SkillArt(ArtKind::kFloorCircle, 7)},
+    {"img/Spell_Spell48_Graph1.png", 64, 64, Look::kSkillArt, SkillArt(ArtKind::kHalo, 0)},
+    {"img/Spell_Spell49_Graph3.png", 240, 40, Look::kEnemySkillArt, EnemyArt(EnemyArtKind::kPetal, 4), 6},
+    {"img/Spell_Spell49_Graph11.png", 128, 128, Look::kSkillArt, SkillArt(ArtKind::kHalo, 4)},
+    {"img/Spell_Spell49_Graph12.png", 64, 8, Look::kSkillArt, SkillArt(ArtKind::kRay, 4)},
+    {"img/Spell_Spell125_Graph0.png", 160, 160, Look::kSkillArt, SkillArt(ArtKind::kFloorCircle, 6)},
+    {"img/Spell_Spell125_Graph1.png", 32, 32, Look::kSkillArt, SkillArt(ArtKind::kSpark, 6)},
+    {"img/Spell_Spell74_Graph0.png", 160, 48, Look::kSkillArt, SkillArt(ArtKind::kSpear, 7)},
+    {"img/Spell_Spell74_Graph4.png", 128, 24, Look::kSkillArt, SkillArt(ArtKind::kRay, 7)},
+    {"img/Spell_Spell74_Graph3.png", 128, 128, Look::kSkillArt, SkillArt(ArtKind::kFlare, 7)},
+    {"img/Spell_Spell68_Graph1.png", 128, 128, Look::kSkillArt, SkillArt(ArtKind::kBlade, 0)},
 };
 
 inline const SkillSoundRow kEnemySkillSoundRows[] = {
@@ -91,12 +106,16 @@ inline const SkillSoundRow kEnemySkillSoundRows[] = {
     {"wav/Kestrune-マジカル26.wav", Voice::kMagic, 1}, {"wav/tm2r_bom34.wav", Voice::kBlast, 1},
     {"wav/tm2_hit003.wav", Voice::kHit, 0},       {"wav/water02.wav", Voice::kMagic, 2},
     {"wav/風.wav", Voice::kSlash, 0},             {"wav/freeze01.wav", Voice::kMagic, 1},
+    {"wav/Kestrune-属性-水07.wav", Voice::kMagic, 2}, {"wav/風00.wav", Voice::kSlash, 1},
+    {"wav/tm2_gun002.wav", Voice::kBlast, 0},     {"wav/freeze07.wav", Voice::kMagic, 3},
+    {"wav/freeze06.wav", Voice::kMagic, 2},       {"wav/fire02.wav", Voice::kBlast, 1},
+    {"wav/crash17.wav", Voice::kBlast, 0},
 };
 
 inline void AppendEnemySkillImages(std::vector<ImageAsset>& rows) {
     for (const EnemySkillArtRow& r : kEnemySkillArtRows) {
         const bool listed = std::any_of(rows.begin(), rows.end(), [&](const ImageAsset& a) { return a.path == r.path; });
-        if (!listed) rows.push_back({r.path, r.width, r.height, 1, 1, r.look, r.variant});
+        if (!listed) rows.push_back({r.path, r.width / r.across, r.height, r.across, 1, r.look, r.variant});
     }
 }
 

@@ -78,6 +78,20 @@ void IceStrip(Canvas& c, float w, float h, const Color& hue) {
     }
 }
 
+// A petal in the cell at x0, turned by `turn` of a full circle.
+void Petal(Canvas& c, float x0, float w, float h, float turn, const Color& hue) {
+    const float cx = x0 + w * 0.5f, cy = h * 0.5f, r = std::min(w, h) * 0.45f;
+    const float a = turn * kTau;
+    std::vector<Point> p;
+    for (int k = 0; k < 24; ++k) {
+        const float t = k * kTau / 24;
+        const float px = std::cos(t) * r, py = std::sin(t) * r * 0.45f;
+        p.push_back({cx + px * std::cos(a) - py * std::sin(a), cy + px * std::sin(a) + py * std::cos(a)});
+    }
+    c.FillPolygon(p, WithAlpha(Mix(hue, Hex(0xff6f91), 0.85f), 0.95f));
+    c.FillCircle(cx, cy, r * 0.12f, palette::kBone);
+}
+
 }  // namespace
 
 void PaintEnemySkillArt(const ImageAsset& asset, Canvas& canvas) {
@@ -97,6 +111,9 @@ void PaintEnemySkillArt(const ImageAsset& asset, Canvas& canvas) {
             return;
         case 3:
             IceStrip(canvas, w, h, hue);
+            return;
+        case 4:
+            for (int cell = 0; cell < asset.across; ++cell) Petal(canvas, cell * w, w, h, cell / 6.0f, hue);
             return;
         default:
             canvas.Clear(Hex(0xff00ff));
