@@ -74,3 +74,13 @@ void DrawStreaks(CSpell& spell, const StreakPools& streaks);
 // hitBurst with its two spins of graph A turned by angleA and angleB instead of +-0.1 age.
 void DrawTurnedHitBurst(const CSpell& spell, int x, int y, int age, double angleA, double angleB, int graphA,
                         int graphB);
+
+// ---- Battle state the enemies' skills change ----
+// The member in front slot `slot` loses `amount` SP, not below 0. An empty slot (255), a slot outside
+// 0..3 or a roster index without a record changes nothing.
+void DrainFrontMemberSp(const CSpell& spell, int slot, int amount);
+// Puts a new enemy of `enemyId` into enemy slot `slot` (1..3 or 0) centred on (x, y). The newcomer
+// starts clean: gauge 0, no ailments, no modifiers, whatever the enemy that stood there before left.
+void SummonEnemy(const CSpell& spell, int slot, int enemyId, int x, int y);
+// True when enemy slot 0..3 holds no enemy.
+bool EnemySlotEmpty(const CSpell& spell, int slot);

@@ -18,6 +18,7 @@ constexpr EnemySkillNameRow kEnemySkillNames[] = {
     {120, "Ring of Cuts"},   {121, "Gale Reaver"},     {122, "Bramble Bloom"}, {123, "Stone Stance"},
     {124, "Chill Vortex"},   {125, "Binding Chime"},   {126, "Rallying Howl"}, {127, "Twin Fangs"},
     {128, "Diving Strike"},  {129, "Ember Vortex"},
+    {143, "Soul Siphon"},    {191, "Call of the Deep"},
 };
 
 }  // namespace

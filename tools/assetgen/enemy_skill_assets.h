@@ -87,6 +87,9 @@ inline constexpr EnemySkillArtRow kEnemySkillArtRows[] = {
     {"img/Spell_Spell74_Graph4.png", 128, 24, Look::kSkillArt, SkillArt(ArtKind::kRay, 7)},
     {"img/Spell_Spell74_Graph3.png", 128, 128, Look::kSkillArt, SkillArt(ArtKind::kFlare, 7)},
     {"img/Spell_Spell68_Graph1.png", 128, 128, Look::kSkillArt, SkillArt(ArtKind::kBlade, 0)},
+    // 143 and 191.
+    {"img/Spell_Spell143_Graph0.png", 128, 128, Look::kSkillArt, SkillArt(ArtKind::kSwirl, 5)},
+    {"img/Spell_Spell69_Graph1.png", 32, 32, Look::kSkillArt, SkillArt(ArtKind::kBall, 6)},
 };
 
 inline const SkillSoundRow kEnemySkillSoundRows[] = {
@@ -110,6 +113,8 @@ inline const SkillSoundRow kEnemySkillSoundRows[] = {
     {"wav/tm2_gun002.wav", Voice::kBlast, 0},     {"wav/freeze07.wav", Voice::kMagic, 3},
     {"wav/freeze06.wav", Voice::kMagic, 2},       {"wav/fire02.wav", Voice::kBlast, 1},
     {"wav/crash17.wav", Voice::kBlast, 0},
+    {"wav/tm2_power001.wav", Voice::kMagic, 5},  {"wav/Kestrune-マジカル12.wav", Voice::kMagic, 4},
+    {"wav/power03.wav", Voice::kMagic, 1},       {"wav/power09.wav", Voice::kRumble, 0},
 };
 
 inline void AppendEnemySkillImages(std::vector<ImageAsset>& rows) {
