@@ -18,7 +18,10 @@ constexpr EnemySkillNameRow kEnemySkillNames[] = {
     {120, "Ring of Cuts"},   {121, "Gale Reaver"},     {122, "Bramble Bloom"}, {123, "Stone Stance"},
     {124, "Chill Vortex"},   {125, "Binding Chime"},   {126, "Rallying Howl"}, {127, "Twin Fangs"},
     {128, "Diving Strike"},  {129, "Ember Vortex"},
-    {143, "Soul Siphon"},    {191, "Call of the Deep"},
+    {130, "Shell Guard"},    {131, "Tide Wall"},       {132, "Sweeping Gust"}, {133, "Star Rend"},
+    {134, "Twin Gates"},     {135, "Falling Stars"},   {136, "Collapsing Rings"}, {137, "Shard Blade"},
+    {138, "Numbing Motes"},  {139, "Silent Seal"},     {140, "Fire Procession"}, {141, "Fourfold Slash"},
+    {142, "Rising Flames"},  {143, "Soul Siphon"},     {191, "Call of the Deep"},
 };
 
 }  // namespace

@@ -1,11 +1,12 @@
-// Skills 140 to 149. 143 drains a member's SP on its last frame; the others are not written yet and
-// the factory stands in for them.
+// Skills 140 to 149. 140 to 142 are fire and slashes; 143 drains a member's SP on its last frame; the
+// others are not written yet and the factory stands in for them.
 #include "battle/battle.h"
 #include "battle/enemy_spell_frame.h"
 #include "party/chara.h"
 #include "platform/platform.h"
 #include "skills/enemy_spells.h"
 #include "skills/spell_groups.h"
+#include "skills/spells_130_142.h"
 
 DECLARE_ENEMY_SPELL(143, 90);  // a spirit drain on one member
 
@@ -22,6 +23,33 @@ constexpr SpellParams kRow143 = {.targetSide = SpellSide::opponents,
                                  .paralysis = 30,
                                  .element = kElementSpirit,
                                  .gaugeAfter = 5000};
+constexpr SpellParams kRow140 = {.targetSide = SpellSide::opponents,
+                                 .scope = SpellScope::allWithFalloff,
+                                 .magRate = 100,
+                                 .mndRate = 50,
+                                 .attackScale = 100,
+                                 .damageScale = 150,
+                                 .hitValue = 9999999,
+                                 .element = kElementHeat,
+                                 .gaugeAfter = 3500};
+constexpr SpellParams kRow141 = {.targetSide = SpellSide::opponents,
+                                 .scope = SpellScope::single,
+                                 .magRate = 130,
+                                 .mndRate = 50,
+                                 .attackScale = 100,
+                                 .damageScale = 100,
+                                 .hitValue = 9999999,
+                                 .element = kElementNature,
+                                 .gaugeAfter = 4500};
+constexpr SpellParams kRow142 = {.targetSide = SpellSide::opponents,
+                                 .scope = SpellScope::allWithFalloff,
+                                 .magRate = 100,
+                                 .mndRate = 75,
+                                 .attackScale = 100,
+                                 .damageScale = 175,
+                                 .hitValue = 9999999,
+                                 .element = kElementHeat,
+                                 .gaugeAfter = 4800};
 constexpr int kSpDrain143 = 60;
 constexpr SoundCue kCues143[] = {{30, 0}, {60, 1}, {60, 2}};
 
@@ -58,8 +86,198 @@ int CSpell143::Update(int f) {
     return LastFrame(f, kLastFrame);
 }
 
+
+// ---- 140: three chains of fire pillars ----
+
+CSpell140::CSpell140(CBattle* battle) {
+    SetUpEnemySpell(*this, battle, 140, kRow140);
+    LoadSpellGraphs(*this, {"img/Spell_Spell140_Graph0.png", "img/Spell_Spell26_Graph1.png",
+                            "img/Spell_Spell130_Graph1.png"});
+    LoadSpellSounds(*this, {"wav/Kestrune-属性-炎05.wav", "wav/fire02.wav", "wav/Kestrune-属性-炎08.wav", "wav/bom36.wav"});
+}
+
+namespace {
+
+// Chains start at their frame in their own stretch of the pool: (record, frame, y, limit).
+struct Chain140 {
+    int record, frame, y, limit;
+};
+constexpr Chain140 kChains140[3] = {{0, 30, 406, 12}, {300, 40, 370, 10}, {600, 52, 440, 16}};
+// Rings of g2: from `first` for 40 frames; growing ones fade in (add 30 t), shrinking ones fade out.
+struct Ring140 {
+    int first, x, y;
+    bool fadeIn;
+};
+constexpr Ring140 kRings140[6] = {{30, 300, 340, true},  {40, 80, 420, false}, {50, 120, 450, true},
+                                  {60, 400, 380, false}, {70, 340, 400, true}, {80, 510, 380, false}};
+constexpr SoundCue kCues140[] = {{30, 0}, {30, 1}, {30, 2}, {30, 3}, {40, 2}, {40, 3},
+                                 {52, 2}, {50, 3}, {60, 3}, {70, 3}, {80, 3}};
+
+void DrawPillars140(CSpell& s) {
+    const RecordPool pillars(s, 0, 4, 1000);
+    pillars.ForEachLive([&](int i, int32_t* r) {
+        const int age = r[0];
+        const int limit = r[3];
+        if (age >= limit + 6) return;
+        BlendAdd(age < limit ? 255 : 255 - 40 * (age - limit));
+        StretchDraw(s, r[1] - 2 * age - 20, r[2] - 10 * age, r[1] + 2 * age + 20, r[2] + age, 0);
+        BlendAdd(240 - 20 * age);
+        SpinDraw(s, r[1], r[2], 1.2 + 0.3 * age, 0.0, 1);
+        BlendNone();
+        ++r[0];
+        if (r[0] == 5) {  // the next pillar of the chain rises 38 px further right, a frame longer-lived
+            if (int32_t* next = pillars.At(i + 1)) {
+                next[0] = 1;
+                next[1] = r[1] + 38;
+                next[2] = r[2];
+                next[3] = limit + 1;
+            }
+        }
+    });
+}
+
+}  // namespace
+
+int CSpell140::Update(int f) {
+    DrawVeil(*this, f, kLastFrame - 10);
+    for (const Chain140& c : kChains140) {
+        if (f != c.frame) continue;
+        int32_t* r = RecordPool(*this, 0, 4, 1000).At(c.record);
+        r[0] = 1;
+        r[1] = 60;
+        r[2] = c.y;
+        r[3] = c.limit;
+    }
+    DrawPillars140(*this);
+    for (const Ring140& ring : kRings140) {
+        if (!InWindow(f, ring.first, ring.first + 39)) continue;
+        const int t = f - ring.first;
+        BlendAdd(ring.fadeIn ? 30 * t : 600 - 15 * t);
+        SpinDraw(*this, ring.x, ring.y, (ring.fadeIn ? 3 : 0.1) - 0.07 * t, 0.1 * f, 2);
+        BlendNone();
+    }
+    PlayCues(*this, f, kCues140);
+    BlendNone();
+    return LastFrame(f, kLastFrame);
+}
+
+// ---- 141: four slashes across one member ----
+
+CSpell141::CSpell141(CBattle* battle) {
+    SetUpEnemySpell(*this, battle, 141, kRow141);
+    LoadSpellGraphs(*this, {"img/Spell_Spell141_Graph0.png", "img/Spell_Spell74_Graph2.png",
+                            "img/Spell_Spell141_Graph2.png"});
+    LoadSpellSounds(*this, {"wav/Kestrune-マジカル14.wav", "wav/swing02.wav", "wav/swing04.wav", "wav/swing08.wav"});
+}
+
+namespace {
+
+struct Slash141 {
+    int start, dx, y;
+    double angle;
+};
+constexpr Slash141 kSlashes141[4] = {{30, 252, 0, 0.10466666666666669},
+                                     {36, 282, 480, -0.43611111111111117},
+                                     {42, 292, 0, 0.2616666666666667},
+                                     {48, 216, 480, -0.06977777777777779}};
+constexpr int kImpacts141[4] = {35, 39, 47, 51};
+constexpr BurstSteps kSteps141 = {0.12, 0.15, 0.24};
+constexpr SoundCue kCues141[] = {{30, 0}, {35, 1}, {35, 2}, {35, 3}, {39, 1}, {39, 2}, {39, 3},
+                                 {47, 1}, {47, 2}, {47, 3}, {51, 1}, {51, 2}, {51, 3}};
+
+}  // namespace
+
+int CSpell141::Update(int f) {
+    const int t = SpellTargetSlot(*this);
+    DrawVeil(*this, f, kLastFrame - 10);
+    if (FromFrame(f, 30)) {
+        BlendAdd(900 - 10 * f);
+        for (const Slash141& sl : kSlashes141) {
+            if (!FromFrame(f, sl.start)) continue;
+            const double scale = f <= sl.start + 9 ? 0.2 * (f - sl.start) : 2.0;
+            SpinDraw(*this, 114 * t + sl.dx, sl.y, scale, sl.angle, 0);
+        }
+    }
+    const RecordPool impacts(*this, 0, 3, 10);
+    for (int k = 0; k < 4; ++k) {
+        if (f != kImpacts141[k]) continue;
+        int32_t* r = impacts.At(k);
+        r[0] = 1;
+        const int right = PickRandom(50);
+        const int left = PickRandom(100);
+        r[1] = 242 + 114 * t + right - left;
+        const int down = PickRandom(50);
+        const int up = PickRandom(100);
+        r[2] = 406 + down - up;
+    }
+    impacts.ForEachLive([&](int, int32_t* r) {
+        DrawStepBurst(*this, r[1], r[2] + 8, r[0], kSteps141, 1, 2);
+        ++r[0];
+    });
+    PlayCues(*this, f, kCues141);
+    BlendNone();
+    return LastFrame(f, kLastFrame);
+}
+
+// ---- 142: flames rising around one member ----
+
+CSpell142::CSpell142(CBattle* battle) {
+    SetUpEnemySpell(*this, battle, 142, kRow142);
+    LoadSpellGraphs(*this, {"img/Spell_Spell142_Graph0.png", "img/Spell_Spell125_Graph1.png"});
+    LoadSpellSounds(*this, {"wav/Kestrune-マジカル15.wav", "wav/Kestrune-属性-炎06.wav"});
+}
+
+namespace {
+
+constexpr int kEmberBase142 = 100;
+
+void SpawnFlame142(CSpell& s, int c, int t) {
+    int32_t* flame = RecordPool(s, 0, 3, 10).At(c);
+    flame[0] = 1;
+    flame[1] = 302 + 114 * t - PickRandom(120);
+    flame[2] = 466 - PickRandom(120);
+    const RecordPool embers(s, kEmberBase142, 4, 500);
+    for (int k = 4 * c; k < 4 * c + 4; ++k) {
+        int32_t* e = embers.At(k);
+        e[0] = 1;
+        e[1] = flame[1] + 60 - PickRandom(120);
+        e[2] = flame[2] + 60 - PickRandom(120);
+        e[3] = 20 + PickRandom(12);
+    }
+}
+
+}  // namespace
+
+int CSpell142::Update(int f) {
+    DrawVeil(*this, f, kLastFrame - 10);
+    const bool flameFrame = EveryNth(f, 30, 80, 8);
+    if (flameFrame) SpawnFlame142(*this, (f - 30) / 8, SpellTargetSlot(*this));
+    RecordPool(*this, 0, 3, 10).ForEachLive([&](int, int32_t* r) {
+        const int age = r[0];
+        if (age > 30) return;
+        BlendAdd(age < 16 ? 15 * age : 480 - 15 * age);
+        StretchDraw(*this, r[1] - age - 10, r[2] - 5 * age - 50, r[1] + age + 10, r[2], 0);
+        SpinDraw(*this, r[1], r[2] - 70 - 2 * age, 1 + 0.04 * age, 0.0, 0);
+        ++r[0];
+    });
+    RecordPool(*this, kEmberBase142, 4, 500).ForEachLive([&](int, int32_t* r) {
+        const int age = r[0];
+        if (age >= r[3]) return;
+        BlendAdd(age < 17 ? 6 * age : 196 - 6 * age);
+        SpinDraw(*this, r[1], r[2] - age, 0.4 + 0.06 * age, 0.0, 1);
+        ++r[0];
+    });
+    if (f == 30) PlayCue(*this, 0);
+    if (flameFrame) PlayCue(*this, 1);
+    BlendNone();
+    return LastFrame(f, kLastFrame);
+}
+
 CSpell* MakeSpells140To149(int id, CBattle* battle) {
     switch (id) {
+        case 140: return new CSpell140(battle);
+        case 141: return new CSpell141(battle);
+        case 142: return new CSpell142(battle);
         case 143: return new CSpell143(battle);
         default: return nullptr;
     }
