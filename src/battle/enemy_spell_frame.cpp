@@ -51,23 +51,57 @@ void DrawShards(CSpell& spell, int base, int poolSize, double scale, double angl
     });
 }
 
-void SpawnMist(CSpell& spell, int base, int poolSize, int perFrame) {
+void SpawnMist(CSpell& spell, int base, int poolSize, int perFrame, const MistArea& area) {
     const RecordPool pool(spell, base, 4, poolSize);
     for (int k = 0; k < perFrame; ++k) {
         int32_t* r = pool.SpawnLowestFree();
         if (r == nullptr) return;
         r[1] = PickRandom(1) == 1 ? 1 : 0;
-        r[2] = 40 + PickRandom(560);
+        r[2] = area.xBase + PickRandom(area.xRange);
         r[3] = 320 + PickRandom(140);
     }
 }
 
-void DrawMist(CSpell& spell, int base, int poolSize, int graphIndex) {
-    RecordPool(spell, base, 4, poolSize).ForEachLive([&](int, int32_t* r) {
-        if (r[0] >= 60) return;
-        BlendAdd(r[0] < 30 ? 3 * r[0] : 180 - 3 * r[0]);
+void DrawMist(CSpell& spell, int base, int walked, int graphIndex, int life, int rate) {
+    RecordPool(spell, base, 4, walked).ForEachLive([&](int, int32_t* r) {
+        if (r[0] >= life) return;
+        BlendAdd(r[0] < life / 2 ? rate * r[0] : rate * life - rate * r[0]);
         SpinDraw(spell, r[2], r[3], 2.0, 0.0, graphIndex);
         r[2] += r[1] == 1 ? -2 : 2;
+        ++r[0];
+    });
+}
+
+void SpawnTwinkle(CSpell& spell, int base, int poolSize, int index, const MistArea& area) {
+    int32_t* r = RecordPool(spell, base, 4, poolSize).At(index);
+    if (r == nullptr) return;
+    r[0] = 1;
+    r[1] = area.xBase + PickRandom(area.xRange);
+    r[2] = 320 + PickRandom(140);
+    r[3] = PickRandom(359);
+}
+
+void DrawTwinkles(CSpell& spell, int base, int poolSize, int graphIndex) {
+    RecordPool(spell, base, 4, poolSize).ForEachLive([&](int, int32_t* r) {
+        if (r[0] > 10) return;
+        BlendAdd(255 - 20 * r[0]);
+        SpinDraw(spell, r[1], r[2], 0.1 + 0.05 * r[0], DegreeAngle(r[3]), graphIndex);
+        BlendNone();
+        ++r[0];
+    });
+}
+
+void DrawCentreSwirl(CSpell& spell, int frame, int every, int graphIndex) {
+    const RecordPool swirl(spell, 0, 2, 50);
+    if (EveryNth(frame, 30, 90, every)) {
+        int32_t* r = swirl.At((frame - 30) / 2);
+        r[0] = 1;
+        r[1] = PickRandom(359);
+    }
+    swirl.ForEachLive([&](int, int32_t* r) {
+        if (r[0] > 40) return;
+        BlendAdd(255 - 8 * r[0]);
+        SpinDraw(spell, 320, 240, 0.5 * r[0], r[1], graphIndex);
         ++r[0];
     });
 }

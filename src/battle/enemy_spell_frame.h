@@ -48,11 +48,26 @@ void SpawnShards(CSpell& spell, int base, int poolSize, int first, int count, in
 void DrawShards(CSpell& spell, int base, int poolSize, double scale, double angle, double agedAngle);
 
 // Drifting mist: records of 4 ints (age, dir, x, y). `perFrame` spawns into the lowest free records:
-// dir = 1 when PickRandom(1) is 1 else 0, x = 40 + PickRandom(560), y = 320 + PickRandom(140).
-void SpawnMist(CSpell& spell, int base, int poolSize, int perFrame);
-// Each record with 0 < age < 60: add 3 age rising to age 29, then 180 - 3 age; spin at scale 2 of
-// `graphIndex`; 2 px left (dir 1) or right; age + 1.
-void DrawMist(CSpell& spell, int base, int poolSize, int graphIndex);
+// dir = 1 when PickRandom(1) is 1 else 0, x = xBase + PickRandom(xRange), y = 320 + PickRandom(140).
+struct MistArea {
+    int xBase = 40;
+    int xRange = 560;
+};
+void SpawnMist(CSpell& spell, int base, int poolSize, int perFrame, const MistArea& area = {});
+// Each of the first `walked` records with 0 < age < life: add rate x age in the first half of its life,
+// then rate x (life - age); spin at scale 2 of `graphIndex`; 2 px left (dir 1) or right; age + 1.
+void DrawMist(CSpell& spell, int base, int walked, int graphIndex, int life = 60, int rate = 3);
+
+// Twinkles: records of 4 ints (age, x, y, deg); record `index` := (1, xBase + PickRandom(xRange),
+// 320 + PickRandom(140), PickRandom(359)). Drawn for ages 1..10: add 255 - 20 age, spin at
+// 0.1 + 0.05 age turned deg degrees, plain 0, age + 1.
+void SpawnTwinkle(CSpell& spell, int base, int poolSize, int index, const MistArea& area);
+void DrawTwinkles(CSpell& spell, int base, int poolSize, int graphIndex);
+
+// The centre swirl: records of 2 ints (age, angle) from work[0]; on the frames 30..90 that are a
+// multiple of `every` from 30, record (f - 30) / 2 := (1, PickRandom(359)), the angle used as radians;
+// each record of age 1..40: add 255 - 8 age, spin at (320, 240) scaled 0.5 age, age + 1.
+void DrawCentreSwirl(CSpell& spell, int frame, int every, int graphIndex);
 
 // Streaks sweeping left to right in two pools, spawned one frame at a time: pool A of 6-int records
 // (age, x, y, vx, len, h) at work[0], record `index` := (1, -100, yBase + PickRandom(yRange),

@@ -442,23 +442,6 @@ int CSpell123::Update(int f) {
 
 namespace {
 
-// The swirl of 124 and 129: on the even frames 30..90 record (f - 30) / 2 of a pool of (age, angle)
-// gets an angle of PickRandom(359) radians; each live record of age up to 40 spins at the centre.
-void DrawVortex(CSpell& s, int f) {
-    const RecordPool swirl(s, 0, 2, 50);
-    if (EveryNth(f, 30, 90, 2)) {
-        int32_t* r = swirl.At((f - 30) / 2);
-        r[0] = 1;
-        r[1] = PickRandom(359);
-    }
-    swirl.ForEachLive([&](int, int32_t* r) {
-        if (r[0] > 40) return;
-        BlendAdd(255 - 8 * r[0]);
-        SpinDraw(s, 320, 240, 0.5 * r[0], r[1], 0);
-        ++r[0];
-    });
-}
-
 constexpr SoundCue kCuesVortex[] = {{30, 0}, {30, 1}};
 
 }  // namespace
@@ -472,7 +455,7 @@ CSpell124::CSpell124(CBattle* battle) {
 int CSpell124::Update(int f) {
     DrawVeil(*this, f, kLastFrame - 10);
     if (FromFrame(f, 30)) DrawTintedLayer(*this, kBlendAdd, VeilAlpha(f, kLastFrame - 10), 0, 0, 255);
-    DrawVortex(*this, f);
+    DrawCentreSwirl(*this, f, 2, 0);
     PlayCues(*this, f, kCuesVortex);
     BlendNone();
     return LastFrame(f, kLastFrame);
@@ -486,7 +469,7 @@ CSpell129::CSpell129(CBattle* battle) {
 
 int CSpell129::Update(int f) {
     if (FromFrame(f, 30)) DrawTintedLayer(*this, kBlendAdd, VeilAlpha(f, kLastFrame - 10), 255, 0, 0);
-    DrawVortex(*this, f);
+    DrawCentreSwirl(*this, f, 2, 0);
     PlayCues(*this, f, kCuesVortex);
     BlendNone();
     return LastFrame(f, kLastFrame);

@@ -576,21 +576,8 @@ int CSpell138::Update(int f) {
     DrawVeil(*this, f, kLastFrame - 10);
     if (InWindow(f, 30, 79)) SpawnMist(*this, 0, 1000, 3);
     DrawMist(*this, 0, 1000, 0);
-    const RecordPool sparks(*this, kSparkBase138, 4, 200);
-    if (InWindow(f, 30, 118) && f % 3 == 0) {
-        int32_t* r = sparks.At(f - 30);
-        r[0] = 1;
-        r[1] = 40 + PickRandom(560);
-        r[2] = 320 + PickRandom(140);
-        r[3] = PickRandom(359);
-    }
-    sparks.ForEachLive([&](int, int32_t* r) {
-        if (r[0] > 10) return;
-        BlendAdd(255 - 20 * r[0]);
-        SpinDraw(*this, r[1], r[2], 0.1 + 0.05 * r[0], DegreeAngle(r[3]), 1);
-        BlendNone();
-        ++r[0];
-    });
+    if (InWindow(f, 30, 118) && f % 3 == 0) SpawnTwinkle(*this, kSparkBase138, 200, f - 30, {});
+    DrawTwinkles(*this, kSparkBase138, 200, 1);
     PlayCues(*this, f, kCues138);
     BlendNone();
     return LastFrame(f, kLastFrame);
