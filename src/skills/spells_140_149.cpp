@@ -1,5 +1,7 @@
 // Skills 140 to 149. 140 to 142 are fire and slashes; 143 drains a member's SP on its last frame; the
 // others are not written yet and the factory stands in for them.
+#include <cmath>
+
 #include "battle/battle.h"
 #include "battle/enemy_spell_frame.h"
 #include "party/chara.h"
@@ -7,8 +9,13 @@
 #include "skills/enemy_spells.h"
 #include "skills/spell_groups.h"
 #include "skills/spells_130_142.h"
+#include "skills/spells_140_159.h"
 
-DECLARE_ENEMY_SPELL(143, 90);  // a spirit drain on one member
+DECLARE_ENEMY_SPELL(143, 90);   // a spirit drain on one member
+DECLARE_ENEMY_SPELL(144, 110);  // a red wash and a swirl of fire
+DECLARE_ENEMY_SPELL(145, 110);  // paralysing motes on one member
+DECLARE_ENEMY_SPELL(146, 120);  // a falling orb bursting over a position
+DECLARE_ENEMY_SPELL(149, 120);  // the same orb with a wider burst
 
 namespace {
 
@@ -50,6 +57,37 @@ constexpr SpellParams kRow142 = {.targetSide = SpellSide::opponents,
                                  .hitValue = 9999999,
                                  .element = kElementHeat,
                                  .gaugeAfter = 4800};
+constexpr SpellParams kRow144 = {.targetSide = SpellSide::opponents,
+                                 .scope = SpellScope::all,
+                                 .magRate = 100,
+                                 .mndRate = 50,
+                                 .attackScale = 100,
+                                 .damageScale = 175,
+                                 .hitValue = 999999,
+                                 .element = kElementHeat,
+                                 .gaugeAfter = 3000};
+constexpr SpellParams kRow145 = {.targetSide = SpellSide::opponents,
+                                 .scope = SpellScope::single,
+                                 .hitValue = 9999999,
+                                 .hasAfterEffects = 1,
+                                 .paralysis = 250,
+                                 .gaugeAfter = 4500};
+constexpr SpellParams kRow146 = {.targetSide = SpellSide::opponents,
+                                 .scope = SpellScope::single,
+                                 .magRate = 100,
+                                 .defRate = 70,
+                                 .attackScale = 100,
+                                 .damageScale = 150,
+                                 .hitValue = 999999,
+                                 .gaugeAfter = 4500};
+constexpr SpellParams kRow149 = {.targetSide = SpellSide::opponents,
+                                 .scope = SpellScope::single,
+                                 .magRate = 150,
+                                 .defRate = 70,
+                                 .attackScale = 100,
+                                 .damageScale = 150,
+                                 .hitValue = 999999,
+                                 .gaugeAfter = 3000};
 constexpr int kSpDrain143 = 60;
 constexpr SoundCue kCues143[] = {{30, 0}, {60, 1}, {60, 2}};
 
@@ -273,12 +311,142 @@ int CSpell142::Update(int f) {
     return LastFrame(f, kLastFrame);
 }
 
+// ---- 144: a red wash and a swirl of fire ----
+
+CSpell144::CSpell144(CBattle* battle) {
+    SetUpEnemySpell(*this, battle, 144, kRow144);
+    LoadSpellGraphs(*this, {"img/Spell_Spell144_Graph1.png", "img/Spell_Spell144_Graph1.png"});
+    LoadSpellSounds(*this, {"wav/風04.wav", "wav/Kestrune-マジカル13.wav", "wav/Kestrune-属性-水09.wav", "wav/fire02.wav",
+                            "wav/mecha08.wav"});
+}
+
+int CSpell144::Update(int f) {
+    return DrawTintedSwirl(*this, f, {.r = 255, .g = 0, .b = 0, .every = 3, .sounds = 5}, kLastFrame);
+}
+
+// ---- 145: paralysing motes on one member ----
+
+CSpell145::CSpell145(CBattle* battle) {
+    SetUpEnemySpell(*this, battle, 145, kRow145);
+    LoadSpellGraphs(*this, {"img/Spell_Spell113_Graph0.png", "img/Spell_Spell77_Graph3.png"});
+    LoadSpellSounds(*this, {"wav/Kestrune-属性-闇01.wav", "wav/noise19.wav"});
+}
+
+int CSpell145::Update(int f) {
+    const MistArea area = {.xBase = 212 + 114 * SpellTargetSlot(*this), .xRange = 60};
+    DrawVeil(*this, f, kLastFrame - 10);
+    if (InWindow(f, 30, 69)) SpawnMist(*this, 0, 1000, 1, area);
+    DrawMist(*this, 0, 300, 0, 40, 5);  // only the first 300 records are walked; 40 spawns never reach them
+    if (InWindow(f, 30, 100) && f % 3 == 0) SpawnTwinkle(*this, 5000, 200, f - 30, area);
+    DrawTwinkles(*this, 5000, 200, 1);
+    if (f == 30) {
+        PlayCue(*this, 0);
+        PlayCue(*this, 1);
+    }
+    BlendNone();
+    return LastFrame(f, kLastFrame);
+}
+
+// ---- 146 and 149: a falling orb bursting over a position ----
+
+namespace {
+
+// Both aim at the enemy position whose slot number is the target's front slot, whoever stands there.
+void DrawFallingOrb(const CSpell& s, int f, int ex, int ey) {
+    if (!InWindow(f, 30, 69)) return;
+    const int y = (ey - 220) + static_cast<int>(std::pow(2.0, (f - 30) / 5.0));
+    SpinDraw(s, ex, y, 2.0 - 0.04 * (f - 30), 0.14 * f, 0);
+}
+
+void DrawOrbBurst(const CSpell& s, int b, int ex, int ey, bool wide) {
+    BlendAdd(255 - 8 * b);
+    SpinDraw(s, ex, ey + 40, 2 + 0.1 * b, 0.0, 2);
+    BlendAdd(255 - 10 * b);
+    SpinDraw(s, ex, ey + 40, 2 + 0.2 * b, 0.0, 2);
+    if (wide) {
+        BlendAdd(500 - 50 * b);
+        SpinDraw(s, ex, ey + 40, 2 + 2 * b, 0.0, 2);
+        BlendAdd(500 - 50 * b);
+        SpinDraw(s, ex, ey + 40, 2 + 2.5 * b, 0.0, 2);
+    }
+    BlendAdd(255 - 7 * b);
+    StretchDraw(s, ex - 90, ey - 320 - 40 * b, ex + 90, ey + 120, 3);
+    if (wide) {
+        BlendAdd(255 - 7 * b);
+        StretchDraw(s, ex + 90, ey - 320 - 60 * b, ex - 90, ey + 120, 3);  // corners swapped: mirrored
+    }
+    BlendAdd(500 - 12 * b);
+    SpinDraw(s, ex, ey, 0.8 + 0.03 * b, 0.0, 1);
+}
+
+void DrawOrbRays149(const CSpell& s, int b, int ex, int ey) {
+    const double first[4] = {1 + 0.02 * b, 0.01 * b - 1, 1.4 + 0.004 * b, -1.5 - 0.003 * b};
+    const double second[4] = {1.6 - 0.012 * b, -0.4 - 0.01 * b, 2 - 0.016 * b, 0.01 * b - 0.6};
+    BlendAdd(300 - 12 * b);
+    for (double a : first) SpinDraw(s, ex, ey, 1, a, 4);
+    BlendAdd(300 - 16 * b);
+    for (double a : second) SpinDraw(s, ex, ey, 1, a, 4);
+}
+
+constexpr SoundCue kCues146[] = {{30, 0}, {30, 1}, {30, 2}, {70, 3}};
+constexpr SoundCue kCues149[] = {{30, 0}, {30, 1}, {30, 2}, {70, 3}, {70, 4}};
+
+}  // namespace
+
+CSpell146::CSpell146(CBattle* battle) {
+    SetUpEnemySpell(*this, battle, 146, kRow146);
+    LoadSpellGraphs(*this, {"img/Spell_Spell51_Graph0.png", "img/Spell_Spell51_Graph1.png",
+                            "img/Spell_Spell25_Graph1.png", "img/Spell_Spell22_Graph2.png", "img/Spell_Spell9_Graph4.png"});
+    LoadSpellSounds(*this, {"wav/warp02.wav", "wav/power36.wav", "wav/Kestrune-マジカル14.wav", "wav/tm2r_bom34.wav"});
+}
+
+int CSpell146::Update(int f) {
+    const int t = SpellTargetSlot(*this);
+    const int ex = EnemySpotX(*this, t);
+    const int ey = EnemySpotY(*this, t);
+    DrawVeil(*this, f, kLastFrame - 10);
+    DrawFallingOrb(*this, f, ex, ey);
+    if (FromFrame(f, 70)) DrawOrbBurst(*this, f - 70, ex, ey, false);
+    if (InWindow(f, 70, 89)) WhiteFlash(*this, 100 - 10 * (f - 70));
+    PlayCues(*this, f, kCues146);
+    BlendNone();
+    return LastFrame(f, kLastFrame);
+}
+
+CSpell149::CSpell149(CBattle* battle) {
+    SetUpEnemySpell(*this, battle, 149, kRow149);
+    LoadSpellGraphs(*this, {"img/Spell_Spell51_Graph0.png", "img/Spell_Spell51_Graph1.png",
+                            "img/Spell_Spell25_Graph1.png", "img/Spell_Spell22_Graph2.png", "img/Spell_Spell9_Graph4.png"});
+    LoadSpellSounds(*this, {"wav/warp02.wav", "wav/power36.wav", "wav/Kestrune-マジカル14.wav", "wav/bom00.wav",
+                            "wav/Kestrune-属性-炎06.wav"});
+}
+
+int CSpell149::Update(int f) {
+    const int t = SpellTargetSlot(*this);
+    const int ex = EnemySpotX(*this, t);
+    const int ey = EnemySpotY(*this, t);
+    DrawVeil(*this, f, kLastFrame - 10);
+    DrawFallingOrb(*this, f, ex, ey);
+    if (FromFrame(f, 70)) {
+        DrawOrbBurst(*this, f - 70, ex, ey, true);
+        DrawOrbRays149(*this, f - 70, ex, ey);
+    }
+    if (InWindow(f, 70, 89)) WhiteFlash(*this, 200 - 10 * (f - 70));
+    PlayCues(*this, f, kCues149);
+    BlendNone();
+    return LastFrame(f, kLastFrame);
+}
+
 CSpell* MakeSpells140To149(int id, CBattle* battle) {
     switch (id) {
         case 140: return new CSpell140(battle);
         case 141: return new CSpell141(battle);
         case 142: return new CSpell142(battle);
         case 143: return new CSpell143(battle);
+        case 144: return new CSpell144(battle);
+        case 145: return new CSpell145(battle);
+        case 146: return new CSpell146(battle);
+        case 149: return new CSpell149(battle);
         default: return nullptr;
     }
 }

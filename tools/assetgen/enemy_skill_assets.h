@@ -104,7 +104,16 @@ inline constexpr EnemySkillArtRow kEnemySkillArtRows[] = {
     {"img/Spell_Spell141_Graph0.png", 256, 32, Look::kSkillArt, SkillArt(ArtKind::kRay, 4)},
     {"img/Spell_Spell141_Graph2.png", 64, 64, Look::kSkillArt, SkillArt(ArtKind::kHalo, 4)},
     {"img/Spell_Spell142_Graph0.png", 32, 64, Look::kSkillArt, SkillArt(ArtKind::kPillar, 1)},
-    // 143 and 191.
+    // 143 to 155.
+    {"img/Spell_Spell144_Graph1.png", 128, 128, Look::kSkillArt, SkillArt(ArtKind::kFlare, 1)},
+    {"img/Spell_Spell51_Graph0.png", 128, 128, Look::kSkillArt, SkillArt(ArtKind::kBall, 3)},
+    {"img/Spell_Spell51_Graph1.png", 128, 128, Look::kSkillArt, SkillArt(ArtKind::kFlare, 3)},
+    {"img/Spell_Spell22_Graph2.png", 64, 256, Look::kSkillArt, SkillArt(ArtKind::kPillar, 3)},
+    {"img/Spell_Spell9_Graph4.png", 160, 160, Look::kSkillArt, SkillArt(ArtKind::kShard, 3)},
+    {"img/Spell_Spell150_Graph0.png", 64, 64, Look::kEnemySkillArt, EnemyArt(EnemyArtKind::kMurk, 6)},
+    {"img/Spell_Spell5_Graph1.png", 400, 400, Look::kSkillArt, SkillArt(ArtKind::kFloorCircle, 0)},
+    {"img/Spell_Spell49_Graph2.png", 128, 128, Look::kSkillArt, SkillArt(ArtKind::kRing, 1)},
+    {"img/Spell_Spell155_Graph0.png", 128, 128, Look::kSkillArt, SkillArt(ArtKind::kRing, 6)},
     {"img/Spell_Spell143_Graph0.png", 128, 128, Look::kSkillArt, SkillArt(ArtKind::kSwirl, 5)},
     {"img/Spell_Spell69_Graph1.png", 32, 32, Look::kSkillArt, SkillArt(ArtKind::kBall, 6)},
 };
@@ -141,6 +150,9 @@ inline const SkillSoundRow kEnemySkillSoundRows[] = {
     {"wav/Kestrune-属性-炎05.wav", Voice::kBlast, 1}, {"wav/Kestrune-属性-炎08.wav", Voice::kBlast, 0},
     {"wav/swing02.wav", Voice::kSlash, 1},       {"wav/swing04.wav", Voice::kSlash, 2},
     {"wav/swing08.wav", Voice::kSlash, 3},       {"wav/tm2_sonic005.wav", Voice::kSlash, 5},
+    {"wav/Kestrune-属性-水09.wav", Voice::kMagic, 2}, {"wav/mecha08.wav", Voice::kRumble, 0},
+    {"wav/power36.wav", Voice::kMagic, 3},       {"wav/bom00.wav", Voice::kBlast, 1},
+    {"wav/noise20.wav", Voice::kRumble, 0},
 };
 
 inline void AppendEnemySkillImages(std::vector<ImageAsset>& rows) {
