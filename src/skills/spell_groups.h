@@ -7,16 +7,16 @@ class CSpell;
 
 using SpellGroupFn = CSpell* (*)(int id, CBattle* battle);
 
-CSpell* MakeSpells0To9(int id, CBattle* battle);      // 0..9, spells_0_9.cpp
-CSpell* MakeSpells10To19(int id, CBattle* battle);    // 10..19, spells_10_19.cpp
-CSpell* MakeSpells20To29(int id, CBattle* battle);    // 20..29, spells_20_29.cpp
-CSpell* MakeSpells30To39(int id, CBattle* battle);    // 30..39, spells_30_39.cpp
-CSpell* MakeSpells40To49(int id, CBattle* battle);    // 40..49, spells_40_49.cpp
-CSpell* MakeSpells50To59(int id, CBattle* battle);    // 50..59, spells_50_59.cpp
-CSpell* MakeSpells60To69(int id, CBattle* battle);    // 60..69, spells_60_69.cpp
-CSpell* MakeSpells70To79(int id, CBattle* battle);    // 70..79, spells_70_79.cpp
-CSpell* MakeSpells80To89(int id, CBattle* battle);    // 80..89, spells_80_89.cpp
-CSpell* MakeSpells90To99(int id, CBattle* battle);    // 90..99, spells_90_99.cpp
+CSpell* MakeSpells0To9(int id, CBattle* battle);  // 0..9, spells_0_9.cpp
+CSpell* MakeSpells10To19(int id, CBattle* battle);  // 10..19, spells_10_19.cpp
+CSpell* MakeSpells20To29(int id, CBattle* battle);  // 20..29, spells_20_29.cpp
+CSpell* MakeSpells30To39(int id, CBattle* battle);  // 30..39, spells_30_39.cpp
+CSpell* MakeSpells40To49(int id, CBattle* battle);  // 40..49, spells_40_49.cpp
+CSpell* MakeSpells50To59(int id, CBattle* battle);  // 50..59, spells_50_59.cpp
+CSpell* MakeSpells60To69(int id, CBattle* battle);  // 60..69, spells_60_69.cpp
+CSpell* MakeSpells70To79(int id, CBattle* battle);  // 70..79, spells_70_79.cpp
+CSpell* MakeSpells80To89(int id, CBattle* battle);  // 80..89, spells_80_89.cpp
+CSpell* MakeSpells90To99(int id, CBattle* battle);  // 90..99, spells_90_99.cpp
 CSpell* MakeSpells100To109(int id, CBattle* battle);  // 100..109, spells_100_109.cpp
 CSpell* MakeSpells110To119(int id, CBattle* battle);  // 110..119, spells_110_119.cpp
 CSpell* MakeSpells120To129(int id, CBattle* battle);  // 120..129, spells_120_129.cpp
@@ -62,20 +62,51 @@ struct SpellGroup {
 };
 
 inline constexpr SpellGroup kSpellGroups[] = {
-    {0, 9, MakeSpells0To9},         {10, 19, MakeSpells10To19},     {20, 29, MakeSpells20To29},
-    {30, 39, MakeSpells30To39},     {40, 49, MakeSpells40To49},     {50, 59, MakeSpells50To59},
-    {60, 69, MakeSpells60To69},     {70, 79, MakeSpells70To79},     {80, 89, MakeSpells80To89},
-    {90, 99, MakeSpells90To99},     {100, 109, MakeSpells100To109}, {110, 119, MakeSpells110To119},
-    {120, 129, MakeSpells120To129}, {130, 139, MakeSpells130To139}, {140, 149, MakeSpells140To149},
-    {150, 159, MakeSpells150To159}, {160, 169, MakeSpells160To169}, {170, 179, MakeSpells170To179},
-    {180, 189, MakeSpells180To189}, {190, 199, MakeSpells190To199}, {200, 209, MakeSpells200To209},
-    {210, 219, MakeSpells210To219}, {220, 229, MakeSpells220To229}, {230, 239, MakeSpells230To239},
-    {240, 249, MakeSpells240To249}, {250, 259, MakeSpells250To259}, {260, 269, MakeSpells260To269},
-    {270, 279, MakeSpells270To279}, {280, 289, MakeSpells280To289}, {290, 299, MakeSpells290To299},
-    {300, 309, MakeSpells300To309}, {310, 319, MakeSpells310To319}, {320, 329, MakeSpells320To329},
-    {330, 339, MakeSpells330To339}, {340, 349, MakeSpells340To349}, {350, 359, MakeSpells350To359},
-    {360, 369, MakeSpells360To369}, {370, 379, MakeSpells370To379}, {380, 389, MakeSpells380To389},
-    {390, 399, MakeSpells390To399}, {400, 409, MakeSpells400To409}, {410, 419, MakeSpells410To419},
-    {420, 429, MakeSpells420To429}, {430, 439, MakeSpells430To439}, {440, 449, MakeSpells440To449},
-    {450, 459, MakeSpells450To459}, {460, 461, MakeSpells460To461},
+    {0, 9, MakeSpells0To9},
+    {10, 19, MakeSpells10To19},
+    {20, 29, MakeSpells20To29},
+    {30, 39, MakeSpells30To39},
+    {40, 49, MakeSpells40To49},
+    {50, 59, MakeSpells50To59},
+    {60, 69, MakeSpells60To69},
+    {70, 79, MakeSpells70To79},
+    {80, 89, MakeSpells80To89},
+    {90, 99, MakeSpells90To99},
+    {100, 109, MakeSpells100To109},
+    {110, 119, MakeSpells110To119},
+    {120, 129, MakeSpells120To129},
+    {130, 139, MakeSpells130To139},
+    {140, 149, MakeSpells140To149},
+    {150, 159, MakeSpells150To159},
+    {160, 169, MakeSpells160To169},
+    {170, 179, MakeSpells170To179},
+    {180, 189, MakeSpells180To189},
+    {190, 199, MakeSpells190To199},
+    {200, 209, MakeSpells200To209},
+    {210, 219, MakeSpells210To219},
+    {220, 229, MakeSpells220To229},
+    {230, 239, MakeSpells230To239},
+    {240, 249, MakeSpells240To249},
+    {250, 259, MakeSpells250To259},
+    {260, 269, MakeSpells260To269},
+    {270, 279, MakeSpells270To279},
+    {280, 289, MakeSpells280To289},
+    {290, 299, MakeSpells290To299},
+    {300, 309, MakeSpells300To309},
+    {310, 319, MakeSpells310To319},
+    {320, 329, MakeSpells320To329},
+    {330, 339, MakeSpells330To339},
+    {340, 349, MakeSpells340To349},
+    {350, 359, MakeSpells350To359},
+    {360, 369, MakeSpells360To369},
+    {370, 379, MakeSpells370To379},
+    {380, 389, MakeSpells380To389},
+    {390, 399, MakeSpells390To399},
+    {400, 409, MakeSpells400To409},
+    {410, 419, MakeSpells410To419},
+    {420, 429, MakeSpells420To429},
+    {430, 439, MakeSpells430To439},
+    {440, 449, MakeSpells440To449},
+    {450, 459, MakeSpells450To459},
+    {460, 461, MakeSpells460To461},
 };
