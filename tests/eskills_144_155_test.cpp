@@ -23,6 +23,8 @@ constexpr Row kRows[] = {
     {144, 1, 3, 100, 0, 50, 100, 175, 999999, 0, 1, 3000, 110, 2, 5, {}, {}},
     {145, 1, 1, 0, 0, 0, 0, 0, 9999999, 1, 0, 4500, 110, 2, 2, {0, 250, 0}, {}},
     {146, 1, 1, 100, 70, 0, 100, 150, 999999, 0, 0, 4500, 120, 5, 4, {}, {}},
+    {147, 1, 3, 100, 0, 50, 100, 100, 999999, 1, 5, 4500, 200, 6, 5, {}, {0, -66, 0, 0, 0, 0}},
+    {148, 1, 3, 150, 50, 0, 100, 100, 999999, 0, 0, 3000, 180, 5, 4, {}, {}},
     {149, 1, 1, 150, 70, 0, 100, 150, 999999, 0, 0, 3000, 120, 5, 5, {}, {}},
     {150, 1, 3, 0, 0, 0, 0, 0, 9999999, 1, 0, 3000, 140, 1, 2, {0, 0, 100}, {}},
     {151, 0, 1, 0, 0, 0, 0, 0, 9999999, 1, 0, 5000, 100, 2, 4, {}, {0, 0, 0, 200, 0, 0}},
@@ -155,6 +157,40 @@ TEST(EnemySkills144To155, CalmingGlowKeyFrame) {
                                         Add(180), Rot(320, 180, 3 - 0.1 * 55, -0.12 * 85, "g1"), Add(180),
                                         Rot(320, 180, 3 - 0.1 * 45, -0.12 * 85, "g1"), Add(180),
                                         Rot(320, 180, 3 - 0.1 * 35, -0.12 * 85, "g1"), None()}));
+}
+
+TEST(EnemySkills144To155, CornerBoltsStayInTheirTriangles) {
+    EnemySkillRig r;
+    for (uint32_t seed : {3u, 8u, 21u}) {
+        SetRandomSeed(seed);
+        auto s = r.Make(147);
+        for (int f = 0; f <= 90; ++f) s->Update(f);
+        for (int c = 0; c < 15; ++c) {
+            const int32_t* b = &s->work[4 * c];
+            ASSERT_GT(b[0], 0) << c;
+            EXPECT_EQ(b[3], c % 2);
+            if (c % 2 == 0) {
+                EXPECT_TRUE(b[1] >= 40 && b[1] <= 280);
+                EXPECT_TRUE(b[2] >= 20 && b[2] <= 20 + 240 - (b[1] - 40));
+            } else {
+                EXPECT_TRUE(b[1] >= 360 && b[1] <= 600);
+                EXPECT_TRUE(b[2] >= 20 && b[2] <= 20 + (b[1] - 360));
+            }
+        }
+        EXPECT_EQ(s->work[4 * 15], 0);
+    }
+}
+
+TEST(EnemySkills144To155, OrbitersSetOffTheirBlastsAtAgeTen) {
+    EnemySkillRig r;
+    auto s = r.Make(148);
+    for (int f = 0; f <= 38; ++f) s->Update(f);
+    EXPECT_EQ(s->work[1000], 0);  // the first orbiter (spawned on 30) is 9 frames old
+    const std::vector<std::string> f39 = SpellFrame(*s, 39);
+    EXPECT_EQ(s->work[1000], 2);  // set off and drawn once
+    EXPECT_EQ(Only(f39, "DrawGraphAt").back(), Screen("white", 0));
+    EXPECT_EQ(Only(f39, "DrawGraphRotatedAbout").size(), 4u);  // orbiters of 30, 33, 36 and 39
+    EXPECT_EQ(Only(f39, "PlaySoundHandle").size(), 4u);
 }
 
 TEST(EnemySkills144To155, CutShortPathEndsOnTheLastFrame) {

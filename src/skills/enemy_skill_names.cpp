@@ -22,7 +22,7 @@ constexpr EnemySkillNameRow kEnemySkillNames[] = {
     {134, "Twin Gates"},     {135, "Falling Stars"},   {136, "Collapsing Rings"}, {137, "Shard Blade"},
     {138, "Numbing Motes"},  {139, "Silent Seal"},     {140, "Fire Procession"}, {141, "Fourfold Slash"},
     {142, "Rising Flames"},  {143, "Soul Siphon"},     {144, "Scarlet Swirl"}, {145, "Numbing Touch"},
-    {146, "Falling Orb"},    {149, "Shattering Orb"},  {150, "Hushing Mist"}, {151, "Calm Tide"},
+    {146, "Falling Orb"},    {147, "Corner Bolts"},    {148, "Orbit Shards"},  {149, "Shattering Orb"},  {150, "Hushing Mist"}, {151, "Calm Tide"},
     {152, "Golden Gale"},    {153, "Verdant Gale"},    {154, "Violet Gale"},  {155, "Pale Gale"},
     {191, "Call of the Deep"},
 };

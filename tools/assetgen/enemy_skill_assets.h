@@ -110,6 +110,10 @@ inline constexpr EnemySkillArtRow kEnemySkillArtRows[] = {
     {"img/Spell_Spell51_Graph1.png", 128, 128, Look::kSkillArt, SkillArt(ArtKind::kFlare, 3)},
     {"img/Spell_Spell22_Graph2.png", 64, 256, Look::kSkillArt, SkillArt(ArtKind::kPillar, 3)},
     {"img/Spell_Spell9_Graph4.png", 160, 160, Look::kSkillArt, SkillArt(ArtKind::kShard, 3)},
+    {"img/Spell_Spell52_Graph1.png", 64, 64, Look::kSkillArt, SkillArt(ArtKind::kShard, 3)},
+    {"img/Spell_Spell52_Graph3.png", 64, 64, Look::kSkillArt, SkillArt(ArtKind::kBall, 3)},
+    {"img/Spell_Spell52_Graph4.png", 128, 128, Look::kSkillArt, SkillArt(ArtKind::kRing, 3)},
+    {"img/Spell_Spell52_Graph5.png", 128, 128, Look::kSkillArt, SkillArt(ArtKind::kRing, 6)},
     {"img/Spell_Spell150_Graph0.png", 64, 64, Look::kEnemySkillArt, EnemyArt(EnemyArtKind::kMurk, 6)},
     {"img/Spell_Spell5_Graph1.png", 400, 400, Look::kSkillArt, SkillArt(ArtKind::kFloorCircle, 0)},
     {"img/Spell_Spell49_Graph2.png", 128, 128, Look::kSkillArt, SkillArt(ArtKind::kRing, 1)},
@@ -152,7 +156,9 @@ inline const SkillSoundRow kEnemySkillSoundRows[] = {
     {"wav/swing08.wav", Voice::kSlash, 3},       {"wav/tm2_sonic005.wav", Voice::kSlash, 5},
     {"wav/Kestrune-属性-水09.wav", Voice::kMagic, 2}, {"wav/mecha08.wav", Voice::kRumble, 0},
     {"wav/power36.wav", Voice::kMagic, 3},       {"wav/bom00.wav", Voice::kBlast, 1},
-    {"wav/noise20.wav", Voice::kRumble, 0},
+    {"wav/noise20.wav", Voice::kRumble, 0},      {"wav/Kestrune-マジカル24.wav", Voice::kMagic, 3},
+    {"wav/shoot08.wav", Voice::kSlash, 4},       {"wav/gun11_r.wav", Voice::kBlast, 0},
+    {"wav/power01_b.wav", Voice::kBlast, 1},
 };
 
 inline void AppendEnemySkillImages(std::vector<ImageAsset>& rows) {
