@@ -24,6 +24,9 @@ constexpr EnemySkillNameRow kEnemySkillNames[] = {
     {142, "Rising Flames"},  {143, "Soul Siphon"},     {144, "Scarlet Swirl"}, {145, "Numbing Touch"},
     {146, "Falling Orb"},    {147, "Corner Bolts"},    {148, "Orbit Shards"},  {149, "Shattering Orb"},  {150, "Hushing Mist"}, {151, "Calm Tide"},
     {152, "Golden Gale"},    {153, "Verdant Gale"},    {154, "Violet Gale"},  {155, "Pale Gale"},
+    {156, "Healing Rain"},   {157, "Draining Rain"},   {158, "Healing Halo"}, {159, "Still Waters"},
+    {160, "Closing Strike"}, {161, "Venom Stabs"},     {162, "Poison Spores"}, {163, "Shadow Slashes"},
+    {167, "Numbing Spores"},
     {191, "Call of the Deep"},
 };
 

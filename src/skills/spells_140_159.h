@@ -12,5 +12,5 @@ struct TintedSwirl {
 };
 int DrawTintedSwirl(CSpell& spell, int frame, const TintedSwirl& look, int lastFrame);
 
-// The calming glow of 151, which 159 plays too.
-int DrawCalmingGlow(CSpell& spell, int frame, int lastFrame);
+// The veil and calming glow of 151, which 159 plays too (each with its own sounds).
+void DrawCalmingGlow(CSpell& spell, int frame, int lastFrame);

@@ -16,6 +16,10 @@ DECLARE_ENEMY_SPELL(152, 110);  // a golden wind swirl
 DECLARE_ENEMY_SPELL(153, 110);  // a green swirl
 DECLARE_ENEMY_SPELL(154, 110);  // a violet swirl
 DECLARE_ENEMY_SPELL(155, 110);  // a pale spirit swirl
+DECLARE_ENEMY_SPELL(156, 140);  // a healing rain on one enemy
+DECLARE_ENEMY_SPELL(157, 140);  // a draining rain on one member (every modifier down)
+DECLARE_ENEMY_SPELL(158, 140);  // a healing halo over the enemy ranks
+DECLARE_ENEMY_SPELL(159, 100);  // the calming glow of 151, raising an ally's def
 
 namespace {
 
@@ -30,6 +34,32 @@ constexpr SpellParams kRow151 = {.targetSide = SpellSide::ownSide,
                                  .hitValue = 9999999,
                                  .hasAfterEffects = 1,
                                  .statMod = {0, 0, 0, 200, 0, 0, 0, 0, 0, 0, 0, 0},
+                                 .gaugeAfter = 5000};
+constexpr SpellParams kRow156 = {.targetSide = SpellSide::ownSide,
+                                 .scope = SpellScope::single,
+                                 .magRate = -3300,
+                                 .attackScale = 100,
+                                 .damageScale = 100,
+                                 .hitValue = 9999999,
+                                 .gaugeAfter = 5000};
+constexpr SpellParams kRow157 = {.targetSide = SpellSide::opponents,
+                                 .scope = SpellScope::single,
+                                 .hitValue = 9999999,
+                                 .hasAfterEffects = 1,
+                                 .statMod = {-100, -100, -100, -100, -100, 0, 0, 0, 0, 0, 0, 0},
+                                 .gaugeAfter = 3000};
+constexpr SpellParams kRow158 = {.targetSide = SpellSide::ownSide,
+                                 .scope = SpellScope::all,
+                                 .magRate = -200,
+                                 .attackScale = 100,
+                                 .damageScale = 100,
+                                 .hitValue = 9999999,
+                                 .gaugeAfter = 3000};
+constexpr SpellParams kRow159 = {.targetSide = SpellSide::ownSide,
+                                 .scope = SpellScope::single,
+                                 .hitValue = 9999999,
+                                 .hasAfterEffects = 1,
+                                 .statMod = {0, 200, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
                                  .gaugeAfter = 5000};
 // 152 to 155 differ only in element and hit value.
 constexpr SpellParams SwirlRow(int element, int hitValue) {
@@ -63,7 +93,7 @@ int DrawTintedSwirl(CSpell& s, int f, const TintedSwirl& look, int lastFrame) {
     return LastFrame(f, lastFrame);
 }
 
-int DrawCalmingGlow(CSpell& s, int f, int lastFrame) {
+void DrawCalmingGlow(CSpell& s, int f, int lastFrame) {
     DrawVeil(s, f, lastFrame - 10);
     auto glow = [f](int f0) { return f < 80 ? 8 * (f - f0) : 240 - 12 * (f - 80); };
     if (FromFrame(f, 30)) {
@@ -77,10 +107,7 @@ int DrawCalmingGlow(CSpell& s, int f, int lastFrame) {
         BlendAdd(glow(start));
         SpinDraw(s, 320, 180, 3 - 0.1 * (f - start), -0.12 * f, 1);
     }
-    constexpr SoundCue kCues[] = {{30, 0}, {30, 1}, {40, 2}, {50, 2}, {60, 3}};
-    PlayCues(s, f, kCues);
     BlendNone();
-    return LastFrame(f, lastFrame);
 }
 
 // ---- 150: a silencing mist over the party ----
@@ -105,7 +132,10 @@ CSpell151::CSpell151(CBattle* battle) {
 }
 
 int CSpell151::Update(int f) {
-    return DrawCalmingGlow(*this, f, kLastFrame);
+    constexpr SoundCue kCues151[] = {{30, 0}, {30, 1}, {40, 2}, {50, 2}, {60, 3}};
+    DrawCalmingGlow(*this, f, kLastFrame);
+    PlayCues(*this, f, kCues151);
+    return LastFrame(f, kLastFrame);
 }
 
 // ---- 152 to 155: tinted swirls ----
@@ -151,6 +181,125 @@ int CSpell155::Update(int f) {
     return DrawTintedSwirl(*this, f, {.r = 0, .g = 255, .b = 255, .every = 2, .sounds = 3}, kLastFrame);
 }
 
+// ---- 156 and 157: rains ----
+
+namespace {
+
+// Drops of 5 ints (age, x, y, vy, size), one a frame on 30..90 into record f - 30, spawned at
+// x = x0 + PickRandom(120), y0; drawn in `mode` at 255 - 4 age, scaled size div 10 (an integer
+// division: drops below size 10 are drawn at scale 0), turned 0.1 age, then age + 1 and y += vy.
+void DrawRain(CSpell& s, int f, int x0, int y0, int mode) {
+    const RecordPool drops(s, 0, 5, 100);
+    if (InWindow(f, 30, 90)) {
+        int32_t* r = drops.At(f - 30);
+        r[0] = 1;
+        r[1] = x0 + PickRandom(120);
+        r[2] = y0;
+        r[3] = 4 + PickRandom(4);
+        r[4] = 6 + PickRandom(12);
+    }
+    drops.ForEachLive([&](int, int32_t* r) {
+        SetBlendMode(mode, 255 - 4 * r[0]);
+        SpinDraw(s, r[1], r[2], r[4] / 10, 0.1 * r[0], 1);
+        ++r[0];
+        r[2] += r[3];
+    });
+}
+
+constexpr SoundCue kCues156[] = {{30, 0}, {30, 1}, {30, 2}, {50, 3}};
+constexpr SoundCue kCuesAt30[] = {{30, 0}, {30, 1}, {30, 2}};
+
+}  // namespace
+
+CSpell156::CSpell156(CBattle* battle) {
+    SetUpEnemySpell(*this, battle, 156, kRow156);
+    LoadSpellGraphs(*this, {"img/Spell_Spell3_Graph4.png", "img/Spell_Spell4_Graph5.png"});
+    LoadSpellSounds(*this, {"wav/tm2_mind000.wav", "wav/00.wav", "wav/Kestrune-マジカル25.wav", "wav/Kestrune-属性-炎04.wav"});
+}
+
+int CSpell156::Update(int f) {
+    const int ex = EnemyTargetX(*this);
+    const int ey = EnemyTargetY(*this);
+    DrawVeil(*this, f, kLastFrame - 10);
+    if (FromFrame(f, 30)) {
+        BlendAdd(1400 - 10 * f);
+        SpinDraw(*this, ex, ey - 400, 3.5 + 0.04 * (f - 30), 0.0, 0);
+    }
+    DrawRain(*this, f, ex - 60, ey - 300, kBlendAdd);
+    PlayCues(*this, f, kCues156);
+    BlendNone();
+    return LastFrame(f, kLastFrame);
+}
+
+CSpell157::CSpell157(CBattle* battle) {
+    SetUpEnemySpell(*this, battle, 157, kRow157);
+    LoadSpellGraphs(*this, {"img/Spell_Spell81_Graph3.png", "img/Spell_Spell4_Graph5.png"});
+    LoadSpellSounds(*this, {"wav/noise17.wav", "wav/tm2_mind001.wav", "wav/tm2_mind000.wav"});
+}
+
+int CSpell157::Update(int f) {
+    const int t = SpellTargetSlot(*this);
+    DrawVeil(*this, f, kLastFrame - 10);
+    if (FromFrame(f, 30)) {
+        BlendAdd(1400 - 10 * f);
+        SpinDraw(*this, CardCenterX(t), -200, 3.5 + 0.05 * (f - 30), 0.0, 0);
+    }
+    DrawRain(*this, f, 182 + 114 * t, -100, kBlendSubtract);
+    PlayCues(*this, f, kCuesAt30);
+    BlendNone();
+    return LastFrame(f, kLastFrame);
+}
+
+// ---- 158: a healing halo over the enemy ranks ----
+
+CSpell158::CSpell158(CBattle* battle) {
+    SetUpEnemySpell(*this, battle, 158, kRow158);
+    LoadSpellGraphs(*this, {"img/Spell_Spell3_Graph4.png", "img/Spell_Spell133_Graph2.png"});
+    LoadSpellSounds(*this, {"wav/00.wav", "wav/Kestrune-マジカル25.wav", "wav/tm2_sonic005.wav"});
+}
+
+int CSpell158::Update(int f) {
+    DrawVeil(*this, f, kLastFrame - 10);
+    if (FromFrame(f, 30)) {
+        BlendAdd(1400 - 10 * f);
+        SpinDraw(*this, 320, -140, 3.5 + 0.04 * (f - 30), 0.0, 0);
+        SpinDraw(*this, 320, -800, 10 + 0.3 * (f - 30), 0.0, 0);
+    }
+    const RecordPool rays(*this, 0, 3, 100);
+    if (EveryNth(f, 30, 100, 3)) {
+        int32_t* r = rays.At((f - 30) / 3);
+        r[0] = 1;
+        r[1] = 1 + PickRandom(1);
+        if (PickRandom(1) == 1) r[1] = -r[1];
+        r[2] = PickRandom(359);
+    }
+    rays.ForEachLive([&](int, int32_t* r) {
+        const int age = r[0];
+        if (age > 40) return;
+        BlendAdd(age <= 20 ? 15 * age : 495 - 12 * age);
+        SpinDraw(*this, 320, -200, 1.4, r[1] * 0.017444444444444446 * age + DegreeAngle(r[2]), 1);
+        ++r[0];
+    });
+    PlayCues(*this, f, kCuesAt30);
+    BlendNone();
+    return LastFrame(f, kLastFrame);
+}
+
+// ---- 159: the calming glow raising an ally's def ----
+
+CSpell159::CSpell159(CBattle* battle) {
+    SetUpEnemySpell(*this, battle, 159, kRow159);
+    LoadSpellGraphs(*this, {"img/Spell_Spell47_Graph3.png", "img/Spell_Spell67_Graph0.png"});
+    LoadSpellSounds(*this, {"wav/Kestrune-マジカル27.wav", "wav/Kestrune-マジカル13.wav", "wav/tm2_coin000.wav"});
+}
+
+int CSpell159::Update(int f) {
+    constexpr SoundCue kCues159[] = {{30, 0}, {30, 1}, {60, 2}};
+    DrawCalmingGlow(*this, f, kLastFrame);
+    PlayCues(*this, f, kCues159);
+    return LastFrame(f, kLastFrame);
+}
+
 CSpell* MakeSpells150To159(int id, CBattle* battle) {
     switch (id) {
         case 150: return new CSpell150(battle);
@@ -159,6 +308,10 @@ CSpell* MakeSpells150To159(int id, CBattle* battle) {
         case 153: return new CSpell153(battle);
         case 154: return new CSpell154(battle);
         case 155: return new CSpell155(battle);
+        case 156: return new CSpell156(battle);
+        case 157: return new CSpell157(battle);
+        case 158: return new CSpell158(battle);
+        case 159: return new CSpell159(battle);
         default: return nullptr;
     }
 }

@@ -104,6 +104,13 @@ inline constexpr EnemySkillArtRow kEnemySkillArtRows[] = {
     {"img/Spell_Spell141_Graph0.png", 256, 32, Look::kSkillArt, SkillArt(ArtKind::kRay, 4)},
     {"img/Spell_Spell141_Graph2.png", 64, 64, Look::kSkillArt, SkillArt(ArtKind::kHalo, 4)},
     {"img/Spell_Spell142_Graph0.png", 32, 64, Look::kSkillArt, SkillArt(ArtKind::kPillar, 1)},
+    // 156 to 167.
+    {"img/Spell_Spell3_Graph4.png", 128, 128, Look::kSkillArt, SkillArt(ArtKind::kHalo, 4)},
+    {"img/Spell_Spell4_Graph5.png", 32, 32, Look::kSkillArt, SkillArt(ArtKind::kBall, 2)},
+    {"img/Spell_Spell81_Graph3.png", 32, 32, Look::kSkillArt, SkillArt(ArtKind::kSpark, 4)},
+    {"img/Spell_Spell67_Graph0.png", 128, 128, Look::kSkillArt, SkillArt(ArtKind::kRing, 7)},
+    {"img/Spell_Spell160_Graph0.png", 128, 128, Look::kSkillArt, SkillArt(ArtKind::kFlare, 7)},
+    {"img/Spell_Spell78_Graph0.png", 96, 96, Look::kSkillArt, SkillArt(ArtKind::kBlade, 5)},
     // 143 to 155.
     {"img/Spell_Spell144_Graph1.png", 128, 128, Look::kSkillArt, SkillArt(ArtKind::kFlare, 1)},
     {"img/Spell_Spell51_Graph0.png", 128, 128, Look::kSkillArt, SkillArt(ArtKind::kBall, 3)},
@@ -158,7 +165,11 @@ inline const SkillSoundRow kEnemySkillSoundRows[] = {
     {"wav/power36.wav", Voice::kMagic, 3},       {"wav/bom00.wav", Voice::kBlast, 1},
     {"wav/noise20.wav", Voice::kRumble, 0},      {"wav/Kestrune-マジカル24.wav", Voice::kMagic, 3},
     {"wav/shoot08.wav", Voice::kSlash, 4},       {"wav/gun11_r.wav", Voice::kBlast, 0},
-    {"wav/power01_b.wav", Voice::kBlast, 1},
+    {"wav/power01_b.wav", Voice::kBlast, 1},      {"wav/tm2_mind000.wav", Voice::kMagic, 4},
+    {"wav/tm2_mind001.wav", Voice::kMagic, 5},    {"wav/Kestrune-マジカル25.wav", Voice::kMagic, 0},
+    {"wav/noise17.wav", Voice::kRumble, 0},       {"wav/saku06.wav", Voice::kHit, 1},
+    {"wav/swing38.wav", Voice::kSlash, 2},        {"wav/swing08_e.wav", Voice::kSlash, 3},
+    {"wav/noise11_b.wav", Voice::kRumble, 0},
 };
 
 inline void AppendEnemySkillImages(std::vector<ImageAsset>& rows) {
