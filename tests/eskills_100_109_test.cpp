@@ -38,12 +38,14 @@ TEST(EnemySkills100To109, RowsNamesResourcesAndLastFrames) {
         auto s = r.Make(row.id);
         ASSERT_NE(s, nullptr);
         EXPECT_FALSE(IsStandInSpell(s.get())) << row.id;
-        const int got[] = {s->targetSide,  s->scope,       s->spCost,   s->atkRate,         s->magRate,
-                           s->defRate,     s->mndRate,     s->attackScale, s->damageScale, s->hitValue,
+        const int got[] = {s->targetSide,      s->scope,   s->spCost,      s->atkRate,     s->magRate,
+                           s->defRate,         s->mndRate, s->attackScale, s->damageScale, s->hitValue,
                            s->hasAfterEffects, s->element, s->gaugeAfter};
-        const int want[] = {row.targetSide, row.scope,   0,           row.atkRate,         row.magRate,
-                            row.defRate,    row.mndRate, row.attackScale, row.damageScale, row.hitValue,
-                            row.hasAfterEffects, row.element, row.gaugeAfter};
+        const int want[] = {row.targetSide, row.scope,           0,
+                            row.atkRate,    row.magRate,         row.defRate,
+                            row.mndRate,    row.attackScale,     row.damageScale,
+                            row.hitValue,   row.hasAfterEffects, row.element,
+                            row.gaugeAfter};
         for (int i = 0; i < 13; ++i) EXPECT_EQ(got[i], want[i]) << "skill " << row.id << " column " << i;
         for (int i = 0; i < 6; ++i) EXPECT_EQ(s->statMod[i], row.statMod[i]) << row.id;
         for (int i = 0; i < 3; ++i) EXPECT_EQ(s->ailment[i], 0) << row.id;
@@ -87,8 +89,8 @@ TEST(EnemySkills100To109, FrostDriftsOverOccupiedCardsOnly) {
     EXPECT_EQ(SpellFrame(*s, 30), (std::vector<std::string>{Play(0), Play(1)}));
     std::vector<std::string> want;
     for (int i : {0, 2, 3}) {
-        const std::vector<std::string> card = {Add(50), Rot(230 + 114 * i, 380, 1, 0, "g0"),
-                                               Add(30), Rot(255 + 114 * i, 400, 1, 0, "g0"), None()};
+        const std::vector<std::string> card = {Add(50), Rot(230 + 114 * i, 380, 1, 0, "g0"), Add(30),
+                                               Rot(255 + 114 * i, 400, 1, 0, "g0"), None()};
         want.insert(want.end(), card.begin(), card.end());
     }
     EXPECT_EQ(SpellFrame(*s, 40), want);
@@ -123,8 +125,15 @@ TEST(EnemySkills100To109, MurkStreamsStepThroughTheirPicturesWithJitter) {
         int frame;
         std::vector<std::string> graphs;  // streams 1, 2, 3 in drawing order
     } cases[] = {
-        {30, {"g0"}}, {37, {"g0"}}, {38, {"g1"}}, {40, {"g1", "g5"}}, {50, {"g2", "g0", "g6"}},
-        {70, {"g4", "g2", "g8"}}, {71, {"g2", "g8"}}, {80, {"g3", "g9"}}, {90, {"g4"}},
+        {30, {"g0"}},
+        {37, {"g0"}},
+        {38, {"g1"}},
+        {40, {"g1", "g5"}},
+        {50, {"g2", "g0", "g6"}},
+        {70, {"g4", "g2", "g8"}},
+        {71, {"g2", "g8"}},
+        {80, {"g3", "g9"}},
+        {90, {"g4"}},
     };
     const int baseX[] = {230, 262, 248};
     const int baseY[] = {391, 399, 408};
@@ -166,18 +175,18 @@ TEST(EnemySkills100To109, CrushingBlowKeyFrames) {
     r.rig.battle.targetSlot = 3;
     auto s = r.Make(104);
     const int x = 242 + 114 * 3;
-    EXPECT_EQ(SpellFrame(*s, 30), (std::vector<std::string>{Blend(1, 17), Screen("black", 1), None(), Add(255),
-                                                             Rot(x, 406, 3.8, 0, "g0"), Add(255),
-                                                             Rot(x, 406, 5.4, 1, "g0"), Add(255),
-                                                             Rot(x, 406, 4, 0, "g1"), Blend(0, 255), Play(0),
-                                                             Play(1)}));
+    EXPECT_EQ(SpellFrame(*s, 30),
+              (std::vector<std::string>{Blend(1, 17), Screen("black", 1), None(), Add(255),
+                                        Rot(x, 406, 3.8, 0, "g0"), Add(255), Rot(x, 406, 5.4, 1, "g0"),
+                                        Add(255), Rot(x, 406, 4, 0, "g1"), Blend(0, 255), Play(0), Play(1)}));
     EXPECT_EQ(SpellFrame(*s, 75),
-              (std::vector<std::string>{Blend(1, 170), Screen("black", 1), None(), Add(220),
-                                        Rot(x, 406, 0.25 * 5 + 0.5, 0, "g1"), Rot(x, 406, 0.35 * 5 + 0.2, 0, "g1"),
-                                        Blend(1, 105), Screen("white", 0), Blend(0, 255)}));
-    EXPECT_EQ(SpellFrame(*s, 115), (std::vector<std::string>{Blend(1, 85), Screen("black", 1), None(), Add(-60),
-                                                              Rot(x, 406, 0.25 * 45 + 0.5, 0, "g1"),
-                                                              Rot(x, 406, 0.35 * 45 + 0.2, 0, "g1"), Blend(0, 255)}));
+              (std::vector<std::string>{
+                  Blend(1, 170), Screen("black", 1), None(), Add(220), Rot(x, 406, 0.25 * 5 + 0.5, 0, "g1"),
+                  Rot(x, 406, 0.35 * 5 + 0.2, 0, "g1"), Blend(1, 105), Screen("white", 0), Blend(0, 255)}));
+    EXPECT_EQ(SpellFrame(*s, 115),
+              (std::vector<std::string>{Blend(1, 85), Screen("black", 1), None(), Add(-60),
+                                        Rot(x, 406, 0.25 * 45 + 0.5, 0, "g1"),
+                                        Rot(x, 406, 0.35 * 45 + 0.2, 0, "g1"), Blend(0, 255)}));
 }
 
 TEST(EnemySkills100To109, SpiritLanceVeilAndLayers) {
@@ -188,9 +197,9 @@ TEST(EnemySkills100To109, SpiritLanceVeilAndLayers) {
               (std::vector<std::string>{Blend(1, 128), Screen("black", 1), None()}));
     const std::vector<std::string> f80 = SpellFrame(*s, 80);
     EXPECT_EQ(std::vector<std::string>(f80.begin(), f80.begin() + 10),
-              (std::vector<std::string>{Blend(1, 668 - 960), Screen("black", 1), None(), Add(280), Tint(0, 0, 255),
-                                        Screen("gray", 1), Tint(255, 255, 255), None(), Add(0),
-                                        Screen("white", 1)}));
+              (std::vector<std::string>{Blend(1, 668 - 960), Screen("black", 1), None(), Add(280),
+                                        Tint(0, 0, 255), Screen("gray", 1), Tint(255, 255, 255), None(),
+                                        Add(0), Screen("white", 1)}));
     EXPECT_EQ(Only(f80, "DrawGraphRotated").size(), 10u);
     EXPECT_EQ(Only(f80, "DrawGraphRotated")[9], Rot(356, 406, 1.2 * 50 + 2.5, -0.5233333333333334, "g3"));
 }
@@ -257,8 +266,8 @@ TEST(EnemySkills100To109, WarCryCentresOnTheCaster) {
     auto s = r.Make(109);
     const std::vector<std::string> f30 = SpellFrame(*s, 30);
     EXPECT_EQ(std::vector<std::string>(f30.begin(), f30.begin() + 8),
-              (std::vector<std::string>{Blend(1, 13), Screen("black", 1), None(), Tint(255, 180, 180), Add(255),
-                                        Rot(380, 140, 0.5, 0, "g0"), None(), Tint(255, 255, 255)}));
+              (std::vector<std::string>{Blend(1, 13), Screen("black", 1), None(), Tint(255, 180, 180),
+                                        Add(255), Rot(380, 140, 0.5, 0, "g0"), None(), Tint(255, 255, 255)}));
     const std::vector<std::string> f60 = SpellFrame(*s, 60);
     EXPECT_EQ(Only(f60, "DrawGraphRotated").size(), 8u);
     EXPECT_EQ(Only(f60, "DrawGraphRotated").back(), Rot(380, 140, 0.2 * 2 + 0.5, 0, "g0"));

@@ -37,12 +37,22 @@ TEST(EnemySkills120To129, RowsNamesResourcesAndLastFrames) {
         auto s = r.Make(row.id);
         ASSERT_NE(s, nullptr);
         EXPECT_FALSE(IsStandInSpell(s.get())) << row.id;
-        const int got[] = {s->targetSide, s->scope,       s->atkRate,     s->magRate,        s->defRate,
+        const int got[] = {s->targetSide, s->scope,       s->atkRate,     s->magRate,         s->defRate,
                            s->mndRate,    s->attackScale, s->damageScale, s->hasAfterEffects, s->element,
                            s->gaugeAfter, s->hitValue,    s->spCost};
-        const int want[] = {row.targetSide, row.scope,       row.atkRate,     row.magRate,        row.defRate,
-                            row.mndRate,    row.attackScale, row.damageScale, row.hasAfterEffects, row.element,
-                            row.gaugeAfter, 9999999,         0};
+        const int want[] = {row.targetSide,
+                            row.scope,
+                            row.atkRate,
+                            row.magRate,
+                            row.defRate,
+                            row.mndRate,
+                            row.attackScale,
+                            row.damageScale,
+                            row.hasAfterEffects,
+                            row.element,
+                            row.gaugeAfter,
+                            9999999,
+                            0};
         for (int i = 0; i < 13; ++i) EXPECT_EQ(got[i], want[i]) << "skill " << row.id << " column " << i;
         for (int i = 0; i < 3; ++i) EXPECT_EQ(s->ailment[i], row.ailment[i]) << row.id;
         for (int i = 0; i < 6; ++i) EXPECT_EQ(s->statMod[i], row.statMod[i]) << row.id;
@@ -112,9 +122,9 @@ TEST(EnemySkills120To129, GaleStreaksLiveSixtyFramesAndSlashesThirty) {
     EnemySkillRig r;
     auto s = r.Make(121);
     for (int f = 0; f <= 180; ++f) s->Update(f);
-    EXPECT_EQ(s->work[0], 61);            // pool A record 0: drawn for ages 1..60
-    EXPECT_EQ(s->work[3000], 61);         // pool B record 0
-    EXPECT_EQ(s->work[6000], 31);         // the first slash
+    EXPECT_EQ(s->work[0], 61);              // pool A record 0: drawn for ages 1..60
+    EXPECT_EQ(s->work[3000], 61);           // pool B record 0
+    EXPECT_EQ(s->work[6000], 31);           // the first slash
     EXPECT_EQ(s->work[6000 + 3 * 11], 31);  // the twelfth, spawned on 96
     EXPECT_EQ(s->work[6000 + 3 * 12], 0);
     EXPECT_EQ(s->work[7000 + 3 * 5], 32);  // the sixth gust, spawned on 150, drawn 31 times
@@ -133,7 +143,8 @@ TEST(EnemySkills120To129, PetalsKeepFallingAndStreaksAreOpaque) {
     while (f200[first].rfind("DrawGraphStretched", 0) != 0) ++first;
     EXPECT_EQ(f200[first - 1], None());
     int petals = 0;
-    for (const std::string& c : Only(f200, "DrawGraphRotated")) petals += c.find("0.80000000000000004, 0, g") != std::string::npos;
+    for (const std::string& c : Only(f200, "DrawGraphRotated"))
+        petals += c.find("0.80000000000000004, 0, g") != std::string::npos;
     EXPECT_EQ(petals, 250);
 }
 
@@ -141,10 +152,10 @@ TEST(EnemySkills120To129, BracingAndVorticesKeyFrames) {
     EnemySkillRig r;
     r.rig.battle.targetSlot = 2;
     auto brace = r.Make(123);
-    EXPECT_EQ(SpellFrame(*brace, 60), (std::vector<std::string>{Blend(1, 170), Screen("black", 1), None(), Add(150),
-                                                                 Rot(380, 140, 8.5 - 0.2 * 30, 0, "g0"), Add(195),
-                                                                 Rot(380, 140, 0.05 * 10 + 0.2, 0, "g1"), Play(2),
-                                                                 None()}));
+    EXPECT_EQ(SpellFrame(*brace, 60),
+              (std::vector<std::string>{Blend(1, 170), Screen("black", 1), None(), Add(150),
+                                        Rot(380, 140, 8.5 - 0.2 * 30, 0, "g0"), Add(195),
+                                        Rot(380, 140, 0.05 * 10 + 0.2, 0, "g1"), Play(2), None()}));
     auto cold = r.Make(124);
     auto heat = r.Make(129);
     const std::vector<std::string> c30 = SpellFrame(*cold, 30);
@@ -152,11 +163,13 @@ TEST(EnemySkills120To129, BracingAndVorticesKeyFrames) {
     EXPECT_EQ(std::vector<std::string>(c30.begin(), c30.begin() + 8),
               (std::vector<std::string>{Blend(1, 17), Screen("black", 1), None(), Add(17), Tint(0, 0, 255),
                                         Screen("gray", 1), Tint(255, 255, 255), None()}));
-    EXPECT_EQ(std::vector<std::string>(h30.begin(), h30.begin() + 5),
-              (std::vector<std::string>{Add(17), Tint(255, 0, 0), Screen("gray", 1), Tint(255, 255, 255), None()}));
+    EXPECT_EQ(
+        std::vector<std::string>(h30.begin(), h30.begin() + 5),
+        (std::vector<std::string>{Add(17), Tint(255, 0, 0), Screen("gray", 1), Tint(255, 255, 255), None()}));
     EXPECT_EQ(Only(c30, "DrawGraphRotated").size(), 1u);
     for (int f = 31; f <= 90; ++f) cold->Update(f);
-    EXPECT_EQ(Only(SpellFrame(*cold, 91), "DrawGraphRotated").size(), 20u);  // spawned 52..90; the older ones rest past age 40
+    EXPECT_EQ(Only(SpellFrame(*cold, 91), "DrawGraphRotated").size(),
+              20u);  // spawned 52..90; the older ones rest past age 40
 }
 
 TEST(EnemySkills120To129, BindingRingsAndMotes) {
@@ -195,10 +208,10 @@ TEST(EnemySkills120To129, DivingStrikeKeyFrame) {
     auto s = r.Make(128);
     EXPECT_EQ(SpellFrame(*s, 25), (std::vector<std::string>{Play(0), None()}));
     EXPECT_EQ(SpellFrame(*s, 40),
-              (std::vector<std::string>{Blend(1, 170), Screen("black", 1), None(), Add(400), Rot(356, 400, 1.4, 1.57, "g0"),
-                                        Add(100), Rot(356, 500, 1, 1.57, "g1"), Add(155),
-                                        Rot(356, 406, 0.3 * 5 + 3, 0, "g2"), Add(55), Rot(356, 406, 0.8 * 5 + 3, 1.57, "g3"),
-                                        Add(80), Screen("white", 1), None()}));
+              (std::vector<std::string>{
+                  Blend(1, 170), Screen("black", 1), None(), Add(400), Rot(356, 400, 1.4, 1.57, "g0"),
+                  Add(100), Rot(356, 500, 1, 1.57, "g1"), Add(155), Rot(356, 406, 0.3 * 5 + 3, 0, "g2"),
+                  Add(55), Rot(356, 406, 0.8 * 5 + 3, 1.57, "g3"), Add(80), Screen("white", 1), None()}));
 }
 
 TEST(EnemySkills120To129, CutShortPathEndsOnTheLastFrame) {

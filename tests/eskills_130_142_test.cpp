@@ -43,9 +43,19 @@ TEST(EnemySkills130To142, RowsNamesResourcesAndLastFrames) {
         const int got[] = {s->targetSide, s->scope,       s->atkRate,     s->magRate,         s->defRate,
                            s->mndRate,    s->attackScale, s->damageScale, s->hasAfterEffects, s->element,
                            s->gaugeAfter, s->hitValue,    s->spCost};
-        const int want[] = {row.targetSide, row.scope,       row.atkRate,     row.magRate,         row.defRate,
-                            row.mndRate,    row.attackScale, row.damageScale, row.hasAfterEffects, row.element,
-                            row.gaugeAfter, row.hitValue,    0};
+        const int want[] = {row.targetSide,
+                            row.scope,
+                            row.atkRate,
+                            row.magRate,
+                            row.defRate,
+                            row.mndRate,
+                            row.attackScale,
+                            row.damageScale,
+                            row.hasAfterEffects,
+                            row.element,
+                            row.gaugeAfter,
+                            row.hitValue,
+                            0};
         for (int i = 0; i < 13; ++i) EXPECT_EQ(got[i], want[i]) << "skill " << row.id << " column " << i;
         for (int i = 0; i < 3; ++i) EXPECT_EQ(s->ailment[i], row.ailment[i]) << row.id;
         for (int i = 0; i < 6; ++i) EXPECT_EQ(s->statMod[i], row.statMod[i]) << row.id;
@@ -78,7 +88,8 @@ TEST(EnemySkills130To142, ShellClosesOnTheCaster) {
     r.rig.battle.targetSlot = 3;
     auto s = r.Make(130);
     EXPECT_EQ(Only(SpellFrame(*s, 55), "DrawGraphRotated"),
-              (std::vector<std::string>{Rot(510, 170, 4.0 - 0.1 * 25, 0, "g0"), Rot(510, 170, 4.3 - 0.1 * 15, 0, "g0"),
+              (std::vector<std::string>{Rot(510, 170, 4.0 - 0.1 * 25, 0, "g0"),
+                                        Rot(510, 170, 4.3 - 0.1 * 15, 0, "g0"),
                                         Rot(510, 170, 4.6 - 0.1 * 5, 0, "g0")}));
     EXPECT_EQ(Only(SpellFrame(*s, 75), "DrawGraphRotated"),
               (std::vector<std::string>{Rot(510, 170, 1.0, 0, "g0"), Rot(510, 170, 1.3, 0, "g0"),
@@ -128,7 +139,8 @@ TEST(EnemySkills130To142, RingsCollapseThroughZeroOnFrame111) {
     for (int f = 0; f < 111; ++f) s->Update(f);
     const std::vector<std::string> f111 = Only(SpellFrame(*s, 111), "DrawGraphRotated");
     ASSERT_EQ(f111.size(), 5u);
-    for (int k = 0; k < 3; ++k) EXPECT_NE(f111[k].find("DrawGraphRotated(320, 180, 0, "), std::string::npos) << k;
+    for (int k = 0; k < 3; ++k)
+        EXPECT_NE(f111[k].find("DrawGraphRotated(320, 180, 0, "), std::string::npos) << k;
     const std::vector<std::string> f112 = Only(SpellFrame(*s, 112), "DrawGraphRotated");
     EXPECT_EQ(f112[0], Rot(320, 180, -41 / 200.0, 0.1 * 112, "g0"));
 }

@@ -40,12 +40,22 @@ TEST(EnemySkills144To155, RowsNamesResourcesAndLastFrames) {
         auto s = r.Make(row.id);
         ASSERT_NE(s, nullptr);
         EXPECT_FALSE(IsStandInSpell(s.get())) << row.id;
-        const int got[] = {s->targetSide,  s->scope,       s->atkRate,  s->magRate,         s->defRate,
-                           s->mndRate,     s->attackScale, s->damageScale, s->hasAfterEffects, s->element,
-                           s->gaugeAfter,  s->hitValue,    s->spCost};
-        const int want[] = {row.targetSide, row.scope,       0,           row.magRate,         row.defRate,
-                            row.mndRate,    row.attackScale, row.damageScale, row.hasAfterEffects, row.element,
-                            row.gaugeAfter, row.hitValue,    0};
+        const int got[] = {s->targetSide, s->scope,       s->atkRate,     s->magRate,         s->defRate,
+                           s->mndRate,    s->attackScale, s->damageScale, s->hasAfterEffects, s->element,
+                           s->gaugeAfter, s->hitValue,    s->spCost};
+        const int want[] = {row.targetSide,
+                            row.scope,
+                            0,
+                            row.magRate,
+                            row.defRate,
+                            row.mndRate,
+                            row.attackScale,
+                            row.damageScale,
+                            row.hasAfterEffects,
+                            row.element,
+                            row.gaugeAfter,
+                            row.hitValue,
+                            0};
         for (int i = 0; i < 13; ++i) EXPECT_EQ(got[i], want[i]) << "skill " << row.id << " column " << i;
         for (int i = 0; i < 3; ++i) EXPECT_EQ(s->ailment[i], row.ailment[i]) << row.id;
         for (int i = 0; i < 6; ++i) EXPECT_EQ(s->statMod[i], row.statMod[i]) << row.id;
@@ -82,14 +92,19 @@ TEST(EnemySkills144To155, TintedSwirlsSpawnTheirRingsAndWashFirst) {
     EnemySkillRig r;
     struct Case {
         int id, r, g, b, rings, sounds;
-    } cases[] = {{144, 255, 0, 0, 21, 5}, {152, 255, 220, 0, 31, 3}, {153, 60, 255, 0, 31, 3},
-                 {154, 100, 0, 255, 31, 4}, {155, 0, 255, 255, 31, 3}};
+    } cases[] = {{144, 255, 0, 0, 21, 5},
+                 {152, 255, 220, 0, 31, 3},
+                 {153, 60, 255, 0, 31, 3},
+                 {154, 100, 0, 255, 31, 4},
+                 {155, 0, 255, 255, 31, 3}};
     for (const Case& c : cases) {
         auto s = r.Make(c.id);
-        EXPECT_EQ(SpellFrame(*s, 10), (std::vector<std::string>{Tint(c.r, c.g, c.b), None(), Tint(255, 255, 255), None()}));
+        EXPECT_EQ(SpellFrame(*s, 10),
+                  (std::vector<std::string>{Tint(c.r, c.g, c.b), None(), Tint(255, 255, 255), None()}));
         const std::vector<std::string> f30 = SpellFrame(*s, 30);
         EXPECT_EQ(std::vector<std::string>(f30.begin(), f30.begin() + 5),
-                  (std::vector<std::string>{Tint(c.r, c.g, c.b), Add(17), Screen("gray", 1), None(), Tint(255, 255, 255)}));
+                  (std::vector<std::string>{Tint(c.r, c.g, c.b), Add(17), Screen("gray", 1), None(),
+                                            Tint(255, 255, 255)}));
         EXPECT_EQ(Only(f30, "PlaySoundHandle").size(), static_cast<size_t>(c.sounds));
         for (int f = 31; f <= 110; ++f) s->Update(f);
         int rings = 0;
@@ -153,8 +168,9 @@ TEST(EnemySkills144To155, CalmingGlowKeyFrame) {
     EnemySkillRig r;
     auto s = r.Make(151);
     EXPECT_EQ(SpellFrame(*s, 85),
-              (std::vector<std::string>{Blend(1, 170), Screen("black", 1), None(), Add(180), Rot(320, 180, 1, 0.12 * 85, "g0"),
-                                        Add(180), Rot(320, 180, 3 - 0.1 * 55, -0.12 * 85, "g1"), Add(180),
+              (std::vector<std::string>{Blend(1, 170), Screen("black", 1), None(), Add(180),
+                                        Rot(320, 180, 1, 0.12 * 85, "g0"), Add(180),
+                                        Rot(320, 180, 3 - 0.1 * 55, -0.12 * 85, "g1"), Add(180),
                                         Rot(320, 180, 3 - 0.1 * 45, -0.12 * 85, "g1"), Add(180),
                                         Rot(320, 180, 3 - 0.1 * 35, -0.12 * 85, "g1"), None()}));
 }

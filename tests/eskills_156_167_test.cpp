@@ -39,10 +39,11 @@ TEST(EnemySkills156To167, RowsNamesResourcesAndLastFrames) {
         auto s = r.Make(row.id);
         ASSERT_NE(s, nullptr);
         EXPECT_FALSE(IsStandInSpell(s.get())) << row.id;
-        const int got[] = {s->targetSide,  s->scope,       s->atkRate,      s->magRate, s->defRate,
+        const int got[] = {s->targetSide,  s->scope,       s->atkRate,         s->magRate, s->defRate,
                            s->attackScale, s->damageScale, s->hasAfterEffects, s->element, s->gaugeAfter};
-        const int want[] = {row.targetSide,  row.scope,       row.atkRate,         row.magRate, row.defRate,
-                            row.attackScale, row.damageScale, row.hasAfterEffects, row.element, row.gaugeAfter};
+        const int want[] = {row.targetSide, row.scope,       row.atkRate,     row.magRate,
+                            row.defRate,    row.attackScale, row.damageScale, row.hasAfterEffects,
+                            row.element,    row.gaugeAfter};
         for (int i = 0; i < 10; ++i) EXPECT_EQ(got[i], want[i]) << "skill " << row.id << " column " << i;
         for (int i = 0; i < 3; ++i) EXPECT_EQ(s->ailment[i], row.ailment[i]) << row.id;
         for (int i = 0; i < 6; ++i) EXPECT_EQ(s->statMod[i], row.statMod[i]) << row.id;

@@ -65,11 +65,37 @@ TEST(EnemySkillState, SoulSiphonRowAndKeyFrame) {
     EXPECT_EQ(s->hasAfterEffects, 1);
     EXPECT_EQ(s->gaugeAfter, 5000);
     EXPECT_STREQ(s->name, EnemySkillName(143));
-    EXPECT_EQ(SpellFrame(*s, 60), (std::vector<std::string>{Blend(1, 170), Screen("black", 1), None(), Add(135),
-                                                             Rot(356, 406, 0.2 + 0.05 * 30, 0.1 * 60, "g0"),
-                                                             Rot(356, 406, 0.5 + 0.06 * 30, -0.1 * 60, "g0"),
-                                                             Add(255), Rot(356, 406, 5, 0, "g1"), Play(1), Play(2),
-                                                             None()}));
+    EXPECT_EQ(SpellFrame(*s, 60),
+              (std::vector<std::string>{Blend(1, 170), Screen("black", 1), None(), Add(135),
+                                        Rot(356, 406, 0.2 + 0.05 * 30, 0.1 * 60, "g0"),
+                                        Rot(356, 406, 0.5 + 0.06 * 30, -0.1 * 60, "g0"), Add(255),
+                                        Rot(356, 406, 5, 0, "g1"), Play(1), Play(2), None()}));
+}
+
+TEST(EnemySkillState, TetherDrainEmptiesOccupiedFrontSlotsOnFrame140) {
+    for (int showAnimation : {1, 0}) {
+        EnemySkillRig r;
+        r.rig.SetFront(3, 255, 5, 255);
+        r.rig.party->formation[4] = 8;  // a reserve member keeps its SP
+        for (int k : {3, 5, 8}) r.rig.party->chara[k]->sp = 77;
+        auto s = r.Make(166);
+        ASSERT_FALSE(IsStandInSpell(s.get()));
+        EXPECT_EQ(s->gaugeAfter, 0);
+        if (showAnimation == 1) {
+            int soundFrames = 0;
+            for (int f = 0; f < 140; ++f) {
+                soundFrames += Only(SpellFrame(*s, f), "PlaySoundHandle").size() == 3 ? 1 : 0;
+            }
+            EXPECT_EQ(soundFrames, 4) << "all four triples play, empty slots too";
+            EXPECT_EQ(r.rig.party->chara[3]->sp, 77);
+            for (int i = 0; i < 60; ++i) EXPECT_GT(s->work[7 * i], 0);
+            for (int i = 60; i < 120; ++i) EXPECT_EQ(s->work[7 * i], 0);  // slot 1 is empty: no burst
+        }
+        EXPECT_EQ(RunToEnd(*s, showAnimation), 140);
+        EXPECT_EQ(r.rig.party->chara[3]->sp, 0);
+        EXPECT_EQ(r.rig.party->chara[5]->sp, 0);
+        EXPECT_EQ(r.rig.party->chara[8]->sp, 77);
+    }
 }
 
 // A battle with the caster in slot 2 and a fallen enemy's leftovers in slots 1 and 3.

@@ -213,8 +213,8 @@ void DrawLeaves(CSpell& s, int f, const LeafFall& leaf) {
 }
 
 constexpr SoundCue kCues102[] = {{30, 0}, {30, 1}};
-constexpr SoundCue kCues103[] = {{30, 0},  {60, 1}, {60, 2}, {70, 1}, {70, 2}, {80, 1},
-                                 {80, 2},  {90, 1}, {90, 2}, {100, 1}, {100, 2}};
+constexpr SoundCue kCues103[] = {{30, 0}, {60, 1}, {60, 2}, {70, 1},  {70, 2}, {80, 1},
+                                 {80, 2}, {90, 1}, {90, 2}, {100, 1}, {100, 2}};
 
 }  // namespace
 
@@ -434,8 +434,8 @@ CSpell107::CSpell107(CBattle* battle) {
     SetUpEnemySpell(*this, battle, 107, kRow107);
     LoadSpellGraphs(*this, {"img/Spell_Spell26_Graph0.png", "img/Spell_Spell26_Graph1.png",
                             "img/Spell_Spell48_Graph0.png"});
-    LoadSpellSounds(*this, {"wav/Kestrune-マジカル15.wav", "wav/hit_s08_a.wav", "wav/hit11.wav", "wav/hit34.wav",
-                            "wav/tm2_sonic001.wav", "wav/Kestrune-マジカル13.wav"});
+    LoadSpellSounds(*this, {"wav/Kestrune-マジカル15.wav", "wav/hit_s08_a.wav", "wav/hit11.wav",
+                            "wav/hit34.wav", "wav/tm2_sonic001.wav", "wav/Kestrune-マジカル13.wav"});
 }
 
 namespace {
@@ -500,14 +500,15 @@ CSpell108::CSpell108(CBattle* battle) {
 
 namespace {
 
-constexpr StreakPools kFlames108 = {.yBase = 280, .yRange = 200, .life = 20, .alpha0 = 255, .alphaRate = 0, .graph = 0};
+constexpr StreakPools kFlames108 = {
+    .yBase = 280, .yRange = 200, .life = 20, .alpha0 = 255, .alphaRate = 0, .graph = 0};
 constexpr SoundCue kCues108[] = {{30, 0}, {30, 1}, {30, 2}};
 
 // A wing stroke from its start frame s: t = f - s, q = int(t^2); the corners are read from the row.
 struct WingStroke {
     int start;
-    int x1Base;    // x1 = 4f + x1Base
-    int y1Base;    // y1 = y1Base + y1Sign * q / y1Div
+    int x1Base;  // x1 = 4f + x1Base
+    int y1Base;  // y1 = y1Base + y1Sign * q / y1Div
     int y1Sign;
     int y1Div;
     double x2Rate;  // x2 = int(t^2 x2Rate) + x2Base
@@ -618,16 +619,27 @@ int CSpell109::Update(int f) {
 
 CSpell* MakeSpells100To109(int id, CBattle* battle) {
     switch (id) {
-        case 100: return new CSpell100(battle);
-        case 101: return new CSpell101(battle);
-        case 102: return new CSpell102(battle);
-        case 103: return new CSpell103(battle);
-        case 104: return new CSpell104(battle);
-        case 105: return new CSpell105(battle);
-        case 106: return new CSpell106(battle);
-        case 107: return new CSpell107(battle);
-        case 108: return new CSpell108(battle);
-        case 109: return new CSpell109(battle);
-        default: return nullptr;
+        case 100:
+            return new CSpell100(battle);
+        case 101:
+            return new CSpell101(battle);
+        case 102:
+            return new CSpell102(battle);
+        case 103:
+            return new CSpell103(battle);
+        case 104:
+            return new CSpell104(battle);
+        case 105:
+            return new CSpell105(battle);
+        case 106:
+            return new CSpell106(battle);
+        case 107:
+            return new CSpell107(battle);
+        case 108:
+            return new CSpell108(battle);
+        case 109:
+            return new CSpell109(battle);
+        default:
+            return nullptr;
     }
 }

@@ -141,7 +141,8 @@ CSpell110::CSpell110(CBattle* battle) {
     LoadSpellGraphs(*this, {"img/Spell_Spell33_Graph0.png", "img/Spell_Spell33_Graph1.png",
                             "img/Spell_Spell33_Graph2.png", "img/Spell_Spell33_Graph3.png",
                             "img/Spell_Spell33_Graph4.png", "img/Spell_Spell33_Graph5.png"});
-    LoadSpellSounds(*this, {"wav/Kestrune-マジカル10.wav", "wav/Kestrune-属性-水06.wav", "wav/warp01.wav", "wav/00.wav"});
+    LoadSpellSounds(
+        *this, {"wav/Kestrune-マジカル10.wav", "wav/Kestrune-属性-水06.wav", "wav/warp01.wav", "wav/00.wav"});
 }
 
 namespace {
@@ -159,8 +160,8 @@ constexpr SoundCue kCues110[] = {{30, 0}, {50, 1}, {50, 2}, {50, 3}, {60, 2}, {7
 int CSpell110::Update(int f) {
     DrawVeil(*this, f, kLastFrame - 10);
     if (FromFrame(f, 30)) {
-        DrawWarpedQuadBlended(*this, 225, 320, 290, static_cast<float>(-0.17444445 * f), 1, 0.33f, 0, kBlendAdd,
-                              128);
+        DrawWarpedQuadBlended(*this, 225, 320, 290, static_cast<float>(-0.17444445 * f), 1, 0.33f, 0,
+                              kBlendAdd, 128);
         BlendNone();
     }
     const RecordPool rings(*this, 0, 4, 20);
@@ -175,8 +176,8 @@ int CSpell110::Update(int f) {
     rings.ForEachLive([&](int, int32_t* r) {
         const int age = r[0];
         DrawWarpedQuadBlended(*this, 100, 320, static_cast<float>(r[1]), static_cast<float>(-0.3 * age),
-                              static_cast<float>(r[2] / 10.0), static_cast<float>(r[2] / 30.0), r[3], kBlendAdd,
-                              age <= 50 ? 12 * age : 1005 - 15 * age);
+                              static_cast<float>(r[2] / 10.0), static_cast<float>(r[2] / 30.0), r[3],
+                              kBlendAdd, age <= 50 ? 12 * age : 1005 - 15 * age);
         BlendNone();
         ++r[0];
     });
@@ -283,7 +284,8 @@ CSpell114::CSpell114(CBattle* battle) {
     LoadSpellGraphs(*this, {"img/Spell_Spell36_Graph1.png"});
     CutPieces(*this, 0, kIcePieces114);
     LoadSpellGraphs(*this, {"img/Spell_Spell10_Graph0.png", "img/Spell_Spell46_Graph2.png"});
-    LoadSpellSounds(*this, {"wav/warp01.wav", "wav/Kestrune-属性-風02.wav", "wav/氷破壊.wav", "wav/crash25r.wav"});
+    LoadSpellSounds(*this,
+                    {"wav/warp01.wav", "wav/Kestrune-属性-風02.wav", "wav/氷破壊.wav", "wav/crash25r.wav"});
 }
 
 int CSpell114::Update(int f) {
@@ -330,8 +332,8 @@ CSpell115::CSpell115(CBattle* battle) {
     SetUpEnemySpell(*this, battle, 115, kRow115);
     LoadSpellGraphs(*this, {"img/Spell_Spell21_Graph5.png", "img/Spell_Spell21_Graph0.png",
                             "img/Spell_Spell0_Graph0.png"});
-    LoadSpellSounds(*this, {"wav/Kestrune-マジカル26.wav", "wav/Kestrune-マジカル27.wav", "wav/tm2r_bom34.wav",
-                            "wav/tm2_hit003.wav"});
+    LoadSpellSounds(*this, {"wav/Kestrune-マジカル26.wav", "wav/Kestrune-マジカル27.wav",
+                            "wav/tm2r_bom34.wav", "wav/tm2_hit003.wav"});
 }
 
 namespace {
@@ -404,7 +406,8 @@ CSpell116::CSpell116(CBattle* battle) {
 namespace {
 
 constexpr ShardBurst kIcicleShards = {.ageRange = 7, .vxMax = 10, .vyRange = 8, .vyMin = 4, .pieceBase = 2};
-constexpr SoundCue kCues116[] = {{30, 0}, {30, 1}, {46, 0}, {46, 1}, {62, 0}, {62, 1}, {60, 2}, {76, 2}, {92, 2}};
+constexpr SoundCue kCues116[] = {{30, 0}, {30, 1}, {46, 0}, {46, 1}, {62, 0},
+                                 {62, 1}, {60, 2}, {76, 2}, {92, 2}};
 
 // An icicle's flight from `first` for 30 frames, then its burst of six shards.
 struct Icicle116 {
@@ -438,8 +441,8 @@ int CSpell116::Update(int f) {
         if (InWindow(f, ic.first, ic.first + 29)) {
             BlendAdd(255);
             const double turn = ic.agedTurn ? 0.3 * (f - ic.first) : 0.3 * f;
-            SpinDraw(*this, x + ic.xBase + ic.xRate * f, ic.yRate * f + ic.yBase, 2 - 0.04 * (f - ic.first), turn,
-                     0);
+            SpinDraw(*this, x + ic.xBase + ic.xRate * f, ic.yRate * f + ic.yBase, 2 - 0.04 * (f - ic.first),
+                     turn, 0);
         }
         if (f == ic.first + 30) SpawnShards(*this, 0, 30, 6 * k, 6, x + ic.burstDx, ic.burstY, kIcicleShards);
     }
@@ -458,35 +461,49 @@ CSpell117::CSpell117(CBattle* battle) {
     LoadSpellGraphs(*this, {"img/Spell_Spell37_Graph0.png", "img/Spell_Spell36_Graph1.png"});
     CutPieces(*this, 1, kIcePieces116);
     LoadSpellGraphs(*this, {"img/Spell_Spell36_Graph0.png", "img/Spell_Spell10_Graph0.png"});
-    LoadSpellSounds(*this, {"wav/風.wav", "wav/Kestrune-属性-炎06.wav", "wav/water02.wav", "wav/Kestrune-属性-水06.wav",
-                            "wav/氷破壊.wav"});
+    LoadSpellSounds(*this, {"wav/風.wav", "wav/Kestrune-属性-炎06.wav", "wav/water02.wav",
+                            "wav/Kestrune-属性-水06.wav", "wav/氷破壊.wav"});
 }
 
 namespace {
 
 constexpr int kSpiralBase117 = 800;
-constexpr ShardBurst kCrystalShards117 = {.ageRange = 7, .vxMax = 15, .vyRange = 12, .vyMin = 6, .pieceBase = 2};
+constexpr ShardBurst kCrystalShards117 = {
+    .ageRange = 7, .vxMax = 15, .vyRange = 12, .vyMin = 6, .pieceBase = 2};
 struct Point117 {
     int x, y, burst;
 };
-constexpr Point117 kBursts117[5] = {{140, 270, 80}, {230, 150, 88}, {320, 270, 96}, {410, 390, 104}, {440, 300, 112}};
-constexpr SoundCue kCues117[] = {{30, 0}, {30, 1}, {50, 2},  {50, 3},  {62, 2},  {62, 3},  {74, 2},
-                                 {74, 3}, {86, 2}, {86, 3},  {98, 2},  {98, 3},  {80, 4},  {92, 4},
-                                 {104, 4}, {116, 4}, {128, 4}};
+constexpr Point117 kBursts117[5] = {
+    {140, 270, 80}, {230, 150, 88}, {320, 270, 96}, {410, 390, 104}, {440, 300, 112}};
+constexpr SoundCue kCues117[] = {{30, 0}, {30, 1}, {50, 2},  {50, 3},  {62, 2}, {62, 3},
+                                 {74, 2}, {74, 3}, {86, 2},  {86, 3},  {98, 2}, {98, 3},
+                                 {80, 4}, {92, 4}, {104, 4}, {116, 4}, {128, 4}};
 
 // Where crystal k stands u frames into its fall (it falls on the 30 frames before its burst).
 void CrystalPoint117(int k, int f, int& x, int& y) {
     switch (k) {
-        case 0: x = 620 - 6 * f; y = f + 190; return;
+        case 0:
+            x = 620 - 6 * f;
+            y = f + 190;
+            return;
         case 1: {
             const int e = 3 * f - 174;
             x = 320 - e;
             y = 240 - e;
             return;
         }
-        case 2: x = 320; y = 306 - f; return;
-        case 3: x = 3 * f + 98; y = 5 * f - 130; return;
-        default: x = 4 * f - 8; y = 2 * f + 76; return;
+        case 2:
+            x = 320;
+            y = 306 - f;
+            return;
+        case 3:
+            x = 3 * f + 98;
+            y = 5 * f - 130;
+            return;
+        default:
+            x = 4 * f - 8;
+            y = 2 * f + 76;
+            return;
     }
 }
 
@@ -551,8 +568,9 @@ CSpell118::CSpell118(CBattle* battle) {
 namespace {
 
 constexpr int kShardBase118 = 1000;
-constexpr ShardBurst kCrystalShards118 = {.ageRange = -1, .vxMax = 10, .vyRange = 8, .vyMin = 4, .pieceBase = 4};
-constexpr SoundCue kCues118[] = {{50, 0}, {60, 1}, {60, 2}, {64, 1}, {64, 2}, {68, 1},  {68, 2},  {72, 1},
+constexpr ShardBurst kCrystalShards118 = {
+    .ageRange = -1, .vxMax = 10, .vyRange = 8, .vyMin = 4, .pieceBase = 4};
+constexpr SoundCue kCues118[] = {{50, 0}, {60, 1}, {60, 2}, {64, 1},  {64, 2},  {68, 1},  {68, 2}, {72, 1},
                                  {72, 2}, {76, 1}, {76, 2}, {120, 3}, {125, 3}, {130, 3}, {135, 3}};
 
 // Wave w: every grid point (a, b) with |a| + |b| = w, in the order the crystals are numbered.
@@ -626,7 +644,8 @@ CSpell119::CSpell119(CBattle* battle) {
 }
 
 namespace {
-constexpr SoundCue kCues119[] = {{30, 0}, {30, 1}, {30, 2}, {64, 3}, {64, 4}, {68, 3}, {68, 4}, {72, 3}, {72, 4}};
+constexpr SoundCue kCues119[] = {{30, 0}, {30, 1}, {30, 2}, {64, 3}, {64, 4},
+                                 {68, 3}, {68, 4}, {72, 3}, {72, 4}};
 }
 
 int CSpell119::Update(int f) {
@@ -655,7 +674,8 @@ int CSpell119::Update(int f) {
     });
     if (InWindow(f, 30, 40)) DrawScreenFlash(*this, kBlendAdd, 548 - 14 * f, ScreenLayer::white, 1);
     for (const int s : {60, 64, 68, 72}) {
-        if (InWindow(f, s, s + 3)) DrawScreenFlash(*this, kBlendAdd, 128 - 24 * (f - s), ScreenLayer::white, 1);
+        if (InWindow(f, s, s + 3))
+            DrawScreenFlash(*this, kBlendAdd, 128 - 24 * (f - s), ScreenLayer::white, 1);
     }
     PlayCues(*this, f, kCues119);
     BlendNone();
@@ -664,16 +684,27 @@ int CSpell119::Update(int f) {
 
 CSpell* MakeSpells110To119(int id, CBattle* battle) {
     switch (id) {
-        case 110: return new CSpell110(battle);
-        case 111: return new CSpell111(battle);
-        case 112: return new CSpell112(battle);
-        case 113: return new CSpell113(battle);
-        case 114: return new CSpell114(battle);
-        case 115: return new CSpell115(battle);
-        case 116: return new CSpell116(battle);
-        case 117: return new CSpell117(battle);
-        case 118: return new CSpell118(battle);
-        case 119: return new CSpell119(battle);
-        default: return nullptr;
+        case 110:
+            return new CSpell110(battle);
+        case 111:
+            return new CSpell111(battle);
+        case 112:
+            return new CSpell112(battle);
+        case 113:
+            return new CSpell113(battle);
+        case 114:
+            return new CSpell114(battle);
+        case 115:
+            return new CSpell115(battle);
+        case 116:
+            return new CSpell116(battle);
+        case 117:
+            return new CSpell117(battle);
+        case 118:
+            return new CSpell118(battle);
+        case 119:
+            return new CSpell119(battle);
+        default:
+            return nullptr;
     }
 }

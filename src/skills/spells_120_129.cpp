@@ -113,7 +113,7 @@ CSpell120::CSpell120(CBattle* battle) {
 
 namespace {
 
-constexpr int kCutOffsets120[8][2] = {{0, -100}, {66, -66}, {100, 0}, {66, 66},
+constexpr int kCutOffsets120[8][2] = {{0, -100}, {66, -66}, {100, 0},  {66, 66},
                                       {0, 100},  {-66, 66}, {-100, 0}, {-66, -66}};
 constexpr int kLastDirections = 9996;  // work[9996..9999]: the last four directions, newest last
 constexpr SoundCue kCues120[] = {{30, 0}, {30, 1}, {120, 4}, {170, 5}, {170, 6}};
@@ -202,13 +202,15 @@ CSpell121::CSpell121(CBattle* battle) {
     LoadSpellGraphs(*this, {"img/Spell_Spell48_Graph0.png", "img/Spell_Spell48_Graph1.png",
                             "img/Spell_Spell48_Graph2.png", "img/Spell_Spell33_Graph5.png",
                             "img/Spell_Spell23_Graph0.png"});
-    LoadSpellSounds(*this, {"wav/風04.wav", "wav/Kestrune-属性-水07.wav", "wav/tm2_slash003.wav", "wav/hit_s08_a.wav",
-                            "wav/Kestrune-マジカル13.wav", "wav/tm2_power000.wav", "wav/tm2_metalhit001.wav"});
+    LoadSpellSounds(
+        *this, {"wav/風04.wav", "wav/Kestrune-属性-水07.wav", "wav/tm2_slash003.wav", "wav/hit_s08_a.wav",
+                "wav/Kestrune-マジカル13.wav", "wav/tm2_power000.wav", "wav/tm2_metalhit001.wav"});
 }
 
 namespace {
 
-constexpr StreakPools kGale121 = {.yBase = 250, .yRange = 230, .life = 60, .alpha0 = 600, .alphaRate = 10, .graph = 4};
+constexpr StreakPools kGale121 = {
+    .yBase = 250, .yRange = 230, .life = 60, .alpha0 = 600, .alphaRate = 10, .graph = 4};
 constexpr int kSlashBase121 = 6000;
 constexpr int kGustBase121 = 7000;
 constexpr SoundCue kCues121[] = {{30, 0}, {30, 1}, {100, 4}, {140, 5}, {140, 6}};
@@ -304,7 +306,8 @@ struct Bloom122 {
 constexpr Bloom122 kBlooms122[3] = {{320, 440, 70, 120, 440, 240, 100},
                                     {400, 370, 74, 132, 370, 170, 150},
                                     {200, 400, 78, 144, 400, 280, 200}};
-constexpr SoundCue kCues122[] = {{30, 1}, {30, 2}, {64, 0}, {70, 3}, {74, 2}, {78, 4}, {120, 5}, {134, 6}, {144, 5}};
+constexpr SoundCue kCues122[] = {{30, 1}, {30, 2},  {64, 0},  {70, 3}, {74, 2},
+                                 {78, 4}, {120, 5}, {134, 6}, {144, 5}};
 
 // The opening burst of 100 petals around the field's centre.
 void SpawnOpeningPetals(CSpell& s) {
@@ -513,7 +516,8 @@ void SpawnRing125(CSpell& s, int f, int x) {
 
 int CSpell125::Update(int f) {
     const int x = TargetCardX(*this);
-    if (FromFrame(f, 30)) BlackWash(*this, VeilAlpha(f, kLastFrame - 10), 1);  // the motes set their own blend
+    if (FromFrame(f, 30))
+        BlackWash(*this, VeilAlpha(f, kLastFrame - 10), 1);  // the motes set their own blend
     if (InWindow(f, 30, 59)) SpawnMote125(*this, f, x);
     if (InWindow(f, 30, 50) && f % 4 == 0) SpawnRing125(*this, f, x);
     RecordPool(*this, 0, 5, 50).ForEachLive([&](int, int32_t* r) {
@@ -573,7 +577,8 @@ int CSpell127::Update(int f) {
         BlendAdd(2100 - 40 * f);
         SpinDraw(*this, x + 20, 1786 - 30 * f, 1.0, 0.0, 0);
     }
-    if (FromFrame(f, 44)) DrawTurnedHitBurst(*this, x + 20, y + 20, f - 44, 0.1 * (f - 54), 0.1 * (54 - f), 1, 2);
+    if (FromFrame(f, 44))
+        DrawTurnedHitBurst(*this, x + 20, y + 20, f - 44, 0.1 * (f - 54), 0.1 * (54 - f), 1, 2);
     PlayCues(*this, f, kCues127);
     BlendNone();
     return LastFrame(f, kLastFrame);
@@ -617,16 +622,27 @@ int CSpell128::Update(int f) {
 
 CSpell* MakeSpells120To129(int id, CBattle* battle) {
     switch (id) {
-        case 120: return new CSpell120(battle);
-        case 121: return new CSpell121(battle);
-        case 122: return new CSpell122(battle);
-        case 123: return new CSpell123(battle);
-        case 124: return new CSpell124(battle);
-        case 125: return new CSpell125(battle);
-        case 126: return new CSpell126(battle);
-        case 127: return new CSpell127(battle);
-        case 128: return new CSpell128(battle);
-        case 129: return new CSpell129(battle);
-        default: return nullptr;
+        case 120:
+            return new CSpell120(battle);
+        case 121:
+            return new CSpell121(battle);
+        case 122:
+            return new CSpell122(battle);
+        case 123:
+            return new CSpell123(battle);
+        case 124:
+            return new CSpell124(battle);
+        case 125:
+            return new CSpell125(battle);
+        case 126:
+            return new CSpell126(battle);
+        case 127:
+            return new CSpell127(battle);
+        case 128:
+            return new CSpell128(battle);
+        case 129:
+            return new CSpell129(battle);
+        default:
+            return nullptr;
     }
 }

@@ -184,7 +184,8 @@ CSpell132::CSpell132(CBattle* battle) {
     SetUpEnemySpell(*this, battle, 132, kRow132);
     LoadSpellGraphs(*this, {"img/Spell_Spell74_Graph4.png", "img/Spell_Spell74_Graph2.png",
                             "img/Spell_Spell46_Graph2.png"});
-    LoadSpellSounds(*this, {"wav/tm2_sonic001.wav", "wav/warp01.wav", "wav/tm2_hit000.wav", "wav/tm2_hit001.wav"});
+    LoadSpellSounds(*this,
+                    {"wav/tm2_sonic001.wav", "wav/warp01.wav", "wav/tm2_hit000.wav", "wav/tm2_hit001.wav"});
 }
 
 namespace {
@@ -304,13 +305,13 @@ struct Blast134 {
     BurstSteps steps;
     double k4;
 };
-constexpr Blast134 kBlasts134[3] = {{85, {0.12, 0.15, 0.24}, 0.1},
-                                    {105, {0.12, 0.15, 0.24}, 0.18},
-                                    {120, {0.18, 0.24, 0.32}, 0.24}};
+constexpr Blast134 kBlasts134[3] = {
+    {85, {0.12, 0.15, 0.24}, 0.1}, {105, {0.12, 0.15, 0.24}, 0.18}, {120, {0.18, 0.24, 0.32}, 0.24}};
 struct Flash134 {
     int first, last, base, rate;
 };
-constexpr Flash134 kFlashes134[4] = {{30, 49, 200, 10}, {85, 99, 100, 7}, {105, 119, 165, 11}, {120, 149, 255, 16}};
+constexpr Flash134 kFlashes134[4] = {
+    {30, 49, 200, 10}, {85, 99, 100, 7}, {105, 119, 165, 11}, {120, 149, 255, 16}};
 constexpr SoundCue kCues134[] = {{30, 0}, {85, 1}, {85, 2}, {105, 1}, {105, 2}, {120, 1}, {120, 2}, {120, 3}};
 
 void DrawGates134(CSpell& s, int f, int x) {
@@ -619,16 +620,27 @@ int CSpell139::Update(int f) {
 
 CSpell* MakeSpells130To139(int id, CBattle* battle) {
     switch (id) {
-        case 130: return new CSpell130(battle);
-        case 131: return new CSpell131(battle);
-        case 132: return new CSpell132(battle);
-        case 133: return new CSpell133(battle);
-        case 134: return new CSpell134(battle);
-        case 135: return new CSpell135(battle);
-        case 136: return new CSpell136(battle);
-        case 137: return new CSpell137(battle);
-        case 138: return new CSpell138(battle);
-        case 139: return new CSpell139(battle);
-        default: return nullptr;
+        case 130:
+            return new CSpell130(battle);
+        case 131:
+            return new CSpell131(battle);
+        case 132:
+            return new CSpell132(battle);
+        case 133:
+            return new CSpell133(battle);
+        case 134:
+            return new CSpell134(battle);
+        case 135:
+            return new CSpell135(battle);
+        case 136:
+            return new CSpell136(battle);
+        case 137:
+            return new CSpell137(battle);
+        case 138:
+            return new CSpell138(battle);
+        case 139:
+            return new CSpell139(battle);
+        default:
+            return nullptr;
     }
 }

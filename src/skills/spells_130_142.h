@@ -22,5 +22,5 @@ DECLARE_ENEMY_SPELL(142, 100);  // flames rising around one member
 struct BurstSteps {
     double k1, k2, k3;
 };
-void DrawStepBurst(const CSpell& spell, int x, int y, int age, const BurstSteps& steps, int graphA, int graphB,
-                   bool mirrored = false);
+void DrawStepBurst(const CSpell& spell, int x, int y, int age, const BurstSteps& steps, int graphA,
+                   int graphB, bool mirrored = false);

@@ -145,14 +145,14 @@ int CSpell143::Update(int f) {
     return LastFrame(f, kLastFrame);
 }
 
-
 // ---- 140: three chains of fire pillars ----
 
 CSpell140::CSpell140(CBattle* battle) {
     SetUpEnemySpell(*this, battle, 140, kRow140);
     LoadSpellGraphs(*this, {"img/Spell_Spell140_Graph0.png", "img/Spell_Spell26_Graph1.png",
                             "img/Spell_Spell130_Graph1.png"});
-    LoadSpellSounds(*this, {"wav/Kestrune-属性-炎05.wav", "wav/fire02.wav", "wav/Kestrune-属性-炎08.wav", "wav/bom36.wav"});
+    LoadSpellSounds(*this, {"wav/Kestrune-属性-炎05.wav", "wav/fire02.wav", "wav/Kestrune-属性-炎08.wav",
+                            "wav/bom36.wav"});
 }
 
 namespace {
@@ -226,7 +226,8 @@ CSpell141::CSpell141(CBattle* battle) {
     SetUpEnemySpell(*this, battle, 141, kRow141);
     LoadSpellGraphs(*this, {"img/Spell_Spell141_Graph0.png", "img/Spell_Spell74_Graph2.png",
                             "img/Spell_Spell141_Graph2.png"});
-    LoadSpellSounds(*this, {"wav/Kestrune-マジカル14.wav", "wav/swing02.wav", "wav/swing04.wav", "wav/swing08.wav"});
+    LoadSpellSounds(*this,
+                    {"wav/Kestrune-マジカル14.wav", "wav/swing02.wav", "wav/swing04.wav", "wav/swing08.wav"});
 }
 
 namespace {
@@ -337,8 +338,8 @@ int CSpell142::Update(int f) {
 CSpell144::CSpell144(CBattle* battle) {
     SetUpEnemySpell(*this, battle, 144, kRow144);
     LoadSpellGraphs(*this, {"img/Spell_Spell144_Graph1.png", "img/Spell_Spell144_Graph1.png"});
-    LoadSpellSounds(*this, {"wav/風04.wav", "wav/Kestrune-マジカル13.wav", "wav/Kestrune-属性-水09.wav", "wav/fire02.wav",
-                            "wav/mecha08.wav"});
+    LoadSpellSounds(*this, {"wav/風04.wav", "wav/Kestrune-マジカル13.wav", "wav/Kestrune-属性-水09.wav",
+                            "wav/fire02.wav", "wav/mecha08.wav"});
 }
 
 int CSpell144::Update(int f) {
@@ -417,8 +418,10 @@ constexpr SoundCue kCues149[] = {{30, 0}, {30, 1}, {30, 2}, {70, 3}, {70, 4}};
 CSpell146::CSpell146(CBattle* battle) {
     SetUpEnemySpell(*this, battle, 146, kRow146);
     LoadSpellGraphs(*this, {"img/Spell_Spell51_Graph0.png", "img/Spell_Spell51_Graph1.png",
-                            "img/Spell_Spell25_Graph1.png", "img/Spell_Spell22_Graph2.png", "img/Spell_Spell9_Graph4.png"});
-    LoadSpellSounds(*this, {"wav/warp02.wav", "wav/power36.wav", "wav/Kestrune-マジカル14.wav", "wav/tm2r_bom34.wav"});
+                            "img/Spell_Spell25_Graph1.png", "img/Spell_Spell22_Graph2.png",
+                            "img/Spell_Spell9_Graph4.png"});
+    LoadSpellSounds(
+        *this, {"wav/warp02.wav", "wav/power36.wav", "wav/Kestrune-マジカル14.wav", "wav/tm2r_bom34.wav"});
 }
 
 int CSpell146::Update(int f) {
@@ -437,9 +440,10 @@ int CSpell146::Update(int f) {
 CSpell149::CSpell149(CBattle* battle) {
     SetUpEnemySpell(*this, battle, 149, kRow149);
     LoadSpellGraphs(*this, {"img/Spell_Spell51_Graph0.png", "img/Spell_Spell51_Graph1.png",
-                            "img/Spell_Spell25_Graph1.png", "img/Spell_Spell22_Graph2.png", "img/Spell_Spell9_Graph4.png"});
-    LoadSpellSounds(*this, {"wav/warp02.wav", "wav/power36.wav", "wav/Kestrune-マジカル14.wav", "wav/bom00.wav",
-                            "wav/Kestrune-属性-炎06.wav"});
+                            "img/Spell_Spell25_Graph1.png", "img/Spell_Spell22_Graph2.png",
+                            "img/Spell_Spell9_Graph4.png"});
+    LoadSpellSounds(*this, {"wav/warp02.wav", "wav/power36.wav", "wav/Kestrune-マジカル14.wav",
+                            "wav/bom00.wav", "wav/Kestrune-属性-炎06.wav"});
 }
 
 int CSpell149::Update(int f) {
@@ -462,10 +466,11 @@ int CSpell149::Update(int f) {
 
 CSpell147::CSpell147(CBattle* battle) {
     SetUpEnemySpell(*this, battle, 147, kRow147);
-    LoadSpellGraphs(*this, {"img/Spell_Spell52_Graph1.png", "img/Spell_Spell51_Graph0.png", "img/Spell_Spell10_Graph0.png",
-                            "img/Spell_Spell52_Graph3.png", "img/Spell_Spell52_Graph4.png", "img/Spell_Spell52_Graph5.png"});
-    LoadSpellSounds(*this, {"wav/Kestrune-マジカル24.wav", "wav/shoot08.wav", "wav/gun11_r.wav", "wav/warp02.wav",
-                            "wav/power01_b.wav"});
+    LoadSpellGraphs(*this, {"img/Spell_Spell52_Graph1.png", "img/Spell_Spell51_Graph0.png",
+                            "img/Spell_Spell10_Graph0.png", "img/Spell_Spell52_Graph3.png",
+                            "img/Spell_Spell52_Graph4.png", "img/Spell_Spell52_Graph5.png"});
+    LoadSpellSounds(*this, {"wav/Kestrune-マジカル24.wav", "wav/shoot08.wav", "wav/gun11_r.wav",
+                            "wav/warp02.wav", "wav/power01_b.wav"});
 }
 
 namespace {
@@ -541,8 +546,9 @@ int CSpell147::Update(int f) {
 
 CSpell148::CSpell148(CBattle* battle) {
     SetUpEnemySpell(*this, battle, 148, kRow148);
-    LoadSpellGraphs(*this, {"img/Spell_Spell52_Graph1.png", "img/Spell_Spell51_Graph0.png", "img/Spell_Spell46_Graph0.png",
-                            "img/Spell_Spell46_Graph1.png", "img/Spell_Spell46_Graph2.png"});
+    LoadSpellGraphs(*this, {"img/Spell_Spell52_Graph1.png", "img/Spell_Spell51_Graph0.png",
+                            "img/Spell_Spell46_Graph0.png", "img/Spell_Spell46_Graph1.png",
+                            "img/Spell_Spell46_Graph2.png"});
     LoadSpellSounds(*this, {"wav/warp01.wav", "wav/tm2_sonic004.wav", "wav/hit34.wav", "wav/hit_s08_a.wav"});
 }
 
@@ -606,16 +612,27 @@ int CSpell148::Update(int f) {
 
 CSpell* MakeSpells140To149(int id, CBattle* battle) {
     switch (id) {
-        case 140: return new CSpell140(battle);
-        case 141: return new CSpell141(battle);
-        case 142: return new CSpell142(battle);
-        case 143: return new CSpell143(battle);
-        case 144: return new CSpell144(battle);
-        case 145: return new CSpell145(battle);
-        case 146: return new CSpell146(battle);
-        case 147: return new CSpell147(battle);
-        case 148: return new CSpell148(battle);
-        case 149: return new CSpell149(battle);
-        default: return nullptr;
+        case 140:
+            return new CSpell140(battle);
+        case 141:
+            return new CSpell141(battle);
+        case 142:
+            return new CSpell142(battle);
+        case 143:
+            return new CSpell143(battle);
+        case 144:
+            return new CSpell144(battle);
+        case 145:
+            return new CSpell145(battle);
+        case 146:
+            return new CSpell146(battle);
+        case 147:
+            return new CSpell147(battle);
+        case 148:
+            return new CSpell148(battle);
+        case 149:
+            return new CSpell149(battle);
+        default:
+            return nullptr;
     }
 }

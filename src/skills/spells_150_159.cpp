@@ -127,8 +127,8 @@ int CSpell150::Update(int f) {
 CSpell151::CSpell151(CBattle* battle) {
     SetUpEnemySpell(*this, battle, 151, kRow151);
     LoadSpellGraphs(*this, {"img/Spell_Spell47_Graph3.png", "img/Spell_Spell5_Graph1.png"});
-    LoadSpellSounds(*this, {"wav/Kestrune-マジカル27.wav", "wav/Kestrune-マジカル13.wav", "wav/tm2_coin000.wav",
-                            "wav/Kestrune-マジカル15.wav"});
+    LoadSpellSounds(*this, {"wav/Kestrune-マジカル27.wav", "wav/Kestrune-マジカル13.wav",
+                            "wav/tm2_coin000.wav", "wav/Kestrune-マジカル15.wav"});
 }
 
 int CSpell151::Update(int f) {
@@ -214,7 +214,8 @@ constexpr SoundCue kCuesAt30[] = {{30, 0}, {30, 1}, {30, 2}};
 CSpell156::CSpell156(CBattle* battle) {
     SetUpEnemySpell(*this, battle, 156, kRow156);
     LoadSpellGraphs(*this, {"img/Spell_Spell3_Graph4.png", "img/Spell_Spell4_Graph5.png"});
-    LoadSpellSounds(*this, {"wav/tm2_mind000.wav", "wav/00.wav", "wav/Kestrune-マジカル25.wav", "wav/Kestrune-属性-炎04.wav"});
+    LoadSpellSounds(*this, {"wav/tm2_mind000.wav", "wav/00.wav", "wav/Kestrune-マジカル25.wav",
+                            "wav/Kestrune-属性-炎04.wav"});
 }
 
 int CSpell156::Update(int f) {
@@ -290,7 +291,8 @@ int CSpell158::Update(int f) {
 CSpell159::CSpell159(CBattle* battle) {
     SetUpEnemySpell(*this, battle, 159, kRow159);
     LoadSpellGraphs(*this, {"img/Spell_Spell47_Graph3.png", "img/Spell_Spell67_Graph0.png"});
-    LoadSpellSounds(*this, {"wav/Kestrune-マジカル27.wav", "wav/Kestrune-マジカル13.wav", "wav/tm2_coin000.wav"});
+    LoadSpellSounds(*this,
+                    {"wav/Kestrune-マジカル27.wav", "wav/Kestrune-マジカル13.wav", "wav/tm2_coin000.wav"});
 }
 
 int CSpell159::Update(int f) {
@@ -302,16 +304,27 @@ int CSpell159::Update(int f) {
 
 CSpell* MakeSpells150To159(int id, CBattle* battle) {
     switch (id) {
-        case 150: return new CSpell150(battle);
-        case 151: return new CSpell151(battle);
-        case 152: return new CSpell152(battle);
-        case 153: return new CSpell153(battle);
-        case 154: return new CSpell154(battle);
-        case 155: return new CSpell155(battle);
-        case 156: return new CSpell156(battle);
-        case 157: return new CSpell157(battle);
-        case 158: return new CSpell158(battle);
-        case 159: return new CSpell159(battle);
-        default: return nullptr;
+        case 150:
+            return new CSpell150(battle);
+        case 151:
+            return new CSpell151(battle);
+        case 152:
+            return new CSpell152(battle);
+        case 153:
+            return new CSpell153(battle);
+        case 154:
+            return new CSpell154(battle);
+        case 155:
+            return new CSpell155(battle);
+        case 156:
+            return new CSpell156(battle);
+        case 157:
+            return new CSpell157(battle);
+        case 158:
+            return new CSpell158(battle);
+        case 159:
+            return new CSpell159(battle);
+        default:
+            return nullptr;
     }
 }

@@ -1,6 +1,7 @@
 // Skills 160 to 169: a converging strike, poisoned stabs, spores and slashes. The others are not
 // written yet and the factory stands in for them.
 #include <cmath>
+#include <limits>
 
 #include "battle/battle.h"
 #include "battle/enemy_spell_frame.h"
@@ -13,6 +14,7 @@ DECLARE_ENEMY_SPELL(160, 90);   // a converging strike on one member (paralysis)
 DECLARE_ENEMY_SPELL(161, 70);   // two poisoned stabs on one member
 DECLARE_ENEMY_SPELL(162, 140);  // poison spores over the party
 DECLARE_ENEMY_SPELL(163, 80);   // slashes across one member
+DECLARE_ENEMY_SPELL(166, 140);  // bursts on every card, then the front row's SP is emptied
 DECLARE_ENEMY_SPELL(167, 140);  // numbing spores over the party
 
 namespace {
@@ -54,6 +56,14 @@ constexpr SpellParams kRow163 = {.targetSide = SpellSide::opponents,
                                  .damageScale = 100,
                                  .hitValue = 9999999,
                                  .gaugeAfter = 4500};
+constexpr SpellParams kRow166 = {.targetSide = SpellSide::opponents,
+                                 .scope = SpellScope::all,
+                                 .magRate = 30,
+                                 .mndRate = 50,
+                                 .attackScale = 100,
+                                 .damageScale = 100,
+                                 .hitValue = 9999999,
+                                 .gaugeAfter = 0};
 constexpr SpellParams kRow167 = {.targetSide = SpellSide::opponents,
                                  .scope = SpellScope::all,
                                  .atkRate = 50,
@@ -72,7 +82,8 @@ constexpr SpellParams kRow167 = {.targetSide = SpellSide::opponents,
 
 CSpell160::CSpell160(CBattle* battle) {
     SetUpEnemySpell(*this, battle, 160, kRow160);
-    LoadSpellGraphs(*this, {"img/Spell_Spell160_Graph0.png", "img/Spell_Spell144_Graph1.png", "img/Spell_Spell0_Graph0.png"});
+    LoadSpellGraphs(*this, {"img/Spell_Spell160_Graph0.png", "img/Spell_Spell144_Graph1.png",
+                            "img/Spell_Spell0_Graph0.png"});
     LoadSpellSounds(*this, {"wav/warp02.wav", "wav/warp01.wav", "wav/バン.wav"});
 }
 
@@ -116,7 +127,8 @@ int CSpell160::Update(int f) {
 CSpell161::CSpell161(CBattle* battle) {
     SetUpEnemySpell(*this, battle, 161, kRow161);
     ailment[kAilmentPoison] = EnemyCasterLevel(*this) * 20;
-    LoadSpellGraphs(*this, {"img/Spell_Spell49_Graph0.png", "img/Spell_Spell49_Graph2.png", "img/Spell_Spell81_Graph3.png"});
+    LoadSpellGraphs(*this, {"img/Spell_Spell49_Graph0.png", "img/Spell_Spell49_Graph2.png",
+                            "img/Spell_Spell81_Graph3.png"});
     LoadSpellSounds(*this, {"wav/saku06.wav", "wav/swing38.wav", "wav/noise15.wav", "wav/warp01.wav"});
 }
 
@@ -204,7 +216,8 @@ int CSpell162::Update(int f) {
 CSpell167::CSpell167(CBattle* battle) {
     SetUpEnemySpell(*this, battle, 167, kRow167);
     LoadSpellGraphs(*this, {"img/Spell_Spell56_Graph0.png", "img/Spell_Spell29_Graph1.png"});
-    LoadSpellSounds(*this, {"wav/Kestrune-属性-闇02.wav", "wav/Kestrune-マジカル03.wav", "wav/noise11_b.wav"});
+    LoadSpellSounds(*this,
+                    {"wav/Kestrune-属性-闇02.wav", "wav/Kestrune-マジカル03.wav", "wav/noise11_b.wav"});
 }
 
 int CSpell167::Update(int f) {
@@ -250,13 +263,65 @@ int CSpell163::Update(int f) {
     return LastFrame(f, kLastFrame);
 }
 
+// ---- 166: bursts on every card, then the front row's SP is emptied ----
+
+CSpell166::CSpell166(CBattle* battle) {
+    SetUpEnemySpell(*this, battle, 166, kRow166);
+    LoadSpellGraphs(*this, {"img/Spell_Spell81_Graph3.png", "img/Spell_Spell143_Graph0.png"});
+    LoadSpellSounds(*this, {"wav/tm2_death000.wav", "wav/tm2_death001.wav", "wav/tm2_power001.wav"});
+}
+
+int CSpell166::Update(int f) {
+    DrawVeil(*this, f, kLastFrame - 10);
+    const RecordPool sparks(*this, 0, kSparkStride, 300);
+    for (int k = 0; k < 4; ++k) {
+        if (f != 30 + 20 * k || !SpellFrontSlotOccupied(*this, k)) continue;
+        for (int i = 60 * k; i < 60 * k + 60; ++i)
+            SpawnSpark(*this, sparks.At(i), CardCenterX(k), 406, 12, 2, 10, 10);
+    }
+    sparks.ForEachLive([&](int, int32_t* r) {
+        if (r[0] >= 50) return;
+        BlendAdd(500 - r[0] * r[6]);
+        SpinDraw(*this, r[1], r[2], (r[0] * r[5]) / 100.0 + 0.15, 0.0, 0);
+        ++r[0];
+        r[1] += r[3];
+        r[2] += r[4];
+    });
+    for (int k = 0; k < 4; ++k) {
+        const int first = 30 + 20 * k;
+        if (!FromFrame(f, first) || !SpellFrontSlotOccupied(*this, k)) continue;
+        const int c = f - first;
+        BlendAdd(255 - 5 * c);
+        SpinDraw(*this, CardCenterX(k), 406, 0.2 + 0.05 * c, 0.1 * f, 1);
+        SpinDraw(*this, CardCenterX(k), 406, 0.5 + 0.06 * c, -0.1 * f, 1);
+        DrawScreenFlash(*this, kBlendAdd, 120 - 8 * c, ScreenLayer::white, 1);
+    }
+    if (EveryNth(f, 30, 90, 20)) {
+        for (int k = 0; k < 3; ++k) PlayCue(*this, k);
+    }
+    BlendNone();
+    // Whether or not the animation is shown, the last frame empties every front member's SP.
+    if (f == kLastFrame) {
+        for (int i = 0; i < 4; ++i) DrainFrontMemberSp(*this, i, std::numeric_limits<int>::max());
+    }
+    return LastFrame(f, kLastFrame);
+}
+
 CSpell* MakeSpells160To169(int id, CBattle* battle) {
     switch (id) {
-        case 160: return new CSpell160(battle);
-        case 161: return new CSpell161(battle);
-        case 162: return new CSpell162(battle);
-        case 163: return new CSpell163(battle);
-        case 167: return new CSpell167(battle);
-        default: return nullptr;
+        case 160:
+            return new CSpell160(battle);
+        case 161:
+            return new CSpell161(battle);
+        case 162:
+            return new CSpell162(battle);
+        case 163:
+            return new CSpell163(battle);
+        case 166:
+            return new CSpell166(battle);
+        case 167:
+            return new CSpell167(battle);
+        default:
+            return nullptr;
     }
 }

@@ -54,7 +54,9 @@ int CSpell191::Update(int f) {
 
 CSpell* MakeSpells190To199(int id, CBattle* battle) {
     switch (id) {
-        case 191: return new CSpell191(battle);
-        default: return nullptr;
+        case 191:
+            return new CSpell191(battle);
+        default:
+            return nullptr;
     }
 }

@@ -99,11 +99,12 @@ std::string None() {
     return Blend(0, 0);
 }
 std::string Rot(int x, int y, double k, double a, const std::string& g) {
-    return "DrawGraphRotated(" + Num(x) + ", " + Num(y) + ", " + Num(k) + ", " + Num(a) + ", " + g + ", 1, 0)";
+    return "DrawGraphRotated(" + Num(x) + ", " + Num(y) + ", " + Num(k) + ", " + Num(a) + ", " + g +
+           ", 1, 0)";
 }
 std::string About(int x, int y, int cx, int cy, double k, double a, const std::string& g) {
-    return "DrawGraphRotatedAbout(" + Num(x) + ", " + Num(y) + ", " + Num(cx) + ", " + Num(cy) + ", " + Num(k) +
-           ", " + Num(a) + ", " + g + ", 1, 0)";
+    return "DrawGraphRotatedAbout(" + Num(x) + ", " + Num(y) + ", " + Num(cx) + ", " + Num(cy) + ", " +
+           Num(k) + ", " + Num(a) + ", " + g + ", 1, 0)";
 }
 std::string AtXY(int x, int y, const std::string& g, int transparent) {
     return "DrawGraphAt(" + Num(x) + ", " + Num(y) + ", " + g + ", " + Num(transparent) + ")";
@@ -112,7 +113,8 @@ std::string Screen(const std::string& g, int transparent) {
     return AtXY(0, 0, g, transparent);
 }
 std::string Stretch(int x1, int y1, int x2, int y2, const std::string& g) {
-    return "DrawGraphStretched(" + Num(x1) + ", " + Num(y1) + ", " + Num(x2) + ", " + Num(y2) + ", " + g + ", 1)";
+    return "DrawGraphStretched(" + Num(x1) + ", " + Num(y1) + ", " + Num(x2) + ", " + Num(y2) + ", " + g +
+           ", 1)";
 }
 std::string Play(int i) {
     return "PlaySoundHandle(s" + std::to_string(i) + ", 1, 1)";

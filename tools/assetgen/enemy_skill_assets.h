@@ -13,9 +13,9 @@
 namespace assetgen {
 
 enum class EnemyArtKind {
-    kFrost = 0,  // a six-armed ice crystal
-    kMurk = 1,   // a dark puff; its size follows the picture number in the path (a growing sequence)
-    kLeaf = 2,   // a leaf with its stem at the top-left corner, where the skills pivot it
+    kFrost = 0,     // a six-armed ice crystal
+    kMurk = 1,      // a dark puff; its size follows the picture number in the path (a growing sequence)
+    kLeaf = 2,      // a leaf with its stem at the top-left corner, where the skills pivot it
     kIceStrip = 3,  // a sheet of ice splinters side by side, cut into pieces by the skills
     kPetal = 4,     // a petal; a strip of them turns a little further in each cell
 };
@@ -130,58 +130,99 @@ inline constexpr EnemySkillArtRow kEnemySkillArtRows[] = {
 };
 
 inline const SkillSoundRow kEnemySkillSoundRows[] = {
-    {"wav/freeze00.wav", Voice::kMagic, 2},       {"wav/freeze02.wav", Voice::kMagic, 3},
-    {"wav/noise15.wav", Voice::kRumble, 0},       {"wav/fm001.wav", Voice::kMagic, 5},
-    {"wav/fm000.wav", Voice::kMagic, 4},          {"wav/がらがら.wav", Voice::kRumble, 0},
-    {"wav/bosu11_a.wav", Voice::kHit, 1},         {"wav/bosu13.wav", Voice::kBlast, 0},
-    {"wav/tm2_hit002.wav", Voice::kHit, 1},       {"wav/tm2_sonic004.wav", Voice::kSlash, 5},
-    {"wav/hit_p09.wav", Voice::kHit, 0},          {"wav/crash05.wav", Voice::kBlast, 0},
-    {"wav/Kestrune-マジカル15.wav", Voice::kMagic, 1}, {"wav/hit_s08_a.wav", Voice::kSlash, 2},
-    {"wav/hit11.wav", Voice::kHit, 0},            {"wav/hit34.wav", Voice::kHit, 1},
-    {"wav/tm2_sonic001.wav", Voice::kSlash, 4},   {"wav/Kestrune-属性-炎04.wav", Voice::kBlast, 1},
-    {"wav/Kestrune-属性-炎06.wav", Voice::kBlast, 0}, {"wav/Kestrune-マジカル03.wav", Voice::kMagic, 3},
-    {"wav/Kestrune-属性-水06.wav", Voice::kMagic, 2}, {"wav/tm2_bom001.wav", Voice::kBlast, 0},
-    {"wav/tm2_hit004.wav", Voice::kHit, 1},       {"wav/Kestrune-属性-風02.wav", Voice::kSlash, 1},
-    {"wav/氷破壊.wav", Voice::kBlast, 1},          {"wav/crash25r.wav", Voice::kBlast, 0},
-    {"wav/Kestrune-マジカル26.wav", Voice::kMagic, 1}, {"wav/tm2r_bom34.wav", Voice::kBlast, 1},
-    {"wav/tm2_hit003.wav", Voice::kHit, 0},       {"wav/water02.wav", Voice::kMagic, 2},
-    {"wav/風.wav", Voice::kSlash, 0},             {"wav/freeze01.wav", Voice::kMagic, 1},
-    {"wav/Kestrune-属性-水07.wav", Voice::kMagic, 2}, {"wav/風00.wav", Voice::kSlash, 1},
-    {"wav/tm2_gun002.wav", Voice::kBlast, 0},     {"wav/freeze07.wav", Voice::kMagic, 3},
-    {"wav/freeze06.wav", Voice::kMagic, 2},       {"wav/fire02.wav", Voice::kBlast, 1},
+    {"wav/freeze00.wav", Voice::kMagic, 2},
+    {"wav/freeze02.wav", Voice::kMagic, 3},
+    {"wav/noise15.wav", Voice::kRumble, 0},
+    {"wav/fm001.wav", Voice::kMagic, 5},
+    {"wav/fm000.wav", Voice::kMagic, 4},
+    {"wav/がらがら.wav", Voice::kRumble, 0},
+    {"wav/bosu11_a.wav", Voice::kHit, 1},
+    {"wav/bosu13.wav", Voice::kBlast, 0},
+    {"wav/tm2_hit002.wav", Voice::kHit, 1},
+    {"wav/tm2_sonic004.wav", Voice::kSlash, 5},
+    {"wav/hit_p09.wav", Voice::kHit, 0},
+    {"wav/crash05.wav", Voice::kBlast, 0},
+    {"wav/Kestrune-マジカル15.wav", Voice::kMagic, 1},
+    {"wav/hit_s08_a.wav", Voice::kSlash, 2},
+    {"wav/hit11.wav", Voice::kHit, 0},
+    {"wav/hit34.wav", Voice::kHit, 1},
+    {"wav/tm2_sonic001.wav", Voice::kSlash, 4},
+    {"wav/Kestrune-属性-炎04.wav", Voice::kBlast, 1},
+    {"wav/Kestrune-属性-炎06.wav", Voice::kBlast, 0},
+    {"wav/Kestrune-マジカル03.wav", Voice::kMagic, 3},
+    {"wav/Kestrune-属性-水06.wav", Voice::kMagic, 2},
+    {"wav/tm2_bom001.wav", Voice::kBlast, 0},
+    {"wav/tm2_hit004.wav", Voice::kHit, 1},
+    {"wav/Kestrune-属性-風02.wav", Voice::kSlash, 1},
+    {"wav/氷破壊.wav", Voice::kBlast, 1},
+    {"wav/crash25r.wav", Voice::kBlast, 0},
+    {"wav/Kestrune-マジカル26.wav", Voice::kMagic, 1},
+    {"wav/tm2r_bom34.wav", Voice::kBlast, 1},
+    {"wav/tm2_hit003.wav", Voice::kHit, 0},
+    {"wav/water02.wav", Voice::kMagic, 2},
+    {"wav/風.wav", Voice::kSlash, 0},
+    {"wav/freeze01.wav", Voice::kMagic, 1},
+    {"wav/Kestrune-属性-水07.wav", Voice::kMagic, 2},
+    {"wav/風00.wav", Voice::kSlash, 1},
+    {"wav/tm2_gun002.wav", Voice::kBlast, 0},
+    {"wav/freeze07.wav", Voice::kMagic, 3},
+    {"wav/freeze06.wav", Voice::kMagic, 2},
+    {"wav/fire02.wav", Voice::kBlast, 1},
     {"wav/crash17.wav", Voice::kBlast, 0},
-    {"wav/tm2_power001.wav", Voice::kMagic, 5},  {"wav/Kestrune-マジカル12.wav", Voice::kMagic, 4},
-    {"wav/power03.wav", Voice::kMagic, 1},       {"wav/power09.wav", Voice::kRumble, 0},
-    {"wav/tm2_coin000.wav", Voice::kChime, 0},   {"wav/power33.wav", Voice::kMagic, 1},
-    {"wav/power34.wav", Voice::kMagic, 0},       {"wav/Kestrune-マジカル08.wav", Voice::kMagic, 2},
-    {"wav/power32.wav", Voice::kBlast, 0},       {"wav/tm2_hit000.wav", Voice::kHit, 0},
-    {"wav/tm2_hit001.wav", Voice::kHit, 1},      {"wav/tm2r_bom27_a.wav", Voice::kBlast, 1},
-    {"wav/バン.wav", Voice::kBlast, 0},          {"wav/tm2_laser000.wav", Voice::kMagic, 2},
-    {"wav/freeze04_0.wav", Voice::kMagic, 3},    {"wav/noise19.wav", Voice::kRumble, 0},
-    {"wav/Kestrune-属性-炎05.wav", Voice::kBlast, 1}, {"wav/Kestrune-属性-炎08.wav", Voice::kBlast, 0},
-    {"wav/swing02.wav", Voice::kSlash, 1},       {"wav/swing04.wav", Voice::kSlash, 2},
-    {"wav/swing08.wav", Voice::kSlash, 3},       {"wav/tm2_sonic005.wav", Voice::kSlash, 5},
-    {"wav/Kestrune-属性-水09.wav", Voice::kMagic, 2}, {"wav/mecha08.wav", Voice::kRumble, 0},
-    {"wav/power36.wav", Voice::kMagic, 3},       {"wav/bom00.wav", Voice::kBlast, 1},
-    {"wav/noise20.wav", Voice::kRumble, 0},      {"wav/Kestrune-マジカル24.wav", Voice::kMagic, 3},
-    {"wav/shoot08.wav", Voice::kSlash, 4},       {"wav/gun11_r.wav", Voice::kBlast, 0},
-    {"wav/power01_b.wav", Voice::kBlast, 1},      {"wav/tm2_mind000.wav", Voice::kMagic, 4},
-    {"wav/tm2_mind001.wav", Voice::kMagic, 5},    {"wav/Kestrune-マジカル25.wav", Voice::kMagic, 0},
-    {"wav/noise17.wav", Voice::kRumble, 0},       {"wav/saku06.wav", Voice::kHit, 1},
-    {"wav/swing38.wav", Voice::kSlash, 2},        {"wav/swing08_e.wav", Voice::kSlash, 3},
+    {"wav/tm2_power001.wav", Voice::kMagic, 5},
+    {"wav/Kestrune-マジカル12.wav", Voice::kMagic, 4},
+    {"wav/power03.wav", Voice::kMagic, 1},
+    {"wav/power09.wav", Voice::kRumble, 0},
+    {"wav/tm2_coin000.wav", Voice::kChime, 0},
+    {"wav/power33.wav", Voice::kMagic, 1},
+    {"wav/power34.wav", Voice::kMagic, 0},
+    {"wav/Kestrune-マジカル08.wav", Voice::kMagic, 2},
+    {"wav/power32.wav", Voice::kBlast, 0},
+    {"wav/tm2_hit000.wav", Voice::kHit, 0},
+    {"wav/tm2_hit001.wav", Voice::kHit, 1},
+    {"wav/tm2r_bom27_a.wav", Voice::kBlast, 1},
+    {"wav/バン.wav", Voice::kBlast, 0},
+    {"wav/tm2_laser000.wav", Voice::kMagic, 2},
+    {"wav/freeze04_0.wav", Voice::kMagic, 3},
+    {"wav/noise19.wav", Voice::kRumble, 0},
+    {"wav/Kestrune-属性-炎05.wav", Voice::kBlast, 1},
+    {"wav/Kestrune-属性-炎08.wav", Voice::kBlast, 0},
+    {"wav/swing02.wav", Voice::kSlash, 1},
+    {"wav/swing04.wav", Voice::kSlash, 2},
+    {"wav/swing08.wav", Voice::kSlash, 3},
+    {"wav/tm2_sonic005.wav", Voice::kSlash, 5},
+    {"wav/Kestrune-属性-水09.wav", Voice::kMagic, 2},
+    {"wav/mecha08.wav", Voice::kRumble, 0},
+    {"wav/power36.wav", Voice::kMagic, 3},
+    {"wav/bom00.wav", Voice::kBlast, 1},
+    {"wav/noise20.wav", Voice::kRumble, 0},
+    {"wav/Kestrune-マジカル24.wav", Voice::kMagic, 3},
+    {"wav/shoot08.wav", Voice::kSlash, 4},
+    {"wav/gun11_r.wav", Voice::kBlast, 0},
+    {"wav/power01_b.wav", Voice::kBlast, 1},
+    {"wav/tm2_mind000.wav", Voice::kMagic, 4},
+    {"wav/tm2_mind001.wav", Voice::kMagic, 5},
+    {"wav/Kestrune-マジカル25.wav", Voice::kMagic, 0},
+    {"wav/noise17.wav", Voice::kRumble, 0},
+    {"wav/saku06.wav", Voice::kHit, 1},
+    {"wav/swing38.wav", Voice::kSlash, 2},
+    {"wav/swing08_e.wav", Voice::kSlash, 3},
     {"wav/noise11_b.wav", Voice::kRumble, 0},
+    {"wav/tm2_death001.wav", Voice::kBlast, 1},
 };
 
 inline void AppendEnemySkillImages(std::vector<ImageAsset>& rows) {
     for (const EnemySkillArtRow& r : kEnemySkillArtRows) {
-        const bool listed = std::any_of(rows.begin(), rows.end(), [&](const ImageAsset& a) { return a.path == r.path; });
+        const bool listed =
+            std::any_of(rows.begin(), rows.end(), [&](const ImageAsset& a) { return a.path == r.path; });
         if (!listed) rows.push_back({r.path, r.width / r.across, r.height, r.across, 1, r.look, r.variant});
     }
 }
 
 inline void AppendEnemySkillSounds(std::vector<SoundAsset>& rows) {
     for (const SkillSoundRow& r : kEnemySkillSoundRows) {
-        const bool listed = std::any_of(rows.begin(), rows.end(), [&](const SoundAsset& a) { return a.path == r.path; });
+        const bool listed =
+            std::any_of(rows.begin(), rows.end(), [&](const SoundAsset& a) { return a.path == r.path; });
         if (!listed) rows.push_back({r.path, r.voice, r.variant});
     }
 }

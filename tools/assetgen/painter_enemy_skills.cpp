@@ -32,8 +32,8 @@ void Frost(Canvas& c, float cx, float cy, float r, const Color& hue) {
         for (float side : {-1.0f, 1.0f}) {  // the little side twigs of a flake
             const float mx = cx + std::cos(a) * r * 0.55f, my = cy + std::sin(a) * r * 0.55f;
             const float b = a + side * kTau / 8;
-            c.Line(mx, my, mx + std::cos(b) * r * 0.25f, my + std::sin(b) * r * 0.25f, std::max(1.0f, r * 0.04f),
-                   hue);
+            c.Line(mx, my, mx + std::cos(b) * r * 0.25f, my + std::sin(b) * r * 0.25f,
+                   std::max(1.0f, r * 0.04f), hue);
         }
     }
     c.FillCircle(cx, cy, r * 0.12f, palette::kBone);
@@ -72,7 +72,8 @@ void IceStrip(Canvas& c, float w, float h, const Color& hue) {
     for (int k = 0; k + 1 < 7; ++k) {
         const float x0 = w * edges[k] / 280 + 1, x1 = w * edges[k + 1] / 280 - 1;
         const float mid = (x0 + x1) * 0.5f;
-        std::vector<Point> splinter = {{mid, 1}, {x1, h * 0.35f}, {mid + (x1 - mid) * 0.4f, h - 1}, {x0, h * 0.5f}};
+        std::vector<Point> splinter = {
+            {mid, 1}, {x1, h * 0.35f}, {mid + (x1 - mid) * 0.4f, h - 1}, {x0, h * 0.5f}};
         c.FillPolygon(splinter, WithAlpha(hue, 0.8f));
         c.Line(mid, 2, mid, h * 0.8f, 1.5f, WithAlpha(palette::kFoam, 0.9f));
     }
