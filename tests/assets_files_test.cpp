@@ -260,7 +260,8 @@ TEST(AssetFiles, EveryLiteralPathInTheSourcesIsInTheTable) {
         std::ifstream in(entry.path());
         const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         for (std::sregex_iterator m(text.begin(), text.end(), literal), end; m != end; ++m) {
-            const std::string path = (*m)[1].str();
+            // A doubled slash reaches the same file (a few skills name their sounds so).
+            const std::string path = std::regex_replace((*m)[1].str(), std::regex("/+"), "/");
             if (path.find('%') == std::string::npos) {
                 EXPECT_TRUE(table.count(path)) << path << " in " << entry.path().filename();
             } else {

@@ -1,10 +1,644 @@
-// Skills 100 to 109.
-#include "battle/spell.h"
+// Skills 100 to 109: the first enemies' frost, murk, leaves, blows, flame and war cry. None of them
+// touches the battle itself: everything they do comes from their rows.
+#include "skills/spells_100_109.h"
+
+#include <cmath>
+
+#include "battle/battle.h"
+#include "battle/enemy_spell_frame.h"
+#include "party/chara.h"
+#include "platform/platform.h"
 #include "skills/spell_groups.h"
 
+namespace {
+
+constexpr int kNoFade = 1000;  // a standard veil that rises and never fades inside the skill
+
+// ---- Parameter rows ----
+
+constexpr SpellParams kRow100 = {.targetSide = SpellSide::opponents,
+                                 .scope = SpellScope::all,
+                                 .magRate = 120,
+                                 .mndRate = 60,
+                                 .attackScale = 100,
+                                 .damageScale = 100,
+                                 .hitValue = 80,
+                                 .element = kElementCold,
+                                 .gaugeAfter = 3500};
+constexpr SpellParams kRow101 = {.targetSide = SpellSide::opponents,
+                                 .scope = SpellScope::all,
+                                 .hitValue = 80,
+                                 .hasAfterEffects = 1,
+                                 .statMod = {0, 0, 0, 0, -30, 0, 0, 0, 0, 0, 0, 0},
+                                 .gaugeAfter = 3500};
+constexpr SpellParams kRow102 = {.targetSide = SpellSide::opponents,
+                                 .scope = SpellScope::allWithFalloff,
+                                 .magRate = 115,
+                                 .mndRate = 50,
+                                 .attackScale = 100,
+                                 .damageScale = 100,
+                                 .hitValue = 9999999,
+                                 .element = kElementNature,
+                                 .gaugeAfter = 3800};
+constexpr SpellParams kRow103 = {.targetSide = SpellSide::opponents,
+                                 .scope = SpellScope::allWithFalloff,
+                                 .magRate = 100,
+                                 .mndRate = 50,
+                                 .attackScale = 100,
+                                 .damageScale = 100,
+                                 .hitValue = 9999999,
+                                 .element = kElementNature,
+                                 .gaugeAfter = 3800};
+constexpr SpellParams kRow104 = {.targetSide = SpellSide::opponents,
+                                 .scope = SpellScope::single,
+                                 .atkRate = 125,
+                                 .defRate = 50,
+                                 .attackScale = 100,
+                                 .damageScale = 100,
+                                 .hitValue = 9999999,
+                                 .gaugeAfter = 4400};
+constexpr SpellParams kRow105 = {.targetSide = SpellSide::opponents,
+                                 .scope = SpellScope::single,
+                                 .atkRate = 80,
+                                 .defRate = 50,
+                                 .attackScale = 100,
+                                 .damageScale = 300,
+                                 .hitValue = 9999999,
+                                 .element = kElementSpirit,
+                                 .gaugeAfter = 5000};
+constexpr SpellParams kRow106 = {.targetSide = SpellSide::opponents,
+                                 .scope = SpellScope::single,
+                                 .atkRate = 100,
+                                 .defRate = 15,
+                                 .attackScale = 100,
+                                 .damageScale = 100,
+                                 .hitValue = 9999999,
+                                 .gaugeAfter = 5000};
+constexpr SpellParams kRow107 = {.targetSide = SpellSide::opponents,
+                                 .scope = SpellScope::single,
+                                 .atkRate = 110,
+                                 .defRate = 50,
+                                 .attackScale = 100,
+                                 .damageScale = 100,
+                                 .hitValue = 9999999,
+                                 .gaugeAfter = 8500};
+constexpr SpellParams kRow108 = {.targetSide = SpellSide::opponents,
+                                 .scope = SpellScope::allWithFalloff,
+                                 .atkRate = 100,
+                                 .mndRate = 50,
+                                 .attackScale = 100,
+                                 .damageScale = 100,
+                                 .hitValue = 9999999,
+                                 .element = kElementHeat,
+                                 .gaugeAfter = 6500};
+constexpr SpellParams kRow109 = {.targetSide = SpellSide::ownSide,
+                                 .scope = SpellScope::self,
+                                 .hitValue = 9999999,
+                                 .hasAfterEffects = 1,
+                                 .statMod = {50, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+                                 .gaugeAfter = 7500};
+
+}  // namespace
+
+// ---- 100: frost drifting over every card ----
+
+CSpell100::CSpell100(CBattle* battle) {
+    SetUpEnemySpell(*this, battle, 100, kRow100);
+    LoadSpellGraphs(*this, {"img/Spell_Spell100_Graph0.png"});
+    LoadSpellSounds(*this, {"wav/freeze00.wav", "wav/freeze02.wav"});
+}
+
+namespace {
+
+// One drifting copy: drawn from `first` on with add rate x (f - first + 1), x = x0 + dir f.
+struct Drift {
+    int first, rate, x0, dir, y;
+};
+constexpr Drift kDrifts100[3] = {{31, 5, 190, 1, 380}, {36, 6, 295, -1, 400}, {41, 8, 178, 1, 416}};
+constexpr SoundCue kCues100[] = {{30, 0}, {30, 1}};
+
+}  // namespace
+
+int CSpell100::Update(int f) {
+    if (FromFrame(f, 31)) {
+        for (int i = 0; i < 4; ++i) {
+            if (!SpellFrontSlotOccupied(*this, i)) continue;
+            for (const Drift& d : kDrifts100) {
+                if (!InWindow(f, d.first, kLastFrame)) continue;
+                BlendAdd(d.rate * (f - d.first + 1));
+                SpinDraw(*this, d.x0 + d.dir * f + 114 * i, d.y, 1.0, 0.0, 0);
+            }
+            BlendNone();
+        }
+    }
+    PlayCues(*this, f, kCues100);
+    return LastFrame(f, kLastFrame);
+}
+
+// ---- 101: a murk that slows the party ----
+
+CSpell101::CSpell101(CBattle* battle) {
+    SetUpEnemySpell(*this, battle, 101, kRow101);
+    LoadSpellGraphs(*this, {"img/Spell_Spell101_Graph0.png", "img/Spell_Spell101_Graph1.png",
+                            "img/Spell_Spell101_Graph2.png", "img/Spell_Spell101_Graph3.png",
+                            "img/Spell_Spell101_Graph4.png", "img/Spell_Spell101_Graph5.png",
+                            "img/Spell_Spell101_Graph6.png", "img/Spell_Spell101_Graph7.png",
+                            "img/Spell_Spell101_Graph8.png", "img/Spell_Spell101_Graph9.png"});
+    LoadSpellSounds(*this, {"wav/noise15.wav", "wav/fm001.wav", "wav/fm000.wav"});
+}
+
+namespace {
+
+struct Stream {
+    int first, f0, x, y;
+};
+constexpr Stream kStreams101[3] = {{0, 30, 230, 391}, {0, 50, 262, 399}, {5, 40, 248, 408}};
+constexpr SoundCue kCues101[] = {{20, 0}, {30, 1}, {30, 2}};
+
+}  // namespace
+
+int CSpell101::Update(int f) {
+    if (FromFrame(f, kSpellEffectStart)) {
+        for (int i = 0; i < 4; ++i) {
+            if (!SpellFrontSlotOccupied(*this, i)) continue;
+            BlendAlpha(255);
+            for (const Stream& st : kStreams101) {
+                const int g = SpriteSequenceIndex(st.first, 5, 8, st.f0, f);
+                if (g < 0) continue;
+                const int jitter = PickRandom(6);
+                SpinDraw(*this, st.x - jitter + 114 * i, st.y, 0.66, 0.0, g);
+            }
+            BlendNone();
+        }
+    }
+    PlayCues(*this, f, kCues101);
+    return LastFrame(f, kLastFrame);
+}
+
+// ---- 102 and 103: leaves ----
+
+namespace {
+
+// The leaves of 102 and 103: one spawn every third frame from 30 into the lowest free record of a
+// pool of 100 (age, x, y), drawn turning for 39 frames; 103 then lets each one fall as a thorn.
+struct LeafFall {
+    int spreadX;
+    int y;
+    int spreadY;
+    bool thorns;
+};
+
+void DrawLeaves(CSpell& s, int f, const LeafFall& leaf) {
+    if (!FromFrame(f, kSpellEffectStart)) return;
+    const RecordPool pool(s, 0, 3, 100);
+    if ((f - 30) % 3 == 0) {
+        const int r = FirstFreeRecord(s, 0, 3, 100);
+        if (int32_t* rec = pool.At(r)) {
+            rec[0] = 1;
+            rec[1] = SignedJitter(30 * r, leaf.spreadX);
+            rec[2] = SignedJitter(leaf.y, leaf.spreadY);
+        }
+    }
+    pool.ForEachLive([&](int, int32_t* rec) {
+        const int age = rec[0];
+        BlendAdd(8 * age);
+        if (age < 40) {
+            CornerSpinDraw(s, rec[1], rec[2], 1.3 - 0.03 * age, 0.2 * age, 0);
+        } else if (leaf.thorns) {
+            StretchDraw(s, rec[1] - 5, rec[2] + 15 * age - 600, rec[1] + 5, rec[2] + 45 * age - 1800, 0);
+        }
+        ++rec[0];
+    });
+    SetBlendMode(kBlendNone, 255);
+}
+
+constexpr SoundCue kCues102[] = {{30, 0}, {30, 1}};
+constexpr SoundCue kCues103[] = {{30, 0}, {60, 1}, {60, 2}, {70, 1},  {70, 2}, {80, 1},
+                                 {80, 2}, {90, 1}, {90, 2}, {100, 1}, {100, 2}};
+
+}  // namespace
+
+CSpell102::CSpell102(CBattle* battle) {
+    SetUpEnemySpell(*this, battle, 102, kRow102);
+    LoadSpellGraphs(*this, {"img/Spell_Spell102_Graph0.png"});
+    LoadSpellSounds(*this, {"wav/風04.wav", "wav/がらがら.wav"});
+}
+
+int CSpell102::Update(int f) {
+    DrawVeil(*this, f, kLastFrame - 10);
+    DrawLeaves(*this, f, {.spreadX = 100, .y = 430, .spreadY = 40, .thorns = false});
+    PlayCues(*this, f, kCues102);
+    return LastFrame(f, kLastFrame);
+}
+
+CSpell103::CSpell103(CBattle* battle) {
+    SetUpEnemySpell(*this, battle, 103, kRow103);
+    LoadSpellGraphs(*this, {"img/Spell_Spell102_Graph0.png"});
+    LoadSpellSounds(*this, {"wav/風04.wav", "wav/tm2_power000.wav", "wav/warp01.wav"});
+}
+
+int CSpell103::Update(int f) {
+    DrawVeil(*this, f, kLastFrame - 10);
+    DrawLeaves(*this, f, {.spreadX = 40, .y = 40, .spreadY = 40, .thorns = true});
+    PlayCues(*this, f, kCues103);
+    return LastFrame(f, kLastFrame);
+}
+
+// ---- 104: a crushing blow on one member ----
+
+CSpell104::CSpell104(CBattle* battle) {
+    SetUpEnemySpell(*this, battle, 104, kRow104);
+    LoadSpellGraphs(*this, {"img/Spell_Spell48_Graph2.png", "img/Spell_Spell0_Graph0.png",
+                            "img/Spell_Spell21_Graph1.png"});
+    LoadSpellSounds(*this, {"wav/warp01.wav", "wav/warp02.wav", "wav/bosu11_a.wav", "wav/bosu13.wav",
+                            "wav/tm2_hit002.wav"});
+}
+
+namespace {
+constexpr SoundCue kCues104[] = {{30, 0}, {30, 1}, {70, 2}, {70, 3}, {70, 4}};
+}
+
+int CSpell104::Update(int f) {
+    const int x = TargetCardX(*this);
+    const int y = kCardCenterY;
+    DrawVeil(*this, f, kLastFrame - 10);
+    if (InWindow(f, 30, 69)) {
+        const int t = f - 30;
+        BlendAdd(255 - 14 * t);
+        SpinDraw(*this, x, y, 3.8 - 0.2 * t, 0.0, 0);
+        BlendAdd(255 - 10 * t);
+        SpinDraw(*this, x, y, 5.4 - 0.2 * t, 1.0, 0);
+        BlendAdd(255 - 8 * t);
+        SpinDraw(*this, x, y, 4 - 0.07 * t, 0.0, 1);
+    }
+    if (FromFrame(f, 70)) {
+        const int t = f - 70;
+        BlendAdd(255 - 7 * t);
+        SpinDraw(*this, x, y, 0.25 * t + 0.5, 0.0, 1);
+        SpinDraw(*this, x, y, 0.35 * t + 0.2, 0.0, 1);
+    }
+    if (InWindow(f, 70, 81)) DrawScreenFlash(*this, kBlendAlpha, 1230 - 15 * f, ScreenLayer::white, 0);
+    SetBlendMode(kBlendNone, 255);
+    PlayCues(*this, f, kCues104);
+    return LastFrame(f, kLastFrame);
+}
+
+// ---- 105: a spirit lance on one member ----
+
+CSpell105::CSpell105(CBattle* battle) {
+    SetUpEnemySpell(*this, battle, 105, kRow105);
+    LoadSpellGraphs(*this, {"img/Spell_Spell31_Graph0.png", "img/Spell_Spell31_Graph1.png",
+                            "img/Spell_Spell31_Graph2.png", "img/Spell_Spell25_Graph1.png"});
+    LoadSpellSounds(*this, {"wav/warp02.wav", "wav/tm2_laser002.wav", "wav/tm2_sonic004.wav"});
+}
+
+namespace {
+
+constexpr double kThirtyDegrees = 0.5233333333333334;
+constexpr SoundCue kCues105[] = {{30, 0}, {45, 1}, {45, 2}};
+
+int Veil105(int f) {
+    if (f <= 37) return 13 * (f - 29);
+    if (f <= 44) return 128;
+    return 668 - 12 * f;
+}
+
+}  // namespace
+
+int CSpell105::Update(int f) {
+    const int x = TargetCardX(*this);
+    const int y = kCardCenterY;
+    if (FromFrame(f, 30)) {
+        BlackWash(*this, Veil105(f), 1);
+        BlendNone();
+    }
+    if (FromFrame(f, 45)) {
+        DrawTintedLayer(*this, kBlendAdd, 8 * f - 360, 0, 0, 255);
+        if (FromFrame(f, 80)) DrawScreenFlash(*this, kBlendAdd, 13 * f - 1040, ScreenLayer::white, 1);
+        BlendNone();
+        const double c = 0.08 * (f - 45) + 0.5;
+        BlendAdd(255);
+        SpinDraw(*this, x, y, c, 0.0, 0);
+        SpinDraw(*this, x, y, c, 0.1 * f, 1);
+        SpinDraw(*this, x, y, c, -0.1 * f, 1);
+    }
+    if (FromFrame(f, 30)) {
+        const double e = 0.05 * (f - 30);
+        BlendAdd(f <= 39 ? 12 * f - 348 : 128);
+        SpinDraw(*this, x, y, e + 0.2, 0.3 * f, 2);
+        SpinDraw(*this, x, y, e + 0.3, -0.4 * f, 2);
+        SpinDraw(*this, x, y, e + 0.8, 0.4 * f, 2);
+        BlendAdd(603 - 12 * f);
+        SpinDraw(*this, x, y, 0.8 * (f - 30) + 2, kThirtyDegrees, 3);
+        SpinDraw(*this, x, y, 0.8 * (f - 30) + 2, kThirtyDegrees, 3);
+        BlendAdd(835 - 20 * f);
+        SpinDraw(*this, x, y, 1.2 * (f - 30) + 2.5, -kThirtyDegrees, 3);
+        SpinDraw(*this, x, y, 1.2 * (f - 30) + 2.5, -kThirtyDegrees, 3);
+    }
+    PlayCues(*this, f, kCues105);
+    BlendNone();
+    return LastFrame(f, kLastFrame);
+}
+
+// ---- 106: a spinning ram and a spray of sparks ----
+
+CSpell106::CSpell106(CBattle* battle) {
+    SetUpEnemySpell(*this, battle, 106, kRow106);
+    LoadSpellGraphs(*this, {"img/Spell_Spell32_Graph0.png", "img/Spell_Spell32_Graph1.png",
+                            "img/Spell_Spell32_Graph2.png", "img/Spell_Spell32_Graph3.png",
+                            "img/Spell_Spell33_Graph0.png"});
+    LoadSpellSounds(*this, {"wav/hit_p09.wav", "wav/Kestrune-マジカル10.wav", "wav/Kestrune-マジカル14.wav",
+                            "wav/crash05.wav", "wav/bom36.wav"});
+}
+
+namespace {
+
+struct Tint {
+    int r, g, b;
+};
+constexpr Tint kSparkTints106[6] = {{255, 180, 180}, {180, 255, 180}, {150, 150, 255},
+                                    {255, 255, 150}, {255, 128, 255}, {180, 255, 255}};
+constexpr SoundCue kCues106[] = {{30, 0}, {30, 1}, {30, 2}, {90, 3}, {90, 4}};
+
+// Sparks of 6 ints (age, x, y, vx, vy, colour), all 30 thrown on frame 90.
+void SpawnSparks106(CSpell& s) {
+    const RecordPool pool(s, 0, 6, 30);
+    const int slot = SpellTargetSlot(s);
+    for (int i = 0; i < 30; ++i) {
+        int32_t* r = pool.At(i);
+        r[0] = PickRandom(6);
+        const int right = PickRandom(24);
+        const int left = PickRandom(48);
+        r[1] = 242 + 114 * slot + right - left;
+        r[2] = 406 + PickRandom(32);
+        r[3] = PickRandom(10) + 2;
+        if (PickRandom(1) == 1) r[3] = -r[3];
+        r[4] = PickRandom(12) + 4;
+        r[5] = PickRandom(5);
+    }
+}
+
+// Every spark every frame, whatever its age (one spawned at age 0 shows too).
+void DrawSparks106(CSpell& s) {
+    const RecordPool pool(s, 0, 6, 30);
+    for (int i = 0; i < 30; ++i) {
+        int32_t* r = pool.At(i);
+        const Tint& tint = kSparkTints106[r[5]];
+        BlendAdd(500 - 25 * r[0]);
+        SetDrawTint(tint.r, tint.g, tint.b);
+        PlainDraw(s, r[1], r[2], 3);
+        r[1] += r[3];
+        r[2] -= r[4];
+        ++r[0];
+    }
+    SetDrawTint(255, 255, 255);
+}
+
+}  // namespace
+
+int CSpell106::Update(int f) {
+    const int x = TargetCardX(*this);
+    const int y = kCardCenterY;
+    DrawVeil(*this, f, kNoFade);
+    if (InWindow(f, 30, 89)) {
+        BlendAdd(10 * (f - 30));
+        const double angle = f <= 79 ? std::pow(80 - f, 1.7) * kDegree : 0.0;
+        SpinDraw(*this, x, y, 0.6, angle, 4);
+    }
+    if (FromFrame(f, 90)) {
+        const int t = f - 90;
+        BlendAdd(420 - 4 * f);
+        SpinDraw(*this, x, y, 0.03 * t + 0.6, 0.0, 4);
+        SpinDraw(*this, x, y, 0.1 * t + 0.6, 0.0, 4);
+        const int c = 20 * t;
+        BlendAdd(300 - c);
+        SpinDraw(*this, x, y, 1.2 * t + 1, 0.0, 2);
+        BlendAdd(330 - c);
+        SpinDraw(*this, x, y - 32, 1.8 * t + 1, 0.0, 2);
+        BlendAdd(300 - c);
+        SpinDraw(*this, x, y, 0.5 * t + 1, 0.0, 2);
+        BlendAdd(390 - c);
+        SpinDraw(*this, x, y - 32, 0.6 * t + 1.5, 0.0, 2);
+        if (f == 90) SpawnSparks106(*this);
+        DrawSparks106(*this);
+    }
+    if (InWindow(f, 90, 100)) DrawScreenFlash(*this, kBlendAdd, 2505 - 25 * f, ScreenLayer::white, 1);
+    PlayCues(*this, f, kCues106);
+    BlendNone();
+    return LastFrame(f, kLastFrame);
+}
+
+// ---- 107: eleven claw strikes ----
+
+CSpell107::CSpell107(CBattle* battle) {
+    SetUpEnemySpell(*this, battle, 107, kRow107);
+    LoadSpellGraphs(*this, {"img/Spell_Spell26_Graph0.png", "img/Spell_Spell26_Graph1.png",
+                            "img/Spell_Spell48_Graph0.png"});
+    LoadSpellSounds(*this, {"wav/Kestrune-マジカル15.wav", "wav/hit_s08_a.wav", "wav/hit11.wav",
+                            "wav/hit34.wav", "wav/tm2_sonic001.wav", "wav/Kestrune-マジカル13.wav"});
+}
+
+namespace {
+
+// Strikes of 4 ints (age, dx, dy, degrees) around the target card, one every fourth frame of 30..70.
+void SpawnStrike107(CSpell& s, int f) {
+    int32_t* r = RecordPool(s, 0, 4, 20).At((f - 30) / 4);
+    if (r == nullptr) return;
+    r[0] = 1;
+    r[1] = PickRandom(70);
+    if (PickRandom(1) == 1) r[1] = -r[1];
+    r[2] = PickRandom(70);
+    if (PickRandom(1) == 1) r[2] = -r[2];
+    r[3] = PickRandom(360);
+}
+
+void DrawStrike107(const CSpell& s, int32_t* r) {
+    const int age = r[0];
+    const double phi = DegreeAngle(r[3]);
+    const int px = TargetCardX(s) + r[1];
+    const int py = kCardCenterY + r[2];
+    if (age <= 5) DrawScreenFlash(s, kBlendAdd, 150 - 30 * age, ScreenLayer::white, 1);
+    if (age <= 12) {
+        BlendAdd(255);
+        const int sx = px + static_cast<int>(std::cos(phi) * (age - 6) * 100);
+        const int sy = py + static_cast<int>(std::sin(phi) * (age - 6) * 100);
+        SpinDraw(s, sx, sy, 1.0, phi, 0);
+    }
+    if (age >= 4) {
+        BlendAdd(792 - 48 * age);
+        SpinDraw(s, px, py, 0.07 * (age - 4) + 0.8, 0.1 * (age - 4), 2);
+        SpinDraw(s, px, py, 0.1 * (age - 4) + 0.6, 0.1 * (4 - age), 2);
+        BlendAdd(335 - 20 * age);
+        SpinDraw(s, px, py, 0.6 * (age - 4) + 1, phi + 90, 1);
+    }
+    ++r[0];
+}
+
+}  // namespace
+
+int CSpell107::Update(int f) {
+    DrawHeldVeil(*this, f, 13, 128);
+    const bool strikeFrame = EveryNth(f, 30, 70, 4);
+    if (strikeFrame) SpawnStrike107(*this, f);
+    RecordPool(*this, 0, 4, 20).ForEachLive([&](int, int32_t* r) {
+        if (r[0] <= 20) DrawStrike107(*this, r);
+    });
+    if (strikeFrame) {
+        for (int k = 1; k <= 4; ++k) PlayCue(*this, k);
+    }
+    BlendNone();
+    return LastFrame(f, kLastFrame);
+}
+
+// ---- 108: a wing of flame over the party ----
+
+CSpell108::CSpell108(CBattle* battle) {
+    SetUpEnemySpell(*this, battle, 108, kRow108);
+    LoadSpellGraphs(*this, {"img/Spell_Spell27_Graph0.png"});
+    LoadSpellSounds(*this, {"wav/風04.wav", "wav/Kestrune-属性-炎04.wav", "wav/Kestrune-属性-炎06.wav"});
+}
+
+namespace {
+
+constexpr StreakPools kFlames108 = {
+    .yBase = 280, .yRange = 200, .life = 20, .alpha0 = 255, .alphaRate = 0, .graph = 0};
+constexpr SoundCue kCues108[] = {{30, 0}, {30, 1}, {30, 2}};
+
+// A wing stroke from its start frame s: t = f - s, q = int(t^2); the corners are read from the row.
+struct WingStroke {
+    int start;
+    int x1Base;  // x1 = 4f + x1Base
+    int y1Base;  // y1 = y1Base + y1Sign * q / y1Div
+    int y1Sign;
+    int y1Div;
+    double x2Rate;  // x2 = int(t^2 x2Rate) + x2Base
+    int x2Base;
+    int y2Rate;  // y2 = y2Rate f + y2Base
+    int y2Base;
+};
+constexpr WingStroke kWings108[5] = {{30, -220, 340, -1, 3, 2.5, 110, 2, 350},
+                                     {36, -244, 350, 1, 1, 2.5, 110, -6, 496},
+                                     {42, -368, 360, -1, 1, 3.0, -10, 4, 262},
+                                     {48, -292, 440, 1, 3, 2.7, 110, -2, 466},
+                                     {54, -316, 340, -1, 1, 3.5, 110, 6, 86}};
+
+void DrawWings108(const CSpell& s, int f) {
+    BlendAdd(255);
+    for (const WingStroke& w : kWings108) {
+        if (!FromFrame(f, w.start)) continue;
+        const double t2 = std::pow(f - w.start, 2);
+        const int q = static_cast<int>(t2);
+        StretchDraw(s, 4 * f + w.x1Base, w.y1Base + w.y1Sign * (q / w.y1Div),
+                    static_cast<int>(t2 * w.x2Rate) + w.x2Base, w.y2Rate * f + w.y2Base, 0);
+    }
+}
+
+}  // namespace
+
+int CSpell108::Update(int f) {
+    DrawVeil(*this, f, kLastFrame - 10);
+    if (InWindow(f, 30, 79)) SpawnStreaks(*this, f - 30, kFlames108);
+    if (FromFrame(f, 30)) {
+        DrawStreaks(*this, kFlames108);
+        DrawWings108(*this, f);
+        BlendAdd(f <= 99 ? 2 * f - 60 : 1540 - 14 * f);
+        SetDrawTint(255, 0, 0);
+        DrawGraphAt(0, 0, ScreenLayerGraph(*this, ScreenLayer::gray), 0);
+        SetDrawTint(255, 255, 255);
+    }
+    PlayCues(*this, f, kCues108);
+    BlendNone();
+    return LastFrame(f, kLastFrame);
+}
+
+// ---- 109: the caster's war cry ----
+
+CSpell109::CSpell109(CBattle* battle) {
+    SetUpEnemySpell(*this, battle, 109, kRow109);
+    LoadSpellGraphs(*this, {"img/Spell_Spell11_Graph5.png", "img/Spell_Spell29_Graph1.png"});
+    LoadSpellSounds(*this, {"wav/Kestrune-マジカル02.wav", "wav/Kestrune-マジカル03.wav",
+                            "wav/Kestrune-マジカル13.wav", "wav/Kestrune-属性-氷01.wav"});
+}
+
+namespace {
+
+constexpr SoundCue kCues109[] = {{30, 0}, {30, 1}, {30, 2}, {30, 3}};
+
+void DrawRings109(const CSpell& s, int f, int x, int y) {
+    SetDrawTint(255, 180, 180);
+    for (int k = 0; k < 7; ++k) {
+        const int start = 30 + 4 * k;
+        if (!FromFrame(f, start)) continue;
+        BlendAdd(855 + 80 * k - 20 * f);
+        SpinDraw(s, x, y, 0.2 * (f - start) + 0.5, 0.0, 0);
+    }
+    if (InWindow(f, 58, 66)) {
+        BlendAdd(1995 - 30 * f);
+        SpinDraw(s, x, y, 0.2 * (f - 58) + 0.5, 0.0, 0);
+    }
+    ResetDrawState();
+}
+
+// Rising sparks of 6 ints (age, x, y, down, up, width); a spark spawned at age 0 never shows.
+void SpawnSpark109(CSpell& s, int f, int x, int y) {
+    int32_t* r = RecordPool(s, 0, 6, 50).At(f - 30);
+    if (r == nullptr) return;
+    r[0] = PickRandom(10);
+    const int right = PickRandom(30);
+    const int left = PickRandom(60);
+    r[1] = x + right - left;
+    r[2] = y + PickRandom(30);
+    r[3] = PickRandom(4) + 4;
+    r[4] = PickRandom(20) + 10;
+    r[5] = PickRandom(4) + 4;
+}
+
+}  // namespace
+
+void DrawWarCry(CSpell& s, int f) {
+    const int x = EnemyTargetX(s);
+    const int y = EnemyTargetY(s);
+    DrawHeldVeil(s, f, 13, 128);
+    if (FromFrame(f, 30)) DrawRings109(s, f, x, y);
+    if (InWindow(f, 30, 60)) SpawnSpark109(s, f, x, y);
+    if (FromFrame(f, 30)) {
+        RecordPool(s, 0, 6, 50).ForEachLive([&](int, int32_t* r) {
+            BlendAdd(255 - 15 * r[0]);
+            DrawRisingStreak(s, r[1], r[2], r[5], r[4], r[3], r[0], 1);
+            ++r[0];
+        });
+        BlendNone();
+    }
+}
+
+int CSpell109::Update(int f) {
+    DrawWarCry(*this, f);
+    PlayCues(*this, f, kCues109);
+    return LastFrame(f, kLastFrame);
+}
+
 CSpell* MakeSpells100To109(int id, CBattle* battle) {
-    (void)battle;
     switch (id) {
+        case 100:
+            return new CSpell100(battle);
+        case 101:
+            return new CSpell101(battle);
+        case 102:
+            return new CSpell102(battle);
+        case 103:
+            return new CSpell103(battle);
+        case 104:
+            return new CSpell104(battle);
+        case 105:
+            return new CSpell105(battle);
+        case 106:
+            return new CSpell106(battle);
+        case 107:
+            return new CSpell107(battle);
+        case 108:
+            return new CSpell108(battle);
+        case 109:
+            return new CSpell109(battle);
         default:
             return nullptr;
     }

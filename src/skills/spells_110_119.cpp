@@ -1,10 +1,709 @@
-// Skills 110 to 119.
-#include "battle/spell.h"
+// Skills 110 to 119: a self-heal, blows, shadows, poison mist, fire and four frost attacks. None of
+// them touches the battle itself; 113 reads its caster's level once, in the constructor.
+#include "skills/spells_110_119.h"
+
+#include <cmath>
+
+#include "battle/battle.h"
+#include "battle/enemy_spell_frame.h"
+#include "party/chara.h"
+#include "platform/platform.h"
 #include "skills/spell_groups.h"
 
+namespace {
+
+// ---- Parameter rows ----
+
+constexpr SpellParams kRow110 = {.targetSide = SpellSide::ownSide,
+                                 .scope = SpellScope::self,
+                                 .atkRate = -100,
+                                 .magRate = -100,
+                                 .attackScale = 100,
+                                 .damageScale = 100,
+                                 .hitValue = 9999999,
+                                 .gaugeAfter = 5000};
+constexpr SpellParams kRow111 = {.targetSide = SpellSide::opponents,
+                                 .scope = SpellScope::single,
+                                 .atkRate = 120,
+                                 .defRate = 40,
+                                 .attackScale = 100,
+                                 .damageScale = 100,
+                                 .hitValue = 9999999,
+                                 .gaugeAfter = 4500};
+constexpr SpellParams kRow112 = {.targetSide = SpellSide::opponents,
+                                 .scope = SpellScope::all,
+                                 .magRate = 50,
+                                 .mndRate = 50,
+                                 .attackScale = 100,
+                                 .damageScale = 100,
+                                 .hitValue = 9999999,
+                                 .hasAfterEffects = 1,
+                                 .paralysis = 20,
+                                 .gaugeAfter = 3000};
+constexpr SpellParams kRow113 = {.targetSide = SpellSide::opponents,
+                                 .scope = SpellScope::all,
+                                 .magRate = 50,
+                                 .mndRate = 50,
+                                 .attackScale = 100,
+                                 .damageScale = 100,
+                                 .hitValue = 9999999,
+                                 .hasAfterEffects = 1,
+                                 .gaugeAfter = 3000};
+constexpr SpellParams kRow114 = {.targetSide = SpellSide::opponents,
+                                 .scope = SpellScope::single,
+                                 .magRate = 110,
+                                 .mndRate = 50,
+                                 .attackScale = 100,
+                                 .damageScale = 100,
+                                 .hitValue = 9999999,
+                                 .element = kElementCold,
+                                 .gaugeAfter = 4000};
+constexpr SpellParams kRow115 = {.targetSide = SpellSide::opponents,
+                                 .scope = SpellScope::single,
+                                 .magRate = 120,
+                                 .mndRate = 50,
+                                 .attackScale = 100,
+                                 .damageScale = 100,
+                                 .hitValue = 9999999,
+                                 .element = kElementHeat,
+                                 .gaugeAfter = 4000};
+constexpr SpellParams kRow116 = {.targetSide = SpellSide::opponents,
+                                 .scope = SpellScope::single,
+                                 .atkRate = 100,
+                                 .magRate = 100,
+                                 .defRate = 50,
+                                 .mndRate = 50,
+                                 .attackScale = 100,
+                                 .damageScale = 70,
+                                 .hitValue = 9999999,
+                                 .hasAfterEffects = 1,
+                                 .statMod = {0, 0, 0, 0, -100, 0, 0, 0, 0, 0, 0, 0},
+                                 .element = kElementCold,
+                                 .gaugeAfter = 5000};
+constexpr SpellParams kRow117 = {.targetSide = SpellSide::opponents,
+                                 .scope = SpellScope::all,
+                                 .atkRate = 30,
+                                 .magRate = 100,
+                                 .defRate = 15,
+                                 .mndRate = 50,
+                                 .attackScale = 100,
+                                 .damageScale = 75,
+                                 .hitValue = 9999999,
+                                 .hasAfterEffects = 1,
+                                 .paralysis = 40,
+                                 .element = kElementCold,
+                                 .gaugeAfter = 5000};
+constexpr SpellParams kRow118 = {.targetSide = SpellSide::opponents,
+                                 .scope = SpellScope::all,
+                                 .atkRate = 50,
+                                 .magRate = 100,
+                                 .defRate = 25,
+                                 .mndRate = 50,
+                                 .attackScale = 100,
+                                 .damageScale = 80,
+                                 .hitValue = 9999999,
+                                 .hasAfterEffects = 1,
+                                 .statMod = {0, 0, 0, 0, -40, 0, 0, 0, 0, 0, 0, 0},
+                                 .element = kElementCold,
+                                 .gaugeAfter = 3000};
+constexpr SpellParams kRow119 = {.targetSide = SpellSide::opponents,
+                                 .scope = SpellScope::single,
+                                 .atkRate = 100,
+                                 .defRate = 50,
+                                 .attackScale = 100,
+                                 .damageScale = 175,
+                                 .hitValue = 9999999,
+                                 .gaugeAfter = 5000};
+
+// The ice sheet of 116 to 118 and the six pieces cut from it, by their rectangles.
+struct Piece {
+    int x, y, w, h;
+};
+constexpr Piece kIcePieces114[6] = {{0, 0, 72, 76},   {73, 0, 39, 76},  {113, 0, 65, 76},
+                                    {179, 0, 29, 76}, {209, 0, 30, 76}, {240, 0, 31, 76}};
+constexpr Piece kIcePieces116[6] = {{0, 0, 73, 76},    {73, 0, 135, 76}, {111, 0, 67, 76},
+                                    {178, 0, 102, 76}, {208, 0, 72, 76}, {239, 0, 33, 76}};
+
+void CutPieces(CSpell& s, int source, const Piece (&pieces)[6]) {
+    for (const Piece& p : pieces) AddSpellSubGraph(s, source, p.x, p.y, p.w, p.h);
+}
+
+int HeldAlpha(int f) {
+    return f <= 37 ? 13 * (f - 29) : 128;
+}
+
+}  // namespace
+
+// ---- 110: the caster mends under turning rings ----
+
+CSpell110::CSpell110(CBattle* battle) {
+    SetUpEnemySpell(*this, battle, 110, kRow110);
+    LoadSpellGraphs(*this, {"img/Spell_Spell33_Graph0.png", "img/Spell_Spell33_Graph1.png",
+                            "img/Spell_Spell33_Graph2.png", "img/Spell_Spell33_Graph3.png",
+                            "img/Spell_Spell33_Graph4.png", "img/Spell_Spell33_Graph5.png"});
+    LoadSpellSounds(
+        *this, {"wav/Kestrune-マジカル10.wav", "wav/Kestrune-属性-水06.wav", "wav/warp01.wav", "wav/00.wav"});
+}
+
+namespace {
+
+struct Ring110 {
+    int frame, y, size, graph;
+};
+constexpr Ring110 kRings110[9] = {{50, 260, 14, 5}, {55, 250, 12, 4}, {60, 220, 20, 4},
+                                  {65, 200, 16, 3}, {70, 180, 18, 3}, {75, 150, 24, 2},
+                                  {80, 140, 30, 2}, {85, 132, 28, 1}, {90, 160, 36, 1}};
+constexpr SoundCue kCues110[] = {{30, 0}, {50, 1}, {50, 2}, {50, 3}, {60, 2}, {70, 2}, {80, 2}, {90, 2}};
+
+}  // namespace
+
+int CSpell110::Update(int f) {
+    DrawVeil(*this, f, kLastFrame - 10);
+    if (FromFrame(f, 30)) {
+        DrawWarpedQuadBlended(*this, 225, 320, 290, static_cast<float>(-0.17444445 * f), 1, 0.33f, 0,
+                              kBlendAdd, 128);
+        BlendNone();
+    }
+    const RecordPool rings(*this, 0, 4, 20);
+    for (int i = 0; i < 9; ++i) {
+        if (f != kRings110[i].frame) continue;
+        int32_t* r = rings.At(i);
+        r[0] = 1;
+        r[1] = kRings110[i].y;
+        r[2] = kRings110[i].size;
+        r[3] = kRings110[i].graph;
+    }
+    rings.ForEachLive([&](int, int32_t* r) {
+        const int age = r[0];
+        DrawWarpedQuadBlended(*this, 100, 320, static_cast<float>(r[1]), static_cast<float>(-0.3 * age),
+                              static_cast<float>(r[2] / 10.0), static_cast<float>(r[2] / 30.0), r[3],
+                              kBlendAdd, age <= 50 ? 12 * age : 1005 - 15 * age);
+        BlendNone();
+        ++r[0];
+    });
+    PlayCues(*this, f, kCues110);
+    BlendNone();
+    return LastFrame(f, kLastFrame);
+}
+
+// ---- 111: a blade falls on one member ----
+
+CSpell111::CSpell111(CBattle* battle) {
+    SetUpEnemySpell(*this, battle, 111, kRow111);
+    LoadSpellGraphs(*this, {"img/Spell_Spell111_Graph0.png", "img/Spell_Spell46_Graph0.png",
+                            "img/Spell_Spell46_Graph2.png"});
+    LoadSpellSounds(*this, {"wav/tm2_slash003.wav"});
+}
+
+int CSpell111::Update(int f) {
+    const int x = TargetCardX(*this);
+    DrawVeil(*this, f, kLastFrame - 10);
+    if (InWindow(f, 30, 44)) {
+        BlendAdd(1700 - 40 * f);
+        SpinDraw(*this, x, 30 * f - 654, 1.0, 0.0, 0);
+    }
+    if (FromFrame(f, 34)) DrawHitBurst(*this, x, kCardCenterY, f - 34, 1, 2);
+    if (f == 30) PlayCue(*this, 0);
+    BlendNone();
+    return LastFrame(f, kLastFrame);
+}
+
+// ---- 112: shadows grip the party ----
+
+CSpell112::CSpell112(CBattle* battle) {
+    SetUpEnemySpell(*this, battle, 112, kRow112);
+    LoadSpellGraphs(*this, {"img/Spell_Spell12_Graph2.png", "img/Spell_Spell26_Graph1.png"});
+    LoadSpellSounds(*this, {"wav/Kestrune-属性-闇01.wav", "wav/tm2_bom001.wav", "wav/tm2_hit004.wav",
+                            "wav/tm2_hit004.wav"});
+}
+
+namespace {
+constexpr SoundCue kCues112[] = {{30, 0}, {50, 1}, {50, 2}, {50, 3}, {60, 1}, {60, 2}, {60, 3},
+                                 {70, 1}, {70, 2}, {70, 3}, {80, 1}, {80, 2}, {80, 3}};
+}
+
+int CSpell112::Update(int f) {
+    DrawVeil(*this, f, kLastFrame - 10);
+    const RecordPool shadows(*this, 0, 2, 4);
+    if (EveryNth(f, 30, 60, 10)) {
+        const int k = (f - 30) / 10;
+        if (SpellFrontSlotOccupied(*this, k)) {
+            int32_t* r = shadows.At(k);
+            r[0] = 1;
+            r[1] = k;
+        }
+    }
+    shadows.ForEachLive([&](int, int32_t* r) {
+        const int age = r[0];
+        const int x = CardCenterX(r[1]);
+        BlendAlpha(age < 30 ? 8 * age : 495 - 8 * age);
+        SetDrawTint(0, 0, 0);
+        SpinDraw(*this, x, 426, 1.0, 0.0, 0);
+        SetDrawTint(255, 255, 255);
+        if (age >= 30) {
+            BlendAdd(615 - 12 * age);
+            SpinDraw(*this, x, 426, 0.3 * (age - 30) + 0.4, 0.0, 1);
+        }
+        ++r[0];
+    });
+    if (InWindow(f, 60, 99)) WhiteFlash(*this, 128 - 15 * ((f - 60) % 10));
+    PlayCues(*this, f, kCues112);
+    BlendNone();
+    return LastFrame(f, kLastFrame);
+}
+
+// ---- 113: a poison mist over the party ----
+
+CSpell113::CSpell113(CBattle* battle) {
+    SetUpEnemySpell(*this, battle, 113, kRow113);
+    ailment[kAilmentPoison] = EnemyCasterLevel(*this) * 15;
+    LoadSpellGraphs(*this, {"img/Spell_Spell113_Graph0.png"});
+    LoadSpellSounds(*this, {"wav/Kestrune-マジカル02.wav", "wav/Kestrune-マジカル15.wav"});
+}
+
+int DrawPoisonMist(CSpell& s, int f, int lastFrame) {
+    DrawVeil(s, f, lastFrame - 10);
+    if (InWindow(f, 30, 79)) SpawnMist(s, 0, 1000, 4);
+    if (FromFrame(f, 30)) DrawMist(s, 0, 1000, 0);
+    if (f == 30) {
+        PlayCue(s, 0);
+        PlayCue(s, 1);
+    }
+    BlendNone();
+    return LastFrame(f, lastFrame);
+}
+
+int CSpell113::Update(int f) {
+    return DrawPoisonMist(*this, f, kLastFrame);
+}
+
+// ---- 114: ice falls on one member ----
+
+CSpell114::CSpell114(CBattle* battle) {
+    SetUpEnemySpell(*this, battle, 114, kRow114);
+    LoadSpellGraphs(*this, {"img/Spell_Spell36_Graph1.png"});
+    CutPieces(*this, 0, kIcePieces114);
+    LoadSpellGraphs(*this, {"img/Spell_Spell10_Graph0.png", "img/Spell_Spell46_Graph2.png"});
+    LoadSpellSounds(*this,
+                    {"wav/warp01.wav", "wav/Kestrune-属性-風02.wav", "wav/氷破壊.wav", "wav/crash25r.wav"});
+}
+
+int CSpell114::Update(int f) {
+    const int x = TargetCardX(*this);
+    DrawVeil(*this, f, kLastFrame - 10);
+    const RecordPool ice(*this, 0, 4, 100);
+    const bool spawnFrame = InWindow(f, 30, 69) && f % 4 == 0;
+    if (spawnFrame) {
+        if (int32_t* r = ice.SpawnLowestFree()) {
+            r[1] = SignedJitter(0, 40);
+            r[2] = SignedJitter(-200, 50);
+            r[3] = PickRandom(5) + 1;
+        }
+    }
+    ice.ForEachLive([&](int, int32_t* r) {
+        const int age = r[0];
+        if (age < 30) {
+            BlendAdd(12 * age);
+            SpinDraw(*this, x + r[1], 46 + r[2] + 12 * age, 0.8, 0.0, r[3]);
+        } else if (age < 50) {
+            BlendAdd(705 - 15 * age);
+            SpinDraw(*this, x + r[1], 406 + r[2], 0.08 * (age - 30) + 0.2, 0.0, 7);
+            BlendAdd(705 - 15 * age);
+            SpinDraw(*this, x + r[1], 406 + r[2], 0.04 * (age - 30) + 0.4, 0.0, 8);
+        }
+        if (age < 30) r[2] += age / 2;
+        ++r[0];
+    });
+    if (spawnFrame) {
+        PlayCue(*this, 0);
+        PlayCue(*this, 1);
+    }
+    if (EveryNth(f, 60, 88, 4)) {
+        PlayCue(*this, 2);
+        PlayCue(*this, 3);
+    }
+    BlendNone();
+    return LastFrame(f, kLastFrame);
+}
+
+// ---- 115: three fireballs orbit one member and burst ----
+
+CSpell115::CSpell115(CBattle* battle) {
+    SetUpEnemySpell(*this, battle, 115, kRow115);
+    LoadSpellGraphs(*this, {"img/Spell_Spell21_Graph5.png", "img/Spell_Spell21_Graph0.png",
+                            "img/Spell_Spell0_Graph0.png"});
+    LoadSpellSounds(*this, {"wav/Kestrune-マジカル26.wav", "wav/Kestrune-マジカル27.wav",
+                            "wav/tm2r_bom34.wav", "wav/tm2_hit003.wav"});
+}
+
+namespace {
+
+struct Fireball115 {
+    int first, pivot;
+    double turn, offset;
+};
+constexpr Fireball115 kFireballs115[3] = {{30, 160, 0.2, 0.0}, {50, -100, 0.2, 3.6}, {70, 180, -0.2, 0.0}};
+// The bursts: frame, the point of their embers and the point of their glow, around the target card.
+struct Burst115 {
+    int frame, dx, dy, glowDx, glowDy, glowBase;
+};
+constexpr Burst115 kBursts115[3] = {
+    {70, 40, -30, 40, -40, 955}, {90, -40, -10, -40, -10, 1155}, {110, 30, 30, 30, 30, 1355}};
+constexpr SoundCue kCues115[] = {{30, 0}, {30, 1}, {70, 2}, {70, 3}, {90, 2}, {90, 3}, {110, 2}, {110, 3}};
+
+}  // namespace
+
+int CSpell115::Update(int f) {
+    const int x = TargetCardX(*this);
+    const int y = kCardCenterY;
+    DrawVeil(*this, f, kLastFrame - 10);
+    for (const Fireball115& b : kFireballs115) {
+        if (!InWindow(f, b.first, b.first + 39)) continue;
+        BlendAdd(255);
+        PivotSpinDraw(*this, x, y, b.pivot, b.pivot, 1.2 - 0.02 * (f - b.first), b.turn * f + b.offset, 0);
+    }
+    const RecordPool embers(*this, 0, 3, 100);
+    for (int k = 0; k < 3; ++k) {
+        if (f != kBursts115[k].frame) continue;
+        for (int i = 10 * k; i < 10 * k + 10; ++i) {
+            int32_t* r = embers.At(i);
+            r[0] = 1;
+            r[1] = SignedJitter(x + kBursts115[k].dx, 20);
+            r[2] = SignedJitter(y + kBursts115[k].dy, 20);
+        }
+    }
+    if (FromFrame(f, 30)) {
+        embers.ForEachLive([&](int, int32_t* r) {
+            const int age = r[0];
+            if (age > 40) return;
+            BlendAdd(255 - 10 * age);
+            SpinDraw(*this, r[1], r[2], 0.1 * age + 0.5, 0.0, 1);
+            BlendAdd(100 - 5 * age);
+            SpinDraw(*this, r[1], r[2], 0.12 * age + 0.3, 0.0, 2);
+            ++r[0];
+        });
+    }
+    for (const Burst115& b : kBursts115) {
+        if (!InWindow(f, b.frame, b.frame + 29)) continue;
+        BlendAdd(b.glowBase - 10 * f);
+        SpinDraw(*this, x + b.glowDx, y + b.glowDy, 0.3 * (f - b.frame) + 2, 0.0, 1);
+    }
+    PlayCues(*this, f, kCues115);
+    BlendNone();
+    return LastFrame(f, kLastFrame);
+}
+
+// ---- 116: three icicles shatter on one member ----
+
+CSpell116::CSpell116(CBattle* battle) {
+    SetUpEnemySpell(*this, battle, 116, kRow116);
+    LoadSpellGraphs(*this, {"img/Spell_Spell36_Graph0.png", "img/Spell_Spell36_Graph1.png"});
+    CutPieces(*this, 1, kIcePieces116);
+    LoadSpellGraphs(*this, {"img/Spell_Spell10_Graph0.png"});
+    LoadSpellSounds(*this, {"wav/Kestrune-属性-水06.wav", "wav/water02.wav", "wav/氷破壊.wav"});
+}
+
+namespace {
+
+constexpr ShardBurst kIcicleShards = {.ageRange = 7, .vxMax = 10, .vyRange = 8, .vyMin = 4, .pieceBase = 2};
+constexpr SoundCue kCues116[] = {{30, 0}, {30, 1}, {46, 0}, {46, 1}, {62, 0},
+                                 {62, 1}, {60, 2}, {76, 2}, {92, 2}};
+
+// An icicle's flight from `first` for 30 frames, then its burst of six shards.
+struct Icicle116 {
+    int first;
+    int xBase, xRate;  // x = card x + xBase + xRate f
+    int yRate, yBase;  // y = yRate f + yBase
+    bool agedTurn;     // turned by 0.3 (f - first) rather than 0.3 f
+    int burstDx, burstY;
+};
+constexpr Icicle116 kIcicles116[3] = {{30, -170, 2, 3, 246, false, -50, 426},
+                                      {40, 70, -1, 3, 176, true, 0, 386},
+                                      {50, 360, -4, 1, 356, true, 40, 436}};
+constexpr int kShatter116[3][2] = {{60, -30}, {70, 0}, {80, 30}};
+
+}  // namespace
+
+int CSpell116::Update(int f) {
+    const int x = TargetCardX(*this);
+    const int y = kCardCenterY;
+    DrawHeldVeil(*this, f, 13, 128);
+    if (FromFrame(f, 30)) DrawTintedLayer(*this, kBlendAdd, HeldAlpha(f), 0, 0, 255);
+    for (int k = 0; k < 3; ++k) {
+        const int s = kShatter116[k][0];
+        if (!FromFrame(f, s)) continue;
+        BlendAdd(1455 + 200 * k - 20 * f);
+        SpinDraw(*this, x + kShatter116[k][1], y + (k == 1 ? -20 : 20), 0.3 * (f - s) + 0.3, 0.0, 8);
+    }
+    DrawShards(*this, 0, 30, 0.8, 0.1 * f, 0.0);
+    for (int k = 0; k < 3; ++k) {
+        const Icicle116& ic = kIcicles116[k];
+        if (InWindow(f, ic.first, ic.first + 29)) {
+            BlendAdd(255);
+            const double turn = ic.agedTurn ? 0.3 * (f - ic.first) : 0.3 * f;
+            SpinDraw(*this, x + ic.xBase + ic.xRate * f, ic.yRate * f + ic.yBase, 2 - 0.04 * (f - ic.first),
+                     turn, 0);
+        }
+        if (f == ic.first + 30) SpawnShards(*this, 0, 30, 6 * k, 6, x + ic.burstDx, ic.burstY, kIcicleShards);
+    }
+    for (const int s : {60, 70, 80}) {
+        if (InWindow(f, s, s + 8)) WhiteFlash(*this, 128 - 17 * (f - s));
+    }
+    PlayCues(*this, f, kCues116);
+    BlendNone();
+    return LastFrame(f, kLastFrame);
+}
+
+// ---- 117: a frost spiral and five falling crystals ----
+
+CSpell117::CSpell117(CBattle* battle) {
+    SetUpEnemySpell(*this, battle, 117, kRow117);
+    LoadSpellGraphs(*this, {"img/Spell_Spell37_Graph0.png", "img/Spell_Spell36_Graph1.png"});
+    CutPieces(*this, 1, kIcePieces116);
+    LoadSpellGraphs(*this, {"img/Spell_Spell36_Graph0.png", "img/Spell_Spell10_Graph0.png"});
+    LoadSpellSounds(*this, {"wav/風.wav", "wav/Kestrune-属性-炎06.wav", "wav/water02.wav",
+                            "wav/Kestrune-属性-水06.wav", "wav/氷破壊.wav"});
+}
+
+namespace {
+
+constexpr int kSpiralBase117 = 800;
+constexpr ShardBurst kCrystalShards117 = {
+    .ageRange = 7, .vxMax = 15, .vyRange = 12, .vyMin = 6, .pieceBase = 2};
+struct Point117 {
+    int x, y, burst;
+};
+constexpr Point117 kBursts117[5] = {
+    {140, 270, 80}, {230, 150, 88}, {320, 270, 96}, {410, 390, 104}, {440, 300, 112}};
+constexpr SoundCue kCues117[] = {{30, 0}, {30, 1}, {50, 2},  {50, 3},  {62, 2}, {62, 3},
+                                 {74, 2}, {74, 3}, {86, 2},  {86, 3},  {98, 2}, {98, 3},
+                                 {80, 4}, {92, 4}, {104, 4}, {116, 4}, {128, 4}};
+
+// Where crystal k stands u frames into its fall (it falls on the 30 frames before its burst).
+void CrystalPoint117(int k, int f, int& x, int& y) {
+    switch (k) {
+        case 0:
+            x = 620 - 6 * f;
+            y = f + 190;
+            return;
+        case 1: {
+            const int e = 3 * f - 174;
+            x = 320 - e;
+            y = 240 - e;
+            return;
+        }
+        case 2:
+            x = 320;
+            y = 306 - f;
+            return;
+        case 3:
+            x = 3 * f + 98;
+            y = 5 * f - 130;
+            return;
+        default:
+            x = 4 * f - 8;
+            y = 2 * f + 76;
+            return;
+    }
+}
+
+void DrawSpiral117(CSpell& s, int f) {
+    const RecordPool spiral(s, kSpiralBase117, 2, 20);
+    if (EveryNth(f, 30, 1000, 8)) {
+        int32_t* r = spiral.At((f - 30) / 8);
+        if (r != nullptr) {
+            r[0] = 1;
+            r[1] = PickRandom(360);
+        }
+    }
+    spiral.ForEachLive([&](int, int32_t* r) {
+        BlendAdd(20 * r[0]);
+        SpinDraw(s, 320, 240, 0.15 * r[0] + 0.1, DegreeAngle(r[1]), 0);
+        ++r[0];
+    });
+}
+
+}  // namespace
+
+int CSpell117::Update(int f) {
+    DrawHeldVeil(*this, f, 13, 128);
+    DrawSpiral117(*this, f);
+    for (const Point117& p : kBursts117) {
+        if (!FromFrame(f, p.burst)) continue;
+        BlendAdd(255 - 20 * (f - p.burst));
+        SpinDraw(*this, p.x, p.y, 0.3 * (f - p.burst) + 0.3, 0.0, 9);
+    }
+    for (int k = 0; k < 5; ++k) {
+        const Point117& p = kBursts117[k];
+        const int first = p.burst - 30;
+        if (InWindow(f, first, p.burst - 1)) {
+            const int u = f - first;
+            int x = 0;
+            int y = 0;
+            CrystalPoint117(k, f, x, y);
+            BlendAdd(255);
+            SpinDraw(*this, x, y, 0.06 * u + 0.2, k == 0 ? 0.3 * f : 0.3 * u, 8);
+        }
+        if (f == p.burst) SpawnShards(*this, 0, 100, 6 * k, 6, p.x, p.y, kCrystalShards117);
+    }
+    DrawShards(*this, 0, 100, 2.0, 0.1 * f, 0.0);
+    for (const Point117& p : kBursts117) {
+        if (InWindow(f, p.burst, p.burst + 8)) WhiteFlash(*this, 128 - 17 * (f - p.burst));
+    }
+    PlayCues(*this, f, kCues117);
+    BlendNone();
+    return LastFrame(f, kLastFrame);
+}
+
+// ---- 118: a field of crystals that shatter ----
+
+CSpell118::CSpell118(CBattle* battle) {
+    SetUpEnemySpell(*this, battle, 118, kRow118);
+    LoadSpellGraphs(*this, {"img/Spell_Spell38_Graph0.png", "img/Spell_Spell10_Graph0.png",
+                            "img/Spell_Spell37_Graph0.png", "img/Spell_Spell36_Graph1.png"});
+    CutPieces(*this, 3, kIcePieces116);
+    LoadSpellSounds(*this, {"wav/freeze04.wav", "wav/freeze02.wav", "wav/freeze01.wav", "wav/氷破壊.wav"});
+}
+
+namespace {
+
+constexpr int kShardBase118 = 1000;
+constexpr ShardBurst kCrystalShards118 = {
+    .ageRange = -1, .vxMax = 10, .vyRange = 8, .vyMin = 4, .pieceBase = 4};
+constexpr SoundCue kCues118[] = {{50, 0}, {60, 1}, {60, 2}, {64, 1},  {64, 2},  {68, 1},  {68, 2}, {72, 1},
+                                 {72, 2}, {76, 1}, {76, 2}, {120, 3}, {125, 3}, {130, 3}, {135, 3}};
+
+// Wave w: every grid point (a, b) with |a| + |b| = w, in the order the crystals are numbered.
+int PlaceCrystal118(CSpell& s, int record, int a, int b) {
+    int32_t* r = RecordPool(s, 0, 4, 100).At(record);
+    if (r == nullptr) return record;
+    r[0] = 1;
+    r[1] = 320 + 80 * a;
+    r[2] = 240 + 80 * b;
+    r[3] = PickRandom(360);
+    return record + 1;
+}
+
+void SpawnWave118(CSpell& s, int w) {
+    int record = w == 0 ? 0 : 1 + 2 * w * (w - 1);  // 1, 4, 8, ... crystals before this wave
+    if (w == 0) {
+        PlaceCrystal118(s, record, 0, 0);
+        return;
+    }
+    record = PlaceCrystal118(s, record, -w, 0);
+    record = PlaceCrystal118(s, record, w, 0);
+    record = PlaceCrystal118(s, record, 0, -w);
+    record = PlaceCrystal118(s, record, 0, w);
+    for (int k = 1; k <= w - 1; ++k) {
+        record = PlaceCrystal118(s, record, -k, -(w - k));
+        record = PlaceCrystal118(s, record, k, -(w - k));
+        record = PlaceCrystal118(s, record, -k, w - k);
+        record = PlaceCrystal118(s, record, k, w - k);
+    }
+}
+
+}  // namespace
+
+int CSpell118::Update(int f) {
+    if (FromFrame(f, 50)) {
+        DrawTintedLayer(*this, kBlendAdd, f <= 57 ? 13 * (f - 49) : 128, 0, 0, 255);
+        BlendAdd(255);
+        SpinDraw(*this, 320, 240, 0.25 * (f - 49) + 1.2, 0.0, 1);
+        SpinDraw(*this, 320, 240, 0.55 * (f - 49), 0.0, 1);
+    }
+    if (FromFrame(f, 58)) {
+        BlendAdd(255);
+        SpinDraw(*this, 320, 240, 0.5 * (f - 58), 0.0, 2);
+        SpinDraw(*this, 320, 240, 0.25 * (f - 58), 1.0, 2);
+    }
+    if (EveryNth(f, 60, 84, 4)) SpawnWave118(*this, (f - 60) / 4);
+    RecordPool(*this, 0, 4, 100).ForEachLive([&](int c, int32_t* r) {
+        if (r[0] > 60) return;
+        BlendAdd(20 * r[0]);
+        SpinDraw(*this, r[1], r[2], 1.0, DegreeAngle(r[3]), 0);
+        ++r[0];
+        if (r[0] == 61) SpawnShards(*this, kShardBase118, 510, 6 * c, 6, r[1], r[2], kCrystalShards118);
+    });
+    DrawShards(*this, kShardBase118, 510, 1.25, 0.0, 0.1);
+    if (InWindow(f, 58, 65)) DrawScreenFlash(*this, kBlendAdd, 128 - 17 * (f - 58), ScreenLayer::white, 1);
+    if (InWindow(f, 120, 128)) DrawScreenFlash(*this, kBlendAdd, 255 - 30 * (f - 120), ScreenLayer::white, 1);
+    PlayCues(*this, f, kCues118);
+    BlendNone();
+    return LastFrame(f, kLastFrame);
+}
+
+// ---- 119: a rending cut on one member ----
+
+CSpell119::CSpell119(CBattle* battle) {
+    SetUpEnemySpell(*this, battle, 119, kRow119);
+    LoadSpellGraphs(*this, {"img/Spell_Spell46_Graph0.png", "img/Spell_Spell46_Graph1.png",
+                            "img/Spell_Spell46_Graph2.png", "img/Spell_Spell10_Graph0.png"});
+    // The doubled slashes are passed on as they stand; the file layer reads them as one.
+    LoadSpellSounds(*this, {"wav//warp02.wav", "wav//warp01.wav", "wav//tm2_metalhit000.wav",
+                            "wav//tm2_metalhit001.wav", "wav//tm2_slash003.wav"});
+}
+
+namespace {
+constexpr SoundCue kCues119[] = {{30, 0}, {30, 1}, {30, 2}, {64, 3}, {64, 4},
+                                 {68, 3}, {68, 4}, {72, 3}, {72, 4}};
+}
+
+int CSpell119::Update(int f) {
+    const int x = TargetCardX(*this);
+    DrawVeil(*this, f, kLastFrame - 10);
+    if (InWindow(f, 30, 40)) {
+        const int t = f - 30;
+        BlendAdd(1200 - 30 * f);
+        StretchDraw(*this, x - 100 - 150 * t, 386 - t, x + 100 + 150 * t, 426 + t, 1);
+        SpinDraw(*this, x, kCardCenterY, 0.1 * t + 0.4, 0.0, 3);
+    }
+    const RecordPool sparks(*this, 0, 3, 10);
+    if (EveryNth(f, 60, 72, 4)) {
+        int32_t* r = sparks.At((f - 60) / 4);
+        r[0] = 1;
+        const int right = PickRandom(50);
+        const int left = PickRandom(100);
+        r[1] = x + 15 + right - left;
+        const int down = PickRandom(50);
+        const int up = PickRandom(100);
+        r[2] = 421 + down - up;
+    }
+    sparks.ForEachLive([&](int, int32_t* r) {
+        DrawHitBurst(*this, r[1], r[2] + 8, r[0], 0, 2);
+        ++r[0];
+    });
+    if (InWindow(f, 30, 40)) DrawScreenFlash(*this, kBlendAdd, 548 - 14 * f, ScreenLayer::white, 1);
+    for (const int s : {60, 64, 68, 72}) {
+        if (InWindow(f, s, s + 3))
+            DrawScreenFlash(*this, kBlendAdd, 128 - 24 * (f - s), ScreenLayer::white, 1);
+    }
+    PlayCues(*this, f, kCues119);
+    BlendNone();
+    return LastFrame(f, kLastFrame);
+}
+
 CSpell* MakeSpells110To119(int id, CBattle* battle) {
-    (void)battle;
     switch (id) {
+        case 110:
+            return new CSpell110(battle);
+        case 111:
+            return new CSpell111(battle);
+        case 112:
+            return new CSpell112(battle);
+        case 113:
+            return new CSpell113(battle);
+        case 114:
+            return new CSpell114(battle);
+        case 115:
+            return new CSpell115(battle);
+        case 116:
+            return new CSpell116(battle);
+        case 117:
+            return new CSpell117(battle);
+        case 118:
+            return new CSpell118(battle);
+        case 119:
+            return new CSpell119(battle);
         default:
             return nullptr;
     }

@@ -1,10 +1,637 @@
-// Skills 140 to 149.
-#include "battle/spell.h"
+// Skills 140 to 149. 140 to 142 are fire and slashes; 143 drains a member's SP on its last frame; the
+// others are not written yet and the factory stands in for them.
+#include <cmath>
+
+#include "battle/battle.h"
+#include "battle/enemy_spell_frame.h"
+#include "party/chara.h"
+#include "platform/platform.h"
+#include "skills/enemy_spells.h"
 #include "skills/spell_groups.h"
+#include "skills/spells_130_142.h"
+#include "skills/spells_140_159.h"
+
+DECLARE_ENEMY_SPELL(143, 90);   // a spirit drain on one member
+DECLARE_ENEMY_SPELL(144, 110);  // a red wash and a swirl of fire
+DECLARE_ENEMY_SPELL(145, 110);  // paralysing motes on one member
+DECLARE_ENEMY_SPELL(146, 120);  // a falling orb bursting over a position
+DECLARE_ENEMY_SPELL(147, 200);  // bolts from the two upper corners (def down)
+DECLARE_ENEMY_SPELL(148, 180);  // orbiting shards and blasts across the screen
+DECLARE_ENEMY_SPELL(149, 120);  // the same orb with a wider burst
+
+namespace {
+
+constexpr SpellParams kRow143 = {.targetSide = SpellSide::opponents,
+                                 .scope = SpellScope::single,
+                                 .magRate = 100,
+                                 .mndRate = 50,
+                                 .attackScale = 100,
+                                 .damageScale = 100,
+                                 .hitValue = 9999999,
+                                 .hasAfterEffects = 1,
+                                 .paralysis = 30,
+                                 .element = kElementSpirit,
+                                 .gaugeAfter = 5000};
+constexpr SpellParams kRow140 = {.targetSide = SpellSide::opponents,
+                                 .scope = SpellScope::allWithFalloff,
+                                 .magRate = 100,
+                                 .mndRate = 50,
+                                 .attackScale = 100,
+                                 .damageScale = 150,
+                                 .hitValue = 9999999,
+                                 .element = kElementHeat,
+                                 .gaugeAfter = 3500};
+constexpr SpellParams kRow141 = {.targetSide = SpellSide::opponents,
+                                 .scope = SpellScope::single,
+                                 .magRate = 130,
+                                 .mndRate = 50,
+                                 .attackScale = 100,
+                                 .damageScale = 100,
+                                 .hitValue = 9999999,
+                                 .element = kElementNature,
+                                 .gaugeAfter = 4500};
+constexpr SpellParams kRow142 = {.targetSide = SpellSide::opponents,
+                                 .scope = SpellScope::allWithFalloff,
+                                 .magRate = 100,
+                                 .mndRate = 75,
+                                 .attackScale = 100,
+                                 .damageScale = 175,
+                                 .hitValue = 9999999,
+                                 .element = kElementHeat,
+                                 .gaugeAfter = 4800};
+constexpr SpellParams kRow144 = {.targetSide = SpellSide::opponents,
+                                 .scope = SpellScope::all,
+                                 .magRate = 100,
+                                 .mndRate = 50,
+                                 .attackScale = 100,
+                                 .damageScale = 175,
+                                 .hitValue = 999999,
+                                 .element = kElementHeat,
+                                 .gaugeAfter = 3000};
+constexpr SpellParams kRow145 = {.targetSide = SpellSide::opponents,
+                                 .scope = SpellScope::single,
+                                 .hitValue = 9999999,
+                                 .hasAfterEffects = 1,
+                                 .paralysis = 250,
+                                 .gaugeAfter = 4500};
+constexpr SpellParams kRow146 = {.targetSide = SpellSide::opponents,
+                                 .scope = SpellScope::single,
+                                 .magRate = 100,
+                                 .defRate = 70,
+                                 .attackScale = 100,
+                                 .damageScale = 150,
+                                 .hitValue = 999999,
+                                 .gaugeAfter = 4500};
+constexpr SpellParams kRow149 = {.targetSide = SpellSide::opponents,
+                                 .scope = SpellScope::single,
+                                 .magRate = 150,
+                                 .defRate = 70,
+                                 .attackScale = 100,
+                                 .damageScale = 150,
+                                 .hitValue = 999999,
+                                 .gaugeAfter = 3000};
+constexpr SpellParams kRow147 = {.targetSide = SpellSide::opponents,
+                                 .scope = SpellScope::all,
+                                 .magRate = 100,
+                                 .mndRate = 50,
+                                 .attackScale = 100,
+                                 .damageScale = 100,
+                                 .hitValue = 999999,
+                                 .hasAfterEffects = 1,
+                                 .statMod = {0, -66, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+                                 .element = kElementMystic,
+                                 .gaugeAfter = 4500};
+constexpr SpellParams kRow148 = {.targetSide = SpellSide::opponents,
+                                 .scope = SpellScope::all,
+                                 .magRate = 150,
+                                 .defRate = 50,
+                                 .attackScale = 100,
+                                 .damageScale = 100,
+                                 .hitValue = 999999,
+                                 .gaugeAfter = 3000};
+constexpr int kSpDrain143 = 60;
+constexpr SoundCue kCues143[] = {{30, 0}, {60, 1}, {60, 2}};
+
+}  // namespace
+
+// ---- 143: a spirit drain on one member ----
+
+CSpell143::CSpell143(CBattle* battle) {
+    SetUpEnemySpell(*this, battle, 143, kRow143);
+    LoadSpellGraphs(*this, {"img/Spell_Spell143_Graph0.png", "img/Spell_Spell69_Graph1.png"});
+    LoadSpellSounds(*this, {"wav/tm2_death000.wav", "wav/tm2_power001.wav", "wav/Kestrune-マジカル12.wav"});
+}
+
+int CSpell143::Update(int f) {
+    const int x = TargetCardX(*this);
+    const int y = kCardCenterY;
+    DrawVeil(*this, f, kLastFrame - 10);
+    if (FromFrame(f, 30)) {
+        BlendAdd(375 - 4 * f);
+        SpinDraw(*this, x, y, 0.2 + 0.05 * (f - 30), 0.1 * f, 0);
+        SpinDraw(*this, x, y, 0.5 + 0.06 * (f - 30), -0.1 * f, 0);
+    }
+    if (InWindow(f, 30, 59)) {
+        BlendAdd(8 * (f - 30));
+        SpinDraw(*this, x, y, 5.0, 0.0, 1);
+    } else if (FromFrame(f, 60)) {
+        BlendAdd(255 - 10 * (f - 60));
+        SpinDraw(*this, x, y - 14 * (f - 60), 5.0, 0.0, 1);
+    }
+    PlayCues(*this, f, kCues143);
+    BlendNone();
+    // The drain happens on the last frame whether or not the animation is shown.
+    if (f == kLastFrame) DrainFrontMemberSp(*this, SpellTargetSlot(*this), kSpDrain143);
+    return LastFrame(f, kLastFrame);
+}
+
+// ---- 140: three chains of fire pillars ----
+
+CSpell140::CSpell140(CBattle* battle) {
+    SetUpEnemySpell(*this, battle, 140, kRow140);
+    LoadSpellGraphs(*this, {"img/Spell_Spell140_Graph0.png", "img/Spell_Spell26_Graph1.png",
+                            "img/Spell_Spell130_Graph1.png"});
+    LoadSpellSounds(*this, {"wav/Kestrune-属性-炎05.wav", "wav/fire02.wav", "wav/Kestrune-属性-炎08.wav",
+                            "wav/bom36.wav"});
+}
+
+namespace {
+
+// Chains start at their frame in their own stretch of the pool: (record, frame, y, limit).
+struct Chain140 {
+    int record, frame, y, limit;
+};
+constexpr Chain140 kChains140[3] = {{0, 30, 406, 12}, {300, 40, 370, 10}, {600, 52, 440, 16}};
+// Rings of g2: from `first` for 40 frames; growing ones fade in (add 30 t), shrinking ones fade out.
+struct Ring140 {
+    int first, x, y;
+    bool fadeIn;
+};
+constexpr Ring140 kRings140[6] = {{30, 300, 340, true},  {40, 80, 420, false}, {50, 120, 450, true},
+                                  {60, 400, 380, false}, {70, 340, 400, true}, {80, 510, 380, false}};
+constexpr SoundCue kCues140[] = {{30, 0}, {30, 1}, {30, 2}, {30, 3}, {40, 2}, {40, 3},
+                                 {52, 2}, {50, 3}, {60, 3}, {70, 3}, {80, 3}};
+
+void DrawPillars140(CSpell& s) {
+    const RecordPool pillars(s, 0, 4, 1000);
+    pillars.ForEachLive([&](int i, int32_t* r) {
+        const int age = r[0];
+        const int limit = r[3];
+        if (age >= limit + 6) return;
+        BlendAdd(age < limit ? 255 : 255 - 40 * (age - limit));
+        StretchDraw(s, r[1] - 2 * age - 20, r[2] - 10 * age, r[1] + 2 * age + 20, r[2] + age, 0);
+        BlendAdd(240 - 20 * age);
+        SpinDraw(s, r[1], r[2], 1.2 + 0.3 * age, 0.0, 1);
+        BlendNone();
+        ++r[0];
+        if (r[0] == 5) {  // the next pillar of the chain rises 38 px further right, a frame longer-lived
+            if (int32_t* next = pillars.At(i + 1)) {
+                next[0] = 1;
+                next[1] = r[1] + 38;
+                next[2] = r[2];
+                next[3] = limit + 1;
+            }
+        }
+    });
+}
+
+}  // namespace
+
+int CSpell140::Update(int f) {
+    DrawVeil(*this, f, kLastFrame - 10);
+    for (const Chain140& c : kChains140) {
+        if (f != c.frame) continue;
+        int32_t* r = RecordPool(*this, 0, 4, 1000).At(c.record);
+        r[0] = 1;
+        r[1] = 60;
+        r[2] = c.y;
+        r[3] = c.limit;
+    }
+    DrawPillars140(*this);
+    for (const Ring140& ring : kRings140) {
+        if (!InWindow(f, ring.first, ring.first + 39)) continue;
+        const int t = f - ring.first;
+        BlendAdd(ring.fadeIn ? 30 * t : 600 - 15 * t);
+        SpinDraw(*this, ring.x, ring.y, (ring.fadeIn ? 3 : 0.1) - 0.07 * t, 0.1 * f, 2);
+        BlendNone();
+    }
+    PlayCues(*this, f, kCues140);
+    BlendNone();
+    return LastFrame(f, kLastFrame);
+}
+
+// ---- 141: four slashes across one member ----
+
+CSpell141::CSpell141(CBattle* battle) {
+    SetUpEnemySpell(*this, battle, 141, kRow141);
+    LoadSpellGraphs(*this, {"img/Spell_Spell141_Graph0.png", "img/Spell_Spell74_Graph2.png",
+                            "img/Spell_Spell141_Graph2.png"});
+    LoadSpellSounds(*this,
+                    {"wav/Kestrune-マジカル14.wav", "wav/swing02.wav", "wav/swing04.wav", "wav/swing08.wav"});
+}
+
+namespace {
+
+struct Slash141 {
+    int start, dx, y;
+    double angle;
+};
+constexpr Slash141 kSlashes141[4] = {{30, 252, 0, 0.10466666666666669},
+                                     {36, 282, 480, -0.43611111111111117},
+                                     {42, 292, 0, 0.2616666666666667},
+                                     {48, 216, 480, -0.06977777777777779}};
+constexpr int kImpacts141[4] = {35, 39, 47, 51};
+constexpr BurstSteps kSteps141 = {0.12, 0.15, 0.24};
+constexpr SoundCue kCues141[] = {{30, 0}, {35, 1}, {35, 2}, {35, 3}, {39, 1}, {39, 2}, {39, 3},
+                                 {47, 1}, {47, 2}, {47, 3}, {51, 1}, {51, 2}, {51, 3}};
+
+}  // namespace
+
+int CSpell141::Update(int f) {
+    const int t = SpellTargetSlot(*this);
+    DrawVeil(*this, f, kLastFrame - 10);
+    if (FromFrame(f, 30)) {
+        BlendAdd(900 - 10 * f);
+        for (const Slash141& sl : kSlashes141) {
+            if (!FromFrame(f, sl.start)) continue;
+            const double scale = f <= sl.start + 9 ? 0.2 * (f - sl.start) : 2.0;
+            SpinDraw(*this, 114 * t + sl.dx, sl.y, scale, sl.angle, 0);
+        }
+    }
+    const RecordPool impacts(*this, 0, 3, 10);
+    for (int k = 0; k < 4; ++k) {
+        if (f != kImpacts141[k]) continue;
+        int32_t* r = impacts.At(k);
+        r[0] = 1;
+        const int right = PickRandom(50);
+        const int left = PickRandom(100);
+        r[1] = 242 + 114 * t + right - left;
+        const int down = PickRandom(50);
+        const int up = PickRandom(100);
+        r[2] = 406 + down - up;
+    }
+    impacts.ForEachLive([&](int, int32_t* r) {
+        DrawStepBurst(*this, r[1], r[2] + 8, r[0], kSteps141, 1, 2);
+        ++r[0];
+    });
+    PlayCues(*this, f, kCues141);
+    BlendNone();
+    return LastFrame(f, kLastFrame);
+}
+
+// ---- 142: flames rising around one member ----
+
+CSpell142::CSpell142(CBattle* battle) {
+    SetUpEnemySpell(*this, battle, 142, kRow142);
+    LoadSpellGraphs(*this, {"img/Spell_Spell142_Graph0.png", "img/Spell_Spell125_Graph1.png"});
+    LoadSpellSounds(*this, {"wav/Kestrune-マジカル15.wav", "wav/Kestrune-属性-炎06.wav"});
+}
+
+namespace {
+
+constexpr int kEmberBase142 = 100;
+
+void SpawnFlame142(CSpell& s, int c, int t) {
+    int32_t* flame = RecordPool(s, 0, 3, 10).At(c);
+    flame[0] = 1;
+    flame[1] = 302 + 114 * t - PickRandom(120);
+    flame[2] = 466 - PickRandom(120);
+    const RecordPool embers(s, kEmberBase142, 4, 500);
+    for (int k = 4 * c; k < 4 * c + 4; ++k) {
+        int32_t* e = embers.At(k);
+        e[0] = 1;
+        e[1] = flame[1] + 60 - PickRandom(120);
+        e[2] = flame[2] + 60 - PickRandom(120);
+        e[3] = 20 + PickRandom(12);
+    }
+}
+
+}  // namespace
+
+int CSpell142::Update(int f) {
+    DrawVeil(*this, f, kLastFrame - 10);
+    const bool flameFrame = EveryNth(f, 30, 80, 8);
+    if (flameFrame) SpawnFlame142(*this, (f - 30) / 8, SpellTargetSlot(*this));
+    RecordPool(*this, 0, 3, 10).ForEachLive([&](int, int32_t* r) {
+        const int age = r[0];
+        if (age > 30) return;
+        BlendAdd(age < 16 ? 15 * age : 480 - 15 * age);
+        StretchDraw(*this, r[1] - age - 10, r[2] - 5 * age - 50, r[1] + age + 10, r[2], 0);
+        SpinDraw(*this, r[1], r[2] - 70 - 2 * age, 1 + 0.04 * age, 0.0, 0);
+        ++r[0];
+    });
+    RecordPool(*this, kEmberBase142, 4, 500).ForEachLive([&](int, int32_t* r) {
+        const int age = r[0];
+        if (age >= r[3]) return;
+        BlendAdd(age < 17 ? 6 * age : 196 - 6 * age);
+        SpinDraw(*this, r[1], r[2] - age, 0.4 + 0.06 * age, 0.0, 1);
+        ++r[0];
+    });
+    if (f == 30) PlayCue(*this, 0);
+    if (flameFrame) PlayCue(*this, 1);
+    BlendNone();
+    return LastFrame(f, kLastFrame);
+}
+
+// ---- 144: a red wash and a swirl of fire ----
+
+CSpell144::CSpell144(CBattle* battle) {
+    SetUpEnemySpell(*this, battle, 144, kRow144);
+    LoadSpellGraphs(*this, {"img/Spell_Spell144_Graph1.png", "img/Spell_Spell144_Graph1.png"});
+    LoadSpellSounds(*this, {"wav/風04.wav", "wav/Kestrune-マジカル13.wav", "wav/Kestrune-属性-水09.wav",
+                            "wav/fire02.wav", "wav/mecha08.wav"});
+}
+
+int CSpell144::Update(int f) {
+    return DrawTintedSwirl(*this, f, {.r = 255, .g = 0, .b = 0, .every = 3, .sounds = 5}, kLastFrame);
+}
+
+// ---- 145: paralysing motes on one member ----
+
+CSpell145::CSpell145(CBattle* battle) {
+    SetUpEnemySpell(*this, battle, 145, kRow145);
+    LoadSpellGraphs(*this, {"img/Spell_Spell113_Graph0.png", "img/Spell_Spell77_Graph3.png"});
+    LoadSpellSounds(*this, {"wav/Kestrune-属性-闇01.wav", "wav/noise19.wav"});
+}
+
+int CSpell145::Update(int f) {
+    const MistArea area = {.xBase = 212 + 114 * SpellTargetSlot(*this), .xRange = 60};
+    DrawVeil(*this, f, kLastFrame - 10);
+    if (InWindow(f, 30, 69)) SpawnMist(*this, 0, 1000, 1, area);
+    DrawMist(*this, 0, 300, 0, 40, 5);  // only the first 300 records are walked; 40 spawns never reach them
+    if (InWindow(f, 30, 100) && f % 3 == 0) SpawnTwinkle(*this, 5000, 200, f - 30, area);
+    DrawTwinkles(*this, 5000, 200, 1);
+    if (f == 30) {
+        PlayCue(*this, 0);
+        PlayCue(*this, 1);
+    }
+    BlendNone();
+    return LastFrame(f, kLastFrame);
+}
+
+// ---- 146 and 149: a falling orb bursting over a position ----
+
+namespace {
+
+// Both aim at the enemy position whose slot number is the target's front slot, whoever stands there.
+void DrawFallingOrb(const CSpell& s, int f, int ex, int ey) {
+    if (!InWindow(f, 30, 69)) return;
+    const int y = (ey - 220) + static_cast<int>(std::pow(2.0, (f - 30) / 5.0));
+    SpinDraw(s, ex, y, 2.0 - 0.04 * (f - 30), 0.14 * f, 0);
+}
+
+void DrawOrbBurst(const CSpell& s, int b, int ex, int ey, bool wide) {
+    BlendAdd(255 - 8 * b);
+    SpinDraw(s, ex, ey + 40, 2 + 0.1 * b, 0.0, 2);
+    BlendAdd(255 - 10 * b);
+    SpinDraw(s, ex, ey + 40, 2 + 0.2 * b, 0.0, 2);
+    if (wide) {
+        BlendAdd(500 - 50 * b);
+        SpinDraw(s, ex, ey + 40, 2 + 2 * b, 0.0, 2);
+        BlendAdd(500 - 50 * b);
+        SpinDraw(s, ex, ey + 40, 2 + 2.5 * b, 0.0, 2);
+    }
+    BlendAdd(255 - 7 * b);
+    StretchDraw(s, ex - 90, ey - 320 - 40 * b, ex + 90, ey + 120, 3);
+    if (wide) {
+        BlendAdd(255 - 7 * b);
+        StretchDraw(s, ex + 90, ey - 320 - 60 * b, ex - 90, ey + 120, 3);  // corners swapped: mirrored
+    }
+    BlendAdd(500 - 12 * b);
+    SpinDraw(s, ex, ey, 0.8 + 0.03 * b, 0.0, 1);
+}
+
+void DrawOrbRays149(const CSpell& s, int b, int ex, int ey) {
+    const double first[4] = {1 + 0.02 * b, 0.01 * b - 1, 1.4 + 0.004 * b, -1.5 - 0.003 * b};
+    const double second[4] = {1.6 - 0.012 * b, -0.4 - 0.01 * b, 2 - 0.016 * b, 0.01 * b - 0.6};
+    BlendAdd(300 - 12 * b);
+    for (double a : first) SpinDraw(s, ex, ey, 1, a, 4);
+    BlendAdd(300 - 16 * b);
+    for (double a : second) SpinDraw(s, ex, ey, 1, a, 4);
+}
+
+constexpr SoundCue kCues146[] = {{30, 0}, {30, 1}, {30, 2}, {70, 3}};
+constexpr SoundCue kCues149[] = {{30, 0}, {30, 1}, {30, 2}, {70, 3}, {70, 4}};
+
+}  // namespace
+
+CSpell146::CSpell146(CBattle* battle) {
+    SetUpEnemySpell(*this, battle, 146, kRow146);
+    LoadSpellGraphs(*this, {"img/Spell_Spell51_Graph0.png", "img/Spell_Spell51_Graph1.png",
+                            "img/Spell_Spell25_Graph1.png", "img/Spell_Spell22_Graph2.png",
+                            "img/Spell_Spell9_Graph4.png"});
+    LoadSpellSounds(
+        *this, {"wav/warp02.wav", "wav/power36.wav", "wav/Kestrune-マジカル14.wav", "wav/tm2r_bom34.wav"});
+}
+
+int CSpell146::Update(int f) {
+    const int t = SpellTargetSlot(*this);
+    const int ex = EnemySpotX(*this, t);
+    const int ey = EnemySpotY(*this, t);
+    DrawVeil(*this, f, kLastFrame - 10);
+    DrawFallingOrb(*this, f, ex, ey);
+    if (FromFrame(f, 70)) DrawOrbBurst(*this, f - 70, ex, ey, false);
+    if (InWindow(f, 70, 89)) WhiteFlash(*this, 100 - 10 * (f - 70));
+    PlayCues(*this, f, kCues146);
+    BlendNone();
+    return LastFrame(f, kLastFrame);
+}
+
+CSpell149::CSpell149(CBattle* battle) {
+    SetUpEnemySpell(*this, battle, 149, kRow149);
+    LoadSpellGraphs(*this, {"img/Spell_Spell51_Graph0.png", "img/Spell_Spell51_Graph1.png",
+                            "img/Spell_Spell25_Graph1.png", "img/Spell_Spell22_Graph2.png",
+                            "img/Spell_Spell9_Graph4.png"});
+    LoadSpellSounds(*this, {"wav/warp02.wav", "wav/power36.wav", "wav/Kestrune-マジカル14.wav",
+                            "wav/bom00.wav", "wav/Kestrune-属性-炎06.wav"});
+}
+
+int CSpell149::Update(int f) {
+    const int t = SpellTargetSlot(*this);
+    const int ex = EnemySpotX(*this, t);
+    const int ey = EnemySpotY(*this, t);
+    DrawVeil(*this, f, kLastFrame - 10);
+    DrawFallingOrb(*this, f, ex, ey);
+    if (FromFrame(f, 70)) {
+        DrawOrbBurst(*this, f - 70, ex, ey, true);
+        DrawOrbRays149(*this, f - 70, ex, ey);
+    }
+    if (InWindow(f, 70, 89)) WhiteFlash(*this, 200 - 10 * (f - 70));
+    PlayCues(*this, f, kCues149);
+    BlendNone();
+    return LastFrame(f, kLastFrame);
+}
+
+// ---- 147: bolts from the two upper corners ----
+
+CSpell147::CSpell147(CBattle* battle) {
+    SetUpEnemySpell(*this, battle, 147, kRow147);
+    LoadSpellGraphs(*this, {"img/Spell_Spell52_Graph1.png", "img/Spell_Spell51_Graph0.png",
+                            "img/Spell_Spell10_Graph0.png", "img/Spell_Spell52_Graph3.png",
+                            "img/Spell_Spell52_Graph4.png", "img/Spell_Spell52_Graph5.png"});
+    LoadSpellSounds(*this, {"wav/Kestrune-マジカル24.wav", "wav/shoot08.wav", "wav/gun11_r.wav",
+                            "wav/warp02.wav", "wav/power01_b.wav"});
+}
+
+namespace {
+
+// A bolt's source: side 0 in the upper-left triangle, side 1 in the upper-right one, the y range
+// shrinking to nothing towards the screen centre.
+void SpawnBolt147(CSpell& s, int c) {
+    int32_t* r = RecordPool(s, 0, 4, 50).At(c);
+    r[0] = 1;
+    if (c % 2 == 0) {
+        r[1] = 40 + PickRandom(240);
+        r[2] = 20 + PickRandom(240 - (r[1] - 40));
+        r[3] = 0;
+    } else {
+        r[1] = 360 + PickRandom(240);
+        r[2] = 20 + PickRandom(r[1] - 360);
+        r[3] = 1;
+    }
+}
+
+void DrawBolt147(const CSpell& s, int32_t* r) {
+    const int a = r[0];
+    const int x = r[1];
+    const int y = r[2];
+    const int side = r[3];
+    const int xs = side == 0 ? x + 20 : x - 20;
+    if (a < 90) {
+        BlendAlpha(a < 10 ? 25 * a : 1800 - 20 * a);
+        SpinDraw(s, x, y, 1, 0.0, side);
+    }
+    if (a < 20) {
+        BlendAdd(200 - 10 * a);
+        SpinDraw(s, x, y, 0.3 + 0.06 * a, 0.0, 2);
+    }
+    if (a >= 20 && a < 40) {
+        BlendAdd(255);
+        SpinDraw(s, xs, y + 20, 0.05 * (a - 20), 0.0, 3);
+    }
+    if (a >= 40 && a < 74) {
+        BlendAdd(500 - 20 * (a - 40));
+        SpinDraw(s, xs, y + 20, 1 + 0.4 * (a - 40), 0.0, side == 0 ? 4 : 5);
+        BlendAdd(500 - 20 * (a - 40));
+        SpinDraw(s, xs, y + 20, 1 + 0.1 * (a - 40), 0.0, 3);
+    }
+    if (a >= 40 && a < 48) WhiteFlash(s, 390 - 8 * a);
+    if (a >= 75 && a < 115) {
+        BlendAdd(400 - 10 * (a - 75));
+        SpinDraw(s, x, y, 1 - 0.05 * (a - 75), 0.0, 2);
+    }
+    ++r[0];
+}
+
+}  // namespace
+
+int CSpell147::Update(int f) {
+    DrawVeil(*this, f, kLastFrame - 10);
+    if (InWindow(f, 30, 89) && (f - 30) % 4 == 0) SpawnBolt147(*this, (f - 30) / 4);
+    RecordPool(*this, 0, 4, 50).ForEachLive([&](int, int32_t* r) { DrawBolt147(*this, r); });
+    if (f == 30) PlayCue(*this, 0);
+    if (EveryNth(f, 50, 139, 4)) {
+        PlayCue(*this, 1);
+        PlayCue(*this, 2);
+    }
+    if (EveryNth(f, 50, 159, 4)) {
+        PlayCue(*this, 3);
+        PlayCue(*this, 4);
+    }
+    BlendNone();
+    return LastFrame(f, kLastFrame);
+}
+
+// ---- 148: orbiting shards and blasts across the screen ----
+
+CSpell148::CSpell148(CBattle* battle) {
+    SetUpEnemySpell(*this, battle, 148, kRow148);
+    LoadSpellGraphs(*this, {"img/Spell_Spell52_Graph1.png", "img/Spell_Spell51_Graph0.png",
+                            "img/Spell_Spell46_Graph0.png", "img/Spell_Spell46_Graph1.png",
+                            "img/Spell_Spell46_Graph2.png"});
+    LoadSpellSounds(*this, {"wav/warp01.wav", "wav/tm2_sonic004.wav", "wav/hit34.wav", "wav/hit_s08_a.wav"});
+}
+
+namespace {
+
+constexpr int kBlastBase148 = 1000;
+constexpr BurstSteps kSteps148 = {0.12, 0.15, 0.24};
+
+// Orbiters of 5 ints (age, deg, spin, reach, kind) swing out from (320, 180); at age 10 each sets off
+// the blast of its own index.
+void DrawOrbiters148(CSpell& s) {
+    const RecordPool blasts(s, kBlastBase148, 4, 40);
+    RecordPool(s, 0, 5, 40).ForEachLive([&](int i, int32_t* r) {
+        const int age = r[0];
+        const int pivot = -age * r[3];
+        const double turn = DegreeAngle(r[1]);
+        PivotSpinDraw(s, 320, 180, pivot, pivot, 1 + 0.05 * age, r[4] == 0 ? -turn : turn, r[4] == 0 ? 0 : 1);
+        if (age == 10) {
+            int32_t* b = blasts.At(i);
+            b[0] = 1;
+            b[1] = 160 + PickRandom(320);
+            b[2] = 40 + PickRandom(280);
+            b[3] = PickRandom(359);
+        }
+        ++r[0];
+        r[1] += r[2];
+    });
+}
+
+void DrawBlasts148(CSpell& s) {
+    RecordPool(s, kBlastBase148, 4, 40).ForEachLive([&](int, int32_t* b) {
+        const int a = b[0];
+        if (a >= 15) return;
+        BlendAdd(600 - 40 * a);
+        SpinDraw(s, b[1], b[2] + 8, 0.5 + 0.2 * a, DegreeAngle(b[3]), 3);
+        DrawStepBurst(s, b[1], b[2] + 8, a, kSteps148, 2, 4);
+        ++b[0];
+        if (b[0] < 5) WhiteFlash(s, 100 - 20 * b[0]);
+    });
+}
+
+}  // namespace
+
+int CSpell148::Update(int f) {
+    DrawVeil(*this, f, kLastFrame - 10);
+    const bool spawnFrame = InWindow(f, 30, 149) && (f - 30) % 3 == 0;
+    if (spawnFrame) {
+        int32_t* r = RecordPool(*this, 0, 5, 40).At((f - 30) / 3);
+        r[0] = 1;
+        r[1] = PickRandom(359);
+        r[2] = 6 + PickRandom(6);
+        r[3] = 2 + PickRandom(4);
+        r[4] = PickRandom(1);
+        for (int k = 0; k < 4; ++k) PlayCue(*this, k);
+    }
+    DrawOrbiters148(*this);
+    DrawBlasts148(*this);
+    BlendNone();
+    return LastFrame(f, kLastFrame);
+}
 
 CSpell* MakeSpells140To149(int id, CBattle* battle) {
-    (void)battle;
     switch (id) {
+        case 140:
+            return new CSpell140(battle);
+        case 141:
+            return new CSpell141(battle);
+        case 142:
+            return new CSpell142(battle);
+        case 143:
+            return new CSpell143(battle);
+        case 144:
+            return new CSpell144(battle);
+        case 145:
+            return new CSpell145(battle);
+        case 146:
+            return new CSpell146(battle);
+        case 147:
+            return new CSpell147(battle);
+        case 148:
+            return new CSpell148(battle);
+        case 149:
+            return new CSpell149(battle);
         default:
             return nullptr;
     }

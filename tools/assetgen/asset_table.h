@@ -35,6 +35,7 @@ enum class Look {
     kEnemy,     // an enemy of the roster: variant = its row in kEnemyArt (enemy_assets.h)
     kDeepEnemy,  // an enemy of fathoms 11 to 20: variant = the enemy id (enemy_assets_deep.h)
     kSkillArt,  // the skills' own pictures: variant = SkillArt(kind, colour), skill_assets.h
+    kEnemySkillArt,  // shapes only the enemies' skills use: EnemyArt(kind, colour), enemy_skill_assets.h
 };
 
 // Body kinds of the creature painter.
@@ -74,6 +75,7 @@ struct SoundAsset {
 }  // namespace assetgen
 
 #include "skill_assets.h"
+#include "enemy_skill_assets.h"
 
 namespace assetgen {
 
@@ -259,6 +261,7 @@ inline std::vector<ImageAsset> ImageAssets() {
         add(base + std::to_string(first + 1) + ".png", 640, 60, Look::kTitleCard, ev * 10 + 1);
     }
     AppendSkillImages(a);
+    AppendEnemySkillImages(a);
     return a;
 }
 
@@ -280,6 +283,7 @@ inline std::vector<SoundAsset> SoundAssets() {
     };
     for (const TuneName& t : kTunes) s.push_back({t.path, Voice::kMusic, t.tune});
     AppendSkillSounds(s);
+    AppendEnemySkillSounds(s);
     return s;
 }
 

@@ -105,6 +105,9 @@ void Paint(const ImageAsset& asset, Canvas& canvas) {
         case Look::kSkillArt:
             PaintSkillArt(asset, canvas);
             return;
+        case Look::kEnemySkillArt:
+            PaintEnemySkillArt(asset, canvas);
+            return;
         default:
             PaintInterface(asset, canvas);
             return;

@@ -40,6 +40,7 @@ void PaintWorld(const ImageAsset& asset, Canvas& canvas);
 void PaintCreature(const ImageAsset& asset, Canvas& canvas);
 void PaintEnemy(const ImageAsset& asset, Canvas& canvas);  // painter_enemies.cpp
 void PaintSkillArt(const ImageAsset& asset, Canvas& canvas);  // painter_skills.cpp
+void PaintEnemySkillArt(const ImageAsset& asset, Canvas& canvas);  // painter_enemy_skills.cpp
 
 // A member's look (used by the portraits and by the dungeon's leader sprite).
 struct FigureLook {

@@ -1,0 +1,186 @@
+#include "battle/enemy_spell_frame.h"
+
+#include "platform/platform.h"
+
+void SetUpEnemySpell(CSpell& spell, CBattle* battle, int skillId, const SpellParams& row) {
+    spell.battle = battle;
+    spell.name = EnemySkillName(skillId);
+    ApplySpellParams(spell, row);
+}
+
+void DrawHeldVeil(const CSpell& spell, int frame, int rise, int hold) {
+    if (frame < kSpellEffectStart) return;
+    BlackWash(spell, frame <= 37 ? rise * (frame - 29) : hold, 1);
+    BlendNone();
+}
+
+#include "battle/battle.h"
+#include "battle/enemy.h"
+
+int EnemyCasterLevel(const CSpell& spell) {
+    if (spell.battle == nullptr) return 0;
+    const CEnemy* caster = spell.battle->enemy[SpellActorSlot(spell)];
+    return caster != nullptr ? caster->level : 0;
+}
+
+void SpawnShards(CSpell& spell, int base, int poolSize, int first, int count, int x, int y,
+                 const ShardBurst& burst) {
+    const RecordPool pool(spell, base, kShardStride, poolSize);
+    for (int j = 0; j < count; ++j) {
+        int32_t* r = pool.At(first + j);
+        if (r == nullptr) return;
+        r[0] = burst.ageRange < 0 ? 1 : PickRandom(burst.ageRange) + 1;
+        r[1] = x;
+        r[2] = y;
+        r[3] = PickRandom(burst.vxMax);
+        if (PickRandom(1) == 1) r[3] = -r[3];
+        r[4] = PickRandom(burst.vyRange) + burst.vyMin;
+        r[5] = burst.pieceBase + j;
+    }
+}
+
+void DrawShards(CSpell& spell, int base, int poolSize, double scale, double angle, double agedAngle) {
+    RecordPool(spell, base, kShardStride, poolSize).ForEachLive([&](int, int32_t* r) {
+        if (r[0] > 30) return;
+        BlendAdd(750 - 25 * r[0]);
+        SpinDraw(spell, r[1], r[2], scale, angle + agedAngle * r[0], r[5]);
+        ++r[0];
+        r[1] += r[3];
+        r[2] -= r[4];
+        --r[4];
+    });
+}
+
+void SpawnMist(CSpell& spell, int base, int poolSize, int perFrame, const MistArea& area) {
+    const RecordPool pool(spell, base, 4, poolSize);
+    for (int k = 0; k < perFrame; ++k) {
+        int32_t* r = pool.SpawnLowestFree();
+        if (r == nullptr) return;
+        r[1] = PickRandom(1) == 1 ? 1 : 0;
+        r[2] = area.xBase + PickRandom(area.xRange);
+        r[3] = 320 + PickRandom(140);
+    }
+}
+
+void DrawMist(CSpell& spell, int base, int walked, int graphIndex, int life, int rate) {
+    RecordPool(spell, base, 4, walked).ForEachLive([&](int, int32_t* r) {
+        if (r[0] >= life) return;
+        BlendAdd(r[0] < life / 2 ? rate * r[0] : rate * life - rate * r[0]);
+        SpinDraw(spell, r[2], r[3], 2.0, 0.0, graphIndex);
+        r[2] += r[1] == 1 ? -2 : 2;
+        ++r[0];
+    });
+}
+
+void SpawnTwinkle(CSpell& spell, int base, int poolSize, int index, const MistArea& area) {
+    int32_t* r = RecordPool(spell, base, 4, poolSize).At(index);
+    if (r == nullptr) return;
+    r[0] = 1;
+    r[1] = area.xBase + PickRandom(area.xRange);
+    r[2] = 320 + PickRandom(140);
+    r[3] = PickRandom(359);
+}
+
+void DrawTwinkles(CSpell& spell, int base, int poolSize, int graphIndex) {
+    RecordPool(spell, base, 4, poolSize).ForEachLive([&](int, int32_t* r) {
+        if (r[0] > 10) return;
+        BlendAdd(255 - 20 * r[0]);
+        SpinDraw(spell, r[1], r[2], 0.1 + 0.05 * r[0], DegreeAngle(r[3]), graphIndex);
+        BlendNone();
+        ++r[0];
+    });
+}
+
+void DrawCentreSwirl(CSpell& spell, int frame, int every, int graphIndex) {
+    const RecordPool swirl(spell, 0, 2, 50);
+    if (EveryNth(frame, 30, 90, every)) {
+        int32_t* r = swirl.At((frame - 30) / 2);
+        r[0] = 1;
+        r[1] = PickRandom(359);
+    }
+    swirl.ForEachLive([&](int, int32_t* r) {
+        if (r[0] > 40) return;
+        BlendAdd(255 - 8 * r[0]);
+        SpinDraw(spell, 320, 240, 0.5 * r[0], r[1], graphIndex);
+        ++r[0];
+    });
+}
+
+namespace {
+constexpr int kStreakPoolA = 200;
+constexpr int kStreakBaseB = 3000;
+constexpr int kStreakPoolB = 600;
+}  // namespace
+
+void SpawnStreaks(CSpell& spell, int index, const StreakPools& streaks) {
+    if (int32_t* a = RecordPool(spell, 0, 6, kStreakPoolA).At(index)) {
+        a[0] = 1;
+        a[1] = -100;
+        a[2] = streaks.yBase + PickRandom(streaks.yRange);
+        a[3] = 8 + PickRandom(8);
+        a[4] = 40 + PickRandom(80);
+        a[5] = 6 + PickRandom(24);
+    }
+    const RecordPool b(spell, kStreakBaseB, 3, kStreakPoolB);
+    for (int k = 0; k < 3; ++k) {
+        int32_t* r = b.At(3 * index + k);
+        if (r == nullptr) continue;
+        r[0] = 1;
+        r[1] = 20 + PickRandom(30);
+        r[2] = streaks.yBase + PickRandom(streaks.yRange);
+    }
+}
+
+void DrawStreaks(CSpell& spell, const StreakPools& streaks) {
+    RecordPool(spell, 0, 6, kStreakPoolA).ForEachLive([&](int, int32_t* a) {
+        if (a[0] > streaks.life) return;
+        BlendAdd(streaks.alpha0 - streaks.alphaRate * a[0]);
+        StretchDraw(spell, a[1], a[2], a[1] + a[4] * a[0], a[2] + a[5], streaks.graph);
+        ++a[0];
+        a[1] += a[3];
+    });
+    RecordPool(spell, kStreakBaseB, 3, kStreakPoolB).ForEachLive([&](int, int32_t* b) {
+        if (b[0] > streaks.life) return;
+        BlendAdd(streaks.alpha0 - streaks.alphaRate * b[0]);
+        StretchDraw(spell, b[1] * b[0] - 140, b[2], b[1] * b[0] + 20, b[2] + 3, streaks.graph);
+        ++b[0];
+    });
+}
+
+void DrawTurnedHitBurst(const CSpell& spell, int x, int y, int age, double angleA, double angleB, int graphA,
+                        int graphB) {
+    BlendAdd(600 - 40 * age);
+    SpinDraw(spell, x, y, 0.12 * age + 0.4, angleA, graphA);
+    BlendAdd(600 - 50 * age);
+    SpinDraw(spell, x, y, 0.15 * age + 0.3, angleB, graphA);
+    BlendAdd(500 - 60 * age);
+    SpinDraw(spell, x, y, 0.24 * age + 0.2, 0.0, graphB);
+}
+
+#include <algorithm>
+
+#include "party/chara.h"
+#include "party/party.h"
+
+void DrainFrontMemberSp(const CSpell& spell, int slot, int amount) {
+    if (spell.battle == nullptr || spell.battle->party == nullptr || slot < 0 || slot > 3) return;
+    CParty& party = *spell.battle->party;
+    const int member = party.formation[slot];
+    if (member < 0 || member >= kRosterSize || party.chara[member] == nullptr) return;
+    CChara& chara = *party.chara[member];
+    chara.sp = std::max(0, chara.sp - amount);
+}
+
+void SummonEnemy(const CSpell& spell, int slot, int enemyId, int x, int y) {
+    if (spell.battle == nullptr || slot < 0 || slot > 3) return;
+    CBattle& battle = *spell.battle;
+    battle.enemyPos[slot] = {x, y};
+    battle.enemyGauge[slot] = 0;
+    for (int32_t& a : battle.enemyAilment[slot]) a = 0;
+    for (int32_t& b : battle.enemyBuff[slot]) b = 0;
+    battle.CreateEnemy(enemyId, slot);
+}
+
+bool EnemySlotEmpty(const CSpell& spell, int slot) {
+    return spell.battle == nullptr || slot < 0 || slot > 3 || spell.battle->enemy[slot] == nullptr;
+}

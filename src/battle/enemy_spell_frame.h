@@ -1,0 +1,101 @@
+#pragma once
+// What the enemies' skills (ids 100 to 199) add to the skill frame: their banner names, which no
+// roster slot holds, the veil that rises and then holds, and the enemy-side screen points.
+#include "battle/spell.h"
+#include "battle/spell_frame.h"
+
+// The banner name of enemy skill `skillId` (100 to 199); "" for an id outside the table.
+const char* EnemySkillName(int skillId);
+
+// SetUpSpell for an enemy skill: the battle, the enemy banner name and the parameter row.
+void SetUpEnemySpell(CSpell& spell, CBattle* battle, int skillId, const SpellParams& row);
+
+// A veil that rises by `rise` per frame over frames 30..37 (rise x (f - 29)) and then holds `hold`
+// to the skill's end: alpha, the black screen with transparency, blend reset. Nothing before 30.
+void DrawHeldVeil(const CSpell& spell, int frame, int rise, int hold);
+
+// enemySpot: the screen centre of the enemy slot in CBattle::targetSlot (the caster for self skills).
+inline int EnemyTargetX(const CSpell& spell) {
+    return EnemySpotX(spell, SpellTargetSlot(spell));
+}
+inline int EnemyTargetY(const CSpell& spell) {
+    return EnemySpotY(spell, SpellTargetSlot(spell));
+}
+// targetCard: the centre of the single target's party card.
+inline int TargetCardX(const CSpell& spell) {
+    return CardCenterX(SpellTargetSlot(spell));
+}
+
+// CEnemy::level of the casting enemy (CBattle::enemy[actorSlot]); 0 when that slot is empty.
+int EnemyCasterLevel(const CSpell& spell);
+
+// Ice shards: records of 6 ints (age, x, y, vx, vy, piece). A burst fills records first..first + count - 1
+// with, for the j-th one and in this order of draws: age = PickRandom(ageRange) + 1, the point,
+// vx = PickRandom(vxMax) negated when PickRandom(1) is 1, vy = PickRandom(vyRange) + vyMin and piece
+// pieceBase + j.
+inline constexpr int kShardStride = 6;
+struct ShardBurst {
+    int ageRange;  // -1: every shard starts at age 1 without a draw
+    int vxMax;
+    int vyRange;
+    int vyMin;
+    int pieceBase;
+};
+void SpawnShards(CSpell& spell, int base, int poolSize, int first, int count, int x, int y,
+                 const ShardBurst& burst);
+// Every shard with 1 <= age <= 30 in record order: add 750 - 25 age, spin at `scale` turned by
+// `angle` + `agedAngle` x age, then age + 1, x += vx, y -= vy, vy - 1.
+void DrawShards(CSpell& spell, int base, int poolSize, double scale, double angle, double agedAngle);
+
+// Drifting mist: records of 4 ints (age, dir, x, y). `perFrame` spawns into the lowest free records:
+// dir = 1 when PickRandom(1) is 1 else 0, x = xBase + PickRandom(xRange), y = 320 + PickRandom(140).
+struct MistArea {
+    int xBase = 40;
+    int xRange = 560;
+};
+void SpawnMist(CSpell& spell, int base, int poolSize, int perFrame, const MistArea& area = {});
+// Each of the first `walked` records with 0 < age < life: add rate x age in the first half of its life,
+// then rate x (life - age); spin at scale 2 of `graphIndex`; 2 px left (dir 1) or right; age + 1.
+void DrawMist(CSpell& spell, int base, int walked, int graphIndex, int life = 60, int rate = 3);
+
+// Twinkles: records of 4 ints (age, x, y, deg); record `index` := (1, xBase + PickRandom(xRange),
+// 320 + PickRandom(140), PickRandom(359)). Drawn for ages 1..10: add 255 - 20 age, spin at
+// 0.1 + 0.05 age turned deg degrees, plain 0, age + 1.
+void SpawnTwinkle(CSpell& spell, int base, int poolSize, int index, const MistArea& area);
+void DrawTwinkles(CSpell& spell, int base, int poolSize, int graphIndex);
+
+// The centre swirl: records of 2 ints (age, angle) from work[0]; on the frames 30..90 that are a
+// multiple of `every` from 30, record (f - 30) / 2 := (1, PickRandom(359)), the angle used as radians;
+// each record of age 1..40: add 255 - 8 age, spin at (320, 240) scaled 0.5 age, age + 1.
+void DrawCentreSwirl(CSpell& spell, int frame, int every, int graphIndex);
+
+// Streaks sweeping left to right in two pools, spawned one frame at a time: pool A of 6-int records
+// (age, x, y, vx, len, h) at work[0], record `index` := (1, -100, yBase + PickRandom(yRange),
+// 8 + PickRandom(8), 40 + PickRandom(80), 6 + PickRandom(24)); pool B of 3-int records (age, v, y) at
+// work[3000], records 3 index + k := (1, 20 + PickRandom(30), yBase + PickRandom(yRange)) for k = 0..2.
+// Drawn while age <= life with add alpha0 - alphaRate x age: A stretched from (x, y) to
+// (x + len age, y + h), then x += vx; B from (v age - 140, y) to (v age + 20, y + 3).
+struct StreakPools {
+    int yBase;
+    int yRange;
+    int life;
+    int alpha0;
+    int alphaRate;
+    int graph;
+};
+void SpawnStreaks(CSpell& spell, int index, const StreakPools& streaks);
+void DrawStreaks(CSpell& spell, const StreakPools& streaks);
+
+// hitBurst with its two spins of graph A turned by angleA and angleB instead of +-0.1 age.
+void DrawTurnedHitBurst(const CSpell& spell, int x, int y, int age, double angleA, double angleB, int graphA,
+                        int graphB);
+
+// ---- Battle state the enemies' skills change ----
+// The member in front slot `slot` loses `amount` SP, not below 0. An empty slot (255), a slot outside
+// 0..3 or a roster index without a record changes nothing.
+void DrainFrontMemberSp(const CSpell& spell, int slot, int amount);
+// Puts a new enemy of `enemyId` into enemy slot `slot` (1..3 or 0) centred on (x, y). The newcomer
+// starts clean: gauge 0, no ailments, no modifiers, whatever the enemy that stood there before left.
+void SummonEnemy(const CSpell& spell, int slot, int enemyId, int x, int y);
+// True when enemy slot 0..3 holds no enemy.
+bool EnemySlotEmpty(const CSpell& spell, int slot);

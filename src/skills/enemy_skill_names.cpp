@@ -1,0 +1,39 @@
+// Banner names of the enemies' skills. Plain words for what the creatures of the Well do; the banner
+// colour already tells the element.
+#include "battle/enemy_spell_frame.h"
+
+namespace {
+
+struct EnemySkillNameRow {
+    int id;
+    const char* name;
+};
+
+constexpr EnemySkillNameRow kEnemySkillNames[] = {
+    {100, "Rime Drift"},       {101, "Sluggish Murk"},  {102, "Leaf Squall"},      {103, "Thorn Rain"},
+    {104, "Crushing Blow"},    {105, "Soul Piercer"},   {106, "Spinning Ram"},     {107, "Claw Flurry"},
+    {108, "Flame Wing"},       {109, "War Cry"},        {110, "Tide Mending"},     {111, "Falling Edge"},
+    {112, "Shadow Grip"},      {113, "Poison Mist"},    {114, "Ice Fall"},         {115, "Ember Orbit"},
+    {116, "Icicle Lance"},     {117, "Frost Spiral"},   {118, "Glacier Bloom"},    {119, "Rending Cut"},
+    {120, "Ring of Cuts"},     {121, "Gale Reaver"},    {122, "Bramble Bloom"},    {123, "Stone Stance"},
+    {124, "Chill Vortex"},     {125, "Binding Chime"},  {126, "Rallying Howl"},    {127, "Twin Fangs"},
+    {128, "Diving Strike"},    {129, "Ember Vortex"},   {130, "Shell Guard"},      {131, "Tide Wall"},
+    {132, "Sweeping Gust"},    {133, "Star Rend"},      {134, "Twin Gates"},       {135, "Falling Stars"},
+    {136, "Collapsing Rings"}, {137, "Shard Blade"},    {138, "Numbing Motes"},    {139, "Silent Seal"},
+    {140, "Fire Procession"},  {141, "Fourfold Slash"}, {142, "Rising Flames"},    {143, "Soul Siphon"},
+    {144, "Scarlet Swirl"},    {145, "Numbing Touch"},  {146, "Falling Orb"},      {147, "Corner Bolts"},
+    {148, "Orbit Shards"},     {149, "Shattering Orb"}, {150, "Hushing Mist"},     {151, "Calm Tide"},
+    {152, "Golden Gale"},      {153, "Verdant Gale"},   {154, "Violet Gale"},      {155, "Pale Gale"},
+    {156, "Healing Rain"},     {157, "Draining Rain"},  {158, "Healing Halo"},     {159, "Still Waters"},
+    {160, "Closing Strike"},   {161, "Venom Stabs"},    {162, "Poison Spores"},    {163, "Shadow Slashes"},
+    {166, "Tether Drain"},     {167, "Numbing Spores"}, {191, "Call of the Deep"},
+};
+
+}  // namespace
+
+const char* EnemySkillName(int skillId) {
+    for (const EnemySkillNameRow& row : kEnemySkillNames) {
+        if (row.id == skillId) return row.name;
+    }
+    return "";
+}

@@ -1,0 +1,236 @@
+// Enemy skills 110 to 119: rows, the caster-scaled poison, key frames, pools and the cut-short path.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "battle/enemy.h"
+#include "battle/enemy_spell_frame.h"
+#include "battle/factories.h"
+#include "battle/spell_frame.h"
+#include "support/enemy_skill_rig.h"
+
+namespace {
+
+struct Row {
+    int id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hasAfterEffects,
+        element, gaugeAfter, last, graphs, sounds;
+    int ailment[3];
+    int statMod[6];
+};
+constexpr Row kRows[] = {
+    {110, 0, 0, -100, -100, 0, 0, 100, 100, 0, 0, 5000, 160, 6, 4, {}, {}},
+    {111, 1, 1, 120, 0, 40, 0, 100, 100, 0, 0, 4500, 50, 3, 1, {}, {}},
+    {112, 1, 3, 0, 50, 0, 50, 100, 100, 1, 0, 3000, 130, 2, 4, {0, 20, 0}, {}},
+    {113, 1, 3, 0, 50, 0, 50, 100, 100, 1, 0, 3000, 140, 1, 2, {0, 0, 0}, {}},
+    {114, 1, 1, 0, 110, 0, 50, 100, 100, 0, 2, 4000, 120, 9, 4, {}, {}},
+    {115, 1, 1, 0, 120, 0, 50, 100, 100, 0, 1, 4000, 140, 3, 4, {}, {}},
+    {116, 1, 1, 100, 100, 50, 50, 100, 70, 1, 2, 5000, 108, 9, 3, {}, {0, 0, 0, 0, -100, 0}},
+    {117, 1, 3, 30, 100, 15, 50, 100, 75, 1, 2, 5000, 134, 10, 5, {0, 40, 0}, {}},
+    {118, 1, 3, 50, 100, 25, 50, 100, 80, 1, 2, 3000, 180, 10, 4, {}, {0, 0, 0, 0, -40, 0}},
+    {119, 1, 1, 100, 0, 50, 0, 100, 175, 0, 0, 5000, 90, 4, 5, {}, {}},
+};
+
+TEST(EnemySkills110To119, RowsNamesResourcesAndLastFrames) {
+    EnemySkillRig r;
+    for (const Row& row : kRows) {
+        auto s = r.Make(row.id);
+        ASSERT_NE(s, nullptr);
+        EXPECT_FALSE(IsStandInSpell(s.get())) << row.id;
+        const int got[] = {s->targetSide, s->scope,       s->atkRate,     s->magRate,         s->defRate,
+                           s->mndRate,    s->attackScale, s->damageScale, s->hasAfterEffects, s->element,
+                           s->gaugeAfter, s->hitValue,    s->spCost};
+        const int want[] = {row.targetSide,
+                            row.scope,
+                            row.atkRate,
+                            row.magRate,
+                            row.defRate,
+                            row.mndRate,
+                            row.attackScale,
+                            row.damageScale,
+                            row.hasAfterEffects,
+                            row.element,
+                            row.gaugeAfter,
+                            9999999,
+                            0};
+        for (int i = 0; i < 13; ++i) EXPECT_EQ(got[i], want[i]) << "skill " << row.id << " column " << i;
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(s->ailment[i], row.ailment[i]) << row.id;
+        for (int i = 0; i < 6; ++i) EXPECT_EQ(s->statMod[i], row.statMod[i]) << row.id;
+        EXPECT_STREQ(s->name, EnemySkillName(row.id));
+        EXPECT_STRNE(s->name, "");
+        EXPECT_EQ(s->lastGraph + 1, row.graphs) << row.id;
+        EXPECT_EQ(s->lastSound + 1, row.sounds) << row.id;
+        for (int i = 0; i <= s->lastGraph; ++i) EXPECT_GT(s->graph[i], 0) << row.id << " graph " << i;
+        for (int i = 0; i <= s->lastSound; ++i) EXPECT_GT(s->sound[i], 0) << row.id << " sound " << i;
+        EXPECT_EQ(s->Update(row.last - 1), 0);
+        EXPECT_EQ(s->Update(row.last), 1) << row.id;
+    }
+}
+
+TEST(EnemySkills110To119, PoisonMistScalesWithTheCastersLevel) {
+    EnemySkillRig r;
+    EXPECT_EQ(r.Make(113)->ailment[0], 0);  // no caster in the slot: no strength, no fault
+    r.rig.battle.enemy[2] = new CEnemy();
+    r.rig.battle.enemy[2]->level = 7;
+    EXPECT_EQ(r.Make(113)->ailment[0], 105);
+    r.rig.battle.enemy[2]->level = 8;
+    auto s = r.Make(113);
+    r.rig.battle.enemy[2]->level = 50;  // read once, at construction
+    EXPECT_EQ(s->ailment[0], 120);
+}
+
+TEST(EnemySkills110To119, EveryFrameLeavesTheLibraryReset) {
+    EnemySkillRig r;
+    for (const Row& row : kRows) {
+        auto s = r.Make(row.id);
+        for (int f = 0; f <= row.last; ++f) {
+            const std::vector<std::string> calls = SpellFrame(*s, f);
+            const std::vector<std::string> blends = Only(calls, "SetBlendMode");
+            const std::vector<std::string> tints = Only(calls, "SetDrawTint");
+            if (!blends.empty()) {
+                EXPECT_EQ(blends.back(), None()) << row.id << " frame " << f;
+            }
+            if (!tints.empty()) {
+                EXPECT_EQ(tints.back(), Tint(255, 255, 255)) << row.id << " frame " << f;
+            }
+        }
+    }
+}
+
+TEST(EnemySkills110To119, ShadowsOnlyForSlotsOccupiedOnTheirTurn) {
+    EnemySkillRig r;
+    r.rig.SetFront(0, 255, 2, 3);
+    auto s = r.Make(112);
+    for (int f = 0; f <= 45; ++f) s->Update(f);
+    r.rig.SetFront(0, 1, 2, 255);  // slot 1 joins after its turn, slot 3 leaves before its own
+    for (int f = 46; f <= 60; ++f) s->Update(f);
+    EXPECT_EQ(s->work[0], 32);  // slot 0, spawned on 30
+    EXPECT_EQ(s->work[2], 0);   // slot 1 was empty on 40
+    EXPECT_EQ(s->work[4], 12);  // slot 2, spawned on 50
+    EXPECT_EQ(s->work[6], 0);   // slot 3 was empty on 60
+    const std::vector<std::string> f61 = SpellFrame(*s, 61);
+    EXPECT_EQ(Only(f61, "DrawGraphRotated"),
+              (std::vector<std::string>{Rot(242, 426, 1, 0, "g0"), Rot(242, 426, 0.3 * 2 + 0.4, 0, "g1"),
+                                        Rot(470, 426, 1, 0, "g0")}));
+    EXPECT_EQ(Only(f61, "DrawGraphAt").back(), Screen("white", 0));
+}
+
+TEST(EnemySkills110To119, MistFillsExactlyTwoHundredRecords) {
+    EnemySkillRig r;
+    auto s = r.Make(113);
+    for (int f = 0; f <= 140; ++f) s->Update(f);
+    int used = 0;
+    for (int i = 0; i < 1000; ++i) used += s->work[4 * i] > 0 ? 1 : 0;
+    EXPECT_EQ(used, 200);
+    EXPECT_GT(s->work[4 * 199], 0);
+    EXPECT_EQ(s->work[4 * 200], 0);
+}
+
+TEST(EnemySkills110To119, IceFallsFromFrame32) {
+    EnemySkillRig r;
+    auto s = r.Make(114);
+    std::vector<int> spawnFrames;
+    int seen = 0;
+    for (int f = 0; f <= 120; ++f) {
+        s->Update(f);
+        int live = 0;
+        for (int i = 0; i < 100; ++i) live += s->work[4 * i] > 0 ? 1 : 0;
+        if (live > seen) spawnFrames.push_back(f);
+        seen = live;
+    }
+    EXPECT_EQ(spawnFrames, (std::vector<int>{32, 36, 40, 44, 48, 52, 56, 60, 64, 68}));
+    for (int i = 0; i < 10; ++i) EXPECT_TRUE(s->work[4 * i + 3] >= 1 && s->work[4 * i + 3] <= 6);
+}
+
+TEST(EnemySkills110To119, IcicleBurstsFillTheirRecordsWithTheirPieces) {
+    EnemySkillRig r;
+    r.rig.battle.targetSlot = 2;
+    auto s = r.Make(116);
+    const int x = 242 + 228;
+    for (int f = 0; f <= 80; ++f) s->Update(f);
+    const int points[3][2] = {{x - 50, 426}, {x, 386}, {x + 40, 436}};
+    for (int k = 0; k < 3; ++k) {
+        for (int j = 0; j < 6; ++j) {
+            const int32_t* p = &s->work[6 * (6 * k + j)];
+            EXPECT_EQ(p[5], j + 2);
+            EXPECT_GE(p[0], 1);
+            if (k == 2) {  // spawned this frame, not moved yet
+                EXPECT_EQ(p[1], points[k][0]);
+                EXPECT_EQ(p[2], points[k][1]);
+            }
+        }
+    }
+    EXPECT_EQ(s->work[6 * 18], 0);
+}
+
+TEST(EnemySkills110To119, CrystalFieldOf85ShattersIntoShards) {
+    EnemySkillRig r;
+    auto s = r.Make(118);
+    for (int f = 0; f <= 84; ++f) s->Update(f);
+    int crystals = 0;
+    for (int i = 0; i < 100; ++i) crystals += s->work[4 * i] > 0 ? 1 : 0;
+    EXPECT_EQ(crystals, 85);
+    // Wave 1 in its order: (-1, 0), (1, 0), (0, -1), (0, 1); wave 6 reaches past the screen.
+    const int wave1[4][2] = {{240, 240}, {400, 240}, {320, 160}, {320, 320}};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(s->work[4 * (1 + k) + 1], wave1[k][0]);
+        EXPECT_EQ(s->work[4 * (1 + k) + 2], wave1[k][1]);
+    }
+    EXPECT_EQ(s->work[4 * 61 + 1], -160);  // wave 6 starts at 1 + 2 * 6 * 5
+    EXPECT_EQ(s->work[4 * 62 + 1], 800);
+    EXPECT_EQ(s->work[4 * 63 + 2], -240);
+    for (int f = 85; f <= 119; ++f) s->Update(f);
+    EXPECT_EQ(s->work[0], 61);  // the centre crystal, spawned on 60, shattered on 119
+    for (int j = 0; j < 6; ++j) {
+        const int32_t* p = &s->work[1000 + 6 * j];
+        EXPECT_EQ(p[0], 2);  // drawn once in the frame of the shattering
+        EXPECT_EQ(p[1] - p[3], 320);
+        EXPECT_EQ(p[2] + p[4] + 1, 240);
+        EXPECT_EQ(p[5], j + 4);
+    }
+    EXPECT_EQ(s->work[1000 + 6 * 6], 0);
+}
+
+TEST(EnemySkills110To119, RendingCutPulsesEndOnFrame75) {
+    EnemySkillRig r;
+    auto s = r.Make(119);
+    std::vector<int> flashFrames;
+    for (int f = 0; f <= 90; ++f) {
+        for (const std::string& c : Only(SpellFrame(*s, f), "DrawGraphAt")) {
+            if (c == Screen("white", 1)) flashFrames.push_back(f);
+        }
+    }
+    std::vector<int> want;
+    for (int f = 30; f <= 40; ++f) want.push_back(f);
+    for (int f = 60; f <= 75; ++f) want.push_back(f);
+    EXPECT_EQ(flashFrames, want);
+}
+
+TEST(EnemySkills110To119, MendingDiscAndRingsAreWarped) {
+    EnemySkillRig r;
+    auto s = r.Make(110);
+    for (int f = 0; f < 50; ++f) s->Update(f);
+    const std::vector<std::string> f50 = SpellFrame(*s, 50);
+    const std::vector<std::string> quads = Only(f50, "DrawGraphWarped");
+    ASSERT_EQ(quads.size(), 2u);
+    EXPECT_NE(quads[0].find(", g0, 1)"), std::string::npos);
+    EXPECT_NE(quads[1].find(", g5, 1)"), std::string::npos);
+    EXPECT_EQ(Only(f50, "SetBlendMode"),
+              (std::vector<std::string>{Blend(1, 170), None(), Add(128), None(), Add(12), None(), None()}));
+}
+
+TEST(EnemySkills110To119, CutShortPathEndsOnTheLastFrame) {
+    EnemySkillRig r;
+    for (const Row& row : kRows) {
+        auto s = r.Make(row.id);
+        for (int32_t f = 0; f < 30; ++f) {
+            int32_t frame = f;
+            EXPECT_FALSE(DriveSpellFrame(*s, frame, 0)) << row.id;
+        }
+        int32_t frame = 30;
+        EXPECT_TRUE(DriveSpellFrame(*s, frame, 0)) << row.id;
+        EXPECT_EQ(frame, row.last) << row.id;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,231 @@
+// Enemy skills 120 to 129: rows, key frames, pools, the cut directions and the cut-short path.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "battle/enemy_spell_frame.h"
+#include "battle/factories.h"
+#include "battle/spell_frame.h"
+#include "platform/platform.h"
+#include "support/enemy_skill_rig.h"
+
+namespace {
+
+struct Row {
+    int id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hasAfterEffects,
+        element, gaugeAfter, last, graphs, sounds;
+    int ailment[3];
+    int statMod[6];
+};
+constexpr Row kRows[] = {
+    {120, 1, 1, 100, 0, 50, 0, 100, 250, 0, 0, 5000, 200, 4, 7, {}, {}},
+    {121, 1, 3, 100, 0, 50, 0, 100, 200, 0, 3, 3000, 180, 5, 7, {}, {}},
+    {122, 1, 3, 100, 0, 50, 0, 100, 100, 0, 4, 3000, 210, 13, 7, {}, {}},
+    {123, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 100, 2, 3, {}, {0, 0, 0, 20, 0, 0}},
+    {124, 1, 3, 0, 100, 0, 50, 100, 130, 0, 2, 4000, 110, 2, 2, {}, {}},
+    {125, 1, 1, 0, 100, 0, 50, 100, 100, 1, 6, 4000, 110, 2, 3, {0, 100, 0}, {}},
+    {126, 0, 1, 0, 0, 0, 0, 0, 0, 1, 0, 5000, 70, 2, 0, {}, {50, -10, 0, -10, 0, 0}},
+    {127, 1, 1, 100, 0, 50, 0, 100, 200, 0, 0, 4000, 70, 3, 3, {}, {}},
+    {128, 1, 1, 120, 0, 40, 0, 100, 140, 0, 0, 4000, 60, 4, 3, {}, {}},
+    {129, 1, 3, 0, 100, 0, 50, 100, 130, 0, 1, 4000, 110, 2, 2, {}, {}},
+};
+
+TEST(EnemySkills120To129, RowsNamesResourcesAndLastFrames) {
+    EnemySkillRig r;
+    for (const Row& row : kRows) {
+        auto s = r.Make(row.id);
+        ASSERT_NE(s, nullptr);
+        EXPECT_FALSE(IsStandInSpell(s.get())) << row.id;
+        const int got[] = {s->targetSide, s->scope,       s->atkRate,     s->magRate,         s->defRate,
+                           s->mndRate,    s->attackScale, s->damageScale, s->hasAfterEffects, s->element,
+                           s->gaugeAfter, s->hitValue,    s->spCost};
+        const int want[] = {row.targetSide,
+                            row.scope,
+                            row.atkRate,
+                            row.magRate,
+                            row.defRate,
+                            row.mndRate,
+                            row.attackScale,
+                            row.damageScale,
+                            row.hasAfterEffects,
+                            row.element,
+                            row.gaugeAfter,
+                            9999999,
+                            0};
+        for (int i = 0; i < 13; ++i) EXPECT_EQ(got[i], want[i]) << "skill " << row.id << " column " << i;
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(s->ailment[i], row.ailment[i]) << row.id;
+        for (int i = 0; i < 6; ++i) EXPECT_EQ(s->statMod[i], row.statMod[i]) << row.id;
+        EXPECT_STREQ(s->name, EnemySkillName(row.id));
+        EXPECT_STRNE(s->name, "");
+        EXPECT_EQ(s->lastGraph + 1, row.graphs) << row.id;
+        EXPECT_EQ(s->lastSound + 1, row.sounds) << row.id;
+        for (int i = 0; i <= s->lastGraph; ++i) EXPECT_GT(s->graph[i], 0) << row.id << " graph " << i;
+        for (int i = 0; i <= s->lastSound; ++i) EXPECT_GT(s->sound[i], 0) << row.id << " sound " << i;
+        for (int i = s->lastSound + 1; i < CSpell::kMaxSounds; ++i) EXPECT_EQ(s->sound[i], -1) << row.id;
+        EXPECT_EQ(s->Update(row.last - 1), 0);
+        EXPECT_EQ(s->Update(row.last), 1) << row.id;
+    }
+}
+
+TEST(EnemySkills120To129, EveryFrameLeavesTheLibraryResetAnd126IsSilent) {
+    EnemySkillRig r;
+    for (const Row& row : kRows) {
+        auto s = r.Make(row.id);
+        for (int f = 0; f <= row.last; ++f) {
+            const std::vector<std::string> calls = SpellFrame(*s, f);
+            const std::vector<std::string> blends = Only(calls, "SetBlendMode");
+            const std::vector<std::string> tints = Only(calls, "SetDrawTint");
+            if (!blends.empty()) {
+                EXPECT_EQ(blends.back(), None()) << row.id << " frame " << f;
+            }
+            if (!tints.empty()) {
+                EXPECT_EQ(tints.back(), Tint(255, 255, 255)) << row.id << " frame " << f;
+            }
+            if (row.id == 126) {
+                EXPECT_TRUE(Only(calls, "PlaySoundHandle").empty());
+            }
+        }
+    }
+}
+
+TEST(EnemySkills120To129, CutsNeverRepeatTheLastThreeDirections) {
+    EnemySkillRig r;
+    for (uint32_t seed : {1u, 7u, 99u}) {
+        SetRandomSeed(seed);
+        auto s = r.Make(120);
+        std::vector<int> directions;
+        const int x = 356;
+        for (int f = 0; f <= 200; ++f) {
+            s->Update(f);
+            if (InWindow(f, 30, 120) && f % 4 == 0) {
+                const int32_t* rec = &s->work[4 * (f / 2)];
+                EXPECT_EQ(rec[0], 2);  // spawned and drawn once
+                const int d = rec[3] / 45;
+                EXPECT_EQ(rec[3], 45 * d);
+                const int dx[8] = {0, 66, 100, 66, 0, -66, -100, -66};
+                EXPECT_EQ(rec[1], x + dx[d]);
+                directions.push_back(d);
+            }
+        }
+        ASSERT_EQ(directions.size(), 23u);
+        EXPECT_NE(directions[0], 0);
+        for (size_t i = 0; i < directions.size(); ++i) {
+            for (size_t back = 1; back <= 3 && back <= i; ++back) {
+                EXPECT_NE(directions[i], directions[i - back]) << "cut " << i;
+            }
+        }
+    }
+}
+
+TEST(EnemySkills120To129, GaleStreaksLiveSixtyFramesAndSlashesThirty) {
+    EnemySkillRig r;
+    auto s = r.Make(121);
+    for (int f = 0; f <= 180; ++f) s->Update(f);
+    EXPECT_EQ(s->work[0], 61);              // pool A record 0: drawn for ages 1..60
+    EXPECT_EQ(s->work[3000], 61);           // pool B record 0
+    EXPECT_EQ(s->work[6000], 31);           // the first slash
+    EXPECT_EQ(s->work[6000 + 3 * 11], 31);  // the twelfth, spawned on 96
+    EXPECT_EQ(s->work[6000 + 3 * 12], 0);
+    EXPECT_EQ(s->work[7000 + 3 * 5], 32);  // the sixth gust, spawned on 150, drawn 31 times
+    EXPECT_EQ(s->work[7000 + 3 * 5 + 2], 255 - 12 * 31);
+}
+
+TEST(EnemySkills120To129, PetalsKeepFallingAndStreaksAreOpaque) {
+    EnemySkillRig r;
+    auto s = r.Make(122);
+    for (int f = 0; f < 200; ++f) s->Update(f);
+    const std::vector<std::string> f200 = SpellFrame(*s, 200);
+    const std::vector<std::string> stretched = Only(f200, "DrawGraphStretched");
+    EXPECT_EQ(stretched.size(), 303u);  // every streak ever spawned, still ageing
+    // The streaks come right after a reset: nothing blends them.
+    size_t first = 0;
+    while (f200[first].rfind("DrawGraphStretched", 0) != 0) ++first;
+    EXPECT_EQ(f200[first - 1], None());
+    int petals = 0;
+    for (const std::string& c : Only(f200, "DrawGraphRotated"))
+        petals += c.find("0.80000000000000004, 0, g") != std::string::npos;
+    EXPECT_EQ(petals, 250);
+}
+
+TEST(EnemySkills120To129, BracingAndVorticesKeyFrames) {
+    EnemySkillRig r;
+    r.rig.battle.targetSlot = 2;
+    auto brace = r.Make(123);
+    EXPECT_EQ(SpellFrame(*brace, 60),
+              (std::vector<std::string>{Blend(1, 170), Screen("black", 1), None(), Add(150),
+                                        Rot(380, 140, 8.5 - 0.2 * 30, 0, "g0"), Add(195),
+                                        Rot(380, 140, 0.05 * 10 + 0.2, 0, "g1"), Play(2), None()}));
+    auto cold = r.Make(124);
+    auto heat = r.Make(129);
+    const std::vector<std::string> c30 = SpellFrame(*cold, 30);
+    const std::vector<std::string> h30 = SpellFrame(*heat, 30);
+    EXPECT_EQ(std::vector<std::string>(c30.begin(), c30.begin() + 8),
+              (std::vector<std::string>{Blend(1, 17), Screen("black", 1), None(), Add(17), Tint(0, 0, 255),
+                                        Screen("gray", 1), Tint(255, 255, 255), None()}));
+    EXPECT_EQ(
+        std::vector<std::string>(h30.begin(), h30.begin() + 5),
+        (std::vector<std::string>{Add(17), Tint(255, 0, 0), Screen("gray", 1), Tint(255, 255, 255), None()}));
+    EXPECT_EQ(Only(c30, "DrawGraphRotated").size(), 1u);
+    for (int f = 31; f <= 90; ++f) cold->Update(f);
+    EXPECT_EQ(Only(SpellFrame(*cold, 91), "DrawGraphRotated").size(),
+              20u);  // spawned 52..90; the older ones rest past age 40
+}
+
+TEST(EnemySkills120To129, BindingRingsAndMotes) {
+    EnemySkillRig r;
+    auto s = r.Make(125);
+    EXPECT_EQ(SpellFrame(*s, 20), (std::vector<std::string>{Play(2), None()}));
+    const std::vector<std::string> f30 = SpellFrame(*s, 30);
+    EXPECT_EQ(f30[0], Blend(1, 17));
+    EXPECT_EQ(f30[1], Screen("black", 1));
+    EXPECT_EQ(f30[2].rfind("SetBlendMode(2, ", 0), 0u);  // no reset between the veil and the motes
+    for (int f = 31; f <= 50; ++f) s->Update(f);
+    for (int k = 0; k < 5; ++k) {
+        const int32_t* ring = &s->work[1000 + 5 * k];
+        EXPECT_GT(ring[0], 0) << k;
+        EXPECT_EQ(ring[1], 356);
+        EXPECT_TRUE(ring[4] >= 12 && ring[4] <= 32);
+    }
+    EXPECT_EQ(s->work[1000 + 5 * 5], 0);
+    EXPECT_EQ(Only(SpellFrame(*s, 51), "DrawGraphWarped").size(), 5u);
+}
+
+TEST(EnemySkills120To129, TwinFangsSecondBurstIsTurnedAboutFrame54) {
+    EnemySkillRig r;
+    auto s = r.Make(127);
+    const std::vector<std::string> f50 = SpellFrame(*s, 50);
+    const std::vector<std::string> spins = Only(f50, "DrawGraphRotated");
+    ASSERT_EQ(spins.size(), 7u);
+    EXPECT_EQ(spins[3], Rot(376, 1786 - 1500, 1, 0, "g0"));
+    EXPECT_EQ(spins[4], Rot(376, 426, 0.12 * 6 + 0.4, 0.1 * (50 - 54), "g1"));
+    EXPECT_EQ(spins[5], Rot(376, 426, 0.15 * 6 + 0.3, 0.1 * (54 - 50), "g1"));
+    EXPECT_EQ(spins[0], Rot(328, 378, 0.12 * 16 + 0.4, 0.1 * 16, "g1"));
+}
+
+TEST(EnemySkills120To129, DivingStrikeKeyFrame) {
+    EnemySkillRig r;
+    auto s = r.Make(128);
+    EXPECT_EQ(SpellFrame(*s, 25), (std::vector<std::string>{Play(0), None()}));
+    EXPECT_EQ(SpellFrame(*s, 40),
+              (std::vector<std::string>{
+                  Blend(1, 170), Screen("black", 1), None(), Add(400), Rot(356, 400, 1.4, 1.57, "g0"),
+                  Add(100), Rot(356, 500, 1, 1.57, "g1"), Add(155), Rot(356, 406, 0.3 * 5 + 3, 0, "g2"),
+                  Add(55), Rot(356, 406, 0.8 * 5 + 3, 1.57, "g3"), Add(80), Screen("white", 1), None()}));
+}
+
+TEST(EnemySkills120To129, CutShortPathEndsOnTheLastFrame) {
+    EnemySkillRig r;
+    for (const Row& row : kRows) {
+        auto s = r.Make(row.id);
+        for (int32_t f = 0; f < 30; ++f) {
+            int32_t frame = f;
+            EXPECT_FALSE(DriveSpellFrame(*s, frame, 0)) << row.id;
+        }
+        int32_t frame = 30;
+        EXPECT_TRUE(DriveSpellFrame(*s, frame, 0)) << row.id;
+        EXPECT_EQ(frame, row.last) << row.id;
+    }
+}
+
+}  // namespace

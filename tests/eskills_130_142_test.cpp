@@ -1,0 +1,205 @@
+// Enemy skills 130 to 142: rows, key frames, spawn rhythms, the growing fire chains and the cut-short path.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "battle/enemy.h"
+#include "battle/enemy_spell_frame.h"
+#include "battle/factories.h"
+#include "battle/spell_frame.h"
+#include "support/enemy_skill_rig.h"
+
+namespace {
+
+struct Row {
+    int id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
+        hasAfterEffects, element, gaugeAfter, last, graphs, sounds;
+    int ailment[3];
+    int statMod[6];
+};
+constexpr Row kRows[] = {
+    {130, 0, 0, 0, 0, 0, 0, 0, 0, 9999, 1, 0, 6000, 80, 2, 2, {}, {0, 100, 0, 0, 0, 0}},
+    {131, 0, 3, 0, 0, 0, 0, 0, 0, 9999999, 1, 0, 5000, 110, 2, 4, {}, {0, 60, 0, 0, 0, 0}},
+    {132, 1, 2, 125, 0, 50, 0, 100, 100, 9999999, 0, 3, 3800, 70, 3, 4, {}, {}},
+    {133, 1, 1, 0, 100, 0, 70, 100, 200, 9999999, 0, 5, 5000, 76, 3, 5, {}, {}},
+    {134, 1, 1, 0, 80, 0, 100, 100, 250, 9999999, 0, 5, 5000, 150, 5, 4, {}, {}},
+    {135, 1, 3, 0, 80, 0, 0, 100, 100, 9999999, 0, 5, 3600, 160, 5, 5, {}, {}},
+    {136, 1, 3, 0, 100, 0, 100, 100, 100, 9999999, 1, 5, 5000, 150, 2, 4, {}, {-50, -50, -50, -50, -50, 0}},
+    {137, 1, 1, 100, 0, 50, 0, 100, 120, 9999999, 0, 0, 6500, 100, 3, 3, {}, {}},
+    {138, 1, 3, 0, 50, 0, 50, 100, 100, 9999999, 1, 0, 4000, 140, 2, 3, {0, 120, 0}, {}},
+    {139, 1, 1, 0, 0, 0, 0, 0, 0, 9999999, 1, 0, 4500, 90, 2, 3, {0, 0, 200}, {}},
+    {140, 1, 2, 0, 100, 0, 50, 100, 150, 9999999, 0, 1, 3500, 130, 3, 4, {}, {}},
+    {141, 1, 1, 0, 130, 0, 50, 100, 100, 9999999, 0, 4, 4500, 90, 3, 4, {}, {}},
+    {142, 1, 2, 0, 100, 0, 75, 100, 175, 9999999, 0, 1, 4800, 100, 2, 2, {}, {}},
+};
+
+TEST(EnemySkills130To142, RowsNamesResourcesAndLastFrames) {
+    EnemySkillRig r;
+    for (const Row& row : kRows) {
+        auto s = r.Make(row.id);
+        ASSERT_NE(s, nullptr);
+        EXPECT_FALSE(IsStandInSpell(s.get())) << row.id;
+        const int got[] = {s->targetSide, s->scope,       s->atkRate,     s->magRate,         s->defRate,
+                           s->mndRate,    s->attackScale, s->damageScale, s->hasAfterEffects, s->element,
+                           s->gaugeAfter, s->hitValue,    s->spCost};
+        const int want[] = {row.targetSide,
+                            row.scope,
+                            row.atkRate,
+                            row.magRate,
+                            row.defRate,
+                            row.mndRate,
+                            row.attackScale,
+                            row.damageScale,
+                            row.hasAfterEffects,
+                            row.element,
+                            row.gaugeAfter,
+                            row.hitValue,
+                            0};
+        for (int i = 0; i < 13; ++i) EXPECT_EQ(got[i], want[i]) << "skill " << row.id << " column " << i;
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(s->ailment[i], row.ailment[i]) << row.id;
+        for (int i = 0; i < 6; ++i) EXPECT_EQ(s->statMod[i], row.statMod[i]) << row.id;
+        EXPECT_STREQ(s->name, EnemySkillName(row.id));
+        EXPECT_STRNE(s->name, "");
+        EXPECT_EQ(s->lastGraph + 1, row.graphs) << row.id;
+        EXPECT_EQ(s->lastSound + 1, row.sounds) << row.id;
+        for (int i = 0; i <= s->lastGraph; ++i) EXPECT_GT(s->graph[i], 0) << row.id << " graph " << i;
+        for (int i = 0; i <= s->lastSound; ++i) EXPECT_GT(s->sound[i], 0) << row.id << " sound " << i;
+        EXPECT_EQ(s->Update(row.last - 1), 0);
+        EXPECT_EQ(s->Update(row.last), 1) << row.id;
+    }
+}
+
+TEST(EnemySkills130To142, EveryFrameLeavesTheLibraryReset) {
+    EnemySkillRig r;
+    for (const Row& row : kRows) {
+        auto s = r.Make(row.id);
+        for (int f = 0; f <= row.last; ++f) {
+            const std::vector<std::string> blends = Only(SpellFrame(*s, f), "SetBlendMode");
+            if (!blends.empty()) {
+                EXPECT_EQ(blends.back(), None()) << row.id << " frame " << f;
+            }
+        }
+    }
+}
+
+TEST(EnemySkills130To142, ShellClosesOnTheCaster) {
+    EnemySkillRig r;
+    r.rig.battle.targetSlot = 3;
+    auto s = r.Make(130);
+    EXPECT_EQ(Only(SpellFrame(*s, 55), "DrawGraphRotated"),
+              (std::vector<std::string>{Rot(510, 170, 4.0 - 0.1 * 25, 0, "g0"),
+                                        Rot(510, 170, 4.3 - 0.1 * 15, 0, "g0"),
+                                        Rot(510, 170, 4.6 - 0.1 * 5, 0, "g0")}));
+    EXPECT_EQ(Only(SpellFrame(*s, 75), "DrawGraphRotated"),
+              (std::vector<std::string>{Rot(510, 170, 1.0, 0, "g0"), Rot(510, 170, 1.3, 0, "g0"),
+                                        Rot(510, 170, 4.6 - 0.1 * 25, 0, "g0")}));
+}
+
+TEST(EnemySkills130To142, TideWallOnOccupiedEnemySlotsOnly) {
+    EnemySkillRig r;
+    r.rig.battle.enemy[0] = new CEnemy();
+    r.rig.battle.enemy[2] = new CEnemy();
+    auto s = r.Make(131);
+    const std::vector<std::string> spins = Only(SpellFrame(*s, 40), "DrawGraphRotated");
+    ASSERT_EQ(spins.size(), 4u);
+    EXPECT_EQ(spins[0], Rot(120, 160, 5.4 - 0.1 * 10, 0.2 * 40, "g1"));
+    EXPECT_EQ(spins[2], Rot(380, 140, 5.4 - 0.1 * 10, 0.2 * 40, "g1"));
+    const std::vector<std::string> f90 = SpellFrame(*s, 90);
+    EXPECT_EQ(Only(f90, "DrawGraphRotated").size(), 4u);
+    EXPECT_EQ(Only(f90, "DrawGraphAt").back(), Screen("white", 1));
+}
+
+TEST(EnemySkills130To142, GustImpactsOnlyOnOccupiedCards) {
+    EnemySkillRig r;
+    r.rig.SetFront(0, 255, 2, 255);
+    auto s = r.Make(132);
+    EXPECT_EQ(SpellFrame(*s, 25), (std::vector<std::string>{Play(1), None()}));
+    for (int f = 26; f <= 70; ++f) s->Update(f);
+    const int want[12] = {1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0};
+    for (int rec = 0; rec < 12; ++rec) EXPECT_EQ(s->work[3 * rec] > 0 ? 1 : 0, want[rec]) << rec;
+}
+
+TEST(EnemySkills130To142, ElevenStarsWithTheirSounds) {
+    EnemySkillRig r;
+    auto s = r.Make(135);
+    std::vector<int> soundFrames;
+    for (int f = 0; f <= 160; ++f) {
+        const std::vector<std::string> plays = Only(SpellFrame(*s, f), "PlaySoundHandle");
+        if (plays.size() == 2 && plays[0] == Play(1)) soundFrames.push_back(f);
+    }
+    EXPECT_EQ(soundFrames, (std::vector<int>{32, 40, 48, 56, 64, 72, 80, 88, 96, 104, 112}));
+    EXPECT_GT(s->work[3 * 10], 0);
+    EXPECT_EQ(s->work[3 * 11], 0);
+}
+
+TEST(EnemySkills130To142, RingsCollapseThroughZeroOnFrame111) {
+    EnemySkillRig r;
+    auto s = r.Make(136);
+    for (int f = 0; f < 111; ++f) s->Update(f);
+    const std::vector<std::string> f111 = Only(SpellFrame(*s, 111), "DrawGraphRotated");
+    ASSERT_EQ(f111.size(), 5u);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_NE(f111[k].find("DrawGraphRotated(320, 180, 0, "), std::string::npos) << k;
+    const std::vector<std::string> f112 = Only(SpellFrame(*s, 112), "DrawGraphRotated");
+    EXPECT_EQ(f112[0], Rot(320, 180, -41 / 200.0, 0.1 * 112, "g0"));
+}
+
+TEST(EnemySkills130To142, FireChainsGrowEveryThreeFrames) {
+    EnemySkillRig r;
+    auto s = r.Make(140);
+    for (int f = 0; f <= 130; ++f) s->Update(f);
+    auto chainLength = [&](int first) {
+        int n = 0;
+        while (s->work[4 * (first + n)] > 0) ++n;
+        return n;
+    };
+    EXPECT_EQ(chainLength(0), 1 + (130 - 30) / 3);
+    EXPECT_EQ(chainLength(300), 1 + (130 - 40) / 3);
+    EXPECT_EQ(chainLength(600), 1 + (130 - 52) / 3);
+    for (int n = 1; n < 10; ++n) {
+        EXPECT_EQ(s->work[4 * n + 1], 60 + 38 * n);
+        EXPECT_EQ(s->work[4 * n + 3], 12 + n);
+    }
+}
+
+TEST(EnemySkills130To142, ShardsFlyOnAfterTheirLifeRunsOut) {
+    EnemySkillRig r;
+    auto s = r.Make(137);
+    for (int f = 0; f <= 100; ++f) s->Update(f);
+    for (int i = 0; i < 30; ++i) {
+        const int32_t* p = &s->work[8 * i];
+        EXPECT_TRUE(p[6] == 1 || p[6] == -1);
+        EXPECT_LT(p[7], 0);  // 51 frames taken from a life of 20..50
+        EXPECT_TRUE(p[3] == 0 || (p[3] >= -6 && p[3] <= 6));
+    }
+}
+
+TEST(EnemySkills130To142, SlashImpactsOnTheirFour) {
+    EnemySkillRig r;
+    auto s = r.Make(141);
+    std::vector<int> spawned;
+    for (int f = 0; f <= 90; ++f) {
+        s->Update(f);
+        for (int k = 0; k < 4; ++k) {
+            if (s->work[3 * k] == 2 && static_cast<int>(spawned.size()) == k) spawned.push_back(f);
+        }
+    }
+    EXPECT_EQ(spawned, (std::vector<int>{35, 39, 47, 51}));
+}
+
+TEST(EnemySkills130To142, CutShortPathEndsOnTheLastFrame) {
+    EnemySkillRig r;
+    for (const Row& row : kRows) {
+        auto s = r.Make(row.id);
+        for (int32_t f = 0; f < 30; ++f) {
+            int32_t frame = f;
+            EXPECT_FALSE(DriveSpellFrame(*s, frame, 0)) << row.id;
+        }
+        int32_t frame = 30;
+        EXPECT_TRUE(DriveSpellFrame(*s, frame, 0)) << row.id;
+        EXPECT_EQ(frame, row.last) << row.id;
+    }
+}
+
+}  // namespace

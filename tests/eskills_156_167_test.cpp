@@ -1,0 +1,157 @@
+// Enemy skills 156 to 167 (those built): rows, caster-scaled poison, shared timelines, pools and the
+// cut-short path.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "battle/enemy.h"
+#include "battle/enemy_spell_frame.h"
+#include "battle/factories.h"
+#include "battle/spell_frame.h"
+#include "platform/platform.h"
+#include "support/enemy_skill_rig.h"
+
+namespace {
+
+struct Row {
+    int id, targetSide, scope, atkRate, magRate, defRate, attackScale, damageScale, hasAfterEffects, element,
+        gaugeAfter, last, graphs, sounds;
+    int ailment[3];
+    int statMod[6];
+};
+constexpr Row kRows[] = {
+    {156, 0, 1, 0, -3300, 0, 100, 100, 0, 0, 5000, 140, 2, 4, {}, {}},
+    {157, 1, 1, 0, 0, 0, 0, 0, 1, 0, 3000, 140, 2, 3, {}, {-100, -100, -100, -100, -100, 0}},
+    {158, 0, 3, 0, -200, 0, 100, 100, 0, 0, 3000, 140, 2, 3, {}, {}},
+    {159, 0, 1, 0, 0, 0, 0, 0, 1, 0, 5000, 100, 2, 3, {}, {0, 200, 0, 0, 0, 0}},
+    {160, 1, 1, 100, 0, 50, 100, 140, 1, 0, 4000, 90, 3, 3, {0, 40, 0}, {}},
+    {161, 1, 1, 100, 0, 50, 100, 100, 1, 0, 4500, 70, 3, 4, {}, {}},
+    {162, 1, 3, 50, 0, 50, 100, 100, 1, 4, 4000, 140, 2, 3, {}, {}},
+    {163, 1, 1, 100, 0, 20, 100, 100, 0, 0, 4500, 80, 2, 3, {}, {}},
+    {167, 1, 3, 50, 0, 50, 100, 100, 1, 4, 4000, 140, 2, 3, {0, 128, 0}, {}},
+};
+
+TEST(EnemySkills156To167, RowsNamesResourcesAndLastFrames) {
+    EnemySkillRig r;
+    for (const Row& row : kRows) {
+        auto s = r.Make(row.id);
+        ASSERT_NE(s, nullptr);
+        EXPECT_FALSE(IsStandInSpell(s.get())) << row.id;
+        const int got[] = {s->targetSide,  s->scope,       s->atkRate,         s->magRate, s->defRate,
+                           s->attackScale, s->damageScale, s->hasAfterEffects, s->element, s->gaugeAfter};
+        const int want[] = {row.targetSide, row.scope,       row.atkRate,     row.magRate,
+                            row.defRate,    row.attackScale, row.damageScale, row.hasAfterEffects,
+                            row.element,    row.gaugeAfter};
+        for (int i = 0; i < 10; ++i) EXPECT_EQ(got[i], want[i]) << "skill " << row.id << " column " << i;
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(s->ailment[i], row.ailment[i]) << row.id;
+        for (int i = 0; i < 6; ++i) EXPECT_EQ(s->statMod[i], row.statMod[i]) << row.id;
+        EXPECT_STREQ(s->name, EnemySkillName(row.id));
+        EXPECT_STRNE(s->name, "");
+        EXPECT_EQ(s->lastGraph + 1, row.graphs) << row.id;
+        EXPECT_EQ(s->lastSound + 1, row.sounds) << row.id;
+        for (int i = 0; i <= s->lastGraph; ++i) EXPECT_GT(s->graph[i], 0) << row.id << " graph " << i;
+        for (int i = 0; i <= s->lastSound; ++i) EXPECT_GT(s->sound[i], 0) << row.id << " sound " << i;
+        EXPECT_EQ(s->Update(row.last - 1), 0);
+        EXPECT_EQ(s->Update(row.last), 1) << row.id;
+    }
+}
+
+TEST(EnemySkills156To167, EveryFrameLeavesTheLibraryReset) {
+    EnemySkillRig r;
+    for (const Row& row : kRows) {
+        auto s = r.Make(row.id);
+        for (int f = 0; f <= row.last; ++f) {
+            const std::vector<std::string> blends = Only(SpellFrame(*s, f), "SetBlendMode");
+            if (!blends.empty()) {
+                EXPECT_EQ(blends.back(), None()) << row.id << " frame " << f;
+            }
+        }
+    }
+}
+
+TEST(EnemySkills156To167, PoisonScalesWithTheCastersLevel) {
+    EnemySkillRig r;
+    r.rig.battle.enemy[2] = new CEnemy();
+    r.rig.battle.enemy[2]->level = 9;
+    EXPECT_EQ(r.Make(161)->ailment[0], 180);
+    EXPECT_EQ(r.Make(162)->ailment[0], 144);
+    EXPECT_EQ(r.Make(167)->ailment[0], 0);
+}
+
+// The drops' scale is size div 10: 0 below 10, 1 from 10 to 17.
+TEST(EnemySkills156To167, RainDropsScaleByWholeTenths) {
+    EnemySkillRig r;
+    auto s = r.Make(157);
+    for (int f = 0; f <= 90; ++f) s->Update(f);
+    const std::vector<std::string> f91 = SpellFrame(*s, 91);
+    int drawn = 0;
+    for (const std::string& c : Only(f91, "DrawGraphRotated")) {
+        if (c.find("g1") == std::string::npos) continue;
+        ++drawn;
+        double scale = -1;
+        std::sscanf(c.c_str(), "DrawGraphRotated(%*d, %*d, %lf", &scale);
+        EXPECT_TRUE(scale == 0.0 || scale == 1.0) << c;
+    }
+    EXPECT_EQ(drawn, 61);
+    EXPECT_EQ(Only(f91, "SetBlendMode")[4].rfind("SetBlendMode(3, ", 0), 0u);  // drained: subtractive
+}
+
+TEST(EnemySkills156To167, GlowOf159IsTheGlowOf151WithItsOwnSounds) {
+    EnemySkillRig r;
+    auto def = r.Make(159);
+    auto mnd = r.Make(151);
+    for (int f = 0; f <= 100; ++f) {
+        std::vector<std::string> a = SpellFrame(*def, f);
+        std::vector<std::string> b = SpellFrame(*mnd, f);
+        const std::vector<std::string> playsA = Only(a, "PlaySoundHandle");
+        std::erase_if(a, [](const std::string& c) { return c.rfind("PlaySoundHandle", 0) == 0; });
+        std::erase_if(b, [](const std::string& c) { return c.rfind("PlaySoundHandle", 0) == 0; });
+        EXPECT_EQ(a, b) << f;
+        if (f == 60) {
+            EXPECT_EQ(playsA, (std::vector<std::string>{Play(2)}));
+        }
+        if (f == 40 || f == 50) {
+            EXPECT_TRUE(playsA.empty());
+        }
+    }
+}
+
+TEST(EnemySkills156To167, SlashesFillRecordsByHalfTheirFrame) {
+    EnemySkillRig r;
+    auto s = r.Make(163);
+    for (int f = 0; f <= 80; ++f) s->Update(f);
+    const int used[10] = {1, 1, 0, 1, 1, 0, 1, 1, 0, 1};
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(s->work[3 * i] > 0 ? 1 : 0, used[i]) << i;
+}
+
+TEST(EnemySkills156To167, SporesTwoAFrameAndStabsThirtySparksEach) {
+    EnemySkillRig r;
+    auto spores = r.Make(162);
+    for (int f = 0; f <= 140; ++f) spores->Update(f);
+    int live = 0;
+    for (int i = 0; i < 300; ++i) live += spores->work[7 * i] > 0 ? 1 : 0;
+    EXPECT_EQ(live, 168);
+    auto stabs = r.Make(161);
+    for (int f = 0; f <= 40; ++f) stabs->Update(f);
+    int sparks = 0;
+    for (int i = 0; i < 300; ++i) sparks += stabs->work[100 + 7 * i] > 0 ? 1 : 0;
+    EXPECT_EQ(sparks, 60);
+}
+
+TEST(EnemySkills156To167, CutShortPathEndsOnTheLastFrame) {
+    EnemySkillRig r;
+    for (const Row& row : kRows) {
+        auto s = r.Make(row.id);
+        for (int32_t f = 0; f < 30; ++f) {
+            int32_t frame = f;
+            EXPECT_FALSE(DriveSpellFrame(*s, frame, 0)) << row.id;
+        }
+        int32_t frame = 30;
+        EXPECT_TRUE(DriveSpellFrame(*s, frame, 0)) << row.id;
+        EXPECT_EQ(frame, row.last) << row.id;
+    }
+}
+
+}  // namespace

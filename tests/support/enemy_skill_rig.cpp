@@ -1,0 +1,136 @@
+#include "support/enemy_skill_rig.h"
+
+#include <cstdio>
+
+#include "battle/factories.h"
+
+namespace {
+
+const std::vector<std::string> kDrawOps = {"SetBlendMode",     "SetDrawTint",           "DrawGraphAt",
+                                           "DrawGraphRotated", "DrawGraphRotatedAbout", "DrawGraphStretched",
+                                           "DrawGraphWarped",  "PlaySoundHandle"};
+
+std::string GraphName(const CSpell& s, double handle) {
+    if (handle == EnemySkillRig::kBlack) return "black";
+    if (handle == EnemySkillRig::kWhite) return "white";
+    if (handle == EnemySkillRig::kGray) return "gray";
+    for (int i = 0; i <= s.lastGraph; ++i) {
+        if (s.graph[i] == handle) return "g" + std::to_string(i);
+    }
+    return "?" + Num(handle);
+}
+
+std::string SoundName(const CSpell& s, double handle) {
+    for (int j = 0; j <= s.lastSound; ++j) {
+        if (s.sound[j] == handle) return "s" + std::to_string(j);
+    }
+    return "?";
+}
+
+int GraphArgument(const std::string& op) {
+    if (op == "DrawGraphAt") return 2;
+    if (op == "DrawGraphRotated" || op == "DrawGraphStretched") return 4;
+    if (op == "DrawGraphRotatedAbout") return 6;
+    if (op == "DrawGraphWarped") return 8;
+    return -1;
+}
+
+std::string Named(const CSpell& s, const RecordedCall& c) {
+    const int graphArg = GraphArgument(c.op);
+    std::string out = c.op + "(";
+    for (size_t i = 0; i < c.args.size(); ++i) {
+        if (i > 0) out += ", ";
+        if (static_cast<int>(i) == graphArg) {
+            out += GraphName(s, c.args[i]);
+        } else if (c.op == "PlaySoundHandle" && i == 0) {
+            out += SoundName(s, c.args[i]);
+        } else {
+            out += Num(c.args[i]);
+        }
+    }
+    return out + ")";
+}
+
+}  // namespace
+
+EnemySkillRig::EnemySkillRig() : previous(std::filesystem::current_path()) {
+    std::filesystem::current_path(GAME_DATA_DIR);
+    system = std::make_unique<CSystem>();
+    system->blackScreenImage = kBlack;
+    system->whiteScreenImage = kWhite;
+    system->grayScreenImage = kGray;
+    rig.battle.system = system.get();
+    rig.battle.actorSide = BattleSide::enemy;
+    rig.battle.actorSlot = 2;
+    rig.battle.targetSlot = 1;
+    rig.battle.enemyPos[0] = {120, 160};
+    rig.battle.enemyPos[1] = {250, 150};
+    rig.battle.enemyPos[2] = {380, 140};
+    rig.battle.enemyPos[3] = {510, 170};
+}
+
+EnemySkillRig::~EnemySkillRig() {
+    rig.battle.system = nullptr;
+    std::filesystem::current_path(previous);
+}
+
+std::unique_ptr<CSpell> EnemySkillRig::Make(int id) {
+    return std::unique_ptr<CSpell>(MakeSpell(id, &rig.battle));
+}
+
+std::vector<std::string> SpellFrame(CSpell& s, int f) {
+    std::vector<std::string> out;
+    for (const RecordedCall& c : RecordCalls([&] { s.Update(f); }, kDrawOps)) out.push_back(Named(s, c));
+    return out;
+}
+
+std::string Num(double v) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.17g", v);
+    return buf;
+}
+std::string Blend(int mode, int p) {
+    return "SetBlendMode(" + Num(mode) + ", " + Num(p) + ")";
+}
+std::string Add(int p) {
+    return Blend(2, p);
+}
+std::string None() {
+    return Blend(0, 0);
+}
+std::string Rot(int x, int y, double k, double a, const std::string& g) {
+    return "DrawGraphRotated(" + Num(x) + ", " + Num(y) + ", " + Num(k) + ", " + Num(a) + ", " + g +
+           ", 1, 0)";
+}
+std::string About(int x, int y, int cx, int cy, double k, double a, const std::string& g) {
+    return "DrawGraphRotatedAbout(" + Num(x) + ", " + Num(y) + ", " + Num(cx) + ", " + Num(cy) + ", " +
+           Num(k) + ", " + Num(a) + ", " + g + ", 1, 0)";
+}
+std::string AtXY(int x, int y, const std::string& g, int transparent) {
+    return "DrawGraphAt(" + Num(x) + ", " + Num(y) + ", " + g + ", " + Num(transparent) + ")";
+}
+std::string Screen(const std::string& g, int transparent) {
+    return AtXY(0, 0, g, transparent);
+}
+std::string Stretch(int x1, int y1, int x2, int y2, const std::string& g) {
+    return "DrawGraphStretched(" + Num(x1) + ", " + Num(y1) + ", " + Num(x2) + ", " + Num(y2) + ", " + g +
+           ", 1)";
+}
+std::string Play(int i) {
+    return "PlaySoundHandle(s" + std::to_string(i) + ", 1, 1)";
+}
+std::string Tint(int r, int g, int b) {
+    return "SetDrawTint(" + Num(r) + ", " + Num(g) + ", " + Num(b) + ")";
+}
+std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> parts) {
+    std::vector<std::string> out;
+    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+std::vector<std::string> Only(const std::vector<std::string>& calls, const std::string& op) {
+    std::vector<std::string> out;
+    for (const std::string& c : calls) {
+        if (c.rfind(op + "(", 0) == 0) out.push_back(c);
+    }
+    return out;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// A battle for the enemy skills: the caster in enemy slot 2, the enemies' screen centres set, the
+// four front cards filled, run in the game directory so every skill finds its pictures and sounds;
+// and the recorded calls of one frame with their image and sound arguments named (g<i>, s<i>,
+// black, white, gray).
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/system.h"
+#include "battle/spell.h"
+#include "support/content_fixture.h"
+
+struct EnemySkillRig {
+    static constexpr int kBlack = 9001;
+    static constexpr int kWhite = 9002;
+    static constexpr int kGray = 9003;
+
+    EnemySkillRig();
+    ~EnemySkillRig();
+    std::unique_ptr<CSpell> Make(int id);
+
+    std::filesystem::path previous;
+    ContentRig rig;
+    std::unique_ptr<CSystem> system;
+};
+
+// The calls one Update(frame) makes to the drawing, blending and sound operations, named.
+std::vector<std::string> SpellFrame(CSpell& spell, int frame);
+
+// Builders of expected calls, in the words of the timelines.
+std::string Num(double v);
+std::string Blend(int mode, int p);
+std::string Add(int p);
+std::string None();
+std::string Rot(int x, int y, double k, double a, const std::string& g);
+std::string About(int x, int y, int cx, int cy, double k, double a, const std::string& g);
+std::string AtXY(int x, int y, const std::string& g, int transparent);
+std::string Screen(const std::string& g, int transparent);
+std::string Stretch(int x1, int y1, int x2, int y2, const std::string& g);
+std::string Play(int i);
+std::string Tint(int r, int g, int b);
+std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> parts);
+// Only the calls of one operation.
+std::vector<std::string> Only(const std::vector<std::string>& calls, const std::string& op);

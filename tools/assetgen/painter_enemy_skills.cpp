@@ -1,0 +1,125 @@
+// The enemies' own skill shapes: ice crystals, murk puffs and leaves, on a clear ground for additive
+// and alpha drawing. Variant = EnemyArt(kind, colour) (enemy_skill_assets.h).
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "painter.h"
+
+namespace assetgen {
+
+namespace {
+
+constexpr float kTau = 6.2831853f;
+
+Color EnemyArtColour(int colour) {
+    const uint32_t hues[8] = {0xffd166, 0xff7b54, 0x48cae4, 0xc77dff, 0x80ed99, 0x6a4c93, 0xbdf4ff, 0xdcdcdc};
+    return Hex(hues[std::clamp(colour, 0, 7)]);
+}
+
+// The picture number j of "..._Graph<j>.png" (0 when there is none).
+int GraphNumber(const std::string& path) {
+    const size_t at = path.rfind("_Graph");
+    return at == std::string::npos ? 0 : std::atoi(path.c_str() + at + 6);
+}
+
+void Frost(Canvas& c, float cx, float cy, float r, const Color& hue) {
+    c.Glow(cx, cy, r, WithAlpha(hue, 0.4f), 1.6f);
+    for (int k = 0; k < 6; ++k) {
+        const float a = k * kTau / 6;
+        const float ex = cx + std::cos(a) * r * 0.9f, ey = cy + std::sin(a) * r * 0.9f;
+        c.Line(cx, cy, ex, ey, std::max(1.5f, r * 0.07f), WithAlpha(palette::kFoam, 0.95f));
+        for (float side : {-1.0f, 1.0f}) {  // the little side twigs of a flake
+            const float mx = cx + std::cos(a) * r * 0.55f, my = cy + std::sin(a) * r * 0.55f;
+            const float b = a + side * kTau / 8;
+            c.Line(mx, my, mx + std::cos(b) * r * 0.25f, my + std::sin(b) * r * 0.25f,
+                   std::max(1.0f, r * 0.04f), hue);
+        }
+    }
+    c.FillCircle(cx, cy, r * 0.12f, palette::kBone);
+}
+
+void Murk(Canvas& c, float cx, float cy, float r, const Color& hue, int step, int seed) {
+    const float grow = 0.45f + 0.11f * (step % 5);  // each picture of a sequence a little larger
+    for (int k = 0; k < 7; ++k) {
+        const float a = k * kTau / 7 + Hash01(seed, k);
+        const float d = r * grow * 0.45f;
+        c.Glow(cx + std::cos(a) * d, cy + std::sin(a) * d, r * grow * 0.55f, WithAlpha(hue, 0.55f), 1.3f);
+    }
+    c.Glow(cx, cy, r * grow * 0.6f, WithAlpha(Shade(hue, 0.5f), 0.7f), 1.2f);
+}
+
+void Leaf(Canvas& c, float w, float h, const Color& hue) {
+    // Stem at the top-left corner (the pivot), the blade along the diagonal.
+    std::vector<Point> blade;
+    for (int k = 0; k <= 16; ++k) {
+        const float t = k / 16.0f;
+        const float bulge = std::sin(t * 3.14159f) * 0.22f;
+        blade.push_back({w * (0.1f + 0.85f * t - bulge), h * (0.1f + 0.85f * t + bulge)});
+    }
+    for (int k = 16; k >= 0; --k) {
+        const float t = k / 16.0f;
+        const float bulge = std::sin(t * 3.14159f) * 0.22f;
+        blade.push_back({w * (0.1f + 0.85f * t + bulge), h * (0.1f + 0.85f * t - bulge)});
+    }
+    c.FillPolygon(blade, WithAlpha(hue, 0.9f));
+    c.Line(0, 0, w * 0.92f, h * 0.92f, std::max(1.0f, w * 0.03f), Shade(hue, 1.4f));
+}
+
+// Splinters standing side by side, their edges where the skills cut the sheet into pieces.
+void IceStrip(Canvas& c, float w, float h, const Color& hue) {
+    const float edges[] = {0, 73, 111, 178, 208, 239, 280};
+    for (int k = 0; k + 1 < 7; ++k) {
+        const float x0 = w * edges[k] / 280 + 1, x1 = w * edges[k + 1] / 280 - 1;
+        const float mid = (x0 + x1) * 0.5f;
+        std::vector<Point> splinter = {
+            {mid, 1}, {x1, h * 0.35f}, {mid + (x1 - mid) * 0.4f, h - 1}, {x0, h * 0.5f}};
+        c.FillPolygon(splinter, WithAlpha(hue, 0.8f));
+        c.Line(mid, 2, mid, h * 0.8f, 1.5f, WithAlpha(palette::kFoam, 0.9f));
+    }
+}
+
+// A petal in the cell at x0, turned by `turn` of a full circle.
+void Petal(Canvas& c, float x0, float w, float h, float turn, const Color& hue) {
+    const float cx = x0 + w * 0.5f, cy = h * 0.5f, r = std::min(w, h) * 0.45f;
+    const float a = turn * kTau;
+    std::vector<Point> p;
+    for (int k = 0; k < 24; ++k) {
+        const float t = k * kTau / 24;
+        const float px = std::cos(t) * r, py = std::sin(t) * r * 0.45f;
+        p.push_back({cx + px * std::cos(a) - py * std::sin(a), cy + px * std::sin(a) + py * std::cos(a)});
+    }
+    c.FillPolygon(p, WithAlpha(Mix(hue, Hex(0xff6f91), 0.85f), 0.95f));
+    c.FillCircle(cx, cy, r * 0.12f, palette::kBone);
+}
+
+}  // namespace
+
+void PaintEnemySkillArt(const ImageAsset& asset, Canvas& canvas) {
+    const int kind = asset.variant / 10;
+    const Color hue = EnemyArtColour(asset.variant % 10);
+    const float w = float(asset.cellWidth), h = float(asset.cellHeight);
+    const float r = std::min(w, h) * 0.5f;
+    switch (kind) {
+        case 0:
+            Frost(canvas, w * 0.5f, h * 0.5f, r, hue);
+            return;
+        case 1:
+            Murk(canvas, w * 0.5f, h * 0.5f, r, hue, GraphNumber(asset.path), asset.variant * 31);
+            return;
+        case 2:
+            Leaf(canvas, w, h, hue);
+            return;
+        case 3:
+            IceStrip(canvas, w, h, hue);
+            return;
+        case 4:
+            for (int cell = 0; cell < asset.across; ++cell) Petal(canvas, cell * w, w, h, cell / 6.0f, hue);
+            return;
+        default:
+            canvas.Clear(Hex(0xff00ff));
+            return;
+    }
+}
+
+}  // namespace assetgen
