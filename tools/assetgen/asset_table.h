@@ -35,7 +35,7 @@ enum class Look {
     kEnemy,     // an enemy of the roster: variant = its row in kEnemyArt (enemy_assets.h)
     kDeepEnemy,  // an enemy of fathoms 11 to 20: variant = the enemy id (enemy_assets_deep.h)
     kSkillArt,  // the skills' own pictures: variant = SkillArt(kind, colour), skill_assets.h
-    kEnemySkillArt,  // shapes only the enemies' skills use: EnemyArt(kind, colour), enemy_skill_assets.h
+    kEnemySkillArt,  // shapes only the enemies' skills use: EnemySkillShape(kind, colour), enemy_skill_assets.h
 };
 
 // Body kinds of the creature painter.

@@ -4,7 +4,7 @@
 // may name a shared path and it is painted once, from the first row.
 //
 // Shapes the party's art has (rings, flares, rays...) use Look::kSkillArt; the enemies' own shapes
-// (frost, murk, leaves) use Look::kEnemySkillArt with EnemyArt(kind, colour), painted in
+// (frost, murk, leaves) use Look::kEnemySkillArt with EnemySkillShape(kind, colour), painted in
 // painter_enemy_skills.cpp. Colours are those of SkillArt.
 #include <algorithm>
 #include <string>
@@ -19,7 +19,7 @@ enum class EnemyArtKind {
     kIceStrip = 3,  // a sheet of ice splinters side by side, cut into pieces by the skills
     kPetal = 4,     // a petal; a strip of them turns a little further in each cell
 };
-inline constexpr int EnemyArt(EnemyArtKind kind, int colour) {
+inline constexpr int EnemySkillShape(EnemyArtKind kind, int colour) {
     return static_cast<int>(kind) * 10 + colour;
 }
 
@@ -34,18 +34,18 @@ struct EnemySkillArtRow {
 
 inline constexpr EnemySkillArtRow kEnemySkillArtRows[] = {
     // 100 to 109.
-    {"img/Spell_Spell100_Graph0.png", 64, 64, Look::kEnemySkillArt, EnemyArt(EnemyArtKind::kFrost, 2)},
-    {"img/Spell_Spell101_Graph0.png", 96, 96, Look::kEnemySkillArt, EnemyArt(EnemyArtKind::kMurk, 5)},
-    {"img/Spell_Spell101_Graph1.png", 96, 96, Look::kEnemySkillArt, EnemyArt(EnemyArtKind::kMurk, 5)},
-    {"img/Spell_Spell101_Graph2.png", 96, 96, Look::kEnemySkillArt, EnemyArt(EnemyArtKind::kMurk, 5)},
-    {"img/Spell_Spell101_Graph3.png", 96, 96, Look::kEnemySkillArt, EnemyArt(EnemyArtKind::kMurk, 5)},
-    {"img/Spell_Spell101_Graph4.png", 96, 96, Look::kEnemySkillArt, EnemyArt(EnemyArtKind::kMurk, 5)},
-    {"img/Spell_Spell101_Graph5.png", 96, 96, Look::kEnemySkillArt, EnemyArt(EnemyArtKind::kMurk, 3)},
-    {"img/Spell_Spell101_Graph6.png", 96, 96, Look::kEnemySkillArt, EnemyArt(EnemyArtKind::kMurk, 3)},
-    {"img/Spell_Spell101_Graph7.png", 96, 96, Look::kEnemySkillArt, EnemyArt(EnemyArtKind::kMurk, 3)},
-    {"img/Spell_Spell101_Graph8.png", 96, 96, Look::kEnemySkillArt, EnemyArt(EnemyArtKind::kMurk, 3)},
-    {"img/Spell_Spell101_Graph9.png", 96, 96, Look::kEnemySkillArt, EnemyArt(EnemyArtKind::kMurk, 3)},
-    {"img/Spell_Spell102_Graph0.png", 48, 48, Look::kEnemySkillArt, EnemyArt(EnemyArtKind::kLeaf, 4)},
+    {"img/Spell_Spell100_Graph0.png", 64, 64, Look::kEnemySkillArt, EnemySkillShape(EnemyArtKind::kFrost, 2)},
+    {"img/Spell_Spell101_Graph0.png", 96, 96, Look::kEnemySkillArt, EnemySkillShape(EnemyArtKind::kMurk, 5)},
+    {"img/Spell_Spell101_Graph1.png", 96, 96, Look::kEnemySkillArt, EnemySkillShape(EnemyArtKind::kMurk, 5)},
+    {"img/Spell_Spell101_Graph2.png", 96, 96, Look::kEnemySkillArt, EnemySkillShape(EnemyArtKind::kMurk, 5)},
+    {"img/Spell_Spell101_Graph3.png", 96, 96, Look::kEnemySkillArt, EnemySkillShape(EnemyArtKind::kMurk, 5)},
+    {"img/Spell_Spell101_Graph4.png", 96, 96, Look::kEnemySkillArt, EnemySkillShape(EnemyArtKind::kMurk, 5)},
+    {"img/Spell_Spell101_Graph5.png", 96, 96, Look::kEnemySkillArt, EnemySkillShape(EnemyArtKind::kMurk, 3)},
+    {"img/Spell_Spell101_Graph6.png", 96, 96, Look::kEnemySkillArt, EnemySkillShape(EnemyArtKind::kMurk, 3)},
+    {"img/Spell_Spell101_Graph7.png", 96, 96, Look::kEnemySkillArt, EnemySkillShape(EnemyArtKind::kMurk, 3)},
+    {"img/Spell_Spell101_Graph8.png", 96, 96, Look::kEnemySkillArt, EnemySkillShape(EnemyArtKind::kMurk, 3)},
+    {"img/Spell_Spell101_Graph9.png", 96, 96, Look::kEnemySkillArt, EnemySkillShape(EnemyArtKind::kMurk, 3)},
+    {"img/Spell_Spell102_Graph0.png", 48, 48, Look::kEnemySkillArt, EnemySkillShape(EnemyArtKind::kLeaf, 4)},
     {"img/Spell_Spell48_Graph2.png", 128, 128, Look::kSkillArt, SkillArt(ArtKind::kRing, 7)},
     {"img/Spell_Spell21_Graph1.png", 64, 64, Look::kSkillArt, SkillArt(ArtKind::kHalo, 1)},
     {"img/Spell_Spell31_Graph0.png", 128, 128, Look::kSkillArt, SkillArt(ArtKind::kBall, 6)},
@@ -69,16 +69,16 @@ inline constexpr EnemySkillArtRow kEnemySkillArtRows[] = {
     {"img/Spell_Spell33_Graph4.png", 128, 128, Look::kSkillArt, SkillArt(ArtKind::kRing, 0)},
     {"img/Spell_Spell33_Graph5.png", 128, 128, Look::kSkillArt, SkillArt(ArtKind::kRing, 6)},
     {"img/Spell_Spell111_Graph0.png", 40, 160, Look::kSkillArt, SkillArt(ArtKind::kSpear, 7)},
-    {"img/Spell_Spell113_Graph0.png", 64, 64, Look::kEnemySkillArt, EnemyArt(EnemyArtKind::kMurk, 4)},
+    {"img/Spell_Spell113_Graph0.png", 64, 64, Look::kEnemySkillArt, EnemySkillShape(EnemyArtKind::kMurk, 4)},
     {"img/Spell_Spell36_Graph0.png", 40, 160, Look::kSkillArt, SkillArt(ArtKind::kSpear, 2)},
-    {"img/Spell_Spell36_Graph1.png", 280, 76, Look::kEnemySkillArt, EnemyArt(EnemyArtKind::kIceStrip, 2)},
+    {"img/Spell_Spell36_Graph1.png", 280, 76, Look::kEnemySkillArt, EnemySkillShape(EnemyArtKind::kIceStrip, 2)},
     {"img/Spell_Spell21_Graph5.png", 128, 128, Look::kSkillArt, SkillArt(ArtKind::kBall, 1)},
-    {"img/Spell_Spell38_Graph0.png", 64, 64, Look::kEnemySkillArt, EnemyArt(EnemyArtKind::kFrost, 6)},
+    {"img/Spell_Spell38_Graph0.png", 64, 64, Look::kEnemySkillArt, EnemySkillShape(EnemyArtKind::kFrost, 6)},
     // 120 to 129.
     {"img/Spell_Spell47_Graph1.png", 128, 16, Look::kSkillArt, SkillArt(ArtKind::kRay, 7)},
     {"img/Spell_Spell47_Graph3.png", 160, 160, Look::kSkillArt, SkillArt(ArtKind::kFloorCircle, 7)},
     {"img/Spell_Spell48_Graph1.png", 64, 64, Look::kSkillArt, SkillArt(ArtKind::kHalo, 0)},
-    {"img/Spell_Spell49_Graph3.png", 240, 40, Look::kEnemySkillArt, EnemyArt(EnemyArtKind::kPetal, 4), 6},
+    {"img/Spell_Spell49_Graph3.png", 240, 40, Look::kEnemySkillArt, EnemySkillShape(EnemyArtKind::kPetal, 4), 6},
     {"img/Spell_Spell49_Graph11.png", 128, 128, Look::kSkillArt, SkillArt(ArtKind::kHalo, 4)},
     {"img/Spell_Spell49_Graph12.png", 64, 8, Look::kSkillArt, SkillArt(ArtKind::kRay, 4)},
     {"img/Spell_Spell125_Graph0.png", 160, 160, Look::kSkillArt, SkillArt(ArtKind::kFloorCircle, 6)},
@@ -121,7 +121,7 @@ inline constexpr EnemySkillArtRow kEnemySkillArtRows[] = {
     {"img/Spell_Spell52_Graph3.png", 64, 64, Look::kSkillArt, SkillArt(ArtKind::kBall, 3)},
     {"img/Spell_Spell52_Graph4.png", 128, 128, Look::kSkillArt, SkillArt(ArtKind::kRing, 3)},
     {"img/Spell_Spell52_Graph5.png", 128, 128, Look::kSkillArt, SkillArt(ArtKind::kRing, 6)},
-    {"img/Spell_Spell150_Graph0.png", 64, 64, Look::kEnemySkillArt, EnemyArt(EnemyArtKind::kMurk, 6)},
+    {"img/Spell_Spell150_Graph0.png", 64, 64, Look::kEnemySkillArt, EnemySkillShape(EnemyArtKind::kMurk, 6)},
     {"img/Spell_Spell5_Graph1.png", 400, 400, Look::kSkillArt, SkillArt(ArtKind::kFloorCircle, 0)},
     {"img/Spell_Spell49_Graph2.png", 128, 128, Look::kSkillArt, SkillArt(ArtKind::kRing, 1)},
     {"img/Spell_Spell155_Graph0.png", 128, 128, Look::kSkillArt, SkillArt(ArtKind::kRing, 6)},

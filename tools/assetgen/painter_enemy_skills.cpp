@@ -1,5 +1,5 @@
 // The enemies' own skill shapes: ice crystals, murk puffs and leaves, on a clear ground for additive
-// and alpha drawing. Variant = EnemyArt(kind, colour) (enemy_skill_assets.h).
+// and alpha drawing. Variant = EnemySkillShape(kind, colour) (enemy_skill_assets.h).
 #include <algorithm>
 #include <cmath>
 #include <string>
