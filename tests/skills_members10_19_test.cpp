@@ -178,14 +178,17 @@ TEST(MemberSkillsLedger, EveryIdOfMembers10To19IsBuiltAndTheGapsHaveNoClass) {
     }
 }
 
+// Members 6 to 19: every roster slot names a skill whose class carries the same name and cost (some
+// skills of members 0 to 5 price themselves from their caster; their own tests check them).
 TEST(MemberSkillsLedger, TheRosterSlotsNameTheSkillsAndTheirCosts) {
     SkillRig rig;
-    for (int k = 10; k <= 19; ++k) {
+    for (int k = 6; k <= 19; ++k) {
         const CChara& c = *rig.rig.party->chara[k];
         for (int j = 0; j < 5; ++j) {
             if (c.spellId[j] < 0) continue;
             std::unique_ptr<CSpell> s(MakeSpell(c.spellId[j], &rig.battle()));
             ASSERT_NE(s, nullptr);
+            EXPECT_FALSE(IsStandInSpell(s.get())) << "member " << k << " slot " << j;
             EXPECT_EQ(s->spCost, c.spellSpCost[j]) << "member " << k << " slot " << j;
             EXPECT_STREQ(s->name, c.spellName[j]);
             for (const char* line : c.spellText[j]) EXPECT_LE(std::strlen(line), 34u) << line;

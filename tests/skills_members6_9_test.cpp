@@ -159,19 +159,4 @@ TEST(MemberSkills6To9Ledger, EveryIdOfMembers6To9IsBuiltAndTheGapsHaveNoClass) {
     }
 }
 
-TEST(MemberSkills6To9Ledger, TheRosterSlotsNameTheSkillsAndTheirCosts) {
-    SkillRig rig;
-    for (int k = 6; k <= 9; ++k) {
-        const CChara& c = *rig.rig.party->chara[k];
-        for (int j = 0; j < 5; ++j) {
-            if (c.spellId[j] < 0) continue;
-            std::unique_ptr<CSpell> s(MakeSpell(c.spellId[j], &rig.battle()));
-            ASSERT_NE(s, nullptr);
-            EXPECT_EQ(s->spCost, c.spellSpCost[j]) << "member " << k << " slot " << j;
-            EXPECT_STREQ(s->name, c.spellName[j]);
-            for (const char* line : c.spellText[j]) EXPECT_LE(std::strlen(line), 34u) << line;
-        }
-    }
-}
-
 }  // namespace
