@@ -456,6 +456,53 @@ TEST(PlatformRender, VectorAndPlainRowLoopsDrawTheSamePixels) {
     EXPECT_EQ(differ, 0u);
 }
 
+// Level pictures (no turn, or half a turn) take row loops of their own: magnified, shrunk, mirrored
+// and clipped, over art with long clear runs that those loops skip.
+TEST(PlatformRender, LevelPicturesDrawTheSamePixelsThroughEitherRowLoop) {
+    HeadlessLibrary lib;
+    std::vector<uint32_t> glow(40 * 24);
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 40; ++x) {
+            // Clear outside an oval and in a band across it; black but not clear at the oval's rim.
+            int dx = 2 * x - 39, dy = 2 * y - 23, r = dx * dx * 576 / 1600 + dy * dy;
+            uint32_t a = r >= 576 || (x >= 17 && x < 22) ? 0 : 255 - r * 255 / 576;
+            uint32_t rgb = r > 500 ? 0 : static_cast<uint32_t>(x * 6) << 16 | static_cast<uint32_t>(y * 9) << 8 | 77;
+            glow[static_cast<size_t>(y) * 40 + x] = a << 24 | (a ? rgb : 0);
+        }
+    const int wide = CreateGraphFromPixels(40, 24, glow.data()), narrow = CreateGraphFromPixels(5, 24, glow.data());
+    struct Case {
+        int mode, param;
+        double scale, angle;
+    };
+    const Case cases[] = {{2, 255, 7.3, 0.0},        {2, 120, 3.0, 3.14159265358979}, {1, 200, 1.0, 0.0},
+                          {3, 255, 0.45, 0.0},       {4, 255, 2.5, 3.14159265358979}, {0, 0, 11.0, 0.0},
+                          {2, 255, 1.37, 0.0},       {2, 255, 16.0, 0.0}};
+    auto scene = [&]() {
+        FillScreen(0x3C5A78);
+        for (int bilinear = 0; bilinear < 2; ++bilinear)
+            for (int transparent = 0; transparent < 2; ++transparent)
+                for (const Case& c : cases) {
+                    SetBlendMode(c.mode, c.param);
+                    SetSamplingMode(bilinear);
+                    int x = static_cast<int>(80 * c.scale) % 640, y = 60 + 100 * (bilinear * 2 + transparent);
+                    DrawGraphRotated(x, y, c.scale, c.angle, wide, transparent, transparent);
+                    DrawGraphRotated(640 - x, 480 - y, c.scale, c.angle, narrow, transparent, 0);
+                    DrawGraphStretched(x, y, x + static_cast<int>(40 * c.scale), y + 31, wide, transparent);
+                    DrawGraphStretched(x + 90, y + 40, x + 20, y + 9, wide, transparent);
+                }
+        SetBlendMode(0, 0);
+        return std::vector<uint32_t>(GetScreenPixels(), GetScreenPixels() + 640 * 480);
+    };
+    bool was = render::SetSimd(true);
+    std::vector<uint32_t> vector = scene();
+    render::SetSimd(false);
+    std::vector<uint32_t> plain = scene();
+    render::SetSimd(was);
+    size_t differ = 0;
+    for (size_t i = 0; i < plain.size(); ++i) differ += plain[i] != vector[i];
+    EXPECT_EQ(differ, 0u);
+}
+
 }  // namespace
 
 namespace {

@@ -6,6 +6,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
+#include <utility>
 
 #pragma GCC target("avx2")
 #include <immintrin.h>
@@ -232,8 +234,20 @@ __attribute__((always_inline)) inline void SampleBilinear8(__m256i u, __m256i v,
 __attribute__((always_inline)) inline __m256i SampleNearest8(__m256i u, __m256i v, const SpanSource& src) {
     __m256i x = Clamp(_mm256_srai_epi32(u, 16), _mm256_set1_epi32(src.width - 1));
     __m256i y = Clamp(_mm256_srai_epi32(v, 16), _mm256_set1_epi32(src.height - 1));
-    __m256i idx = _mm256_add_epi32(RowStart(y, src.pitch), x);
-    return _mm256_i32gather_epi32(reinterpret_cast<const int*>(src.pixels), idx, 4);
+    // Eight scalar loads: the gather instruction is slower than them on some processors and no
+    // faster on the rest.
+    alignas(32) uint32_t idx[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(idx), _mm256_add_epi32(RowStart(y, src.pitch), x));
+    const uint32_t* p = src.pixels;
+    __m128i lo = _mm_cvtsi32_si128(static_cast<int>(p[idx[0]]));
+    __m128i hi = _mm_cvtsi32_si128(static_cast<int>(p[idx[4]]));
+    lo = _mm_insert_epi32(lo, static_cast<int>(p[idx[1]]), 1);
+    hi = _mm_insert_epi32(hi, static_cast<int>(p[idx[5]]), 1);
+    lo = _mm_insert_epi32(lo, static_cast<int>(p[idx[2]]), 2);
+    hi = _mm_insert_epi32(hi, static_cast<int>(p[idx[6]]), 2);
+    lo = _mm_insert_epi32(lo, static_cast<int>(p[idx[3]]), 3);
+    hi = _mm_insert_epi32(hi, static_cast<int>(p[idx[7]]), 3);
+    return _mm256_setr_m128i(lo, hi);
 }
 
 template <int Mode, bool Tint, bool Opaque, bool Bilinear>
@@ -283,12 +297,207 @@ __attribute__((always_inline)) inline void SpanRow(uint32_t* d, int n, int64_t u
     }
 }
 
+// Rows that keep to one texel row (no step in v along the row) read the same two texel rows with the
+// same vertical weight at every pixel: those rows are mixed once per texel into a line of 16-bit
+// channels, and each pixel then only mixes two neighbours of that line. The sums are the ones
+// SampleBilinear8 forms, so the pixels are the same.
+constexpr int kLineMax = 1024;
+
+struct Line {
+    alignas(32) uint64_t mixed[kLineMax + 8];  // b, g, r, a of one texel column, 16 bits each
+    int32_t marked[kLineMax + 2];              // texels before index k that add anything
+    int lo = 0;                                // texture column of mixed[0]
+};
+
+// The columns [x0, x1] of the texel row pair at v, mixed by its vertical weight.
+__attribute__((always_inline)) inline void MixLine(Line& line, int x0, int x1, int v, const SpanSource& src) {
+    int iy = v >> 16, fy = (v >> 8) & 255;
+    const int hm2 = src.height - 2;
+    if (iy < 0) fy = 0;
+    if (iy > hm2) fy = 256;
+    iy = iy < 0 ? 0 : iy > hm2 ? hm2 : iy;
+    const int fy6 = fy >> 2;
+    const __m256i wy = _mm256_set1_epi16(static_cast<short>((fy6 << 8) | (64 - fy6)));
+    const uint32_t* r0 = src.pixels + static_cast<size_t>(iy) * src.pitch;
+    const uint32_t* r1 = r0 + src.pitch;
+    line.lo = x0;
+    for (int x = x0; x <= x1; x += 8) {
+        __m256i a, b;
+        if (x1 + 1 - x >= 8) {
+            a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(r0 + x));
+            b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(r1 + x));
+        } else {
+            // The texture may end right after column x1: read no further.
+            const __m256i mask = TailMask(x1 + 1 - x);
+            a = _mm256_maskload_epi32(reinterpret_cast<const int*>(r0 + x), mask);
+            b = _mm256_maskload_epi32(reinterpret_cast<const int*>(r1 + x), mask);
+        }
+        __m256i m01 = _mm256_maddubs_epi16(_mm256_unpacklo_epi8(a, b), wy);  // texels 0, 1 | 4, 5
+        __m256i m23 = _mm256_maddubs_epi16(_mm256_unpackhi_epi8(a, b), wy);  // texels 2, 3 | 6, 7
+        __m256i* out = reinterpret_cast<__m256i*>(line.mixed + (x - x0));
+        _mm256_storeu_si256(out, _mm256_permute2x128_si256(m01, m23, 0x20));
+        _mm256_storeu_si256(out + 1, _mm256_permute2x128_si256(m01, m23, 0x31));
+    }
+}
+
+// Counts the texels that change the target, so that runs of pixels between clear texels are
+// skipped whole. Addition and subtraction ignore alpha: a black texel adds nothing.
+template <int Mode>
+__attribute__((always_inline)) inline void MarkLine(Line& line, int count) {
+    constexpr bool kColourOnly = Mode == 2 || Mode == 3 || Mode == kAddFull || Mode == kSubtractFull;
+    const uint64_t keep = kColourOnly ? 0x0000FFFFFFFFFFFFull : ~0ull;
+    line.marked[0] = 0;
+    for (int k = 0; k < count; ++k) line.marked[k + 1] = line.marked[k] + ((line.mixed[k] & keep) != 0);
+}
+
+// Eight pixels from the line: the same column clamping and weight pinning as SampleBilinear8.
+__attribute__((always_inline)) inline void SampleLine8(__m256i u, const Line& line, int wm2, __m256i& slo,
+                                                       __m256i& shi) {
+    __m256i ix = _mm256_srai_epi32(u, 16);
+    __m256i fx = _mm256_and_si256(_mm256_srai_epi32(u, 8), _mm256_set1_epi32(255));
+    const __m256i wm2v = _mm256_set1_epi32(wm2);
+    fx = _mm256_andnot_si256(_mm256_cmpgt_epi32(_mm256_setzero_si256(), ix), fx);
+    fx = _mm256_blendv_epi8(fx, _mm256_set1_epi32(256), _mm256_cmpgt_epi32(ix, wm2v));
+    __m256i k = _mm256_sub_epi32(Clamp(ix, wm2v), _mm256_set1_epi32(line.lo));
+    alignas(32) uint32_t idx[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(idx), k);
+    const __m256i w64 = _mm256_set1_epi32(64);
+    __m256i fx6 = _mm256_srli_epi32(fx, 2);
+    __m256i wx = _mm256_or_si256(_mm256_sub_epi32(w64, fx6), _mm256_slli_epi32(fx6, 16));
+    const __m256i order = _mm256_setr_epi8(0, 1, 8, 9, 2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14, 15, 0, 1, 8, 9,
+                                           2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14, 15);
+    auto pair = [&](int p) {
+        return _mm256_setr_m128i(_mm_loadu_si128(reinterpret_cast<const __m128i*>(line.mixed + idx[p])),
+                                 _mm_loadu_si128(reinterpret_cast<const __m128i*>(line.mixed + idx[p + 4])));
+    };
+    // Register p holds pixels p (low lane) and p + 4 (high lane), as in SampleBilinear8.
+    auto mix = [&](int p, __m256i w) {
+        return _mm256_srli_epi32(_mm256_madd_epi16(_mm256_shuffle_epi8(pair(p), order), w), 12);
+    };
+    slo = _mm256_packs_epi32(mix(0, _mm256_shuffle_epi32(wx, 0x00)), mix(1, _mm256_shuffle_epi32(wx, 0x55)));
+    shi = _mm256_packs_epi32(mix(2, _mm256_shuffle_epi32(wx, 0xAA)), mix(3, _mm256_shuffle_epi32(wx, 0xFF)));
+}
+
+template <int Mode, bool Tint, bool Opaque>
+__attribute__((always_inline)) inline void LevelRow(uint32_t* d, int n, int u0, int du, Line& line,
+                                                    int count, const SpanSource& src, const Consts& c) {
+    const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m256i alpha16 = _mm256_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255);
+    const int wm2 = src.width - 2;
+    __m256i u = _mm256_add_epi32(_mm256_set1_epi32(u0),
+                                 _mm256_mullo_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), _mm256_set1_epi32(du)));
+    const __m256i du8 = _mm256_set1_epi32(du * 8);
+    if constexpr (!Opaque)
+        if (line.marked[count] == 0) return;
+    for (int i = 0; i < n; i += 8, u = _mm256_add_epi32(u, du8)) {
+        if constexpr (!Opaque) {
+            // Columns of the first and last lane bound the block's texels (the steps are even).
+            int a = _mm256_extract_epi32(u, 0) >> 16, b = _mm256_extract_epi32(u, 7) >> 16;
+            if (a > b) std::swap(a, b);
+            a = (a < 0 ? 0 : a > wm2 ? wm2 : a) - line.lo;
+            b = (b < 0 ? 0 : b > wm2 ? wm2 : b) - line.lo;
+            if (line.marked[b + 2] == line.marked[a]) continue;
+        }
+        __m256i slo, shi;
+        SampleLine8(u, line, wm2, slo, shi);
+        if constexpr (Opaque) {
+            slo = _mm256_or_si256(slo, alpha16);
+            shi = _mm256_or_si256(shi, alpha16);
+        } else {
+            __m256i any = _mm256_or_si256(slo, shi);
+            if (_mm256_testz_si256(any, any)) continue;
+        }
+        __m256i out;
+        if constexpr (Mode == 0 && !Tint && Opaque)
+            out = _mm256_or_si256(_mm256_packus_epi16(slo, shi), opaque);
+        else
+            out = BlendUnpacked<Mode, Tint>(slo, shi, LoadTarget(d + i), c);
+        if (i + 8 <= n)
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), out);
+        else
+            StoreTail(d + i, TailMask(n - i), out);
+    }
+}
+
+// Draws one level row through the line; false when its texels are too many for the line.
+template <int Mode, bool Tint, bool Opaque>
+__attribute__((always_inline)) inline bool LevelSpanRow(const SpanRun& run, int64_t du, const SpanSource& src,
+                                                        const Consts& c, Line& line) {
+    const int64_t uStart = run.u - 32768, vStart = run.v - 32768;
+    const int padded = (run.n + 7) & ~7;
+    const int64_t uEnd = uStart + (padded - 1) * du;
+    auto fits = [](int64_t x) { return x >= INT32_MIN && x <= INT32_MAX; };
+    if (!fits(uStart) || !fits(uEnd) || !fits(vStart)) return false;
+    const int u0 = static_cast<int>(uStart), v = static_cast<int>(vStart);
+    const int wm2 = src.width - 2;
+    auto column = [wm2](int64_t uu) {
+        int64_t x = uu >> 16;
+        return static_cast<int>(x < 0 ? 0 : x > wm2 ? wm2 : x);
+    };
+    int x0 = column(u0), x1 = column(uEnd);
+    if (x0 > x1) std::swap(x0, x1);
+    const int count = x1 + 2 - x0;  // columns x0 .. x1 + 1
+    // Shrunk pictures have more texels than pixels: sampling them directly is cheaper.
+    if (count > kLineMax || count > padded + 8) return false;
+    MixLine(line, x0, x1 + 1, v, src);
+    if constexpr (!Opaque) MarkLine<Mode>(line, count);
+    LevelRow<Mode, Tint, Opaque>(run.d, run.n, u0, static_cast<int>(du), line, count, src, c);
+    return true;
+}
+
+// Nearest texels of a level row whose pixels step at most one texel: any eight of them lie within
+// eight neighbouring texels of the row, so one load and a lane shuffle replace the gather.
+template <int Mode, bool Tint, bool Opaque>
+__attribute__((always_inline)) inline bool LevelNearestRow(const SpanRun& run, int64_t du, const SpanSource& src,
+                                                           const Consts& c) {
+    const int64_t uEnd = run.u + (((run.n + 7) & ~7) - 1) * du;
+    if (du > 65536 || du < -65536 || src.width < 8 || run.u < INT32_MIN || run.u > INT32_MAX ||
+        uEnd < INT32_MIN || uEnd > INT32_MAX)
+        return false;
+    const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    const int wm = src.width - 1, hm = src.height - 1;
+    const int64_t iy64 = run.v >> 16;
+    const uint32_t* row = src.pixels + static_cast<size_t>(iy64 < 0 ? 0 : iy64 > hm ? hm : iy64) * src.pitch;
+    const __m256i wmv = _mm256_set1_epi32(wm);
+    __m256i u = _mm256_add_epi32(
+        _mm256_set1_epi32(static_cast<int>(run.u)),
+        _mm256_mullo_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), _mm256_set1_epi32(static_cast<int>(du))));
+    const __m256i du8 = _mm256_set1_epi32(static_cast<int>(du * 8));
+    uint32_t* d = run.d;
+    const int n = run.n;
+    for (int i = 0; i < n; i += 8, u = _mm256_add_epi32(u, du8)) {
+        __m256i x = Clamp(_mm256_srai_epi32(u, 16), wmv);
+        // The lowest column is the first lane's or, stepping left, the last lane's.
+        int base = du >= 0 ? _mm256_extract_epi32(x, 0) : _mm256_extract_epi32(x, 7);
+        base = base > wm - 7 ? wm - 7 : base;
+        __m256i texels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + base));
+        __m256i s = _mm256_permutevar8x32_epi32(texels, _mm256_sub_epi32(x, _mm256_set1_epi32(base)));
+        if constexpr (Opaque) {
+            s = _mm256_or_si256(s, opaque);
+        } else {
+            if (_mm256_testz_si256(s, s)) continue;
+        }
+        __m256i out;
+        if constexpr (Mode == 0 && !Tint && Opaque)
+            out = s;
+        else
+            out = Blend8<Mode, Tint>(s, LoadTarget(d + i), c);
+        if (i + 8 <= n)
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), out);
+        else
+            StoreTail(d + i, TailMask(n - i), out);
+    }
+    return true;
+}
+
 constexpr int kPrefetchRows = 4;
 
 template <int Mode, bool Tint, bool Opaque, bool Bilinear>
 void SpanRows(const SpanRun* runs, int count, int64_t du, int64_t dv, const SpanSource& src,
               const BlendContext& bc) {
     const Consts c = MakeConsts(bc);
+    [[maybe_unused]] std::conditional_t<Bilinear, Line, char> lineStore;
+    [[maybe_unused]] auto* line = &lineStore;
     for (int i = 0; i < count; ++i) {
         // Rows of a small picture touch lines of the target far apart, too far for the processor to
         // guess: fetch a later row's ends while this one is drawn.
@@ -296,6 +505,11 @@ void SpanRows(const SpanRun* runs, int count, int64_t du, int64_t dv, const Span
             const SpanRun& ahead = runs[i + kPrefetchRows];
             _mm_prefetch(reinterpret_cast<const char*>(ahead.d), _MM_HINT_T0);
             _mm_prefetch(reinterpret_cast<const char*>(ahead.d + ahead.n - 1), _MM_HINT_T0);
+        }
+        if constexpr (Bilinear) {
+            if (dv == 0 && LevelSpanRow<Mode, Tint, Opaque>(runs[i], du, src, c, *line)) continue;
+        } else {
+            if (dv == 0 && LevelNearestRow<Mode, Tint, Opaque>(runs[i], du, src, c)) continue;
         }
         SpanRow<Mode, Tint, Opaque, Bilinear>(runs[i].d, runs[i].n, runs[i].u, runs[i].v, du, dv, src, c);
     }
