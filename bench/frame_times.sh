@@ -2,7 +2,7 @@
 # Frame CPU times of a replay through floor 1's random battles, one core:
 #   bench/frame_times.sh [BUILD_DIR] [CORE]
 # A fresh game directory with the opening scenes marked seen; the party walks to and fro on floor 1
-# with M held (the next step meets a battle) and attacks with every command. The report (one line
+# with M held (the next step meets a battle) and attacks with every command until it wins or falls. The report (one line
 # per frame, then the slowest frame and the frames over 16.7 ms) goes to frame_times.txt in the
 # scratch folder, its summary to the terminal.
 set -euo pipefail
@@ -19,9 +19,12 @@ for id in 0 6; do printf '\x02' | dd of="$work/game/save/data/E00.vqe" bs=1 seek
 {
     # Title, New game, the Well Gate, floor 1 from the gate.
     printf '300 -\n2 decide\n150 -\n2 down\n10 -\n2 down\n10 -\n2 down\n10 -\n2 decide\n100 -\n2 down\n10 -\n2 decide\n150 -\n'
+    # Each step is undone by the opposite one, so in battle the command cursor comes back to Attack.
     for i in $(seq 0 699); do
-        dirs=(up down left right)
-        printf '12 keyM\n2 %s keyM\n14 -\n2 decide\n6 -\n2 decide\n6 -\n' "${dirs[$((i % 4))]}"
+        dirs=(up down)
+        back=(down up)
+        printf '12 keyM\n2 %s keyM\n14 -\n2 %s\n6 -\n2 decide\n6 -\n2 decide\n6 -\n' \
+            "${dirs[$((i % 2))]}" "${back[$((i % 2))]}"
     done
 } >"$work/walk.txt"
 
