@@ -58,7 +58,7 @@ void SpawnMist(CSpell& spell, int base, int poolSize, int perFrame, const MistAr
         if (r == nullptr) return;
         r[1] = PickRandom(1) == 1 ? 1 : 0;
         r[2] = area.xBase + PickRandom(area.xRange);
-        r[3] = 320 + PickRandom(140);
+        r[3] = area.yBase + PickRandom(area.yRange);
     }
 }
 
@@ -77,7 +77,7 @@ void SpawnTwinkle(CSpell& spell, int base, int poolSize, int index, const MistAr
     if (r == nullptr) return;
     r[0] = 1;
     r[1] = area.xBase + PickRandom(area.xRange);
-    r[2] = 320 + PickRandom(140);
+    r[2] = area.yBase + PickRandom(area.yRange);
     r[3] = PickRandom(359);
 }
 
@@ -91,16 +91,16 @@ void DrawTwinkles(CSpell& spell, int base, int poolSize, int graphIndex) {
     });
 }
 
-void DrawCentreSwirl(CSpell& spell, int frame, int every, int graphIndex) {
+void DrawCentreSwirl(CSpell& spell, int frame, int every, int graphIndex, int lastSpawn, int alphaBase) {
     const RecordPool swirl(spell, 0, 2, 50);
-    if (EveryNth(frame, 30, 90, every)) {
+    if (EveryNth(frame, 30, lastSpawn, every)) {
         int32_t* r = swirl.At((frame - 30) / 2);
         r[0] = 1;
         r[1] = PickRandom(359);
     }
     swirl.ForEachLive([&](int, int32_t* r) {
         if (r[0] > 40) return;
-        BlendAdd(255 - 8 * r[0]);
+        BlendAdd(alphaBase - 8 * r[0]);
         SpinDraw(spell, 320, 240, 0.5 * r[0], r[1], graphIndex);
         ++r[0];
     });
@@ -144,6 +144,71 @@ void DrawStreaks(CSpell& spell, const StreakPools& streaks) {
         BlendAdd(streaks.alpha0 - streaks.alphaRate * b[0]);
         StretchDraw(spell, b[1] * b[0] - 140, b[2], b[1] * b[0] + 20, b[2] + 3, streaks.graph);
         ++b[0];
+    });
+}
+
+void SpawnRisingSpark(CSpell& spell, int index, int x, int y) {
+    int32_t* r = RecordPool(spell, 0, 6, 50).At(index);
+    if (r == nullptr) return;
+    r[0] = PickRandom(10);
+    const int right = PickRandom(30);
+    const int left = PickRandom(60);
+    r[1] = x + right - left;
+    r[2] = y + PickRandom(30);
+    r[3] = PickRandom(4) + 4;
+    r[4] = PickRandom(20) + 10;
+    r[5] = PickRandom(4) + 4;
+}
+
+void DrawRisingSparks(CSpell& spell, int fadeRate, int graphIndex) {
+    RecordPool(spell, 0, 6, 50).ForEachLive([&](int, int32_t* r) {
+        BlendAdd(255 - fadeRate * r[0]);
+        DrawRisingStreak(spell, r[1], r[2], r[5], r[4], r[3], r[0], graphIndex);
+        ++r[0];
+    });
+    BlendNone();
+}
+
+void SpawnCardDrop(CSpell& spell, int index, int x, int sway) {
+    int32_t* r = PoolRecord(spell, 0, kDropStride, index);
+    if (r == nullptr) return;
+    r[0] = 1;
+    r[1] = x;
+    r[2] = kCardCenterY;
+    r[3] = PickRandom(2 * sway) - sway;
+    r[4] = PickRandom(12) + 6;
+    r[5] = -1 - PickRandom(2);
+}
+
+void DrawPetals(CSpell& spell, int base, int poolSize, int firstPiece, bool drift) {
+    RecordPool(spell, base, 6, poolSize).ForEachLive([&](int, int32_t* r) {
+        BlendAdd(255);
+        SpinDraw(spell, r[1], r[2], 0.8, 0.0, firstPiece + r[5]);
+        ++r[0];
+        r[1] += r[3];
+        r[2] -= r[4] / 10;
+        if (drift) ++r[3];
+        if (r[4] > -20) r[4] -= 3;
+        if (r[0] % 5 == 0) r[5] = (r[5] + 1) % 6;
+    });
+}
+
+void SpawnThinStreaks(CSpell& spell, const ThinStreaks& streaks, int index) {
+    const RecordPool pool(spell, streaks.base, 3, streaks.poolSize);
+    for (int k = 0; k < 3; ++k) {
+        int32_t* r = pool.At(3 * index + k);
+        if (r == nullptr) return;
+        r[0] = 1;
+        r[1] = PickRandom(streaks.speedRange) + streaks.speedMin;
+        r[2] = PickRandom(streaks.yRange) + streaks.yMin;
+    }
+}
+
+void DrawThinStreaks(CSpell& spell, const ThinStreaks& streaks) {
+    RecordPool(spell, streaks.base, 3, streaks.poolSize).ForEachLive([&](int, int32_t* r) {
+        if (streaks.alpha >= 0) BlendAdd(streaks.alpha);
+        StretchDraw(spell, r[1] * r[0] - 140, r[2], r[1] * r[0] + 20, r[2] + 3, streaks.graph);
+        ++r[0];
     });
 }
 

@@ -275,7 +275,8 @@ void PolarStep(int32_t& x, int32_t& y, int degrees, int speed) {
     y += static_cast<int32_t>(std::sin(degrees * kDegree) * speed);
 }
 
-void SpawnSpark(CSpell&, int32_t* record, int x, int y, int spread, int growMax, int fadeRange, int fadeMin) {
+void SpawnSpark(CSpell&, int32_t* record, int x, int y, int spread, int growMax, int fadeRange, int fadeMin,
+                int growMin) {
     if (record == nullptr) return;
     record[0] = 1;
     record[1] = x;
@@ -284,7 +285,7 @@ void SpawnSpark(CSpell&, int32_t* record, int x, int y, int spread, int growMax,
     record[3] = dx - spread;
     const int dy = PickRandom(2 * spread);
     record[4] = dy - spread;
-    record[5] = PickRandom(growMax);
+    record[5] = PickRandom(growMax) + growMin;
     const int fade = PickRandom(fadeRange);
     record[6] = fade + fadeMin;
 }
@@ -348,19 +349,32 @@ void DrawHitBurst(const CSpell& spell, int x, int y, int age, int graphA, int gr
 }
 
 void DrawEmberRing(CSpell& spell, int base, int poolSize, int radius, int graphA, int graphB) {
+    DrawEmbers(spell, base, poolSize, {.radius = radius}, graphA, graphB);
+}
+
+namespace {
+
+int EmberPush(const EmberLook& look) {
+    if (look.radiusDraw <= 0) return look.radius;
+    return look.radius + look.radiusStep * PickRandom(look.radiusDraw);
+}
+
+}  // namespace
+
+void DrawEmbers(CSpell& spell, int base, int poolSize, const EmberLook& look, int graphA, int graphB) {
     for (int i = 0; i < poolSize; ++i) {
-        int32_t* r = PoolRecord(spell, base, kEmberStride, i);
+        int32_t* r = PoolRecord(spell, base, look.stride, i);
         if (r == nullptr) return;
         const int age = r[0];
         if (age < 1 || age > 40) continue;
-        if (age == 1) {
-            r[1] += static_cast<int32_t>(std::cos(DegreeAngle(r[4])) * radius);
-            r[2] += static_cast<int32_t>(std::sin(DegreeAngle(r[4])) * radius);
+        if (age == 1 && look.stride >= kEmberStride) {
+            r[1] += static_cast<int32_t>(std::cos(DegreeAngle(r[4])) * EmberPush(look));
+            r[2] += static_cast<int32_t>(std::sin(DegreeAngle(r[4])) * EmberPush(look));
         }
-        SetBlendMode(kBlendAdd, age <= 20 ? 30 * age : 655 - 20 * age);
+        SetBlendMode(kBlendAdd, age <= look.brightUntil ? 30 * age : look.fadeBase - look.fadeRate * age);
         SpinDraw(spell, r[1], r[2], 0.1 * age + r[3] / 10, 0.0, graphA);
         SetBlendMode(kBlendAdd, 128 - 10 * age);
-        SpinDraw(spell, r[1], r[2], 0.18 * age + 0.3, 0.0, graphB);
+        SpinDraw(spell, r[1], r[2], look.haloGrow * age + 0.3, 0.0, graphB);
         r[0] += 1;
     }
 }

@@ -221,11 +221,11 @@ int FirstFreeRecord(const CSpell& spell, int base, int stride, int count);
 void PolarStep(int32_t& x, int32_t& y, int degrees, int speed);
 
 // Spark burst: records of 7 ints (age, x, y, dx, dy, grow, fade). One spark: age 1 at (x, y),
-// dx := PickRandom(2 spread) - spread, dy likewise, grow := PickRandom(growMax),
+// dx := PickRandom(2 spread) - spread, dy likewise, grow := PickRandom(growMax) + growMin,
 // fade := PickRandom(fadeRange) + fadeMin, drawn in that order.
 inline constexpr int kSparkStride = 7;
 void SpawnSpark(CSpell& spell, int32_t* record, int x, int y, int spread, int growMax, int fadeRange,
-                int fadeMin);
+                int fadeMin, int growMin = 0);
 // `count` sparks into the first free records of the pool; a full pool spawns nothing more.
 void SpawnSparks(CSpell& spell, int base, int poolSize, int count, int x, int y, int spread, int growMax,
                  int fadeRange, int fadeMin);
@@ -258,6 +258,20 @@ void DrawHitBurst(const CSpell& spell, int x, int y, int age, int graphA, int gr
 // radius along deg; while age is 1..40 it draws two additive spins and ages by one.
 inline constexpr int kEmberStride = 5;
 void DrawEmberRing(CSpell& spell, int base, int poolSize, int radius, int graphA, int graphB);
+// The same walk with its own numbers. Each record of age 1..40: add 30 age up to brightUntil, then
+// fadeBase - fadeRate age, graph A at size div 10 + 0.1 age; add 128 - 10 age, graph B at
+// haloGrow age + 0.3; age + 1. Records of 4 ints (age, x, y, size) have no direction and never move.
+struct EmberLook {
+    int stride = kEmberStride;
+    int brightUntil = 20;
+    int fadeBase = 655;
+    int fadeRate = 20;
+    double haloGrow = 0.18;
+    int radius = 0;      // the push at age 1 along deg
+    int radiusDraw = 0;  // above 0: each axis pushes radius + radiusStep PickRandom(radiusDraw), x first
+    int radiusStep = 0;
+};
+void DrawEmbers(CSpell& spell, int base, int poolSize, const EmberLook& look, int graphA, int graphB);
 
 // Drops of 6 ints (age, x, y, dx, dy, ddy) leaving a trail of 4-int records (age, x, y, rise) in a pool
 // of 2000 at work[1000]; a trail record is freed after it is drawn at age 19.

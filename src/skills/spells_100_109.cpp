@@ -579,20 +579,6 @@ void DrawRings109(const CSpell& s, int f, int x, int y) {
     ResetDrawState();
 }
 
-// Rising sparks of 6 ints (age, x, y, down, up, width); a spark spawned at age 0 never shows.
-void SpawnSpark109(CSpell& s, int f, int x, int y) {
-    int32_t* r = RecordPool(s, 0, 6, 50).At(f - 30);
-    if (r == nullptr) return;
-    r[0] = PickRandom(10);
-    const int right = PickRandom(30);
-    const int left = PickRandom(60);
-    r[1] = x + right - left;
-    r[2] = y + PickRandom(30);
-    r[3] = PickRandom(4) + 4;
-    r[4] = PickRandom(20) + 10;
-    r[5] = PickRandom(4) + 4;
-}
-
 }  // namespace
 
 void DrawWarCry(CSpell& s, int f) {
@@ -600,15 +586,8 @@ void DrawWarCry(CSpell& s, int f) {
     const int y = EnemyTargetY(s);
     DrawHeldVeil(s, f, 13, 128);
     if (FromFrame(f, 30)) DrawRings109(s, f, x, y);
-    if (InWindow(f, 30, 60)) SpawnSpark109(s, f, x, y);
-    if (FromFrame(f, 30)) {
-        RecordPool(s, 0, 6, 50).ForEachLive([&](int, int32_t* r) {
-            BlendAdd(255 - 15 * r[0]);
-            DrawRisingStreak(s, r[1], r[2], r[5], r[4], r[3], r[0], 1);
-            ++r[0];
-        });
-        BlendNone();
-    }
+    if (InWindow(f, 30, 60)) SpawnRisingSpark(s, f - 30, x, y);
+    if (FromFrame(f, 30)) DrawRisingSparks(s, 15, 1);
 }
 
 int CSpell109::Update(int f) {

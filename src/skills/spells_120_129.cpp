@@ -295,7 +295,6 @@ CSpell122::CSpell122(CBattle* battle) {
 
 namespace {
 
-constexpr int kStreakBase122 = 3000;
 struct Bloom122 {
     int x, y;
     int impact;     // the impact's first frame
@@ -349,34 +348,19 @@ void DrawExplosion122(const CSpell& s, const Bloom122& b, int c) {
     SpinDraw(s, b.x, b.y, 0.3 * c + 0.5, 0.0, 1);
 }
 
-void DrawPetals122(CSpell& s, int f) {
-    RecordPool(s, 0, 6, 250).ForEachLive([&](int, int32_t* r) {
-        BlendAdd(255);
-        SpinDraw(s, r[1], r[2], 0.8, 0.0, 4 + r[5]);
-        ++r[0];
-        r[1] += r[3];
-        r[2] -= r[4] / 10;
-        if (FromFrame(f, 70)) ++r[3];
-        if (r[4] >= -19) r[4] -= 3;
-        if (r[0] % 5 == 0) r[5] = (r[5] + 1) % 6;
-    });
-}
+// The streaks are drawn in the blend already set (none: opaque).
+constexpr ThinStreaks kStreaks122 = {.base = 3000,
+                                     .poolSize = 303,
+                                     .speedMin = 20,
+                                     .speedRange = 30,
+                                     .yMin = 150,
+                                     .yRange = 300,
+                                     .graph = 12,
+                                     .alpha = -1};
 
 void DrawStreaks122(CSpell& s, int f) {
-    const RecordPool streaks(s, kStreakBase122, 3, 303);
-    if (InWindow(f, 64, 164)) {
-        for (int k = 0; k < 3; ++k) {
-            int32_t* r = streaks.At(3 * (f - 64) + k);
-            r[0] = 1;
-            r[1] = PickRandom(30) + 20;
-            r[2] = PickRandom(300) + 150;
-        }
-    }
-    if (!FromFrame(f, 64)) return;
-    streaks.ForEachLive([&](int, int32_t* r) {
-        StretchDraw(s, r[1] * r[0] - 140, r[2], r[1] * r[0] + 20, r[2] + 3, 12);
-        ++r[0];
-    });
+    if (InWindow(f, 64, 164)) SpawnThinStreaks(s, kStreaks122, f - 64);
+    if (FromFrame(f, 64)) DrawThinStreaks(s, kStreaks122);
 }
 
 }  // namespace
@@ -403,7 +387,7 @@ int CSpell122::Update(int f) {
         DrawExplosion122(*this, b, f - b.explosion);
         if (f == b.explosion) SpawnBloomPetals(*this, b);
     }
-    DrawPetals122(*this, f);
+    DrawPetals(*this, 0, 250, 4, FromFrame(f, 70));
     if (InWindow(f, 30, 39)) WhiteFlash(*this, 488 - 12 * f);
     if (InWindow(f, 70, 81)) WhiteFlash(*this, 70 - 20 * ((f - 70) % 4));
     if (InWindow(f, 120, 149)) WhiteFlash(*this, 200 - 25 * ((f - 120) % 8));
