@@ -26,7 +26,12 @@ constexpr EnemySkillNameRow kEnemySkillNames[] = {
     {152, "Golden Gale"},      {153, "Verdant Gale"},   {154, "Violet Gale"},      {155, "Pale Gale"},
     {156, "Healing Rain"},     {157, "Draining Rain"},  {158, "Healing Halo"},     {159, "Still Waters"},
     {160, "Closing Strike"},   {161, "Venom Stabs"},    {162, "Poison Spores"},    {163, "Shadow Slashes"},
-    {166, "Tether Drain"},     {167, "Numbing Spores"}, {191, "Call of the Deep"},
+    {166, "Tether Drain"},     {167, "Numbing Spores"}, {191, "Call of the Deep"}, {179, "Soul Spray"},
+    {180, "Foul Tide"},        {181, "Petal Gale"},     {182, "Binding Orbit"},    {183, "Whiteout"},
+    {184, "Twin Whirl"},       {185, "Widening Rings"}, {186, "Searing Arcs"},     {187, "Hailstorm"},
+    {188, "Coral Spikes"},     {189, "Tidal Ward"},     {190, "Molten Crash"},     {192, "Crimson Hex"},
+    {193, "Comet Hex"},        {194, "Shattering Hex"}, {195, "Miasma"},           {196, "Deep Resolve"},
+    {197, "Soul Reaper"},      {198, "Drowning Knell"}, {199, "Flare Orbs"},
 };
 
 }  // namespace

@@ -1,10 +1,11 @@
 // Skills 190 to 199. 191 calls two kinds of deep-dwellers into the empty enemy slots; the others are
-// not written yet and the factory stands in for them.
+// written in enemy_spells_189_199.cpp.
 #include "battle/battle.h"
 #include "battle/enemy_spell_frame.h"
 #include "party/chara.h"
 #include "platform/platform.h"
 #include "skills/enemy_spells.h"
+#include "skills/enemy_spells_179_199.h"
 #include "skills/spell_groups.h"
 
 DECLARE_ENEMY_SPELL(191, 90);  // the caster calls enemies 80 and 81 into the empty slots
@@ -57,6 +58,6 @@ CSpell* MakeSpells190To199(int id, CBattle* battle) {
         case 191:
             return new CSpell191(battle);
         default:
-            return nullptr;
+            return MakeEnemySpells179To199(id, battle);
     }
 }

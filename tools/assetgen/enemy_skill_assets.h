@@ -18,6 +18,9 @@ enum class EnemyArtKind {
     kLeaf = 2,      // a leaf with its stem at the top-left corner, where the skills pivot it
     kIceStrip = 3,  // a sheet of ice splinters side by side, cut into pieces by the skills
     kPetal = 4,     // a petal; a strip of them turns a little further in each cell
+    kBlossom = 5,   // a six-petalled flower, drawn opaque
+    kComet = 6,     // a comet flying right: its head at the right, the tail to the left
+    kShards = 7,    // broken mirror shards, one to a cell
 };
 inline constexpr int EnemySkillShape(EnemyArtKind kind, int colour) {
     return static_cast<int>(kind) * 10 + colour;
@@ -127,6 +130,16 @@ inline constexpr EnemySkillArtRow kEnemySkillArtRows[] = {
     {"img/Spell_Spell155_Graph0.png", 128, 128, Look::kSkillArt, SkillArt(ArtKind::kRing, 6)},
     {"img/Spell_Spell143_Graph0.png", 128, 128, Look::kSkillArt, SkillArt(ArtKind::kSwirl, 5)},
     {"img/Spell_Spell69_Graph1.png", 32, 32, Look::kSkillArt, SkillArt(ArtKind::kBall, 6)},
+    // 179 to 199.
+    {"img/Spell_Spell192_Graph0.png", 256, 256, Look::kSkillArt, SkillArt(ArtKind::kFloorCircle, 1)},
+    {"img/Spell_Spell193_Graph0.png", 64, 64, Look::kEnemySkillArt,
+     EnemySkillShape(EnemyArtKind::kBlossom, 3)},
+    {"img/Spell_Spell193_Graph1.png", 128, 48, Look::kEnemySkillArt,
+     EnemySkillShape(EnemyArtKind::kComet, 3)},
+    {"img/Spell_Spell194_Graph0.png", 480, 200, Look::kEnemySkillArt,
+     EnemySkillShape(EnemyArtKind::kShards, 3), 4},
+    {"img/Spell_Spell194_Graph5.png", 256, 12, Look::kSkillArt, SkillArt(ArtKind::kRay, 3)},
+    {"img/Spell_Spell198_Graph2.png", 320, 320, Look::kSkillArt, SkillArt(ArtKind::kSwirl, 6)},
 };
 
 inline const SkillSoundRow kEnemySkillSoundRows[] = {
@@ -209,6 +222,9 @@ inline const SkillSoundRow kEnemySkillSoundRows[] = {
     {"wav/swing08_e.wav", Voice::kSlash, 3},
     {"wav/noise11_b.wav", Voice::kRumble, 0},
     {"wav/tm2_death001.wav", Voice::kBlast, 1},
+    // 179 to 199.
+    {"wav/warp00.wav", Voice::kWarp, 0},
+    {"wav/power39.wav", Voice::kBlast, 1},
 };
 
 inline void AppendEnemySkillImages(std::vector<ImageAsset>& rows) {

@@ -1,5 +1,6 @@
-// The enemies' own skill shapes: ice crystals, murk puffs and leaves, on a clear ground for additive
-// and alpha drawing. Variant = EnemySkillShape(kind, colour) (enemy_skill_assets.h).
+// The enemies' own skill shapes: ice crystals, murk puffs, leaves, petals, blossoms, comets and shards,
+// on a clear ground for additive and alpha drawing. Variant = EnemySkillShape(kind, colour)
+// (enemy_skill_assets.h).
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -93,6 +94,54 @@ void Petal(Canvas& c, float x0, float w, float h, float turn, const Color& hue) 
     c.FillCircle(cx, cy, r * 0.12f, palette::kBone);
 }
 
+void Blossom(Canvas& c, float cx, float cy, float r, const Color& hue) {
+    for (int k = 0; k < 6; ++k) {
+        const float a = k * kTau / 6;
+        std::vector<Point> petal;
+        for (int i = 0; i < 20; ++i) {  // an ellipse from the centre outwards
+            const float t = i * kTau / 20;
+            const float px = (std::cos(t) + 1) * 0.5f * r * 0.95f, py = std::sin(t) * r * 0.24f;
+            petal.push_back(
+                {cx + px * std::cos(a) - py * std::sin(a), cy + px * std::sin(a) + py * std::cos(a)});
+        }
+        c.FillPolygon(petal, WithAlpha(Mix(hue, palette::kBone, 0.2f), 0.95f));
+        c.StrokePolygon(petal, std::max(1.0f, r * 0.04f), WithAlpha(Shade(hue, 0.6f), 0.9f));
+    }
+    c.FillCircle(cx, cy, r * 0.22f, Hex(0xffd166));
+}
+
+void Comet(Canvas& c, float w, float h, const Color& hue) {
+    const float hx = w * 0.78f, cy = h * 0.5f, r = h * 0.3f;
+    const std::vector<Point> tail = {
+        {hx, cy - r}, {hx, cy + r}, {w * 0.03f, cy + r * 0.12f}, {w * 0.03f, cy - r * 0.12f}};
+    c.FillPolygon(tail, WithAlpha(hue, 0.4f));
+    for (int k = 0; k < 10; ++k) {
+        const float t = k / 10.0f;
+        c.Glow(hx - t * w * 0.65f, cy, r * (1 - 0.75f * t), WithAlpha(hue, 0.55f * (1 - t)), 1.2f);
+    }
+    c.Glow(hx, cy, r * 1.4f, WithAlpha(Mix(hue, palette::kBone, 0.4f), 0.9f), 1.5f);
+    c.FillCircle(hx, cy, r * 0.5f, palette::kBone);
+}
+
+// A broken splinter of glass in the cell at x0: two sharp tips and a ragged edge down each side, a
+// bright rim and one glint along it.
+void Shard(Canvas& c, float x0, float w, float h, const Color& hue, int seed) {
+    auto at = [&](float fx, float fy) { return Point{x0 + w * fx, h * fy}; };
+    const std::vector<Point> p = {
+        at(0.35f + 0.3f * Hash01(seed, 1), 0.03f + 0.08f * Hash01(seed, 2)),  // top tip
+        at(0.75f + 0.15f * Hash01(seed, 3), 0.25f + 0.2f * Hash01(seed, 4)),
+        at(0.6f + 0.15f * Hash01(seed, 5), 0.55f + 0.1f * Hash01(seed, 6)),  // a notch
+        at(0.8f + 0.1f * Hash01(seed, 7), 0.7f + 0.1f * Hash01(seed, 8)),
+        at(0.4f + 0.25f * Hash01(seed, 9), 0.92f + 0.06f * Hash01(seed, 10)),  // bottom tip
+        at(0.1f + 0.15f * Hash01(seed, 11), 0.6f + 0.15f * Hash01(seed, 12)),
+        at(0.25f + 0.1f * Hash01(seed, 13), 0.4f + 0.1f * Hash01(seed, 14)),  // a notch
+        at(0.08f + 0.12f * Hash01(seed, 15), 0.2f + 0.1f * Hash01(seed, 16)),
+    };
+    c.FillPolygon(p, WithAlpha(Mix(hue, palette::kFoam, 0.25f), 0.7f));
+    c.StrokePolygon(p, 2.0f, WithAlpha(palette::kFoam, 0.95f));
+    c.Line(p[0].x, p[0].y, p[4].x, p[4].y, 1.5f, WithAlpha(palette::kBone, 0.8f));
+}
+
 }  // namespace
 
 void PaintEnemySkillArt(const ImageAsset& asset, Canvas& canvas) {
@@ -115,6 +164,16 @@ void PaintEnemySkillArt(const ImageAsset& asset, Canvas& canvas) {
             return;
         case 4:
             for (int cell = 0; cell < asset.across; ++cell) Petal(canvas, cell * w, w, h, cell / 6.0f, hue);
+            return;
+        case 5:
+            Blossom(canvas, w * 0.5f, h * 0.5f, r, hue);
+            return;
+        case 6:
+            Comet(canvas, w, h, hue);
+            return;
+        case 7:
+            for (int cell = 0; cell < asset.across; ++cell)
+                Shard(canvas, cell * w, w, h, hue, asset.variant + 7 * cell);
             return;
         default:
             canvas.Clear(Hex(0xff00ff));

@@ -1,0 +1,642 @@
+// Skills 179 to 188: drops rising from a member, waves from the caster, a petal gale, turning rings,
+// snow, circling emitters, growing rings, arcs with embers, a hailstorm and coral spikes.
+#include <cmath>
+
+#include "battle/enemy_spell_frame.h"
+#include "party/chara.h"
+#include "platform/platform.h"
+#include "skills/enemy_spells_179_199.h"
+
+namespace {
+
+constexpr SpellParams kRow179 = {.targetSide = SpellSide::opponents,
+                                 .scope = SpellScope::single,
+                                 .magRate = 100,
+                                 .mndRate = 50,
+                                 .attackScale = 100,
+                                 .damageScale = 100,
+                                 .hitValue = 9999999,
+                                 .hasAfterEffects = 1,
+                                 .deathChance = 300,
+                                 .element = kElementSpirit,
+                                 .gaugeAfter = 3500};
+// The poison strength follows the caster's level (set in the constructor).
+constexpr SpellParams kRow180 = {.targetSide = SpellSide::opponents,
+                                 .scope = SpellScope::all,
+                                 .magRate = 80,
+                                 .mndRate = 50,
+                                 .attackScale = 100,
+                                 .damageScale = 100,
+                                 .hitValue = 9999999,
+                                 .hasAfterEffects = 1,
+                                 .paralysis = 200,
+                                 .silence = 100,
+                                 .gaugeAfter = 3500};
+constexpr SpellParams kRow181 = {.targetSide = SpellSide::opponents,
+                                 .scope = SpellScope::allWithFalloff,
+                                 .atkRate = 100,
+                                 .magRate = 100,
+                                 .defRate = 50,
+                                 .mndRate = 50,
+                                 .attackScale = 100,
+                                 .damageScale = 100,
+                                 .hitValue = 9999999,
+                                 .element = kElementNature,
+                                 .gaugeAfter = 4000};
+constexpr SpellParams kRow182 = {.targetSide = SpellSide::opponents,
+                                 .scope = SpellScope::single,
+                                 .atkRate = 75,
+                                 .defRate = 50,
+                                 .attackScale = 100,
+                                 .damageScale = 250,
+                                 .hitValue = 9999999,
+                                 .hasAfterEffects = 1,
+                                 .paralysis = 70,
+                                 .element = kElementMystic,
+                                 .gaugeAfter = 4500};
+constexpr SpellParams kRow183 = {.targetSide = SpellSide::opponents,
+                                 .scope = SpellScope::all,
+                                 .magRate = 70,
+                                 .mndRate = 50,
+                                 .attackScale = 100,
+                                 .damageScale = 200,
+                                 .hitValue = 9999999,
+                                 .element = kElementCold,
+                                 .gaugeAfter = 3500};
+// 184 and 185 leave their caster's gauge empty: a full wait before its next turn.
+constexpr SpellParams kRow184 = {.targetSide = SpellSide::opponents,
+                                 .scope = SpellScope::single,
+                                 .atkRate = 125,
+                                 .defRate = 50,
+                                 .attackScale = 100,
+                                 .damageScale = 250,
+                                 .hitValue = 9999999,
+                                 .element = kElementNature,
+                                 .gaugeAfter = 0};
+constexpr SpellParams kRow185 = {.targetSide = SpellSide::opponents,
+                                 .scope = SpellScope::all,
+                                 .magRate = 100,
+                                 .mndRate = 50,
+                                 .attackScale = 100,
+                                 .damageScale = 175,
+                                 .hitValue = 9999999,
+                                 .element = kElementNature,
+                                 .gaugeAfter = 0};
+constexpr SpellParams kRow186 = {.targetSide = SpellSide::opponents,
+                                 .scope = SpellScope::single,
+                                 .atkRate = 100,
+                                 .defRate = 50,
+                                 .attackScale = 100,
+                                 .damageScale = 200,
+                                 .hitValue = 9999999,
+                                 .element = kElementHeat,
+                                 .gaugeAfter = 5000};
+constexpr SpellParams kRow187 = {.targetSide = SpellSide::opponents,
+                                 .scope = SpellScope::allWithFalloff,
+                                 .atkRate = 100,
+                                 .defRate = 50,
+                                 .attackScale = 100,
+                                 .damageScale = 150,
+                                 .hitValue = 9999999,
+                                 .element = kElementCold,
+                                 .gaugeAfter = 3000};
+constexpr SpellParams kRow188 = {.targetSide = SpellSide::opponents,
+                                 .scope = SpellScope::all,
+                                 .atkRate = 100,
+                                 .defRate = 50,
+                                 .attackScale = 100,
+                                 .damageScale = 100,
+                                 .hitValue = 9999999,
+                                 .element = kElementNature,
+                                 .gaugeAfter = 3000};
+
+constexpr SoundCue kCuesTwoAt30[] = {{30, 0}, {30, 1}};
+constexpr SoundCue kCuesThreeAt30[] = {{30, 0}, {30, 1}, {30, 2}};
+
+// Flakes falling from above the screen: 400 spark records at work[4000], four a frame on
+// 30..lastSpawn into records 4 (f - 30) .. 4 (f - 30) + 3; drawn for ages 1..34 with
+// add 255 - age fade at (age grow) / 10 + 1.
+constexpr int kFlakeBase = 4000;
+constexpr int kFlakePool = 400;
+void DrawFallingFlakes(CSpell& s, int f, int lastSpawn, int graph) {
+    if (InWindow(f, 30, lastSpawn)) {
+        const RecordPool flakes(s, kFlakeBase, kSparkStride, kFlakePool);
+        for (int k = 0; k < 4; ++k) SpawnFallingFleck(flakes.At(4 * (f - 30) + k), 20, 20, 2, 0, 6, 6);
+    }
+    DrawSparkPool(s, kFlakeBase, kFlakePool, graph,
+                  {.alphaBase = 255, .divisor = 10.0, .offset = 1.0, .ageLimit = 35});
+}
+
+}  // namespace
+
+// ---- 179: drops with trails rise from one member ----
+
+CSpell179::CSpell179(CBattle* battle) {
+    SetUpEnemySpell(*this, battle, 179, kRow179);
+    LoadSpellGraphs(*this, {"img/Spell_Spell81_Graph3.png", "img/Spell_Spell16_Graph0.png"});
+    LoadSpellSounds(*this, {"wav/tm2_power001.wav", "wav/tm2_sonic005.wav"});
+}
+
+int CSpell179::Update(int f) {
+    DrawVeil(*this, f, kLastFrame - 10);
+    if (InWindow(f, 30, 39)) SpawnCardDrop(*this, f - 30, TargetCardX(*this), 2);
+    // The drops have no end of life: they leave the screen and are still drawn.
+    DrawDropTrail(*this, 0, 10, 0);
+    PlayCues(*this, f, kCuesTwoAt30);
+    BlendNone();
+    return LastFrame(f, kLastFrame);
+}
+
+// ---- 180: three waves from the caster ----
+
+CSpell180::CSpell180(CBattle* battle) {
+    SetUpEnemySpell(*this, battle, 180, kRow180);
+    ailment[kAilmentPoison] = EnemyCasterLevel(*this) * 12;
+    LoadSpellGraphs(*this, {"img/Spell_Spell5_Graph1.png", "img/Spell_Spell69_Graph3.png"});
+    LoadSpellSounds(*this, {"wav/Kestrune-属性-闇01.wav"});
+}
+
+namespace {
+
+struct Wave180 {
+    int first;
+    int last;
+};
+constexpr Wave180 kWaves180[] = {{30, 52}, {38, 60}, {46, CSpell180::kLastFrame}};
+constexpr SoundCue kCues180[] = {{30, 0}, {38, 0}, {46, 0}};
+
+// A dark ring taken out of the screen under a brighter one, both widening from the caster.
+void DrawWave180(const CSpell& s, int x, int y, int c) {
+    SetBlendMode(kBlendSubtract, 255);
+    SpinDraw(s, x, y, 0.3 + 0.16 * c, 1.2, 0);
+    SpinDraw(s, x, y, 0.3 + 0.2 * c, 3.2, 0);
+    SpinDraw(s, x, y, 0.3 + 0.24 * c, 0.0, 0);
+    BlendAdd(100);
+    SpinDraw(s, x, y, 0.3 + 0.5 * c, 1.2, 1);
+    SpinDraw(s, x, y, 0.3 + 0.6 * c, 3.2, 1);
+    SpinDraw(s, x, y, 0.3 + 0.7 * c, 0.0, 1);
+}
+
+}  // namespace
+
+int CSpell180::Update(int f) {
+    const int x = EnemySpotX(*this, SpellActorSlot(*this));
+    const int y = EnemySpotY(*this, SpellActorSlot(*this));
+    DrawVeil(*this, f, kLastFrame - 10);
+    for (const Wave180& w : kWaves180) {
+        if (InWindow(f, w.first, w.last)) DrawWave180(*this, x, y, f - w.first);
+    }
+    PlayCues(*this, f, kCues180);
+    BlendNone();
+    return LastFrame(f, kLastFrame);
+}
+
+// ---- 181: petals and wind streaks over the front row ----
+
+CSpell181::CSpell181(CBattle* battle) {
+    SetUpEnemySpell(*this, battle, 181, kRow181);
+    LoadSpellGraphs(*this, {"img/Spell_Spell49_Graph0.png", "img/Spell_Spell49_Graph1.png",
+                            "img/Spell_Spell49_Graph2.png", "img/Spell_Spell49_Graph3.png"});
+    CutSpellStrip(*this, 3, 0, 0, 40, 40, 6, 40, 0);
+    LoadSpellGraphs(*this, {"img/Spell_Spell16_Graph0.png", "img/Spell_Spell49_Graph11.png",
+                            "img/Spell_Spell49_Graph12.png"});
+    LoadSpellSounds(*this, {"wav/風04.wav"});
+}
+
+namespace {
+
+constexpr ThinStreaks kStreaks181 = {.base = 3000,
+                                     .poolSize = 600,
+                                     .speedMin = 30,
+                                     .speedRange = 48,
+                                     .yMin = 100,
+                                     .yRange = 360,
+                                     .graph = 12,
+                                     .alpha = 255};
+constexpr int kPetals181 = 240;
+constexpr SoundCue kCues181[] = {{30, 0}};
+
+// Every petal at once, blown in from the left edge.
+void SpawnPetals181(CSpell& s) {
+    const RecordPool petals(s, 0, 6, kPetals181);
+    for (int i = 0; i < kPetals181; ++i) {
+        int32_t* r = petals.At(i);
+        r[0] = PickRandom(5) + 1;
+        r[1] = SignedJitter(-100, 60);
+        r[2] = SignedJitter(340, 40);
+        r[3] = SignedJitter(0, 20);
+        r[4] = PickRandom(120) + 30;
+        r[5] = PickRandom(5);
+    }
+}
+
+}  // namespace
+
+int CSpell181::Update(int f) {
+    DrawVeil(*this, f, kLastFrame - 10);
+    if (InWindow(f, 64, 90)) SpawnThinStreaks(*this, kStreaks181, f - 64);
+    if (FromFrame(f, 30)) DrawThinStreaks(*this, kStreaks181);
+    if (f == 30) SpawnPetals181(*this);
+    DrawPetals(*this, 0, kPetals181, 4, true);
+    PlayCues(*this, f, kCues181);
+    SetBlendMode(kBlendNone, 255);
+    return LastFrame(f, kLastFrame);
+}
+
+// ---- 182: six rings turn about one member ----
+
+CSpell182::CSpell182(CBattle* battle) {
+    SetUpEnemySpell(*this, battle, 182, kRow182);
+    LoadSpellGraphs(*this, {"img/Spell_Spell130_Graph1.png", "img/Spell_Spell29_Graph1.png"});
+    LoadSpellSounds(*this, {"wav/power34.wav", "wav/tm2_sonic005.wav", "wav/Kestrune-属性-闇02.wav",
+                            "wav/Kestrune-マジカル02.wav"});
+}
+
+namespace {
+
+constexpr double kRingTurn182[6] = {0, 1, 3.6, 5, 1.4, 3.14};
+constexpr SoundCue kCues182[] = {{30, 0}, {30, 1}, {50, 0}, {70, 0}};
+
+// A ring's 60 frames from `first`: brightening for 30, then dimming.
+int RingAlpha182(int f, int first) {
+    return f <= first + 30 ? 8 * (f - first) : 255 - 8 * (f - first - 30);
+}
+
+}  // namespace
+
+int CSpell182::Update(int f) {
+    const int x = TargetCardX(*this);
+    DrawVeil(*this, f, kLastFrame - 10);
+    for (int k = 0; k < 6; ++k) {
+        const int first = 30 + 10 * k;
+        if (!InWindow(f, first, first + 59)) continue;
+        BlendAdd(RingAlpha182(f, first));
+        PivotSpinDraw(*this, x, kCardCenterY, 120, 76, 0.5 + 0.02 * (f - first), 0.2 * f + kRingTurn182[k],
+                      0);
+    }
+    // A larger ring closing in, lit as the first ring is.
+    if (InWindow(f, 30, 89)) {
+        BlendAdd(RingAlpha182(f, 30));
+        PivotSpinDraw(*this, x, kCardCenterY, 120, 100, 2 - 0.1 * (f - 30), 2 + 0.14 * f, 0);
+    }
+    PlayCues(*this, f, kCues182);
+    BlendNone();
+    return LastFrame(f, kLastFrame);
+}
+
+// ---- 183: snow and flakes under a blue veil ----
+
+CSpell183::CSpell183(CBattle* battle) {
+    SetUpEnemySpell(*this, battle, 183, kRow183);
+    LoadSpellGraphs(*this, {"img/Spell_Spell177_Graph1.png", "img/Spell_Spell10_Graph1.png"});
+    LoadSpellSounds(*this, {"wav/風01.wav", "wav/Kestrune-属性-水05.wav"});
+}
+
+namespace {
+
+// Snow: 100 records of 5 ints (age, x, y, scale10, speed), one a frame on 30..89, falling for 29 frames.
+void DrawSnow183(CSpell& s, int f) {
+    const RecordPool snow(s, 0, 5, 100);
+    if (InWindow(f, 30, 89)) {
+        int32_t* r = snow.At(f - 30);
+        r[0] = 1;
+        r[1] = PickRandom(640);
+        r[2] = -200;
+        r[3] = PickRandom(5) + 5;
+        r[4] = PickRandom(40) + 40;
+    }
+    snow.ForEachLive([&](int, int32_t* r) {
+        if (r[0] > 29) return;
+        BlendAdd(100);
+        SpinDraw(s, r[1], r[2], r[3] / 10.0, 0.0, 0);
+        ++r[0];
+        r[2] += r[4];
+    });
+}
+
+}  // namespace
+
+int CSpell183::Update(int f) {
+    DrawTintedVeil(*this, f, kLastFrame - 10, 0, 0, 255);
+    DrawSnow183(*this, f);
+    DrawFallingFlakes(*this, f, 99, 1);
+    PlayCues(*this, f, kCuesTwoAt30);
+    BlendNone();
+    return LastFrame(f, kLastFrame);
+}
+
+// ---- 184: two unseen emitters circle one member and scatter specks ----
+
+CSpell184::CSpell184(CBattle* battle) {
+    SetUpEnemySpell(*this, battle, 184, kRow184);
+    LoadSpellGraphs(*this, {"img/Spell_Spell10_Graph1.png", "img/Spell_Spell3_Graph13.png",
+                            "img/Spell_Spell34_Graph2.png", "img/Spell_Spell34_Graph0.png",
+                            "img/Spell_Spell10_Graph0.png", "img/Spell_Spell3_Graph3.png"});
+    LoadSpellSounds(*this, {"wav/Kestrune-マジカル08.wav", "wav/tm2_gun002.wav", "wav/hit_p09.wav"});
+}
+
+namespace {
+
+constexpr int kSpeckBase184 = 100;
+constexpr int kSpecks184 = 1500;
+constexpr SoundCue kCues184[] = {{30, 0}, {30, 1}};
+
+int StepTowardZero(int v) {
+    return v > 0 ? v - 1 : v < 0 ? v + 1 : 0;
+}
+
+// 6 to 12 px a frame, either way.
+int Fling184() {
+    const int sign = PickRandom(1);
+    const int speed = PickRandom(6);
+    return sign == 1 ? 6 + speed : -6 - speed;
+}
+
+// Emitters: 2 records of 6 ints (age, x, y, deg, radius, turn); each frame of ages 1..60 one spirals
+// out from the card and drops a speck (age, x, y, dx, dy, owner) into record 8 age + owner.
+void StepEmitters184(CSpell& s) {
+    const RecordPool specks(s, kSpeckBase184, 6, kSpecks184);
+    RecordPool(s, 0, 6, 2).ForEachLive([&](int owner, int32_t* e) {
+        if (e[0] > 60) return;
+        ++e[0];
+        PolarStep(e[1], e[2], e[3], e[4]);
+        e[3] += e[5];
+        ++e[4];
+        int32_t* r = specks.At(8 * e[0] + owner);
+        if (r == nullptr) return;
+        r[0] = 1;
+        r[1] = e[1] + PickRandom(60) - 30;
+        r[2] = e[2] + PickRandom(60) - 30;
+        r[3] = Fling184();
+        r[4] = Fling184();
+        r[5] = owner;
+    });
+}
+
+// A speck rests for 39 frames, flies off for 16 slowing down, then flares for 20 and goes dark.
+void DrawSpecks184(CSpell& s, int f) {
+    RecordPool(s, kSpeckBase184, 6, kSpecks184).ForEachLive([&](int, int32_t* r) {
+        const int age = r[0];
+        const int owner = r[5];
+        if (age <= 39) {
+            BlendAdd(255);
+            SpinDraw(s, r[1], r[2], 0.8, 0.0, 2 * owner);
+        } else if (age <= 55) {
+            BlendAdd(255);
+            SpinDraw(s, r[1], r[2], 0.3, 0.0, 2 * owner + 1);
+            r[1] += r[3];
+            r[2] += r[4];
+            r[3] = StepTowardZero(r[3]);
+            r[4] = StepTowardZero(r[4]);
+        } else if (age <= 75) {
+            BlendAdd(815 - 10 * age);
+            SpinDraw(s, r[1], r[2], 0.5 + 0.05 * (f - 56), 0.0, 2 * owner);
+            BlendAdd(1375 - 20 * age);
+            SpinDraw(s, r[1], r[2], 0.2 + 0.1 * (age - 56), 0.0, 4 + owner);
+        } else {
+            return;
+        }
+        ++r[0];
+    });
+}
+
+}  // namespace
+
+int CSpell184::Update(int f) {
+    DrawVeil(*this, f, kLastFrame - 10);
+    if (f == 30) {
+        for (int i = 0; i < 2; ++i) {
+            int32_t* e = PoolRecord(*this, 0, 6, i);
+            e[0] = 1;
+            e[1] = TargetCardX(*this);
+            e[2] = kCardCenterY;
+            e[3] = 180 * i;
+            e[4] = 0;
+            e[5] = 8;
+        }
+    }
+    StepEmitters184(*this);
+    DrawSpecks184(*this, f);
+    PlayCues(*this, f, kCues184);
+    if (EveryNth(f, 70, 140, 5)) PlayCue(*this, 2);
+    BlendNone();
+    return LastFrame(f, kLastFrame);
+}
+
+// ---- 185: growing rings turn over the whole screen ----
+
+CSpell185::CSpell185(CBattle* battle) {
+    SetUpEnemySpell(*this, battle, 185, kRow185);
+    LoadSpellGraphs(*this, {"img/Spell_Spell185_Graph0.png", "img/Spell_Spell185_Graph1.png",
+                            "img/Spell_Spell3_Graph3.png"});
+    LoadSpellSounds(*this, {"wav/power16.wav", "wav/power32.wav", "wav/00.wav", "wav/Kestrune-属性-水05.wav",
+                            "wav/warp02.wav", "wav/power33.wav"});
+}
+
+namespace {
+
+// Rings: age in work[i], scale in hundredths in work[100 + i], i = 0..99.
+constexpr int kRings185 = 100;
+constexpr int kRingSpawns185[] = {30, 40, 50, 80, 90, 100};
+constexpr int kBursts185[] = {80, 90, 100};
+// The cue on 20 plays under the name banner.
+constexpr SoundCue kCues185[] = {{20, 3}, {30, 0}, {40, 0}, {50, 0}, {50, 1},  {50, 2},
+                                 {80, 4}, {80, 5}, {90, 4}, {90, 5}, {100, 4}, {100, 5}};
+
+void SpawnRing185(CSpell& s) {
+    const int i = FirstFreeRecord(s, 0, 1, kRings185);
+    if (i < 0) return;
+    s.work[i] = 1;
+    s.work[kRings185 + i] = 10;
+}
+
+// A ring grows fast, lingers from age 30 and then swells away ever faster from age 45.
+void DrawRings185(CSpell& s, int f) {
+    for (int i = 0; i < kRings185; ++i) {
+        const int age = s.work[i];
+        if (age < 1) continue;
+        int32_t& scale = s.work[kRings185 + i];
+        BlendAdd(3000 - 20 * f);
+        SpinDraw(s, 320, 240, scale / 100.0, 0.04 * f, 0);
+        SpinDraw(s, 320, 240, scale / 100.0, -0.04 * f, 1);
+        scale += age < 30 ? 6 : age <= 44 ? 2 : 2 * age - 98;
+        ++s.work[i];
+    }
+}
+
+}  // namespace
+
+int CSpell185::Update(int f) {
+    DrawVeil(*this, f, kLastFrame - 10);
+    for (const int frame : kRingSpawns185) {
+        if (f == frame) SpawnRing185(*this);
+    }
+    DrawRings185(*this, f);
+    for (const int first : kBursts185) {
+        if (!FromFrame(f, first)) continue;
+        BlendAdd(255);
+        SpinDraw(*this, 320, 240, 0.2 + 0.5 * (f - first), 0.0, 2);
+    }
+    PlayCues(*this, f, kCues185);
+    BlendNone();
+    return LastFrame(f, kLastFrame);
+}
+
+// ---- 186: two turning arcs and embers on one member ----
+
+CSpell186::CSpell186(CBattle* battle) {
+    SetUpEnemySpell(*this, battle, 186, kRow186);
+    LoadSpellGraphs(*this, {"img/Spell_Spell3_Graph14.png", "img/Spell_Spell3_Graph13.png"});
+    LoadSpellSounds(*this, {"wav/warp01.wav", "wav/バン.wav"});
+}
+
+namespace {
+
+constexpr int kEmberBase186 = 2000;
+constexpr int kEmberPool186 = 500;
+// Each ember's first jump is 40 to 100 px, drawn afresh for each axis; it burns out from age 11.
+constexpr EmberLook kEmbers186 = {
+    .brightUntil = 10, .fadeBase = 455, .fadeRate = 20, .radius = 40, .radiusDraw = 5, .radiusStep = 12};
+constexpr SoundCue kCues186[] = {{30, 0}, {50, 1}, {60, 1}, {70, 1}};
+
+// Four embers a frame into records 4 (f - 50) .. 4 (f - 50) + 3.
+void SpawnEmbers186(CSpell& s, int f, int x, int y) {
+    const RecordPool embers(s, kEmberBase186, kEmberStride, kEmberPool186);
+    for (int k = 0; k < 4; ++k) {
+        int32_t* r = embers.At(4 * (f - 50) + k);
+        r[0] = 1;
+        r[1] = x;
+        r[2] = y;
+        r[3] = PickRandom(6) + 4;
+        r[4] = PickRandom(359);
+    }
+}
+
+}  // namespace
+
+int CSpell186::Update(int f) {
+    const int t = SpellTargetSlot(*this);
+    DrawVeil(*this, f, kLastFrame - 10);
+    if (InWindow(f, 30, 49)) {
+        BlendAdd(20 * (f - 30));
+        PivotSpinDraw(*this, 114 * t + 212, 406, 100, 0, 1.25 - 0.05 * (f - 30), 0.22 * (f - 30), 0);
+    }
+    // The second arc keeps the first one's ramp: it is at full strength from frame 43.
+    if (InWindow(f, 40, 59)) {
+        BlendAdd(20 * (f - 30));
+        PivotSpinDraw(*this, 114 * t + 272, 366, 100, 0, 1.25 - 0.05 * (f - 40), 0.157 * (f - 40), 0);
+    }
+    if (InWindow(f, 50, 59)) SpawnEmbers186(*this, f, 114 * t + 200, 406);
+    if (InWindow(f, 60, 69)) SpawnEmbers186(*this, f, 114 * t + 284, 366);
+    if (FromFrame(f, 50)) DrawEmbers(*this, kEmberBase186, kEmberPool186, kEmbers186, 1, 0);
+    PlayCues(*this, f, kCues186);
+    BlendNone();
+    return LastFrame(f, kLastFrame);
+}
+
+// ---- 187: streams, shards and flakes fall over the front row ----
+
+CSpell187::CSpell187(CBattle* battle) {
+    SetUpEnemySpell(*this, battle, 187, kRow187);
+    LoadSpellGraphs(*this, {"img/Spell_Spell22_Graph2.png", "img/Spell_Spell3_Graph13.png",
+                            "img/Spell_Spell10_Graph1.png"});
+    LoadSpellSounds(*this, {"wav/Kestrune-属性-水10.wav", "wav/風04.wav", "wav/Kestrune-属性-炎02.wav"});
+}
+
+namespace {
+
+constexpr int kShardBase187 = 1000;
+constexpr int kShards187 = 400;
+
+// Streams: 100 records of 5 ints (age, x, y, len, fade), one a frame, lengthening as they fall.
+void DrawStreams187(CSpell& s, int f) {
+    const RecordPool streams(s, 0, 5, 100);
+    if (InWindow(f, 30, 109)) {
+        int32_t* r = streams.At(f - 30);
+        r[0] = 1;
+        r[1] = PickRandom(640);
+        r[2] = -40;
+        r[3] = PickRandom(50) + 20;
+        r[4] = PickRandom(3) + 3;
+    }
+    streams.ForEachLive([&](int, int32_t* r) {
+        if (r[0] > 29) return;
+        BlendAdd(100 - r[0] * r[4]);
+        StretchDraw(s, r[1] - 90, r[2], r[1] + 90, r[2] + r[3] * r[0], 0);
+        ++r[0];
+    });
+}
+
+// Shards: falling flecks of 7 ints at work[1000], four a frame; dim and still ageing past their fade.
+void DrawShards187(CSpell& s, int f) {
+    if (InWindow(f, 30, 109)) {
+        const RecordPool shards(s, kShardBase187, kSparkStride, kShards187);
+        for (int k = 0; k < 4; ++k) SpawnFallingFleck(shards.At(4 * (f - 30) + k), 12, 12, 2, 2, 3, 3);
+    }
+    DrawSparkPool(s, kShardBase187, kShards187, 1,
+                  {.alphaBase = 100, .divisor = 10.0, .offset = 0.0, .ageLimit = 30});
+}
+
+}  // namespace
+
+int CSpell187::Update(int f) {
+    DrawVeil(*this, f, kLastFrame - 10);
+    DrawStreams187(*this, f);
+    DrawShards187(*this, f);
+    DrawFallingFlakes(*this, f, 109, 2);
+    PlayCues(*this, f, kCuesThreeAt30);
+    BlendNone();
+    return LastFrame(f, kLastFrame);
+}
+
+// ---- 188: a growing turning graph sends out spikes ----
+
+CSpell188::CSpell188(CBattle* battle) {
+    SetUpEnemySpell(*this, battle, 188, kRow188);
+    LoadSpellGraphs(*this, {"img/Spell_Spell7_Graph0.png", "img/Spell_Spell46_Graph1.png"});
+    LoadSpellSounds(*this, {"wav/tm2_laser000.wav", "wav/01.wav"});
+}
+
+namespace {
+
+// Spikes: 144 records of 5 ints (age, x, y, deg, speed); ring k fills records 36 k .. 36 k + 35.
+constexpr int kSpikes188 = 144;
+constexpr int kSpikeRadius188[4] = {25, 50, 75, 100};
+constexpr SoundCue kCues188[] = {{30, 0}, {40, 0}, {40, 1}, {50, 0}, {50, 1}, {60, 0}, {60, 1}};
+
+// Ring k of 36 spikes around the centre, even rings turned a quarter back, odd ones a quarter on.
+void SpawnSpikes188(CSpell& s, int k) {
+    const RecordPool spikes(s, 0, 5, kSpikes188);
+    for (int i = 36 * k; i < 36 * k + 36; ++i) {
+        int32_t* r = spikes.At(i);
+        r[0] = 1;
+        r[1] = static_cast<int32_t>(std::cos(DegreeAngle(10 * i)) * kSpikeRadius188[k] + 320);
+        r[2] = static_cast<int32_t>(std::sin(DegreeAngle(10 * i)) * kSpikeRadius188[k] + 240);
+        r[3] = k % 2 == 0 ? 10 * i - 90 : 10 * i + 90;
+        r[4] = 20 + 2 * k;
+    }
+}
+
+}  // namespace
+
+int CSpell188::Update(int f) {
+    DrawVeil(*this, f, kLastFrame - 10);
+    for (int k = 0; k < 4; ++k) {
+        const int first = 30 + 10 * k;
+        if (FromFrame(f, first)) {
+            BlendAdd(255);
+            SpinDraw(*this, 320, 240, 0.5 + 0.5 * k, 0.1 * f, 0);
+        }
+        if (f == first) SpawnSpikes188(*this, k);
+    }
+    // Spikes never die: they fly off the screen and are drawn there until the end.
+    RecordPool(*this, 0, 5, kSpikes188).ForEachLive([&](int, int32_t* r) {
+        BlendAdd(255);
+        SpinDraw(*this, r[1], r[2], 0.12 * r[0] + 0.01, DegreeAngle(r[3]), 1);
+        ++r[0];
+        PolarStep(r[1], r[2], r[3], r[4]);
+    });
+    PlayCues(*this, f, kCues188);
+    BlendNone();
+    return LastFrame(f, kLastFrame);
+}

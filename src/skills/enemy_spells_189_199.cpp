@@ -1,0 +1,710 @@
+// Skills 189 to 199 (191 is in spells_190_199.cpp): guards and rallies at the caster, a fire strike,
+// hexes that lower the party's stats, a miasma, soul-reaping drops and bursting orbs.
+#include <cmath>
+
+#include "battle/enemy_spell_frame.h"
+#include "party/chara.h"
+#include "platform/platform.h"
+#include "skills/enemy_spells_179_199.h"
+
+namespace {
+
+constexpr SpellParams kRow189 = {.targetSide = SpellSide::ownSide,
+                                 .scope = SpellScope::self,
+                                 .hitValue = 9999999,
+                                 .hasAfterEffects = 1,
+                                 .statMod = {0, 100, 0, 100, 50, 100, 0, 0, 0, 0, 0, 0},
+                                 .gaugeAfter = 5000};
+constexpr SpellParams kRow190 = {.targetSide = SpellSide::opponents,
+                                 .scope = SpellScope::single,
+                                 .atkRate = 300,
+                                 .defRate = 50,
+                                 .attackScale = 100,
+                                 .damageScale = 100,
+                                 .hitValue = 9999999,
+                                 .element = kElementHeat,
+                                 .gaugeAfter = 1000};
+constexpr SpellParams kRow192 = {.targetSide = SpellSide::opponents,
+                                 .scope = SpellScope::all,
+                                 .magRate = 100,
+                                 .mndRate = 50,
+                                 .attackScale = 100,
+                                 .damageScale = 100,
+                                 .hitValue = 9999999,
+                                 .hasAfterEffects = 1,
+                                 .statMod = {0, -25, 0, -25, 0, 0, 0, 0, 0, 0, 0, 0},
+                                 .element = kElementMystic,
+                                 .gaugeAfter = 3500};
+constexpr SpellParams kRow193 = {.targetSide = SpellSide::opponents,
+                                 .scope = SpellScope::all,
+                                 .magRate = 100,
+                                 .mndRate = 50,
+                                 .attackScale = 100,
+                                 .damageScale = 200,
+                                 .hitValue = 9999999,
+                                 .hasAfterEffects = 1,
+                                 .statMod = {-50, -50, -50, -50, -50, 0, 0, 0, 0, 0, 0, 0},
+                                 .element = kElementMystic,
+                                 .gaugeAfter = 3000};
+constexpr SpellParams kRow194 = {.targetSide = SpellSide::opponents,
+                                 .scope = SpellScope::single,
+                                 .magRate = 150,
+                                 .mndRate = 50,
+                                 .attackScale = 100,
+                                 .damageScale = 100,
+                                 .hitValue = 9999999,
+                                 .hasAfterEffects = 1,
+                                 .statMod = {-100, -100, -100, -100, -100, 0, 0, 0, 0, 0, 0, 0},
+                                 .element = kElementMystic,
+                                 .gaugeAfter = 4000};
+constexpr SpellParams kRow195 = {.targetSide = SpellSide::opponents,
+                                 .scope = SpellScope::all,
+                                 .magRate = 75,
+                                 .mndRate = 50,
+                                 .attackScale = 100,
+                                 .damageScale = 100,
+                                 .hitValue = 9999999,
+                                 .hasAfterEffects = 1,
+                                 .poison = 600,
+                                 .element = kElementNature,
+                                 .gaugeAfter = 3500};
+constexpr SpellParams kRow196 = {.targetSide = SpellSide::ownSide,
+                                 .scope = SpellScope::self,
+                                 .hitValue = 9999999,
+                                 .hasAfterEffects = 1,
+                                 .statMod = {40, 40, 40, 40, 40, 0, 0, 0, 0, 0, 0, 0},
+                                 .gaugeAfter = 5000};
+constexpr SpellParams kRow197 = {.targetSide = SpellSide::opponents,
+                                 .scope = SpellScope::single,
+                                 .magRate = 100,
+                                 .mndRate = 50,
+                                 .attackScale = 100,
+                                 .damageScale = 125,
+                                 .hitValue = 9999999,
+                                 .hasAfterEffects = 1,
+                                 .deathChance = 100,
+                                 .element = kElementSpirit,
+                                 .gaugeAfter = 4000};
+constexpr SpellParams kRow198 = {.targetSide = SpellSide::opponents,
+                                 .scope = SpellScope::all,
+                                 .magRate = 100,
+                                 .mndRate = 50,
+                                 .attackScale = 100,
+                                 .damageScale = 100,
+                                 .hitValue = 9999999,
+                                 .hasAfterEffects = 1,
+                                 .deathChance = 50,
+                                 .element = kElementSpirit,
+                                 .gaugeAfter = 2500};
+constexpr SpellParams kRow199 = {.targetSide = SpellSide::opponents,
+                                 .scope = SpellScope::allWithFalloff,
+                                 .magRate = 100,
+                                 .mndRate = 50,
+                                 .attackScale = 100,
+                                 .damageScale = 100,
+                                 .hitValue = 9999999,
+                                 .element = kElementHeat,
+                                 .gaugeAfter = 4000};
+
+constexpr SoundCue kCuesTwoAt30[] = {{30, 0}, {30, 1}};
+constexpr SoundCue kCuesThreeAt30[] = {{30, 0}, {30, 1}, {30, 2}};
+constexpr SoundCue kCuesFourAt30[] = {{30, 0}, {30, 1}, {30, 2}, {30, 3}};
+
+}  // namespace
+
+// ---- 189: turning rings at the caster ----
+
+CSpell189::CSpell189(CBattle* battle) {
+    SetUpEnemySpell(*this, battle, 189, kRow189);
+    LoadSpellGraphs(*this, {"img/Spell_Spell189_Graph0.png", "img/Spell_Spell29_Graph1.png"});
+    LoadSpellSounds(*this,
+                    {"wav/power36.wav", "wav/warp01.wav", "wav/warp02.wav", "wav/Kestrune-属性-炎01.wav"});
+}
+
+int CSpell189::Update(int f) {
+    const int x = EnemySpotX(*this, SpellActorSlot(*this));
+    const int y = EnemySpotY(*this, SpellActorSlot(*this));
+    DrawVeil(*this, f, kLastFrame - 10);
+    if (FromFrame(f, 30)) {
+        // The first ring shrinks through scale 0 on frame 40 and grows again mirrored.
+        BlendAdd(5 * (f - 30));
+        SpinDraw(*this, x, y, 1 - 0.1 * (f - 30), 0.1 * f, 0);
+        BlendAdd(5 * (f - 30));
+        SpinDraw(*this, x, y, 0.1 + 0.05 * (f - 30), -0.1 * f, 0);
+    }
+    if (FromFrame(f, 70)) DrawScreenFlash(*this, kBlendAdd, 12 * (f - 70), ScreenLayer::white, 1);
+    PlayCues(*this, f, kCuesFourAt30);
+    BlendNone();
+    return LastFrame(f, kLastFrame);
+}
+
+// ---- 190: rings, a descending graph and a burst on one member ----
+
+CSpell190::CSpell190(CBattle* battle) {
+    SetUpEnemySpell(*this, battle, 190, kRow190);
+    LoadSpellGraphs(*this, {"img/Spell_Spell164_Graph0.png", "img/Spell_Spell144_Graph1.png",
+                            "img/Spell_Spell56_Graph0.png", "img/Spell_Spell48_Graph0.png",
+                            "img/Spell_Spell130_Graph0.png", "img/Spell_Spell9_Graph5.png",
+                            "img/Spell_Spell44_Graph1.png", "img/Spell_Spell48_Graph2.png"});
+    LoadSpellSounds(*this, {"wav/tm2_power001.wav", "wav/tm2_power000.wav", "wav/warp01.wav", "wav/don06.wav",
+                            "wav/hit_p09.wav"});
+}
+
+namespace {
+
+struct Ring190 {
+    double scale;
+    double spin;  // radians per frame while it turns
+    int stop;     // the last frame it turns
+};
+constexpr Ring190 kRings190[4] = {{1, 0.1, 49}, {1.5, 0.2, 59}, {2, -0.12, 69}, {2.5, 0.12, 79}};
+constexpr int kSparkBase190 = 100;
+constexpr int kSparks190 = 300;
+constexpr SoundCue kCues190[] = {{30, 0}, {40, 0}, {50, 0}, {60, 1}, {80, 2}, {80, 3}, {80, 4}};
+
+// Four rings turn, stop one after another, hold and then close in from frame 90.
+void DrawRings190(const CSpell& s, int f, int x) {
+    BlendAdd(f <= 99 ? 12 * (f - 30) : 255 - 10 * (f - 100));
+    for (const Ring190& r : kRings190) {
+        if (f <= r.stop) {
+            SpinDraw(s, x, kCardCenterY, r.scale, r.spin * f, 0);
+        } else if (f <= 89) {
+            SpinDraw(s, x, kCardCenterY, r.scale, 0.0, 0);
+        } else {
+            SpinDraw(s, x, kCardCenterY, r.scale - 0.2 * (f - 90), 0.0, 0);
+        }
+    }
+}
+
+// The impact from frame 100 (b frames after it): two turning flares and eight spokes.
+void DrawImpact190(const CSpell& s, int f, int x) {
+    const int b = f - 100;
+    BlendAdd(600 - 20 * b);
+    SpinDraw(s, x, kCardCenterY, 0.4 + 0.08 * b, 0.06 * b, 3);
+    BlendAdd(600 - 25 * b);
+    SpinDraw(s, x, kCardCenterY, 0.3 + 0.1 * b, -0.06 * b, 3);
+    const Spoke spokes[8] = {
+        {600 - 20 * b, DegreeAngle(120), 0.01},   {600 - 25 * b, DegreeAngle(300), -0.01},
+        {600 - 22 * b, DegreeAngle(180), 0.012},  {600 - 30 * b, DegreeAngle(40), -0.018},
+        {600 - 20 * b, DegreeAngle(190), -0.015}, {600 - 25 * b, DegreeAngle(260), -0.02},
+        {600 - 22 * b, DegreeAngle(90), 0.012},   {600 - 30 * b, DegreeAngle(320), 0.01}};
+    DrawSpokeWheel(s, x, kCardCenterY, f, spokes, 5);
+}
+
+// The blast over the sparks, then the flash.
+void DrawBlast190(const CSpell& s, int f, int x) {
+    const int b = f - 100;
+    BlendAdd(975 - 8 * f);
+    SpinDraw(s, x, kCardCenterY, 0.2 + 0.3 * b, 0.0, 7);
+    SpinDraw(s, x, kCardCenterY, 0.2 + 0.5 * b, 0.0, 7);
+    SpinDraw(s, x, kCardCenterY, 0.2 + 0.8 * b, 3.14, 7);
+    SpinDraw(s, x, kCardCenterY, 0.2 + 0.3 * b, 0.0, 4);
+    SpinDraw(s, x, kCardCenterY, 0.2 + 0.5 * b, 0.0, 4);
+    SpinDraw(s, x, kCardCenterY, 0.2 + 0.8 * b, 3.14, 1);
+    DrawScreenFlash(s, kBlendAdd, 100 - 10 * b, ScreenLayer::white, 1);
+}
+
+}  // namespace
+
+int CSpell190::Update(int f) {
+    const int x = TargetCardX(*this);
+    DrawVeil(*this, f, kLastFrame - 10);
+    if (InWindow(f, 30, 119)) DrawRings190(*this, f, x);
+    if (InWindow(f, 90, 99)) {
+        BlendAdd(50 + 15 * (f - 90));
+        SpinDraw(*this, x, kCardCenterY, 10 - (f - 90), 0.0, 1);
+        SpinDraw(*this, x, kCardCenterY, 5 - 0.5 * (f - 90), 0.0, 1);
+    }
+    if (InWindow(f, 80, 99)) {
+        BlendAdd(100 + 10 * (f - 80));
+        SpinDraw(*this, x, 306 + 5 * (f - 80), 16 - 0.8 * (f - 80), 0.0, 2);
+    }
+    if (FromFrame(f, 100)) DrawImpact190(*this, f, x);
+    if (f == 100) {
+        const RecordPool sparks(*this, kSparkBase190, kSparkStride, kSparks190);
+        for (int i = 0; i < 60; ++i) SpawnSpark(*this, sparks.At(i), x, kCardCenterY, 12, 5, 20, 15, 2);
+    }
+    DrawSparks(*this, kSparkBase190, kSparks190, 6);
+    if (FromFrame(f, 100)) DrawBlast190(*this, f, x);
+    PlayCues(*this, f, kCues190);
+    BlendNone();
+    return LastFrame(f, kLastFrame);
+}
+
+// ---- 192: a red veil, rings and arcs over the party ----
+
+CSpell192::CSpell192(CBattle* battle) {
+    SetUpEnemySpell(*this, battle, 192, kRow192);
+    LoadSpellGraphs(*this, {"img/Spell_Spell192_Graph0.png", "img/Spell_Spell49_Graph11.png",
+                            "img/Spell_Spell49_Graph2.png"});
+    LoadSpellSounds(*this, {"wav/noise15.wav", "wav/Kestrune-属性-闇02.wav", "wav/Kestrune-属性-闇01.wav"});
+}
+
+int CSpell192::Update(int f) {
+    constexpr double kGrow192[3] = {0.008, 0.012, 0.02};
+    DrawTintedVeil(*this, f, kLastFrame - 10, 255, 0, 0);
+    if (FromFrame(f, 30)) {
+        BlendAdd(f <= 70 ? 128 : 618 - 7 * f);
+        for (const double grow : kGrow192) SpinDraw(*this, 320, 240, 0.8 + grow * (f - 30), 0.0, 0);
+        // A pulse every fifth frame up to 75, each still widening.
+        BlendAdd(20 * (f - 30));
+        for (int first = 30; first <= 75 && first <= f; first += 5) {
+            SpinDraw(*this, 320, 240, 0.2 + 0.5 * (f - first), 0.0, 1);
+        }
+    }
+    // The arcs turn by whole radians, 0 to 359.
+    DrawCentreSwirl(*this, f, 2, 2, 80, 150);
+    PlayCues(*this, f, kCuesTwoAt30);
+    if (EveryNth(f, 30, 75, 5)) PlayCue(*this, 2);
+    BlendNone();
+    return LastFrame(f, kLastFrame);
+}
+
+// ---- 193: six comets burst over the party ----
+
+CSpell193::CSpell193(CBattle* battle) {
+    SetUpEnemySpell(*this, battle, 193, kRow193);
+    LoadSpellGraphs(*this, {"img/Spell_Spell193_Graph0.png", "img/Spell_Spell193_Graph1.png",
+                            "img/Spell_Spell21_Graph0.png"});
+    LoadSpellSounds(*this,
+                    {"wav/Kestrune-属性-炎08.wav", "wav/warp00.wav", "wav/power39.wav", "wav/don14.wav"});
+}
+
+namespace {
+
+// Comets (age, x, y, speed, deg) at work[0]; blossoms (age, x, y, size, hold, spare) at work[1000];
+// trail marks (age, x, y) at work[5000].
+constexpr int kComets193 = 10;
+constexpr int kBlossomBase193 = 1000;
+constexpr int kBlossoms193 = 500;
+constexpr int kMarkBase193 = 5000;
+constexpr int kMarks193 = 1000;
+
+// Every comet flies out, leaving a mark each frame and a blossom every second frame.
+void DrawComets193(CSpell& s) {
+    const RecordPool blossoms(s, kBlossomBase193, 6, kBlossoms193);
+    const RecordPool marks(s, kMarkBase193, 3, kMarks193);
+    RecordPool(s, 0, 5, kComets193).ForEachLive([&](int, int32_t* c) {
+        BlendAdd(255);
+        SpinDraw(s, c[1], c[2], 1, DegreeAngle(c[4]), 1);
+        SpinDraw(s, c[1], c[2], 2, 0.1 * c[0], 2);
+        ++c[0];
+        PolarStep(c[1], c[2], c[4], c[3]);
+        if (c[0] % 2 == 0) {
+            if (int32_t* b = blossoms.SpawnLowestFree()) {
+                b[1] = c[1] + PickRandom(120) - 60;
+                b[2] = c[2] + PickRandom(120) - 60;
+                b[3] = 1;
+                b[4] = PickRandom(5) + 2;
+                b[5] = 1;
+            }
+        }
+        if (int32_t* m = marks.SpawnLowestFree()) {
+            m[1] = c[1] + PickRandom(40) - 20;
+            m[2] = c[2] + PickRandom(40) - 20;
+        }
+    });
+}
+
+void DrawMarks193(CSpell& s) {
+    RecordPool(s, kMarkBase193, 3, kMarks193).ForEachLive([&](int, int32_t* m) {
+        BlendAdd(255 - 12 * m[0]);
+        SpinDraw(s, m[1], m[2], 1, 0.0, 2);
+        ++m[0];
+    });
+}
+
+// A blossom opens until its hold age, stays ten frames, then closes and is gone at size 0.
+void DrawBlossoms193(CSpell& s) {
+    RecordPool(s, kBlossomBase193, 6, kBlossoms193).ForEachLive([&](int, int32_t* b) {
+        if (b[3] < 1) return;
+        SetBlendMode(kBlendNone, 255);
+        SpinDraw(s, b[1], b[2], b[3] / 20.0, 0.0, 0);
+        const int age = b[0];
+        b[3] += age <= b[4] ? 3 : age <= b[4] + 10 ? 0 : -1;
+        ++b[0];
+    });
+}
+
+}  // namespace
+
+int CSpell193::Update(int f) {
+    DrawVeil(*this, f, kLastFrame - 10);
+    if (f == 30) {
+        for (int i = 0; i < 6; ++i) {
+            int32_t* c = PoolRecord(*this, 0, 5, i);
+            c[0] = 1;
+            c[1] = 320;
+            c[2] = 240;
+            c[3] = 24;
+            c[4] = 60 * i;
+        }
+    }
+    DrawComets193(*this);
+    DrawMarks193(*this);
+    DrawBlossoms193(*this);
+    PlayCues(*this, f, kCuesTwoAt30);
+    if (EveryNth(f, 30, 80, 2)) {
+        PlayCue(*this, 2);
+        PlayCue(*this, 3);
+    }
+    BlendNone();
+    return LastFrame(f, kLastFrame);
+}
+
+// ---- 194: pieces scatter over one member ----
+
+CSpell194::CSpell194(CBattle* battle) {
+    SetUpEnemySpell(*this, battle, 194, kRow194);
+    LoadSpellGraphs(*this, {"img/Spell_Spell194_Graph0.png"});
+    CutSpellStrip(*this, 0, 0, 0, 120, 200, 4, 120, 0);
+    LoadSpellGraphs(*this, {"img/Spell_Spell194_Graph5.png", "img/Spell_Spell49_Graph11.png",
+                            "img/Spell_Spell69_Graph0.png", "img/Spell_Spell21_Graph0.png"});
+    LoadSpellSounds(*this, {"wav/warp01_a.wav", "wav/crash22_a.wav", "wav/freeze07.wav"});
+}
+
+namespace {
+
+// Pieces: 30 records of 12 ints (age, x, y, dx, dy, deg, spin, scale100, grow, alpha, fade, piece).
+constexpr int kPieces194 = 30;
+// The sparks use records 100 to 159 of a 7-int pool at work[0], clear of the pieces.
+constexpr int kSparkBase194 = 100 * kSparkStride;
+constexpr int kSparks194 = 60;
+struct Spoke194 {
+    double angle;
+    int dir;  // +1 turns on with the frame, -1 back
+};
+constexpr Spoke194 kSpokes194[8] = {{0.44, 1}, {4.44, -1}, {1.44, -1}, {1.66, -1},
+                                    {2.56, 1}, {3.88, 1},  {5.8, -1},  {5.9, -1}};
+constexpr SoundCue kCues194[] = {{30, 0}, {38, 1}, {38, 2}};
+
+void SpawnPieces194(CSpell& s, int t) {
+    const RecordPool pieces(s, 0, 12, kPieces194);
+    for (int i = 0; i < kPieces194; ++i) {
+        int32_t* r = pieces.At(i);
+        r[0] = 1;
+        r[1] = 114 * t + 192 + PickRandom(100);
+        r[2] = 356 + PickRandom(100);
+        r[3] = PickRandom(16) - 8;
+        r[4] = PickRandom(16) - 8;
+        r[5] = PickRandom(359);
+        r[6] = PickRandom(12) - 6;
+        r[7] = PickRandom(30) + 10;
+        r[8] = PickRandom(4) + 2;
+        r[9] = 255 - PickRandom(50);
+        r[10] = PickRandom(10) + 5;
+        r[11] = PickRandom(3);
+    }
+}
+
+void DrawPieces194(CSpell& s) {
+    RecordPool(s, 0, 12, kPieces194).ForEachLive([&](int, int32_t* r) {
+        BlendAdd(r[9]);
+        SpinDraw(s, r[1], r[2], r[7] / 100.0, DegreeAngle(r[5]), 1 + r[11]);
+        ++r[0];
+        r[1] += r[3];
+        r[2] += r[4];
+        r[5] += r[6];
+        r[7] += r[8];
+        r[9] -= r[10];
+    });
+}
+
+void DrawStar194(const CSpell& s, int f, int x) {
+    BlendAdd(483 - 6 * f);
+    SpinDraw(s, x, kCardCenterY, 1, 0.0, 7);
+    const double d = 0.01 * (f - 38);
+    for (const Spoke194& spoke : kSpokes194) SpinDraw(s, x, kCardCenterY, 1, spoke.angle + spoke.dir * d, 5);
+}
+
+}  // namespace
+
+int CSpell194::Update(int f) {
+    const int t = SpellTargetSlot(*this);
+    const int x = CardCenterX(t);
+    DrawVeil(*this, f, kLastFrame - 10);
+    if (InWindow(f, 30, 37)) {
+        SetBlendMode(kBlendNone, 20 * (f - 30) + 100);
+        SpinDraw(*this, x, kCardCenterY, 5.2 - 0.6 * (f - 30), 0.04 * f, 6);
+        SpinDraw(*this, x, kCardCenterY, 4.2 - 0.6 * (f - 30), -0.04 * f, 6);
+    }
+    if (f == 38) SpawnPieces194(*this, t);
+    DrawPieces194(*this);
+    if (FromFrame(f, 38)) DrawStar194(*this, f, x);
+    if (f == 38) {
+        const RecordPool sparks(*this, kSparkBase194, kSparkStride, kSparks194);
+        for (int i = 0; i < kSparks194; ++i) SpawnSpark(*this, sparks.At(i), x, kCardCenterY, 12, 5, 30, 15);
+    }
+    DrawSparks(*this, kSparkBase194, kSparks194, 8);
+    if (InWindow(f, 38, 47)) DrawScreenFlash(*this, kBlendAdd, 480 - 10 * f, ScreenLayer::white, 1);
+    PlayCues(*this, f, kCues194);
+    BlendNone();
+    return LastFrame(f, kLastFrame);
+}
+
+// ---- 195: drifting motes over the whole screen ----
+
+CSpell195::CSpell195(CBattle* battle) {
+    SetUpEnemySpell(*this, battle, 195, kRow195);
+    LoadSpellGraphs(*this, {"img/Spell_Spell34_Graph0.png", "img/Spell_Spell29_Graph1.png"});
+    LoadSpellSounds(*this, {"wav/Kestrune-マジカル15.wav", "wav/noise15.wav"});
+}
+
+int CSpell195::Update(int f) {
+    constexpr MistArea kScreen = {.xBase = 40, .xRange = 560, .yBase = 0, .yRange = 480};
+    DrawVeil(*this, f, kLastFrame - 10);
+    // Four a frame on 30..79: 200 motes, the pool of 1000 never fills.
+    if (InWindow(f, 30, 79)) SpawnMist(*this, 0, 1000, 4, kScreen);
+    DrawMist(*this, 0, 1000, 0);
+    PlayCues(*this, f, kCuesTwoAt30);
+    BlendNone();
+    return LastFrame(f, kLastFrame);
+}
+
+// ---- 196: rings and rising bubbles at the caster ----
+
+CSpell196::CSpell196(CBattle* battle) {
+    SetUpEnemySpell(*this, battle, 196, kRow196);
+    LoadSpellGraphs(*this, {"img/Spell_Spell11_Graph5.png", "img/Spell_Spell29_Graph1.png"});
+    LoadSpellSounds(*this, {"wav/00.wav", "wav/power03.wav", "wav/power09.wav"});
+}
+
+int CSpell196::Update(int f) {
+    constexpr double kRingGrow196[8] = {0.1, 0.13, 0.16, 0.19, 0.22, 0.25, 0.28, 0.31};
+    const int x = EnemyTargetX(*this);
+    const int y = EnemyTargetY(*this);
+    DrawVeil(*this, f, kLastFrame - 10);
+    if (FromFrame(f, 30)) {
+        SetDrawTint(255, 180, 180);
+        for (int k = 0; k < 8; ++k) {
+            const int first = 30 + 4 * k;
+            if (!FromFrame(f, first)) continue;
+            BlendAdd(255 - 10 * (f - first));
+            SpinDraw(*this, x, y, 0.5 + kRingGrow196[k] * (f - first), 0.0, 0);
+        }
+        ResetDrawState();
+    }
+    // The war cry's rising sparks, fading faster; one born at age 0 never shows.
+    if (InWindow(f, 30, 79)) SpawnRisingSpark(*this, f - 30, x, y);
+    if (FromFrame(f, 30)) DrawRisingSparks(*this, 10, 1);
+    PlayCues(*this, f, kCuesThreeAt30);
+    BlendNone();
+    return LastFrame(f, kLastFrame);
+}
+
+// ---- 197: warped quads, rings and rising drops on one member ----
+
+CSpell197::CSpell197(CBattle* battle) {
+    SetUpEnemySpell(*this, battle, 197, kRow197);
+    LoadSpellGraphs(*this, {"img/Spell_Spell81_Graph3.png", "img/Spell_Spell16_Graph0.png",
+                            "img/Spell_Spell33_Graph1.png"});
+    LoadSpellSounds(*this, {"wav/tm2_power001.wav", "wav/tm2_sonic005.wav", "wav/tm2_death000.wav",
+                            "wav/tm2_death001.wav"});
+}
+
+namespace {
+
+// A flat ring laid on the card: shown on first..last, add 255 - fade (f - first), turned turn f,
+// scaled sx0 + sxRate (f - from), sy0 + syRate (f - from).
+struct Quad197 {
+    int first;
+    int last;
+    int y;
+    int fade;
+    double turn;
+    int from;
+    double sx0;
+    double sxRate;
+    double sy0;
+    double syRate;
+};
+// The second ring counts its scales from frame 30 though it starts on 40.
+constexpr Quad197 kQuads197[3] = {{30, 70, 406, 10, 0.2, 30, 1, 0.05, 0.25, 0.015},
+                                  {40, 80, 380, 10, 0.16, 30, 1.3, 0.065, 0.33, 0.02},
+                                  {40, 80, 390, 12, 0.22, 40, 1.5, 0.072, 0.4, 0.025}};
+
+void DrawQuads197(const CSpell& s, int f, int x) {
+    for (const Quad197& q : kQuads197) {
+        if (!InWindow(f, q.first, q.last)) continue;
+        BlendAdd(255 - q.fade * (f - q.first));
+        DrawWarpedQuad(s, 100, static_cast<float>(x), static_cast<float>(q.y), static_cast<float>(q.turn * f),
+                       static_cast<float>(q.sx0 + q.sxRate * (f - q.from)),
+                       static_cast<float>(q.sy0 + q.syRate * (f - q.from)), 2);
+        BlendNone();
+    }
+}
+
+}  // namespace
+
+int CSpell197::Update(int f) {
+    const int x = TargetCardX(*this);
+    DrawVeil(*this, f, kLastFrame - 10);
+    DrawQuads197(*this, f, x);
+    if (FromFrame(f, 30)) {
+        BlendAdd(255 - 12 * (f - 30));
+        SpinDraw(*this, x, kCardCenterY, 2 + 0.5 * (f - 30), 0.0, 1);
+        SpinDraw(*this, x, kCardCenterY, 2 + 0.12 * (f - 30), 0.0, 1);
+    }
+    if (InWindow(f, 30, 49)) SpawnCardDrop(*this, f - 30, x, 4);
+    DrawDropTrail(*this, 0, 20, 0);
+    PlayCues(*this, f, kCuesFourAt30);
+    BlendNone();
+    return LastFrame(f, kLastFrame);
+}
+
+// ---- 198: a purple turning graph; drops rise from every front member ----
+
+CSpell198::CSpell198(CBattle* battle) {
+    SetUpEnemySpell(*this, battle, 198, kRow198);
+    LoadSpellGraphs(*this, {"img/Spell_Spell81_Graph3.png", "img/Spell_Spell16_Graph0.png",
+                            "img/Spell_Spell198_Graph2.png"});
+    LoadSpellSounds(*this, {"wav/Kestrune-属性-闇02.wav", "wav/tm2_power001.wav", "wav/tm2_sonic005.wav",
+                            "wav/Kestrune-マジカル27.wav"});
+}
+
+int CSpell198::Update(int f) {
+    DrawVeil(*this, f, kLastFrame - 10);
+    if (FromFrame(f, 30)) {
+        SetDrawTint(200, 0, 255);
+        BlendAdd(f <= 59 ? 6 * (f - 30) : 420 - 4 * f);
+        SpinDraw(*this, 320, 240, 1, 0.1 * f, 2);
+        if (FromFrame(f, 40)) {
+            BlendAdd(f <= 69 ? 6 * (f - 40) : 460 - 4 * f);
+            SpinDraw(*this, 320, 240, 1, -0.1 * f, 2);
+        }
+        SetDrawTint(255, 255, 255);
+    }
+    // Ten drops per occupied front slot, slot k from frame 30 + 5 k into records 10 k ...
+    for (int k = 0; k < 4; ++k) {
+        const int first = 30 + 5 * k;
+        if (SpellFrontSlotOccupied(*this, k) && InWindow(f, first, first + 9)) {
+            SpawnCardDrop(*this, 10 * k + (f - first), CardCenterX(k), 2);
+        }
+    }
+    DrawDropTrail(*this, 0, 50, 0);
+    PlayCues(*this, f, kCuesFourAt30);
+    BlendNone();
+    return LastFrame(f, kLastFrame);
+}
+
+// ---- 199: orbs rise and burst over the front row ----
+
+CSpell199::CSpell199(CBattle* battle) {
+    SetUpEnemySpell(*this, battle, 199, kRow199);
+    LoadSpellGraphs(*this, {"img/Spell_Spell21_Graph0.png", "img/Spell_Spell21_Graph1.png",
+                            "img/Spell_Spell21_Graph4.png"});
+    LoadSpellSounds(*this, {"wav/warp01.wav", "wav/warp02.wav", "wav/Kestrune-属性-炎01.wav",
+                            "wav/Kestrune-属性-炎04.wav", "wav/バン.wav"});
+}
+
+namespace {
+
+// Orbs: 5 records of 5 ints (age, x, y, dx, dy); puffs: 500 records of 4 ints (age, x, y, size).
+constexpr int kOrbs199 = 5;
+constexpr int kPuffBase199 = 1000;
+constexpr int kPuffs199 = 500;
+constexpr EmberLook kPuffLook199 = {
+    .stride = 4, .brightUntil = 20, .fadeBase = 555, .fadeRate = 15, .haloGrow = 0.1};
+constexpr SoundCue kCues199[] = {{30, 0}, {30, 1}, {40, 0}, {40, 1}, {50, 0}, {50, 1}, {50, 2}, {50, 3}};
+
+void SpawnOrb199(CSpell& s, int index) {
+    int32_t* r = RecordPool(s, 0, 5, kOrbs199).At(index);
+    r[0] = 1;
+    r[1] = 120 + PickRandom(280);
+    r[2] = 160 + PickRandom(160);
+    r[3] = 0;
+    r[4] = -8 - PickRandom(8);
+}
+
+void SpawnPuff199(CSpell& s, int x, int y, int orbAge) {
+    int32_t* r = RecordPool(s, kPuffBase199, 4, kPuffs199).SpawnLowestFree();
+    if (r == nullptr) return;
+    r[1] = x;
+    r[2] = y + 40 - PickRandom(80);
+    r[3] = PickRandom(6) - 26 + orbAge;
+}
+
+// An orb rises and slows for 29 frames, then bursts for 20, throwing a puff to each side every frame.
+void DrawOrbs199(CSpell& s) {
+    RecordPool(s, 0, 5, kOrbs199).ForEachLive([&](int, int32_t* r) {
+        const int age = r[0];
+        if (age > 49) return;
+        if (age < 30) {
+            BlendAdd(255);
+            SpinDraw(s, r[1], r[2], 2 - 0.05 * age, 0.0, 0);
+            SpinDraw(s, r[1], r[2], 2 - 0.05 * age, 0.0, 0);
+            ++r[0];
+            r[1] += r[3];
+            r[2] += r[4];
+            ++r[4];
+            return;
+        }
+        const int j = age - 30;
+        DrawScreenFlash(s, kBlendAdd, 100 - 10 * j, ScreenLayer::white, 1);
+        BlendAdd(255);
+        SpinDraw(s, r[1], r[2], 5 - 0.2 * j, 0.0, 2);
+        SpawnPuff199(s, r[1] + 25 * j, r[2], age);
+        SpawnPuff199(s, r[1] - 25 * j, r[2], age);
+        ++r[0];
+    });
+}
+
+}  // namespace
+
+int CSpell199::Update(int f) {
+    DrawVeil(*this, f, kLastFrame - 10);
+    if (f == 30 || f == 40 || f == 50) SpawnOrb199(*this, (f - 30) / 10);
+    DrawOrbs199(*this);
+    if (FromFrame(f, 30)) DrawEmbers(*this, kPuffBase199, kPuffs199, kPuffLook199, 0, 1);
+    PlayCues(*this, f, kCues199);
+    if (EveryNth(f, 50, 130, 5)) PlayCue(*this, 4);
+    BlendNone();
+    return LastFrame(f, kLastFrame);
+}
+
+CSpell* MakeEnemySpells179To199(int id, CBattle* battle) {
+    switch (id) {
+        case 179:
+            return new CSpell179(battle);
+        case 180:
+            return new CSpell180(battle);
+        case 181:
+            return new CSpell181(battle);
+        case 182:
+            return new CSpell182(battle);
+        case 183:
+            return new CSpell183(battle);
+        case 184:
+            return new CSpell184(battle);
+        case 185:
+            return new CSpell185(battle);
+        case 186:
+            return new CSpell186(battle);
+        case 187:
+            return new CSpell187(battle);
+        case 188:
+            return new CSpell188(battle);
+        case 189:
+            return new CSpell189(battle);
+        case 190:
+            return new CSpell190(battle);
+        case 192:
+            return new CSpell192(battle);
+        case 193:
+            return new CSpell193(battle);
+        case 194:
+            return new CSpell194(battle);
+        case 195:
+            return new CSpell195(battle);
+        case 196:
+            return new CSpell196(battle);
+        case 197:
+            return new CSpell197(battle);
+        case 198:
+            return new CSpell198(battle);
+        case 199:
+            return new CSpell199(battle);
+        default:
+            return nullptr;
+    }
+}
