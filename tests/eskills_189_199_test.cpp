@@ -1,0 +1,286 @@
+// Enemy skills 189 to 199 (191 aside): key frames, pools and the orders of their draws.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "battle/enemy_spell_frame.h"
+#include "battle/spell_frame.h"
+#include "platform/platform.h"
+#include "support/enemy_skill_rig.h"
+
+namespace {
+
+std::vector<int> DrawMaxima(CSpell& s, int f) {
+    std::vector<int> out;
+    for (const RecordedCall& c : RecordCalls([&] { s.Update(f); }, {"PickRandom"})) {
+        out.push_back(static_cast<int>(c.args[0]));
+    }
+    return out;
+}
+
+int Live(const CSpell& s, int base, int stride, int count) {
+    int n = 0;
+    for (int i = 0; i < count; ++i) n += s.work[base + stride * i] > 0 ? 1 : 0;
+    return n;
+}
+
+void RunTo(CSpell& s, int first, int last) {
+    for (int f = first; f <= last; ++f) s.Update(f);
+}
+
+// The guard rings centre on the caster (slot 2) whatever the target slot says.
+TEST(EnemySkills189To199, TidalWardKeyFrames) {
+    EnemySkillRig r;
+    r.rig.battle.targetSlot = 0;
+    auto s = r.Make(189);
+    EXPECT_EQ(SpellFrame(*s, 30),
+              (std::vector<std::string>{
+                  Blend(1, 17), Screen("black", 1), None(), Add(0), Rot(380, 140, 1, 0.1 * 30, "g0"), Add(0),
+                  Rot(380, 140, 0.1, -0.1 * 30, "g0"), Play(0), Play(1), Play(2), Play(3), None()}));
+    EXPECT_EQ(
+        SpellFrame(*s, 75),
+        (std::vector<std::string>{
+            Blend(1, 170), Screen("black", 1), None(), Add(225), Rot(380, 140, 1 - 0.1 * 45, 0.1 * 75, "g0"),
+            Add(225), Rot(380, 140, 0.1 + 0.05 * 45, -0.1 * 75, "g0"), Add(60), Screen("white", 1), None()}));
+}
+
+TEST(EnemySkills189To199, MoltenCrashRingsDescentAndImpact) {
+    EnemySkillRig r;
+    auto s = r.Make(190);
+    EXPECT_EQ(SpellFrame(*s, 55),
+              (std::vector<std::string>{Blend(1, 170), Screen("black", 1), None(), Add(300),
+                                        Rot(356, 406, 1, 0, "g0"), Rot(356, 406, 1.5, 0.2 * 55, "g0"),
+                                        Rot(356, 406, 2, -0.12 * 55, "g0"),
+                                        Rot(356, 406, 2.5, 0.12 * 55, "g0"), None()}));
+    EXPECT_EQ(
+        SpellFrame(*s, 95),
+        (std::vector<std::string>{
+            Blend(1, 170), Screen("black", 1), None(), Add(780), Rot(356, 406, 1 - 0.2 * 5, 0, "g0"),
+            Rot(356, 406, 1.5 - 0.2 * 5, 0, "g0"), Rot(356, 406, 2 - 0.2 * 5, 0, "g0"),
+            Rot(356, 406, 2.5 - 0.2 * 5, 0, "g0"), Add(125), Rot(356, 406, 10 - 5, 0, "g1"),
+            Rot(356, 406, 5 - 0.5 * 5, 0, "g1"), Add(250), Rot(356, 381, 16 - 0.8 * 15, 0, "g2"), None()}));
+    RunTo(*s, 96, 99);
+    EXPECT_EQ(DrawMaxima(*s, 100).size(), 60u * 4u);
+    for (int i = 0; i < 60; ++i) ASSERT_TRUE(s->work[100 + 7 * i + 5] >= 2 && s->work[100 + 7 * i + 5] <= 7);
+    EXPECT_EQ(Live(*s, 100, 7, 300), 60);
+    const std::vector<std::string> f110 = SpellFrame(*s, 110);
+    std::vector<std::string> spokes;
+    for (const std::string& c : Only(f110, "DrawGraphRotated")) {
+        if (c.find("g5") != std::string::npos) spokes.push_back(c);
+    }
+    // The angles are 120, 300, 180, 40, 190, 260, 90 and 320 degrees at 3.14 / 180, turning with the frame.
+    const double a[8] = {2.0933333333333337, 5.233333333333334, 3.1400000000000006, 0.6977777777777778,
+                         3.3144444444444447, 4.535555555555556, 1.5700000000000003, 5.582222222222223};
+    const double rate[8] = {0.01, -0.01, 0.012, -0.018, -0.015, -0.02, 0.012, 0.01};
+    ASSERT_EQ(spokes.size(), 8u);
+    for (int k = 0; k < 8; ++k) EXPECT_EQ(spokes[k], Rot(356, 406, 1, a[k] + rate[k] * 110, "g5")) << k;
+    const std::vector<std::string> flashes = Only(f110, "DrawGraphAt");
+    EXPECT_EQ(flashes.back(), Screen("white", 1));
+}
+
+// The arcs take whole numbers as radians: the drawn angle is the record's integer.
+TEST(EnemySkills189To199, CrimsonHexPulsesAndWholeRadianArcs) {
+    EnemySkillRig r;
+    auto s = r.Make(192);
+    const std::vector<std::string> f30 = SpellFrame(*s, 30);
+    EXPECT_EQ(std::vector<std::string>(f30.begin(), f30.begin() + 11),
+              (std::vector<std::string>{Tint(255, 0, 0), Blend(1, 17), Screen("gray", 1), None(),
+                                        Tint(255, 255, 255), Add(128), Rot(320, 240, 0.8, 0, "g0"),
+                                        Rot(320, 240, 0.8, 0, "g0"), Rot(320, 240, 0.8, 0, "g0"), Add(0),
+                                        Rot(320, 240, 0.2, 0, "g1")}));
+    EXPECT_EQ(Only(f30, "PlaySoundHandle"), (std::vector<std::string>{Play(0), Play(1), Play(2)}));
+    RunTo(*s, 31, 79);
+    const std::vector<std::string> f80 = SpellFrame(*s, 80);
+    int pulses = 0;
+    int arcs = 0;
+    for (const std::string& c : Only(f80, "DrawGraphRotated")) {
+        pulses += c.find("g1") != std::string::npos ? 1 : 0;
+        arcs += c.find("g2") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(pulses, 10);
+    EXPECT_EQ(arcs, 20) << "arcs of frames 42 to 80; the older ones are past 40";
+    EXPECT_EQ(Live(*s, 0, 2, 50), 26);
+    EXPECT_EQ(Only(f80, "SetBlendMode")[2], Add(618 - 7 * 80));
+    auto t = r.Make(192);
+    RunTo(*t, 0, 29);
+    SpellFrame(*t, 30);
+    const std::vector<std::string> f31 = SpellFrame(*t, 31);
+    EXPECT_EQ(Only(f31, "DrawGraphRotated").back(), Rot(320, 240, 0.5 * 2, t->work[1], "g2"));
+    EXPECT_EQ(Only(f31, "SetBlendMode")[Only(f31, "SetBlendMode").size() - 2], Add(150 - 8 * 2));
+}
+
+// A blossom grows by 3 up to its hold age, holds ten frames, then shrinks by 1 and vanishes at 0.
+TEST(EnemySkills189To199, CometHexBlossomsGrowHoldAndFade) {
+    EnemySkillRig r;
+    auto s = r.Make(193);
+    RunTo(*s, 0, 30);
+    EXPECT_EQ(Live(*s, 1000, 6, 500), 6) << "each comet's first even age";
+    EXPECT_EQ(Live(*s, 5000, 3, 1000), 6);
+    int32_t* b = &s->work[1000];
+    const int hold = b[4];
+    ASSERT_TRUE(hold >= 2 && hold <= 7);
+    int size = 1 + 3;  // drawn once on frame 30 at age 1
+    for (int f = 31; f <= 80; ++f) {
+        const int age = b[0];
+        s->Update(f);
+        if (size >= 1) size += age <= hold ? 3 : age <= hold + 10 ? 0 : -1;
+        EXPECT_EQ(b[3], size) << f;
+    }
+    EXPECT_EQ(b[3], std::max(0, 1 + 3 * hold - (51 - hold - 10)));
+    // The comets keep flying and dropping marks to the end.
+    EXPECT_EQ(Live(*s, 5000, 3, 1000), 6 * 51);
+}
+
+TEST(EnemySkills189To199, CometHexDrawOrder) {
+    EnemySkillRig r;
+    auto s = r.Make(193);
+    RunTo(*s, 0, 29);
+    std::vector<int> want;
+    for (int c = 0; c < 6; ++c) want.insert(want.end(), {120, 120, 5, 40, 40});
+    EXPECT_EQ(DrawMaxima(*s, 30), want);
+    want.clear();
+    for (int c = 0; c < 6; ++c) want.insert(want.end(), {40, 40});
+    EXPECT_EQ(DrawMaxima(*s, 31), want);
+    const std::vector<std::string> f32 = SpellFrame(*s, 32);
+    EXPECT_EQ(Only(f32, "PlaySoundHandle"), (std::vector<std::string>{Play(2), Play(3)}));
+    EXPECT_EQ(Only(f32, "SetBlendMode")[Only(f32, "SetBlendMode").size() - 2], Blend(0, 255));
+}
+
+TEST(EnemySkills189To199, ShatteringHexPiecesSparksAndStar) {
+    EnemySkillRig r;
+    r.rig.battle.targetSlot = 2;
+    auto s = r.Make(194);
+    const int x = 242 + 228;
+    EXPECT_EQ(SpellFrame(*s, 31),
+              (std::vector<std::string>{Blend(1, 34), Screen("black", 1), None(), Blend(0, 120),
+                                        Rot(x, 406, 5.2 - 0.6, 0.04 * 31, "g6"),
+                                        Rot(x, 406, 4.2 - 0.6, -0.04 * 31, "g6"), None()}));
+    RunTo(*s, 32, 37);
+    std::vector<int> want;
+    for (int k = 0; k < 30; ++k) want.insert(want.end(), {100, 100, 16, 16, 359, 12, 30, 4, 50, 10, 3});
+    for (int k = 0; k < 60; ++k) want.insert(want.end(), {24, 24, 5, 30});
+    EXPECT_EQ(DrawMaxima(*s, 38), want);
+    EXPECT_EQ(Live(*s, 0, 12, 30), 30);
+    EXPECT_EQ(Live(*s, 700, 7, 60), 60);
+    EXPECT_EQ(s->work[360], 0) << "the pieces end at work[359]";
+    EXPECT_EQ(s->work[1120], 0) << "the sparks end at work[1119]";
+    for (int i = 0; i < 30; ++i) {
+        ASSERT_TRUE(s->work[12 * i + 1] >= 420 - 8 && s->work[12 * i + 1] <= 520 + 8) << i;
+    }
+    const std::vector<std::string> f40 = SpellFrame(*s, 40);
+    std::vector<std::string> star;
+    for (const std::string& c : Only(f40, "DrawGraphRotated")) {
+        if (c.find("g5") != std::string::npos || c.find("g7") != std::string::npos) star.push_back(c);
+    }
+    const double d = 0.01 * 2;
+    EXPECT_EQ(star, (std::vector<std::string>{Rot(x, 406, 1, 0, "g7"), Rot(x, 406, 1, 0.44 + d, "g5"),
+                                              Rot(x, 406, 1, 4.44 - d, "g5"), Rot(x, 406, 1, 1.44 - d, "g5"),
+                                              Rot(x, 406, 1, 1.66 - d, "g5"), Rot(x, 406, 1, 2.56 + d, "g5"),
+                                              Rot(x, 406, 1, 3.88 + d, "g5"), Rot(x, 406, 1, 5.8 - d, "g5"),
+                                              Rot(x, 406, 1, 5.9 - d, "g5")}));
+    EXPECT_EQ(Only(f40, "DrawGraphAt").back(), Screen("white", 1));
+}
+
+TEST(EnemySkills189To199, MiasmaSpawnsExactlyTwoHundredMotes) {
+    EnemySkillRig r;
+    auto s = r.Make(195);
+    RunTo(*s, 0, 29);
+    EXPECT_EQ(DrawMaxima(*s, 30), (std::vector<int>{1, 560, 480, 1, 560, 480, 1, 560, 480, 1, 560, 480}));
+    RunTo(*s, 31, 130);
+    EXPECT_EQ(Live(*s, 0, 4, 1000), 200);
+    EXPECT_EQ(s->work[4 * 200], 0);
+    for (int i = 0; i < 200; ++i) ASSERT_TRUE(s->work[4 * i + 3] >= 0 && s->work[4 * i + 3] <= 480) << i;
+}
+
+// The rally centres on enemySpot; a bubble born at age 0 never shows, the others start at 255 - 10 age.
+TEST(EnemySkills189To199, DeepResolveRingsAndBubbles) {
+    EnemySkillRig r;
+    r.rig.battle.targetSlot = 3;
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        SetRandomSeed(seed);
+        auto s = r.Make(196);
+        RunTo(*s, 0, 29);
+        const std::vector<std::string> f30 = SpellFrame(*s, 30);
+        EXPECT_EQ(
+            std::vector<std::string>(f30.begin(), f30.begin() + 8),
+            (std::vector<std::string>{Blend(1, 17), Screen("black", 1), None(), Tint(255, 180, 180), Add(255),
+                                      Rot(510, 170, 0.5, 0, "g0"), None(), Tint(255, 255, 255)}));
+        const int born = s->work[0] == 0 ? 0 : s->work[0] - 1;
+        const std::vector<std::string> streaks = Only(f30, "DrawGraphStretched");
+        EXPECT_EQ(streaks.size(), born == 0 ? 0u : 1u) << seed;
+        if (born > 0) {
+            EXPECT_EQ(Only(f30, "SetBlendMode")[4], Add(255 - 10 * born)) << seed;
+        }
+        const std::vector<std::string> f31 = SpellFrame(*s, 31);
+        EXPECT_EQ(Only(f31, "DrawGraphRotated").size(), 1u);
+        EXPECT_EQ(s->work[0] == 0, born == 0) << "an unborn bubble stays so";
+    }
+}
+
+TEST(EnemySkills189To199, SoulReaperQuadsRingsAndDrops) {
+    EnemySkillRig r;
+    auto s = r.Make(197);
+    RunTo(*s, 0, 29);
+    const std::vector<std::string> f30 = SpellFrame(*s, 30);
+    const WarpedCorners q = ComputeWarpedCorners(100, 356, 406, static_cast<float>(0.2 * 30), 1, 0.25f);
+    std::string warped = "DrawGraphWarped(";
+    for (int i = 0; i < 8; ++i) warped += Num(q.xy[i]) + ", ";
+    EXPECT_EQ(Only(f30, "DrawGraphWarped"), (std::vector<std::string>{warped + "g2, 1)"}));
+    EXPECT_EQ(std::vector<std::string>(f30.begin() + 3, f30.begin() + 9),
+              (std::vector<std::string>{Add(255), warped + "g2, 1)", None(), Add(255),
+                                        Rot(356, 406, 2, 0, "g1"), Rot(356, 406, 2, 0, "g1")}));
+    EXPECT_EQ(Only(SpellFrame(*s, 31), "DrawGraphWarped").size(), 1u);
+    RunTo(*s, 32, 39);
+    EXPECT_EQ(Only(SpellFrame(*s, 40), "DrawGraphWarped").size(), 3u);
+    RunTo(*s, 41, 70);
+    EXPECT_EQ(Only(SpellFrame(*s, 71), "DrawGraphWarped").size(), 2u);
+    RunTo(*s, 72, 80);
+    EXPECT_EQ(Only(SpellFrame(*s, 81), "DrawGraphWarped").size(), 0u);
+    EXPECT_EQ(Live(*s, 0, 6, 20), 20);
+    for (int i = 0; i < 20; ++i) ASSERT_TRUE(s->work[6 * i + 3] >= -4 && s->work[6 * i + 3] <= 4) << i;
+}
+
+TEST(EnemySkills189To199, DrowningKnellDropsOnlyOverOccupiedSlots) {
+    EnemySkillRig r;
+    r.rig.SetFront(3, 255, 5, 255);
+    auto s = r.Make(198);
+    const std::vector<std::string> f45 = SpellFrame(*s, 45);
+    EXPECT_EQ(std::vector<std::string>(f45.begin(), f45.begin() + 9),
+              (std::vector<std::string>{Blend(1, 170), Screen("black", 1), None(), Tint(200, 0, 255), Add(90),
+                                        Rot(320, 240, 1, 0.1 * 45, "g2"), Add(30),
+                                        Rot(320, 240, 1, -0.1 * 45, "g2"), Tint(255, 255, 255)}));
+    auto t = r.Make(198);
+    RunTo(*t, 0, 40);
+    EXPECT_EQ(t->work[60 * 2 + 1] - t->work[60 * 2 + 3], 242 + 228) << "slot 2's first drop, moved once";
+    RunTo(*t, 41, 120);
+    for (int k = 0; k < 4; ++k) {
+        const int want = k == 0 || k == 2 ? 10 : 0;
+        EXPECT_EQ(Live(*t, 60 * k, 6, 10), want) << k;
+    }
+}
+
+// The orb of frame 30 bursts on 59 and throws two puffs a frame for 20 frames.
+TEST(EnemySkills189To199, FlareOrbsBurstAtAgeThirty) {
+    EnemySkillRig r;
+    auto s = r.Make(199);
+    RunTo(*s, 0, 29);
+    EXPECT_EQ(DrawMaxima(*s, 30), (std::vector<int>{280, 160, 8}));
+    RunTo(*s, 31, 39);
+    EXPECT_EQ(DrawMaxima(*s, 40), (std::vector<int>{280, 160, 8}));
+    RunTo(*s, 41, 58);
+    EXPECT_EQ(Live(*s, 1000, 4, 500), 0);
+    const std::vector<std::string> f59 = SpellFrame(*s, 59);
+    EXPECT_EQ(Live(*s, 1000, 4, 500), 2);
+    EXPECT_EQ(Only(f59, "DrawGraphAt").back(), Screen("white", 1));
+    EXPECT_EQ(s->work[1000 + 1], s->work[1]);  // j = 0: both puffs start on the orb
+    EXPECT_TRUE(s->work[1000 + 3] >= 4 && s->work[1000 + 3] <= 10);
+    RunTo(*s, 60, 78);
+    EXPECT_EQ(Live(*s, 1000, 4, 500), 40 + 20) << "the orb of frame 40 bursts from 69";
+    RunTo(*s, 79, 150);
+    EXPECT_EQ(Live(*s, 1000, 4, 500), 120);
+    EXPECT_EQ(s->work[0], 50) << "an orb stops after age 49";
+}
+
+}  // namespace
