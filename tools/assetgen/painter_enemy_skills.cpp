@@ -1,5 +1,5 @@
-// The enemies' own skill shapes: ice crystals, murk puffs and leaves, on a clear ground for additive
-// and alpha drawing. Variant = EnemySkillShape(kind, colour) (enemy_skill_assets.h).
+// The enemies' own skill shapes: ice crystals, murk puffs, leaves and a storm curtain, on a clear ground for
+// additive and alpha drawing. Variant = EnemySkillShape(kind, colour) (enemy_skill_assets.h).
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -93,6 +93,21 @@ void Petal(Canvas& c, float x0, float w, float h, float turn, const Color& hue) 
     c.FillCircle(cx, cy, r * 0.12f, palette::kBone);
 }
 
+// The storm's curtain, stretched over the whole screen and drawn additively: a haze that thins
+// downwards and snow streaks slanting down to the right, denser near the top.
+void Blizzard(Canvas& c, float w, float h, const Color& hue) {
+    c.GradientRect(0, 0, w, h, WithAlpha(hue, 0.55f), WithAlpha(Shade(hue, 0.4f), 0.1f));
+    for (int k = 0; k < 90; ++k) {
+        const float x = Hash01(177, k) * w * 1.2f - w * 0.1f;
+        const float y = Hash01(178, k) * Hash01(179, k) * h;  // more streaks high up
+        const float len = h * (0.06f + 0.1f * Hash01(180, k));
+        c.Line(x, y, x + len * 0.35f, y + len, 0.8f + Hash01(181, k), WithAlpha(palette::kFoam, 0.85f));
+    }
+    for (int k = 0; k < 40; ++k) {
+        c.FillCircle(Hash01(182, k) * w, Hash01(183, k) * h, 0.8f + Hash01(184, k) * 1.2f, palette::kBone);
+    }
+}
+
 }  // namespace
 
 void PaintEnemySkillArt(const ImageAsset& asset, Canvas& canvas) {
@@ -115,6 +130,9 @@ void PaintEnemySkillArt(const ImageAsset& asset, Canvas& canvas) {
             return;
         case 4:
             for (int cell = 0; cell < asset.across; ++cell) Petal(canvas, cell * w, w, h, cell / 6.0f, hue);
+            return;
+        case 5:
+            Blizzard(canvas, w, h, hue);
             return;
         default:
             canvas.Clear(Hex(0xff00ff));
