@@ -73,6 +73,8 @@ TEST(EnemySkills164To178, RowsNamesResourcesAndLastFrames) {
         for (int i = 0; i <= s->lastGraph; ++i) EXPECT_GT(s->graph[i], 0) << row.id << " graph " << i;
         for (int i = 0; i <= s->lastSound; ++i) EXPECT_GT(s->sound[i], 0) << row.id << " sound " << i;
         for (int i = 0; i < CSpell::kWorkSize; ++i) ASSERT_EQ(s->work[i], 0) << row.id;
+        for (int i = s->lastGraph + 1; i < CSpell::kMaxGraphs; ++i) EXPECT_EQ(s->graph[i], -1) << row.id;
+        for (int i = s->lastSound + 1; i < CSpell::kMaxSounds; ++i) EXPECT_EQ(s->sound[i], -1) << row.id;
         EXPECT_EQ(s->Update(row.last - 1), 0);
         EXPECT_EQ(s->Update(row.last + 1), 0);
         EXPECT_EQ(s->Update(row.last), 1) << row.id;
@@ -408,6 +410,23 @@ TEST(EnemySkills164To178, MindTetherEmptiesTheTargetsSpOnFrame80) {
         EXPECT_EQ(r.rig.party->chara[9]->sp, 0) << c.sp << " animation " << c.showAnimation;
         EXPECT_EQ(r.rig.party->chara[7]->sp, 100) << "only the target loses its SP";
     }
+}
+
+// The write reads the formation on frame 80: a member swapped into the slot meanwhile is the one hit.
+TEST(EnemySkills164To178, MindTetherReadsTheSlotOnItsLastFrame) {
+    EnemySkillRig r;
+    r.rig.SetFront(4, 7, 9, 12);
+    r.rig.battle.targetSlot = 1;
+    r.rig.party->chara[7]->sp = 40;
+    r.rig.party->chara[20]->sp = 60;
+    auto s = r.Make(170);
+    for (int f = 0; f < 50; ++f) s->Update(f);
+    r.rig.party->formation[1] = 20;
+    for (int f = 50; f < 80; ++f) s->Update(f);
+    EXPECT_EQ(r.rig.party->chara[20]->sp, 60);
+    EXPECT_EQ(s->Update(80), 1);
+    EXPECT_EQ(r.rig.party->chara[20]->sp, 0);
+    EXPECT_EQ(r.rig.party->chara[7]->sp, 40);
 }
 
 TEST(EnemySkills164To178, MindTetherOnAnEmptySlotChangesNothing) {
