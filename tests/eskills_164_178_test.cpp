@@ -354,6 +354,27 @@ TEST(EnemySkills164To178, BlizzardPiecesAreChosenOnceAtSpawn) {
     EXPECT_EQ(SpellFrame(*s, 101)[3], Add(116));
 }
 
+// Frame 30 draws for the snow, the frost and a falling piece, in that order.
+TEST(EnemySkills164To178, BlizzardDrawsSnowThenFrostThenPieces) {
+    EnemySkillRig r;
+    auto s = r.Make(177);
+    for (int f = 0; f < 30; ++f) s->Update(f);
+    SetRandomSeed(404);
+    std::vector<int> want;
+    for (int n : {640, 5, 40, 560, 140, 5, 640, 15, 70, 5}) want.push_back(PickRandom(n));
+    SetRandomSeed(404);
+    s->Update(30);
+    const int32_t* snow = &s->work[0];
+    const int32_t* frost = &s->work[1000];
+    const int32_t* piece = &s->work[2000];
+    EXPECT_EQ((std::vector<int>{snow[1], snow[3], snow[4], frost[1], frost[2], frost[3], piece[1], piece[3],
+                                piece[4], piece[5]}),
+              (std::vector<int>{want[0], want[1] + 5, want[2] + 40, 40 + want[3], 300 + want[4], want[5] + 5,
+                                want[6], want[7] + 5, want[8] + 30, want[9] + 4}));
+    EXPECT_EQ(snow[2], -200 + snow[4]);  // drawn once at -200, then it fell
+    EXPECT_EQ(piece[2], -200 + piece[4]);
+}
+
 TEST(EnemySkills164To178, StarSweepBurstsOnOccupiedCardsOnly) {
     EnemySkillRig r;
     r.rig.SetFront(0, 255, 2, 255);

@@ -1,4 +1,4 @@
-// End to end: the party meets real enemies of the sixth to eighth fathoms, and their guardian, through
+// End to end: the party meets real enemies of the fifth to eighth fathoms, and their guardian, through
 // the real frame loop, and holds still (Focus on every turn, HP refilled when a foe starts to act) so
 // the enemies go on casting. Every cast of skills 164 to 178 is followed to its end and must leave its
 // mark on the battle: damage on its targets, SP emptied, ailments and lowered stats, the caster's
