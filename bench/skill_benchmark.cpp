@@ -47,7 +47,13 @@ constexpr HeavyFrame kHeavy[] = {{3, 150},
                                  {38, 130},
                                  {48, 150},
                                  {49, 150},
-                                 {42, 100}};
+                                 {42, 100},
+                                 // Enemy skills: 420 motes bursting over the gathered light, 400 splinters
+                                 // round a card with the ember spray, the blizzard's curtain, snow and
+                                 // pieces.
+                                 {173, 100},
+                                 {176, 130},
+                                 {177, 60}};
 
 void BM_SkillFrame(benchmark::State& state) {
     const HeavyFrame heavy = kHeavy[state.range(0)];

@@ -149,7 +149,7 @@ TEST_P(FloorEncounter, AStrongPartyBeatsTheFathomsOwnEnemiesAndIsPaid) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fathoms, FloorEncounter,
-                         ::testing::Values(FloorCase{1, 19, 19, 10, 0, 5}, FloorCase{5, 24, 31, 30, 30, 48},
+                         ::testing::Values(FloorCase{1, 19, 19, 10, 0, 5}, FloorCase{5, 24, 31, 40, 30, 48},
                                            FloorCase{10, 25, 25, 85, 69, 91},
                                            FloorCase{15, 45, 47, 400, 112, 135},
                                            FloorCase{20, 24, 9, 700, 154, 169}),

@@ -23,6 +23,10 @@ int EnemyCasterLevel(const CSpell& spell) {
     return caster != nullptr ? caster->level : 0;
 }
 
+int NegatedOnRoll(int value) {
+    return PickRandom(1) == 1 ? -value : value;
+}
+
 void SpawnShards(CSpell& spell, int base, int poolSize, int first, int count, int x, int y,
                  const ShardBurst& burst) {
     const RecordPool pool(spell, base, kShardStride, poolSize);
@@ -220,6 +224,29 @@ void DrawTurnedHitBurst(const CSpell& spell, int x, int y, int age, double angle
     SpinDraw(spell, x, y, 0.15 * age + 0.3, angleB, graphA);
     BlendAdd(500 - 60 * age);
     SpinDraw(spell, x, y, 0.24 * age + 0.2, 0.0, graphB);
+}
+
+namespace {
+constexpr int kTetherPool = 300;
+}  // namespace
+
+void SpawnTetherSparks(CSpell& spell, int first, int slot) {
+    const RecordPool sparks(spell, 0, kSparkStride, kTetherPool);
+    for (int i = first; i < first + 60; ++i)
+        SpawnSpark(spell, sparks.At(i), CardCenterX(slot), 406, 12, 2, 10, 10);
+}
+
+void DrawTetherSparks(CSpell& spell, int graphIndex) {
+    DrawSparkPool(spell, 0, kTetherPool, graphIndex,
+                  {.alphaBase = 500, .divisor = 100.0, .offset = 0.15, .ageLimit = 50});
+}
+
+void DrawTetherRings(const CSpell& spell, int frame, int c, int slot, int graphIndex) {
+    const int x = CardCenterX(slot);
+    BlendAdd(255 - 5 * c);
+    SpinDraw(spell, x, kCardCenterY, 0.2 + 0.05 * c, 0.1 * frame, graphIndex);
+    SpinDraw(spell, x, kCardCenterY, 0.5 + 0.06 * c, -0.1 * frame, graphIndex);
+    DrawScreenFlash(spell, kBlendAdd, 120 - 8 * c, ScreenLayer::white, 1);
 }
 
 #include <algorithm>

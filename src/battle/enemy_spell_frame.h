@@ -29,6 +29,9 @@ inline int TargetCardX(const CSpell& spell) {
 // CEnemy::level of the casting enemy (CBattle::enemy[actorSlot]); 0 when that slot is empty.
 int EnemyCasterLevel(const CSpell& spell);
 
+// `value`, negated when the PickRandom(1) drawn now is 1 (the sign drawn after the size).
+int NegatedOnRoll(int value);
+
 // Ice shards: records of 6 ints (age, x, y, vx, vy, piece). A burst fills records first..first + count - 1
 // with, for the j-th one and in this order of draws: age = PickRandom(ageRange) + 1, the point,
 // vx = PickRandom(vxMax) negated when PickRandom(1) is 1, vy = PickRandom(vyRange) + vyMin and piece
@@ -126,6 +129,16 @@ void DrawThinStreaks(CSpell& spell, const ThinStreaks& streaks);
 // hitBurst with its two spins of graph A turned by angleA and angleB instead of +-0.1 age.
 void DrawTurnedHitBurst(const CSpell& spell, int x, int y, int age, double angleA, double angleB, int graphA,
                         int graphB);
+
+// Tethers (166 on every card, 170 on one): 60 sparks of a pool of 300 at work[0], records
+// first .. first + 59, burst from the centre of card `slot` with spread 12, grow PickRandom(2) and fade
+// PickRandom(10) + 10; drawn while younger than 50.
+void SpawnTetherSparks(CSpell& spell, int first, int slot);
+void DrawTetherSparks(CSpell& spell, int graphIndex);
+// The tether's two rings on card `slot`, `c` frames after its burst, turning with the frame: add
+// 255 - 5 c, scales 0.2 + 0.05 c and 0.5 + 0.06 c; then add 120 - 8 c, the white screen with
+// transparency.
+void DrawTetherRings(const CSpell& spell, int frame, int c, int slot, int graphIndex);
 
 // ---- Battle state the enemies' skills change ----
 // The member in front slot `slot` loses `amount` SP, not below 0. An empty slot (255), a slot outside

@@ -1,5 +1,5 @@
-// Skills 160 to 169: a converging strike, poisoned stabs, spores and slashes. The others are not
-// written yet and the factory stands in for them.
+// Skills 160 to 169: a converging strike, poisoned stabs, spores, slashes, closing seals, a dark brand,
+// the tether that empties the front row's SP, a swirl of leaves and three gusts with sparks.
 #include <cmath>
 #include <limits>
 
@@ -14,8 +14,12 @@ DECLARE_ENEMY_SPELL(160, 90);   // a converging strike on one member (paralysis)
 DECLARE_ENEMY_SPELL(161, 70);   // two poisoned stabs on one member
 DECLARE_ENEMY_SPELL(162, 140);  // poison spores over the party
 DECLARE_ENEMY_SPELL(163, 80);   // slashes across one member
+DECLARE_ENEMY_SPELL(164, 120);  // two turning seals close on one member, then a blast
+DECLARE_ENEMY_SPELL(165, 100);  // a dark brand and a blast on one member (paralysis)
 DECLARE_ENEMY_SPELL(166, 140);  // bursts on every card, then the front row's SP is emptied
 DECLARE_ENEMY_SPELL(167, 140);  // numbing spores over the party
+DECLARE_ENEMY_SPELL(168, 152);  // a swirl of leaves across the screen
+DECLARE_ENEMY_SPELL(169, 80);   // three gusts burst on one member (paralysis)
 
 namespace {
 
@@ -56,6 +60,24 @@ constexpr SpellParams kRow163 = {.targetSide = SpellSide::opponents,
                                  .damageScale = 100,
                                  .hitValue = 9999999,
                                  .gaugeAfter = 4500};
+constexpr SpellParams kRow164 = {.targetSide = SpellSide::opponents,
+                                 .scope = SpellScope::single,
+                                 .atkRate = 100,
+                                 .defRate = 50,
+                                 .attackScale = 100,
+                                 .damageScale = 175,
+                                 .hitValue = 9999999,
+                                 .gaugeAfter = 3500};
+constexpr SpellParams kRow165 = {.targetSide = SpellSide::opponents,
+                                 .scope = SpellScope::single,
+                                 .atkRate = 60,
+                                 .defRate = 50,
+                                 .attackScale = 100,
+                                 .damageScale = 150,
+                                 .hitValue = 9999999,
+                                 .hasAfterEffects = 1,
+                                 .paralysis = 400,
+                                 .gaugeAfter = 4000};
 constexpr SpellParams kRow166 = {.targetSide = SpellSide::opponents,
                                  .scope = SpellScope::all,
                                  .magRate = 30,
@@ -75,6 +97,27 @@ constexpr SpellParams kRow167 = {.targetSide = SpellSide::opponents,
                                  .paralysis = 128,
                                  .element = kElementNature,
                                  .gaugeAfter = 4000};
+
+constexpr SpellParams kRow168 = {.targetSide = SpellSide::opponents,
+                                 .scope = SpellScope::allWithFalloff,
+                                 .magRate = 115,
+                                 .mndRate = 50,
+                                 .attackScale = 100,
+                                 .damageScale = 125,
+                                 .hitValue = 9999999,
+                                 .element = kElementNature,
+                                 .gaugeAfter = 4000};
+constexpr SpellParams kRow169 = {.targetSide = SpellSide::opponents,
+                                 .scope = SpellScope::single,
+                                 .atkRate = 100,
+                                 .defRate = 50,
+                                 .attackScale = 100,
+                                 .damageScale = 115,
+                                 .hitValue = 9999999,
+                                 .hasAfterEffects = 1,
+                                 .paralysis = 300,
+                                 .element = kElementWind,
+                                 .gaugeAfter = 5000};
 
 }  // namespace
 
@@ -273,28 +316,14 @@ CSpell166::CSpell166(CBattle* battle) {
 
 int CSpell166::Update(int f) {
     DrawVeil(*this, f, kLastFrame - 10);
-    const RecordPool sparks(*this, 0, kSparkStride, 300);
     for (int k = 0; k < 4; ++k) {
-        if (f != 30 + 20 * k || !SpellFrontSlotOccupied(*this, k)) continue;
-        for (int i = 60 * k; i < 60 * k + 60; ++i)
-            SpawnSpark(*this, sparks.At(i), CardCenterX(k), 406, 12, 2, 10, 10);
+        if (f == 30 + 20 * k && SpellFrontSlotOccupied(*this, k)) SpawnTetherSparks(*this, 60 * k, k);
     }
-    sparks.ForEachLive([&](int, int32_t* r) {
-        if (r[0] >= 50) return;
-        BlendAdd(500 - r[0] * r[6]);
-        SpinDraw(*this, r[1], r[2], (r[0] * r[5]) / 100.0 + 0.15, 0.0, 0);
-        ++r[0];
-        r[1] += r[3];
-        r[2] += r[4];
-    });
+    DrawTetherSparks(*this, 0);
     for (int k = 0; k < 4; ++k) {
         const int first = 30 + 20 * k;
-        if (!FromFrame(f, first) || !SpellFrontSlotOccupied(*this, k)) continue;
-        const int c = f - first;
-        BlendAdd(255 - 5 * c);
-        SpinDraw(*this, CardCenterX(k), 406, 0.2 + 0.05 * c, 0.1 * f, 1);
-        SpinDraw(*this, CardCenterX(k), 406, 0.5 + 0.06 * c, -0.1 * f, 1);
-        DrawScreenFlash(*this, kBlendAdd, 120 - 8 * c, ScreenLayer::white, 1);
+        if (FromFrame(f, first) && SpellFrontSlotOccupied(*this, k))
+            DrawTetherRings(*this, f, f - first, k, 1);
     }
     if (EveryNth(f, 30, 90, 20)) {
         for (int k = 0; k < 3; ++k) PlayCue(*this, k);
@@ -304,6 +333,189 @@ int CSpell166::Update(int f) {
     if (f == kLastFrame) {
         for (int i = 0; i < 4; ++i) DrainFrontMemberSp(*this, i, std::numeric_limits<int>::max());
     }
+    return LastFrame(f, kLastFrame);
+}
+
+// ---- 164 and 165: a mark on one member that ends in the same blast ----
+
+namespace {
+
+// The blast from `first` for 30 frames, b = f - first: a flare rising over the card (g1), then a ring
+// twice at two speeds (g2).
+void DrawCardBlast(const CSpell& s, int f, int first) {
+    if (!InWindow(f, first, first + 29)) return;
+    const int x = TargetCardX(s);
+    const int b = f - first;
+    BlendAdd(255 - 8 * b);
+    SpinDraw(s, x, 300, 0.5 + 0.2 * b, 0.0, 1);
+    BlendAdd(255 - 16 * b);
+    SpinDraw(s, x, 426, 1 + 0.4 * b, 0.0, 2);
+    SpinDraw(s, x, 426, 1 + 0.4 * b, 0.0, 2);
+    BlendAdd(255 - 25 * b);
+    SpinDraw(s, x, 426, 1 + 0.8 * b, 0.0, 2);
+    SpinDraw(s, x, 426, 1 + 0.8 * b, 0.0, 2);
+}
+
+// A seal laid flat under the card (a square of half-size 110 squashed to a ring), drawn twice for
+// strength. The angle is worked out in single precision like the matrices it feeds.
+void DrawSeal164(const CSpell& s, float theta, float sx, float sy) {
+    const float x = static_cast<float>(TargetCardX(s));
+    DrawWarpedQuad(s, 110.0f, x, 426.0f, theta, sx, sy, 0);
+    DrawWarpedQuad(s, 110.0f, x, 426.0f, theta, sx, sy, 0);
+}
+
+}  // namespace
+
+CSpell164::CSpell164(CBattle* battle) {
+    SetUpEnemySpell(*this, battle, 164, kRow164);
+    LoadSpellGraphs(*this, {"img/Spell_Spell164_Graph0.png", "img/Spell_Spell5_Graph3.png",
+                            "img/Spell_Spell25_Graph1.png"});
+    LoadSpellSounds(*this, {"wav/tm2_mind000.wav", "wav/tm2_power001.wav", "wav/tm2_laser000.wav"});
+}
+
+int CSpell164::Update(int f) {
+    constexpr SoundCue kCues164[] = {{30, 0}, {65, 1}, {85, 2}};
+    DrawVeil(*this, f, kLastFrame - 10);
+    if (FromFrame(f, 30)) {
+        const float theta = f < 70 ? 0.1f * static_cast<float>(f - 30) : 0.0f;
+        BlendAdd(14 * (f - 30));
+        DrawSeal164(*this, theta, 1.0f, 0.33f);
+    }
+    if (FromFrame(f, 42)) {
+        const float theta = f < 70 ? 0.14f * static_cast<float>(40 - f) : 0.0f;
+        BlendAdd(14 * (f - 40));
+        DrawSeal164(*this, theta, 1.8f, 0.6f);
+    }
+    if (InWindow(f, 70, 84)) {
+        BlendAdd(14 * (f - 70));
+        SpinDraw(*this, TargetCardX(*this), 426, 4.5 - 0.3 * (f - 70), 0.1 * f, 0);
+    }
+    DrawCardBlast(*this, f, 85);
+    if (FromFrame(f, 85)) DrawScreenFlash(*this, kBlendAdd, 128 - 12 * (f - 85), ScreenLayer::white, 1);
+    PlayCues(*this, f, kCues164);
+    BlendNone();
+    return LastFrame(f, kLastFrame);
+}
+
+CSpell165::CSpell165(CBattle* battle) {
+    SetUpEnemySpell(*this, battle, 165, kRow165);
+    LoadSpellGraphs(*this, {"img/Spell_Spell12_Graph2.png", "img/Spell_Spell5_Graph3.png",
+                            "img/Spell_Spell25_Graph1.png", "img/Spell_Spell11_Graph5.png"});
+    LoadSpellSounds(*this, {"wav/Kestrune-属性-闇02.wav", "wav/tm2_laser000.wav", "wav/warp01.wav"});
+}
+
+int CSpell165::Update(int f) {
+    constexpr SoundCue kCues165[] = {{30, 0}, {60, 1}, {60, 2}};
+    const int x = TargetCardX(*this);
+    DrawVeil(*this, f, kLastFrame - 10);
+    if (FromFrame(f, 30)) {
+        // Subtracted under a black tint, the brand darkens the card; the second picture subtracts its
+        // own colours.
+        SetBlendMode(kBlendSubtract, 10 * (f - 30));
+        SetDrawTint(0, 0, 0);
+        SpinDraw(*this, x, 426, 1.6 + 0.02 * (f - 30), 0.0, 0);
+        SetDrawTint(255, 255, 255);
+        SpinDraw(*this, x, 426, 1.6 + 0.01 * (f - 30), 0.0, 3);
+    }
+    DrawCardBlast(*this, f, 60);
+    if (FromFrame(f, 60)) DrawScreenFlash(*this, kBlendAdd, 120 - 8 * (f - 60), ScreenLayer::white, 1);
+    PlayCues(*this, f, kCues165);
+    BlendNone();
+    return LastFrame(f, kLastFrame);
+}
+
+// ---- 168: a swirl of leaves across the screen ----
+
+CSpell168::CSpell168(CBattle* battle) {
+    SetUpEnemySpell(*this, battle, 168, kRow168);
+    LoadSpellGraphs(*this, {"img/Spell_Spell102_Graph0.png", "img/Spell_Spell5_Graph1.png"});
+    LoadSpellSounds(*this, {"wav/00.wav", "wav/01.wav", "wav/02.wav", "wav/03.wav"});
+}
+
+int CSpell168::Update(int f) {
+    constexpr SoundCue kCues168[] = {{30, 0}, {60, 1}, {130, 2}, {130, 3}};
+    // Leaves: age, pivot x, pivot y, a field never read, turn per frame in degrees.
+    const RecordPool leaves(*this, 0, 5, 100);
+    DrawVeil(*this, f, kLastFrame - 10);
+    if (InWindow(f, 30, 112)) {
+        if (int32_t* r = leaves.SpawnLowestFree()) {
+            const int px = 50 + PickRandom(50);
+            r[1] = NegatedOnRoll(px);
+            const int py = 50 + PickRandom(50);
+            r[2] = NegatedOnRoll(py);
+            r[3] = 20 + PickRandom(20);
+            const int turn = 4 + PickRandom(4);
+            r[4] = NegatedOnRoll(turn);
+        }
+    }
+    // Each leaf hangs from a point 50 to 100 px off its stem, so turning about the screen centre it
+    // sweeps a wide circle; its scale shrinks through 0 at age 20 and it comes back mirrored.
+    leaves.ForEachLive([&](int, int32_t* r) {
+        if (r[0] > 80) return;
+        BlendAdd(800 - 10 * r[0]);
+        PivotSpinDraw(*this, 320, 240, r[1], r[2], 1 - 0.05 * r[0], r[4] * kDegree * r[0], 0);
+        ++r[0];
+    });
+    PlayCues(*this, f, kCues168);
+    BlendNone();
+    return LastFrame(f, kLastFrame);
+}
+
+// ---- 169: three gusts burst on one member ----
+
+CSpell169::CSpell169(CBattle* battle) {
+    SetUpEnemySpell(*this, battle, 169, kRow169);
+    LoadSpellGraphs(*this, {"img/Spell_Spell0_Graph0.png", "img/Spell_Spell3_Graph13.png",
+                            "img/Spell_Spell77_Graph3.png"});
+    LoadSpellSounds(*this, {"wav/noise05.wav", "wav/hit_p00_a.wav", "wav/hit_p00_b.wav"});
+}
+
+namespace {
+
+// The three gusts: their start frame and their point against the card's centre.
+struct Gust169 {
+    int first, dx, dy;
+};
+constexpr Gust169 kGusts169[] = {{30, -30, 0}, {40, 24, -30}, {50, -6, 20}};
+constexpr int kSparkBase169 = 100;
+constexpr int kFleckBase169 = 5000;
+
+}  // namespace
+
+int CSpell169::Update(int f) {
+    constexpr SoundCue kCues169[] = {{30, 0}, {30, 1}, {40, 2}, {50, 1}};
+    const int x = TargetCardX(*this);
+    DrawVeil(*this, f, kLastFrame - 10);
+    for (const Gust169& g : kGusts169) {
+        if (!FromFrame(f, g.first)) continue;
+        BlendAdd(255 - 10 * (f - g.first));
+        SpinDraw(*this, x + g.dx, 406 + g.dy, 1 + 0.4 * (f - g.first), 0.0, 0);
+    }
+    const RecordPool sparks(*this, kSparkBase169, kSparkStride, 100);
+    for (int k = 0; k < 3; ++k) {
+        if (f != kGusts169[k].first) continue;
+        for (int i = 30 * k; i < 30 * k + 30; ++i)
+            SpawnSpark(*this, sparks.At(i), x + kGusts169[k].dx, 406 + kGusts169[k].dy, 6, 4, 20, 15);
+    }
+    DrawSparks(*this, kSparkBase169, 100, 1);
+    // Flecks: age, x, y, angle in degrees; one on every other frame, record f - 30.
+    const RecordPool flecks(*this, kFleckBase169, 4, 200);
+    if (EveryNth(f, 30, 60, 2)) {
+        int32_t* r = flecks.At(f - 30);
+        r[0] = 1;
+        r[1] = x - 30 + PickRandom(60);
+        r[2] = 320 + PickRandom(140);
+        r[3] = PickRandom(359);
+    }
+    flecks.ForEachLive([&](int, int32_t* r) {
+        if (r[0] > 10) return;
+        BlendAdd(500 - 30 * r[0]);
+        SpinDraw(*this, r[1], r[2], 0.06 * r[0] + 0.1, DegreeAngle(r[3]), 2);
+        BlendNone();
+        ++r[0];
+    });
+    PlayCues(*this, f, kCues169);
+    BlendNone();
     return LastFrame(f, kLastFrame);
 }
 
@@ -317,10 +529,18 @@ CSpell* MakeSpells160To169(int id, CBattle* battle) {
             return new CSpell162(battle);
         case 163:
             return new CSpell163(battle);
+        case 164:
+            return new CSpell164(battle);
+        case 165:
+            return new CSpell165(battle);
         case 166:
             return new CSpell166(battle);
         case 167:
             return new CSpell167(battle);
+        case 168:
+            return new CSpell168(battle);
+        case 169:
+            return new CSpell169(battle);
         default:
             return nullptr;
     }

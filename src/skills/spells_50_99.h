@@ -65,3 +65,12 @@ SKILL_CLASS(99, 140);  // one crushing blow
 // Poison that grows with the caster's level L (skills 61, 62, 67 and 83): perLevel x L as an integer, then
 // times (L / 33.0 + 1.0), truncated. 0 when the caster's formation slot holds no member.
 int LevelPoison(const CSpell& spell, int perLevel);
+
+// Bram's animations about a point (ex, ey), which some enemies' skills play over a member's card
+// (skills 174 to 176): each draws its veil, pools, flashes and cues, and leaves the blend reset.
+// The four loops of 66.
+void DrawFourLoops(CSpell& spell, int frame, int ex, int ey);
+// The nerve mark and its two flat rings of 67.
+void DrawNerveMark(CSpell& spell, int frame, int ex, int ey);
+// The splinters and blasts of 69; the first wave of splinters scatters `firstWaveDrop` px lower.
+void DrawSplinterBlast(CSpell& spell, int frame, int ex, int ey, int firstWaveDrop);

@@ -431,13 +431,11 @@ constexpr SoundCue kCues66[] = {{30, 0}, {30, 1}, {30, 2}, {70, 3}, {70, 4}};
 
 }  // namespace
 
-int CSpell66::Update(int f) {
-    const int ex = TargetX(*this);
-    const int ey = TargetY(*this);
-    DrawVeil(*this, f, 100);
+void DrawFourLoops(CSpell& s, int f, int ex, int ey) {
+    DrawVeil(s, f, 100);
     if (f == 30) {
         for (int i = 0; i < 4; ++i) {
-            int32_t* r = Runners66(*this).At(i);
+            int32_t* r = Runners66(s).At(i);
             r[0] = 1;
             r[1] = ex;
             r[2] = ey;
@@ -446,13 +444,17 @@ int CSpell66::Update(int f) {
             r[5] = 10;
         }
     }
-    Trail66(*this).ForEachLive([&](int, int32_t* r) { DrawMark66(*this, f, r); });
-    Runners66(*this).ForEachLive([&](int i, int32_t* r) { DrawRunner66(*this, i, r); });
-    if (InWindow(f, 54, 69)) DrawCollapse(*this, ex, ey, f, 54, 4);
-    if (FromFrame(f, 70)) DrawSpokes(*this, ex, ey, f, 70, 12, 2);
-    if (InWindow(f, 70, 89)) WhiteFlash(*this, 255 - 12 * (f - 70));
-    PlayCues(*this, f, kCues66);
+    Trail66(s).ForEachLive([&](int, int32_t* r) { DrawMark66(s, f, r); });
+    Runners66(s).ForEachLive([&](int i, int32_t* r) { DrawRunner66(s, i, r); });
+    if (InWindow(f, 54, 69)) DrawCollapse(s, ex, ey, f, 54, 4);
+    if (FromFrame(f, 70)) DrawSpokes(s, ex, ey, f, 70, 12, 2);
+    if (InWindow(f, 70, 89)) WhiteFlash(s, 255 - 12 * (f - 70));
+    PlayCues(s, f, kCues66);
     BlendNone();
+}
+
+int CSpell66::Update(int f) {
+    DrawFourLoops(*this, f, TargetX(*this), TargetY(*this));
     return LastFrame(f, kLastFrame);
 }
 
@@ -493,29 +495,31 @@ void DrawEllipse67(const CSpell& s, int f, int ex, int ey, double start, double 
 
 }  // namespace
 
-int CSpell67::Update(int f) {
-    const int ex = TargetX(*this);
-    const int ey = TargetY(*this);
-    DrawVeil(*this, f, 150);
+void DrawNerveMark(CSpell& s, int f, int ex, int ey) {
+    DrawVeil(s, f, 150);
     if (FromFrame(f, 30)) {
         BlendAdd(8 * f - 240);
         if (f <= 119) {
-            SpinDraw(*this, ex, ey, 0.4 + 0.005 * (f - 30), 0.1 * f, 0);
+            SpinDraw(s, ex, ey, 0.4 + 0.005 * (f - 30), 0.1 * f, 0);
         } else {
-            SpinDraw(*this, ex, ey, 0.85 - 0.01 * ((f - 120) * (f - 120)), 0.1 * f, 0);
+            SpinDraw(s, ex, ey, 0.85 - 0.01 * ((f - 120) * (f - 120)), 0.1 * f, 0);
         }
     }
     if (FromFrame(f, 100)) {
         BlendAdd(8 * f - 240);
-        SpinDraw(*this, ex, ey, 12 - 0.4 * (f - 100), 0.1 * f, 0);
+        SpinDraw(s, ex, ey, 12 - 0.4 * (f - 100), 0.1 * f, 0);
     }
     if (FromFrame(f, 30)) {
-        DrawEllipse67(*this, f, ex, ey, 0.4, 0.005, 0.85, 0.1f);
-        DrawEllipse67(*this, f, ex, ey, 0.8, 0.007, 1.4, -0.1f);
+        DrawEllipse67(s, f, ex, ey, 0.4, 0.005, 0.85, 0.1f);
+        DrawEllipse67(s, f, ex, ey, 0.8, 0.007, 1.4, -0.1f);
     }
-    if (InWindow(f, 130, 159)) WhiteFlash(*this, 1280 - 8 * f);
-    PlayCues(*this, f, kCues67);
+    if (InWindow(f, 130, 159)) WhiteFlash(s, 1280 - 8 * f);
+    PlayCues(s, f, kCues67);
     BlendNone();
+}
+
+int CSpell67::Update(int f) {
+    DrawNerveMark(*this, f, TargetX(*this), TargetY(*this));
     return LastFrame(f, kLastFrame);
 }
 
@@ -690,19 +694,17 @@ constexpr SoundCue kCues69[] = {{38, 0}, {68, 1}, {112, 2}, {128, 3}, {128, 4}};
 
 }  // namespace
 
-int CSpell69::Update(int f) {
-    const int ex = TargetX(*this);
-    const int ey = TargetY(*this);
-    DrawVeil(*this, f, 170);
-    const RecordPool first(*this, 0, 4, 200);
-    const RecordPool second(*this, 1000, 4, 200);
-    if (f == 38) SpawnWave69(first, ex, ey);
-    DrawWave69(*this, first, kFirstWave69);
+void DrawSplinterBlast(CSpell& s, int f, int ex, int ey, int firstWaveDrop) {
+    DrawVeil(s, f, 170);
+    const RecordPool first(s, 0, 4, 200);
+    const RecordPool second(s, 1000, 4, 200);
+    if (f == 38) SpawnWave69(first, ex, ey + firstWaveDrop);
+    DrawWave69(s, first, kFirstWave69);
     if (f == 68) SpawnWave69(second, ex, ey);
-    DrawWave69(*this, second, kSecondWave69);
+    DrawWave69(s, second, kSecondWave69);
     if (InWindow(f, 128, 147)) {
         for (int i = 0; i < 4; ++i) {
-            int32_t* r = PoolRecord(*this, 2000, kEmberStride, 4 * (f - 128) + i);
+            int32_t* r = PoolRecord(s, 2000, kEmberStride, 4 * (f - 128) + i);
             r[0] = 1;
             r[1] = ex;
             r[2] = ey;
@@ -711,15 +713,19 @@ int CSpell69::Update(int f) {
         }
     }
     // The later a spray starts, the farther its first jump: 130 px at frame 128, 358 px at 147.
-    if (FromFrame(f, 128)) DrawEmberRing(*this, 2000, 500, 12 * (f - 128) + 130, 6, 7);
-    if (InWindow(f, 112, 127)) DrawCollapse(*this, ex, ey, f, 112, 2);
-    if (FromFrame(f, 128)) DrawSpokes(*this, ex, ey, f, 128, 6, 8);
-    for (const Blast69& b : kBlasts69) DrawBlast69(*this, f, ex, ey, b);
-    if (InWindow(f, 30, 37)) DrawConverge(*this, ex, ey, f, 30, 2);
-    if (InWindow(f, 60, 67)) DrawConverge(*this, ex, ey, f, 60, 3);
-    DrawFlashWindows(*this, f, kFlashes69);
-    PlayCues(*this, f, kCues69);
+    if (FromFrame(f, 128)) DrawEmberRing(s, 2000, 500, 12 * (f - 128) + 130, 6, 7);
+    if (InWindow(f, 112, 127)) DrawCollapse(s, ex, ey, f, 112, 2);
+    if (FromFrame(f, 128)) DrawSpokes(s, ex, ey, f, 128, 6, 8);
+    for (const Blast69& b : kBlasts69) DrawBlast69(s, f, ex, ey, b);
+    if (InWindow(f, 30, 37)) DrawConverge(s, ex, ey, f, 30, 2);
+    if (InWindow(f, 60, 67)) DrawConverge(s, ex, ey, f, 60, 3);
+    DrawFlashWindows(s, f, kFlashes69);
+    PlayCues(s, f, kCues69);
     BlendNone();
+}
+
+int CSpell69::Update(int f) {
+    DrawSplinterBlast(*this, f, TargetX(*this), TargetY(*this), 0);
     return LastFrame(f, kLastFrame);
 }
 

@@ -21,6 +21,7 @@ enum class EnemyArtKind {
     kBlossom = 5,   // a six-petalled flower, drawn opaque
     kComet = 6,     // a comet flying right: its head at the right, the tail to the left
     kShards = 7,    // broken mirror shards, one to a cell
+    kBlizzard = 8,  // a storm curtain: a cold haze thick at the top, snow streaks slanting down
 };
 inline constexpr int EnemySkillShape(EnemyArtKind kind, int colour) {
     return static_cast<int>(kind) * 10 + colour;
@@ -114,6 +115,9 @@ inline constexpr EnemySkillArtRow kEnemySkillArtRows[] = {
     {"img/Spell_Spell67_Graph0.png", 128, 128, Look::kSkillArt, SkillArt(ArtKind::kRing, 7)},
     {"img/Spell_Spell160_Graph0.png", 128, 128, Look::kSkillArt, SkillArt(ArtKind::kFlare, 7)},
     {"img/Spell_Spell78_Graph0.png", 96, 96, Look::kSkillArt, SkillArt(ArtKind::kBlade, 5)},
+    // 164 to 178 (the others they draw are the party's art).
+    {"img/Spell_Spell177_Graph0.png", 160, 120, Look::kEnemySkillArt,
+     EnemySkillShape(EnemyArtKind::kBlizzard, 6)},
     // 143 to 155.
     {"img/Spell_Spell144_Graph1.png", 128, 128, Look::kSkillArt, SkillArt(ArtKind::kFlare, 1)},
     {"img/Spell_Spell51_Graph0.png", 128, 128, Look::kSkillArt, SkillArt(ArtKind::kBall, 3)},
@@ -214,6 +218,16 @@ inline const SkillSoundRow kEnemySkillSoundRows[] = {
     {"wav/gun11_r.wav", Voice::kBlast, 0},
     {"wav/power01_b.wav", Voice::kBlast, 1},
     {"wav/tm2_mind000.wav", Voice::kMagic, 4},
+    // 164 to 178.
+    {"wav/02.wav", Voice::kMagic, 2},
+    {"wav/03.wav", Voice::kMagic, 3},
+    {"wav/noise05.wav", Voice::kRumble, 0},
+    {"wav/hit_p00_a.wav", Voice::kHit, 0},
+    {"wav/Kestrune-属性-水14.wav", Voice::kMagic, 2},
+    {"wav/tm2_bom005.wav", Voice::kBlast, 0},
+    {"wav/warp00.wav", Voice::kWarp, 0},
+    {"wav/がらがら2.wav", Voice::kRumble, 0},
+    {"wav/tm2_shot003.wav", Voice::kSlash, 4},
     {"wav/tm2_mind001.wav", Voice::kMagic, 5},
     {"wav/Kestrune-マジカル25.wav", Voice::kMagic, 0},
     {"wav/noise17.wav", Voice::kRumble, 0},

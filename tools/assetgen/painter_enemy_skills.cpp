@@ -1,6 +1,6 @@
-// The enemies' own skill shapes: ice crystals, murk puffs, leaves, petals, blossoms, comets and shards,
-// on a clear ground for additive and alpha drawing. Variant = EnemySkillShape(kind, colour)
-// (enemy_skill_assets.h).
+// The enemies' own skill shapes: ice crystals, murk puffs, leaves, petals, blossoms, comets, shards
+// and a storm curtain, on a clear ground for additive and alpha drawing.
+// Variant = EnemySkillShape(kind, colour) (enemy_skill_assets.h).
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -142,6 +142,21 @@ void Shard(Canvas& c, float x0, float w, float h, const Color& hue, int seed) {
     c.Line(p[0].x, p[0].y, p[4].x, p[4].y, 1.5f, WithAlpha(palette::kBone, 0.8f));
 }
 
+// The storm's curtain, stretched over the whole screen and drawn additively: a haze that thins
+// downwards and snow streaks slanting down to the right, denser near the top.
+void Blizzard(Canvas& c, float w, float h, const Color& hue) {
+    c.GradientRect(0, 0, w, h, WithAlpha(hue, 0.55f), WithAlpha(Shade(hue, 0.4f), 0.1f));
+    for (int k = 0; k < 90; ++k) {
+        const float x = Hash01(177, k) * w * 1.2f - w * 0.1f;
+        const float y = Hash01(178, k) * Hash01(179, k) * h;  // more streaks high up
+        const float len = h * (0.06f + 0.1f * Hash01(180, k));
+        c.Line(x, y, x + len * 0.35f, y + len, 0.8f + Hash01(181, k), WithAlpha(palette::kFoam, 0.85f));
+    }
+    for (int k = 0; k < 40; ++k) {
+        c.FillCircle(Hash01(182, k) * w, Hash01(183, k) * h, 0.8f + Hash01(184, k) * 1.2f, palette::kBone);
+    }
+}
+
 }  // namespace
 
 void PaintEnemySkillArt(const ImageAsset& asset, Canvas& canvas) {
@@ -174,6 +189,9 @@ void PaintEnemySkillArt(const ImageAsset& asset, Canvas& canvas) {
         case 7:
             for (int cell = 0; cell < asset.across; ++cell)
                 Shard(canvas, cell * w, w, h, hue, asset.variant + 7 * cell);
+            return;
+        case 8:
+            Blizzard(canvas, w, h, hue);
             return;
         default:
             canvas.Clear(Hex(0xff00ff));
