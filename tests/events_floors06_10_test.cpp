@@ -215,6 +215,13 @@ TEST_F(CoralHallsTest, TheSealedArchOpensOnceBothPillarsAreHeard) {
     ASSERT_GT(Play(*open), 0);
     EXPECT_EQ(world.dungeon->y, 5);
     EXPECT_EQ(State(706), EventState::armed);
+    EXPECT_EQ(world.dungeon->observedMap[5][24], 1);
+    // The way back lands unseen: the party's next step shows the arch's side.
+    world.dungeon->observedMap[7][24] = 0;
+    auto back = Make(707, 24, 5);
+    ASSERT_GT(Play(*back), 0);
+    EXPECT_EQ(world.dungeon->y, 7);
+    EXPECT_EQ(world.dungeon->observedMap[7][24], 0);
 }
 
 // --- Arrivals ----------------------------------------------------------------------------------------
@@ -298,6 +305,29 @@ TEST_P(CoralHallsJoin, AMemberJoinsOnceAndAnEarlierJoinIsLeftAlone) {
 INSTANTIATE_TEST_SUITE_P(Members, CoralHallsJoin,
                          ::testing::Values(JoinCase{604, 15, 0}, JoinCase{761, 16, 0}, JoinCase{906, 19, 14},
                                            JoinCase{908, 20, 20}));
+
+TEST_F(CoralHallsTest, AJoinNoticeWaitsItsTimeButAudsTakesDecideAtOnce) {
+    world.party->joined[15] = 0;
+    auto corvin = Make(604);
+    corvin->step = 110;  // the join notice
+    world.Press(kButtonDecide);
+    EXPECT_EQ(corvin->Update(), 0);
+    for (int i = 0; i < 118; ++i) {
+        world.Release();
+        ASSERT_EQ(corvin->Update(), 0);
+    }
+    EXPECT_EQ(world.party->joined[15], 0);
+    world.Press(kButtonDecide);
+    EXPECT_EQ(corvin->Update(), 1);
+    EXPECT_EQ(world.party->joined[15], 1);
+
+    world.party->joined[18] = 0;
+    auto aud = Make(810);
+    aud->step = 290;
+    world.Press(kButtonDecide);
+    EXPECT_EQ(aud->Update(), 1);
+    EXPECT_EQ(world.party->joined[18], 1);
+}
 
 TEST_F(CoralHallsTest, CorvinsJoinArmsTheButterflyChallenge) {
     world.events->eventState[1018] = EventState::off;

@@ -79,6 +79,7 @@ constexpr int kChestStepChoiceAtRest = 5;
 constexpr int kChestStepFade = 11;
 constexpr OverlayMove kSilentMove = {.fadeStep = 0, .moveStep = 10, .backStep = 20};
 constexpr OverlayMove kSealedMove = {.fadeStep = 10, .moveStep = 20, .backStep = 30};
+constexpr OverlayMove kSealedMoveUnseen = {.fadeStep = 10, .moveStep = 20, .backStep = 30, .observe = false};
 constexpr int kSealedFirstPage = 100;
 
 }  // namespace
@@ -250,7 +251,8 @@ CWarpEvent::CWarpEvent(CEventList* list, const WarpRow& warp) : CEvent(list, war
 }
 
 const OverlayMove& CWarpEvent::Move() const {
-    return row.guards.empty() ? kSilentMove : kSealedMove;
+    if (row.guards.empty()) return kSilentMove;
+    return row.observeArrival ? kSealedMove : kSealedMoveUnseen;
 }
 
 int CWarpEvent::Update() {

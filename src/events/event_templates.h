@@ -62,7 +62,8 @@ struct WarpRow {
     int toY = 0;
     std::span<const int> guards = {};
     const SealedScene* sealed = nullptr;
-    int arms = -1;  // an id armed on every frame the veil rises (a far warp arms its way back)
+    int arms = -1;               // an id armed on every frame the veil rises (a far warp arms its way back)
+    bool observeArrival = true;  // false: the arrival's cells are seen only from the next step on
 };
 
 // The steps of a fixed battle scene: the pages, the page whose decide hands over to the battle

@@ -38,7 +38,7 @@ constexpr int kTwinTalks[] = {704, 705};
 
 constexpr WarpRow kWarps[] = {
     {.id = 706, .floor = 7, .x = 24, .y = 7, .toX = 24, .toY = 5, .guards = kTwinTalks, .sealed = &kSealedArch},
-    {.id = 707, .floor = 7, .x = 24, .y = 5, .toX = 24, .toY = 7, .guards = kTwinTalks, .sealed = &kSealedArch},
+    {.id = 707, .floor = 7, .x = 24, .y = 5, .toX = 24, .toY = 7, .guards = kTwinTalks, .sealed = &kSealedArch, .observeArrival = false},
     {.id = 709, .floor = 7, .x = 6, .y = 0, .toX = 40, .toY = 26},
     {.id = 710, .floor = 7, .x = 40, .y = 26, .toX = 6, .toY = 0},
     {.id = 711, .floor = 7, .x = 4, .y = 2, .toX = 8, .toY = 25},
