@@ -8,8 +8,9 @@
 //
 // The company (our choice, saved in the slot): members 0 to 14, 16, 17, 19, 24 and 25 have joined
 // (twenty, so that Aud comes; Corvin joins on the way), the front row Arden, Mirelle, Gorrick and
-// Tess at level 99 with full HP and SP. The story scenes of fathoms 1 to 5 that arm the deeper
-// floors count as played; the relay and the guardian of fathom 5 are done.
+// Tess at level 160 with full HP and SP (their bosses here hold 80 000 to 200 000 HP); the
+// skill-animation option is off. The story scenes of fathoms 1 to 5 that arm the deeper floors
+// count as played; the relay and the guardian of fathom 5 are done.
 //
 // ROAD_SHOT_FRAMES="f1,f2,..." and ROAD_SHOT_DIR save the screen of those frames for a look.
 #include <gtest/gtest.h>
@@ -148,6 +149,12 @@ TEST(CoralHallsRoad, FromTheFifthRelayThroughFathomsSixToTenToFathomEleven) {
     ScopedGameDir scratch("road");
     const std::string dir = scratch.path() + "/game";
     ASSERT_TRUE(PrepareGameDirWithEventsDone(dir, {0, 1, 2, 3, 5, 6, 7}));
+    // The player's option that cuts skill animations short after their name banners: the road is
+    // about the floors, not the pictures of each blow.
+    std::string setting = ReadTestFile(dir + "/setting");
+    ASSERT_GT(setting.size(), 8u);
+    setting[8] = 0;
+    ASSERT_TRUE(WriteTestFile(dir + "/setting", setting));
     ASSERT_TRUE(SaveRoadSlot(dir));
 
     ReplayOptions options;
