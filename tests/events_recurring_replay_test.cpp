@@ -1,6 +1,6 @@
 // End to end on fathom 9 through the real frame loop: from its first relay point the party walks
-// onto the warp 922 and lands in the pocket (24, 16); a step out and back takes the warp 921 there
-// to (24, 15); it walks on to the star gate 920 and, holding two stars, passes to (9, 0). The party is put on
+// onto the warp 921 and lands in the seal's pocket (24, 15); a step out and back takes the warp 922
+// there to (24, 16); it walks on to the star gate 920 and, holding two stars, passes to (9, 0). The party is put on
 // fathom 9 by a prepared state (the floor loaded, the warp and the gate armed, two stars held) instead of a
 // whole playthrough.
 #include <gtest/gtest.h>
@@ -48,9 +48,9 @@ struct Leg {
     WalkCell arrival;
 };
 constexpr Leg kLegs[] = {
-    {{24, 15}, {24, 16}},  // warp 922 into the pocket
-    {{23, 16}, {23, 16}},  // a step out of it ...
-    {{24, 16}, {24, 15}},  // ... and back on: warp 921, which arms 922 again
+    {{24, 16}, {24, 15}},  // warp 921 into the seal's pocket, arming 922
+    {{23, 15}, {23, 15}},  // a step out of it ...
+    {{24, 15}, {24, 16}},  // ... and back on: warp 922 out again
     {{31, 18}, {9, 0}},    // the star gate 920 lets two stars through
 };
 constexpr int kLegCount = 4;

@@ -317,11 +317,25 @@ void MoveParty(CEventList& list, int x, int y) {
 }
 
 int OverlayMoveStep(CEvent& ev, const OverlayMove& move, int x, int y) {
+    auto moveNow = [&] {
+        if (ev.eventList == nullptr || ev.eventList->dungeon == nullptr) return;
+        if (move.observe) {
+            MoveParty(*ev.eventList, x, y);
+        } else {
+            ev.eventList->dungeon->x = x;
+            ev.eventList->dungeon->y = y;
+        }
+    };
     if (ev.step == move.fadeStep) {
         RiseTick(ev, move.cap);
-        if (ev.tick >= move.cap) GoTo(ev, move.moveStep, kKept);
+        if (ev.tick >= move.cap && move.moveAtPeak) {
+            moveNow();
+            GoTo(ev, move.backStep, kKept);
+        } else if (ev.tick >= move.cap) {
+            GoTo(ev, move.moveStep, kKept);
+        }
     } else if (ev.step == move.moveStep) {
-        if (ev.eventList != nullptr) MoveParty(*ev.eventList, x, y);
+        moveNow();
         GoTo(ev, move.backStep, kKept);
     } else if (ev.step == move.backStep) {
         FallTick(ev);

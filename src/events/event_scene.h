@@ -108,6 +108,8 @@ struct OverlayMove {
     int cap = 40;
     int factor = 7;
     int transparent = 0;
+    bool moveAtPeak = false;  // the party moves on the frame the veil peaks (no move step of its own)
+    bool observe = true;      // the cells around the arrival are observed
 };
 
 // A floor change: the arrival floor and cell, whether the dungeon searches the arrival cell for an

@@ -1,6 +1,8 @@
 #include "events/event_templates.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include "app/key_input.h"
 #include "app/system.h"
@@ -77,6 +79,7 @@ constexpr int kChestStepChoiceAtRest = 5;
 constexpr int kChestStepFade = 11;
 constexpr OverlayMove kSilentMove = {.fadeStep = 0, .moveStep = 10, .backStep = 20};
 constexpr OverlayMove kSealedMove = {.fadeStep = 10, .moveStep = 20, .backStep = 30};
+constexpr OverlayMove kSealedMoveUnseen = {.fadeStep = 10, .moveStep = 20, .backStep = 30, .observe = false};
 constexpr int kSealedFirstPage = 100;
 
 }  // namespace
@@ -248,7 +251,8 @@ CWarpEvent::CWarpEvent(CEventList* list, const WarpRow& warp) : CEvent(list, war
 }
 
 const OverlayMove& CWarpEvent::Move() const {
-    return row.guards.empty() ? kSilentMove : kSealedMove;
+    if (row.guards.empty()) return kSilentMove;
+    return row.observeArrival ? kSealedMove : kSealedMoveUnseen;
 }
 
 int CWarpEvent::Update() {
@@ -260,7 +264,8 @@ int CWarpEvent::Update() {
         const bool rising = step == Move().fadeStep;
         if (scene::OverlayMoveStep(*this, Move(), row.toX, row.toY) == 1)
             return scene::EventEnd(*this, -1, false);
-        if (rising && row.arms >= 0 && row.arms < kEventCount) eventList->eventState[row.arms] = EventState::armed;
+        if (rising && row.arms >= 0 && row.arms < kEventCount)
+            eventList->eventState[row.arms] = EventState::armed;
     } else if (row.sealed != nullptr) {
         const TalkPage* page = scene::FindPage(row.sealed->pages.data(), row.sealed->pages.size(), step);
         if (page == nullptr) return scene::EventEnd(*this, -1, false);
@@ -328,9 +333,20 @@ CArrivalEvent::CArrivalEvent(CEventList* list, const ArrivalRow& arrival)
 
 int CArrivalEvent::Finish() {
     eventList->eventState[id] = EventState::done;
+    for (const IdSpan& run : row.armRuns) {
+        for (int k = std::max(run.first, 0); k <= run.last && k < kEventCount; ++k)
+            eventList->eventState[k] = EventState::armed;
+    }
+    CParty* party = eventList->party;
+    const bool memberIn = row.armIfJoined >= 0 && row.armIfJoined < kRosterSize && party != nullptr &&
+                          party->joined[row.armIfJoined] == 1;
+    if (memberIn && row.armIfJoinedId >= 0 && row.armIfJoinedId < kEventCount)
+        eventList->eventState[row.armIfJoinedId] = EventState::armed;
     eventList->running = 0;
     if (eventList->dungeon != nullptr) eventList->dungeon->active = 1;
-    scene::RaiseDeepestFloor(eventList->party, row.floor);
+    scene::RaiseDeepestFloor(party, row.floor);
+    if (row.clearStars && party != nullptr) std::fill(std::begin(party->stars), std::end(party->stars), 0);
+    scene::ArmIds(*eventList, row.armIfOff);
     return 1;
 }
 

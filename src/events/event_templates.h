@@ -62,7 +62,8 @@ struct WarpRow {
     int toY = 0;
     std::span<const int> guards = {};
     const SealedScene* sealed = nullptr;
-    int arms = -1;  // an id armed on every frame the veil rises (a far warp arms its way back)
+    int arms = -1;               // an id armed on every frame the veil rises (a far warp arms its way back)
+    bool observeArrival = true;  // false: the arrival's cells are seen only from the next step on
 };
 
 // The steps of a fixed battle scene: the pages, the page whose decide hands over to the battle
@@ -91,9 +92,17 @@ struct BattleRow {
     std::span<const int> starNeeds = {};  // ... only once all of these are done
 };
 
+// A run of event ids, both ends included.
+struct IdSpan {
+    int first = 0;
+    int last = -1;
+};
+
 // The first arrival on a floor: the two title cards, then the pages; the end marks it done and
 // raises the deepest-floor record to the floor. With a gate, the decide of gateStep goes on only
-// when roster member gateMember has joined, and ends the scene otherwise.
+// when roster member gateMember has joined, and ends the scene otherwise. The deeper arrivals also
+// arm what lies ahead when they end: whole runs of ids (done ones again too), ids only while they
+// are still off, and one id only when a given member has joined; some clear the six stars.
 struct ArrivalRow {
     int id = -1;
     int floor = 0;
@@ -107,6 +116,11 @@ struct ArrivalRow {
     int firstPage = 1;
     int gateStep = -1;
     int gateMember = -1;
+    std::span<const IdSpan> armRuns = {};
+    std::span<const int> armIfOff = {};
+    int armIfJoined = -1;  // roster member
+    int armIfJoinedId = -1;
+    bool clearStars = false;
 };
 
 // Every template row of one floor.

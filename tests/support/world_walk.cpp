@@ -52,3 +52,40 @@ std::vector<int> FindWalk(const CDungeon& d, int floor, WalkCell from, WalkCell 
     for (WalkCell c = to; c != from; c = prev[c].first) walk.insert(walk.begin(), prev[c].second);
     return walk;
 }
+
+std::set<WalkCell> ReachFrom(const CDungeon& d, int floor, WalkCell from, const std::set<WalkCell>& walls,
+                             const std::set<WalkCell>& passable, bool followMoves) {
+    std::map<WalkCell, WalkCell> moves;  // a cell that sends the party away -> where (self: nowhere)
+    for (const EventCatalogueEntry& e : EventCatalogue()) {
+        if (e.reach == EventReach::town || EventPosFloor(e.pos) != floor || !e.blocks) continue;
+        const WalkCell at{EventPosX(e.pos), EventPosY(e.pos)};
+        const bool here = e.dest >= 0 && EventPosFloor(e.dest) == floor;
+        moves.emplace(at, here ? WalkCell{EventPosX(e.dest), EventPosY(e.dest)} : at);
+    }
+    const int dx[4] = {-1, 0, 1, 0}, dy[4] = {0, 1, 0, -1};
+    std::set<WalkCell> seen{from};
+    std::set<WalkCell> standing{from};  // cells the party stands on and may walk off
+    std::deque<WalkCell> queue{from};
+    static CDungeon probe;
+    probe = d;
+    while (!queue.empty()) {
+        const WalkCell c = queue.front();
+        queue.pop_front();
+        probe.x = c.first;
+        probe.y = c.second;
+        for (int dir = 0; dir < 4; ++dir) {
+            const WalkCell n{c.first + dx[dir], c.second + dy[dir]};
+            if (!probe.CanMove(dir) || walls.count(n)) continue;
+            WalkCell land = n;
+            const auto move = moves.find(n);
+            if (move != moves.end() && !passable.count(n)) {
+                if (!followMoves || move->second == n) continue;
+                seen.insert(n);
+                land = move->second;
+            }
+            seen.insert(land);
+            if (standing.insert(land).second) queue.push_back(land);
+        }
+    }
+    return seen;
+}

@@ -1,5 +1,6 @@
 #pragma once
 // Walks over the floor maps the build generates, for the world tests.
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -14,3 +15,11 @@ bool LoadGeneratedWallMap(CDungeon& d, int floor);
 // The shortest walk between two cells of a floor that crosses no other event's cell: directions
 // (0 west, 1 south, 2 east, 3 north) in order; empty when there is none.
 std::vector<int> FindWalk(const CDungeon& d, int floor, WalkCell from, WalkCell to);
+
+// The cells the party can reach from `from` on a floor. `walls` stop it outright (a gate held shut);
+// `passable` cells are walked over as plain ground (a gate that lets it through). Any other cell
+// whose event sends the party away is entered only to be moved: to the event's destination when
+// followMoves (warps, the sealed arch), else not at all. Cells of events that do not move the party
+// are plain ground.
+std::set<WalkCell> ReachFrom(const CDungeon& d, int floor, WalkCell from, const std::set<WalkCell>& walls,
+                             const std::set<WalkCell>& passable, bool followMoves);

@@ -1,0 +1,12 @@
+#pragma once
+// Whether a text an event draws fits the box it is drawn in: the ink of a line in the game's own
+// font, and the right edge each box allows.
+#include <string>
+
+class CSystem;
+
+// The right end of a line's ink drawn at x 0 in the game's own font.
+int InkRight(const std::string& text);
+// The rightmost x a line drawn at (x, y) may reach in its box (speech bubble, notice, banner or
+// answer box); 0 when no box of the events stands there.
+int TextRightLimit(const CSystem& system, int x, int y);
