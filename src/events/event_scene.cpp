@@ -309,6 +309,18 @@ int ChoiceStep(CEvent& ev, const ChoiceForm& form, const char* yesLabel, const c
     return ReadChoice(ev.eventList != nullptr ? ev.eventList->keyInput : nullptr);
 }
 
+int FrozenPromptStep(CEvent& ev, const TalkPage* page, int slideStep, const char* yesLabel,
+                     const char* noLabel) {
+    if (ev.step == slideStep) RiseTick(ev, kChestChoice.cap);
+    if (page != nullptr) DrawTalkAtRest(ev, page->left, page->right, page->side, page->lines, 4);
+    DrawChoice(SystemOf(ev), kChestChoice, ev.tick, yesLabel, noLabel);
+    if (ev.step == slideStep) {
+        if (ev.tick >= kChestChoice.cap) GoTo(ev, slideStep + 10, kKept);
+        return 0;
+    }
+    return ReadChoice(ev.eventList != nullptr ? ev.eventList->keyInput : nullptr);
+}
+
 void MoveParty(CEventList& list, int x, int y) {
     if (list.dungeon == nullptr) return;
     list.dungeon->x = x;
@@ -350,6 +362,12 @@ bool ChangeFloor(CEventList& list, const FloorChange& change) {
     dungeon->Observe(change.x, change.y);
     if (change.raiseDeepestTo > 0) RaiseDeepestFloor(list.party, change.raiseDeepestTo);
     return written;
+}
+
+void DrawCurtains(CSystem* system, int tick) {
+    if (system == nullptr) return;
+    DrawGraphAt(10 * tick - 640, 0, system->blackScreenImage, 0);
+    DrawGraphAt(640 - 10 * tick, 0, system->blackScreenImage, 0);
 }
 
 void RelayPulse(CSystem* system, int tick) {

@@ -7,6 +7,29 @@
 
 namespace {
 
+// The sealed circles: Arden finds one dark, Oriel names the sigil that seals it.
+constexpr GraphLoad kCircleGraphs[] = {{.roster = 0}, {.roster = 4}};
+// clang-format off
+constexpr TalkPage kSealedBy1421[] = {
+    {100, 1, 0, kSpeakLeft, {"...", "The circle is broken. It's dead."}, 110, false},
+    {110, 1, 2, kSpeakRight, {"The sigil of the eastern guardian.", "It keeps this circle sealed."}, kFinish, false},
+};
+constexpr TalkPage kSealedBy1420[] = {
+    {100, 1, 0, kSpeakLeft, {"...", "The circle is broken. It's dead."}, 110, false},
+    {110, 1, 2, kSpeakRight, {"The sigil of the western guardian.", "It keeps this circle sealed."}, kFinish, false},
+};
+constexpr TalkPage kSealedBy1526[] = {
+    {100, 1, 0, kSpeakLeft, {"...", "The circle is broken. It's dead."}, 110, false},
+    {110, 1, 2, kSpeakRight, {"The sigil of this fathom's guardian.", "It keeps this circle sealed."}, kFinish, false},
+};
+// clang-format on
+constexpr SealedScene kSealed1421 = {.graphs = kCircleGraphs, .pages = kSealedBy1421};
+constexpr SealedScene kSealed1420 = {.graphs = kCircleGraphs, .pages = kSealedBy1420};
+constexpr SealedScene kSealed1526 = {.graphs = kCircleGraphs, .pages = kSealedBy1526};
+constexpr int kGuard1421[] = {1421};
+constexpr int kGuard1420[] = {1420};
+constexpr int kGuard1526[] = {1526};
+
 // clang-format off
 constexpr ChestRow kChests[] = {
     {.id = 1506, .floor = 15, .x = 34, .y = 49, .item = 72},
@@ -28,6 +51,17 @@ constexpr RelayRow kRelays[] = {
     {.id = 1502, .marker = 1503, .floor = 15, .x = 45, .y = 47, .startPoint = 13},
 };
 constexpr WarpRow kWarps[] = {
+    {.id = 1516, .floor = 15, .x = 48, .y = 23, .toX = 48, .toY = 22, .guards = kGuard1421, .sealed = &kSealed1421},
+    {.id = 1517, .floor = 15, .x = 48, .y = 22, .toX = 48, .toY = 23, .guards = kGuard1421, .sealed = &kSealed1421},
+    {.id = 1518, .floor = 15, .x = 12, .y = 48, .toX = 13, .toY = 48, .guards = kGuard1421, .sealed = &kSealed1421},
+    {.id = 1519, .floor = 15, .x = 13, .y = 48, .toX = 12, .toY = 48, .guards = kGuard1421, .sealed = &kSealed1421},
+    {.id = 1520, .floor = 15, .x = 27, .y = 38, .toX = 27, .toY = 39, .guards = kGuard1420, .sealed = &kSealed1420},
+    {.id = 1521, .floor = 15, .x = 27, .y = 39, .toX = 27, .toY = 38, .guards = kGuard1420, .sealed = &kSealed1420},
+    {.id = 1522, .floor = 15, .x = 19, .y = 26, .toX = 19, .toY = 27, .guards = kGuard1526, .sealed = &kSealed1526},
+    {.id = 1523, .floor = 15, .x = 19, .y = 27, .toX = 19, .toY = 26, .guards = kGuard1526, .sealed = &kSealed1526},
+    {.id = 1524, .floor = 15, .x = 14, .y = 11, .toX = 15, .toY = 11, .guards = kGuard1526, .sealed = &kSealed1526},
+    {.id = 1525, .floor = 15, .x = 15, .y = 11, .toX = 14, .toY = 11, .guards = kGuard1526, .sealed = &kSealed1526},
+    {.id = 1528, .floor = 15, .x = 6, .y = 47, .toX = 44, .toY = 47, .arms = 1529},
     {.id = 1529, .floor = 15, .x = 44, .y = 46, .toX = 6, .toY = 48},
 };
 constexpr BattleRow kBattles[] = {
