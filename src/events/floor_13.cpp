@@ -3,6 +3,7 @@
 // workers' notes that tell the code (one of them wrongly). The families of the other recurring
 // events answer in the default case.
 #include <cstdio>
+#include <initializer_list>
 #include <iterator>
 
 #include "dungeon/event_list.h"
@@ -230,6 +231,23 @@ struct NoteRow {
     const char* notice[4];
 };
 
+constexpr unsigned Crystals(std::initializer_list<int> ks) {
+    unsigned m = 0;
+    for (int k : ks) m |= 1u << (k - 1);
+    return m;
+}
+
+// The notes' hints about the way down, as the notices word them.
+constexpr CrystalHint kHints[] = {
+    {.id = 1321, .lit = Crystals({3, 7}), .dark = 0, .code = -1, .decoy = false},
+    {.id = 1324, .lit = 0, .dark = 0, .code = 77, .decoy = false},
+    {.id = 1325, .lit = 0, .dark = Crystals({2, 5, 6}), .code = -1, .decoy = false},
+    {.id = 1326, .lit = Crystals({1, 3, 4, 7}), .dark = Crystals({2, 5, 6}), .code = -1, .decoy = false},
+    {.id = 1327, .lit = Crystals({1}), .dark = Crystals({5}), .code = -1, .decoy = false},
+    {.id = 1328, .lit = Crystals({1, 3, 5, 7}), .dark = 0, .code = -1, .decoy = true},
+    {.id = 1330, .lit = 0, .dark = Crystals({2, 6}), .code = -1, .decoy = false},
+};
+
 // clang-format off
 constexpr NoteRow kNotes[] = {
     {.id = 1320, .after = kNoteOrder, .notice = {"'The seven crystals choose where", "the teleporter in the middle", "sends you. Mind which are lit.'"}},
@@ -304,6 +322,14 @@ constexpr CodeCell kCodeCells[] = {
 };
 
 }  // namespace
+
+int CrystalHintCount() {
+    return static_cast<int>(std::size(kHints));
+}
+
+const CrystalHint& CrystalHintAt(int k) {
+    return kHints[k >= 0 && k < CrystalHintCount() ? k : 0];
+}
 
 int CrystalCode(const std::int32_t* eventStates) {
     int code = 0;

@@ -28,3 +28,15 @@ struct TeleporterCell {
 TeleporterCell TeleporterDestination(int code);
 // The code that leads to the stairs down.
 inline constexpr int kStairsCode = 77;
+
+// What a worker's note on floor 13 says about the stairs code: crystals it names lit and dark
+// (bit k-1 for crystal k), or the code itself (-1 when it gives none). The decoy's hint is false.
+struct CrystalHint {
+    int id;
+    unsigned lit;
+    unsigned dark;
+    int code;
+    bool decoy;
+};
+int CrystalHintCount();
+const CrystalHint& CrystalHintAt(int k);

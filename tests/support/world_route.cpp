@@ -105,7 +105,8 @@ int CrystalCodeOf(std::uint32_t flags) {
     return static_cast<int>((flags >> kCrystalBit) & ((1u << kCrystalCount) - 1));
 }
 
-bool Moves(const CEventList& list, const RouteSpot& s, const RouteSpot* goal, std::vector<RouteSpot>& out) {
+bool Moves(const CEventList& list, const RouteSpot& s, const RouteSpot* goal, std::vector<RouteSpot>& out,
+           bool teleporter = true) {
     out.clear();
     if (s.floor < kFirstFloor || s.floor > kLastFloor) return false;
     const Walls& walls = LoadWalls();
@@ -139,6 +140,7 @@ bool Moves(const CEventList& list, const RouteSpot& s, const RouteSpot* goal, st
                 out.push_back({r.to.floor, r.to.x, r.to.y, n.flags, d});
                 break;
             case Kind::teleport: {
+                if (!teleporter) break;
                 const TeleporterCell c = TeleporterDestination(CrystalCodeOf(n.flags));
                 out.push_back({n.floor, c.x, c.y, n.flags, d});
                 break;
@@ -164,9 +166,9 @@ std::uint32_t RouteFlags(const CEventList& list) {
     return flags;
 }
 
-std::vector<RouteSpot> RouteMoves(const CEventList& list, const RouteSpot& s) {
+std::vector<RouteSpot> RouteMoves(const CEventList& list, const RouteSpot& s, bool teleporter) {
     std::vector<RouteSpot> out;
-    Moves(list, s, nullptr, out);
+    Moves(list, s, nullptr, out, teleporter);
     return out;
 }
 
@@ -199,3 +201,7 @@ std::vector<RouteSpot> PlanRoute(const CEventList& list, const RouteSpot& from, 
     return {};
 }
 
+
+bool RouteModels(int id) {
+    return CachedRule(id).kind != Kind::wall;
+}

@@ -29,5 +29,10 @@ std::vector<RouteSpot> PlanRoute(const CEventList& list, const RouteSpot& from, 
                                  int goalY);
 
 
-// The same rules without flags for the checker: every move of the puzzle floors from one spot.
-std::vector<RouteSpot> RouteMoves(const CEventList& list, const RouteSpot& s);
+// The same rules for the checker: every move from one spot (stepping onto the teleporter only when
+// `teleporter`).
+std::vector<RouteSpot> RouteMoves(const CEventList& list, const RouteSpot& s, bool teleporter = true);
+
+// Whether the route rules give stepping onto this event's cell an effect of its own (a gate, a
+// switch, stairs, a warp, the teleporter, the door); any other armed event is a wall to them.
+bool RouteModels(int id);
