@@ -162,7 +162,7 @@ constexpr TalkPage kRagnaJoin[] = {
     {530, sGorrick, sRagna, kSpeakLeft, {"You were meant to. Welcome,", "Ragna. Watch my back and I'll", "watch yours."}, 540, false},
     {540, sGorrick, sRagna, kSpeakRight, {"Deal. And when we find her,", "you'll meet my sister.", "She's even louder than me.", "Much louder."}, 550, false},
     {550, sGorrick, sRagna, kSpeakLeft, {"Gods help us all.", "Come on, then."}, 560, false},
-    {560, sGorrick, sArden, kSpeakRight, {"Right. Ragna's with us.", "Let's find the stairs down.", "The palace is waiting."}, kFinish, false},
+    {560, sGorrick, sArden, kSpeakRight, {"Right. Ragna's with us.", "Let's find the stairs down.", "The palace is waiting."}, 570, kKept},
 };
 // clang-format on
 }  // namespace trial
