@@ -49,7 +49,8 @@ void SetDownAtFloorEleven(const GameSession& s) {
     CEventList& list = *s.eventList;
     for (const EventCatalogueEntry& e : EventCatalogue()) {
         const int f = e.id / 100;
-        if (f >= 11 && f <= 15 && list.eventState[e.id] == EventState::off) list.eventState[e.id] = EventState::armed;
+        if (f >= 11 && f <= 15 && list.eventState[e.id] == EventState::off)
+            list.eventState[e.id] = EventState::armed;
     }
     // Scenes the later stories arm, and relay markers: off until their time.
     for (int id : {1225, 1228, 1231, 1232, 1241, 1242, 1303, 1333, 1405, 1406, 1407, 1408, 1409, 1410, 1412,
@@ -67,13 +68,11 @@ struct Goal {
     int doneId;  // the goal is met when this id is done (-1: when the party is on the floor)
 };
 constexpr Goal kGoals[] = {
-    {11, 17, 30, 1121},  // floor 11's terminal, behind the colour gates
-    {12, 0, 33, 1222},   // floor 12's two terminals
-    {12, 4, 49, 1223},
-    {13, -1, -1, -1},    // through the fail-safe door and down
-    {14, -1, -1, -1},    // the crystal code
-    {15, -1, -1, -1},
-    {16, -1, -1, -1},
+    {11, 17, 30, 1121},                    // floor 11's terminal, behind the colour gates
+    {12, 0, 33, 1222},                     // floor 12's two terminals
+    {12, 4, 49, 1223},  {13, -1, -1, -1},  // through the fail-safe door and down
+    {14, -1, -1, -1},                      // the crystal code
+    {15, -1, -1, -1},   {16, -1, -1, -1},
 };
 
 TEST(WorldRoad, FloorElevenToSixteenSolvingTheColourAndCrystalPuzzles) {
@@ -121,8 +120,8 @@ TEST(WorldRoad, FloorElevenToSixteenSolvingTheColourAndCrystalPuzzles) {
         if (at >= plan.size() || !(plan[at] == here)) {
             plan = PlanRoute(list, here, kGoals[goal].floor, kGoals[goal].x, kGoals[goal].y);
             at = 0;
-            log.push_back("plan from floor " + std::to_string(here.floor) + " (" + std::to_string(here.x) + ", " +
-                          std::to_string(here.y) + ") flags " + std::to_string(here.flags) + ": " +
+            log.push_back("plan from floor " + std::to_string(here.floor) + " (" + std::to_string(here.x) +
+                          ", " + std::to_string(here.y) + ") flags " + std::to_string(here.flags) + ": " +
                           std::to_string(plan.size()) + " spots");
             if (plan.size() < 2) return false;
         }

@@ -33,7 +33,8 @@ std::unique_ptr<CEventList> ArrivedList() {
     auto list = std::make_unique<CEventList>();
     for (const EventCatalogueEntry& e : EventCatalogue()) {
         const int f = e.id / 100;
-        list->eventState[e.id] = (f >= 11 && f <= 15 && RouteModels(e.id)) ? EventState::armed : EventState::off;
+        list->eventState[e.id] =
+            (f >= 11 && f <= 15 && RouteModels(e.id)) ? EventState::armed : EventState::off;
     }
     return list;
 }
@@ -45,7 +46,8 @@ struct Search {
 
 // Every spot reached from `starts` under the route rules; `keep` may refuse spots.
 template <class Keep>
-Search Explore(const CEventList& list, const std::vector<RouteSpot>& starts, Keep keep, bool teleporter = true) {
+Search Explore(const CEventList& list, const std::vector<RouteSpot>& starts, Keep keep,
+               bool teleporter = true) {
     Search s;
     std::deque<RouteSpot> queue;
     for (const RouteSpot& r : starts) {
@@ -96,18 +98,30 @@ TEST(WorldRules, TheColourGatesNeedBothFathomsAndLeadToEverything) {
         EXPECT_TRUE(EventSeen(all, id)) << "rule 'colour reach': event " << id << " cannot be reached";
     }
     for (const EventCatalogueEntry& e : EventCatalogue()) {
-        if ((e.id >= 1126 && e.id <= 1141) || (e.id >= 1233 && e.id <= 1240))
-            EXPECT_TRUE(EventSeen(all, e.id)) << "rule 'colour reach': chest " << e.id << " cannot be reached";
+        if ((e.id >= 1126 && e.id <= 1141) || (e.id >= 1233 && e.id <= 1240)) {
+            EXPECT_TRUE(EventSeen(all, e.id))
+                << "rule 'colour reach': chest " << e.id << " cannot be reached";
+        }
     }
 
     // A puzzle: with the colours as a new game has them the terminal stays shut, and floor 11's own
     // red switch is not enough either: a switch of floor 12 must be thrown first.
-    const Search frozen = Explore(*list, FloorElevenEntrances(), [](const RouteSpot& s) {
-        return OnColourFloors(s) && s.flags == 0;
-    });
+    const Search frozen = Explore(*list, FloorElevenEntrances(),
+                                  [](const RouteSpot& s) { return OnColourFloors(s) && s.flags == 0; });
     EXPECT_FALSE(EventSeen(frozen, 1121)) << "rule 'colour puzzle': the terminal is open without any switch";
-    const Search alone = Explore(*list, FloorElevenEntrances(), [](const RouteSpot& s) { return s.floor == 11; });
+    const Search alone =
+        Explore(*list, FloorElevenEntrances(), [](const RouteSpot& s) { return s.floor == 11; });
     EXPECT_FALSE(EventSeen(alone, 1121)) << "rule 'colour puzzle': floor 11 alone opens its terminal";
+}
+
+// The puzzle rule notices a hole: with the chamber's west gate gone, floor 11's terminal opens
+// with the colours of a new game.
+TEST(WorldRules, TheCheckerNoticesAGateLeftOpen) {
+    auto list = ArrivedList();
+    list->eventState[1114] = EventState::off;
+    const Search frozen = Explore(*list, FloorElevenEntrances(),
+                                  [](const RouteSpot& s) { return OnColourFloors(s) && s.flags == 0; });
+    EXPECT_TRUE(EventSeen(frozen, 1121));
 }
 
 TEST(WorldRules, EveryColourGateBothStopsAndPasses) {
@@ -118,12 +132,14 @@ TEST(WorldRules, EveryColourGateBothStopsAndPasses) {
         const EventCatalogueEntry* e = FindEventEntry(id);
         if (e == nullptr || e->symbol < 7 || e->symbol > 12) continue;  // the colour gates' marks
         const int f = EventPosFloor(e->pos), x = EventPosX(e->pos), y = EventPosY(e->pos);
-        EXPECT_TRUE(CellSeen(all, f, x, y)) << "rule 'live gate': gate " << id << " never lets the party through";
+        EXPECT_TRUE(CellSeen(all, f, x, y))
+            << "rule 'live gate': gate " << id << " never lets the party through";
         // Somewhere next to it the party stands with the gate's flag wrong: there it holds the party back.
         bool stops = false;
         for (const Key& k : all.seen) {
             for (int d = 0; d < 4 && !stops; ++d) {
-                if (std::get<0>(k) != f || std::get<1>(k) + dx[d] != x || std::get<2>(k) + dy[d] != y) continue;
+                if (std::get<0>(k) != f || std::get<1>(k) + dx[d] != x || std::get<2>(k) + dy[d] != y)
+                    continue;
                 const RouteSpot from{f, std::get<1>(k), std::get<2>(k), std::get<3>(k)};
                 const auto moves = RouteMoves(*list, from);
                 stops = std::none_of(moves.begin(), moves.end(), [&](const RouteSpot& m) {
@@ -149,8 +165,8 @@ TEST(WorldRules, NoColourStateTrapsTheParty) {
         const int dx[4] = {-1, 0, 1, 0}, dy[4] = {0, 1, 0, -1};
         for (int d = 0; d < 4; ++d) {
             for (const EventCatalogueEntry& e : EventCatalogue()) {
-                if ((e.symbol == 2 || e.symbol == 3) && e.pos == EventPosCode(s.floor, s.x + dx[d], s.y + dy[d]) &&
-                    free.insert(k).second)
+                if ((e.symbol == 2 || e.symbol == 3) &&
+                    e.pos == EventPosCode(s.floor, s.x + dx[d], s.y + dy[d]) && free.insert(k).second)
                     queue.push_back(k);
             }
         }
@@ -178,8 +194,9 @@ Search WalkFromCode(int code) {
     auto list = ArrivedList();
     for (int id = 1304; id <= 1310; ++id) list->eventState[id] = EventState::off;
     const TeleporterCell c = TeleporterDestination(code);
-    return Explore(*list, {{13, c.x, c.y, CrystalFlags(code)}},
-                   [](const RouteSpot& s) { return s.floor == 13 || s.floor == 14; }, false);
+    return Explore(
+        *list, {{13, c.x, c.y, CrystalFlags(code)}},
+        [](const RouteSpot& s) { return s.floor == 13 || s.floor == 14; }, false);
 }
 
 TEST(WorldRules, OnlyCodeSeventySevenReachesTheStairsDown) {
@@ -189,14 +206,15 @@ TEST(WorldRules, OnlyCodeSeventySevenReachesTheStairsDown) {
     for (int code = 0; code < 128; ++code) {
         const TeleporterCell c = TeleporterDestination(code);
         const bool down = CellSeen(WalkFromCode(code), 14, downX, downY);
-        EXPECT_EQ(down, code == kStairsCode) << "rule 'crystal code': code " << code << " lands on (" << c.x
-                                             << ", " << c.y << ")";
+        EXPECT_EQ(down, code == kStairsCode)
+            << "rule 'crystal code': code " << code << " lands on (" << c.x << ", " << c.y << ")";
     }
     // From the arrival with every crystal dark, the ring is in reach and the code can be set.
     auto list = ArrivedList();
     const Search all =
         Explore(*list, {{13, 25, 11, 0}}, [](const RouteSpot& s) { return s.floor == 13 || s.floor == 14; });
-    for (int id = 1304; id <= 1310; ++id) EXPECT_TRUE(EventSeen(all, id)) << "rule 'crystal reach': crystal " << id;
+    for (int id = 1304; id <= 1310; ++id)
+        EXPECT_TRUE(EventSeen(all, id)) << "rule 'crystal reach': crystal " << id;
     EXPECT_TRUE(CellSeen(all, 14, downX, downY)) << "rule 'crystal reach': the stairs down";
 }
 
@@ -227,7 +245,8 @@ TEST(WorldRules, TheNotesTellTheCodeAndTheDecoyIsOutvoted) {
         const CrystalHint& h = CrystalHintAt(k);
         if (!h.decoy) continue;
         const unsigned stairs = kStairsCode;
-        EXPECT_FALSE((stairs & h.lit) == h.lit && (stairs & h.dark) == 0) << "note " << h.id << " is no decoy";
+        EXPECT_FALSE((stairs & h.lit) == h.lit && (stairs & h.dark) == 0)
+            << "note " << h.id << " is no decoy";
     }
 }
 

@@ -277,17 +277,33 @@ constexpr TalkPage kTrailTalk[] = {
 constexpr int kFlash = 0, kDim = 1, kTrack = 2;
 constexpr const char* kSceneTrack = "bgm/Event.ogg";
 
-constexpr GraphLoad kSquareGraphs[] = {{.roster = 0}, {.roster = 1}, {.roster = 20}, {.roster = 4}, {.roster = 2},
-                                       {.roster = 27}, {.roster = 22}, {.roster = 21},
-                                       {.path = "img/Chara_Nerys_Stand.png"}, {.roster = 31}};
-constexpr StoryBattle kGuardFight[] = {
-    {.pageStep = 250, .battleId = 22, .role = BattleRole::boss1, .waitStep = 260, .afterStep = 270, .resumeStep = 280}};
+constexpr GraphLoad kSquareGraphs[] = {{.roster = 0},  {.roster = 1},  {.roster = 20},
+                                       {.roster = 4},  {.roster = 2},  {.roster = 27},
+                                       {.roster = 22}, {.roster = 21}, {.path = "img/Chara_Nerys_Stand.png"},
+                                       {.roster = 31}};
+constexpr StoryBattle kGuardFight[] = {{.pageStep = 250,
+                                        .battleId = 22,
+                                        .role = BattleRole::boss1,
+                                        .waitStep = 260,
+                                        .afterStep = 270,
+                                        .resumeStep = 280}};
 constexpr StoryCounterSet kValkaFlash[] = {{.pageStep = 830, .counter = kFlash, .value = 60}};
-constexpr StoryHold kSceneBreak[] = {{.step = 1000, .pageStep = 990, .counter = kDim, .target = 60, .next = 1001},
-                                     {.step = 1001, .pageStep = -1, .counter = kDim, .target = 0, .next = 1010}};
+constexpr StoryHold kSceneBreak[] = {
+    {.step = 1000, .pageStep = 990, .counter = kDim, .target = 60, .next = 1001},
+    {.step = 1001, .pageStep = -1, .counter = kDim, .target = 0, .next = 1010}};
 constexpr StoryJoin kSquareJoins[] = {
-    {.step = 1120, .pageStep = 1110, .member = 21, .waitCap = true, .notice = "Wren joined the company!", .next = 1130},
-    {.step = 1140, .pageStep = 1130, .member = 22, .waitCap = true, .notice = "Halvard joined the company!", .next = 1150},
+    {.step = 1120,
+     .pageStep = 1110,
+     .member = 21,
+     .waitCap = true,
+     .notice = "Wren joined the company!",
+     .next = 1130},
+    {.step = 1140,
+     .pageStep = 1130,
+     .member = 22,
+     .waitCap = true,
+     .notice = "Halvard joined the company!",
+     .next = 1150},
 };
 constexpr int kArms1225[] = {1225};
 
@@ -341,44 +357,79 @@ void SquareOverFrame(CEvent& ev) {
     }
 }
 
-const StoryScene kSquareScene = {.graphs = kSquareGraphs, .pages = square::kSquarePages, .battles = kGuardFight,
-                                 .holds = kSceneBreak, .counterSets = kValkaFlash, .joins = kSquareJoins,
-                                 .arms = kArms1225, .ownStep = SquareStep, .onDecide = SquareDecide,
-                                 .onEnd = SquareEnd, .overFrame = SquareOverFrame};
+const StoryScene kSquareScene = {.graphs = kSquareGraphs,
+                                 .pages = square::kSquarePages,
+                                 .battles = kGuardFight,
+                                 .holds = kSceneBreak,
+                                 .counterSets = kValkaFlash,
+                                 .joins = kSquareJoins,
+                                 .arms = kArms1225,
+                                 .ownStep = SquareStep,
+                                 .onDecide = SquareDecide,
+                                 .onEnd = SquareEnd,
+                                 .overFrame = SquareOverFrame};
 
 // ---- Sabine and Lioren ---------------------------------------------------------------------------
 
 int SabineRoad(const CEventList& list) {
     return list.eventState[1400] == EventState::done ? 300 : 1;
 }
-constexpr GraphLoad kSabineGraphs[] = {{.roster = 0}, {.roster = 1}, {.roster = 22}, {.roster = 27}, {.roster = 24}};
-constexpr StoryBattle kSabineFight[] = {
-    {.pageStep = 600, .battleId = 34, .role = BattleRole::midBossB, .waitStep = 610, .afterStep = 620, .resumeStep = 630}};
-constexpr StoryJoin kSabineJoin[] = {
-    {.step = 680, .pageStep = 670, .member = 24, .waitCap = false, .notice = "Sabine joined the company!", .next = kFinish}};
+constexpr GraphLoad kSabineGraphs[] = {
+    {.roster = 0}, {.roster = 1}, {.roster = 22}, {.roster = 27}, {.roster = 24}};
+constexpr StoryBattle kSabineFight[] = {{.pageStep = 600,
+                                         .battleId = 34,
+                                         .role = BattleRole::midBossB,
+                                         .waitStep = 610,
+                                         .afterStep = 620,
+                                         .resumeStep = 630}};
+constexpr StoryJoin kSabineJoin[] = {{.step = 680,
+                                      .pageStep = 670,
+                                      .member = 24,
+                                      .waitCap = false,
+                                      .notice = "Sabine joined the company!",
+                                      .next = kFinish}};
 constexpr int kArms1231[] = {1231};
-const StoryScene kSabineScene = {.graphs = kSabineGraphs, .pages = sabine::kSabinePages, .firstStep = SabineRoad,
-                                 .battles = kSabineFight, .joins = kSabineJoin, .arms = kArms1231, .partyLeave = true};
+const StoryScene kSabineScene = {.graphs = kSabineGraphs,
+                                 .pages = sabine::kSabinePages,
+                                 .firstStep = SabineRoad,
+                                 .battles = kSabineFight,
+                                 .joins = kSabineJoin,
+                                 .arms = kArms1231,
+                                 .partyLeave = true};
 
 // Lioren waits for the palace to stir, for Aud, and for a company seasoned by a thousand fights.
 constexpr int kLiorenJudges[] = {18, 21, 22, 24};
 inline constexpr int kLiorenBattles = 1000;
 int LiorenRoad(const CEventList& list) {
     const bool ready = list.eventState[1600] == EventState::done && list.party != nullptr &&
-                       list.party->joined[18] == 1 && story::BattleSum(*list.party, kLiorenJudges) >= kLiorenBattles;
+                       list.party->joined[18] == 1 &&
+                       story::BattleSum(*list.party, kLiorenJudges) >= kLiorenBattles;
     return ready ? 300 : 1;
 }
 constexpr GraphLoad kLiorenGraphs[] = {{.roster = 0}, {.roster = 1}, {.roster = 22}, {.roster = 27}};
-constexpr StoryBattle kLiorenFight[] = {
-    {.pageStep = 360, .battleId = 35, .role = BattleRole::midBossA, .waitStep = 370, .afterStep = 380, .resumeStep = 390}};
-constexpr StoryJoin kLiorenJoin[] = {
-    {.step = 540, .pageStep = 530, .member = 27, .waitCap = false, .notice = "Lioren joined the company!", .next = kFinish}};
-const StoryScene kLiorenScene = {.graphs = kLiorenGraphs, .pages = lioren::kLiorenPages, .firstStep = LiorenRoad,
-                                 .battles = kLiorenFight, .joins = kLiorenJoin, .partyLeave = true};
+constexpr StoryBattle kLiorenFight[] = {{.pageStep = 360,
+                                         .battleId = 35,
+                                         .role = BattleRole::midBossA,
+                                         .waitStep = 370,
+                                         .afterStep = 380,
+                                         .resumeStep = 390}};
+constexpr StoryJoin kLiorenJoin[] = {{.step = 540,
+                                      .pageStep = 530,
+                                      .member = 27,
+                                      .waitCap = false,
+                                      .notice = "Lioren joined the company!",
+                                      .next = kFinish}};
+const StoryScene kLiorenScene = {.graphs = kLiorenGraphs,
+                                 .pages = lioren::kLiorenPages,
+                                 .firstStep = LiorenRoad,
+                                 .battles = kLiorenFight,
+                                 .joins = kLiorenJoin,
+                                 .partyLeave = true};
 
 // ---- Ragna's trail -------------------------------------------------------------------------------
 
-constexpr GraphLoad kTrailGraphs[] = {{.roster = 0}, {.roster = 1}, {.roster = 2}, {.roster = 3}, {.roster = 25}};
+constexpr GraphLoad kTrailGraphs[] = {
+    {.roster = 0}, {.roster = 1}, {.roster = 2}, {.roster = 3}, {.roster = 25}};
 constexpr int kArms1333[] = {1333};
 const StoryScene kTrailScene = {.graphs = kTrailGraphs, .pages = trail::kTrailTalk, .arms = kArms1333};
 

@@ -51,8 +51,8 @@ constexpr StairsRow kStairs[] = {
 
 // Graph slots of the scenes.
 constexpr int sArden = 1, sMirelle = 2;
-constexpr int sOriel = 3;    // the lectern
-constexpr int sKestrel = 3;  // the ring
+constexpr int sOriel = 3;                                             // the lectern
+constexpr int sKestrel = 3;                                           // the ring
 constexpr int sGorrick = 3, sStreetOriel = 4, sTess = 5, sRagna = 6;  // the street
 
 // clang-format off
@@ -167,11 +167,20 @@ int KestrelRoad(const CEventList& list) {
     return list.party != nullptr && VeteranOf(*list.party, 5) ? 300 : 10;
 }
 
-const StoryScene kOrielScene = {
-    .graphs = kOrielGraphs, .pages = kOrielPages.pages, .firstStep = OrielRoad, .holds = kLecternHold,
-    .counterSets = kLecternFlash, .overlay = kFlashOverlay, .arms = kWitchScene, .armNeeds = kWitchLetters};
-const StoryScene kKestrelScene = {.graphs = kKestrelGraphs, .pages = kKestrelPages.pages, .firstStep = KestrelRoad,
-                                  .overlay = kFlashOverlay, .arms = kWitchScene, .armNeeds = kWitchLetters};
+const StoryScene kOrielScene = {.graphs = kOrielGraphs,
+                                .pages = kOrielPages.pages,
+                                .firstStep = OrielRoad,
+                                .holds = kLecternHold,
+                                .counterSets = kLecternFlash,
+                                .overlay = kFlashOverlay,
+                                .arms = kWitchScene,
+                                .armNeeds = kWitchLetters};
+const StoryScene kKestrelScene = {.graphs = kKestrelGraphs,
+                                  .pages = kKestrelPages.pages,
+                                  .firstStep = KestrelRoad,
+                                  .overlay = kFlashOverlay,
+                                  .arms = kWitchScene,
+                                  .armNeeds = kWitchLetters};
 const StoryScene kRagnaScene = {.graphs = kRagnaGraphs, .pages = kRagnaOnStreet, .arms = kStreetArms};
 
 constexpr StoryRow kStories[] = {

@@ -78,8 +78,10 @@ constexpr TalkPage kResetPages[] = {
 };
 // clang-format on
 
-constexpr const char* kDeniedLines[3] = {"ACCESS REFUSED.", "ALL FAIL-SAFE LOCKS MUST BE", "RELEASED BEFORE THE DOOR OPENS."};
-constexpr const char* kReleasedLines[3] = {"ALL FAIL-SAFE LOCKS RELEASED.", "THE INNER DOOR IS OPEN.", "PROCEED."};
+constexpr const char* kDeniedLines[3] = {"ACCESS REFUSED.", "ALL FAIL-SAFE LOCKS MUST BE",
+                                         "RELEASED BEFORE THE DOOR OPENS."};
+constexpr const char* kReleasedLines[3] = {"ALL FAIL-SAFE LOCKS RELEASED.", "THE INNER DOOR IS OPEN.",
+                                           "PROCEED."};
 
 bool DoorReleased(const CEventList& list) {
     return scene::AllDone(list, kDoorLocks);
@@ -110,7 +112,8 @@ void DrawDoorConsole(CEvent& ev) {
         DrawFormattedText(160, 60, kEventTextColour, "%s", "LOCK 1    LOCK 2    LOCK 3    LOCK 4");
         for (std::size_t k = 0; k < std::size(kDoorLocks); ++k) {
             const bool done = tpl::States(ev)[kDoorLocks[k]] == EventState::done;
-            DrawFormattedText(160 + 90 * static_cast<int>(k), 80, kEventTextColour, "%s", done ? "OPEN" : "SHUT");
+            DrawFormattedText(160 + 90 * static_cast<int>(k), 80, kEventTextColour, "%s",
+                              done ? "OPEN" : "SHUT");
         }
         const char* const* lines = DoorReleased(*ev.eventList) ? kReleasedLines : kDeniedLines;
         for (int k = 0; k < 3; ++k) scene::DrawLines(180, 160 + 30 * k, lines + k, 1);

@@ -45,9 +45,9 @@ constexpr WarpRow kWarps[] = {
 };
 // clang-format on
 
-constexpr int sArden = 1, sMirelle = 2;  // the crystals and the notes
+constexpr int sArden = 1, sMirelle = 2;                           // the crystals and the notes
 constexpr int sCaspian = 5, sTess = 6, sVesper = 7, sDorran = 8;  // the arrival (Arden 3, Mirelle 4)
-constexpr int sGorrick = 3, sRagna = 5;  // Ragna's news (Arden 1, Mirelle 2, Tess 4)
+constexpr int sGorrick = 3, sRagna = 5;                           // Ragna's news (Arden 1, Mirelle 2, Tess 4)
 
 // clang-format off
 constexpr TalkPage kCrystalPages[] = {
@@ -117,8 +117,14 @@ constexpr TalkPage kRagnaOnThirteen[] = {
 };
 // clang-format on
 
-constexpr GraphLoad kArrivalGraphs[] = {{.path = "img/Event_EV1300_Graph1.png"}, {.path = "img/Event_EV1300_Graph2.png"},
-                                        {.roster = 0}, {.roster = 1}, {.roster = 20}, {.roster = 3}, {.roster = 10}, {.roster = 9}};
+constexpr GraphLoad kArrivalGraphs[] = {{.path = "img/Event_EV1300_Graph1.png"},
+                                        {.path = "img/Event_EV1300_Graph2.png"},
+                                        {.roster = 0},
+                                        {.roster = 1},
+                                        {.roster = 20},
+                                        {.roster = 3},
+                                        {.roster = 10},
+                                        {.roster = 9}};
 // The arrival names its speakers by slot: Arden 3, Mirelle 4.
 constexpr TalkPage ShiftArdenMirelle(TalkPage p) {
     auto shift = [](int slot) { return slot == 1 ? 3 : slot == 2 ? 4 : slot; };
@@ -136,13 +142,21 @@ struct Shifted {
 constexpr Shifted kArrivalPages(kArrival13);
 
 constexpr ArrivalRow kArrivals[] = {
-    {.id = 1300, .floor = 13, .x = 25, .y = 11, .graphs = kArrivalGraphs, .cardA = 1, .cardB = 2,
-     .pages = kArrivalPages.pages, .firstPage = 10},
+    {.id = 1300,
+     .floor = 13,
+     .x = 25,
+     .y = 11,
+     .graphs = kArrivalGraphs,
+     .cardA = 1,
+     .cardB = 2,
+     .pages = kArrivalPages.pages,
+     .firstPage = 10},
 };
 
 // ---- Ragna's news ------------------------------------------------------------------------------
 
-constexpr GraphLoad kRagnaGraphs[] = {{.roster = 0}, {.roster = 1}, {.roster = 2}, {.roster = 3}, {.roster = 25}};
+constexpr GraphLoad kRagnaGraphs[] = {
+    {.roster = 0}, {.roster = 1}, {.roster = 2}, {.roster = 3}, {.roster = 25}};
 constexpr int kRagnaArms[] = {1413};
 const StoryScene kRagnaScene = {.graphs = kRagnaGraphs, .pages = kRagnaOnThirteen, .arms = kRagnaArms};
 constexpr StoryRow kStories[] = {{.id = 1333, .scene = &kRagnaScene}};
@@ -191,7 +205,8 @@ int CCrystalSwitchEvent::Update() {
     const int at = step;
     if (step == 40 || step == 50) {
         const TalkPage* frozen = scene::FindPage(kCrystalPages, std::size(kCrystalPages), 30);
-        if (const int answer = scene::FrozenPromptStep(*this, frozen, 40, "Turn it (Z)", "Leave it (X)"); answer != 0) {
+        if (const int answer = scene::FrozenPromptStep(*this, frozen, 40, "Turn it (Z)", "Leave it (X)");
+            answer != 0) {
             scene::GoTo(*this, answer == 1 ? 100 : 200);
             tick = 4;
         }
@@ -215,7 +230,8 @@ class CCrystalTeleporterEvent : public CEvent {
     int Update() override {
         scene::DungeonBackdrop(*this);
         const TeleporterCell to = TeleporterDestination(CrystalCode(tpl::States(*this)));
-        if (scene::OverlayMoveStep(*this, kTeleport, to.x, to.y) == 1) return scene::EventEnd(*this, -1, false);
+        if (scene::OverlayMoveStep(*this, kTeleport, to.x, to.y) == 1)
+            return scene::EventEnd(*this, -1, false);
         scene::StatusFooter(*this, true);
         scene::DrawMoveVeil(*this, kTeleport);
         return 0;
@@ -300,7 +316,8 @@ class CCrystalNoteEvent : public CEvent {
 };
 
 CEvent* CreateCrystalEvent(int id, CEventList* list) {
-    if (id >= kFirstCrystalSwitch && id < kFirstCrystalSwitch + kCrystalCount) return new CCrystalSwitchEvent(list, id);
+    if (id >= kFirstCrystalSwitch && id < kFirstCrystalSwitch + kCrystalCount)
+        return new CCrystalSwitchEvent(list, id);
     if (id == 1318) return new CCrystalTeleporterEvent(list, id);
     for (const NoteRow& r : kNotes) {
         if (r.id == id) return new CCrystalNoteEvent(list, r);
@@ -315,10 +332,10 @@ struct CodeCell {
     TeleporterCell cell;
 };
 constexpr CodeCell kCodeCells[] = {
-    {11, 11, {2, 30}},    {30, 30, {14, 17}},   {59, 59, {5, 10}},    {64, 64, {45, 10}},   {77, 77, {25, 6}},
-    {101, 101, {48, 30}}, {121, 121, {36, 17}}, {0, 10, {3, 48}},     {12, 21, {47, 48}},   {22, 32, {10, 38}},
-    {33, 43, {40, 38}},   {44, 54, {2, 31}},    {55, 65, {48, 31}},   {66, 76, {18, 34}},   {77, 87, {31, 34}},
-    {88, 97, {16, 22}},   {98, 107, {34, 22}},  {108, 117, {14, 3}},  {118, 127, {36, 3}},
+    {11, 11, {2, 30}},    {30, 30, {14, 17}},   {59, 59, {5, 10}},   {64, 64, {45, 10}},  {77, 77, {25, 6}},
+    {101, 101, {48, 30}}, {121, 121, {36, 17}}, {0, 10, {3, 48}},    {12, 21, {47, 48}},  {22, 32, {10, 38}},
+    {33, 43, {40, 38}},   {44, 54, {2, 31}},    {55, 65, {48, 31}},  {66, 76, {18, 34}},  {77, 87, {31, 34}},
+    {88, 97, {16, 22}},   {98, 107, {34, 22}},  {108, 117, {14, 3}}, {118, 127, {36, 3}},
 };
 
 }  // namespace

@@ -338,63 +338,145 @@ constexpr TalkPage kRagnaTrailPages[] = {
 // clang-format on
 }  // namespace trail
 
-constexpr GraphLoad kArrivalGraphs[] = {{.path = "img/Event_EV1400_Graph1.png"}, {.path = "img/Event_EV1400_Graph2.png"},
-                                        {.roster = 0}, {.roster = 1}, {.roster = 20}, {.roster = 3}, {.roster = 10}, {.roster = 9}};
+constexpr GraphLoad kArrivalGraphs[] = {{.path = "img/Event_EV1400_Graph1.png"},
+                                        {.path = "img/Event_EV1400_Graph2.png"},
+                                        {.roster = 0},
+                                        {.roster = 1},
+                                        {.roster = 20},
+                                        {.roster = 3},
+                                        {.roster = 10},
+                                        {.roster = 9}};
 constexpr ArrivalRow kArrivals[] = {
-    {.id = 1400, .floor = 14, .x = 26, .y = 9, .graphs = kArrivalGraphs, .cardA = 1, .cardB = 2,
-     .pages = arrival::kArrival14, .firstPage = 10},
+    {.id = 1400,
+     .floor = 14,
+     .x = 26,
+     .y = 9,
+     .graphs = kArrivalGraphs,
+     .cardA = 1,
+     .cardB = 2,
+     .pages = arrival::kArrival14,
+     .firstPage = 10},
 };
 
 // The workshop's lamps go out: a black veil rises and falls (CSystem::work[0]).
-constexpr GraphLoad kWorkshopGraphs[] = {{.roster = 0}, {.roster = 1}, {.roster = 20}, {.roster = 30}, {.roster = 31}, {.roster = 4}};
+constexpr GraphLoad kWorkshopGraphs[] = {{.roster = 0},  {.roster = 1},  {.roster = 20},
+                                         {.roster = 30}, {.roster = 31}, {.roster = 4}};
 constexpr StoryHold kLampsOut[] = {{.step = 20, .pageStep = 10, .counter = 0, .target = 60, .next = 21},
                                    {.step = 21, .pageStep = -1, .counter = 0, .target = 0, .next = 30}};
-const StoryScene kWorkshopScene = {.graphs = kWorkshopGraphs, .pages = workshop::kWorkshop, .holds = kLampsOut,
+const StoryScene kWorkshopScene = {.graphs = kWorkshopGraphs,
+                                   .pages = workshop::kWorkshop,
+                                   .holds = kLampsOut,
                                    .overlay = {.veil = StoryVeil::black, .counter = 0, .factor = 6}};
 
-constexpr GraphLoad kWitchGraphs[] = {{.roster = 0}, {.roster = 1}, {.roster = 9}, {.roster = 29}, {.roster = 26}};
-constexpr StoryBattle kWitchBattle[] = {
-    {.pageStep = 320, .battleId = 29, .role = BattleRole::midBossB, .waitStep = 330, .afterStep = 340, .resumeStep = 350}};
-constexpr StoryJoin kWitchJoin[] = {
-    {.step = 410, .pageStep = 400, .member = 29, .waitCap = false, .notice = "Seraphine joined the company!", .next = kFinish}};
+constexpr GraphLoad kWitchGraphs[] = {
+    {.roster = 0}, {.roster = 1}, {.roster = 9}, {.roster = 29}, {.roster = 26}};
+constexpr StoryBattle kWitchBattle[] = {{.pageStep = 320,
+                                         .battleId = 29,
+                                         .role = BattleRole::midBossB,
+                                         .waitStep = 330,
+                                         .afterStep = 340,
+                                         .resumeStep = 350}};
+constexpr StoryJoin kWitchJoin[] = {{.step = 410,
+                                     .pageStep = 400,
+                                     .member = 29,
+                                     .waitCap = false,
+                                     .notice = "Seraphine joined the company!",
+                                     .next = kFinish}};
 constexpr int kArms1407[] = {1407};
-const StoryScene kWitchScene = {.graphs = kWitchGraphs, .pages = witch::kWitchPages, .battles = kWitchBattle,
-                                .joins = kWitchJoin, .arms = kArms1407, .partyLeave = true};
+const StoryScene kWitchScene = {.graphs = kWitchGraphs,
+                                .pages = witch::kWitchPages,
+                                .battles = kWitchBattle,
+                                .joins = kWitchJoin,
+                                .arms = kArms1407,
+                                .partyLeave = true};
 
 // The binding takes Osric under a white flash (CSystem::work[1]).
 constexpr GraphLoad kFlashGraphs[] = {{.roster = 0}, {.roster = 1}, {.roster = 29}, {.roster = 26}};
 constexpr StoryCounterSet kFlashStart[] = {{.pageStep = 80, .counter = 1, .value = 60}};
 constexpr StoryHold kFlashFade[] = {{.step = 90, .pageStep = 90, .counter = 1, .target = 0, .next = 100}};
 constexpr int kArms1408[] = {1408};
-const StoryScene kFlashScene = {.graphs = kFlashGraphs, .pages = flash::kFlashPages, .holds = kFlashFade,
-                                .counterSets = kFlashStart, .overlay = {.veil = StoryVeil::white, .counter = 1, .factor = 6},
+const StoryScene kFlashScene = {.graphs = kFlashGraphs,
+                                .pages = flash::kFlashPages,
+                                .holds = kFlashFade,
+                                .counterSets = kFlashStart,
+                                .overlay = {.veil = StoryVeil::white, .counter = 1, .factor = 6},
                                 .arms = kArms1408};
 
-constexpr GraphLoad kChaseGraphs[] = {{.roster = 0}, {.roster = 1}, {.roster = 29}, {.roster = 26}, {.roster = 5}};
-constexpr StoryBattle kChaseBattle[] = {
-    {.pageStep = 20, .battleId = 30, .role = BattleRole::midBossA, .waitStep = 30, .afterStep = 40, .resumeStep = 50}};
+constexpr GraphLoad kChaseGraphs[] = {
+    {.roster = 0}, {.roster = 1}, {.roster = 29}, {.roster = 26}, {.roster = 5}};
+constexpr StoryBattle kChaseBattle[] = {{.pageStep = 20,
+                                         .battleId = 30,
+                                         .role = BattleRole::midBossA,
+                                         .waitStep = 30,
+                                         .afterStep = 40,
+                                         .resumeStep = 50}};
 constexpr int kArms1409[] = {1409};
 constexpr int kArms1410[] = {1410};
-const StoryScene kChaseOneScene = {.graphs = kChaseGraphs, .pages = chase::kChaseOnePages, .battles = kChaseBattle,
-                                   .arms = kArms1409, .partyLeave = true};
-const StoryScene kChaseTwoScene = {.graphs = kChaseGraphs, .pages = chase::kChaseTwoPages, .battles = kChaseBattle,
-                                   .arms = kArms1410, .partyLeave = true};
+const StoryScene kChaseOneScene = {.graphs = kChaseGraphs,
+                                   .pages = chase::kChaseOnePages,
+                                   .battles = kChaseBattle,
+                                   .arms = kArms1409,
+                                   .partyLeave = true};
+const StoryScene kChaseTwoScene = {.graphs = kChaseGraphs,
+                                   .pages = chase::kChaseTwoPages,
+                                   .battles = kChaseBattle,
+                                   .arms = kArms1410,
+                                   .partyLeave = true};
 
-constexpr GraphLoad kOsricGraphs[] = {{.roster = 0}, {.roster = 1}, {.roster = 29}, {.roster = 26}, {.roster = 5}, {.roster = 20}};
+constexpr GraphLoad kOsricGraphs[] = {{.roster = 0},  {.roster = 1}, {.roster = 29},
+                                      {.roster = 26}, {.roster = 5}, {.roster = 20}};
 constexpr StoryBattle kOsricBattles[] = {
-    {.pageStep = 50, .battleId = 30, .role = BattleRole::midBossA, .waitStep = 60, .afterStep = 70, .resumeStep = 80},
-    {.pageStep = 90, .battleId = 30, .role = BattleRole::midBossA, .waitStep = 100, .afterStep = 110, .resumeStep = 120},
-    {.pageStep = 130, .battleId = 31, .role = BattleRole::midBossA, .waitStep = 140, .afterStep = 150, .resumeStep = 160},
-    {.pageStep = 170, .battleId = 31, .role = BattleRole::midBossA, .waitStep = 180, .afterStep = 190, .resumeStep = 200},
-    {.pageStep = 210, .battleId = 32, .role = BattleRole::midBossA, .waitStep = 220, .afterStep = 230, .resumeStep = 240},
-    {.pageStep = 330, .battleId = 33, .role = BattleRole::midBossB, .waitStep = 340, .afterStep = 350, .resumeStep = 360},
+    {.pageStep = 50,
+     .battleId = 30,
+     .role = BattleRole::midBossA,
+     .waitStep = 60,
+     .afterStep = 70,
+     .resumeStep = 80},
+    {.pageStep = 90,
+     .battleId = 30,
+     .role = BattleRole::midBossA,
+     .waitStep = 100,
+     .afterStep = 110,
+     .resumeStep = 120},
+    {.pageStep = 130,
+     .battleId = 31,
+     .role = BattleRole::midBossA,
+     .waitStep = 140,
+     .afterStep = 150,
+     .resumeStep = 160},
+    {.pageStep = 170,
+     .battleId = 31,
+     .role = BattleRole::midBossA,
+     .waitStep = 180,
+     .afterStep = 190,
+     .resumeStep = 200},
+    {.pageStep = 210,
+     .battleId = 32,
+     .role = BattleRole::midBossA,
+     .waitStep = 220,
+     .afterStep = 230,
+     .resumeStep = 240},
+    {.pageStep = 330,
+     .battleId = 33,
+     .role = BattleRole::midBossB,
+     .waitStep = 340,
+     .afterStep = 350,
+     .resumeStep = 360},
 };
-constexpr StoryJoin kOsricJoin[] = {
-    {.step = 490, .pageStep = 480, .member = 26, .waitCap = false, .notice = "Osric joined the company!", .next = kFinish}};
-const StoryScene kOsricScene = {.graphs = kOsricGraphs, .pages = osric::kOsricPages, .battles = kOsricBattles,
-                                .joins = kOsricJoin, .partyLeave = true};
+constexpr StoryJoin kOsricJoin[] = {{.step = 490,
+                                     .pageStep = 480,
+                                     .member = 26,
+                                     .waitCap = false,
+                                     .notice = "Osric joined the company!",
+                                     .next = kFinish}};
+const StoryScene kOsricScene = {.graphs = kOsricGraphs,
+                                .pages = osric::kOsricPages,
+                                .battles = kOsricBattles,
+                                .joins = kOsricJoin,
+                                .partyLeave = true};
 
-constexpr GraphLoad kMossGraphs[] = {{.roster = 0}, {.roster = 1}, {.roster = 20}, {.roster = 28}, {.roster = 13}};
+constexpr GraphLoad kMossGraphs[] = {
+    {.roster = 0}, {.roster = 1}, {.roster = 20}, {.roster = 28}, {.roster = 13}};
 constexpr int kArms1412[] = {1412};
 const StoryScene kMossMeetScene = {.graphs = kMossGraphs, .pages = moss::kMossMeetPages, .arms = kArms1412};
 
@@ -404,10 +486,14 @@ int MossRoad(const CEventList& list) {
     return scene::AllDone(list, kLongTalks) ? 300 : 10;
 }
 constexpr GraphLoad kMossJoinGraphs[] = {{.roster = 0}, {.roster = 1}, {.roster = 28}};
-constexpr StoryJoin kMossJoin[] = {
-    {.step = 600, .pageStep = 590, .member = 28, .waitCap = true, .notice = "Moss joined the company!", .next = kFinish}};
-const StoryScene kMossJoinScene = {.graphs = kMossJoinGraphs, .pages = mossJoin::kMossJoinPages, .firstStep = MossRoad,
-                                   .joins = kMossJoin};
+constexpr StoryJoin kMossJoin[] = {{.step = 600,
+                                    .pageStep = 590,
+                                    .member = 28,
+                                    .waitCap = true,
+                                    .notice = "Moss joined the company!",
+                                    .next = kFinish}};
+const StoryScene kMossJoinScene = {
+    .graphs = kMossJoinGraphs, .pages = mossJoin::kMossJoinPages, .firstStep = MossRoad, .joins = kMossJoin};
 
 constexpr GraphLoad kTrailGraphs[] = {{.roster = 0}, {.roster = 1}, {.roster = 2}, {.roster = 4},
                                       {.roster = 3}, {.roster = 6}, {.roster = 25}};
@@ -415,9 +501,11 @@ constexpr int kArms1505[] = {1505};
 const StoryScene kTrailScene = {.graphs = kTrailGraphs, .pages = trail::kRagnaTrailPages, .arms = kArms1505};
 
 constexpr StoryRow kStories[] = {
-    {.id = 1403, .scene = &kWorkshopScene}, {.id = 1406, .scene = &kWitchScene},   {.id = 1407, .scene = &kFlashScene},
-    {.id = 1408, .scene = &kChaseOneScene}, {.id = 1409, .scene = &kChaseTwoScene}, {.id = 1410, .scene = &kOsricScene},
-    {.id = 1411, .scene = &kMossMeetScene}, {.id = 1412, .scene = &kMossJoinScene}, {.id = 1413, .scene = &kTrailScene},
+    {.id = 1403, .scene = &kWorkshopScene}, {.id = 1406, .scene = &kWitchScene},
+    {.id = 1407, .scene = &kFlashScene},    {.id = 1408, .scene = &kChaseOneScene},
+    {.id = 1409, .scene = &kChaseTwoScene}, {.id = 1410, .scene = &kOsricScene},
+    {.id = 1411, .scene = &kMossMeetScene}, {.id = 1412, .scene = &kMossJoinScene},
+    {.id = 1413, .scene = &kTrailScene},
 };
 
 }  // namespace

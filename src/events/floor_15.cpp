@@ -114,11 +114,24 @@ constexpr TalkPage kArrival15[] = {
 };
 // clang-format on
 
-constexpr GraphLoad kArrivalGraphs[] = {{.path = "img/Event_EV1500_Graph1.png"}, {.path = "img/Event_EV1500_Graph2.png"},
-                                        {.roster = 0}, {.roster = 1}, {.roster = 20}, {.roster = 4}, {.roster = 2}, {.roster = 22}};
+constexpr GraphLoad kArrivalGraphs[] = {{.path = "img/Event_EV1500_Graph1.png"},
+                                        {.path = "img/Event_EV1500_Graph2.png"},
+                                        {.roster = 0},
+                                        {.roster = 1},
+                                        {.roster = 20},
+                                        {.roster = 4},
+                                        {.roster = 2},
+                                        {.roster = 22}};
 constexpr ArrivalRow kArrivals[] = {
-    {.id = 1500, .floor = 15, .x = 42, .y = 46, .graphs = kArrivalGraphs, .cardA = 1, .cardB = 2,
-     .pages = kArrival15, .firstPage = 10},
+    {.id = 1500,
+     .floor = 15,
+     .x = 42,
+     .y = 46,
+     .graphs = kArrivalGraphs,
+     .cardA = 1,
+     .cardB = 2,
+     .pages = kArrival15,
+     .firstPage = 10},
 };
 
 namespace trial {
@@ -168,17 +181,29 @@ constexpr TalkPage kRagnaJoin[] = {
 }  // namespace trial
 
 constexpr GraphLoad kTrialGraphs[] = {{.roster = 0}, {.roster = 1}, {.roster = 2}, {.roster = 25}};
-constexpr StoryBattle kTrialBattle[] = {
-    {.pageStep = 380, .battleId = 36, .role = BattleRole::midBossB, .waitStep = 381, .afterStep = 390, .resumeStep = 400}};
-constexpr StoryJoin kTrialJoin[] = {
-    {.step = 570, .pageStep = 560, .member = 25, .waitCap = false, .notice = "Ragna joined the company!", .next = kFinish}};
+constexpr StoryBattle kTrialBattle[] = {{.pageStep = 380,
+                                         .battleId = 36,
+                                         .role = BattleRole::midBossB,
+                                         .waitStep = 381,
+                                         .afterStep = 390,
+                                         .resumeStep = 400}};
+constexpr StoryJoin kTrialJoin[] = {{.step = 570,
+                                     .pageStep = 560,
+                                     .member = 25,
+                                     .waitCap = false,
+                                     .notice = "Ragna joined the company!",
+                                     .next = kFinish}};
 
 int TrialRoad(const CEventList& list) {
     return list.party != nullptr && RagnaTrialMet(*list.party) ? 300 : 10;
 }
 
-const StoryScene kTrialScene = {.graphs = kTrialGraphs, .pages = trial::kRagnaJoin, .firstStep = TrialRoad,
-                                .battles = kTrialBattle, .joins = kTrialJoin, .partyLeave = true};
+const StoryScene kTrialScene = {.graphs = kTrialGraphs,
+                                .pages = trial::kRagnaJoin,
+                                .firstStep = TrialRoad,
+                                .battles = kTrialBattle,
+                                .joins = kTrialJoin,
+                                .partyLeave = true};
 constexpr StoryRow kStories[] = {{.id = 1505, .scene = &kTrialScene}};
 
 // The first company: the five who came down together, and Hale.
@@ -190,8 +215,12 @@ bool RagnaTrialMet(const CParty& party) {
     return story::BattleSum(party, kFirstCompany) >= kRagnaTrialBattles;
 }
 
-const FloorRows kFloorRows15 = {
-    .chests = kChests, .stairs = kStairs, .relays = kRelays, .warps = kWarps, .battles = kBattles, .arrivals = kArrivals};
+const FloorRows kFloorRows15 = {.chests = kChests,
+                                .stairs = kStairs,
+                                .relays = kRelays,
+                                .warps = kWarps,
+                                .battles = kBattles,
+                                .arrivals = kArrivals};
 
 CEvent* CreateFloorEvent15(int id, CEventList* list) {
     switch (id) {

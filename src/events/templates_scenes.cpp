@@ -158,7 +158,8 @@ int CColourSwitchEvent::Update() {
         state.lines[1] = value == 1 ? "Right now it is switched on." : "Right now it is switched off.";
         scene::TalkPageStep(*this, state);
     } else if (step == 40 || step == 50) {
-        if (const int answer = scene::FrozenPromptStep(*this, &kSwitchPages[2], 40, kFlip, kKeep); answer != 0) {
+        if (const int answer = scene::FrozenPromptStep(*this, &kSwitchPages[2], 40, kFlip, kKeep);
+            answer != 0) {
             scene::GoTo(*this, answer == 1 ? 100 : 200);
             tick = 4;
         }

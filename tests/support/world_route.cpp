@@ -67,7 +67,8 @@ Rule RuleOf(int id) {
         return {.kind = Kind::gate, .bit = p->row.flag - kColourFlag, .wanted = p->row.wanted};
     if (const auto* s = dynamic_cast<const CColourSwitchEvent*>(made.get()))
         return {.kind = Kind::toggle, .bit = s->row.flag - kColourFlag};
-    if (id >= 1304 && id < 1304 + kCrystalCount) return {.kind = Kind::toggle, .bit = kCrystalBit + id - 1304};
+    if (id >= 1304 && id < 1304 + kCrystalCount)
+        return {.kind = Kind::toggle, .bit = kCrystalBit + id - 1304};
     if (id == kResetSwitch) return {.kind = Kind::reset};
     if (id == kTeleporter) return {.kind = Kind::teleport};
     if (id == kDoor) return {.kind = Kind::door};
@@ -91,7 +92,8 @@ const Rule& CachedRule(int id) {
 // The lowest armed event on a cell of the puzzle floors, or -1.
 int ArmedAt(const CEventList& list, int floor, int x, int y) {
     for (const EventCatalogueEntry& e : EventCatalogue()) {
-        if (e.reach != EventReach::town && e.pos == EventPosCode(floor, x, y) && list.eventState[e.id] == EventState::armed)
+        if (e.reach != EventReach::town && e.pos == EventPosCode(floor, x, y) &&
+            list.eventState[e.id] == EventState::armed)
             return e.id;
     }
     return -1;
@@ -200,7 +202,6 @@ std::vector<RouteSpot> PlanRoute(const CEventList& list, const RouteSpot& from, 
     }
     return {};
 }
-
 
 bool RouteModels(int id) {
     return CachedRule(id).kind != Kind::wall;

@@ -28,7 +28,6 @@ std::uint32_t RouteFlags(const CEventList& list);
 std::vector<RouteSpot> PlanRoute(const CEventList& list, const RouteSpot& from, int goalFloor, int goalX,
                                  int goalY);
 
-
 // The same rules for the checker: every move from one spot (stepping onto the teleporter only when
 // `teleporter`).
 std::vector<RouteSpot> RouteMoves(const CEventList& list, const RouteSpot& s, bool teleporter = true);
