@@ -4,6 +4,7 @@
 #include "app/system.h"
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
+#include "dungeon/dungeon_texts.h"
 #include "dungeon/event_list.h"
 #include "party/chara.h"
 #include "party/equip.h"
@@ -93,6 +94,15 @@ void StatusFooter(CEvent& ev, bool floorTitle) {
         for (int i = 0; i < 4; ++i) party->DrawCard(i, 184 + 114 * i, 356);
     }
     if (floorTitle && ev.eventList->dungeon != nullptr) ev.eventList->dungeon->DrawFloorTitle();
+}
+
+void StatusFooterAt(CEvent& ev, int captionX) {
+    StatusFooter(ev, false);
+    if (ev.eventList == nullptr || ev.eventList->dungeon == nullptr) return;
+    const int floor = ev.eventList->dungeon->floor;
+    DrawFormattedText(512, 14, kEventTextColour, "%dF", floor);
+    if (const char* caption = FloorCaptionText(floor))
+        DrawFormattedText(captionX, 31, kEventTextColour, "%s", caption);
 }
 
 void DrawLines(int x, int y, const char* const* lines, int count) {

@@ -141,6 +141,8 @@ void DungeonBackdrop(CEvent& ev, void (*underFrame)(CEvent&) = nullptr);
 void TownBackdrop(CEvent& ev, int graph, int x = 0, int y = 0);
 // The party strip; floor events add "%dF" and the floor's caption.
 void StatusFooter(CEvent& ev, bool floorTitle);
+// The same with the caption at captionX instead of the floor's own place (the fail-safe consoles).
+void StatusFooterAt(CEvent& ev, int captionX);
 
 // Lines drawn as they stand (a '%' prints as '%'), 17 px apart; empty rows draw nothing.
 void DrawLines(int x, int y, const char* const* lines, int count);

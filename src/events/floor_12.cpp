@@ -50,6 +50,7 @@ constexpr BattleRow kBattles[] = {
 
 constexpr int kDoorLocks[] = {1121, 1222, 1223, 1017};  // locks 1 to 4 on the console
 constexpr int kDoorY = 20;
+constexpr int kConsoleCaptionX = 424;  // the consoles print the caption further right
 constexpr int kColourFlags[] = {1200, 1201, 1202};
 
 constexpr int sConsole = 1, sArden = 2, sMirelle = 3, sOriel = 4, sCaspian = 5;
@@ -121,8 +122,11 @@ void DrawDoorConsole(CEvent& ev) {
     scene::DrawCurtains(tpl::System(ev), ev.tick);
 }
 
-const StoryScene kDoorScene = {
-    .graphs = kDoorGraphs, .pages = kDoorPages, .ownStep = DoorStep, .overFrame = DrawDoorConsole};
+const StoryScene kDoorScene = {.graphs = kDoorGraphs,
+                               .pages = kDoorPages,
+                               .captionX = kConsoleCaptionX,
+                               .ownStep = DoorStep,
+                               .overFrame = DrawDoorConsole};
 
 // ---- The master switch -------------------------------------------------------------------------
 

@@ -141,7 +141,11 @@ int CStoryEvent::Update() {
     } else {
         return End(false);  // a step no table names: nothing more to show
     }
-    scene::StatusFooter(*this, true);
+    if (scene.captionX > 0) {
+        scene::StatusFooterAt(*this, scene.captionX);
+    } else {
+        scene::StatusFooter(*this, true);
+    }
     DrawVeil(*this, scene.overlay);
     if (scene.overFrame != nullptr) scene.overFrame(*this);
     scene::FadePump(tpl::System(*this));

@@ -89,6 +89,7 @@ struct StoryScene {
     std::span<const int> arms = {};      // armed when the scene ends done ...
     std::span<const int> armNeeds = {};  // ... once all of these are done (its own state included)
     bool partyLeave = false;             // the scenes that fought hand the dungeon partyLeave
+    int captionX = 0;                    // the floor caption's x when not the floor's own (0)
     // Hooks of scenes with a behaviour of their own: a step only they have (returns -1 when it is
     // not theirs, else what Update returns), their effects on a page's decide, their end, and
     // what they draw over the finished frame.

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <iterator>
 
-#include "dungeon/dungeon_texts.h"
 #include "events/event_scene.h"
 #include "events/event_templates.h"
 #include "events/templates.h"
@@ -44,6 +43,7 @@ const char* ColourName(int flag) {
 
 // ---- Terminals --------------------------------------------------------------------------------
 
+constexpr int kConsoleCaptionX = 424;
 constexpr const char* kLockedLines[3] = {"FAIL-SAFE LOCK ENGAGED.", "ACCESS TO THE INNER DOOR IS SEALED.",
                                          ""};
 constexpr const char* kOpenLines[3] = {"ACCESSING TERMINAL...", "FAIL-SAFE LOCK RELEASED.",
@@ -197,11 +197,7 @@ int CTerminalEvent::Update() {
 // The terminals print the fathom's caption a little further right than the dungeon does; the
 // terminal's screen stands over the footer and the curtains close over everything.
 void CTerminalEvent::DrawFooterAndScreen() {
-    scene::StatusFooter(*this, false);
-    const int floor = tpl::Dungeon(*this)->floor;
-    DrawFormattedText(512, 14, kEventTextColour, "%dF", floor);
-    if (const char* caption = FloorCaptionText(floor))
-        DrawFormattedText(424, 31, kEventTextColour, "%s", caption);
+    scene::StatusFooterAt(*this, kConsoleCaptionX);
     if (step >= 10 && step <= 40) {
         const bool open = step >= 30;
         DrawGraphAt(0, 0, graphs[1], 1);
