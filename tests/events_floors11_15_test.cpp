@@ -59,12 +59,61 @@ class StreetsTest : public ::testing::Test {
         }
         return -1;
     }
+    int Decide(CEvent& ev) {
+        world.Press(kButtonDecide);
+        return ev.Update();
+    }
     void SetBattles(int member, int n) {
         ASSERT_NE(world.party->chara[member], nullptr);
         world.party->chara[member]->battles = n;
     }
     TownWorld world;
 };
+
+// Moss's join page waits for its tick to reach 120; a decide before that changes nothing.
+TEST_F(StreetsTest, MossJoinsOnlyOnADecideAtTheFullTick) {
+    for (int id : {324, 618, 774, 917, 1122, 1230}) world.events->eventState[id] = EventState::done;
+    world.party->joined[28] = 0;
+    auto ev = Make(1412, 16, 36);
+    for (int i = 0; i < 20000 && ev->step != 600; ++i) {
+        if (i % 5 == 0) {
+            world.Press(kButtonDecide);
+        } else {
+            world.Release();
+        }
+        ASSERT_EQ(ev->Update(), 0);
+    }
+    ASSERT_EQ(ev->step, 600);
+    EXPECT_EQ(Decide(*ev), 0);
+    EXPECT_EQ(world.party->joined[28], 0);
+    for (int i = 0; i < 119; ++i) {
+        world.Release();
+        ev->Update();
+    }
+    EXPECT_EQ(Decide(*ev), 1);
+    EXPECT_EQ(world.party->joined[28], 1);
+    EXPECT_EQ(world.party->chara[28]->maxTp, 16);
+    EXPECT_EQ(world.events->eventState[1412], EventState::done);
+}
+
+// Sabine's scene waits for the fourteenth fathom's arrival; a member who has joined before keeps
+// her record, and the scene still ends and arms Lioren's.
+TEST_F(StreetsTest, SabinesJoinLeavesAnEarlierRecordAlone) {
+    auto early = Make(1225, 25, 16);
+    EXPECT_GT(PressOn(*early), 0);
+    EXPECT_EQ(world.events->eventState[1225], EventState::armed);
+
+    world.events->eventState[1400] = EventState::done;
+    world.Join(24);
+    world.party->chara[24]->exp = 12345;
+    world.party->chara[24]->recovery = 1;
+    auto ev = Make(1225, 25, 16);
+    EXPECT_GT(PressOn(*ev), 0);
+    EXPECT_EQ(world.party->chara[24]->exp, 12345);
+    EXPECT_EQ(world.party->chara[24]->recovery, 1);
+    EXPECT_EQ(world.events->eventState[1225], EventState::done);
+    EXPECT_EQ(world.events->eventState[1231], EventState::armed);
+}
 
 TEST_F(StreetsTest, TheTeleporterTriesExactCodesBeforeRanges) {
     struct Case {
