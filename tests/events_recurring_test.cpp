@@ -545,10 +545,11 @@ TEST(RecurringRules, EveryFamilyIdIsFoundOnItsOwnFloorOnce) {
         EXPECT_TRUE(CEventList::HasClass(id / 100, id)) << id;
         EXPECT_FALSE(HasTemplateRow(id / 100, id)) << id;  // one family per id
     }
-    // 3 seals, 14 gates, 24 pushbacks, 5 switches, 4 terminals, 5 finds, 8 talks.
-    EXPECT_EQ(seen.size(), 63u);
+    // 3 seals, 14 gates, 24 pushbacks, 6 switches, 4 terminals, 5 finds, 8 talks.
+    EXPECT_EQ(seen.size(), 64u);
     // The shared families' rows of floors 6 to 20: 52 stairs, 11 relay points and their markers,
-    // 143 warps (the sealed arch of fathom 7 both ways among them), 131 chests and 29 fixed battles.
+    // 154 warps (the sealed arch of fathom 7 both ways, floor 15's sealed circles and far warp
+    // among them), 131 chests and 29 fixed battles.
     int rows = 0;
     for (int f = 6; f <= 20; ++f) {
         const FloorRows& r = FloorTemplateRows(f);
@@ -560,7 +561,7 @@ TEST(RecurringRules, EveryFamilyIdIsFoundOnItsOwnFloorOnce) {
             }
         }
     }
-    EXPECT_EQ(rows, 52 + 22 + 143 + 131 + 29);
+    EXPECT_EQ(rows, 52 + 22 + 154 + 131 + 29);
 }
 
 // The rows stand on the cells the event table gives their ids, and send the party where the world

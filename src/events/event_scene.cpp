@@ -4,6 +4,7 @@
 #include "app/system.h"
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
+#include "dungeon/dungeon_texts.h"
 #include "dungeon/event_list.h"
 #include "party/chara.h"
 #include "party/equip.h"
@@ -93,6 +94,15 @@ void StatusFooter(CEvent& ev, bool floorTitle) {
         for (int i = 0; i < 4; ++i) party->DrawCard(i, 184 + 114 * i, 356);
     }
     if (floorTitle && ev.eventList->dungeon != nullptr) ev.eventList->dungeon->DrawFloorTitle();
+}
+
+void StatusFooterAt(CEvent& ev, int captionX) {
+    StatusFooter(ev, false);
+    if (ev.eventList == nullptr || ev.eventList->dungeon == nullptr) return;
+    const int floor = ev.eventList->dungeon->floor;
+    DrawFormattedText(512, 14, kEventTextColour, "%dF", floor);
+    if (const char* caption = FloorCaptionText(floor))
+        DrawFormattedText(captionX, 31, kEventTextColour, "%s", caption);
 }
 
 void DrawLines(int x, int y, const char* const* lines, int count) {
@@ -309,6 +319,18 @@ int ChoiceStep(CEvent& ev, const ChoiceForm& form, const char* yesLabel, const c
     return ReadChoice(ev.eventList != nullptr ? ev.eventList->keyInput : nullptr);
 }
 
+int FrozenPromptStep(CEvent& ev, const TalkPage* page, int slideStep, const char* yesLabel,
+                     const char* noLabel) {
+    if (ev.step == slideStep) RiseTick(ev, kChestChoice.cap);
+    if (page != nullptr) DrawTalkAtRest(ev, page->left, page->right, page->side, page->lines, 4);
+    DrawChoice(SystemOf(ev), kChestChoice, ev.tick, yesLabel, noLabel);
+    if (ev.step == slideStep) {
+        if (ev.tick >= kChestChoice.cap) GoTo(ev, slideStep + 10, kKept);
+        return 0;
+    }
+    return ReadChoice(ev.eventList != nullptr ? ev.eventList->keyInput : nullptr);
+}
+
 void MoveParty(CEventList& list, int x, int y) {
     if (list.dungeon == nullptr) return;
     list.dungeon->x = x;
@@ -364,6 +386,12 @@ bool ChangeFloor(CEventList& list, const FloorChange& change) {
     dungeon->Observe(change.x, change.y);
     if (change.raiseDeepestTo > 0) RaiseDeepestFloor(list.party, change.raiseDeepestTo);
     return written;
+}
+
+void DrawCurtains(CSystem* system, int tick) {
+    if (system == nullptr) return;
+    DrawGraphAt(10 * tick - 640, 0, system->blackScreenImage, 0);
+    DrawGraphAt(640 - 10 * tick, 0, system->blackScreenImage, 0);
 }
 
 void RelayPulse(CSystem* system, int tick) {

@@ -143,6 +143,8 @@ void DungeonBackdrop(CEvent& ev, void (*underFrame)(CEvent&) = nullptr);
 void TownBackdrop(CEvent& ev, int graph, int x = 0, int y = 0);
 // The party strip; floor events add "%dF" and the floor's caption.
 void StatusFooter(CEvent& ev, bool floorTitle);
+// The same with the caption at captionX instead of the floor's own place (the fail-safe consoles).
+void StatusFooterAt(CEvent& ev, int captionX);
 
 // Lines drawn as they stand (a '%' prints as '%'), 17 px apart; empty rows draw nothing.
 void DrawLines(int x, int y, const char* const* lines, int count);
@@ -214,6 +216,10 @@ void RaiseDeepestFloor(CParty* party, int floor);
 // the keys count from the first frame (readAtOnce) or only once at rest. 1 yes, 2 no, 0 neither.
 int ChoiceStep(CEvent& ev, const ChoiceForm& form, const char* yesLabel, const char* noLabel,
                bool readAtOnce);
+// A question over a page frozen at rest (nullptr: none): on slideStep the chest-form boxes slide in
+// while the tick rises to 5, on slideStep + 10 they are read. 1 yes, 2 no, 0 neither.
+int FrozenPromptStep(CEvent& ev, const TalkPage* page, int slideStep, const char* yesLabel,
+                     const char* noLabel);
 
 // --- The veiled move -----------------------------------------------------------------------------
 // One frame of the move on whichever of its steps the event is; 1 on the frame the veil is back
@@ -229,6 +235,10 @@ void MoveParty(CEventList& list, int x, int y);
 // it cannot be written: the move completes either way), then puts the party on the arrival cell of
 // the new floor and loads it. Returns whether the map was written.
 bool ChangeFloor(CEventList& list, const FloorChange& change);
+
+// --- Curtains ------------------------------------------------------------------------------------
+// Two black screens closing from both sides as the tick rises (they meet at 32) and opening as it falls.
+void DrawCurtains(CSystem* system, int tick);
 
 // --- Relay points --------------------------------------------------------------------------------
 // The blue pulse over the finished frame: tint (0, 0, 255), additive 11 x tick, the grey screen.

@@ -1,9 +1,21 @@
-// The factory hook of floor 12's events (ids 1200..1299) and the rows of its recurring events:
-// add one EVENT_CASE per class as it is written; the families of the other recurring events
+// The factory hook of floor 12's events (ids 1200..1299), the rows of its recurring events and its
+// own scenes: the fail-safe door that waits for four terminals, the master switch of the colour
+// barriers, and the story on the fountain square. The families of the other recurring events
 // (gates, switches, terminals, finds and talks) answer in the default case.
+#include <iterator>
+
+#include "app/system.h"
+#include "dungeon/dungeon.h"
+#include "dungeon/event_list.h"
 #include "events/event_factory.h"
 #include "events/event_templates.h"
+#include "events/floor12_square.h"
+#include "events/story_scene.h"
 #include "events/templates.h"
+#include "events/templates_common.h"
+#include "platform/platform.h"
+
+using namespace streets;
 
 namespace {
 
@@ -36,13 +48,118 @@ constexpr BattleRow kBattles[] = {
 };
 // clang-format on
 
+// ---- The fail-safe door ------------------------------------------------------------------------
+
+constexpr int kDoorLocks[] = {1121, 1222, 1223, 1017};  // locks 1 to 4 on the console
+constexpr int kDoorY = 20;
+constexpr int kConsoleCaptionX = 424;  // the consoles print the caption further right
+constexpr int kColourFlags[] = {1200, 1201, 1202};
+
+constexpr int sConsole = 1, sArden = 2, sMirelle = 3, sOriel = 4, sCaspian = 5;
+constexpr GraphLoad kDoorGraphs[] = {
+    {.path = "img/Event_EV1221_Graph1.png"}, {.roster = 0}, {.roster = 1}, {.roster = 4}, {.roster = 20}};
+
+// clang-format off
+constexpr TalkPage kDoorPages[] = {
+    {100, sMirelle, 0, kSpeakLeft, {"Locked out. Four fail-safe locks,", "and not all of them are open.", "The console won't budge."}, 110, false},
+    {110, sMirelle, sArden, kSpeakRight, {"Four locks... one of them was back", "on the tenth fathom, wasn't it?"}, 120, false},
+    {120, sOriel, sArden, kSpeakLeft, {"And one on the eleventh. The last", "two should be on this fathom."}, 130, kKept},
+    {130, sOriel, sArden, kSpeakLeft, {"Every terminal we release opens", "one lock. When the console shows", "four greens, the door will open.", "Until then, we search."}, 140, false},
+    {140, sOriel, sArden, kSpeakRight, {"Then let's go and find them.", "Back we go."}, kLeave, false},
+    {300, sArden, 0, kSpeakLeft, {"The door's open!"}, 310, false},
+    {310, sArden, sCaspian, kSpeakRight, {"The Court's old fail-safe. My people", "built it to keep the palace shut."}, 320, false},
+    {320, sOriel, sCaspian, kSpeakLeft, {"And you know where it leads?", "Of course you do. Lead on,", "your highness."}, kFinish, false},
+};
+constexpr TalkPage kResetPages[] = {
+    {0, sArden, 0, kSpeakLeft, {"Another lever, bigger than the", "others. There are three lamps on", "it: red, green and blue."}, 10, false},
+    {10, sArden, sMirelle, kSpeakRight, {"A master switch. It sets all", "three colours at once."}, 20, kKept},
+    {20, sArden, sMirelle, kSpeakRight, {"Throw it, and every coloured", "barrier on these fathoms goes", "back to lit. Handy, if we get", "lost in the colours."}, 30, false},
+    {30, sArden, sMirelle, kSpeakLeft, {"Should I throw it?"}, 100, kKept},
+    {100, sArden, sMirelle, kSpeakLeft, {"Here goes!"}, 110, false},
+    {110, sArden, sMirelle, kSpeakRight, {"All three lamps are lit.", "Red, green and blue are on again."}, kLeave, false},
+    {200, sArden, sMirelle, kSpeakLeft, {"Not now. We know where we are."}, kLeave, false},
+};
+// clang-format on
+
+constexpr const char* kDeniedLines[3] = {"ACCESS REFUSED.", "ALL FAIL-SAFE LOCKS MUST BE",
+                                         "RELEASED BEFORE THE DOOR OPENS."};
+constexpr const char* kReleasedLines[3] = {"ALL FAIL-SAFE LOCKS RELEASED.", "THE INNER DOOR IS OPEN.",
+                                           "PROCEED."};
+
+bool DoorReleased(const CEventList& list) {
+    return scene::AllDone(list, kDoorLocks);
+}
+
+// Curtains close over the dungeon, open on the console, close again and open on the dungeon; a
+// party the door refuses is set one cell south of it on the console's decide.
+int DoorStep(CEvent& ev) {
+    if (ev.step >= 100) return -1;
+    if (ev.step == 0 || ev.step == 30) {
+        scene::RiseTick(ev, 48);
+        if (ev.tick == 48) scene::GoTo(ev, ev.step + 10, kKept);
+    } else if (ev.step == 10 || ev.step == 40) {
+        scene::FallTick(ev);
+        const bool open = DoorReleased(*ev.eventList);
+        if (ev.tick == 0) scene::GoTo(ev, ev.step == 10 ? 20 : (open ? 300 : 100));
+    } else if (ev.step == 20 && tpl::Decide(ev)) {
+        if (!DoorReleased(*ev.eventList) && tpl::Dungeon(ev) != nullptr) tpl::Dungeon(ev)->y = kDoorY + 1;
+        scene::GoTo(ev, 30, kKept);
+    }
+    return 0;
+}
+
+void DrawDoorConsole(CEvent& ev) {
+    if (ev.step < 0 || ev.step > 40) return;
+    if (ev.step >= 10 && ev.step <= 30) {
+        DrawGraphAt(0, 0, ev.graphs[sConsole], 1);
+        DrawFormattedText(160, 60, kEventTextColour, "%s", "LOCK 1    LOCK 2    LOCK 3    LOCK 4");
+        for (std::size_t k = 0; k < std::size(kDoorLocks); ++k) {
+            const bool done = tpl::States(ev)[kDoorLocks[k]] == EventState::done;
+            DrawFormattedText(160 + 90 * static_cast<int>(k), 80, kEventTextColour, "%s",
+                              done ? "OPEN" : "SHUT");
+        }
+        const char* const* lines = DoorReleased(*ev.eventList) ? kReleasedLines : kDeniedLines;
+        for (int k = 0; k < 3; ++k) scene::DrawLines(180, 160 + 30 * k, lines + k, 1);
+    }
+    scene::DrawCurtains(tpl::System(ev), ev.tick);
+}
+
+const StoryScene kDoorScene = {.graphs = kDoorGraphs,
+                               .pages = kDoorPages,
+                               .captionX = kConsoleCaptionX,
+                               .ownStep = DoorStep,
+                               .overFrame = DrawDoorConsole};
+
+// ---- The master switch -------------------------------------------------------------------------
+
+constexpr GraphLoad kResetGraphs[] = {{.roster = 0}, {.roster = 1}};
+constexpr StoryPrompt kResetPrompt[] = {
+    {.step = 40, .pageStep = 30, .yes = "Throw it (Z)", .no = "Leave it (X)", .yesStep = 100, .noStep = 200}};
+
+void ResetColours(CEvent& ev, int pageStep) {
+    if (pageStep != 110) return;
+    for (int flag : kColourFlags) tpl::States(ev)[flag] = 1;
+}
+
+const StoryScene kResetScene = {
+    .graphs = kResetGraphs, .pages = kResetPages, .prompts = kResetPrompt, .onDecide = ResetColours};
+
+constexpr StoryRow kStories[] = {
+    {.id = 1221, .scene = &kDoorScene},
+    {.id = 1229, .scene = &kResetScene},
+};
+
 }  // namespace
 
 const FloorRows kFloorRows12 = {.chests = kChests, .stairs = kStairs, .relays = kRelays, .battles = kBattles};
 
 CEvent* CreateFloorEvent12(int id, CEventList* list) {
     switch (id) {
+        case 1221:
+        case 1229:
+            return CreateStoryEvent(kStories, id, list);
         default:
+            if (CEvent* square = CreateSquareEvent(id, list)) return square;
             return CreateTemplateEvent(id, list);
     }
 }

@@ -71,6 +71,7 @@ class CPushbackEvent : public CEvent {
 struct SwitchRow {
     int id;
     int flag;
+    bool strictFlip = false;  // flips only 0 and 1; any other value stays as it is
 };
 
 class CColourSwitchEvent : public CEvent {

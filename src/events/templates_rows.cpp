@@ -50,6 +50,7 @@ constexpr PushbackRow kPushbacks[] = {
 constexpr SwitchRow kSwitches[] = {
     {.id = 1013, .flag = 1202}, {.id = 1016, .flag = 1200}, {.id = 1209, .flag = 1201},
     {.id = 1212, .flag = 1202}, {.id = 1218, .flag = 1201},
+    {.id = 1112, .flag = 1200, .strictFlip = true},
 };
 
 constexpr int kTerminals[] = {1017, 1121, 1222, 1223};

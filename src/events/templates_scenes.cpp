@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <iterator>
 
-#include "dungeon/dungeon_texts.h"
 #include "events/event_scene.h"
 #include "events/event_templates.h"
 #include "events/templates.h"
@@ -44,6 +43,7 @@ const char* ColourName(int flag) {
 
 // ---- Terminals --------------------------------------------------------------------------------
 
+constexpr int kConsoleCaptionX = 424;
 constexpr const char* kLockedLines[3] = {"FAIL-SAFE LOCK ENGAGED.", "ACCESS TO THE INNER DOOR IS SEALED.",
                                          ""};
 constexpr const char* kOpenLines[3] = {"ACCESSING TERMINAL...", "FAIL-SAFE LOCK RELEASED.",
@@ -158,18 +158,14 @@ int CColourSwitchEvent::Update() {
         state.lines[1] = value == 1 ? "Right now it is switched on." : "Right now it is switched off.";
         scene::TalkPageStep(*this, state);
     } else if (step == 40 || step == 50) {
-        if (step == 40) scene::RiseTick(*this, 5);
-        scene::DrawTalkAtRest(*this, sA, sO, kSpeakLeft, kSwitchPages[2].lines, 1);
-        scene::DrawChoice(tpl::System(*this), kChestChoice, tick, kFlip, kKeep);
-        if (step == 40) {
-            if (tick == 5) scene::GoTo(*this, 50, kKept);
-        } else if (const int answer = scene::ReadChoice(eventList->keyInput); answer != 0) {
+        if (const int answer = scene::FrozenPromptStep(*this, &kSwitchPages[2], 40, kFlip, kKeep);
+            answer != 0) {
             scene::GoTo(*this, answer == 1 ? 100 : 200);
             tick = 4;
         }
     } else if (const TalkPage* page = scene::FindPage(kSwitchPages, std::size(kSwitchPages), step)) {
         if (scene::TalkPageStep(*this, *page) == 1 && (at == 110 || at == 200)) {
-            if (at == 110) value = value == 1 ? 0 : 1;
+            if (at == 110 && (!row.strictFlip || value == 0 || value == 1)) value = value == 1 ? 0 : 1;
             return scene::EventEnd(*this, -1, false);
         }
     }
@@ -201,11 +197,7 @@ int CTerminalEvent::Update() {
 // The terminals print the fathom's caption a little further right than the dungeon does; the
 // terminal's screen stands over the footer and the curtains close over everything.
 void CTerminalEvent::DrawFooterAndScreen() {
-    scene::StatusFooter(*this, false);
-    const int floor = tpl::Dungeon(*this)->floor;
-    DrawFormattedText(512, 14, kEventTextColour, "%dF", floor);
-    if (const char* caption = FloorCaptionText(floor))
-        DrawFormattedText(424, 31, kEventTextColour, "%s", caption);
+    scene::StatusFooterAt(*this, kConsoleCaptionX);
     if (step >= 10 && step <= 40) {
         const bool open = step >= 30;
         DrawGraphAt(0, 0, graphs[1], 1);
@@ -214,11 +206,7 @@ void CTerminalEvent::DrawFooterAndScreen() {
         scene::DrawLines(180, 190, (open ? kOpenLines : kLockedLines) + 1, 1);
         scene::DrawLines(180, 220, (open ? kOpenLines : kLockedLines) + 2, 1);
     }
-    if (step <= 50) {
-        CSystem* system = tpl::System(*this);
-        DrawGraphAt(10 * tick - 640, 0, system->blackScreenImage, 0);
-        DrawGraphAt(640 - 10 * tick, 0, system->blackScreenImage, 0);
-    }
+    if (step <= 50) scene::DrawCurtains(tpl::System(*this), tick);
 }
 
 // ---- Relic finds ------------------------------------------------------------------------------
