@@ -260,7 +260,8 @@ int CWarpEvent::Update() {
         const bool rising = step == Move().fadeStep;
         if (scene::OverlayMoveStep(*this, Move(), row.toX, row.toY) == 1)
             return scene::EventEnd(*this, -1, false);
-        if (rising && row.arms >= 0 && row.arms < kEventCount) eventList->eventState[row.arms] = EventState::armed;
+        if (rising && row.arms >= 0 && row.arms < kEventCount)
+            eventList->eventState[row.arms] = EventState::armed;
     } else if (row.sealed != nullptr) {
         const TalkPage* page = scene::FindPage(row.sealed->pages.data(), row.sealed->pages.size(), step);
         if (page == nullptr) return scene::EventEnd(*this, -1, false);
@@ -294,6 +295,8 @@ int CBattleEvent::Finish() {
     if (row.star >= 0 && row.star < 6 && eventList->party != nullptr &&
         scene::AllDone(*eventList, row.starNeeds))
         eventList->party->stars[row.star] = 1;
+    if (row.armsWhenDone >= 0 && row.armsWhenDone < kEventCount && scene::AllDone(*eventList, row.armNeeds))
+        eventList->eventState[row.armsWhenDone] = EventState::armed;
     return scene::EventEnd(*this, EventState::done, row.partyLeave);
 }
 
@@ -331,6 +334,7 @@ int CArrivalEvent::Finish() {
     eventList->running = 0;
     if (eventList->dungeon != nullptr) eventList->dungeon->active = 1;
     scene::RaiseDeepestFloor(eventList->party, row.floor);
+    if (row.onFinish != nullptr) row.onFinish(*eventList);
     return 1;
 }
 

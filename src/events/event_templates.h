@@ -89,6 +89,8 @@ struct BattleRow {
     bool partyLeave = true;
     int star = -1;                        // CParty::stars entry earned at the end, -1 none
     std::span<const int> starNeeds = {};  // ... only once all of these are done
+    int armsWhenDone = -1;                // an id armed at the end, -1 none
+    std::span<const int> armNeeds = {};   // ... only once all of these are done (this one included)
 };
 
 // The first arrival on a floor: the two title cards, then the pages; the end marks it done and
@@ -107,6 +109,7 @@ struct ArrivalRow {
     int firstPage = 1;
     int gateStep = -1;
     int gateMember = -1;
+    void (*onFinish)(CEventList& list) = nullptr;  // what an arrival opens beyond its own floor
 };
 
 // Every template row of one floor.
