@@ -167,9 +167,18 @@ TEST(WorldDeepRoad, FromTheSixteenthFathomToTheThroneAndBackToTown) {
             seen.throneBattle = s.battle->battleId;
         if (id == 2019 && s.eventList->currentEvent->step != seen.lastStep) {
             const int step = s.eventList->currentEvent->step;
-            for (int want : {390, 1030, 1040, 1390, 1410, 1430, 1450})
+            // Pages are taken at rest, the pictures once faded in, the veils half way.
+            for (const auto& [want, after] : {std::pair{390, 3},
+                                              {820, 20},
+                                              {1030, 40},
+                                              {1040, 3},
+                                              {1370, 150},
+                                              {1390, 70},
+                                              {1410, 70},
+                                              {1430, 70},
+                                              {1450, 180}})
                 if (step == want)
-                    seen.shots.push_back({frame + 30, "throne_" + std::to_string(step) + ".png"});
+                    seen.shots.push_back({frame + after, "throne_" + std::to_string(step) + ".png"});
             seen.lastStep = step;
         }
         if (id == 1612 && seen.lastId != 1612) seen.shots.push_back({frame + 300, "quill_scene.png"});
