@@ -10,7 +10,7 @@ const char* const kSovereignPortrait = "img/Chara_SovereignA_Stand.png";
 const char* const kValkaGuestPortrait = "img/Chara_Valka_Stand.png";
 const char* const kNoticeJoin30 = "Quill joins the company!";
 const char* const kNoticeJoin31 = "Valka joins the company!";
-const char* const kNoticeItem99 = "Received the Pool's Heart!";
+const char* const kNoticeItem99 = "Received the Crown of the Deep!";
 
 const BattleTrack kTrackMidA = {"bgm3/戦闘03.OGG", "bgm/戦闘03.OGG"};
 const BattleTrack kTrackMidB = {"bgm3/戦闘04.OGG", "bgm/戦闘03.OGG"};
@@ -623,9 +623,9 @@ constexpr TalkPage kPages2037[] = {
     {1510, 1, 0, kSpeakLeft, {"It's over.", "The pool is still."}, 1520, false},
     {1520, 1, 3, kSpeakRight, {"Something shines at the bottom."}, 1530, false},
     {1530, 2, 3, kSpeakLeft, {"Arden, look.", "A gift from the pool."}, 1540, false},
-    {1540, 2, 1, kSpeakRight, {"The pool's heart!"}, 1550, kKept},
+    {1540, 2, 1, kSpeakRight, {"The Crown of the Deep!"}, 1550, kKept},
     {1580, 2, 1, kSpeakLeft, {"It's warm."}, 1590, false},
-    {1590, 2, 1, kSpeakRight, {"The pool gave us its heart.", "It's done keeping old fights."}, 1600, false},
+    {1590, 2, 1, kSpeakRight, {"The pool gave up the Court's crown.", "It's done keeping old fights."}, 1600, false},
     {1600, 2, 1, kSpeakLeft, {"Or it's started", "keeping new ones."}, 1610, false},
     {1610, 2, 1, kSpeakRight, {"Look. The water stirs again.", "Newer foes.", "The ones we've never fought.", "Another day."}, kFinish, false},
 };
@@ -645,7 +645,7 @@ constexpr TalkPage kPages2040[] = {
     {450, 1, 3, kSpeakRight, {"All of them."}, 460, false},
     {460, 2, 3, kSpeakLeft, {"The pool has gone quiet.", "For good, this time."}, 470, false},
     {470, 2, 1, kSpeakRight, {"Something else at the bottom."}, 480, kKept},
-    {510, 2, 1, kSpeakLeft, {"A second heart."}, 520, false},
+    {510, 2, 1, kSpeakLeft, {"A second crown. Or the same one,", "come back to us."}, 520, false},
     {520, 2, 1, kSpeakRight, {"Two gifts from one pool.", "We've earned them."}, 530, false},
     {530, 2, 1, kSpeakLeft, {"Let's go home.", "For real this time."}, 540, false},
     {540, 2, 1, kSpeakRight, {"Home.", "And a very long bath.", "I mean it."}, kFinish, false},
