@@ -548,7 +548,8 @@ TEST(RecurringRules, EveryFamilyIdIsFoundOnItsOwnFloorOnce) {
     // 3 seals, 14 gates, 24 pushbacks, 5 switches, 4 terminals, 5 finds, 8 talks.
     EXPECT_EQ(seen.size(), 63u);
     // The shared families' rows of floors 6 to 20: 52 stairs, 11 relay points and their markers,
-    // 141 warps, 131 chests and 28 fixed battles.
+    // 155 warps (the sealed circles of fathoms 16 and 20 among them), 131 chests and 32 fixed battles
+    // (the four sigil guardians of fathom 19 among them).
     int rows = 0;
     for (int f = 6; f <= 20; ++f) {
         const FloorRows& r = FloorTemplateRows(f);
@@ -560,7 +561,7 @@ TEST(RecurringRules, EveryFamilyIdIsFoundOnItsOwnFloorOnce) {
             }
         }
     }
-    EXPECT_EQ(rows, 52 + 22 + 141 + 131 + 28);
+    EXPECT_EQ(rows, 52 + 22 + 155 + 131 + 32);
 }
 
 // The rows stand on the cells the event table gives their ids, and send the party where the world

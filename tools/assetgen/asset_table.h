@@ -134,6 +134,7 @@ inline constexpr TuneName kTunes[] = {
     {"bgm/Floor01.ogg", 36}, {"bgm/Floor02.ogg", 37}, {"bgm/Floor03.ogg", 38}, {"bgm/Floor04.ogg", 39},
     {"bgm/Floor05.ogg", 40}, {"bgm/Floor06.ogg", 41}, {"bgm/Floor07.ogg", 42}, {"bgm/Floor08.ogg", 43},
     {"bgm/Floor09.ogg", 44}, {"bgm/Floor10.ogg", 45}, {"bgm/Floor11.ogg", 46},
+    {"bgm/Ending.ogg", 47},
 };
 
 inline std::vector<ImageAsset> ImageAssets() {
