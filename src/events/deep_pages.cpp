@@ -826,17 +826,20 @@ constexpr GauntletFight kFights2040[] = {
 // clang-format on
 
 constexpr DeepPageTable kTables[] = {
-    {1600, kGraphs1600, kPages1600}, {1700, kGraphs1700, kPages1700}, {1800, kGraphs1800, kPages1800},
-    {1900, kGraphs1900, kPages1900}, {2000, kGraphs2000, kPages2000}, {1903, kGraphsGuard, kPagesGuard},
-    {1608, kGraphs1608, kPages1608}, {1609, kGraphs1609, kPages1609}, {1610, kGraphs1610, kPages1610},
-    {1611, kGraphs1611, kPages1611}, {1612, kGraphs1612, kPages1612}, {1816, kGraphs1816, kPages1816},
-    {2019, kGraphs2019, kPages2019}, {2037, kGraphs2037, kPages2037}, {2040, kGraphs2040, kPages2040},
-    {2042, kGraphs2042, kPages2042}, {2043, kGraphs2043, kPages2043}, {2044, kGraphs2044, kPages2044},
-    {2045, kGraphs2045, kPages2045}, {1625, kGraphs1527Seal, kPages1527Seal},
+    {1600, kGraphs1600, kPages1600},         {1700, kGraphs1700, kPages1700},
+    {1800, kGraphs1800, kPages1800},         {1900, kGraphs1900, kPages1900},
+    {2000, kGraphs2000, kPages2000},         {1903, kGraphsGuard, kPagesGuard},
+    {1608, kGraphs1608, kPages1608},         {1609, kGraphs1609, kPages1609},
+    {1610, kGraphs1610, kPages1610},         {1611, kGraphs1611, kPages1611},
+    {1612, kGraphs1612, kPages1612},         {1816, kGraphs1816, kPages1816},
+    {2019, kGraphs2019, kPages2019},         {2037, kGraphs2037, kPages2037},
+    {2040, kGraphs2040, kPages2040},         {2042, kGraphs2042, kPages2042},
+    {2043, kGraphs2043, kPages2043},         {2044, kGraphs2044, kPages2044},
+    {2045, kGraphs2045, kPages2045},         {1625, kGraphs1527Seal, kPages1527Seal},
     {2002, kGraphs1903Seal, kPages1903Seal}, {2004, kGraphs1905Seal, kPages1905Seal},
     {2006, kGraphs1904Seal, kPages1904Seal}, {2008, kGraphs1906Seal, kPages1906Seal},
-    {1904, kGraphsGuard, kGuard1904Pages}, {1905, kGraphsGuard, kGuard1905Pages},
-    {1906, kGraphsGuard, kGuard1906Pages}, {1903, kGraphsGuard, kGuard1903Pages},
+    {1904, kGraphsGuard, kGuard1904Pages},   {1905, kGraphsGuard, kGuard1905Pages},
+    {1906, kGraphsGuard, kGuard1906Pages},   {1903, kGraphsGuard, kGuard1903Pages},
 };
 
 }  // namespace
@@ -860,10 +863,14 @@ const ArrivalRow kDeepArrivals19[1] = {{.id = 1900, .floor = 19, .x = 24, .y = 4
 const ArrivalRow kDeepArrivals20[1] = {{.id = 2000, .floor = 20, .x = 24, .y = 38, .graphs = kGraphs2000, .lastGraph = 11, .cardA = 1, .cardB = 2, .pages = kPages2000, .firstPage = 10, .onFinish = OpenThroneHall}};
 // clang-format on
 
-const BattleScene kSigilGuardScene = {
-    .graphs = kGraphsGuard, .pages = kPagesGuard, .handOffStep = 20, .waitStep = 30, .afterStep = 40, .resumeStep = 50};
+const BattleScene kSigilGuardScene = {.graphs = kGraphsGuard,
+                                      .pages = kPagesGuard,
+                                      .handOffStep = 20,
+                                      .waitStep = 30,
+                                      .afterStep = 40,
+                                      .resumeStep = 50};
 const std::span<const TalkPage> kSigilGuardPages[4] = {kGuard1903Pages, kGuard1904Pages, kGuard1905Pages,
-                                                      kGuard1906Pages};
+                                                       kGuard1906Pages};
 const SealedScene kDeepSeal1527 = {.graphs = kGraphs1527Seal, .pages = kPages1527Seal};
 const SealedScene kDeepSeal1903 = {.graphs = kGraphs1903Seal, .pages = kPages1903Seal};
 const SealedScene kDeepSeal1904 = {.graphs = kGraphs1904Seal, .pages = kPages1904Seal};
