@@ -548,8 +548,9 @@ TEST(RecurringRules, EveryFamilyIdIsFoundOnItsOwnFloorOnce) {
     // 3 seals, 14 gates, 24 pushbacks, 6 switches, 4 terminals, 5 finds, 8 talks.
     EXPECT_EQ(seen.size(), 64u);
     // The shared families' rows of floors 6 to 20: 52 stairs, 11 relay points and their markers,
-    // 154 warps (the sealed arch of fathom 7 both ways, floor 15's sealed circles and far warp
-    // among them), 131 chests and 29 fixed battles.
+    // 168 warps (the sealed arch of fathom 7 both ways, the sealed circles of fathoms 15, 16 and 20
+    // and floor 15's far warp among them), 131 chests and 33 fixed battles (the four sigil guardians
+    // of fathom 19 among them).
     int rows = 0;
     for (int f = 6; f <= 20; ++f) {
         const FloorRows& r = FloorTemplateRows(f);
@@ -561,7 +562,7 @@ TEST(RecurringRules, EveryFamilyIdIsFoundOnItsOwnFloorOnce) {
             }
         }
     }
-    EXPECT_EQ(rows, 52 + 22 + 154 + 131 + 29);
+    EXPECT_EQ(rows, 52 + 22 + 168 + 131 + 33);
 }
 
 // The rows stand on the cells the event table gives their ids, and send the party where the world

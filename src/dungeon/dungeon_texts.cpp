@@ -26,7 +26,7 @@ constexpr FloorCaptionRow kFloorCaptions[kFloorCaptionCount] = {
     {410, "Ghost Lanes"},
     {410, "Circle Ward"},
     {340, "The Drowned Antechamber"},
-    {410, "Star Gates"},
+    {410, "The Shifting Halls"},
     {410, "Mirror Hall"},
     {320, "Halls of the Silent Guard"},
     {410, "The Throne"},

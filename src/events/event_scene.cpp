@@ -448,7 +448,10 @@ bool JoinMember(CParty* party, int k, bool applyPresets) {
         c->RecalcStats(0);
         c->exp = party->JoinExp();
     }
-    if (applyPresets) party->ApplyJoinPresets();
+    // Only the joining member's own values: the others keep what their gear and training gave them.
+    if (applyPresets && party->chara[k] != nullptr) {
+        if (const JoinPreset* preset = FindJoinPreset(k)) ApplyJoinPreset(*party->chara[k], *preset);
+    }
     return true;
 }
 

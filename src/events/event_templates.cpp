@@ -299,6 +299,8 @@ int CBattleEvent::Finish() {
     if (row.star >= 0 && row.star < 6 && eventList->party != nullptr &&
         scene::AllDone(*eventList, row.starNeeds))
         eventList->party->stars[row.star] = 1;
+    if (row.armsWhenDone >= 0 && row.armsWhenDone < kEventCount && scene::AllDone(*eventList, row.armNeeds))
+        eventList->eventState[row.armsWhenDone] = EventState::armed;
     return scene::EventEnd(*this, EventState::done, row.partyLeave);
 }
 
@@ -347,6 +349,7 @@ int CArrivalEvent::Finish() {
     scene::RaiseDeepestFloor(party, row.floor);
     if (row.clearStars && party != nullptr) std::fill(std::begin(party->stars), std::end(party->stars), 0);
     scene::ArmIds(*eventList, row.armIfOff);
+    if (row.onFinish != nullptr) row.onFinish(*eventList);
     return 1;
 }
 

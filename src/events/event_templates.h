@@ -90,6 +90,8 @@ struct BattleRow {
     bool partyLeave = true;
     int star = -1;                        // CParty::stars entry earned at the end, -1 none
     std::span<const int> starNeeds = {};  // ... only once all of these are done
+    int armsWhenDone = -1;                // an id armed at the end, -1 none
+    std::span<const int> armNeeds = {};   // ... only once all of these are done (this one included)
 };
 
 // A run of event ids, both ends included.
@@ -121,6 +123,7 @@ struct ArrivalRow {
     int armIfJoined = -1;  // roster member
     int armIfJoinedId = -1;
     bool clearStars = false;
+    void (*onFinish)(CEventList& list) = nullptr;  // what an arrival opens beyond its own floor
 };
 
 // Every template row of one floor.

@@ -1,6 +1,7 @@
 // The factory hook of floor 17's events (ids 1700..1799) and the rows of its recurring events:
 // add one EVENT_CASE per class as it is written; the families of the other recurring events
 // (gates, switches, terminals, finds and talks) answer in the default case.
+#include "events/deep_scenes.h"
 #include "events/event_factory.h"
 #include "events/event_templates.h"
 #include "events/templates.h"
@@ -92,7 +93,8 @@ constexpr WarpRow kWarps[] = {
 
 }  // namespace
 
-const FloorRows kFloorRows17 = {.stairs = kStairs, .relays = kRelays, .warps = kWarps};
+const FloorRows kFloorRows17 = {
+    .stairs = kStairs, .relays = kRelays, .warps = kWarps, .arrivals = kDeepArrivals17};
 
 CEvent* CreateFloorEvent17(int id, CEventList* list) {
     switch (id) {

@@ -1,6 +1,7 @@
 // The factory hook of floor 18's events (ids 1800..1899) and the rows of its recurring events:
 // add one EVENT_CASE per class as it is written; the families of the other recurring events
 // (gates, switches, terminals, finds and talks) answer in the default case.
+#include "events/deep_scenes.h"
 #include "events/event_factory.h"
 #include "events/event_templates.h"
 #include "events/templates.h"
@@ -34,14 +35,27 @@ constexpr BattleRow kBattles[] = {
     {.id = 1817, .floor = 18, .x = 23, .y = 3, .battleId = 47, .role = BattleRole::midBossB, .scene = &kSymbolScene, .star = 3, .starNeeds = kSymbolBattleIds},
 };
 // clang-format on
+const JoinSceneRow kValkaJoins = {.id = 1816,
+                                  .handOffStep = 230,
+                                  .role = BattleRole::boss3,
+                                  .battleId = 41,
+                                  .joinStep = 1060,
+                                  .member = 31,
+                                  .notice = &kNoticeJoin31};
 
 }  // namespace
 
-const FloorRows kFloorRows18 = {
-    .chests = kChests, .stairs = kStairs, .relays = kRelays, .warps = kWarps, .battles = kBattles};
+const FloorRows kFloorRows18 = {.chests = kChests,
+                                .stairs = kStairs,
+                                .relays = kRelays,
+                                .warps = kWarps,
+                                .battles = kBattles,
+                                .arrivals = kDeepArrivals18};
 
 CEvent* CreateFloorEvent18(int id, CEventList* list) {
     switch (id) {
+        case 1816:
+            return new CJoinSceneEvent(list, kValkaJoins);
         default:
             return CreateTemplateEvent(id, list);
     }

@@ -1,6 +1,7 @@
 // The factory hook of floor 19's events (ids 1900..1999) and the rows of its recurring events:
 // add one EVENT_CASE per class as it is written; the families of the other recurring events
 // (gates, switches, terminals, finds and talks) answer in the default case.
+#include "events/deep_scenes.h"
 #include "events/event_factory.h"
 #include "events/event_templates.h"
 #include "events/templates.h"
@@ -41,7 +42,17 @@ constexpr WarpRow kWarps[] = {
     {.id = 1915, .floor = 19, .x = 24, .y = 43, .toX = 24, .toY = 14},
     {.id = 1916, .floor = 19, .x = 24, .y = 14, .toX = 24, .toY = 43, .arms = 1915},
 };
-constexpr BattleRow kBattles[] = {
+// The four sigil guardians; the one that completes the set arms the twentieth fathom's arrival.
+constexpr int kSigilGuards[] = {1903, 1904, 1905, 1906};
+const BattleRow kBattles[] = {
+    {.id = 1903, .floor = 19, .x = 1, .y = 12, .battleId = 42, .role = BattleRole::midBossA, .scene = &kSigilGuardScene,
+     .pageOverrides = kSigilGuardPages[0], .armsWhenDone = 2000, .armNeeds = kSigilGuards},
+    {.id = 1904, .floor = 19, .x = 23, .y = 10, .battleId = 43, .role = BattleRole::midBossA, .scene = &kSigilGuardScene,
+     .pageOverrides = kSigilGuardPages[1], .armsWhenDone = 2000, .armNeeds = kSigilGuards},
+    {.id = 1905, .floor = 19, .x = 26, .y = 10, .battleId = 44, .role = BattleRole::midBossA, .scene = &kSigilGuardScene,
+     .pageOverrides = kSigilGuardPages[2], .armsWhenDone = 2000, .armNeeds = kSigilGuards},
+    {.id = 1906, .floor = 19, .x = 29, .y = 8, .battleId = 45, .role = BattleRole::midBossA, .scene = &kSigilGuardScene,
+     .pageOverrides = kSigilGuardPages[3], .armsWhenDone = 2000, .armNeeds = kSigilGuards},
     {.id = 1932, .floor = 19, .x = 1, .y = 12, .battleId = 53, .role = BattleRole::midBossB, .scene = &kSymbolScene, .star = 3, .starNeeds = kSymbolBattleIds},
     {.id = 1933, .floor = 19, .x = 23, .y = 10, .battleId = 54, .role = BattleRole::midBossB, .scene = &kSymbolScene, .star = 3, .starNeeds = kSymbolBattleIds},
     {.id = 1934, .floor = 19, .x = 26, .y = 10, .battleId = 55, .role = BattleRole::midBossB, .scene = &kSymbolScene, .star = 3, .starNeeds = kSymbolBattleIds},
@@ -51,7 +62,8 @@ constexpr BattleRow kBattles[] = {
 
 }  // namespace
 
-const FloorRows kFloorRows19 = {.chests = kChests, .stairs = kStairs, .warps = kWarps, .battles = kBattles};
+const FloorRows kFloorRows19 = {
+    .chests = kChests, .stairs = kStairs, .warps = kWarps, .battles = kBattles, .arrivals = kDeepArrivals19};
 
 CEvent* CreateFloorEvent19(int id, CEventList* list) {
     switch (id) {

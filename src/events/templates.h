@@ -57,7 +57,7 @@ class CStarGateEvent : public CEvent {
 
 struct PushbackRow {
     int id;
-    int flag;    // colour flag 1200..1202
+    int flag;    // colour flag 1200..1202, or -1: turns the party back while armed
     int wanted;  // the value that lets the party stay
 };
 

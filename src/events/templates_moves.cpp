@@ -84,7 +84,8 @@ CPushbackEvent::CPushbackEvent(CEventList* list, const PushbackRow& r) : CEvent(
 int CPushbackEvent::Update() {
     scene::DungeonBackdrop(*this);
     if (step == 0) {
-        if (tpl::States(*this)[row.flag] == row.wanted) return scene::EventEnd(*this, -1, false);
+        // An orb's pushback (no flag) turns the party back for as long as it is armed.
+        if (row.flag >= 0 && tpl::States(*this)[row.flag] == row.wanted) return scene::EventEnd(*this, -1, false);
         scene::GoTo(*this, kGateMove.fadeStep);
     } else {
         int x = tpl::Dungeon(*this)->x;

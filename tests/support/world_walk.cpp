@@ -89,3 +89,45 @@ std::set<WalkCell> ReachFrom(const CDungeon& d, int floor, WalkCell from, const 
     }
     return seen;
 }
+
+std::vector<int> FindWarpRoute(const CDungeon& d, int floor, WalkCell from, WalkCell to,
+                               const int (&armed)[100]) {
+    std::set<WalkCell> avoid;
+    std::map<WalkCell, WalkCell> jump;  // an armed warp's cell and where it sends the party
+    for (const EventCatalogueEntry& e : EventCatalogue()) {
+        if (e.reach == EventReach::town || EventPosFloor(e.pos) != floor || armed[e.id - floor * 100] != 1)
+            continue;
+        const WalkCell cell{EventPosX(e.pos), EventPosY(e.pos)};
+        if (e.dest >= 0 && EventPosFloor(e.dest) == floor && !avoid.count(cell) && !jump.count(cell)) {
+            jump[cell] = {EventPosX(e.dest), EventPosY(e.dest)};
+        } else if (!jump.count(cell)) {
+            avoid.insert(cell);
+        }
+    }
+    avoid.erase(to);
+    jump.erase(to);
+    const int dx[4] = {-1, 0, 1, 0}, dy[4] = {0, 1, 0, -1};
+    std::map<WalkCell, std::pair<WalkCell, int>> prev{{from, {from, -1}}};
+    std::deque<WalkCell> queue{from};
+    static CDungeon probe;
+    probe = d;
+    while (!queue.empty() && !prev.count(to)) {
+        const WalkCell c = queue.front();
+        queue.pop_front();
+        probe.x = c.first;
+        probe.y = c.second;
+        for (int dir = 0; dir < 4; ++dir) {
+            const WalkCell n{c.first + dx[dir], c.second + dy[dir]};
+            if (!probe.CanMove(dir) || avoid.count(n)) continue;
+            const auto warp = jump.find(n);
+            const WalkCell landing = warp != jump.end() ? warp->second : n;
+            if (prev.count(landing)) continue;
+            prev[landing] = {c, dir};
+            queue.push_back(landing);
+        }
+    }
+    std::vector<int> steps;
+    if (!prev.count(to)) return steps;
+    for (WalkCell c = to; c != from; c = prev[c].first) steps.insert(steps.begin(), prev[c].second);
+    return steps;
+}

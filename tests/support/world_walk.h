@@ -23,3 +23,11 @@ std::vector<int> FindWalk(const CDungeon& d, int floor, WalkCell from, WalkCell 
 // are plain ground.
 std::set<WalkCell> ReachFrom(const CDungeon& d, int floor, WalkCell from, const std::set<WalkCell>& walls,
                              const std::set<WalkCell>& passable, bool followMoves);
+
+// The shortest route between two cells of a floor as the directions to press, stepping on no cell
+// of an armed event but the target's, and through the armed events among them that send the party
+// to another cell of the floor (warps, open circles): after such a step the next direction counts
+// from where the party lands. `armed` holds the live states of the ids of the floor (an id's state
+// at armed[id - floor * 100]). Empty when there is none.
+std::vector<int> FindWarpRoute(const CDungeon& d, int floor, WalkCell from, WalkCell to,
+                               const int (&armed)[100]);

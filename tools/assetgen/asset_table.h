@@ -100,6 +100,7 @@ inline std::string PortraitPath(int k, const char* kind) {
 inline constexpr int kStandGuide = 100;    // the drowned girl who guides the prologue
 inline constexpr int kStandGoddess = 101;  // the shrine's figure
 inline constexpr int kStandKeeper = 102;   // the records keeper
+inline constexpr int kStandSovereign = 103;  // the Drowned Sovereign on his throne
 
 // Where pictures keep what screens draw around them (the layout tests check these against the
 // screens' draw positions).
@@ -133,6 +134,7 @@ inline constexpr TuneName kTunes[] = {
     {"bgm/Floor01.ogg", 36}, {"bgm/Floor02.ogg", 37}, {"bgm/Floor03.ogg", 38}, {"bgm/Floor04.ogg", 39},
     {"bgm/Floor05.ogg", 40}, {"bgm/Floor06.ogg", 41}, {"bgm/Floor07.ogg", 42}, {"bgm/Floor08.ogg", 43},
     {"bgm/Floor09.ogg", 44}, {"bgm/Floor10.ogg", 45}, {"bgm/Floor11.ogg", 46},
+    {"bgm/Ending.ogg", 47},
 };
 
 inline std::vector<ImageAsset> ImageAssets() {
@@ -177,6 +179,8 @@ inline std::vector<ImageAsset> ImageAssets() {
         add(PortraitPath(k, "Stand"), 300, 450, Look::kStand, k);
     }
     add("img/Chara_Nerys_Stand.png", 300, 450, Look::kStand, kStandGuide);
+    add("img/Chara_SovereignA_Stand.png", 300, 450, Look::kStand, kStandSovereign);
+    add("img/Chara_Valka_Stand.png", 300, 450, Look::kStand, 31);  // in the Court guard's colours
 
     // Title screen.
     add("img/Title_TitleBack.png", 640, 480, Look::kTitleBack);
@@ -252,6 +256,9 @@ inline std::vector<ImageAsset> ImageAssets() {
     add("img/Event_EV117_Graph4.png", 120, 120, Look::kSealPicture);
     add("img/Event_EV205_Graph1.png", 444, 240, Look::kEventPicture, 1);
     add("img/Event_EV1221_Graph1.png", 640, 480, Look::kEventPicture, 2);  // the fail-safe terminal
+    // The ending at the throne of fathom 20: the backdrop, then three pictures fading in over it.
+    for (int g = 18; g <= 21; ++g)
+        add("img/Event_EV2019_Graph" + std::to_string(g) + ".png", 640, 480, Look::kEventPicture, g - 15);
     // Title cards of the area introductions: the fathom's number above, its region below.
     for (int ev : {129, 200, 300, 400, 500, 600, 700, 800, 900, 1000, 1300, 1400, 1500, 1600, 1700, 1800, 1900,
                    2000, 2100, 2200, 2500, 2600, 3000}) {

@@ -170,6 +170,8 @@ constexpr Tune kTuneTable[] = {
     {88, 41, true, 3, Wave::kSine, Wave::kSaw, 1, 4, 0.4f, 45},
     {120, 42, true, 2, Wave::kSaw, Wave::kSine, 2, 4, 0.6f, 46},
     {72, 40, true, 4, Wave::kSine, Wave::kSaw, 0, 4, 0.35f, 47},
+    // The ending: slow and warm, in a major key at last.
+    {70, 48, false, 0, Wave::kTriangle, Wave::kSine, 0, 4, 0.4f, 48},
 };
 
 struct Motif {

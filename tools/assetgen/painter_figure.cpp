@@ -346,6 +346,8 @@ FigureLook LookOf(int v) {
                                   Hex(0x48cae4), 1, 1, 0, 0.85f, "Nerys"};
     if (v == kStandGoddess) return {Hex(0xf3e9dc), Hex(0xe9c46a), Hex(0xf8f4e3), Hex(0xe9c46a), Hex(0x8ecae6), 1, 1, 2,
                                     0.95f, "Shrine"};
+    if (v == kStandSovereign) return {Hex(0xc9d6d3), Hex(0xe9c46a), Hex(0x0b3d4a), Hex(0xe9c46a), Hex(0x7ae0d6), 5, 1, 2,
+                                      1.15f, "Sovereign"};
     return {Hex(0xe9c8ad), Hex(0xb0b0b0), Hex(0x6f4e37), Hex(0xe9c46a), Hex(0x4a4a4a), 6, 2, 8, 1.0f, "Penn"};
 }
 
@@ -370,6 +372,8 @@ void PaintFigure(const ImageAsset& a, Canvas& c) {
                 return;
             }
             if (a.variant == kStandGoddess) c.Glow(150, 150, 160, WithAlpha(kGold, 0.35f), 1.2f);
+            // The drowned king: cold water light behind him.
+            if (a.variant == kStandSovereign) c.Glow(150, 170, 190, WithAlpha(Hex(0x2a9d8f), 0.45f), 1.3f);
             StandFigure(c, f, a.variant == kStandGoddess);
             if (a.variant < 40) {
                 NameTag(c, f.name, static_cast<float>(kStandNamePlate.x), static_cast<float>(kStandNamePlate.y));

@@ -349,6 +349,60 @@ void Wallpaper(Canvas& c) {
     Bubbles(c, 3, 40, 0, 0, 640, 480, WithAlpha(kFoam, 0.15f), 5);
 }
 
+// The ending of the story, after the Sovereign falls: 0 the deep lit from above (the backdrop the
+// other three fade in over), 1 the old sea sinking away from the drowned palace, 2 Lowmere at
+// sunrise with the Well quiet, 3 the company on the Well's rim under the sun.
+void EndingPicture(Canvas& c, int which, float w, float h) {
+    switch (which) {
+        case 0:
+            SceneSky(c, 0x1b4965, 0x02060c);
+            Rays(c, 2019, 9, WithAlpha(kFoam, 0.10f));
+            Bubbles(c, 2019, 70, 0, 0, w, h, WithAlpha(kFoam, 0.30f), 6);
+            return;
+        case 1:
+            SceneSky(c, 0x3a7ca5, 0x07101c);
+            c.Glow(w * 0.5f, -40, 360, WithAlpha(kBone, 0.55f), 1.2f);
+            Rays(c, 2020, 12, WithAlpha(kBone, 0.16f));
+            Skyline(c, 3, 2020, h - 20, 170, WithAlpha(Hex(0x0b1a2a), 0.95f));
+            for (int k = 0; k < 5; ++k) {
+                const float y = 120 + k * 34.0f;
+                for (float x = 0; x < w; x += 3)
+                    c.FillCircle(x, y + std::sin(x * 0.03f + k) * 6, 1.2f, WithAlpha(kFoam, 0.5f - k * 0.08f));
+            }
+            Label(c, "The old sea sank back into the dark.", w * 0.5f, h - 40, 22, kBone, Align::kCenter, 2, true);
+            return;
+        case 2:
+            SceneSky(c, 0xf4a261, 0x264653);
+            c.Glow(w * 0.5f, h * 0.55f, 260, WithAlpha(Hex(0xffe8a3), 0.8f), 1.4f);
+            c.FillCircle(w * 0.5f, h * 0.55f, 54, Hex(0xfff1c1));
+            Houses(c, 2021, h - 90, Hex(0x2b2d42), true);
+            c.FillRect(0, h - 90, w, h, Hex(0x1d3557));
+            for (float x = 0; x < w; x += 4)
+                c.FillCircle(x, h - 70 + std::sin(x * 0.05f) * 3, 1.4f, WithAlpha(Hex(0xffd27f), 0.6f));
+            Label(c, "Morning came to Lowmere. The Well was quiet.", w * 0.5f, 60, 22, kBone, Align::kCenter, 2,
+                  true);
+            return;
+        default:
+            SceneSky(c, 0xffd6a5, 0x8ecae6);
+            c.Glow(w * 0.5f, 40, 300, WithAlpha(Hex(0xfff1c1), 0.9f), 1.3f);
+            c.FillEllipse(w * 0.5f, h - 40, w * 0.7f, 90, Hex(0x6c584c));
+            for (int k = 0; k < 7; ++k) {
+                const float x = 120 + k * 66.0f, base = h - 120 - std::fabs(3 - k) * 6.0f;
+                const Color body = WithAlpha(Hex(0x1d1d28), 0.92f);
+                c.FillEllipse(x, base - 64, 11, 12, body);
+                c.FillRoundRect(x - 14, base - 52, x + 14, base, 6, body);
+                c.Line(x - 7, base, x - 9, base + 26, 5, body);
+                c.Line(x + 7, base, x + 9, base + 26, 5, body);
+            }
+            // The Well's mouth in front of them, dark and still.
+            c.FillEllipse(w * 0.5f, h - 38, 130, 24, Hex(0x3a3a3a));
+            c.FillEllipse(w * 0.5f, h - 36, 112, 17, Hex(0x0d1b2a));
+            Label(c, "Thirty Fathoms", w * 0.5f, 110, 48, kGold, Align::kCenter, 3, true);
+            Label(c, "The first twenty are behind them.", w * 0.5f, 146, 18, kAbyss, Align::kCenter, 0);
+            return;
+    }
+}
+
 }  // namespace
 
 void PaintWorld(const ImageAsset& a, Canvas& c) {
@@ -522,7 +576,9 @@ void PaintWorld(const ImageAsset& a, Canvas& c) {
             c.FillCircle(60, 60, 8, kBone);
             return;
         case Look::kEventPicture:
-            if (a.variant == 2) {
+            if (a.variant >= 3) {
+                EndingPicture(c, a.variant - 3, static_cast<float>(w), static_cast<float>(h));
+            } else if (a.variant == 2) {
                 // A fail-safe terminal of the Court: a dark glass screen in a brass bezel, with room
                 // for its status word (310, 80) and three lines from (180, 160).
                 c.FillRect(0, 0, w, h, Hex(0x2b2d31));
