@@ -6,12 +6,16 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <string>
+#include <tuple>
 #include <vector>
 
+#include "app/game.h"
 #include "events/event_factory.h"
 #include "events/story_scenes.h"
 #include "platform/platform.h"
 #include "support/platform_harness.h"
+#include "support/text_fit.h"
 #include "support/town_fixture.h"
 
 namespace {
@@ -118,6 +122,170 @@ TEST_F(StoryTest, TheOpeningScenesArmTheListWhateverItHeld) {
         EXPECT_EQ(world.events->running, 0);
         EXPECT_EQ(world.dungeon->active, 1);
     }
+}
+
+// Every story scene played to its end: its own state after it and the states it writes.
+struct EndCase {
+    int id;
+    int own;
+    std::vector<std::pair<int, int>> writes;
+};
+
+const std::vector<EndCase>& EndCases() {
+    static const std::vector<EndCase> cases = {
+        {111, 2, {{112, 1}}}, {112, 2, {{113, 1}}}, {114, 2, {{135, 0}}},
+        {134, 2, {{135, 1}}}, {115, 2, {}},         {117, 2, {{127, 1}, {128, 1}, {617, 1}}},
+        {123, 2, {{124, 1}}}, {124, 1, {}},         {126, 1, {}},
+        {131, 2, {{221, 1}}},
+    };
+    return cases;
+}
+
+TEST_F(StoryTest, EveryScenePlaysToItsEndAndWritesItsStates) {
+    for (const EndCase& c : EndCases()) {
+        for (const auto& [id, state] : c.writes) SetState(id, EventState::off);
+        auto ev = Make(c.id);
+        ASSERT_NE(ev, nullptr) << c.id;
+        ASSERT_FALSE(IsStandInEvent(ev.get())) << c.id;
+        EXPECT_GT(Play(*ev), 0) << c.id;
+        EXPECT_EQ(State(c.id), c.own) << c.id;
+        for (const auto& [id, state] : c.writes) EXPECT_EQ(State(id), state) << c.id << " writes " << id;
+        EXPECT_EQ(world.events->running, 0) << c.id;
+        EXPECT_EQ(world.dungeon->active, 1) << c.id;
+        world.dungeon->active = 0;
+    }
+}
+
+// Steps that move a picture or a speaker ignore decide until their tick reaches the cap.
+TEST_F(StoryTest, GuardedStepsWaitForTheirCap) {
+    struct Case {
+        int id;
+        int step;
+        int cap;
+    };
+    for (const Case c : {Case{111, 25, 12}, Case{112, 20, 12}, Case{117, 3, 10}, Case{117, 21, 10}}) {
+        auto ev = Make(c.id);
+        ev->step = c.step;
+        ev->tick = 0;
+        int frames = 0;
+        while (frames < 100 && ev->step == c.step) {
+            world.Press(kButtonDecide);
+            ev->Update();
+            ++frames;
+        }
+        EXPECT_EQ(frames, c.cap) << c.id << " step " << c.step;
+        EXPECT_EQ(ev->tick, 0) << c.id;
+    }
+}
+
+// The tally board's lines stand 15 px apart.
+TEST_F(StoryTest, TheTallyBoardSetsItsLinesCloser) {
+    for (int id : {114, 134}) {
+        auto ev = Make(id);
+        ev->step = 9;
+        ClearRecordedCalls();
+        world.Release();
+        ev->Update();
+        std::vector<int> ys;
+        for (const RecordedCall& call : GetRecordedCalls())
+            if (call.op == "DrawFormattedText" && call.args[0] == 128)
+                ys.push_back(static_cast<int>(call.args[1]));
+        EXPECT_EQ(ys, (std::vector<int>{230, 245, 260})) << id;
+    }
+}
+
+// The alpha of every blend drawn before an image of the given handle on one frame.
+std::vector<int> BlendsBefore(int graph) {
+    std::vector<int> alphas;
+    int blend = -1;
+    for (const RecordedCall& call : GetRecordedCalls()) {
+        if (call.op == "SetBlendMode") blend = static_cast<int>(call.args[1]);
+        if (call.op == "DrawGraphAt" && static_cast<int>(call.args[2]) == graph) alphas.push_back(blend);
+    }
+    return alphas;
+}
+
+// When Oriel reads the seal the screen whitens over eight frames and clears at once.
+TEST_F(StoryTest, TheSealFlashesWhiteWhileOrielReadsIt) {
+    world.system->whiteScreenImage = 900101;
+    auto ev = Make(117);
+    ev->step = 21;
+    ev->tick = 0;
+    std::vector<int> flash;
+    for (int f = 1; f <= 10; ++f) {
+        ClearRecordedCalls();
+        world.Release();
+        ev->Update();
+        const std::vector<int> alphas = BlendsBefore(world.system->whiteScreenImage);
+        flash.push_back(alphas.empty() ? 0 : alphas.back());
+    }
+    EXPECT_EQ(flash, (std::vector<int>{35, 70, 105, 140, 175, 210, 245, 280, 0, 0}));
+}
+
+// The first dark: the veil's strength on the first frame of each page, and on its rest frame.
+TEST_F(StoryTest, TheFirstDarkFallsAndLifts) {
+    world.system->blackScreenImage = 900100;  // a handle of its own, told apart from any picture
+    auto ev = Make(131);
+    std::vector<std::pair<int, int>> seen;  // (first frame, at rest) per step
+    for (int s = 0; s <= 17; ++s) {
+        ev->step = s;
+        ev->tick = 0;
+        int first = -1, rest = -1;
+        for (int f = 1; f <= 4; ++f) {
+            ClearRecordedCalls();
+            world.Release();
+            ev->Update();
+            const std::vector<int> alphas = BlendsBefore(world.system->blackScreenImage);
+            const int a = alphas.empty() ? -1 : alphas.front();
+            if (f == 1) first = a;
+            rest = a;
+        }
+        seen.emplace_back(first, rest);
+    }
+    const std::vector<std::pair<int, int>> expected = {
+        {10, 40},   {50, 80},   {90, 120},  {130, 160}, {170, 200}, {210, 240},
+        {255, 255}, {255, 255}, {255, 255}, {255, 255}, {255, 255}, {255, 255},
+        {255, 255}, {230, 200}, {190, 160}, {150, 120}, {90, 0},    {-1, -1}};
+    EXPECT_EQ(seen, expected);
+}
+
+// Every line of the story scenes fits its box.
+TEST_F(StoryTest, EveryLineFitsItsBox) {
+    BorrowGeneratedPictures();
+    *world.system = CSystem();
+    world.system->fadeMode = kFadeNone;
+    std::set<std::tuple<std::string, int, int>> seen;
+    const auto collect = [&]() {
+        for (const RecordedCall& c : GetRecordedCalls())
+            if (c.op == "DrawFormattedText" && c.args.size() >= 2)
+                seen.insert({c.text, static_cast<int>(c.args[0]), static_cast<int>(c.args[1])});
+        ClearRecordedCalls();
+    };
+    std::vector<int> ids = {129, 110};
+    for (const EndCase& c : EndCases()) ids.push_back(c.id);
+    for (int id : ids) {
+        auto ev = Make(id);
+        ASSERT_NE(ev, nullptr);
+        for (int f = 1; f <= 4000; ++f) {
+            if (f % 2 == 0) {
+                world.Press(kButtonDecide);
+            } else {
+                world.Release();
+            }
+            const int ended = ev->Update();
+            collect();
+            if (ended == 1) break;
+        }
+    }
+    ApplyLibrarySettings();
+    int checked = 0;
+    for (const auto& [text, x, y] : seen) {
+        const int limit = TextBoxLimit(*world.system, x, y);
+        if (limit == 0) continue;
+        ++checked;
+        EXPECT_LE(x + InkRight(text), limit) << "\"" << text << "\" at (" << x << ", " << y << ")";
+    }
+    EXPECT_GT(checked, 300);
 }
 
 }  // namespace

@@ -19,6 +19,11 @@ bool CStoryEvent::DecidePressed() const {
     return keys != nullptr && keys->IsPressed(kButtonDecide) != 0;
 }
 
+const TalkPage* PageOf(const StoryRow& row, int step) {
+    const TalkPage* page = scene::FindPage(row.pages.data(), row.pages.size(), step);
+    return page != nullptr ? page : scene::FindPage(row.sharedPages.data(), row.sharedPages.size(), step);
+}
+
 int CStoryEvent::Update() {
     if (UsesUnderFrame()) {
         scene::DungeonBackdrop(*this, [](CEvent& ev) { static_cast<CStoryEvent&>(ev).UnderFrame(); });
@@ -30,7 +35,7 @@ int CStoryEvent::Update() {
     const Own own = OwnStep();
     if (own == Own::ended) return 1;
     if (own == Own::none) {
-        if (const TalkPage* page = scene::FindPage(row.pages.data(), row.pages.size(), step)) {
+        if (const TalkPage* page = PageOf(row, step)) {
             if (scene::TalkPageStep(*this, *page, row.lineGap) == 1) {
                 if (page->next == kFinish) return Finish(at);
                 Left(at);
@@ -71,8 +76,8 @@ void DrawBlackVeil(CSystem* system, int alpha) {
 }
 
 void DrawRowPageAtRest(CEvent& ev, const StoryRow& row, int pageStep) {
-    const TalkPage* page = scene::FindPage(row.pages.data(), row.pages.size(), pageStep);
-    if (page != nullptr) scene::DrawTalkAtRest(ev, page->left, page->right, page->side, page->lines, 4);
+    if (const TalkPage* page = PageOf(row, pageStep))
+        scene::DrawTalkAtRest(ev, page->left, page->right, page->side, page->lines, 4);
 }
 
 CEvent* CreateStoryEvent(int id, CEventList* list) {

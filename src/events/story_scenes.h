@@ -41,6 +41,7 @@ struct StoryRow {
     std::span<const GraphLoad> graphs = {};
     int lastGraph = 0;
     std::span<const TalkPage> pages = {};
+    std::span<const TalkPage> sharedPages = {};  // pages two scenes show alike, searched second
     std::span<const SceneEnd> ends = {};
     std::span<const ExitPage> exits = {};
     int lineGap = 17;
@@ -75,6 +76,8 @@ class CStoryEvent : public CEvent {
 
 // Draws the black veil over the dungeon view at this strength (clamped by the library).
 void DrawBlackVeil(CSystem* system, int alpha);
+// The page of a step of a row, or nullptr.
+const TalkPage* PageOf(const StoryRow& row, int step);
 // The page of a story row shown again at rest (its step's portraits, side and lines).
 void DrawRowPageAtRest(CEvent& ev, const StoryRow& row, int pageStep);
 
