@@ -129,21 +129,45 @@ struct EndCase {
     int id;
     int own;
     std::vector<std::pair<int, int>> writes;
+    std::vector<int> joined = {};  // of Hale (6) and Sigrun (7), the members listed have joined
 };
 
 const std::vector<EndCase>& EndCases() {
     static const std::vector<EndCase> cases = {
-        {111, 2, {{112, 1}}}, {112, 2, {{113, 1}}}, {114, 2, {{135, 0}}},
-        {134, 2, {{135, 1}}}, {115, 2, {}},         {117, 2, {{127, 1}, {128, 1}, {617, 1}}},
-        {123, 2, {{124, 1}}}, {124, 1, {}},         {126, 1, {}},
+        {111, 2, {{112, 1}}},
+        {112, 2, {{113, 1}}},
+        {114, 2, {{135, 0}}},
+        {134, 2, {{135, 1}}},
+        {115, 2, {}},
+        {117, 2, {{127, 1}, {128, 1}, {617, 1}}},
+        {123, 2, {{124, 1}}},
+        {124, 1, {}},
+        {126, 1, {}},
         {131, 2, {{221, 1}}},
+        {202, 2, {}},
+        {205, 2, {{206, 1}, {207, 1}}},
+        {206, 1, {}},
+        {207, 2, {{208, 1}}},
+        {208, 2, {{209, 1}}},
+        {209, 2, {{210, 1}}},
+        {211, 2, {{212, 1}, {125, 0}}},
+        {211, 2, {{212, 2}, {125, 1}, {123, 2}, {124, 2}}, {6}},
+        {212, 1, {{125, 0}}},
+        {212, 2, {{211, 2}, {125, 1}, {123, 2}, {124, 2}}, {6}},
+        {213, 1, {}},
+        {213, 1, {}, {7}},
+        {221, 2, {{313, 1}}},
+        {223, 2, {{130, 1}, {224, 1}, {225, 1}, {312, 1}, {416, 1}}},
     };
     return cases;
 }
 
 TEST_F(StoryTest, EveryScenePlaysToItsEndAndWritesItsStates) {
     for (const EndCase& c : EndCases()) {
-        for (const auto& [id, state] : c.writes) SetState(id, EventState::off);
+        // Each id starts one state short of what the scene should leave (a 0 stays 0: not written).
+        for (const auto& [id, state] : c.writes) SetState(id, state > 0 ? state - 1 : 0);
+        world.party->joined[6] = world.party->joined[7] = 0;
+        for (int k : c.joined) world.party->joined[k] = 1;
         auto ev = Make(c.id);
         ASSERT_NE(ev, nullptr) << c.id;
         ASSERT_FALSE(IsStandInEvent(ev.get())) << c.id;
@@ -163,7 +187,9 @@ TEST_F(StoryTest, GuardedStepsWaitForTheirCap) {
         int step;
         int cap;
     };
-    for (const Case c : {Case{111, 25, 12}, Case{112, 20, 12}, Case{117, 3, 10}, Case{117, 21, 10}}) {
+    for (const Case c :
+         {Case{111, 25, 12}, Case{112, 20, 12}, Case{117, 3, 10}, Case{117, 21, 10}, Case{206, 0, 8},
+          Case{207, 22, 16}, Case{208, 14, 16}, Case{209, 4, 8}, Case{211, 0, 8}, Case{221, 60, 60}}) {
         auto ev = Make(c.id);
         ev->step = c.step;
         ev->tick = 0;
@@ -249,6 +275,65 @@ TEST_F(StoryTest, TheFirstDarkFallsAndLifts) {
     EXPECT_EQ(seen, expected);
 }
 
+// Tether-frost takes 2 TP from every member in the 12 formation slots (reserves too), never below
+// 0, passes over empty slots, and the scene ends asking for the party-leave check.
+TEST_F(StoryTest, TetherFrostDrainsEveryFormationMemberOnce) {
+    CParty& party = *world.party;
+    for (int k : {5, 6}) world.Join(k);
+    for (int& slot : party.formation) slot = 255;
+    const int slots[] = {0, 1, 3, 7, 11};
+    const int members[] = {0, 1, 2, 5, 6};
+    const int before[] = {10, 1, 2, 3, 0};
+    const int after[] = {8, 0, 0, 1, 0};
+    for (int i = 0; i < 5; ++i) {
+        party.formation[slots[i]] = members[i];
+        party.chara[members[i]]->tp = before[i];
+    }
+    party.chara[3]->tp = 9;  // not in the formation
+    auto ev = Make(207);
+    EXPECT_GT(Play(*ev), 0);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(party.chara[members[i]]->tp, after[i]) << members[i];
+    EXPECT_EQ(party.chara[3]->tp, 9);
+    EXPECT_EQ(world.dungeon->state, DungeonState::partyLeave);
+}
+
+// The relay circle's talk lets the relay point on its cell start at once.
+TEST_F(StoryTest, TheRelayCircleHasItsCellSearchedAgain) {
+    world.dungeon->eventChecked = 1;
+    auto ev = Make(202);
+    EXPECT_GT(Play(*ev), 0);
+    EXPECT_EQ(world.dungeon->eventChecked, 0);
+}
+
+// The deep channel: Sigrun's frost carries the party to (10, 22) on the sixtieth frame of the
+// crossing; without her the party stays; with the marker cell open the scene ends on its first frame.
+TEST_F(StoryTest, SigrunsFrostBridgesTheDeepChannel) {
+    struct Case {
+        bool sigrun;
+        int wall;
+        int x;
+        int y;
+        int frames;  // -1: any
+    };
+    for (const Case c : {Case{false, 0, 10, 20, -1}, Case{true, 0, 10, 22, -1}, Case{true, 10, 10, 20, 1}}) {
+        world.party->joined[7] = c.sigrun ? 1 : 0;
+        world.dungeon->trueMap[10][20] = c.wall;
+        world.dungeon->x = 10;
+        world.dungeon->y = 20;
+        auto ev = Make(213);
+        world.dungeon->x = 10;
+        world.dungeon->y = 20;
+        const int frames = Play(*ev);
+        if (c.frames > 0) {
+            EXPECT_EQ(frames, c.frames);
+        }
+        EXPECT_EQ(world.dungeon->floor, 2);
+        EXPECT_EQ(world.dungeon->x, c.x);
+        EXPECT_EQ(world.dungeon->y, c.y);
+        EXPECT_EQ(State(213), EventState::armed);
+    }
+}
+
 // Every line of the story scenes fits its box.
 TEST_F(StoryTest, EveryLineFitsItsBox) {
     BorrowGeneratedPictures();
@@ -261,10 +346,12 @@ TEST_F(StoryTest, EveryLineFitsItsBox) {
                 seen.insert({c.text, static_cast<int>(c.args[0]), static_cast<int>(c.args[1])});
         ClearRecordedCalls();
     };
-    std::vector<int> ids = {129, 110};
-    for (const EndCase& c : EndCases()) ids.push_back(c.id);
-    for (int id : ids) {
-        auto ev = Make(id);
+    std::vector<EndCase> plays = {{129, 2, {}}, {110, 2, {}}};
+    plays.insert(plays.end(), EndCases().begin(), EndCases().end());
+    for (const EndCase& c : plays) {
+        world.party->joined[6] = world.party->joined[7] = 0;
+        for (int k : c.joined) world.party->joined[k] = 1;
+        auto ev = Make(c.id);
         ASSERT_NE(ev, nullptr);
         for (int f = 1; f <= 4000; ++f) {
             if (f % 2 == 0) {

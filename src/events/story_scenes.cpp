@@ -4,6 +4,8 @@
 #include "app/system.h"
 #include "dungeon/dungeon.h"
 #include "events/templates.h"
+#include "party/chara.h"
+#include "party/party.h"
 #include "platform/platform.h"
 
 CStoryEvent::CStoryEvent(CEventList* list, const StoryRow& r) : CEvent(list, r.id), row(r) {
@@ -78,6 +80,23 @@ void DrawBlackVeil(CSystem* system, int alpha) {
 void DrawRowPageAtRest(CEvent& ev, const StoryRow& row, int pageStep) {
     if (const TalkPage* page = PageOf(row, pageStep))
         scene::DrawTalkAtRest(ev, page->left, page->right, page->side, page->lines, 4);
+}
+
+void ForEachFormationMember(CParty* party, void (*apply)(CChara& member)) {
+    if (party == nullptr) return;
+    for (int slot = 0; slot < kFormationSize; ++slot) {
+        const int k = party->formation[slot];
+        if (k < 0 || k >= kRosterSize || party->chara[k] == nullptr) continue;  // 255 = nobody there
+        apply(*party->chara[k]);
+    }
+}
+
+void DrainTethers(CParty* party) {
+    ForEachFormationMember(party, [](CChara& c) { c.tp = c.tp > 2 ? c.tp - 2 : 0; });
+}
+
+void RefillSp(CParty* party) {
+    ForEachFormationMember(party, [](CChara& c) { c.sp = c.maxSp; });
 }
 
 CEvent* CreateStoryEvent(int id, CEventList* list) {
