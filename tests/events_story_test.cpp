@@ -158,6 +158,21 @@ const std::vector<EndCase>& EndCases() {
         {213, 1, {}, {7}},
         {221, 2, {{313, 1}}},
         {223, 2, {{130, 1}, {224, 1}, {225, 1}, {312, 1}, {416, 1}}},
+        {304, 2, {{308, 1}, {408, 1}, {409, 1}, {410, 1}, {411, 1}, {412, 1}, {413, 1}}},
+        {309, 2, {{415, 1}}},
+        {313, 2, {{314, 1}}},
+        {132, 2, {}},
+        {220, 2, {}},
+        {315, 2, {}},
+        {417, 2, {}},
+        {515, 2, {}},
+        {323, 2, {{523, 1}}},
+        {418, 2, {{603, 2}}},
+        {427, 2, {{524, 1}}},
+        {324, 2, {}},
+        {509, 1, {}},
+        {510, 2, {{511, 1}}},
+        {511, 1, {}},
     };
     return cases;
 }
@@ -189,7 +204,8 @@ TEST_F(StoryTest, GuardedStepsWaitForTheirCap) {
     };
     for (const Case c :
          {Case{111, 25, 12}, Case{112, 20, 12}, Case{117, 3, 10}, Case{117, 21, 10}, Case{206, 0, 8},
-          Case{207, 22, 16}, Case{208, 14, 16}, Case{209, 4, 8}, Case{211, 0, 8}, Case{221, 60, 60}}) {
+          Case{207, 22, 16}, Case{208, 14, 16}, Case{209, 4, 8}, Case{211, 0, 8}, Case{221, 60, 60},
+          Case{304, 260, 30}, Case{313, 20, 60}, Case{313, 60, 60}, Case{509, 70, 24}}) {
         auto ev = Make(c.id);
         ev->step = c.step;
         ev->tick = 0;
@@ -331,6 +347,44 @@ TEST_F(StoryTest, SigrunsFrostBridgesTheDeepChannel) {
         EXPECT_EQ(world.dungeon->x, c.x);
         EXPECT_EQ(world.dungeon->y, c.y);
         EXPECT_EQ(State(213), EventState::armed);
+    }
+}
+
+// A rest point's talk ends by filling the SP of every member in the formation (reserves too) and
+// of nobody else; empty slots are passed over. The blue glow then runs 24 frames (11 x tick under
+// the blue tint), and the notice takes decide on its first frame.
+TEST_F(StoryTest, RestPointsRefillTheFormationsSpAndGlowBlue) {
+    CParty& party = *world.party;
+    for (int k : {5, 6}) world.Join(k);
+    for (int& slot : party.formation) slot = 255;
+    party.formation[0] = 0;
+    party.formation[2] = 5;
+    party.formation[11] = 6;
+    for (int k : {0, 1, 5, 6}) party.chara[k]->sp = 3;
+    world.system->grayScreenImage = 900102;
+    for (const auto& [id, talkEnd] : {std::pair{509, 60}, std::pair{511, 130}}) {
+        party.chara[0]->sp = 3;
+        auto ev = Make(id);
+        ev->step = talkEnd;
+        world.Press(kButtonDecide);
+        ev->Update();
+        EXPECT_EQ(party.chara[0]->sp, party.chara[0]->maxSp) << id;
+        EXPECT_EQ(party.chara[5]->sp, party.chara[5]->maxSp) << id;
+        EXPECT_EQ(party.chara[6]->sp, party.chara[6]->maxSp) << id;
+        EXPECT_EQ(party.chara[1]->sp, 3) << id;  // not in the formation
+        std::vector<int> glow;
+        for (int f = 1; f <= 24; ++f) {
+            ClearRecordedCalls();
+            world.Press(kButtonDecide);  // ignored while the glow runs
+            EXPECT_EQ(ev->Update(), 0);
+            const std::vector<int> alphas = BlendsBefore(world.system->grayScreenImage);
+            glow.push_back(alphas.empty() ? -1 : alphas.back());
+        }
+        EXPECT_EQ(glow.front(), 11);
+        EXPECT_EQ(glow[22], 253);
+        world.Press(kButtonDecide);
+        EXPECT_EQ(ev->Update(), 1) << id;  // the notice's first frame
+        EXPECT_EQ(State(id), EventState::armed) << id;
     }
 }
 

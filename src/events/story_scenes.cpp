@@ -100,19 +100,13 @@ void RefillSp(CParty* party) {
 }
 
 CEvent* CreateStoryEvent(int id, CEventList* list) {
-    switch (id / 100) {
-        case 1:
-            return CreateStoryFloor1(id, list);
-        case 2:
-            return CreateStoryFloor2(id, list);
-        case 3:
-        case 4:
-            return CreateStoryFloor3(id, list);
-        case 5:
-            return CreateStoryFloor5(id, list);
-        default:
-            return nullptr;
+    if (id < 100 || id >= 600) return nullptr;
+    using Maker = CEvent* (*)(int, CEventList*);
+    // The talks that recur on several fathoms are kept with the third fathom's scenes.
+    for (Maker make : {CreateStoryFloor1, CreateStoryFloor2, CreateStoryFloor3, CreateStoryFloor5}) {
+        if (CEvent* event = make(id, list)) return event;
     }
+    return nullptr;
 }
 
 // clang-format off

@@ -93,7 +93,8 @@ void RefillSp(CParty* party);
 
 // The story scene of this id (fathoms 1 to 5), or nullptr.
 CEvent* CreateStoryEvent(int id, CEventList* list);
-// Each fathom's story scenes (story_floor1.cpp ...).
+// Each fathom's story scenes (story_floor1.cpp ...); the third fathom's file also holds the talks
+// that recur on the first five fathoms.
 CEvent* CreateStoryFloor1(int id, CEventList* list);
 CEvent* CreateStoryFloor2(int id, CEventList* list);
 CEvent* CreateStoryFloor3(int id, CEventList* list);
