@@ -134,10 +134,9 @@ void DrawPoseAtRest(CEvent& ev, int left, int right, int side) {
     }
 }
 
-void DrawTalkAtRest(CEvent& ev, int left, int right, int side, const char* const* lines, int count) {
+void DrawBubbleAtRest(CEvent& ev, int side, const char* const* lines, int count) {
     CSystem* system = SystemOf(ev);
     const int bubble = system != nullptr ? system->speechBubbleImage : 0;
-    DrawPoseAtRest(ev, left, right, side);
     SetBlendMode(kBlendAlpha, 200);
     if (side == kSpeakLeft) {
         DrawGraphAt(168, 200, bubble, 1);
@@ -146,6 +145,11 @@ void DrawTalkAtRest(CEvent& ev, int left, int right, int side, const char* const
     }
     SetBlendMode(kBlendNone, 0);
     DrawLines(LineX(side), 230, lines, count);
+}
+
+void DrawTalkAtRest(CEvent& ev, int left, int right, int side, const char* const* lines, int count) {
+    DrawPoseAtRest(ev, left, right, side);
+    DrawBubbleAtRest(ev, side, lines, count);
 }
 
 int ExitPageStep(CEvent& ev, int left, int right, const char* const* lines, int cap, int dx) {

@@ -160,6 +160,9 @@ void DrawTalkPage(CEvent& ev, const TalkPage& page, int lineGap = 17);
 void DrawTalkAtRest(CEvent& ev, int left, int right, int side, const char* const* lines, int count);
 // The same two portraits at rest without bubble or lines (a silent pose).
 void DrawPoseAtRest(CEvent& ev, int left, int right, int side);
+// The bubble and lines of a page at rest, on their own (a picture may stand between them and the
+// portraits).
+void DrawBubbleAtRest(CEvent& ev, int side, const char* const* lines, int count);
 // The right speaker walks off while speaking: the tick rises to cap, the portrait moves dx px a tick
 // from x 340, the left one stays tinted; decide counts only at cap. Returns 1 on that decide.
 int ExitPageStep(CEvent& ev, int left, int right, const char* const* lines, int cap, int dx);

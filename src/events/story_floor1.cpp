@@ -350,7 +350,7 @@ class CEvent117 : public CStoryEvent {
             const TalkPage& page = p117::kPages[p117::kArrival];
             scene::DrawPoseAtRest(*this, page.left, page.right, kSpeakLeft);
             DrawGraphAt(660 - 40 * tick, 75, graphs[p117::g4], 0);
-            scene::DrawTalkAtRest(*this, 0, 0, kSpeakLeft, page.lines, 3);
+            scene::DrawBubbleAtRest(*this, kSpeakLeft, page.lines, 3);
         } else if (step == p117::kSilent) {
             scene::RiseTick(*this, 10);
             scene::DrawPoseAtRest(*this, p117::r1, p117::r4, kSpeakRight);

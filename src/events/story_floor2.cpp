@@ -392,7 +392,7 @@ constexpr TalkPage kPages[] = {
     {21, r4, r7, kSpeakLeft, {"Hale? The calm one, with", "the grey robe?"}, 22, false},
     {22, r4, r1, kSpeakRight, {"A monk who walks the fathoms.", "Has anyone seen him lately?"}, 23, kKept},
     {23, r4, r1, kSpeakRight, {"If he's with us, he could", "try right now."}, 24, false},
-    {24, r4, r1, kSpeakLeft, {"Let us see who is with us."}, 25, false},
+    {24, r4, r1, kSpeakLeft, {"Let us see who is with us."}, 25, kKept},
     {25, r4, r1, kSpeakLeft, {"Hale? Would you look", "at the seed for us?"}, 26, false},
     {26, r4, r6, kSpeakRight, {"Of course. Let me see it.", "Hm. Not a blight.", "A sorrow, more like."}, 27, false},
     {27, r4, r6, kSpeakLeft, {"A sorrow? In coral?", "Is that possible?", "Fascinating."}, 28, false},
@@ -443,13 +443,8 @@ class CEvent211 : public CSeedEvent {
         return Own::ran;
     }
     void Left(int from) override {
-        if (from != p211::kBranch) return;
-        if (HasJoined(*this, kHale)) {
-            step = 25;
-            tick = 4;  // the same two speakers go on at rest
-        } else {
-            scene::GoTo(*this, 40);
-        }
+        // With Hale the same two go on at rest (the page keeps its tick); without him, the other talk.
+        if (from == p211::kBranch && !HasJoined(*this, kHale)) scene::GoTo(*this, 40);
     }
 };
 

@@ -60,7 +60,7 @@ int CStoryEvent::Finish(int atStep) {
     for (const SceneEnd& end : row.ends) {
         if (end.step != atStep) continue;
         if (eventList != nullptr) {
-            // The own mark first: a scene that marks others done may also re-arm its own id's list.
+            // The own mark first, then the other states in the order listed.
             if (end.ownState >= 0 && id >= 0 && id < kEventCount) eventList->eventState[id] = end.ownState;
             scene::WriteStates(*eventList, end.writes);
             scene::SetStates(*eventList, end.armAll, EventState::armed);
