@@ -388,6 +388,36 @@ TEST_F(StoryTest, RestPointsRefillTheFormationsSpAndGlowBlue) {
     }
 }
 
+// The second and third darks: the veil's strength after a number of frames on a step.
+TEST_F(StoryTest, TheLaterDarksDeepenAndLiftByTheirTicks) {
+    world.system->blackScreenImage = 900100;
+    struct Case {
+        int id;
+        int step;
+        int frames;
+        int alpha;
+    };
+    const Case cases[] = {
+        {221, 0, 1, 10},    {221, 5, 4, 240},  {221, 30, 1, 255}, {221, 60, 1, 236},
+        {221, 60, 60, 0},   {313, 0, 4, 40},   {313, 10, 1, 50},  {313, 20, 1, 44},
+        {313, 20, 54, 256}, {313, 40, 2, 255}, {313, 60, 1, 236}, {313, 60, 60, 0},
+    };
+    for (const Case& c : cases) {
+        auto ev = Make(c.id);
+        ev->step = c.step;
+        ev->tick = 0;
+        std::vector<int> alphas;
+        for (int f = 1; f <= c.frames; ++f) {
+            ClearRecordedCalls();
+            world.Release();
+            ev->Update();
+            alphas = BlendsBefore(world.system->blackScreenImage);
+        }
+        ASSERT_FALSE(alphas.empty()) << c.id << " step " << c.step;
+        EXPECT_EQ(alphas.front(), c.alpha) << c.id << " step " << c.step << " frame " << c.frames;
+    }
+}
+
 // Every line of the story scenes fits its box.
 TEST_F(StoryTest, EveryLineFitsItsBox) {
     BorrowGeneratedPictures();
