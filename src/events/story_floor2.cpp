@@ -507,10 +507,7 @@ class CEvent212 : public CStoryEvent {
             DrawGraphAt(-4 * tick, 30, graphs[p212::r2], 1);
             SetDrawTint(255, 255, 255);
             DrawGraphAt(356 - 4 * tick, 30, graphs[p212::r6], 1);
-            SetBlendMode(kBlendAlpha, 200);
-            if (CSystem* system = System()) DrawGraphMirrored(88, 200, system->speechBubbleImage, 1);
-            SetBlendMode(kBlendNone, 0);
-            scene::DrawLines(scene::LineX(kSpeakRight), 230, page.lines, 2);
+            scene::DrawBubbleAtRest(*this, kSpeakRight, page.lines, 2);
             if (DecidePressed()) scene::GoTo(*this, 13);
         } else {
             return Own::none;
