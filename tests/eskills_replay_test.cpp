@@ -281,7 +281,7 @@ TEST_P(SkillBattleReplay, TheEnemiesCastTheirSkillsAndTheyTakeEffect) {
     ReplayOptions options;
     options.seed = 23;
     options.dir = scratch.path() + "/game";
-    ASSERT_TRUE(PrepareGameDirWithEventsDone(options.dir, {0, 6}));
+    ASSERT_TRUE(PrepareGameDirWithEventsDone(options.dir, {0, 6, 129, 110}));
     std::string error;
     ASSERT_TRUE(ParseReplayScript(GateScript(), options.input, error)) << error;
     options.frames = 80000;
@@ -308,7 +308,7 @@ TEST_P(SkillBattleReplay, TheEnemiesCastTheirSkillsAndTheyTakeEffect) {
     // Again under the same seed and steering, for three pictures of each skill's first cast.
     ScopedGameDir again(("eskills_" + std::string(sb.name) + "_shots").c_str());
     options.dir = again.path() + "/game";
-    ASSERT_TRUE(PrepareGameDirWithEventsDone(options.dir, {0, 6}));
+    ASSERT_TRUE(PrepareGameDirWithEventsDone(options.dir, {0, 6, 129, 110}));
     int64_t lastShot = 0;
     for (const auto& [id, c] : firstCast) {
         const int length = c->animationFrames;

@@ -552,11 +552,7 @@ TEST_F(EventTemplatesTest, ArrivalsRaiseTheDeepestFloorAndTheThirdAsksForHale) {
 
 TEST_F(EventTemplatesTest, EveryTextOfTheRecurringEventsFitsItsBox) {
     // The real box pictures: the scratch game directory borrows the generated ones.
-    for (const char* folder : {"img", "img2"}) {
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-        std::filesystem::create_directory_symlink(std::filesystem::path(GAME_DATA_DIR) / folder, folder, ec);
-    }
+    BorrowGeneratedPictures();
     *world.system = CSystem();
     world.system->fadeMode = kFadeNone;
     struct Seen {

@@ -80,7 +80,7 @@ TEST(WorldRoad, FloorElevenToSixteenSolvingTheColourAndCrystalPuzzles) {
     ReplayOptions options;
     options.seed = 5;
     options.dir = scratch.path() + "/game";
-    ASSERT_TRUE(PrepareGameDirWithEventsDone(options.dir, {0, 6}));
+    ASSERT_TRUE(PrepareGameDirWithEventsDone(options.dir, {0, 6, 129, 110}));
     // Skills complete at once after their names: the road is about the maps, not the animations.
     std::string setting(16, '\0');
     ASSERT_TRUE(WriteTestFile(options.dir + "/setting", setting));

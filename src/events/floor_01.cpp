@@ -3,6 +3,9 @@
 #include "events/event_factory.h"
 #include "events/event_templates.h"
 #include "events/recurring_scenes.h"
+#include "events/upper_story.h"
+
+using namespace upper;
 
 namespace {
 
@@ -112,6 +115,6 @@ CEvent* CreateFloorEvent01(int id, CEventList* list) {
         EVENT_CASE(127);
         EVENT_CASE(128);
         default:
-            return nullptr;
+            return CreateStoryEvent(id, list);
     }
 }

@@ -2,6 +2,9 @@
 #include "events/event_factory.h"
 #include "events/event_templates.h"
 #include "events/recurring_scenes.h"
+#include "events/upper_story.h"
+
+using namespace upper;
 
 namespace {
 
@@ -193,6 +196,6 @@ CEvent* CreateFloorEvent03(int id, CEventList* list) {
     (void)list;
     switch (id) {
         default:
-            return nullptr;
+            return CreateStoryEvent(id, list);
     }
 }

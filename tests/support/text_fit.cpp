@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <vector>
 
 #include "app/system.h"
@@ -42,4 +43,12 @@ int TextRightLimit(const CSystem& sys, int x, int y) {
     if ((y == 302 || y == 326) && x >= 432) return x - 12 + answer - 10;
     if ((y == 192 || y == 214) && x >= 110) return x - 10 + answer - 10;
     return 0;
+}
+
+void BorrowGeneratedPictures() {
+    for (const char* folder : {"img", "img2"}) {
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+        std::filesystem::create_directory_symlink(std::filesystem::path(GAME_DATA_DIR) / folder, folder, ec);
+    }
 }

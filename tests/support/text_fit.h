@@ -10,3 +10,5 @@ int InkRight(const std::string& text);
 // The rightmost x a line drawn at (x, y) may reach in its box (speech bubble, notice, banner or
 // answer box); 0 when no box of the events stands there.
 int TextRightLimit(const CSystem& system, int x, int y);
+// The scratch game folder borrows the generated pictures, so that boxes have their real sizes.
+void BorrowGeneratedPictures();

@@ -1,0 +1,133 @@
+#include "events/upper_story.h"
+
+#include "app/key_input.h"
+#include "app/system.h"
+#include "dungeon/dungeon.h"
+#include "events/templates.h"
+#include "party/chara.h"
+#include "party/party.h"
+#include "platform/platform.h"
+
+namespace upper {
+
+CStoryEvent::CStoryEvent(CEventList* list, const StoryRow& r) : CEvent(list, r.id), row(r) {
+    scene::LoadGraphs(*this, row.graphs, row.lastGraph);
+}
+
+CSystem* CStoryEvent::System() const {
+    return eventList != nullptr ? eventList->system : nullptr;
+}
+
+bool CStoryEvent::DecidePressed() const {
+    const CKeyInput* keys = eventList != nullptr ? eventList->keyInput : nullptr;
+    return keys != nullptr && keys->IsPressed(kButtonDecide) != 0;
+}
+
+const TalkPage* PageOf(const StoryRow& row, int step) {
+    const TalkPage* page = scene::FindPage(row.pages.data(), row.pages.size(), step);
+    return page != nullptr ? page : scene::FindPage(row.sharedPages.data(), row.sharedPages.size(), step);
+}
+
+int CStoryEvent::Update() {
+    if (UsesUnderFrame()) {
+        scene::DungeonBackdrop(*this, [](CEvent& ev) { static_cast<CStoryEvent&>(ev).UnderFrame(); });
+    } else {
+        scene::DungeonBackdrop(*this);
+    }
+    UnderPage();
+    const int at = step;
+    const Own own = OwnStep();
+    if (own == Own::ended) return 1;
+    if (own == Own::none) {
+        if (const TalkPage* page = PageOf(row, step)) {
+            if (scene::TalkPageStep(*this, *page, row.lineGap) == 1) {
+                if (page->next == kFinish) return Finish(at);
+                Left(at);
+            }
+        } else {
+            for (const ExitPage& exit : row.exits) {
+                if (exit.step != step) continue;
+                if (scene::ExitPageStep(*this, exit.left, exit.right, exit.lines, exit.cap, exit.dx) == 1) {
+                    scene::GoTo(*this, exit.next);
+                    Left(at);
+                }
+                break;
+            }
+        }
+    }
+    return scene::FloorFrameEnd(*this, [](CEvent& ev) { static_cast<CStoryEvent&>(ev).AfterFooter(); });
+}
+
+int CStoryEvent::Finish(int atStep) {
+    for (const SceneEnd& end : row.ends) {
+        if (end.step != atStep) continue;
+        if (eventList != nullptr) {
+            // The own mark first, then the other states in the order listed.
+            if (end.ownState >= 0 && id >= 0 && id < kEventCount) eventList->eventState[id] = end.ownState;
+            scene::WriteStates(*eventList, end.writes);
+            scene::SetStates(*eventList, end.armAll, EventState::armed);
+            if (end.searchCell && eventList->dungeon != nullptr) eventList->dungeon->eventChecked = 0;
+        }
+        return scene::EventEnd(*this, -1, end.partyLeave);
+    }
+    return scene::EventEnd(*this, EventState::done, false);
+}
+
+void DrawBlackVeil(CSystem* system, int alpha) {
+    SetBlendMode(kBlendAlpha, alpha);
+    if (system != nullptr) DrawGraphAt(0, 0, system->blackScreenImage, 0);
+    SetBlendMode(kBlendNone, 0);
+}
+
+void DrawRowPageAtRest(CEvent& ev, const StoryRow& row, int pageStep) {
+    if (const TalkPage* page = PageOf(row, pageStep))
+        scene::DrawTalkAtRest(ev, page->left, page->right, page->side, page->lines, 4);
+}
+
+void ForEachFormationMember(CParty* party, void (*apply)(CChara& member)) {
+    if (party == nullptr) return;
+    for (int slot = 0; slot < kFormationSize; ++slot) {
+        const int k = party->formation[slot];
+        if (k < 0 || k >= kRosterSize || party->chara[k] == nullptr) continue;  // 255 = nobody there
+        apply(*party->chara[k]);
+    }
+}
+
+void DrainTethers(CParty* party) {
+    ForEachFormationMember(party, [](CChara& c) { c.tp = c.tp > 2 ? c.tp - 2 : 0; });
+}
+
+void RefillSp(CParty* party) {
+    ForEachFormationMember(party, [](CChara& c) { c.sp = c.maxSp; });
+}
+
+CEvent* CreateStoryEvent(int id, CEventList* list) {
+    if (id < 100 || id >= 600) return nullptr;
+    using Maker = CEvent* (*)(int, CEventList*);
+    // The talks that recur on several fathoms are kept with the third fathom's scenes.
+    for (Maker make : {CreateStoryFloor1, CreateStoryFloor2, CreateStoryFloor3, CreateStoryFloor5}) {
+        if (CEvent* event = make(id, list)) return event;
+    }
+    return nullptr;
+}
+
+// clang-format off
+const int kOpeningArmingList[kOpeningListSize] = {
+        111, 114, 115, 116, 117, 118, 119, 120, 121, 122, 123, 131, 132,
+        200, 201, 202, 203, 204, 205, 213, 214, 216, 217, 218, 219, 220, 222, 223, 226,
+        300, 301, 302, 304, 305, 306, 307, 309, 310, 311, 315, 316, 317, 318, 319, 320, 321, 323, 324,
+        400, 401, 402, 403, 404, 406, 414, 417, 418, 419, 420, 421, 422, 423, 424, 425, 427,
+        500, 501, 502, 504, 505, 506, 507, 508, 509, 510, 512, 513, 514, 515, 516, 517, 518, 519, 520,
+        521, 526,
+        600, 601, 602, 603, 604, 605, 606, 607, 608, 609, 610, 611, 612, 613, 615, 616, 618,
+        700, 701, 702, 704, 705, 706, 707, 708, 709, 710, 711, 712, 713, 714, 715, 716, 717, 718, 719,
+        720, 721, 722, 723, 724, 725, 726, 727, 728, 729, 730, 731, 732, 733, 734, 735, 736, 737, 738,
+        739, 740, 741, 742, 743, 744, 745, 746, 747, 748, 749, 750, 751, 752, 753, 754, 755, 756, 757,
+        758, 759, 760, 762, 763, 765, 766, 767, 768, 769, 770, 771, 773, 774,
+        800, 801, 802, 807, 808, 809, 812, 813, 814,
+        900, 901, 902, 904, 907, 908, 909, 910, 911, 912, 913, 914, 915, 917,
+        1000, 1001,
+};
+// clang-format on
+
+}  // namespace upper
