@@ -46,6 +46,9 @@ Want None() {
 Want Spin(double x, double y, double k, double a, double g) {
     return {"DrawGraphRotated", {x, y, k, a, g, 1, 0}};
 }
+Want Tint(int r, int g, int b) {
+    return {"SetDrawTint", {double(r), double(g), double(b)}};
+}
 Want Play(int i) {
     return {"PlaySoundHandle", {S(i), 1, 1}};
 }
@@ -627,6 +630,43 @@ TEST_F(KeyFrames, FourStarRingsLeaveTheCentreAlternatelyAndFlyOn) {
     RunFrames(s, 71, 99);
     EXPECT_EQ(s.Update(100), 1);
     EXPECT_EQ(s.Update(101), 0);
+}
+
+// Frame 31 of skill 87: the blue veil, two drops and eight motes, those started on frame 30 as their
+// records stood before the frame and those started on 31 where they were put.
+TEST_F(KeyFrames, BlueRainDrawsLastFramesDropsAndMotesAndItsNewOnes) {
+    CSpell& s = Make(87);
+    RunFrames(s, 0, 30);
+    const std::vector<int32_t> before(s.work, s.work + 5000);
+    const std::vector<RecordedCall> f31 = FrameCalls(s, 31, AnimationOps());
+    const int32_t* after = s.work;
+    std::vector<Want> want = {Tint(0, 0, 255),
+                              {"SetBlendMode", {1, 34}},
+                              {"DrawGraphAt", {0, 0, kGray, 1}},
+                              None(),
+                              Tint(255, 255, 255)};
+    auto drop = [&](const int32_t* r, int y) {
+        want.push_back(Add(100));
+        want.push_back(Spin(r[1], y, r[3] / 10.0, 0, G(0)));
+    };
+    drop(&before[0], before[2]);
+    drop(&after[5], -200);
+    auto mote = [&](int age, int x, int y, const int32_t* r) {
+        want.push_back(Add(255 - age * r[6]));
+        want.push_back(Spin(x, y, (age * r[5]) / 10.0 + 1, 0, G(1)));
+    };
+    for (int r = 0; r < 4; ++r) {
+        const int32_t* m = &before[4000 + 7 * r];
+        mote(m[0], m[1], m[2], m);
+    }
+    for (int r = 4; r < 8; ++r) {
+        const int32_t* m = &after[4000 + 7 * r];
+        mote(1, m[1] - m[3], -32, m);
+    }
+    want.push_back(None());
+    ExpectCalls(s, 31, f31, want);
+    EXPECT_EQ(before[0], 2);
+    EXPECT_EQ(after[5], 2);
 }
 
 }  // namespace
