@@ -669,4 +669,36 @@ TEST_F(KeyFrames, BlueRainDrawsLastFramesDropsAndMotesAndItsNewOnes) {
     EXPECT_EQ(after[5], 2);
 }
 
+// Frame 31 of skill 96: a streak, four flakes and four motes a frame; those of frame 30 as their
+// records stood before the frame, those of 31 where they were put.
+TEST_F(KeyFrames, SnowfallDrawsStreaksFlakesAndMotesOldAndNew) {
+    CSpell& s = Make(96);
+    RunFrames(s, 0, 30);
+    const std::vector<int32_t> before(s.work, s.work + 7000);
+    const std::vector<RecordedCall> f31 = FrameCalls(s, 31, AnimationOps());
+    const int32_t* after = s.work;
+    std::vector<Want> want = VeilCalls(34);
+    // The streak of frame 30 at age 2, the one of frame 31 at age 1.
+    for (const auto& [r, age] : {std::pair{&before[0], 2}, std::pair{after + 5, 1}}) {
+        want.push_back(Add(100 - age * r[4]));
+        want.push_back({"DrawGraphStretched",
+                        {double(r[1] - 90), -40, double(r[1] + 90), double(-40 + r[3] * age), G(0), 1}});
+    }
+    // Flakes at 1000 and motes at 4000, seven ints each: age, x, y, vx, vy, grow, fade.
+    auto falling = [&](int base, int alpha, double offset, int graph) {
+        for (int r = 0; r < 8; ++r) {
+            const bool old = r < 4;
+            const int32_t* m = old ? &before[base + 7 * r] : after + base + 7 * r;
+            const int age = old ? m[0] : 1;
+            want.push_back(Add(alpha - age * m[6]));
+            want.push_back(
+                Spin(old ? m[1] : m[1] - m[3], old ? m[2] : -32, (age * m[5]) / 10.0 + offset, 0, G(graph)));
+        }
+    };
+    falling(1000, 100, 0, 1);
+    falling(4000, 255, 1, 2);
+    want.push_back(None());
+    ExpectCalls(s, 31, f31, want);
+}
+
 }  // namespace
