@@ -46,6 +46,9 @@ Want None() {
 Want Spin(double x, double y, double k, double a, double g) {
     return {"DrawGraphRotated", {x, y, k, a, g, 1, 0}};
 }
+Want Tint(int r, int g, int b) {
+    return {"SetDrawTint", {double(r), double(g), double(b)}};
+}
 Want Play(int i) {
     return {"PlaySoundHandle", {S(i), 1, 1}};
 }
@@ -452,6 +455,250 @@ TEST_F(KeyFrames, OneBlowSetsSparks0To59WhateverTheirAge) {
     EXPECT_EQ(calls.size(), 240u);
     for (int i = 0; i < 60; ++i) EXPECT_EQ(Age(100 + 7 * i), 2) << i;
     EXPECT_EQ(Age(100 + 7 * 60), 0);
+}
+
+// ---- Tables of the skills whose frames follow from their timelines alone (77, 81, 91, 97) ----
+
+// A ring of stars as its text writes it: star i of the ring starts at the centre plus radius along
+// 10 i degrees, heads along 10 i + turn degrees and moves by the truncated step after each draw.
+struct StarRing {
+    int first, cx, cy, radius, turn, speed, start;
+};
+
+struct Star {
+    int x, y, angle, age;
+};
+
+std::vector<Star> StarsOnFrame(const std::vector<StarRing>& rings, int frame) {
+    std::vector<Star> out;
+    for (const StarRing& r : rings) {
+        if (frame < r.start) continue;
+        for (int i = r.first; i < r.first + 36; ++i) {
+            Star st{int(std::cos(10 * i * kDegree) * r.radius + r.cx),
+                    int(std::sin(10 * i * kDegree) * r.radius + r.cy), 10 * i + r.turn, 1};
+            for (int f = r.start; f < frame; ++f) {
+                st.x += int(std::cos(st.angle * kDegree) * r.speed);
+                st.y += int(std::sin(st.angle * kDegree) * r.speed);
+                ++st.age;
+            }
+            out.push_back(st);
+        }
+    }
+    return out;
+}
+
+TEST_F(KeyFrames, FloodOfLightOpensAtTheTopEdgeAndBurstsItsBeamsInThreeSets) {
+    CSpell& s = Make(77);
+    RunFrames(s, 0, 29);
+    ExpectFrame(
+        s, 30,
+        Join(VeilCalls(17), {Add(0), Spin(320, 24, 4.6, 4.8, G(0)), Add(255), Spin(320, 24, 0, 1.57, G(1)),
+                             Add(255), Spin(320, 24, 0, 0, G(2)), Play(0), None()}));
+    RunFrames(s, 31, 59);
+    auto crown = [](int f) {
+        const int g = f - 30;
+        return std::vector<Want>{Add(255),         Spin(260, -240, 7 + 0.05 * g, 0, G(2)),
+                                 Add(495 - 4 * f), Spin(320, -240, 3 + 0.05 * g, 0.03 * f, G(5)),
+                                 Add(435 - 3 * f), Spin(320, -240, 3 + 0.05 * g, -0.03 * f, G(5))};
+    };
+    auto beams = [](int p, const std::vector<std::pair<double, double>>& rays) {
+        std::vector<Want> out = {Add(p)};
+        for (const auto& [k, a] : rays) out.push_back(Spin(320, 0, k, a, G(3)));
+        return out;
+    };
+    const std::vector<std::pair<double, double>> set1 = {{12, 2.1}, {8, 2.4}, {6, 1.7}, {10, 0.9}};
+    const std::vector<std::pair<double, double>> set2 = {{6, 2.2}, {8, 2.6}, {10, 1.4}, {14, 0.8}, {8, 1.1}};
+    const std::vector<std::pair<double, double>> set3 = {{8, 2.2}, {5, 1.1}, {14, 1.7}, {10, 1.9}};
+    ExpectFrame(s, 60,
+                Join(Join(Join(VeilCalls(170), crown(60)), beams(450, set1)),
+                     {Add(200), White(), Play(1), Play(3), None()}));
+    RunFrames(s, 61, 99);
+    ExpectFrame(s, 100,
+                Join(Join(Join(Join(VeilCalls(170), crown(100)), beams(150, set2)), beams(450, set3)),
+                     {Add(100), White(), Play(2), Play(3), None()}));
+    RunFrames(s, 101, 139);
+    EXPECT_EQ(DescribeCall(FrameCalls(s, 140, AnimationOps()).end()[-3]), "SetBlendMode(2, 120)");
+    RunFrames(s, 141, 149);
+    ExpectFrame(s, 150, Join(Join(VeilCalls(0), crown(150)), {None()}));
+}
+
+TEST_F(KeyFrames, TwinCutsSpinTheirMarkFirstAndCutAtFortyFive) {
+    CSpell& s = Make(81);
+    RunFrames(s, 0, 29);
+    ExpectFrame(
+        s, 30,
+        Join(VeilCalls(17), {Add(300), Spin(308, 240, 1.6, (370 - 480) * kDegree, G(0)), Play(0), None()}));
+    RunFrames(s, 31, 44);
+    const std::vector<RecordedCall> f45 = FrameCalls(s, 45, AnimationOps());
+    const double a = -0.7326666666666668;
+    const std::vector<Want> head =
+        Join(VeilCalls(170),
+             {Add(150), Spin(308, 240, 1.6, (370 - 720) * kDegree, G(0)), Add(300),
+              Spin(320, 160, 2, 0, G(1)), Add(300), Spin(320, 160, 3.5, a, G(1)), Add(255),
+              Spin(120, 160, 1, 0, G(1)), Add(300), Spin(320, 160, 0.5, 0, G(2)), Add(300),
+              Spin(320, 160, 0.7, -0.0, G(2)), Add(300), Spin(358, 280, 1.6, (560 - 720) * kDegree, G(0))});
+    ASSERT_EQ(f45.size(), head.size() + 2 * 30 + 6);
+    ExpectCalls(s, 45, std::vector<RecordedCall>(f45.begin(), f45.begin() + head.size()), head);
+    // Thirty flecks start at the first cut's point and are drawn there on the same frame.
+    for (size_t i = head.size(); i < head.size() + 60; i += 2) {
+        EXPECT_EQ(f45[i].op, "SetBlendMode");
+        EXPECT_EQ(f45[i + 1].op, "DrawGraphRotated");
+        EXPECT_EQ(f45[i + 1].args[0], 320);
+        EXPECT_EQ(f45[i + 1].args[1], 160);
+        EXPECT_EQ(f45[i + 1].args[4], s.graph[3]);
+    }
+    ExpectCalls(s, 45, std::vector<RecordedCall>(f45.end() - 6, f45.end()),
+                {Add(100), White(), Play(1), Play(5), Play(2), None()});
+}
+
+std::vector<Want> StarDraws(const std::vector<Star>& stars, double grow, double base, double graph) {
+    std::vector<Want> out;
+    for (const Star& st : stars) {
+        out.push_back(Add(255));
+        out.push_back(Spin(st.x, st.y, base + grow * st.age, st.angle * kDegree, graph));
+    }
+    return out;
+}
+
+TEST_F(KeyFrames, StarWheelsOpenWithColumnsAndHalosAndLooseTwoRingsOnSixty) {
+    CSpell& s = Make(91);
+    RunFrames(s, 0, 29);
+    auto wheels = [](int f) {
+        const double k = f < 60 ? 0.6 : 0.6 + 0.1 * (f - 60);
+        const int p = f < 60 ? 255 : 255 - 8 * (f - 60);
+        return std::vector<Want>{Add(p),
+                                 Spin(160, 80, k, 0.06 * f, G(0)),
+                                 Spin(160, 80, k, 0.08 * f, G(0)),
+                                 Spin(160, 80, k, -0.07 * f, G(0)),
+                                 Add(p),
+                                 Spin(480, 80, k, -0.06 * f, G(0)),
+                                 Spin(480, 80, k, -0.08 * f, G(0)),
+                                 Spin(480, 80, k, 0.07 * f, G(0))};
+    };
+    auto implosion = [](int f) {
+        const double k = 18.2 - 0.6 * (f - 30);
+        return std::vector<Want>{Add(8 * (f - 30)), Spin(160, 80, k, 0, G(2)), Spin(480, 80, k, 0, G(2))};
+    };
+    ExpectFrame(s, 30,
+                Join(Join(Join(VeilCalls(17), wheels(30)),
+                          {Add(255), Spin(160, 240, 5, 1.57, G(1)), Spin(480, 240, 5, 1.57, G(1)), Add(255),
+                           Spin(160, 80, 0.4, 0, G(2)), Spin(480, 80, 0.4, 0, G(2))}),
+                     Join(implosion(30), {Add(100), White(1), Play(0), None()})));
+    RunFrames(s, 31, 59);
+    const std::vector<StarRing> rings = {{0, 160, 80, 50, 90, 26, 60}, {36, 480, 80, 50, -90, 26, 60}};
+    ExpectFrame(s, 60,
+                Join(Join(Join(VeilCalls(170), wheels(60)), implosion(60)),
+                     Join(StarDraws(StarsOnFrame(rings, 60), 0.03, 0.25, G(3)),
+                          {Play(1), Play(2), Play(3), None()})));
+    RunFrames(s, 61, 119);
+    EXPECT_EQ(s.Update(120), 1);
+    EXPECT_EQ(s.Update(121), 0);
+}
+
+TEST_F(KeyFrames, FourStarRingsLeaveTheCentreAlternatelyAndFlyOn) {
+    CSpell& s = Make(97);
+    const std::vector<StarRing> rings = {{0, 320, 240, 25, -90, 20, 30},
+                                         {36, 320, 240, 50, 90, 22, 40},
+                                         {72, 320, 240, 75, -90, 24, 50},
+                                         {108, 320, 240, 100, 90, 26, 60}};
+    auto cores = [](int f) {
+        std::vector<Want> out;
+        for (int n = 0; n < 4; ++n) {
+            if (f < 30 + 10 * n) continue;
+            out.push_back(Add(255));
+            out.push_back(Spin(320, 240, 0.5 * (n + 1), 0.1 * f, G(0)));
+        }
+        return out;
+    };
+    RunFrames(s, 0, 29);
+    ExpectFrame(
+        s, 30,
+        Join(Join(Join(VeilCalls(17), cores(30)), StarDraws(StarsOnFrame(rings, 30), 0.12, 0.01, G(1))),
+             {Play(0), None()}));
+    RunFrames(s, 31, 39);
+    ExpectFrame(
+        s, 40,
+        Join(Join(Join(VeilCalls(170), cores(40)), StarDraws(StarsOnFrame(rings, 40), 0.12, 0.01, G(1))),
+             {Play(0), Play(1), None()}));
+    RunFrames(s, 41, 69);
+    // By 70 the outer ring has flown ten frames and the first forty; further on, stars leave the span
+    // of coordinates the handle placeholders keep free.
+    ExpectFrame(
+        s, 70,
+        Join(Join(Join(VeilCalls(170), cores(70)), StarDraws(StarsOnFrame(rings, 70), 0.12, 0.01, G(1))),
+             {None()}));
+    RunFrames(s, 71, 99);
+    EXPECT_EQ(s.Update(100), 1);
+    EXPECT_EQ(s.Update(101), 0);
+}
+
+// Frame 31 of skill 87: the blue veil, two drops and eight motes, those started on frame 30 as their
+// records stood before the frame and those started on 31 where they were put.
+TEST_F(KeyFrames, BlueRainDrawsLastFramesDropsAndMotesAndItsNewOnes) {
+    CSpell& s = Make(87);
+    RunFrames(s, 0, 30);
+    const std::vector<int32_t> before(s.work, s.work + 5000);
+    const std::vector<RecordedCall> f31 = FrameCalls(s, 31, AnimationOps());
+    const int32_t* after = s.work;
+    std::vector<Want> want = {Tint(0, 0, 255),
+                              {"SetBlendMode", {1, 34}},
+                              {"DrawGraphAt", {0, 0, kGray, 1}},
+                              None(),
+                              Tint(255, 255, 255)};
+    auto drop = [&](const int32_t* r, int y) {
+        want.push_back(Add(100));
+        want.push_back(Spin(r[1], y, r[3] / 10.0, 0, G(0)));
+    };
+    drop(&before[0], before[2]);
+    drop(&after[5], -200);
+    auto mote = [&](int age, int x, int y, const int32_t* r) {
+        want.push_back(Add(255 - age * r[6]));
+        want.push_back(Spin(x, y, (age * r[5]) / 10.0 + 1, 0, G(1)));
+    };
+    for (int r = 0; r < 4; ++r) {
+        const int32_t* m = &before[4000 + 7 * r];
+        mote(m[0], m[1], m[2], m);
+    }
+    for (int r = 4; r < 8; ++r) {
+        const int32_t* m = &after[4000 + 7 * r];
+        mote(1, m[1] - m[3], -32, m);
+    }
+    want.push_back(None());
+    ExpectCalls(s, 31, f31, want);
+    EXPECT_EQ(before[0], 2);
+    EXPECT_EQ(after[5], 2);
+}
+
+// Frame 31 of skill 96: a streak, four flakes and four motes a frame; those of frame 30 as their
+// records stood before the frame, those of 31 where they were put.
+TEST_F(KeyFrames, SnowfallDrawsStreaksFlakesAndMotesOldAndNew) {
+    CSpell& s = Make(96);
+    RunFrames(s, 0, 30);
+    const std::vector<int32_t> before(s.work, s.work + 7000);
+    const std::vector<RecordedCall> f31 = FrameCalls(s, 31, AnimationOps());
+    const int32_t* after = s.work;
+    std::vector<Want> want = VeilCalls(34);
+    // The streak of frame 30 at age 2, the one of frame 31 at age 1.
+    for (const auto& [r, age] : {std::pair{&before[0], 2}, std::pair{after + 5, 1}}) {
+        want.push_back(Add(100 - age * r[4]));
+        want.push_back({"DrawGraphStretched",
+                        {double(r[1] - 90), -40, double(r[1] + 90), double(-40 + r[3] * age), G(0), 1}});
+    }
+    // Flakes at 1000 and motes at 4000, seven ints each: age, x, y, vx, vy, grow, fade.
+    auto falling = [&](int base, int alpha, double offset, int graph) {
+        for (int r = 0; r < 8; ++r) {
+            const bool old = r < 4;
+            const int32_t* m = old ? &before[base + 7 * r] : after + base + 7 * r;
+            const int age = old ? m[0] : 1;
+            want.push_back(Add(alpha - age * m[6]));
+            want.push_back(
+                Spin(old ? m[1] : m[1] - m[3], old ? m[2] : -32, (age * m[5]) / 10.0 + offset, 0, G(graph)));
+        }
+    };
+    falling(1000, 100, 0, 1);
+    falling(4000, 255, 1, 2);
+    want.push_back(None());
+    ExpectCalls(s, 31, f31, want);
 }
 
 }  // namespace

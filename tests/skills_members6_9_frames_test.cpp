@@ -355,3 +355,300 @@ TEST_F(KeyFrames6To9, RootBreakerScattersAHundredPetalsAtThirty) {
 }
 
 }  // namespace
+
+// ---- Tables of further key frames: the first frame of each skill, its flashes, cues and last frame ----
+
+namespace tables {
+
+constexpr double kWave = 0.5233333333333334;
+
+Want Stretch(double x1, double y1, double x2, double y2, double g) {
+    return {"DrawGraphStretched", {x1, y1, x2, y2, g, 1}};
+}
+Want At(double x, double y, double g) {
+    return {"DrawGraphAt", {x, y, g, 1}};
+}
+
+}  // namespace tables
+
+using tables::At;
+using tables::kWave;
+using tables::Stretch;
+
+TEST_F(KeyFrames6To9, SoulPalmOpensWithRingsAndShockWavesAndEndsOnFrame100) {
+    CSpell& s = Make(31);
+    RunFrames(s, 0, 29);
+    ExpectFrame(s, 30,
+                {Alpha(13), Screen(kBlack, 1), None(), Add(12), Spin(300, 200, 0.2, 5.4, G(2)),
+                 Spin(300, 200, 0.3, -8.4, G(2)), Spin(300, 200, 0.8, 8.4, G(2)), Add(243),
+                 Spin(300, 200, 2, kWave, G(3)), Spin(300, 200, 2, kWave, G(3)), Add(235),
+                 Spin(300, 200, 2.5, -kWave, G(3)), Spin(300, 200, 2.5, -kWave, G(3)), Play(0), None()});
+    RunFrames(s, 31, 79);
+    // The white joins the blue glow from frame 80.
+    const std::vector<RecordedCall> f80 = FrameCalls(s, 80, AnimationOps());
+    ASSERT_GE(f80.size(), 9u);
+    EXPECT_EQ(DescribeCall(f80[6]), "SetBlendMode(2, 0)");
+    EXPECT_EQ(DescribeCall(f80[7]), "DrawGraphAt(0, 0, 7002, 1)");
+    RunFrames(s, 81, 99);
+    ExpectFrame(s, 100,
+                {Alpha(-532),
+                 Screen(kBlack, 1),
+                 Add(440),
+                 Tint(0, 0, 255),
+                 Screen(kGray, 1),
+                 Tint(255, 255, 255),
+                 Add(260),
+                 Screen(kWhite, 1),
+                 None(),
+                 Add(255),
+                 Spin(300, 200, 4.9, 0, G(0)),
+                 Spin(300, 200, 4.9, 6, G(1)),
+                 Spin(300, 200, 4.9, -6, G(1)),
+                 Add(128),
+                 Spin(300, 200, 3.7, 18, G(2)),
+                 Spin(300, 200, 3.8, -28, G(2)),
+                 Spin(300, 200, 4.3, 28, G(2)),
+                 Add(-597),
+                 Spin(300, 200, 58, kWave, G(3)),
+                 Spin(300, 200, 58, kWave, G(3)),
+                 Add(-1165),
+                 Spin(300, 200, 86.5, -kWave, G(3)),
+                 Spin(300, 200, 86.5, -kWave, G(3)),
+                 None()});
+}
+
+// Frame 90 explodes: mark, four blasts, thirty pieces of debris under their tints, the flash, two cues.
+TEST_F(KeyFrames6To9, RisingPillarExplodesOnFrame90AndEndsWithTheDebrisFlyingOn) {
+    CSpell& s = Make(32);
+    RunFrames(s, 0, 89);
+    const std::vector<RecordedCall> f90 = FrameCalls(s, 90, AnimationOps());
+    const std::vector<Want> head =
+        Join(VeilCalls(170), {Add(60), Spin(300, 200, 0.6, 0, G(4)), Spin(300, 200, 0.6, 0, G(4)), Add(300),
+                              Spin(300, 200, 0.5, 0, G(2)), Add(330), Spin(300, 168, 0.5, 0, G(2)), Add(300),
+                              Spin(300, 200, 1, 0, G(2)), Add(390), Spin(300, 168, 1.5, 0, G(2))});
+    ASSERT_EQ(f90.size(), head.size() + 3 * 30 + 6);
+    for (size_t i = 0; i < head.size(); ++i) EXPECT_EQ(f90[i].op, head[i].op) << i;
+    std::vector<std::string> tail;
+    for (size_t i = f90.size() - 6; i < f90.size(); ++i) tail.push_back(DescribeCall(f90[i]));
+    EXPECT_EQ(tail,
+              (std::vector<std::string>{
+                  "SetDrawTint(255, 255, 255)", "SetBlendMode(2, 255)", "DrawGraphAt(0, 0, 7002, 1)",
+                  DescribeCall({"PlaySoundHandle", {double(s.sound[3]), 1, 1}, ""}),
+                  DescribeCall({"PlaySoundHandle", {double(s.sound[4]), 1, 1}, ""}), "SetBlendMode(0, 0)"}));
+    RunFrames(s, 91, 119);
+    static const int kTints[6][3] = {{255, 180, 180}, {180, 255, 180}, {150, 150, 255},
+                                     {255, 255, 150}, {255, 128, 255}, {180, 255, 255}};
+    std::vector<Want> last =
+        Join(VeilCalls(170), {Add(-60), Spin(300, 200, 1.5, 0, G(4)), Spin(300, 200, 3.6, 0, G(4)), Add(-60),
+                              Spin(300, 200, 21.5, 0, G(2)), Add(-30), Spin(300, 168, 30.5, 0, G(2)),
+                              Add(-60), Spin(300, 200, 13, 0, G(2)), Add(30), Spin(300, 168, 16.5, 0, G(2))});
+    for (int i = 0; i < 30; ++i) {
+        const int32_t* r = &s.work[6 * i];
+        const int* c = kTints[r[5]];
+        last.push_back(Add(500 - 18 * r[0]));
+        last.push_back(Tint(c[0], c[1], c[2]));
+        last.push_back(At(r[1], r[2], G(3)));
+    }
+    last.push_back(Tint(255, 255, 255));
+    last.push_back(None());
+    ExpectFrame(s, 120, last);
+}
+
+TEST_F(KeyFrames6To9, IceShellFliesItsFirstPieceInAndSealsWithAFlashOnFrame108) {
+    rig.battle().targetSlot = 3;
+    CSpell& s = Make(39);
+    RunFrames(s, 0, 29);
+    ExpectFrame(s, 30, Join(VeilCalls(17), {Add(0), Spin(530, 330, 0.8, 0, G(1)), Play(0), Play(1), None()}));
+    RunFrames(s, 31, 107);
+    const std::vector<Want> rest = {
+        Add(255), Spin(560, 390, 0.8, 0, G(1)), Add(255), Spin(590, 382, 0.8, 0, G(2)),
+        Add(255), Spin(562, 428, 0.8, 0, G(3)), Add(255), Spin(596, 418, 0.8, 0, G(5)),
+        Add(255), Spin(584, 406, 0.8, 0, G(6))};
+    ExpectFrame(s, 108,
+                Join(Join(VeilCalls(170), rest),
+                     {Add(255), Spin(578, 406, 1.2, 0, G(7)), Add(255), Spin(578, 406, 1.2, 0, G(7)),
+                      Add(128), Screen(kWhite, 0), Play(2), Play(3), None()}));
+    RunFrames(s, 109, 139);
+    ExpectFrame(s, 140,
+                Join(Join(VeilCalls(0), rest),
+                     {Add(255), Spin(578, 406, 1.2, 0, G(7)), Add(-1), Spin(578, 406, 3.12, 0, G(7)),
+                      Add(-384), Screen(kWhite, 0), None()}));
+}
+
+TEST_F(KeyFrames6To9, BarkSigilOpensWithItsFirstRingAndBrightensFromFrame54) {
+    rig.battle().targetSlot = 0;
+    CSpell& s = Make(43);
+    RunFrames(s, 0, 29);
+    ExpectFrame(s, 30,
+                Join(VeilCalls(17), {Tint(255, 150, 0), Add(0), Spin(242, 406, 1.2, 0, G(1)),
+                                     Tint(255, 255, 255), Play(0), Play(1), None()}));
+    RunFrames(s, 31, 41);
+    const std::vector<RecordedCall> f42 = FrameCalls(s, 42, {"PlaySoundHandle"});
+    ASSERT_EQ(f42.size(), 2u);
+    EXPECT_EQ(f42[0].args[0], s.sound[1]);
+    EXPECT_EQ(f42[1].args[0], s.sound[2]);
+    RunFrames(s, 43, 53);
+    ExpectFrame(s, 54,
+                Join(VeilCalls(170),
+                     {Add(96), Spin(242, 406, 2.8, 3.6, G(0)), Tint(255, 150, 0), Add(215),
+                      Spin(242, 406, -0.72, 2.4, G(1)), Add(240), Spin(242, 406, 0.24, 1.2, G(1)), Add(0),
+                      Spin(242, 406, 1.2, 0, G(1)), Tint(255, 255, 255), Add(0), Screen(kWhite, 0), None()}));
+}
+
+// The sparkles take random points; each is drawn where its record says, on its start frame too.
+std::vector<Want> MendSparkles(const CSpell& s, int count, int agesAhead) {
+    std::vector<Want> out;
+    for (int k = 0; k < count; ++k) {
+        const int32_t* r = &s.work[1000 + 4 * k];
+        const int a = r[0] - agesAhead;
+        out.push_back(Add(a <= 10 ? 10 * a : a <= 20 ? 100 : 100 - 6 * (a - 20)));
+        out.push_back(Spin(r[1], r[2], 0.1 * a + r[3] / 10, 0, G(1)));
+        out.push_back(Add(128 - 10 * a));
+        out.push_back(Spin(r[1], r[2], 0.07 * a + 0.3, 0, G(2)));
+    }
+    return out;
+}
+
+TEST_F(KeyFrames6To9, MendOpensWithRingsAndOneSparkleAndWhitensFromFrame100) {
+    rig.battle().targetSlot = 1;
+    CSpell& s = Make(44);
+    RunFrames(s, 0, 29);
+    std::vector<RecordedCall> f30 = FrameCalls(s, 30, AnimationOps());
+    const std::vector<Want> rings30 = {Add(128),
+                                       Spin(356, 406, 0.8, 0, G(0)),
+                                       Add(128),
+                                       Spin(356, 406, 0.5, 0, G(0)),
+                                       Spin(356, 406, -0.1, 0, G(0)),
+                                       Spin(356, 406, -0.7, 0, G(0))};
+    std::vector<Want> want = Join(Join(VeilCalls(17), rings30), MendSparkles(s, 1, 1));
+    want = Join(want, {Play(0), Play(1), Play(2), Play(3), None()});
+    ExpectCalls(s, 30, f30, want);
+    EXPECT_EQ(s.work[1000], 2);
+    EXPECT_EQ(s.work[1004], 0);
+    RunFrames(s, 31, 99);
+    // Before frame 100 the six sparkles (30, 42, ..., 90) stand at ages 71, 59, 47, 35, 23 and 11.
+    const std::vector<Want> rings100 = {
+        Add(128), Spin(356, 406, 0.8, 0, G(0)), Add(-82), Spin(356, 406, 1.9, 0, G(0)),
+        Add(8),   Spin(356, 406, 1.3, 0, G(0)), Add(98),  Spin(356, 406, 0.7, 0, G(0))};
+    std::vector<Want> last = Join(Join(VeilCalls(170), rings100), MendSparkles(s, 6, 0));
+    last = Join(last, {Add(0), Screen(kWhite, 1), None()});
+    ExpectFrame(s, 100, last);
+}
+
+std::vector<Want> SlashSparks(const CSpell& s, const std::vector<int>& ages) {
+    std::vector<Want> out;
+    for (size_t k = 0; k < ages.size(); ++k) {
+        const int a = ages[k];
+        const double x = s.work[3 * k + 1];
+        const double y = s.work[3 * k + 2] + 8;
+        out.insert(out.end(), {Add(600 - 40 * a), Spin(x, y, 0.12 * a + 0.4, 0.1 * a, G(0)),
+                               Add(600 - 50 * a), Spin(x, y, 0.15 * a + 0.3, -0.1 * a, G(0)),
+                               Add(500 - 60 * a), Spin(x, y, 0.24 * a + 0.2, 0, G(2))});
+    }
+    return out;
+}
+
+TEST_F(KeyFrames6To9, BroadSlashCutsOnFrame30AndItsSecondSparkFlashesAndSoundsOn64) {
+    CSpell& s = Make(46);
+    RunFrames(s, 0, 29);
+    ExpectFrame(
+        s, 30,
+        Join(VeilCalls(17), {Add(300), Stretch(200, 180, 400, 220, G(1)), Spin(300, 200, 0.4, 0, G(3)),
+                             Add(128), Screen(kWhite, 1), Play(0), Play(1), Play(2), None()}));
+    RunFrames(s, 31, 39);
+    ExpectFrame(s, 40,
+                Join(VeilCalls(170), {Add(0), Stretch(-1300, 170, 1900, 230, G(1)),
+                                      Spin(300, 200, 1.4, 0, G(3)), Add(-12), Screen(kWhite, 1), None()}));
+    RunFrames(s, 41, 63);
+    std::vector<RecordedCall> f64 = FrameCalls(s, 64, AnimationOps());
+    // Frame 64 starts spark 1; both sparks are drawn, spark 0 at age 5 and spark 1 on its start frame.
+    std::vector<Want> want = Join(VeilCalls(170), SlashSparks(s, {5, 1}));
+    want = Join(want, {Add(128), Screen(kWhite, 1), Play(3), Play(4), None()});
+    ExpectCalls(s, 64, f64, want);
+    RunFrames(s, 65, 89);
+    ExpectFrame(s, 90, Join(Join(VeilCalls(0), SlashSparks(s, {31, 27, 23, 19})), {None()}));
+}
+
+TEST_F(KeyFrames6To9, SealingStormStartsItsFirstSlashOn32AndItsFinaleOn170) {
+    SetRandomSeed(5);
+    CSpell& s = Make(47);
+    RunFrames(s, 0, 31);
+    const std::vector<RecordedCall> f32 = FrameCalls(s, 32, AnimationOps());
+    const int32_t* r = &s.work[4 * 16];
+    ASSERT_EQ(r[0], 2);
+    const double x = r[1];
+    const double y = r[2] + 8;
+    std::vector<Want> want =
+        Join(VeilCalls(51), {Add(24), Spin(300, 200, 1, std::pow(118.0, 1.5) * kDegree, G(3)), Add(567),
+                             Spin(x, y, 0.49, 0.1, G(0)), Add(560), Spin(x, y, 0.42, -0.1, G(0)), Add(376),
+                             Spin(x, y, 2, r[3] * kDegree, G(1)), Add(450), Spin(x, y, 0.6, 0, G(2)),
+                             Add(100), Screen(kWhite, 1), Play(2), Play(3), None()});
+    ExpectCalls(s, 32, f32, want);
+    RunFrames(s, 33, 169);
+    ExpectFrame(
+        s, 170,
+        Join(VeilCalls(170),
+             {Add(255), Spin(300, 200, 1.2, 0, G(3)), Add(255), Spin(300, 200, 1, 0, G(3)), Add(1000),
+              Spin(300, 200, 2, 1.5700000000000003, G(1)), Add(600), Spin(300, 200, 1.2, 0, G(0)), Add(600),
+              Spin(300, 200, 0.9, -0.0, G(0)), Add(255), Screen(kWhite, 1), Play(5), Play(6), None()}));
+}
+
+TEST_F(KeyFrames6To9, GaleBladesOpenWithAStreakThreeLinesAndABurst) {
+    CSpell& s = Make(48);
+    RunFrames(s, 0, 29);
+    const std::vector<RecordedCall> f30 = FrameCalls(s, 30, AnimationOps());
+    const int32_t* streak = &s.work[0];
+    std::vector<Want> want = Join(
+        VeilCalls(17), {Add(590), Stretch(-100, streak[2], -100 + streak[4], streak[2] + streak[5], G(4))});
+    for (int p = 0; p < 3; ++p) {
+        const int32_t* line = &s.work[3000 + 3 * p];
+        want.push_back(Add(590));
+        want.push_back(Stretch(line[1] - 140, line[2], line[1] + 20, line[2] + 3, G(4)));
+    }
+    const double bx = s.work[6001];
+    const double by = s.work[6002];
+    want = Join(want, {Add(960), Spin(bx, by, 0.9, 0, G(1)), Add(576), Spin(bx, by, 0.65, 0.07, G(0)),
+                       Add(572), Spin(bx, by, 0.38, -0.07, G(0)), Add(460), Spin(bx, by, 0.52, 0, G(2)),
+                       Add(100), Screen(kWhite, 0), Play(0), Play(1), Play(2), Play(3), None()});
+    ExpectCalls(s, 30, f30, want);
+    EXPECT_EQ(streak[0], 2);
+    EXPECT_EQ(streak[1], -100 + streak[3]);  // moved on by vx after the draw
+    EXPECT_EQ(s.work[3000], 2);
+    EXPECT_EQ(s.work[6000], 2);
+}
+
+// Draws of the petals of records 0..count-1 as they stand before the frame.
+std::vector<Want> Petals(const CSpell& s, int count) {
+    std::vector<Want> out;
+    for (int i = 0; i < count; ++i) {
+        const int32_t* r = &s.work[6 * i];
+        out.push_back(Add(255));
+        out.push_back(Spin(r[1], r[2], 0.8, 0, G(4 + r[5])));
+    }
+    return out;
+}
+
+TEST_F(KeyFrames6To9, RootBreakerBurstsOnFrame70OverItsLinesAndPetals) {
+    CSpell& s = Make(49);
+    RunFrames(s, 0, 30);
+    ExpectFrame(s, 31,
+                Join(Join(VeilCalls(34), {Add(290), Spin(320, 240, 1.5, 0, G(10))}),
+                     Join(Petals(s, 100), {Add(116), Screen(kWhite, 0), None()})));
+    RunFrames(s, 32, 69);
+    // The lines of frames 64 to 69 as they stand, then the three that frame 70 starts and draws at age 1.
+    std::vector<Want> lines;
+    for (int i = 0; i < 18; ++i) {
+        const int32_t* l = &s.work[3000 + 3 * i];
+        lines.push_back(Stretch(l[1] * l[0] - 140, l[2], l[1] * l[0] + 20, l[2] + 3, G(12)));
+    }
+    const std::vector<Want> petals = Petals(s, 100);
+    const std::vector<RecordedCall> f70 = FrameCalls(s, 70, AnimationOps());
+    for (int i = 18; i < 21; ++i) {
+        const int32_t* l = &s.work[3000 + 3 * i];
+        lines.push_back(Stretch(l[1] - 140, l[2], l[1] + 20, l[2] + 3, G(12)));
+    }
+    std::vector<Want> want = Join(VeilCalls(170), lines);
+    want = Join(want, {Add(600), Spin(320, 240, 0.5, 0, G(1)), Add(300), Spin(320, 240, 0.3, 0, G(11))});
+    want = Join(want, petals);
+    ExpectCalls(s, 70, f70, Join(want, {Add(70), Screen(kWhite, 0), Play(3), None()}));
+}

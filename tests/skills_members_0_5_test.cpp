@@ -831,6 +831,29 @@ TEST(Featherstep, ArmsTurnAboutTheCastersCard) {
               calls.end());
 }
 
+TEST(Featherstep, ArmsOpenShrinkAndGrowBackUnderThreeRings) {
+    SkillRig r;
+    r.rig.battle.targetSlot = 3;
+    auto s = r.Make(28);
+    // Before 30 only the blend is put back.
+    for (int f = 0; f < 30; ++f) EXPECT_EQ(Frame(*s, f), std::vector<std::string>{None()}) << f;
+    auto arms = [](double w, int f) {
+        return std::vector<std::string>{Add(255), About(584, 406, 100, 100, w, 0.157 * f, "g0"),
+                                        About(584, 406, 100, 100, w, 0.157 * f + 3.14, "g0")};
+    };
+    auto ring = [](double k) { return std::vector<std::string>{Add(255), Rot(584, 406, k, 0, "g1")}; };
+    EXPECT_EQ(Frame(*s, 30), Join({Veil(13), arms(2, 30), {None(), Play(0)}}));
+    for (int f = 31; f < 95; ++f) s->Update(f);
+    EXPECT_EQ(Frame(*s, 95), Join({Veil(128), arms(2 - 0.03 * 65, 95), {None()}}));
+    EXPECT_EQ(Frame(*s, 96),
+              Join({Veil(128), ring(0.06 * 1), arms(0.06 * 1, 96), {None(), Play(1), Play(2)}}));
+    for (int f = 97; f < 130; ++f) s->Update(f);
+    EXPECT_EQ(
+        Frame(*s, 130),
+        Join({Veil(128), ring(0.06 * 35), ring(0.06 * 31), ring(0.06 * 27), arms(0.06 * 35, 130), {None()}}));
+    EXPECT_EQ(s->Update(131), 0);
+}
+
 TEST(RecklessEdge, TheCueWithoutASoundPlaysNothing) {
     SkillRig r;
     auto s = r.Make(29);
@@ -841,6 +864,30 @@ TEST(RecklessEdge, TheCueWithoutASoundPlaysNothing) {
     EXPECT_EQ(Only(Frame(*s, 30), "PlaySoundHandle"), (std::vector<std::string>{Play(0)}));
     for (int f = 31; f <= 70; ++f) s->Update(f);
     EXPECT_EQ(s->work[6 * 31], 0);  // sparks only in records 0..30
+}
+
+TEST(RecklessEdge, LastFrameDrawsSevenFadingRingsThenTheSparksOfTheirRecords) {
+    SkillRig r;
+    r.rig.battle.targetSlot = 3;
+    SetRandomSeed(4);
+    auto s = r.Make(29);
+    for (int f = 0; f < 70; ++f) s->Update(f);
+    std::vector<std::string> want = Join({Veil(128), {Tint(255, 180, 180)}});
+    for (int start = 30; start <= 54; start += 4) {
+        want.push_back(Add(255 - 20 * (70 - start)));
+        want.push_back(Rot(584, 406, 0.2 * (70 - start) + 0.5, 0, "g0"));
+    }
+    want.push_back(None());
+    want.push_back(Tint(255, 255, 255));
+    // Sparks as their records stand before the frame (x, y, rise, stretch, width after the state).
+    for (int k = 0; k < 50; ++k) {
+        const int32_t* p = &s->work[6 * k];
+        if (p[0] < 1) continue;
+        want.push_back(Add(255 - 15 * p[0]));
+        want.push_back(Stretch(p[1], p[2] - p[4] * p[0], p[1] + p[5], p[2] - p[3] * p[0], "g1"));
+    }
+    want.push_back(None());
+    EXPECT_EQ(Frame(*s, 70), want);
 }
 
 // ---- Every skill: drawing state, cut-short path ----

@@ -8,10 +8,12 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "app/game.h"
 #include "app/product.h"
+#include "battle/enemy.h"
 #include "platform/file_stream.h"
 #include "platform/platform.h"
 
@@ -106,6 +108,33 @@ class ReplayHost : public FrameHost {
     double frameStart_ = 0;
 };
 
+// The battle under way: its phase, each enemy slot's id and HP (null when empty), and the front row's
+// modifiers and ailments, so a replay can check what its actions did.
+void BattleJson(std::ostringstream& j, const CBattle& b) {
+    j << ",\"battle\":{\"phase\":" << b.phase << ",\"enemies\":[";
+    for (int i = 0; i < 4; ++i) {
+        j << (i ? "," : "");
+        if (b.enemy[i] == nullptr) {
+            j << "null";
+        } else {
+            j << "{\"id\":" << b.enemy[i]->id << ",\"hp\":" << b.enemy[i]->hp << "}";
+        }
+    }
+    j << "]";
+    auto rows = [&j](const char* name, const auto& table) {
+        j << ",\"" << name << "\":[";
+        for (int i = 0; i < 4; ++i) {
+            j << (i ? ",[" : "[");
+            for (size_t k = 0; k < std::size(table[i]); ++k) j << (k ? "," : "") << table[i][k];
+            j << "]";
+        }
+        j << "]";
+    };
+    rows("partyBuff", b.partyBuff);
+    rows("partyAilment", b.partyAilment);
+    j << "}";
+}
+
 std::string StateJson(const GameSession& s) {
     std::ostringstream j;
     j << "{\"gameMode\":" << s.system->gameMode;
@@ -131,7 +160,9 @@ std::string StateJson(const GameSession& s) {
         j << (first ? "" : ",") << "\"" << id << "\":" << s.eventList->eventState[id];
         first = false;
     }
-    j << "}}";
+    j << "}";
+    if (s.battle->IsActive() != 0) BattleJson(j, *s.battle);
+    j << "}";
     return j.str();
 }
 

@@ -39,8 +39,8 @@ double Resolve(const CSpell& s, double v) {
 
 }  // namespace
 
-void ExpectFrame(CSpell& spell, int frame, const std::vector<Want>& want) {
-    const std::vector<RecordedCall> got = FrameCalls(spell, frame, AnimationOps());
+void ExpectCalls(const CSpell& spell, int frame, const std::vector<RecordedCall>& got,
+                 const std::vector<Want>& want) {
     ASSERT_EQ(got.size(), want.size()) << "frame " << frame << ": got\n"
                                        << ::testing::PrintToString(DescribeCalls(got));
     for (size_t i = 0; i < want.size(); ++i) {
@@ -51,6 +51,10 @@ void ExpectFrame(CSpell& spell, int frame, const std::vector<Want>& want) {
                 << "frame " << frame << ", call " << i << " (" << got[i].op << "), argument " << a;
         }
     }
+}
+
+void ExpectFrame(CSpell& spell, int frame, const std::vector<Want>& want) {
+    ExpectCalls(spell, frame, FrameCalls(spell, frame, AnimationOps()), want);
 }
 
 std::vector<Want> VeilCalls(int alpha) {

@@ -38,6 +38,9 @@ struct SkillRig {
 
 // Runs Update(from) .. Update(to) unrecorded (to < from runs nothing).
 void RunFrames(CSpell& spell, int from, int to);
+// Compares calls recorded from Update(frame) with `want` (for tables read from the records afterwards).
+void ExpectCalls(const CSpell& spell, int frame, const std::vector<RecordedCall>& got,
+                 const std::vector<Want>& want);
 // Records Update(frame) and compares its animation calls with `want`; failures name the frame.
 void ExpectFrame(CSpell& spell, int frame, const std::vector<Want>& want);
 // Records Update(frame) and returns the calls of the given operations.
