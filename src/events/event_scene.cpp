@@ -405,8 +405,10 @@ bool JoinMember(CParty* party, int k, bool applyPresets) {
     if (CChara* c = party->chara[k]) {
         c->RecalcStats(0);
         c->exp = party->JoinExp();
+        // Only the newcomer's presets: the others' TP and resistances are theirs by now.
+        if (const JoinPreset* preset = FindJoinPreset(k); applyPresets && preset != nullptr)
+            ApplyJoinPreset(*c, *preset);
     }
-    if (applyPresets) party->ApplyJoinPresets();
     return true;
 }
 
