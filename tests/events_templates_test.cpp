@@ -18,6 +18,7 @@
 #include "events/recurring_scenes.h"
 #include "platform/platform.h"
 #include "support/platform_harness.h"
+#include "support/text_ink.h"
 #include "support/town_fixture.h"
 
 namespace {
@@ -549,26 +550,6 @@ TEST_F(EventTemplatesTest, ArrivalsRaiseTheDeepestFloorAndTheThirdAsksForHale) {
 
 // --- Texts fit their boxes --------------------------------------------------------------------------
 
-// The right end of a line's ink drawn at x 0 in the game's own font.
-int InkRight(const std::string& text) {
-    FillScreen(0x808080);
-    const uint32_t* before = GetScreenPixels();
-    std::vector<uint32_t> blank(before, before + kScreenWidth * 40);
-    DrawFormattedText(0, 0, 0xFFFFFF, "%s", text.c_str());
-    const uint32_t* after = GetScreenPixels();
-    int right = 0;
-    for (int y = 0; y < 40; ++y)
-        for (int x = 0; x < kScreenWidth; ++x)
-            if (after[y * kScreenWidth + x] != blank[y * kScreenWidth + x]) right = std::max(right, x + 1);
-    return right;
-}
-
-int WidthOf(int graph) {
-    int w = 0, h = 0;
-    QueryGraphSize(graph, &w, &h);
-    return w;
-}
-
 TEST_F(EventTemplatesTest, EveryTextOfTheRecurringEventsFitsItsBox) {
     // The real box pictures: the scratch game directory borrows the generated ones.
     for (const char* folder : {"img", "img2"}) {
@@ -628,8 +609,8 @@ TEST_F(EventTemplatesTest, EveryTextOfTheRecurringEventsFitsItsBox) {
         play(id / 100, id);
 
     const CSystem& sys = *world.system;
-    const int bubble = WidthOf(sys.speechBubbleImage), notice = WidthOf(sys.messageBoxImage);
-    const int banner = WidthOf(sys.lllChoicesImage), answer = WidthOf(sys.lChoicesImage);
+    const int bubble = GraphWidth(sys.speechBubbleImage), notice = GraphWidth(sys.messageBoxImage);
+    const int banner = GraphWidth(sys.lllChoicesImage), answer = GraphWidth(sys.lChoicesImage);
     ASSERT_GT(bubble, 0);
     ApplyLibrarySettings();
     int checked = 0;
