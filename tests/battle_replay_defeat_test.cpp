@@ -17,7 +17,7 @@ TEST(BattleReplay, ALoneWeakMemberLosesAndTheGameGoesOnInTown) {
     ReplayOptions options;
     options.seed = 7;
     options.dir = scratch.path() + "/game";
-    ASSERT_TRUE(PrepareGameDirWithEventsDone(options.dir, {0, 6}));
+    ASSERT_TRUE(PrepareGameDirWithEventsDone(options.dir, {0, 6, 129, 110}));
 
     // Only member 4 (the frailest fighter, whose blows do not get through) in the front row.
     const std::string partyPath = options.dir + "/save/data/A00.vqe";

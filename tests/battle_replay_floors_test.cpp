@@ -113,7 +113,7 @@ TEST_P(FloorEncounter, AStrongPartyBeatsTheFathomsOwnEnemiesAndIsPaid) {
     ReplayOptions options;
     options.seed = 11 + f.floor;
     options.dir = scratch.path() + "/game";
-    ASSERT_TRUE(PrepareGameDirWithEventsDone(options.dir, {0, 6}));
+    ASSERT_TRUE(PrepareGameDirWithEventsDone(options.dir, {0, 6, 129, 110}));
     std::string error;
     ASSERT_TRUE(ParseReplayScript(GateScript(), options.input, error)) << error;
     options.frames = 40000;
@@ -136,7 +136,7 @@ TEST_P(FloorEncounter, AStrongPartyBeatsTheFathomsOwnEnemiesAndIsPaid) {
     // The same seed and steering again, for the pictures of the field and of the way back.
     ScopedGameDir again(("floor" + std::to_string(f.floor) + "shots").c_str());
     options.dir = again.path() + "/game";
-    ASSERT_TRUE(PrepareGameDirWithEventsDone(options.dir, {0, 6}));
+    ASSERT_TRUE(PrepareGameDirWithEventsDone(options.dir, {0, 6, 129, 110}));
     const std::string prefix = std::string(TEST_BINARY_DIR) + "/battle_floor" + std::to_string(f.floor);
     options.shots = {{seen.fieldFrame, prefix + "_field.png"},
                      {seen.victoryFrame + 90, prefix + "_victory.png"},

@@ -88,21 +88,22 @@ TEST_F(EventFactoryTest, SecondCreationReplacesThePointerWithoutDeleting) {
 }
 
 TEST_F(EventFactoryTest, StandInEndsOnItsFirstFrameAndIsDoneForGood) {
-    dungeon.floor = 1;
-    dungeon.x = 19;
-    dungeon.y = 15;
-    list.eventState[110] = EventState::armed;
+    // A post-game id whose scene is not written yet.
+    dungeon.floor = 22;
+    dungeon.x = 3;
+    dungeon.y = 48;
+    list.eventState[2210] = EventState::armed;
     dungeon.active = 0;
-    CEvent* e = list.CreateEvent(110);
+    CEvent* e = list.CreateEvent(2210);
     ASSERT_NE(e, nullptr);
     list.running = 1;
     EXPECT_EQ(e->Update(), 1);
-    EXPECT_EQ(list.eventState[110], EventState::done);
+    EXPECT_EQ(list.eventState[2210], EventState::done);
     EXPECT_EQ(list.running, 0);
     EXPECT_EQ(dungeon.active, 1);
     delete e;
     list.currentEvent = nullptr;
-    EXPECT_EQ(list.FindDungeonEvent(1, 19, 15), -1);
+    EXPECT_EQ(list.FindDungeonEvent(22, 3, 48), -1);
 }
 
 }  // namespace

@@ -31,6 +31,10 @@ TEST(ScreensReplay, MainScreensLoadEveryAssetTheyAskFor) {
 
     // From the hub: the Well Gate, floor 1, two steps, the full map, then M held into a battle.
     script += "2 down\n10 -\n2 down\n10 -\n2 down\n10 -\n2 decide\n100 -\n2 down\n10 -\n2 decide\n150 -\n";
+    // The landing scene: its title cards, then nine pages.
+    constexpr int64_t kLanding = 200 + 9 * 8;
+    script += "200 -\n";
+    for (int page = 0; page < 9; ++page) script += "2 decide\n6 -\n";
     script += "2 down\n30 -\n2 down\n30 -\n40 up keyM\n600 -\n";
     ScopedGameDir scratch("screens");
     ReplayOptions options;
@@ -41,7 +45,7 @@ TEST(ScreensReplay, MainScreensLoadEveryAssetTheyAskFor) {
     const std::string shots = std::filesystem::current_path().string();  // the scratch folder
     const std::filesystem::path keep = std::filesystem::path(GAME_DATA_DIR).parent_path() / "screens";
     const std::pair<int64_t, const char*> screens[] = {
-        {280, "title"}, {hub - 5, "hub"}, {hub + 350, "dungeon"}, {hub + 850, "battle"}};
+        {280, "title"}, {hub - 5, "hub"}, {hub + 350 + kLanding, "dungeon"}, {hub + 850 + kLanding, "battle"}};
     for (const auto& [frame, name] : screens) options.shots.emplace_back(frame, shots + "/" + name + ".png");
 
     ClearRecordedCalls();

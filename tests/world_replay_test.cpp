@@ -50,7 +50,7 @@ TEST(WorldReplay, FloorOneEntryToTheStairsDownOnFoot) {
     ReplayOptions options;
     options.seed = 3;
     options.dir = scratch.path() + "/game";
-    ASSERT_TRUE(PrepareGameDirWithEventsDone(options.dir, {0, 6}));
+    ASSERT_TRUE(PrepareGameDirWithEventsDone(options.dir, {0, 6, 129, 110}));
     std::string error;
     ASSERT_TRUE(ParseReplayScript(kToFloorOne, options.input, error)) << error;
     options.frames = 60000;

@@ -95,10 +95,10 @@ void StatusFooter(CEvent& ev, bool floorTitle) {
     if (floorTitle && ev.eventList->dungeon != nullptr) ev.eventList->dungeon->DrawFloorTitle();
 }
 
-void DrawLines(int x, int y, const char* const* lines, int count) {
+void DrawLines(int x, int y, const char* const* lines, int count, int gap) {
     for (int k = 0; k < count; ++k) {
         if (lines[k] != nullptr && lines[k][0] != '\0')
-            DrawFormattedText(x, y + 17 * k, kEventTextColour, "%s", lines[k]);
+            DrawFormattedText(x, y + gap * k, kEventTextColour, "%s", lines[k]);
     }
 }
 
@@ -106,40 +106,61 @@ int LineX(int side) {
     return side == kSpeakLeft ? 208 : 128;
 }
 
-void DrawTalkPage(CEvent& ev, const TalkPage& page) {
+void DrawTalkPage(CEvent& ev, const TalkPage& page, int lineGap) {
     ev.DrawTalkFrame(page.left, page.right, page.side, SystemOf(ev));
-    DrawLines(LineX(page.side), 230, page.lines, LineCount(page));
+    DrawLines(LineX(page.side), 230, page.lines, LineCount(page), lineGap);
 }
 
-int TalkPageStep(CEvent& ev, const TalkPage& page) {
+int TalkPageStep(CEvent& ev, const TalkPage& page, int lineGap) {
     RiseTick(ev, 4);
-    DrawTalkPage(ev, page);
+    DrawTalkPage(ev, page, lineGap);
     const CKeyInput* keys = ev.eventList != nullptr ? ev.eventList->keyInput : nullptr;
     if (keys == nullptr || keys->IsPressed(kButtonDecide) == 0) return 0;
     GoTo(ev, page.next, page.keepTick);
     return 1;
 }
 
-void DrawTalkAtRest(CEvent& ev, int left, int right, int side, const char* const* lines, int count) {
-    CSystem* system = SystemOf(ev);
-    const int bubble = system != nullptr ? system->speechBubbleImage : 0;
+void DrawPoseAtRest(CEvent& ev, int left, int right, int side) {
     if (side == kSpeakLeft) {
         DrawGraphAt(0, 30, GraphAt(ev, left), 1);
         SetDrawTint(170, 170, 170);
         DrawGraphAt(356, 30, GraphAt(ev, right), 1);
         SetDrawTint(255, 255, 255);
-        SetBlendMode(kBlendAlpha, 200);
-        DrawGraphAt(168, 200, bubble, 1);
     } else {
         SetDrawTint(170, 170, 170);
         DrawGraphAt(-16, 30, GraphAt(ev, left), 1);
         SetDrawTint(255, 255, 255);
         DrawGraphAt(340, 30, GraphAt(ev, right), 1);
-        SetBlendMode(kBlendAlpha, 200);
+    }
+}
+
+void DrawTalkAtRest(CEvent& ev, int left, int right, int side, const char* const* lines, int count) {
+    CSystem* system = SystemOf(ev);
+    const int bubble = system != nullptr ? system->speechBubbleImage : 0;
+    DrawPoseAtRest(ev, left, right, side);
+    SetBlendMode(kBlendAlpha, 200);
+    if (side == kSpeakLeft) {
+        DrawGraphAt(168, 200, bubble, 1);
+    } else {
         DrawGraphMirrored(88, 200, bubble, 1);
     }
     SetBlendMode(kBlendNone, 0);
     DrawLines(LineX(side), 230, lines, count);
+}
+
+int ExitPageStep(CEvent& ev, int left, int right, const char* const* lines, int cap, int dx) {
+    RiseTick(ev, cap);
+    CSystem* system = SystemOf(ev);
+    SetDrawTint(170, 170, 170);
+    DrawGraphAt(-16, 30, GraphAt(ev, left), 1);
+    SetDrawTint(255, 255, 255);
+    DrawGraphAt(340 + dx * ev.tick, 30, GraphAt(ev, right), 1);
+    SetBlendMode(kBlendAlpha, 200);
+    DrawGraphMirrored(88, 200, system != nullptr ? system->speechBubbleImage : 0, 1);
+    SetBlendMode(kBlendNone, 0);
+    DrawLines(LineX(kSpeakRight), 230, lines, 4);
+    const CKeyInput* keys = ev.eventList != nullptr ? ev.eventList->keyInput : nullptr;
+    return (ev.tick == cap && keys != nullptr && keys->IsPressed(kButtonDecide) != 0) ? 1 : 0;
 }
 
 const TalkPage* FindPage(const TalkPage* table, std::size_t count, int step) {
@@ -286,6 +307,18 @@ void ArmIds(CEventList& list, std::span<const int> ids) {
     for (int id : ids) {
         if (id >= 0 && id < kEventCount && list.eventState[id] == EventState::off)
             list.eventState[id] = EventState::armed;
+    }
+}
+
+void WriteStates(CEventList& list, std::span<const StateWrite> writes) {
+    for (const StateWrite& w : writes) {
+        if (w.id >= 0 && w.id < kEventCount) list.eventState[w.id] = w.state;
+    }
+}
+
+void SetStates(CEventList& list, std::span<const int> ids, int state) {
+    for (int id : ids) {
+        if (id >= 0 && id < kEventCount) list.eventState[id] = state;
     }
 }
 

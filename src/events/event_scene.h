@@ -142,18 +142,24 @@ void TownBackdrop(CEvent& ev, int graph, int x = 0, int y = 0);
 // The party strip; floor events add "%dF" and the floor's caption.
 void StatusFooter(CEvent& ev, bool floorTitle);
 
-// Lines drawn as they stand (a '%' prints as '%'), 17 px apart; empty rows draw nothing.
-void DrawLines(int x, int y, const char* const* lines, int count);
+// Lines drawn as they stand (a '%' prints as '%'), 17 px apart unless told; empty rows draw nothing.
+void DrawLines(int x, int y, const char* const* lines, int count, int gap = 17);
 // The line column of a speaker: 208 when the left one speaks, 128 for the right one.
 int LineX(int side);
 
 // A talk page: the tick rises to 4, the portraits slide, the lines follow. Returns 1 on the
 // frame decide moved on to the page's next step.
-int TalkPageStep(CEvent& ev, const TalkPage& page);
+// A few scenes set their lines closer (lineGap).
+int TalkPageStep(CEvent& ev, const TalkPage& page, int lineGap = 17);
 // The talk page's picture without its input, at the event's current tick.
-void DrawTalkPage(CEvent& ev, const TalkPage& page);
+void DrawTalkPage(CEvent& ev, const TalkPage& page, int lineGap = 17);
 // The tick-4 pose drawn by hand while the tick drives something else.
 void DrawTalkAtRest(CEvent& ev, int left, int right, int side, const char* const* lines, int count);
+// The same two portraits at rest without bubble or lines (a silent pose).
+void DrawPoseAtRest(CEvent& ev, int left, int right, int side);
+// The right speaker walks off while speaking: the tick rises to cap, the portrait moves dx px a tick
+// from x 340, the left one stays tinted; decide counts only at cap. Returns 1 on that decide.
+int ExitPageStep(CEvent& ev, int left, int right, const char* const* lines, int cap, int dx);
 // The page of a step in a table, or nullptr.
 const TalkPage* FindPage(const TalkPage* table, std::size_t count, int step);
 
@@ -202,6 +208,14 @@ int FloorFrameEnd(CEvent& ev, void (*overlay)(CEvent&) = nullptr);
 // Arms the ids of the list that are still off: a done chest, notice, guardian or recruit stays
 // done, and an armed one stays armed. Ids outside the table are skipped.
 void ArmIds(CEventList& list, std::span<const int> ids);
+// Writes each state exactly as listed (a scene's end: done marks, and ids armed again even when done).
+struct StateWrite {
+    int id;
+    int state;
+};
+void WriteStates(CEventList& list, std::span<const StateWrite> writes);
+// Every id of the list set to one state, whatever it held.
+void SetStates(CEventList& list, std::span<const int> ids, int state);
 // True when every id of the list is done (an empty list is).
 bool AllDone(const CEventList& list, std::span<const int> ids);
 // The deepest-floor record only rises.

@@ -3,6 +3,7 @@
 #include "events/event_factory.h"
 #include "events/event_templates.h"
 #include "events/recurring_scenes.h"
+#include "events/story_scenes.h"
 
 namespace {
 
@@ -112,6 +113,6 @@ CEvent* CreateFloorEvent01(int id, CEventList* list) {
         EVENT_CASE(127);
         EVENT_CASE(128);
         default:
-            return nullptr;
+            return CreateStoryEvent(id, list);
     }
 }

@@ -2,6 +2,7 @@
 #include "events/event_factory.h"
 #include "events/event_templates.h"
 #include "events/recurring_scenes.h"
+#include "events/story_scenes.h"
 
 namespace {
 
@@ -119,6 +120,6 @@ CEvent* CreateFloorEvent02(int id, CEventList* list) {
     (void)list;
     switch (id) {
         default:
-            return nullptr;
+            return CreateStoryEvent(id, list);
     }
 }

@@ -19,7 +19,7 @@ trap 'rm -rf "$work"' EXIT
 } > "$work/input.txt"
 prepare() {
   "$1" --seed 7 --dir "$2" --frames 1 >/dev/null
-  for byte in 0 6; do
+  for byte in 0 6 133 114; do
     printf '\002' | dd of="$2/save/data/E00.vqe" bs=1 seek=$byte conv=notrunc 2>/dev/null
   done
 }

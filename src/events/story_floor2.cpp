@@ -1,0 +1,7 @@
+#include "events/story_scenes.h"
+
+CEvent* CreateStoryFloor2(int id, CEventList* list) {
+    (void)id;
+    (void)list;
+    return nullptr;
+}
