@@ -1,5 +1,5 @@
 // The recruitments of the first fathom: Kestrel and the Rockclaw Matriarch (113), Hale and the Well
-// Witch (116), Fenna of the reef garden (125) and Yara the hermit (136).
+// Witch (116), Fenna of the Tide Garden (125) and Yara the hermit (136).
 #include <iterator>
 
 #include "events/recruitments.h"
@@ -103,26 +103,26 @@ constexpr GraphLoad kGraphs[] = {{.roster = 0}, {.roster = 1}, {.roster = 6},
                                  {.roster = 7}, {.roster = 8}, {.path = "img/Event_EV205_Graph1.png"}};
 // clang-format off
 constexpr TalkPage kPages[] = {
-    {0, A, 0, L, {"This is the crack in the wall?"}, 1, N},
-    {1, A, M, R, {"It's wider than it was.", "Something has pushed it open."}, 2, N},
-    {2, A, M, L, {"There's light on the other side.", "Green light. Like spring leaves."}, 3, N},
-    {3, A, M, R, {"Down here? Impossible.", "Hale, do you see it too?"}, 4, N},
-    {4, H, M, L, {"I do. Old songs spoke of a reef", "garden hidden on this fathom."}, 5, N},
-    {5, H, A, R, {"Let us squeeze through.", "Carefully, now."}, 6, N},
-    {7, M, A, L, {"Oh... it's beautiful."}, 8, N},
-    {8, M, A, R, {"It's late. Let's rest here tonight."}, 9, N},
+    {0, A, 0, L, {"The Tide Garden. The dead pool."}, 1, N},
+    {1, A, M, R, {"It's so grey. Like ash under water.", "Do we just put the seed in?"}, 2, N},
+    {2, A, M, L, {"Into its heart, Hale said.", "Where the old seed was taken from."}, 3, N},
+    {3, A, M, R, {"Then let's do it properly.", "Hale, will you?"}, 4, N},
+    {4, H, M, L, {"Gladly. Its blight is cured now.", "It only wants to come home."}, 5, N},
+    {5, H, A, R, {"Go on, Hale. Set it down", "gently, at the pool's heart."}, 6, N},
+    {7, M, A, L, {"Oh... it's glowing again."}, 8, N},
+    {8, M, A, R, {"It will take time. Let's rest here."}, 9, N},
     {12, A, 0, L, {"Morning already? Someone was", "singing in my sleep."}, 13, N},
-    {13, A, S, R, {"Not in your sleep, Arden.", "Look by the pool."}, 14, N},
+    {13, A, S, R, {"Not in your sleep, Arden.", "Look at the pool."}, 14, N},
     {14, F, S, L, {"Oh! You're awake.", "I... I didn't mean to wake you."}, 15, N},
-    {15, F, S, R, {"Fenna. So you are still here.", "The watch thought you were lost."}, 16, N},
+    {15, F, S, R, {"Fenna. So you slept here.", "I thought the blight took you."}, 16, N},
     {16, M, S, L, {"Sigrun, you know her?", "Who is she?"}, 17, N},
     {17, M, F, R, {"I tend the garden.", "I'm the last gardener left."}, 18, K},
-    {18, M, F, R, {"The kelp, the lanterns, the fish.", "Since my mother died, it's only", "been me."}, 19, K},
-    {19, M, F, R, {"The water's been rising.", "The garden is drowning."}, 20, N},
-    {20, M, F, L, {"So you sang to it all night?", "To keep it alive?"}, 21, N},
+    {18, M, F, R, {"When the seed was taken, the", "garden died, and I slept with it.", "Now it's waking. So am I."}, 19, K},
+    {19, M, F, R, {"Thank you for bringing it home.", "I felt it, all night long."}, 20, N},
+    {20, M, F, L, {"So you sang to it all night?", "To help it grow?"}, 21, N},
     {21, M, S, R, {"The gardeners sing the lanterns", "awake. Without the song,", "they go dark and die."}, 22, N},
     {22, A, S, L, {"Then the rising water..."}, 23, K},
-    {23, A, S, L, {"If we find what's pushing it up,", "your garden lives.", "That's what we're here to do."}, 24, N},
+    {23, A, S, L, {"If we find what's pushing it up,", "the garden stays safe.", "That's what we're here to do."}, 24, N},
     {24, A, F, R, {"Truly?"}, 25, N},
     {25, M, F, L, {"Truly. Come with us, Fenna.", "Your song made us all feel better.", "We could use that down there."}, 26, N},
     {26, M, F, R, {"I've never left the garden.", "I don't know how to fight.", "But I know how to heal,", "and how to keep things growing."}, 27, K},

@@ -1,5 +1,5 @@
 // The recruitments of fathoms 2 to 5: Sigrun and the Shaft Wyrm (210), Dorran and the Tide Priest
-// (214), Rook after the wasp nests (225), Lark after the far corners (226), Ilse and the Bell Wraith
+// (214), Rook after the wasp nests (225), Lark after her ribbons (226), Ilse and the Bell Wraith
 // (314), Vesper and the drowned crew (413), and Bram, who waits for a seasoned company (512).
 #include <iterator>
 
@@ -18,13 +18,13 @@ constexpr int S = 1, A = 2, M = 3, G = 4;
 constexpr GraphLoad kGraphs[] = {{.roster = 7}, {.roster = 0}, {.roster = 1}, {.roster = 2}};
 // clang-format off
 constexpr TalkPage kPages[] = {
-    {0, M, 0, L, {"Look, the watch post! Or what's", "left of it. The walls are torn."}, 1, N},
-    {1, M, S, R, {"Halt. Who goes there?"}, 2, K},
-    {2, M, S, R, {"Name yourselves, delvers.", "This shaft is closed by the watch."}, 3, N},
-    {3, M, S, L, {"Closed? By whom? There's no one here."}, 4, N},
-    {4, M, A, R, {"Look at her armour, Mirelle."}, 5, N},
-    {5, S, A, L, {"Sigrun, ice knight of the Gate watch.", "My post was broken three nights ago.", "I alone remain to hold it."}, 6, K},
-    {6, S, A, L, {"A wyrm came up the shaft.", "It ate the lanterns and the rope,", "and it will come again tonight."}, 7, N},
+    {0, M, 0, L, {"There she is! The knight whose", "frost keeps biting our tethers."}, 1, N},
+    {1, M, S, R, {"Halt. You again."}, 2, K},
+    {2, M, S, R, {"I warned you twice, delvers.", "This shaft is closed by the watch."}, 3, N},
+    {3, M, S, L, {"Closed? Why? What's down there?"}, 4, N},
+    {4, M, A, R, {"Listen. Something's in the shaft."}, 5, N},
+    {5, S, A, L, {"Sigrun, ice knight of the Gate watch.", "The seed's blight woke a wyrm here.", "I froze the seed to starve it."}, 6, K},
+    {6, S, A, L, {"But it woke all the same.", "My frost was to keep you", "away from its jaws."}, 7, N},
     {7, S, G, R, {"A shaft wyrm? Then it's nesting.", "It'll take the whole fathom."}, 8, N},
     {8, A, G, L, {"Then we stop it here.", "Sigrun, let us hold the post with you.", "Four blades are better than one."}, 9, N},
     {9, A, S, R, {"I cannot order you to stay.", "But I will not refuse your help.", "It comes! Take your places!"}, 10, K},
@@ -33,7 +33,7 @@ constexpr TalkPage kPages[] = {
     {14, M, S, L, {"You froze its jaws shut!", "I've never seen anything like it."}, 15, N},
     {15, M, S, R, {"You fought well yourselves."}, 16, N},
     {16, G, S, L, {"Hmph. Not bad for a watch knight.", "Most of your lot never leave the gate."}, 17, K},
-    {17, G, S, L, {"What'll you do now? Your post", "is rubble, your watch is gone."}, 18, K},
+    {17, G, S, L, {"What'll you do now? The wyrm", "is dead, the seed still frozen."}, 18, K},
     {18, G, S, L, {"Go back up and report?", "Or stay and guard a hole?"}, 19, N},
     {19, G, A, R, {"Or come with us.", "We're going down to the bottom."}, 20, K},
     {20, G, A, R, {"The water's rising. Something", "below wants the town drowned.", "We mean to stop it."}, 21, N},
@@ -131,30 +131,30 @@ constexpr GraphLoad kGraphs[] = {{.roster = 0}, {.roster = 1}, {.roster = 14}};
 // clang-format off
 constexpr TalkPage kPages[] = {
     {10, Lk, 0, L, {"Well, well! Back again,", "my wandering friends?"}, 20, K},
-    {20, Lk, 0, L, {"I've had news of you. A pair of", "delvers, talking in every quiet", "corner of the Upper Well,", "all five fathoms of it."}, 30, K},
+    {20, Lk, 0, L, {"I hear you've been finding", "my blue ribbons. One on each", "fathom of the Upper Well,", "all five of them."}, 30, K},
     {30, Lk, 0, L, {"That's the company I was", "waiting for."}, 40, N},
     {40, Lk, A, R, {"You've been keeping track of us?", "Who are you?"}, 50, N},
     {50, M, A, L, {"Arden, don't you know? The wind", "fencer of the Low Tide."}, 60, N},
     {60, M, Lk, R, {"Lark, at your service, miss.", "And very much at yours."}, 70, N},
     {70, M, Lk, L, {"Hmph. Flattery won't get you far.", "What do you want with us?"}, 80, N},
     {80, M, Lk, R, {"Nothing at all, miss. I only", "want a place in your company.", "I've fenced every duellist in", "Lowmere, and I'm bored stiff."}, 90, K},
-    {90, M, Lk, R, {"It's a long way down, and I'd", "rather not go with just anyone.", "I wanted a company that had", "seen the whole Upper Well."}, 100, K},
-    {100, M, Lk, R, {"Every far corner, every quiet", "spot. You two have. So?", "Will you have me?"}, 110, N},
+    {90, M, Lk, R, {"It's a long way down, and I'd", "rather not go with just anyone.", "I wanted a company sharp enough", "to find every ribbon I tied."}, 100, K},
+    {100, M, Lk, R, {"Five fathoms, five ribbons.", "You found them all. So?", "Will you have me?"}, 110, N},
     {110, A, Lk, L, {"A fencer who knows the wind?", "Gladly."}, 120, N},
     {120, A, Lk, R, {"Wonderful! And you won't regret it.", "Well. Not much."}, 130, N},
     {130, A, Lk, R, {"Lark joins the dance!", "Lead on, captain."}, kFinish, N},
     {200, Lk, 0, L, {"Hello there, travellers!", "Lovely day for a walk."}, 210, K},
-    {210, Lk, 0, L, {"I'm waiting for a company that", "has walked every far corner of", "the Upper Well."}, 220, N},
-    {220, Lk, M, R, {"Every corner? Why would", "anyone do that?", "Most of them are just water."}, 230, N},
+    {210, Lk, 0, L, {"I'm waiting for a company that", "finds every blue ribbon I tied", "in the Upper Well."}, 220, N},
+    {220, Lk, M, R, {"Blue ribbons? Why would", "anyone tie ribbons", "down here?"}, 230, N},
     {230, Lk, M, L, {"Because the ones who do", "know the Well, miss."}, 240, K},
     {240, Lk, M, L, {"And the ones who know the Well", "come back up."}, 250, N},
     {250, Lk, M, R, {"...That's oddly wise."}, 260, N},
-    {260, Lk, M, L, {"I have my moments.", "Five fathoms, five corners.", "There's a quiet one on each."}, 270, K},
-    {270, Lk, M, L, {"Talk a while in each of them,", "like old friends do.", "Then come and find me.", "I'll be here."}, 280, N},
+    {260, Lk, M, L, {"I have my moments.", "Five fathoms, five ribbons.", "One tied on each."}, 270, K},
+    {270, Lk, M, L, {"Find them all, stop a while", "by each one, like old friends do.", "Then come and find me.", "I'll be here."}, 280, N},
     {280, Lk, A, R, {"Strange fellow.", "Come on, Mirelle."}, kFinish, N},
 };
 // clang-format on
-constexpr int kCorners[] = {132, 220, 315, 417, 515};
+constexpr int kRibbons[] = {132, 220, 315, 417, 515};
 constexpr int kDone[] = {226};
 }  // namespace k226
 
@@ -201,17 +201,17 @@ constexpr TalkPage kPages[] = {
     {10, A, 0, L, {"Who said that?", "Show yourself!", "We're not here to fight you."}, 20, N},
     {20, A, V, R, {"Oh, you'll fight. Everyone does.", "Vesper. I cast hexes.", "Fire, mostly. And rot."}, 30, N},
     {30, M, V, L, {"A hex-caster? Here?", "What are you doing on this fathom?"}, 40, N},
-    {40, M, V, R, {"Waiting for a ship."}, 50, K},
-    {50, M, V, R, {"A drowned ship, with a drowned", "crew. They threw me out of it."}, 60, N},
-    {60, M, V, L, {"Out of a ship? Under water?"}, 70, N},
-    {70, M, V, R, {"Out of their ruin. Same thing."}, 80, N},
-    {80, A, V, L, {"The Court's ruins? You went in", "there alone?"}, 90, N},
-    {90, A, V, R, {"I went in to read their books.", "The captain of their guard", "disagreed. Loudly, with a sword.", "His crew agreed with him."}, 100, K},
+    {40, M, V, R, {"Waiting for a crew."}, 50, K},
+    {50, M, V, R, {"A drowned crew. They wind the", "Court's dolls, and I hate dolls."}, 60, N},
+    {60, M, V, L, {"You hate... dolls?"}, 70, N},
+    {70, M, V, R, {"Court dolls. Long story."}, 80, N},
+    {80, A, V, L, {"The dolls that guard the circles?", "You've fought them before?"}, 90, N},
+    {90, A, V, R, {"I went into the ruins to read", "their books. The crew's captain", "disagreed. Loudly, with a sword.", "And his dolls agreed with him."}, 100, K},
     {100, A, V, R, {"I got out with my life and", "a grudge. The crew still sails", "those halls, and I want them", "sunk. For good this time."}, 110, N},
     {110, M, V, L, {"So you want our help", "with your grudge?", "That's a bit much to ask."}, 120, N},
     {120, M, V, R, {"I don't ask. I offer a trade."}, 130, N},
     {130, M, V, L, {"A trade? And what do we get", "out of it?"}, 140, N},
-    {140, M, D, R, {"A hex on our side, lass!", "I've seen her sort before.", "Better with us than against."}, 150, N},
+    {140, M, D, R, {"A hex on our side, lass!", "I delved with her, years back.", "Better with us than against."}, 150, N},
     {150, G, D, L, {"And if she turns it on us?", "Hexers are a slippery lot.", "I've been cursed once already.", "I don't need a second helping."}, 160, K},
     {160, G, D, L, {"No offence meant, woman.", "I just like to know where", "a blade is pointed.", "Or a hex."}, 170, N},
     {170, G, V, R, {"None taken. I don't like you", "either. It's refreshing."}, 180, N},
@@ -344,7 +344,7 @@ constexpr RecruitRow kRows[] = {
      .lastGraph = 3,
      .pages = k226::kPages,
      .test = RecruitTest::allDone,
-     .testIds = k226::kCorners,
+     .testIds = k226::kRibbons,
      .passStep = 10,
      .refuseStep = 200,
      .noticeStep = 130,

@@ -84,9 +84,9 @@ class CRecruitEvent : public CEvent {
     int Finish();
 };
 
-inline constexpr const char* kGardenInterludeLine = "The lanterns dim. Night falls.";
+inline constexpr const char* kGardenInterludeLine = "The seed takes root in the dark.";
 
-// The garden: its picture slides in beside a page, then the screen goes dark for an interlude.
+// The Tide Garden: the Heartseed slides in beside a page, then the screen goes dark for a night.
 class CEvent125 : public CRecruitEvent {
   public:
     explicit CEvent125(CEventList* list);
