@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/game.h"
@@ -98,31 +99,29 @@ void OpenLinkOfStandIn(int scene, CEventList& list) {
     }
 }
 
-TEST(RoadReplay, FromANewGameThroughTheUpperWellToTheSixthFathom) {
-    ScopedGameDir scratch("road");
-    const std::string shots = std::string(TEST_BINARY_DIR) + "/road_shots";
-    std::filesystem::remove_all(shots);
-    std::filesystem::create_directories(shots);
-    ReplayOptions options;
-    options.seed = 11;
-    options.dir = scratch.path() + "/game";
-    std::string error;
-    ASSERT_TRUE(ParseReplayScript(kNewGame, options.input, error)) << error;
-    options.frames = 120000;
-
-    RoadDriver road(kStops, kAnswers);
+// One run of the road and what it saw.
+struct RoadRun {
+    RoadDriver road{kStops, kAnswers};
     bool raised = false;
     int64_t sixth = -1;
     int lastId = -1;
-    std::set<int> shot;
+    int lastFloor = -1;
+    std::set<int> pictured;
+    std::vector<std::pair<int64_t, std::string>> pictures;  // frame drawn, file name
     int joinedBefore[kRosterSize] = {};
     int64_t expAtJoin[kRosterSize] = {};
     int64_t expAfterJoin[kRosterSize] = {};
     // The company and the states as the road reaches the sixth fathom.
     int joinedAtEnd[kRosterSize] = {};
-    std::vector<int> statesAtEnd(kEventCount, 0);
+    std::vector<int> statesAtEnd = std::vector<int>(kEventCount, 0);
     std::vector<int> battlesFought;
-    options.steer = [&](int64_t frame, const GameSession& s, int& pad) {
+
+    // A picture of the frame drawn last (the one before this steering call).
+    void Picture(int64_t frame, int key, const std::string& name) {
+        if (pictured.insert(key).second) pictures.push_back({frame - 1, name});
+    }
+
+    bool Steer(int64_t frame, const GameSession& s, int& pad) {
         // The fathoms' own foes beat a first-level company; the front row goes down trained, so
         // that its members end each fight unhurt and spend one TP a fight. Random encounters are
         // held off (the meter stays at 0): the road fights the fixed battles of its scenes.
@@ -132,18 +131,25 @@ TEST(RoadReplay, FromANewGameThroughTheUpperWellToTheSixthFathom) {
             raised = true;
         }
         s.dungeon->encounterMeter = 0.0f;
+        // Each new fathom starts with the front row's tether whole, as after a night in town: the
+        // road does not go back up to rest, and a member whose TP runs out would leave it.
+        if (s.dungeon->floor != lastFloor) {
+            lastFloor = s.dungeon->floor;
+            for (int k : s.party->formation)
+                if (k >= 0 && k < kRosterSize && s.party->chara[k] != nullptr)
+                    s.party->chara[k]->tp = s.party->chara[k]->maxTp;
+        }
         const int id = RoadDriver::RunningId(s);
         if (id != lastId && lastId >= 0) OpenLinkOfStandIn(lastId, *s.eventList);
-        // Pictures of the recruitment scenes (the frame drawn last is saved): the first page at
-        // rest, and the join notice (at rest, or on its first frame where decide counts at once).
+        // Pictures of the recruitment scenes: the first page at rest, and the join notice (at rest,
+        // or on its first frame where decide counts at once).
         if (id >= 0 && IsRecruitId(id)) {
             const CEvent& ev = *s.eventList->currentEvent;
-            if (ev.step > 0 && ev.tick == 4 && shot.insert(id * 10).second)
-                SaveScreenPng((shots + "/recruit_" + std::to_string(id) + "_page.png").c_str());
+            if (ev.step > 0 && ev.tick == 4)
+                Picture(frame, id * 10, "recruit_" + std::to_string(id) + "_page.png");
             const RecruitRow* row = FindRecruitRow(id);
-            if (row != nullptr && ev.step == row->noticeStep && ev.tick == (row->noticeAtOnce ? 1 : 60) &&
-                shot.insert(id).second)
-                SaveScreenPng((shots + "/recruit_" + std::to_string(id) + ".png").c_str());
+            if (row != nullptr && ev.step == row->noticeStep && ev.tick == (row->noticeAtOnce ? 1 : 60))
+                Picture(frame, id, "recruit_" + std::to_string(id) + ".png");
             if (row != nullptr) expAtJoin[row->member] = s.party->JoinExp();
         }
         // The record of a recruit as its scene hands back.
@@ -167,41 +173,71 @@ TEST(RoadReplay, FromANewGameThroughTheUpperWellToTheSixthFathom) {
         if (s.dungeon->floor == 6 && s.dungeon->active) {
             if (sixth < 0) {
                 sixth = frame;
-                for (int k = 0; k < kRosterSize; ++k) {
-                    joinedAtEnd[k] = s.party->joined[k];
-                }
-                for (int id = 0; id < kEventCount; ++id) statesAtEnd[id] = s.eventList->eventState[id];
+                for (int k = 0; k < kRosterSize; ++k) joinedAtEnd[k] = s.party->joined[k];
+                for (int e = 0; e < kEventCount; ++e) statesAtEnd[e] = s.eventList->eventState[e];
             }
             return frame - sixth < 30;
         }
         return true;
+    }
+};
+
+ReplayOptions RoadOptions(const std::string& dir, RoadRun& run) {
+    ReplayOptions options;
+    options.seed = 11;
+    options.dir = dir;
+    std::string error;
+    EXPECT_TRUE(ParseReplayScript(kNewGame, options.input, error)) << error;
+    options.frames = 120000;
+    options.steer = [&run](int64_t frame, const GameSession& s, int& pad) {
+        return run.Steer(frame, s, pad);
     };
-    const ReplayResult result = RunReplay(options);
+    return options;
+}
+
+TEST(RoadReplay, FromANewGameThroughTheUpperWellToTheSixthFathom) {
+    ScopedGameDir scratch("road");
+    RoadRun run;
+    const ReplayResult result = RunReplay(RoadOptions(scratch.path() + "/game", run));
     ASSERT_TRUE(result.ok) << result.error;
-    const std::string& s = result.stateJson;
+    const RoadDriver& road = run.road;
     std::string problems;
     for (const std::string& p : road.Problems()) problems += p + "\n";
     EXPECT_TRUE(road.Done()) << "stopped at stop " << road.StopsDone() << " of " << kStops.size() << "\n"
-                             << problems << s;
-    EXPECT_GE(sixth, 0) << "never reached the sixth fathom after " << result.framesRun << " frames\n"
-                        << problems;
+                             << problems << result.stateJson;
+    EXPECT_GE(run.sixth, 0) << "never reached the sixth fathom after " << result.framesRun << " frames\n"
+                            << problems;
     EXPECT_TRUE(road.Problems().empty()) << problems;
     // Every recruit on the road joined in its own scene, with the experience of that moment.
     for (const Join& j : kJoins) {
-        EXPECT_EQ(joinedBefore[j.member], 0) << j.member;
-        EXPECT_EQ(joinedAtEnd[j.member], 1) << j.member;
-        EXPECT_EQ(expAfterJoin[j.member], expAtJoin[j.member]) << j.member;
-        EXPECT_EQ(statesAtEnd[j.scene], EventState::done) << j.scene;
-        EXPECT_TRUE(shot.count(j.scene)) << "no picture of " << j.scene;
+        EXPECT_EQ(run.joinedBefore[j.member], 0) << j.member;
+        EXPECT_EQ(run.joinedAtEnd[j.member], 1) << j.member;
+        EXPECT_EQ(run.expAfterJoin[j.member], run.expAtJoin[j.member]) << j.member;
+        EXPECT_EQ(run.statesAtEnd[j.scene], EventState::done) << j.scene;
+        EXPECT_TRUE(run.pictured.count(j.scene)) << "no picture of " << j.scene;
     }
     // The scenes that turn the company away stay armed for a later visit.
-    for (int refusing : {225, 226, 512}) EXPECT_EQ(statesAtEnd[refusing], EventState::armed) << refusing;
+    for (int refusing : {225, 226, 512}) EXPECT_EQ(run.statesAtEnd[refusing], EventState::armed) << refusing;
     // The fixed fights of the road, in order: Hale's and Kestrel's, the foreman, Sigrun's wyrm,
     // the nests, Dorran's, Ilse's, the dolls, the guardian, Vesper's, the fifth fathom's guardian.
     const std::vector<int> fights = {2, 1, 28, 4, 12, 5, 12, 13, 12, 6, 7, 8, 9, 12, 11, 10, 14};
-    EXPECT_EQ(battlesFought, fights);
+    EXPECT_EQ(run.battlesFought, fights);
     for (const std::string& n : road.Notes()) std::cout << "road: " << n << "\n";
     std::cout << "road: " << result.framesRun << " frames\n";
+
+    // The same road again (the same seed and steering give the same frames), up to the last
+    // picture, saving the pictures the first run noted under road_shots/ of the build.
+    if (run.pictures.empty()) return;
+    const std::string shots = std::string(TEST_BINARY_DIR) + "/road_shots";
+    std::filesystem::remove_all(shots);
+    std::filesystem::create_directories(shots);
+    RoadRun again;
+    ReplayOptions options = RoadOptions(scratch.path() + "/again", again);
+    for (const auto& [frame, name] : run.pictures) options.shots.push_back({frame, shots + "/" + name});
+    options.frames = run.pictures.back().first;
+    EXPECT_TRUE(RunReplay(options).ok);
+    for (const auto& [frame, name] : run.pictures)
+        EXPECT_TRUE(std::filesystem::exists(shots + "/" + name)) << name;
 }
 
 }  // namespace
