@@ -13,7 +13,7 @@
 namespace {
 
 // Title: new game, the prologue, then the Well Gate and floor 1. On floor 1, from the entry (19, 19)
-// to event 115 on (24, 29); the full map; M held and one step west into a battle.
+// to event 115 on (24, 29) and its pages; the full map; M held and one step west into a battle.
 constexpr const char* kScript = R"(
 120 -
 1 decide
@@ -65,6 +65,28 @@ constexpr const char* kScript = R"(
 1 right
 11 -
 20 -
+1 decide
+5 -
+1 decide
+5 -
+1 decide
+5 -
+1 decide
+5 -
+1 decide
+5 -
+1 decide
+5 -
+1 decide
+5 -
+1 decide
+5 -
+1 decide
+5 -
+1 decide
+5 -
+1 decide
+5 -
 1 map
 40 -
 1 decide
@@ -75,7 +97,7 @@ constexpr const char* kScript = R"(
 150 -
 )";
 
-constexpr int kFullMapFrame = 1150;
+constexpr int kFullMapFrame = 1150 + 66;  // after the eleven pages of event 115
 constexpr int kArrivalFrame = 1109;
 
 uint32_t PixelOf(const std::string& png, int x, int y) {
@@ -100,7 +122,7 @@ TEST(DungeonReplay, NewPartyWalksFloorOne) {
     const std::string arrival = dir.path() + "/arrival.png";
     const std::string fullMap = dir.path() + "/fullmap.png";
     const std::string battle = dir.path() + "/battle.png";
-    options.shots = {{kArrivalFrame, arrival}, {kFullMapFrame, fullMap}, {1355, battle}};
+    options.shots = {{kArrivalFrame, arrival}, {kFullMapFrame, fullMap}, {1355 + 66, battle}};
 
     const ReplayResult result = RunReplay(options);
     ASSERT_TRUE(result.ok) << result.error;

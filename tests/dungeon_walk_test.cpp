@@ -10,7 +10,6 @@
 #include "dungeon/dungeon.h"
 #include "dungeon/event.h"
 #include "dungeon/event_list.h"
-#include "events/event_stand_in.h"
 #include "party/party.h"
 #include "platform/platform.h"
 #include "support/dungeon_fixture.h"
@@ -318,9 +317,7 @@ TEST_F(DungeonWalkTest, ArmedEventOnTheCellStartsOncePerArrival) {
     for (int id = 123; id <= 126; ++id) list.eventState[id] = EventState::armed;
     dungeon.Update();
     ASSERT_NE(list.currentEvent, nullptr);
-    auto* standIn = dynamic_cast<CEventStandIn*>(list.currentEvent);
-    ASSERT_NE(standIn, nullptr);
-    EXPECT_EQ(standIn->id, 123);
+    EXPECT_EQ(list.currentEvent->id, 123);  // the lowest armed id of the cell
     EXPECT_EQ(dungeon.active, 0);
     EXPECT_EQ(list.running, 1);
     EXPECT_EQ(dungeon.eventChecked, 1);
@@ -351,11 +348,14 @@ TEST_F(DungeonWalkTest, AnIdWithoutAClassStartsNothing) {
 }
 
 TEST_F(DungeonWalkTest, DirectionOnTheTriggerFrameIsDroppedWhenTheEventEnds) {
-    dungeon.x = 11;
-    dungeon.y = 27;
-    dungeon.trueMap[27][11] = 15;
+    // The second fathom's channel crossing ends on its first frame while its marker cell is open.
+    dungeon.floor = 2;
+    dungeon.x = 10;
+    dungeon.y = 20;
+    dungeon.trueMap[20][10] = 15;
+    dungeon.trueMap[10][20] = 10;
     dungeon.eventChecked = 0;
-    list.eventState[123] = EventState::armed;
+    list.eventState[213] = EventState::armed;
     Press(kPadUp);
     dungeon.Update();
     EXPECT_EQ(dungeon.state, DungeonState::stepping);
@@ -367,7 +367,7 @@ TEST_F(DungeonWalkTest, DirectionOnTheTriggerFrameIsDroppedWhenTheEventEnds) {
     list.currentEvent = nullptr;
     EXPECT_EQ(dungeon.state, DungeonState::idle);
     EXPECT_EQ(dungeon.stepFrame, 0);
-    EXPECT_EQ(dungeon.y, 27);
+    EXPECT_EQ(dungeon.y, 20);
     EXPECT_EQ(dungeon.active, 1);
 }
 

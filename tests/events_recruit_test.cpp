@@ -14,7 +14,7 @@
 #include "party/chara.h"
 #include "platform/platform.h"
 #include "support/platform_harness.h"
-#include "support/text_ink.h"
+#include "support/text_fit.h"
 #include "support/town_fixture.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "events/recurring_scenes.h"
 #include "platform/platform.h"
 #include "support/platform_harness.h"
-#include "support/text_ink.h"
+#include "support/text_fit.h"
 #include "support/town_fixture.h"
 
 namespace {
@@ -552,11 +552,7 @@ TEST_F(EventTemplatesTest, ArrivalsRaiseTheDeepestFloorAndTheThirdAsksForHale) {
 
 TEST_F(EventTemplatesTest, EveryTextOfTheRecurringEventsFitsItsBox) {
     // The real box pictures: the scratch game directory borrows the generated ones.
-    for (const char* folder : {"img", "img2"}) {
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-        std::filesystem::create_directory_symlink(std::filesystem::path(GAME_DATA_DIR) / folder, folder, ec);
-    }
+    BorrowGeneratedPictures();
     *world.system = CSystem();
     world.system->fadeMode = kFadeNone;
     struct Seen {
@@ -609,19 +605,11 @@ TEST_F(EventTemplatesTest, EveryTextOfTheRecurringEventsFitsItsBox) {
         play(id / 100, id);
 
     const CSystem& sys = *world.system;
-    const int bubble = GraphWidth(sys.speechBubbleImage), notice = GraphWidth(sys.messageBoxImage);
-    const int banner = GraphWidth(sys.lllChoicesImage), answer = GraphWidth(sys.lChoicesImage);
-    ASSERT_GT(bubble, 0);
+    ASSERT_GT(GraphWidth(sys.speechBubbleImage), 0);
     ApplyLibrarySettings();
     int checked = 0;
     for (const Seen& t : seen) {
-        int limit = 0;
-        if (t.y >= 230 && t.y <= 281 && t.x == 208) limit = 168 + bubble - 12;
-        if (t.y >= 230 && t.y <= 281 && t.x == 128) limit = 88 + bubble - 12;
-        if (t.x == 90 && t.y >= 150 && t.y <= 201) limit = 80 + notice - 8;
-        if (t.x == 182 && t.y == 162) limit = 160 + banner - 10;
-        if ((t.y == 302 || t.y == 326) && t.x >= 432) limit = t.x - 12 + answer - 10;
-        if ((t.y == 192 || t.y == 214) && t.x >= 110) limit = t.x - 10 + answer - 10;
+        const int limit = TextBoxLimit(sys, t.x, t.y);
         if (limit == 0) continue;
         ++checked;
         EXPECT_LE(t.x + InkRight(t.text), limit) << "\"" << t.text << "\" at (" << t.x << ", " << t.y << ")";

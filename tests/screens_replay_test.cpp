@@ -44,8 +44,10 @@ TEST(ScreensReplay, MainScreensLoadEveryAssetTheyAskFor) {
 
     const std::string shots = std::filesystem::current_path().string();  // the scratch folder
     const std::filesystem::path keep = std::filesystem::path(GAME_DATA_DIR).parent_path() / "screens";
-    const std::pair<int64_t, const char*> screens[] = {
-        {280, "title"}, {hub - 5, "hub"}, {hub + 350 + kLanding, "dungeon"}, {hub + 850 + kLanding, "battle"}};
+    const std::pair<int64_t, const char*> screens[] = {{280, "title"},
+                                                       {hub - 5, "hub"},
+                                                       {hub + 350 + kLanding, "dungeon"},
+                                                       {hub + 850 + kLanding, "battle"}};
     for (const auto& [frame, name] : screens) options.shots.emplace_back(frame, shots + "/" + name + ".png");
 
     ClearRecordedCalls();
@@ -57,7 +59,8 @@ TEST(ScreensReplay, MainScreensLoadEveryAssetTheyAskFor) {
 
     int loads = 0;
     for (const RecordedCall& call : GetRecordedCalls()) {
-        if (call.op != "LoadImageGraph" && call.op != "LoadImageGraphGrid" && call.op != "LoadSoundFile") continue;
+        if (call.op != "LoadImageGraph" && call.op != "LoadImageGraphGrid" && call.op != "LoadSoundFile")
+            continue;
         ++loads;
         EXPECT_NE(call.result, -1) << call.op << " \"" << call.text << "\" failed";
     }

@@ -134,10 +134,9 @@ void DrawPoseAtRest(CEvent& ev, int left, int right, int side) {
     }
 }
 
-void DrawTalkAtRest(CEvent& ev, int left, int right, int side, const char* const* lines, int count) {
+void DrawBubbleAtRest(CEvent& ev, int side, const char* const* lines, int count) {
     CSystem* system = SystemOf(ev);
     const int bubble = system != nullptr ? system->speechBubbleImage : 0;
-    DrawPoseAtRest(ev, left, right, side);
     SetBlendMode(kBlendAlpha, 200);
     if (side == kSpeakLeft) {
         DrawGraphAt(168, 200, bubble, 1);
@@ -148,17 +147,18 @@ void DrawTalkAtRest(CEvent& ev, int left, int right, int side, const char* const
     DrawLines(LineX(side), 230, lines, count);
 }
 
+void DrawTalkAtRest(CEvent& ev, int left, int right, int side, const char* const* lines, int count) {
+    DrawPoseAtRest(ev, left, right, side);
+    DrawBubbleAtRest(ev, side, lines, count);
+}
+
 int ExitPageStep(CEvent& ev, int left, int right, const char* const* lines, int cap, int dx) {
     RiseTick(ev, cap);
-    CSystem* system = SystemOf(ev);
     SetDrawTint(170, 170, 170);
     DrawGraphAt(-16, 30, GraphAt(ev, left), 1);
     SetDrawTint(255, 255, 255);
     DrawGraphAt(340 + dx * ev.tick, 30, GraphAt(ev, right), 1);
-    SetBlendMode(kBlendAlpha, 200);
-    DrawGraphMirrored(88, 200, system != nullptr ? system->speechBubbleImage : 0, 1);
-    SetBlendMode(kBlendNone, 0);
-    DrawLines(LineX(kSpeakRight), 230, lines, 4);
+    DrawBubbleAtRest(ev, kSpeakRight, lines, 4);
     const CKeyInput* keys = ev.eventList != nullptr ? ev.eventList->keyInput : nullptr;
     return (ev.tick == cap && keys != nullptr && keys->IsPressed(kButtonDecide) != 0) ? 1 : 0;
 }

@@ -22,6 +22,9 @@
 //      }
 //      return scene::FloorFrameEnd(*this);
 //    and uses the shared steps below for everything the floors repeat (never a copy of them).
+// 3. A story talk of fathoms 1 to 5: a StoryRow (events/story_scenes.h) with its portraits, pages,
+//    walk-off pages and ends (the states each end writes); a class derived from CStoryEvent only
+//    for steps of its own (pictures, veils, flashes, branches).
 // Town scenes draw scene::TownBackdrop and scene::StatusFooter(ev, false) instead.
 // Texts are content (docs/world.md): a talk line fits about 40 characters, a banner line about 30.
 #include <cstddef>
@@ -157,6 +160,9 @@ void DrawTalkPage(CEvent& ev, const TalkPage& page, int lineGap = 17);
 void DrawTalkAtRest(CEvent& ev, int left, int right, int side, const char* const* lines, int count);
 // The same two portraits at rest without bubble or lines (a silent pose).
 void DrawPoseAtRest(CEvent& ev, int left, int right, int side);
+// The bubble and lines of a page at rest, on their own (a picture may stand between them and the
+// portraits).
+void DrawBubbleAtRest(CEvent& ev, int side, const char* const* lines, int count);
 // The right speaker walks off while speaking: the tick rises to cap, the portrait moves dx px a tick
 // from x 340, the left one stays tinted; decide counts only at cap. Returns 1 on that decide.
 int ExitPageStep(CEvent& ev, int left, int right, const char* const* lines, int cap, int dx);

@@ -4,6 +4,8 @@
 #include "app/system.h"
 #include "dungeon/dungeon.h"
 #include "events/templates.h"
+#include "party/chara.h"
+#include "party/party.h"
 #include "platform/platform.h"
 
 CStoryEvent::CStoryEvent(CEventList* list, const StoryRow& r) : CEvent(list, r.id), row(r) {
@@ -19,6 +21,11 @@ bool CStoryEvent::DecidePressed() const {
     return keys != nullptr && keys->IsPressed(kButtonDecide) != 0;
 }
 
+const TalkPage* PageOf(const StoryRow& row, int step) {
+    const TalkPage* page = scene::FindPage(row.pages.data(), row.pages.size(), step);
+    return page != nullptr ? page : scene::FindPage(row.sharedPages.data(), row.sharedPages.size(), step);
+}
+
 int CStoryEvent::Update() {
     if (UsesUnderFrame()) {
         scene::DungeonBackdrop(*this, [](CEvent& ev) { static_cast<CStoryEvent&>(ev).UnderFrame(); });
@@ -30,7 +37,7 @@ int CStoryEvent::Update() {
     const Own own = OwnStep();
     if (own == Own::ended) return 1;
     if (own == Own::none) {
-        if (const TalkPage* page = scene::FindPage(row.pages.data(), row.pages.size(), step)) {
+        if (const TalkPage* page = PageOf(row, step)) {
             if (scene::TalkPageStep(*this, *page, row.lineGap) == 1) {
                 if (page->next == kFinish) return Finish(at);
                 Left(at);
@@ -53,7 +60,7 @@ int CStoryEvent::Finish(int atStep) {
     for (const SceneEnd& end : row.ends) {
         if (end.step != atStep) continue;
         if (eventList != nullptr) {
-            // The own mark first: a scene that marks others done may also re-arm its own id's list.
+            // The own mark first, then the other states in the order listed.
             if (end.ownState >= 0 && id >= 0 && id < kEventCount) eventList->eventState[id] = end.ownState;
             scene::WriteStates(*eventList, end.writes);
             scene::SetStates(*eventList, end.armAll, EventState::armed);
@@ -71,24 +78,35 @@ void DrawBlackVeil(CSystem* system, int alpha) {
 }
 
 void DrawRowPageAtRest(CEvent& ev, const StoryRow& row, int pageStep) {
-    const TalkPage* page = scene::FindPage(row.pages.data(), row.pages.size(), pageStep);
-    if (page != nullptr) scene::DrawTalkAtRest(ev, page->left, page->right, page->side, page->lines, 4);
+    if (const TalkPage* page = PageOf(row, pageStep))
+        scene::DrawTalkAtRest(ev, page->left, page->right, page->side, page->lines, 4);
+}
+
+void ForEachFormationMember(CParty* party, void (*apply)(CChara& member)) {
+    if (party == nullptr) return;
+    for (int slot = 0; slot < kFormationSize; ++slot) {
+        const int k = party->formation[slot];
+        if (k < 0 || k >= kRosterSize || party->chara[k] == nullptr) continue;  // 255 = nobody there
+        apply(*party->chara[k]);
+    }
+}
+
+void DrainTethers(CParty* party) {
+    ForEachFormationMember(party, [](CChara& c) { c.tp = c.tp > 2 ? c.tp - 2 : 0; });
+}
+
+void RefillSp(CParty* party) {
+    ForEachFormationMember(party, [](CChara& c) { c.sp = c.maxSp; });
 }
 
 CEvent* CreateStoryEvent(int id, CEventList* list) {
-    switch (id / 100) {
-        case 1:
-            return CreateStoryFloor1(id, list);
-        case 2:
-            return CreateStoryFloor2(id, list);
-        case 3:
-        case 4:
-            return CreateStoryFloor3(id, list);
-        case 5:
-            return CreateStoryFloor5(id, list);
-        default:
-            return nullptr;
+    if (id < 100 || id >= 600) return nullptr;
+    using Maker = CEvent* (*)(int, CEventList*);
+    // The talks that recur on several fathoms are kept with the third fathom's scenes.
+    for (Maker make : {CreateStoryFloor1, CreateStoryFloor2, CreateStoryFloor3, CreateStoryFloor5}) {
+        if (CEvent* event = make(id, list)) return event;
     }
+    return nullptr;
 }
 
 // clang-format off

@@ -11,6 +11,9 @@
 #include "dungeon/event_list.h"
 #include "events/event_scene.h"
 
+class CChara;
+class CParty;
+
 // How a scene ends on the decide of one page: its own state then (-1 leaves it armed, so the scene
 // plays again at the next stop), the other states written, whether the dungeon runs its party-leave
 // check, and whether it searches the party's cell again at once (the next event there follows).
@@ -41,6 +44,7 @@ struct StoryRow {
     std::span<const GraphLoad> graphs = {};
     int lastGraph = 0;
     std::span<const TalkPage> pages = {};
+    std::span<const TalkPage> sharedPages = {};  // pages two scenes show alike, searched second
     std::span<const SceneEnd> ends = {};
     std::span<const ExitPage> exits = {};
     int lineGap = 17;
@@ -75,12 +79,22 @@ class CStoryEvent : public CEvent {
 
 // Draws the black veil over the dungeon view at this strength (clamped by the library).
 void DrawBlackVeil(CSystem* system, int alpha);
+// The page of a step of a row, or nullptr.
+const TalkPage* PageOf(const StoryRow& row, int step);
 // The page of a story row shown again at rest (its step's portraits, side and lines).
 void DrawRowPageAtRest(CEvent& ev, const StoryRow& row, int pageStep);
 
+// Each member standing in one of the 12 formation slots (empty slots, 255, are passed over).
+void ForEachFormationMember(CParty* party, void (*apply)(CChara& member));
+// The tether-frost of the second fathom: every member's TP down by 2, never below 0.
+void DrainTethers(CParty* party);
+// The springs of the fifth fathom: every member's SP back to its maximum.
+void RefillSp(CParty* party);
+
 // The story scene of this id (fathoms 1 to 5), or nullptr.
 CEvent* CreateStoryEvent(int id, CEventList* list);
-// Each fathom's story scenes (story_floor1.cpp ...).
+// Each fathom's story scenes (story_floor1.cpp ...); the third fathom's file also holds the talks
+// that recur on the first five fathoms.
 CEvent* CreateStoryFloor1(int id, CEventList* list);
 CEvent* CreateStoryFloor2(int id, CEventList* list);
 CEvent* CreateStoryFloor3(int id, CEventList* list);

@@ -1,0 +1,49 @@
+#include "support/text_fit.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "app/system.h"
+#include "platform/platform.h"
+#include "support/platform_harness.h"
+
+int InkRight(const std::string& text) {
+    FillScreen(0x808080);
+    const uint32_t* before = GetScreenPixels();
+    std::vector<uint32_t> blank(before, before + kScreenWidth * 40);
+    DrawFormattedText(0, 0, 0xFFFFFF, "%s", text.c_str());
+    const uint32_t* after = GetScreenPixels();
+    int right = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < kScreenWidth; ++x)
+            if (after[y * kScreenWidth + x] != blank[y * kScreenWidth + x]) right = std::max(right, x + 1);
+    return right;
+}
+
+int GraphWidth(int graph) {
+    int w = 0, h = 0;
+    QueryGraphSize(graph, &w, &h);
+    return w;
+}
+
+int TextBoxLimit(const CSystem& sys, int x, int y) {
+    const int bubble = GraphWidth(sys.speechBubbleImage), notice = GraphWidth(sys.messageBoxImage);
+    const int banner = GraphWidth(sys.lllChoicesImage), answer = GraphWidth(sys.lChoicesImage);
+    if (y >= 230 && y <= 281 && x == 208) return 168 + bubble - 12;
+    if (y >= 230 && y <= 281 && x == 128) return 88 + bubble - 12;
+    if (x == 90 && y >= 150 && y <= 201) return 80 + notice - 8;
+    if (x == 182 && y == 162) return 160 + banner - 10;
+    if ((y == 302 || y == 326) && x >= 432) return x - 12 + answer - 10;
+    if ((y == 192 || y == 214) && x >= 110) return x - 10 + answer - 10;
+    return 0;
+}
+
+void BorrowGeneratedPictures() {
+    for (const char* folder : {"img", "img2"}) {
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+        std::filesystem::create_directory_symlink(std::filesystem::path(GAME_DATA_DIR) / folder, folder, ec);
+    }
+}
