@@ -259,11 +259,7 @@ TEST_F(RecruitTest, NoRecruitmentStandsIn) {
 }
 
 TEST_F(RecruitTest, EveryLineFitsItsBox) {
-    for (const char* folder : {"img", "img2"}) {
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-        std::filesystem::create_directory_symlink(std::filesystem::path(GAME_DATA_DIR) / folder, folder, ec);
-    }
+    BorrowGeneratedPictures();
     *world.system = CSystem();
     const int bubble = GraphWidth(world.system->speechBubbleImage);
     const int banner = GraphWidth(world.system->lllChoicesImage);

@@ -20,8 +20,6 @@
 #include "dungeon/dungeon.h"
 #include "dungeon/event.h"
 #include "dungeon/event_list.h"
-#include "events/event_factory.h"
-#include "events/event_scene.h"
 #include "events/recruitments.h"
 #include "party/chara.h"
 #include "party/party.h"
@@ -64,41 +62,6 @@ const std::vector<Join> kJoins = {{5, 113}, {6, 116}, {7, 210}, {9, 214}, {8, 12
 
 constexpr int kRoadLevel = 60;
 
-// What the story scenes that open the next link of the road write, for as long as one of them is
-// still played by the stand-in (which only marks itself done): the road then opens the link itself,
-// so that it can go on to the scenes after it. A built scene writes its own.
-struct Link {
-    int scene;
-    std::vector<int> arms;
-    std::vector<int> finishes;
-};
-const std::vector<Link> kLinks = {
-    {111, {112}, {}},
-    {112, {113}, {}},
-    {117, {127, 128, 617}, {}},
-    {131, {221}, {}},
-    {134, {135}, {}},
-    {205, {206, 207}, {}},
-    {207, {208}, {}},
-    {208, {209}, {}},
-    {209, {210}, {}},
-    {211, {125}, {123, 124, 212}},
-    {221, {313}, {}},
-    {223, {130, 224, 225, 312, 416}, {}},
-    {304, {308, 408, 409, 410, 411, 412, 413}, {}},
-    {309, {415}, {}},
-    {313, {314}, {}},
-};
-
-void OpenLinkOfStandIn(int scene, CEventList& list) {
-    if (!EventIdStandsIn(scene)) return;
-    for (const Link& link : kLinks) {
-        if (link.scene != scene) continue;
-        scene::ArmIds(list, link.arms);
-        for (int id : link.finishes) list.eventState[id] = EventState::done;
-    }
-}
-
 // One run of the road and what it saw.
 struct RoadRun {
     RoadDriver road{kStops, kAnswers};
@@ -140,7 +103,6 @@ struct RoadRun {
                     s.party->chara[k]->tp = s.party->chara[k]->maxTp;
         }
         const int id = RoadDriver::RunningId(s);
-        if (id != lastId && lastId >= 0) OpenLinkOfStandIn(lastId, *s.eventList);
         // Pictures of the recruitment scenes: the first page at rest, and the join notice (at rest,
         // or on its first frame where decide counts at once).
         if (id >= 0 && IsRecruitId(id)) {
