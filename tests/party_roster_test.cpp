@@ -197,4 +197,18 @@ TEST_F(PartyCarryOver, MissingOrShortFileKeepsOnlyThePreset) {
     EXPECT_EQ(party.chara[5]->exp, 1234);
 }
 
+TEST_F(PartyCarryOver, AFileWithALevelBelowOneCountsAsDamaged) {
+    // A whole-length file with a line at level 0 (a file cut short and padded, or zeroed): taking
+    // it would lower rates and TP below what the member started with.
+    ScopedGameDir dir("carry_zero");
+    int levels[15] = {1, 1, 0, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    WriteLevels(2, 6, levels);
+    const int skillBefore = party.chara[6]->skillLevel[kLineTp];
+    party.chara[6]->LoadBonus(2, 6);
+    EXPECT_EQ(party.chara[6]->maxTp, 3);
+    EXPECT_EQ(party.chara[6]->statRate[0], 100);
+    EXPECT_EQ(party.chara[6]->skillLevel[kLineTp], skillBefore);
+    EXPECT_EQ(party.chara[6]->exp, 1234);
+}
+
 }  // namespace

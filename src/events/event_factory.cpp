@@ -11,6 +11,7 @@
 #include "dungeon/event_list.h"
 #include "events/event_stand_in.h"
 #include "events/event_templates.h"
+#include "events/recruitments.h"
 
 namespace {
 
@@ -63,6 +64,7 @@ CEvent* CEventList::CreateEvent(int id) {
     }
     if (!HasClass(owner, id)) return nullptr;
     CEvent* event = kFloorHooks[owner](id, this);
+    if (event == nullptr) event = CreateRecruitEvent(id, this);
     if (event == nullptr) event = FloorTemplateEvent(owner, id, this);
     if (event == nullptr) event = new CEventStandIn(this, id);
     event->id = id;  // every event knows its own state entry
@@ -78,7 +80,7 @@ bool EventIdStandsIn(int id) {
     if (id < 0 || id >= kEventCount) return false;
     const int f = id / 100;
     if (f > 30 || !CEventList::HasClass(f, id)) return false;
-    if (HasTemplateRow(f, id)) return false;
+    if (HasTemplateRow(f, id) || IsRecruitId(id)) return false;
     // A class's constructor only loads pictures; a list of its own keeps it away from the game's.
     CEventList list;
     const std::unique_ptr<CEvent> event(kFloorHooks[f](id, &list));

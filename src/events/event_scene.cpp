@@ -480,10 +480,9 @@ bool JoinMember(CParty* party, int k, bool applyPresets) {
     if (CChara* c = party->chara[k]) {
         c->RecalcStats(0);
         c->exp = party->JoinExp();
-    }
-    // Only the joining member's own values: the others keep what their gear and training gave them.
-    if (applyPresets && party->chara[k] != nullptr) {
-        if (const JoinPreset* preset = FindJoinPreset(k)) ApplyJoinPreset(*party->chara[k], *preset);
+        // Only the newcomer's presets: the others' TP and resistances are theirs by now.
+        if (const JoinPreset* preset = FindJoinPreset(k); applyPresets && preset != nullptr)
+            ApplyJoinPreset(*c, *preset);
     }
     return true;
 }

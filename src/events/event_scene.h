@@ -280,8 +280,8 @@ void GiveSkillPoints(CParty* party, int amount);
 
 // --- Joins ---------------------------------------------------------------------------------------
 // Member k joins: only when not joined yet, the new-game record, full stats and the starting
-// experience (then the presets of the join scenes when asked). False when k had joined already or
-// lies outside the roster. The member is not put into the formation.
+// experience (then member k's own presets of the join scenes when asked). False when k had joined
+// already or lies outside the roster. The member is not put into the formation.
 bool JoinMember(CParty* party, int k, bool applyPresets);
 
 }  // namespace scene

@@ -94,7 +94,11 @@ void CChara::RecalcStats(int keep) {
 bool CChara::ApplyBonusLevels(const uint8_t* file, size_t size, int) {
     if (file == nullptr || size < 65) return false;
     int L[kSkillLineCount];
-    for (int i = 0; i < kSkillLineCount; ++i) L[i] = file[35 + 2 * i] * 256 + file[36 + 2 * i];
+    for (int i = 0; i < kSkillLineCount; ++i) {
+        L[i] = file[35 + 2 * i] * 256 + file[36 + 2 * i];
+        // Every line starts at level 1: a 0 is a damaged file, whose levels would take rates away.
+        if (L[i] < 1) return false;
+    }
     for (int i = 0; i < kSkillLineCount; ++i) skillLevel[i] = L[i];
     hpRate += 4 * (L[kLineHp] - 1);
     spRate += L[kLineSp] - 1;

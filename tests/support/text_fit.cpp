@@ -9,15 +9,11 @@
 #include "platform/platform.h"
 #include "support/platform_harness.h"
 
-namespace {
-
-int WidthOf(int graph) {
+int GraphWidth(int graph) {
     int w = 0, h = 0;
     QueryGraphSize(graph, &w, &h);
     return w;
 }
-
-}  // namespace
 
 int InkRight(const std::string& text) {
     FillScreen(0x808080);
@@ -33,8 +29,8 @@ int InkRight(const std::string& text) {
 }
 
 int TextRightLimit(const CSystem& sys, int x, int y) {
-    const int bubble = WidthOf(sys.speechBubbleImage), notice = WidthOf(sys.messageBoxImage);
-    const int banner = WidthOf(sys.lllChoicesImage), answer = WidthOf(sys.lChoicesImage);
+    const int bubble = GraphWidth(sys.speechBubbleImage), notice = GraphWidth(sys.messageBoxImage);
+    const int banner = GraphWidth(sys.lllChoicesImage), answer = GraphWidth(sys.lChoicesImage);
     if (y >= 230 && y <= 281 && x == 208) return 168 + bubble - 12;
     if (y >= 230 && y <= 281 && x == 128) return 88 + bubble - 12;
     if (x == 90 && y >= 150 && y <= 201) return 80 + notice - 8;

@@ -7,6 +7,8 @@ class CSystem;
 
 // The right end of a line's ink drawn at x 0 in the game's own font.
 int InkRight(const std::string& text);
+// A loaded picture's width, 0 for none.
+int GraphWidth(int graph);
 // The rightmost x a line drawn at (x, y) may reach in its box (speech bubble, notice, banner or
 // answer box); 0 when no box of the events stands there.
 int TextRightLimit(const CSystem& system, int x, int y);

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "dungeon/dungeon.h"
 #include "dungeon/event_catalogue.h"
@@ -26,6 +27,10 @@ std::vector<int> FindWalk(const CDungeon& d, int floor, WalkCell from, WalkCell 
     for (const EventCatalogueEntry& e : EventCatalogue())
         if (e.reach != EventReach::town && EventPosFloor(e.pos) == floor)
             avoid.insert({EventPosX(e.pos), EventPosY(e.pos)});
+    return FindWalkAvoiding(d, from, to, std::move(avoid));
+}
+
+std::vector<int> FindWalkAvoiding(const CDungeon& d, WalkCell from, WalkCell to, std::set<WalkCell> avoid) {
     avoid.erase(from);
     avoid.erase(to);
     const int dx[4] = {-1, 0, 1, 0}, dy[4] = {0, 1, 0, -1};

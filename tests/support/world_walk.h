@@ -15,6 +15,8 @@ bool LoadGeneratedWallMap(CDungeon& d, int floor);
 // The shortest walk between two cells of a floor that crosses no other event's cell: directions
 // (0 west, 1 south, 2 east, 3 north) in order; empty when there is none.
 std::vector<int> FindWalk(const CDungeon& d, int floor, WalkCell from, WalkCell to);
+// The same search with the cells to keep off given (the target is entered even when listed).
+std::vector<int> FindWalkAvoiding(const CDungeon& d, WalkCell from, WalkCell to, std::set<WalkCell> avoid);
 
 // The cells the party can reach from `from` on a floor. `walls` stop it outright (a gate held shut);
 // `passable` cells are walked over as plain ground (a gate that lets it through). Any other cell

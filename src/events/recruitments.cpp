@@ -1,0 +1,180 @@
+#include "events/recruitments.h"
+
+#include "events/templates.h"
+#include "events/templates_common.h"
+#include "platform/platform.h"
+
+namespace {
+
+// The notice's page with both portraits sliding left; the bubble and the lines stay.
+void DrawDriftingPage(CEvent& ev, const TalkPage& page, const NoticeDrift& drift) {
+    const int shift = drift.perTick * ev.tick;
+    const bool rightSpeaks = page.side == kSpeakRight;
+    if (rightSpeaks) SetDrawTint(170, 170, 170);
+    DrawGraphAt(drift.leftX0 - shift, 30, ev.graphs[page.left], 1);
+    SetDrawTint(rightSpeaks ? 255 : 170, rightSpeaks ? 255 : 170, rightSpeaks ? 255 : 170);
+    DrawGraphAt(drift.rightX0 - shift, 30, ev.graphs[page.right], 1);
+    SetDrawTint(255, 255, 255);
+    SetBlendMode(kBlendAlpha, 200);
+    const int bubble = tpl::System(ev)->speechBubbleImage;
+    if (rightSpeaks) {
+        DrawGraphMirrored(88, 200, bubble, 1);
+    } else {
+        DrawGraphAt(168, 200, bubble, 1);
+    }
+    SetBlendMode(kBlendNone, 0);
+    scene::DrawLines(scene::LineX(page.side), 230, page.lines, 4);
+}
+
+}  // namespace
+
+CRecruitEvent::CRecruitEvent(CEventList* list, const RecruitRow& r) : CEvent(list, r.id), row(r) {
+    scene::LoadGraphs(*this, row.graphs, row.lastGraph);
+}
+
+const TalkPage* CRecruitEvent::PageOf(int s) const {
+    return scene::FindPage(row.pages.data(), row.pages.size(), s);
+}
+
+int CRecruitEvent::Update() {
+    scene::DungeonBackdrop(*this);
+    DrawUnderPage();
+    if (step == 0 && row.test != RecruitTest::none) {
+        OpeningTest();
+    } else if (OwnStep()) {
+        // the scene's own step has drawn itself
+    } else if (step == row.waitStep) {
+        scene::BattleWait(*this, row.afterStep);
+    } else if (step == row.afterStep) {
+        scene::AfterBattleWait(*this, row.resumeStep);
+    } else if (const TalkPage* page = PageOf(step)) {
+        if (step == row.noticeStep) {
+            if (NoticeStep(*page) == 1) return 1;
+        } else {
+            const int at = step;
+            if (scene::TalkPageStep(*this, *page) == 1) {
+                if (at == row.handOffStep) {
+                    scene::BattleHandOff(*this, *row.track, row.battleId, row.waitStep);
+                } else if (at == row.joinStep) {
+                    return Finish();
+                } else if (page->next == kFinish) {
+                    return scene::EventEnd(*this, -1, false);  // turned away: the scene stays armed
+                }
+            }
+        }
+    }
+    return scene::FloorFrameEnd(*this);
+}
+
+// Step 0 of a scene with a condition: nothing drawn, the branch chosen on the same frame.
+int CRecruitEvent::OpeningTest() {
+    bool holds = false;
+    if (row.test == RecruitTest::allDone) {
+        holds = scene::AllDone(*eventList, row.testIds);
+    } else {
+        const CParty* party = tpl::Party(*this);
+        holds = party != nullptr && party->battleCount >= row.testBattles;
+    }
+    scene::GoTo(*this, holds ? row.passStep : row.refuseStep);
+    return 0;
+}
+
+// The join notice over its page at rest; decide counts once the lock is reached (or at once).
+int CRecruitEvent::NoticeStep(const TalkPage& page) {
+    scene::RiseTick(*this, kJoinNoticeLock);
+    if (row.drift != nullptr) {
+        DrawDriftingPage(*this, page, *row.drift);
+    } else {
+        scene::DrawTalkAtRest(*this, page.left, page.right, page.side, page.lines, 4);
+    }
+    scene::BannerBox(tpl::System(*this), kBannerJoin, row.noticeLine);
+    if (!tpl::Decide(*this) || (!row.noticeAtOnce && tick != kJoinNoticeLock)) return 0;
+    if (step == row.joinStep) return Finish();
+    scene::GoTo(*this, page.next);
+    return 0;
+}
+
+int CRecruitEvent::Finish() {
+    scene::JoinMember(tpl::Party(*this), row.member, true);
+    std::int32_t* states = tpl::States(*this);
+    for (int done : row.doneIds) {
+        if (done >= 0 && done < kEventCount) states[done] = EventState::done;
+    }
+    scene::ArmIds(*eventList, row.armIds);
+    if (row.detourId >= 0 && states[row.detourId] == EventState::armed) {
+        states[row.detourId] = EventState::done;
+        const int arms[1] = {row.detourArms};
+        scene::ArmIds(*eventList, arms);
+    }
+    return scene::EventEnd(*this, EventState::done, row.partyLeave);
+}
+
+// ---- The garden (125) -----------------------------------------------------------------------------
+
+namespace {
+
+constexpr int kGardenPicture = 6;
+
+}  // namespace
+
+CEvent125::CEvent125(CEventList* list) : CRecruitEvent(list, *FindRecruitRow(125)) {}
+
+void CEvent125::DrawUnderPage() {
+    if (step == 6) DrawGraphAt(738 - 80 * tick, 48, graphs[kGardenPicture], 0);
+    if (step >= 7 && step <= 10) DrawGraphAt(98, 48, graphs[kGardenPicture], 0);
+}
+
+bool CEvent125::OwnStep() {
+    CSystem* system = tpl::System(*this);
+    if (step == 6) {
+        // The garden slides in beside Hale's last words.
+        scene::RiseTick(*this, 8);
+        const TalkPage& said = *PageOf(5);
+        scene::DrawTalkAtRest(*this, said.left, said.right, said.side, said.lines, 4);
+        if (tick == 8 && tpl::Decide(*this)) scene::GoTo(*this, 7);
+    } else if (step == 9) {
+        scene::RiseTick(*this, 60);
+        const TalkPage& said = *PageOf(8);
+        scene::DrawTalkAtRest(*this, said.left, said.right, said.side, said.lines, 4);
+        SetBlendMode(kBlendAlpha, 5 * tick);
+        DrawGraphAt(0, 0, system->blackScreenImage, 1);
+        SetBlendMode(kBlendNone, 0);
+        if (tick == 60) scene::GoTo(*this, 10, kKept);
+    } else if (step == 10) {
+        DrawGraphAt(0, 0, system->blackScreenImage, 1);
+        scene::BannerBox(system, kBannerJoin, kGardenInterludeLine);
+        if (tpl::Decide(*this)) scene::GoTo(*this, 11, kKept);
+    } else if (step == 11) {
+        scene::FallTick(*this);
+        SetBlendMode(kBlendAlpha, 5 * tick);
+        DrawGraphAt(0, 0, system->blackScreenImage, 1);
+        SetBlendMode(kBlendNone, 0);
+        if (tick == 0) scene::GoTo(*this, 12);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// ---- Lookup ---------------------------------------------------------------------------------------
+
+const RecruitRow* FindRecruitRow(int id) {
+    for (std::span<const RecruitRow> rows : {RecruitRowsFloor1(), RecruitRowsFloors2To5()}) {
+        for (const RecruitRow& r : rows) {
+            if (r.id == id) return &r;
+        }
+    }
+    return nullptr;
+}
+
+bool IsRecruitId(int id) {
+    return FindRecruitRow(id) != nullptr || id == 516 || id == 517;
+}
+
+CEvent* CreateRecruitEvent(int id, CEventList* list) {
+    // The fifth fathom's two relic finds are the wanderer's template, shared with fathoms 6 to 8.
+    if (id == 516 || id == 517) return new CRelicFindEvent(list, id);
+    if (id == 125) return new CEvent125(list);
+    if (const RecruitRow* r = FindRecruitRow(id)) return new CRecruitEvent(list, *r);
+    return nullptr;
+}
