@@ -27,6 +27,10 @@ struct GraphEntry {
     // A picture loaded for use later: the file's bytes, decoded on first use or ahead of it.
     std::shared_ptr<std::vector<unsigned char>> file;
     bool queued = false;  // waiting in the spare-time queue
+    // Where the shown rectangle's ink lies, worked out on first draw and again after its image changes.
+    mutable render::Texture ink{};
+    mutable uint32_t inkVersion = 0;
+    mutable bool inkFound = false;
 };
 
 // Work for the frames' spare time: a graph waiting to be decoded, or a file to read and decode
@@ -140,8 +144,21 @@ const GraphEntry* FindGraph(int handle) {
 }
 
 render::Texture TextureOf(const GraphEntry& g) {
-    return render::Texture{g.image->pixels.data() + static_cast<size_t>(g.y) * g.image->width + g.x, g.w, g.h,
-                           g.image->width, g.image->opaque};
+    render::Texture tex{g.image->pixels.data() + static_cast<size_t>(g.y) * g.image->width + g.x, g.w, g.h,
+                        g.image->width, g.image->opaque};
+    if (tex.opaque) return tex;
+    if (!g.inkFound || g.inkVersion != g.image->version) {
+        g.ink = tex;
+        render::FindInk(g.ink);
+        g.inkVersion = g.image->version;
+        g.inkFound = true;
+    }
+    tex.inkKnown = true;
+    tex.inkX0 = g.ink.inkX0;
+    tex.inkY0 = g.ink.inkY0;
+    tex.inkX1 = g.ink.inkX1;
+    tex.inkY1 = g.ink.inkY1;
+    return tex;
 }
 
 // Whether a picture drawn now replaces what it covers: blend none, no tint, and no transparency
@@ -452,6 +469,7 @@ int CopyScreenToGraph(int x1, int y1, int x2, int y2, int graph, int) {
     if (!g) return -1;
     int xa = std::min(x1, x2), xb = std::max(x1, x2), ya = std::min(y1, y2), yb = std::max(y1, y2);
     Settle();
+    ++g->image->version;
     const std::vector<uint32_t>& screen = Lib().screen;
     for (int y = ya; y < yb && y - ya < g->h; ++y) {
         if (y < 0 || y >= kScreenHeight) continue;
