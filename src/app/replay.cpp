@@ -53,7 +53,12 @@ class ReplayHost : public FrameHost {
     }
 
     void BeforeInput(int64_t frame) override {
-        if (timed_) frameStart_ = ThreadCpuMs();
+        if (timed_) {
+            frameStart_ = ThreadCpuMs();
+            // What the loop did after the last frame was drawn (pictures and sounds decoded in its
+            // spare time, the present) belongs to that frame.
+            if (!frameCpuMs.empty()) frameCpuMs.back() += frameStart_ - drawnAt_;
+        }
         while (step_ < options_.input.size() && usedInStep_ >= options_.input[step_].frames) {
             ++step_;
             usedInStep_ = 0;
@@ -80,6 +85,7 @@ class ReplayHost : public FrameHost {
         framesRun = frame;
         for (const auto& shot : options_.shots)
             if (shot.first == frame && !SaveScreenPng(shot.second.c_str())) failedShot = shot.second;
+        if (timed_) drawnAt_ = ThreadCpuMs();
     }
 
     bool KeepRunning(int64_t frame) override { return !steerDone_ && frame < limit_; }
@@ -104,6 +110,7 @@ class ReplayHost : public FrameHost {
     int64_t usedInStep_ = 0;
     bool timed_ = !options_.frameTimesPath.empty();
     double frameStart_ = 0;
+    double drawnAt_ = 0;
 };
 
 std::string StateJson(const GameSession& s) {
