@@ -683,3 +683,37 @@ TEST(PlatformRender, ClearPictureDrawsOnlyWhenSolid) {
 }
 
 }  // namespace
+
+namespace {
+
+// A one-colour picture copied unscaled is drawn as a fill: every blend mode, tint, transparency and
+// colour (solid, half clear) gives the pixels of the copy, through the vector and the plain loops.
+TEST(PlatformRender, OneColourCopyDrawsWhatTheCopyDraws) {
+    constexpr int kW = 37, kH = 21;
+    for (uint32_t colour : {0xFF000000u, 0x80402010u, 0xFFC08040u}) {
+        const std::vector<uint32_t> texels(static_cast<size_t>(kW) * kH, colour);
+        render::Texture plain{texels.data(), kW, kH, kW, colour >> 24 == 255};
+        render::Texture one = plain;
+        render::FindInk(one);
+        ASSERT_TRUE(one.uniform);
+        std::vector<uint32_t> a(64 * 48 + render::kSurfacePadding), b(a.size());
+        for (int simd = 0; simd < 2; ++simd) {
+            const bool was = render::SetSimd(simd != 0);
+            for (int mode = 0; mode <= 4; ++mode)
+                for (int tint = 0; tint < 2; ++tint)
+                    for (int transparent = 0; transparent < 2; ++transparent) {
+                        for (int i = 0; i < 64 * 48; ++i)
+                            a[i] = b[i] = 0xFF000000u | static_cast<uint32_t>(i * 2654435761u);
+                        const render::DrawState state{
+                            .mode = mode, .param = 77 + 50 * tint, .tintR = 255, .tintG = tint ? 90 : 255};
+                        render::Blit({a.data(), 64, 48, 64}, plain, 40, -5, tint != 0, transparent != 0,
+                                     state);
+                        render::Blit({b.data(), 64, 48, 64}, one, 40, -5, tint != 0, transparent != 0, state);
+                        EXPECT_EQ(a, b) << "colour " << colour << " simd " << simd << " mode " << mode;
+                    }
+            render::SetSimd(was);
+        }
+    }
+}
+
+}  // namespace

@@ -155,13 +155,14 @@ const GraphEntry* FindGraph(int handle) {
 render::Texture TextureOf(const GraphEntry& g) {
     render::Texture tex{g.image->pixels.data() + static_cast<size_t>(g.y) * g.image->width + g.x, g.w, g.h,
                         g.image->width, g.image->opaque};
-    if (tex.opaque) return tex;
     if (!g.inkFound || g.inkVersion != g.image->version) {
         g.ink = tex;
         render::FindInk(g.ink);
         g.inkVersion = g.image->version;
         g.inkFound = true;
     }
+    tex.uniform = g.ink.uniform;
+    tex.uniformColour = g.ink.uniformColour;
     tex.inkKnown = true;
     tex.inkX0 = g.ink.inkX0;
     tex.inkY0 = g.ink.inkY0;

@@ -183,6 +183,14 @@ void Blit(const Surface& dst, const Texture& tex, int x, int y, bool mirror, boo
         y1 = static_cast<int>(std::min<long long>(y1, static_cast<long long>(y) + tex.inkY1));
         if (x0 >= x1 || y0 >= y1) return;
     }
+    if (tex.uniform) {
+        // The same blend of the same source pixel everywhere, without reading the picture.
+        const uint32_t s = transparent ? tex.uniformColour : tex.uniformColour | 0xFF000000u;
+        kernels::FillFn fill = g_simd ? kernels::avx2::SelectFill(c) : kernels::SelectFill(c);
+        for (int row = y0; row < y1; ++row)
+            fill(dst.pixels + static_cast<size_t>(row) * dst.pitch + x0, x1 - x0, s, c);
+        return;
+    }
     kernels::BlitFn fn = g_simd ? kernels::avx2::SelectBlit(c, transparent, mirror)
                                 : kernels::SelectBlit(c, transparent, mirror);
     for (int row = y0; row < y1; ++row) {
@@ -287,6 +295,9 @@ class InkClip {
   public:
     InkClip(const Texture& tex, const Affine& map) : map_(map) {
         if (!tex.inkKnown) return;
+        // Rows multiply by the slopes' inverses (the margins absorb the rounding).
+        invA_ = std::fabs(map.a) < 1e-12 ? 0.0 : 1.0 / map.a;
+        invD_ = std::fabs(map.d) < 1e-12 ? 0.0 : 1.0 / map.d;
         active_ = true;
         empty_ = tex.inkX0 >= tex.inkX1 || tex.inkY0 >= tex.inkY1;
         u0_ = std::max(tex.inkX0 - 2, 0);
@@ -304,8 +315,8 @@ class InkClip {
     bool Cut(int y, int& xs, int& xe) const {
         const double yc = y + 0.5;
         double lo = -1e9, hi = 1e9;
-        if (!Narrow(map_.a, map_.b * yc + map_.c, u0_, u1_, lo, hi)) return false;
-        if (!Narrow(map_.d, map_.e * yc + map_.f, v0_, v1_, lo, hi)) return false;
+        if (!Narrow(invA_, map_.b * yc + map_.c, u0_, u1_, lo, hi)) return false;
+        if (!Narrow(invD_, map_.e * yc + map_.f, v0_, v1_, lo, hi)) return false;
         lo = std::clamp(lo, -1e9, 1e9);
         hi = std::clamp(hi, -1e9, 1e9);
         xs = std::max(xs, static_cast<int>(FloorI(lo)) - 1);
@@ -314,10 +325,11 @@ class InkClip {
     }
 
   private:
-    // Narrows [lo, hi] to the centres x where slope x + offset lies in [from, to].
-    static bool Narrow(double slope, double offset, double from, double to, double& lo, double& hi) {
-        if (std::fabs(slope) < 1e-12) return offset >= from - 1e-3 && offset <= to + 1e-3;
-        double a = (from - offset) / slope, b = (to - offset) / slope;
+    // Narrows [lo, hi] to the centres x where x / inverse + offset lies in [from, to]; an inverse of 0
+    // stands for a slope of 0.
+    static bool Narrow(double inverse, double offset, double from, double to, double& lo, double& hi) {
+        if (inverse == 0.0) return offset >= from - 1e-3 && offset <= to + 1e-3;
+        double a = (from - offset) * inverse, b = (to - offset) * inverse;
         if (a > b) std::swap(a, b);
         lo = std::max(lo, a);
         hi = std::min(hi, b);
@@ -325,6 +337,7 @@ class InkClip {
     }
 
     Affine map_;
+    double invA_ = 0, invD_ = 0;
     bool active_ = false, empty_ = false;
     double u0_ = 0, u1_ = 0, v0_ = 0, v1_ = 0;
 };
@@ -358,8 +371,11 @@ void DrawTexturedPolygon(const Surface& dst, const Texture& tex, const Point* po
 
 void FindInk(Texture& tex) {
     int x0 = tex.width, y0 = tex.height, x1 = 0, y1 = 0;
+    const uint32_t first = tex.width > 0 && tex.height > 0 ? tex.pixels[0] : 0;
+    bool uniform = tex.width > 0 && tex.height > 0;
     for (int y = 0; y < tex.height; ++y) {
         const uint32_t* row = tex.pixels + static_cast<size_t>(y) * tex.pitch;
+        for (int x = 0; x < tex.width && uniform; ++x) uniform = row[x] == first;
         int first = 0, last = tex.width - 1;
         while (first < tex.width && row[first] == 0) ++first;
         if (first == tex.width) continue;
@@ -369,6 +385,8 @@ void FindInk(Texture& tex) {
         y0 = std::min(y0, y);
         y1 = y + 1;
     }
+    tex.uniform = uniform;
+    tex.uniformColour = first;
     tex.inkKnown = true;
     tex.inkX0 = x0;
     tex.inkY0 = y0;
