@@ -258,15 +258,16 @@ __attribute__((always_inline)) inline __m256i SampleNearest8(__m256i u, __m256i 
 
 // Nearest texels of eight pixels that lie within `rows` neighbouring texel rows and eight
 // neighbouring columns (see WindowRows): a row load and a lane shuffle per texel row replace the
-// eight single loads. lowColumnFirst / lowRowFirst: the first lane holds the lowest column / row
-// (the steps are not negative), else the last lane does.
+// eight single loads. uLow, vLow: the lowest texel position of the eight in each direction (the
+// first lane's or the last lane's), kept in scalar registers by the caller.
 __attribute__((always_inline)) inline __m256i SampleWindow8(__m256i u, __m256i v, const SpanSource& src,
-                                                            int rows, bool lowColumnFirst, bool lowRowFirst) {
+                                                            int rows, int32_t uLow, int32_t vLow) {
     __m256i x = Clamp(_mm256_srai_epi32(u, 16), _mm256_set1_epi32(src.width - 1));
     __m256i y = Clamp(_mm256_srai_epi32(v, 16), _mm256_set1_epi32(src.height - 1));
-    int column = lowColumnFirst ? _mm256_cvtsi256_si32(x) : _mm256_extract_epi32(x, 7);
+    auto clamp = [](int32_t t, int hi) { return t < 0 ? 0 : t > hi ? hi : t; };
+    int column = clamp(uLow >> 16, src.width - 1);
     column = column > src.width - 8 ? src.width - 8 : column;
-    const int row = lowRowFirst ? _mm256_cvtsi256_si32(y) : _mm256_extract_epi32(y, 7);
+    const int row = clamp(vLow >> 16, src.height - 1);
     const __m256i lane = _mm256_sub_epi32(x, _mm256_set1_epi32(column));
     const uint32_t* p = src.pixels + static_cast<size_t>(row) * src.pitch + column;
     __m256i s = _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)), lane);
@@ -307,12 +308,18 @@ __attribute__((always_inline)) inline void SpanRow(uint32_t* d, int n, int64_t u
     const __m256i du8 = _mm256_set1_epi32(du * 8), dv8 = _mm256_set1_epi32(dv * 8);
     const __m256i alpha16 = _mm256_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255);
     const __m256i z = _mm256_setzero_si256();
-    for (int i = 0; i < n; i += 8, u = _mm256_add_epi32(u, du8), v = _mm256_add_epi32(v, dv8)) {
+    // The lowest lane positions, stepped in scalar registers with the lanes' 32-bit wrap.
+    uint32_t uLow = static_cast<uint32_t>(u64) + (du < 0 ? 7u * static_cast<uint32_t>(du) : 0u);
+    uint32_t vLow = static_cast<uint32_t>(v64) + (dv < 0 ? 7u * static_cast<uint32_t>(dv) : 0u);
+    const uint32_t du8s = 8u * static_cast<uint32_t>(du), dv8s = 8u * static_cast<uint32_t>(dv);
+    for (int i = 0; i < n;
+         i += 8, u = _mm256_add_epi32(u, du8), v = _mm256_add_epi32(v, dv8), uLow += du8s, vLow += dv8s) {
         __m256i slo, shi;
         if constexpr (Bilinear) {
             SampleBilinear8(u, v, src, slo, shi);
         } else {
-            __m256i s = windowRows > 0 ? SampleWindow8(u, v, src, windowRows, du >= 0, dv >= 0)
+            __m256i s = windowRows > 0 ? SampleWindow8(u, v, src, windowRows, static_cast<int32_t>(uLow),
+                                                       static_cast<int32_t>(vLow))
                                        : SampleNearest8(u, v, src);
             if constexpr (!Opaque) {
                 if (_mm256_testz_si256(s, s)) continue;
@@ -518,10 +525,14 @@ __attribute__((always_inline)) inline bool LevelNearestRow(const SpanRun& run, i
     const __m256i du8 = _mm256_set1_epi32(static_cast<int>(du * 8));
     uint32_t* d = run.d;
     const int n = run.n;
-    for (int i = 0; i < n; i += 8, u = _mm256_add_epi32(u, du8)) {
+    // The lowest column is the first lane's or, stepping left, the last lane's: stepped in a scalar
+    // register (fetching it from the vector costs more).
+    uint32_t uLow = static_cast<uint32_t>(run.u) + (du < 0 ? 7u * static_cast<uint32_t>(du) : 0u);
+    const uint32_t du8s = 8u * static_cast<uint32_t>(du);
+    for (int i = 0; i < n; i += 8, u = _mm256_add_epi32(u, du8), uLow += du8s) {
         __m256i x = Clamp(_mm256_srai_epi32(u, 16), wmv);
-        // The lowest column is the first lane's or, stepping left, the last lane's.
-        int base = du >= 0 ? _mm256_extract_epi32(x, 0) : _mm256_extract_epi32(x, 7);
+        const int low = static_cast<int32_t>(uLow) >> 16;
+        int base = low < 0 ? 0 : low > wm ? wm : low;
         base = base > wm - 7 ? wm - 7 : base;
         __m256i texels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + base));
         __m256i s = _mm256_permutevar8x32_epi32(texels, _mm256_sub_epi32(x, _mm256_set1_epi32(base)));
