@@ -15,6 +15,9 @@ trap 'rm -rf "$work/game"' EXIT
 "$build/replay" --seed 3 --dir "$work/game" --frames 1
 # The new-game template's event states: the prologue (0) and the Well Gate's first scene (6) done.
 for id in 0 6; do printf '\x02' | dd of="$work/game/save/data/E00.vqe" bs=1 seek=$id conv=notrunc status=none; done
+# The starting five at level 12 (the record's first field, two bytes big-endian): at level 1 they
+# fall to floor 1's own foes within a few battles, and the walk is to time five won battles.
+for k in 00 01 02 03 04; do printf '\x00\x0c' | dd of="$work/game/save/data/C$k.vqe" bs=1 conv=notrunc status=none; done
 
 {
     # Title, New game, the Well Gate, floor 1 from the gate.

@@ -466,17 +466,24 @@ TEST(PlatformRender, LevelPicturesDrawTheSamePixelsThroughEitherRowLoop) {
             // Clear outside an oval and in a band across it; black but not clear at the oval's rim.
             int dx = 2 * x - 39, dy = 2 * y - 23, r = dx * dx * 576 / 1600 + dy * dy;
             uint32_t a = r >= 576 || (x >= 17 && x < 22) ? 0 : 255 - r * 255 / 576;
-            uint32_t rgb = r > 500 ? 0 : static_cast<uint32_t>(x * 6) << 16 | static_cast<uint32_t>(y * 9) << 8 | 77;
+            uint32_t rgb =
+                r > 500 ? 0 : static_cast<uint32_t>(x * 6) << 16 | static_cast<uint32_t>(y * 9) << 8 | 77;
             glow[static_cast<size_t>(y) * 40 + x] = a << 24 | (a ? rgb : 0);
         }
-    const int wide = CreateGraphFromPixels(40, 24, glow.data()), narrow = CreateGraphFromPixels(5, 24, glow.data());
+    const int wide = CreateGraphFromPixels(40, 24, glow.data()),
+              narrow = CreateGraphFromPixels(5, 24, glow.data());
     struct Case {
         int mode, param;
         double scale, angle;
     };
-    const Case cases[] = {{2, 255, 7.3, 0.0},        {2, 120, 3.0, 3.14159265358979}, {1, 200, 1.0, 0.0},
-                          {3, 255, 0.45, 0.0},       {4, 255, 2.5, 3.14159265358979}, {0, 0, 11.0, 0.0},
-                          {2, 255, 1.37, 0.0},       {2, 255, 16.0, 0.0}};
+    const Case cases[] = {{2, 255, 7.3, 0.0},
+                          {2, 120, 3.0, 3.14159265358979},
+                          {1, 200, 1.0, 0.0},
+                          {3, 255, 0.45, 0.0},
+                          {4, 255, 2.5, 3.14159265358979},
+                          {0, 0, 11.0, 0.0},
+                          {2, 255, 1.37, 0.0},
+                          {2, 255, 16.0, 0.0}};
     auto scene = [&]() {
         FillScreen(0x3C5A78);
         for (int bilinear = 0; bilinear < 2; ++bilinear)
@@ -575,6 +582,138 @@ TEST(PlatformRender, ClearedScreenIsBlackWhereverTheFrameDoesNotDraw) {
     ClearDrawTarget();
     DrawGraphAt(0, 0, backdrop, 0);
     EXPECT_EQ(GetScreenPixel(639, 479), 0xFF336699u);
+}
+
+}  // namespace
+
+namespace {
+
+// A picture whose ink fills only part of it is drawn with the clear rest cut away: every blend
+// mode, tint, sampling, scale, turn and mirroring, clipped at the screen's edges, gives the pixels
+// of the uncut draw, through the vector and the plain row loops.
+TEST(PlatformRender, InkCutDrawsWhatTheWholePictureDraws) {
+    constexpr int kW = 40, kH = 30, kPitch = 44;
+    std::vector<uint32_t> texels(static_cast<size_t>(kPitch) * kH, 0);
+    for (int y = 7; y < 20; ++y)
+        for (int x = 11; x < 28; ++x) {
+            const uint32_t h = static_cast<uint32_t>(y * kW + x) * 2654435761u;
+            const uint32_t a = (h >> 24) | 0x20u;
+            // Premultiplied, with clear holes inside the ink.
+            texels[static_cast<size_t>(y) * kPitch + x] =
+                h % 5 == 0 ? 0u
+                           : a << 24 | ((h & 0xFF) * a / 255) << 16 | (((h >> 8) & 0xFF) * a / 255) << 8 |
+                                 ((h >> 16) & 0xFF) * a / 255;
+        }
+    render::Texture whole{texels.data(), kW, kH, kPitch};
+    render::Texture cut = whole;
+    render::FindInk(cut);
+    ASSERT_TRUE(cut.inkKnown);
+    EXPECT_EQ(cut.inkX0, 11);
+    EXPECT_EQ(cut.inkY0, 7);
+    EXPECT_EQ(cut.inkX1, 28);
+    EXPECT_EQ(cut.inkY1, 20);
+
+    struct Case {
+        int mode, param, tint;
+        bool bilinear;
+        double scale, angle;
+        bool mirror;
+        int x, y;
+    };
+    const Case cases[] = {
+        {2, 255, 255, false, 1.0, 0.0, false, 320, 240},
+        {2, 255, 255, false, 12.5, 0.7, false, 300, 200},
+        {2, 128, 255, false, 4.2, 2.1, true, 600, 20},
+        {1, 200, 120, true, 3.3, -0.4, false, 10, 470},
+        {3, 255, 255, true, 0.37, 1.0, false, 100, 100},
+        {3, 90, 255, false, 7.9, 3.14159265358979, true, 320, 0},
+        {4, 255, 200, false, 2.0, 0.0, true, -20, 240},
+        {0, 0, 255, true, 16.0, 0.25, false, 640, 480},
+        {2, 255, 255, true, 1.0, 0.0, false, 635, 3},
+        {1, 255, 255, false, 0.05, 0.3, false, 50, 60},
+    };
+    std::vector<uint32_t> a((640 * 480) + render::kSurfacePadding), b(a.size());
+    for (int simd = 0; simd < 2; ++simd) {
+        const bool was = render::SetSimd(simd != 0);
+        for (const Case& c : cases) {
+            for (int i = 0; i < 640 * 480; ++i) a[i] = b[i] = 0xFF000000u | static_cast<uint32_t>(i * 40503u);
+            const render::DrawState state{
+                .mode = c.mode, .param = c.param, .tintR = c.tint, .bilinear = c.bilinear};
+            const double m = c.mirror ? -1.0 : 1.0, co = std::cos(c.angle) * c.scale,
+                         si = std::sin(c.angle) * c.scale;
+            const double hx = kW / 2.0, hy = kH / 2.0;
+            const render::Affine forward{co * m, -si, c.x - co * m * hx + si * hy,
+                                         si * m, co,  c.y - si * m * hx - co * hy};
+            render::Affine inverse;
+            ASSERT_TRUE(render::InvertAffine(forward, inverse));
+            render::Point poly[4];
+            const double corners[4][2] = {{0, 0}, {kW, 0}, {kW, kH}, {0, kH}};
+            for (int k = 0; k < 4; ++k)
+                poly[k] = {forward.a * corners[k][0] + forward.b * corners[k][1] + forward.c,
+                           forward.d * corners[k][0] + forward.e * corners[k][1] + forward.f};
+            for (auto* target : {&a, &b}) {
+                const render::Surface dst{target->data(), 640, 480, 640};
+                const render::Texture& tex = target == &a ? whole : cut;
+                render::DrawTexturedPolygon(dst, tex, poly, 4, inverse, true, state, c.bilinear);
+                render::Blit(dst, tex, c.x - 17, c.y - 9, c.mirror, true, state);
+            }
+            size_t differ = 0;
+            for (int i = 0; i < 640 * 480; ++i) differ += a[i] != b[i];
+            EXPECT_EQ(differ, 0u) << "simd " << simd << ", mode " << c.mode << ", scale " << c.scale
+                                  << ", angle " << c.angle;
+        }
+        render::SetSimd(was);
+    }
+}
+
+// A picture with no ink draws nothing at all with transparency, and its black when drawn solid.
+TEST(PlatformRender, ClearPictureDrawsOnlyWhenSolid) {
+    HeadlessLibrary lib;
+    const std::vector<uint32_t> clear(16 * 16, 0);
+    const int g = CreateGraphFromPixels(16, 16, clear.data());
+    FillScreen(0x406080);
+    DrawGraphRotated(100, 100, 3.0, 0.5, g, 1, 0);
+    DrawGraphAt(200, 200, g, 1);
+    EXPECT_TRUE(Near(At(100, 100), {0x40, 0x60, 0x80}));
+    EXPECT_TRUE(Near(At(205, 205), {0x40, 0x60, 0x80}));
+    DrawGraphRotated(100, 100, 3.0, 0.5, g, 0, 0);
+    DrawGraphAt(200, 200, g, 0);
+    EXPECT_TRUE(Near(At(100, 100), {0, 0, 0}));
+    EXPECT_TRUE(Near(At(205, 205), {0, 0, 0}));
+}
+
+}  // namespace
+
+namespace {
+
+// A one-colour picture copied unscaled is drawn as a fill: every blend mode, tint, transparency and
+// colour (solid, half clear) gives the pixels of the copy, through the vector and the plain loops.
+TEST(PlatformRender, OneColourCopyDrawsWhatTheCopyDraws) {
+    constexpr int kW = 37, kH = 21;
+    for (uint32_t colour : {0xFF000000u, 0x80402010u, 0xFFC08040u}) {
+        const std::vector<uint32_t> texels(static_cast<size_t>(kW) * kH, colour);
+        render::Texture plain{texels.data(), kW, kH, kW, colour >> 24 == 255};
+        render::Texture one = plain;
+        render::FindInk(one);
+        ASSERT_TRUE(one.uniform);
+        std::vector<uint32_t> a(64 * 48 + render::kSurfacePadding), b(a.size());
+        for (int simd = 0; simd < 2; ++simd) {
+            const bool was = render::SetSimd(simd != 0);
+            for (int mode = 0; mode <= 4; ++mode)
+                for (int tint = 0; tint < 2; ++tint)
+                    for (int transparent = 0; transparent < 2; ++transparent) {
+                        for (int i = 0; i < 64 * 48; ++i)
+                            a[i] = b[i] = 0xFF000000u | static_cast<uint32_t>(i * 2654435761u);
+                        const render::DrawState state{
+                            .mode = mode, .param = 77 + 50 * tint, .tintR = 255, .tintG = tint ? 90 : 255};
+                        render::Blit({a.data(), 64, 48, 64}, plain, 40, -5, tint != 0, transparent != 0,
+                                     state);
+                        render::Blit({b.data(), 64, 48, 64}, one, 40, -5, tint != 0, transparent != 0, state);
+                        EXPECT_EQ(a, b) << "colour " << colour << " simd " << simd << " mode " << mode;
+                    }
+            render::SetSimd(was);
+        }
+    }
 }
 
 }  // namespace

@@ -303,3 +303,49 @@ TEST(PlatformSound, TownKeepsRunningWithDamagedMusic) {
 }
 
 }  // namespace
+
+namespace {
+
+// Music decoded ahead in spare time: the load takes the decoded track and reads no file (the file
+// is gone by then), a load in another mode decodes anew, and a damaged track decoded ahead is
+// refused as a load would refuse it, in every load mode.
+TEST(PlatformSound, PrefetchedTracksLoadAsTheFileWouldHave) {
+    HeadlessLibrary lib;
+    const std::vector<unsigned char> good = testsupport::ReadFixture(kAudio + "complete.oga");
+    const std::vector<std::string> damaged = testsupport::FixtureNames(kDamagedOgg, ".ogg");
+    ASSERT_FALSE(damaged.empty());
+    struct Case {
+        bool damagedTrack;
+        int prefetchMode, loadMode;
+        bool fileKept;
+        bool loads;
+    };
+    const Case cases[] = {
+        {false, 3, 3, false, true},                              // taken from the prefetch
+        {false, 0, 0, false, true},  {false, 0, 3, true, true},  // other mode: decoded from the file again
+        {false, 0, 3, false, false},                             // ... which is gone
+        {true, 3, 3, true, false},   {true, 0, 0, true, false},
+    };
+    for (const Case& c : cases) {
+        const std::string path =
+            c.damagedTrack ? WriteTemp("ahead_bad.ogg", testsupport::ReadFixture(kDamagedOgg + damaged[0]))
+                           : WriteTemp("ahead_good.ogg", good);
+        SetSoundLoadMode(c.prefetchMode);
+        EXPECT_EQ(PrefetchSound(path.c_str()), 0);
+        EXPECT_EQ(PrefetchSound(path.c_str()), 0);  // one job per path
+        EXPECT_EQ(DecodeAhead(0), 0);
+        if (!c.fileKept) std::remove(path.c_str());
+        SetSoundLoadMode(c.loadMode);
+        const int handle = LoadSoundFile(path.c_str(), 3, -1);
+        EXPECT_EQ(handle != -1, c.loads) << path << " modes " << c.prefetchMode << "/" << c.loadMode;
+        if (handle != -1) {
+            EXPECT_EQ(PlaySoundHandle(handle, kPlayBackground, 1), 0);
+            EXPECT_EQ(IsSoundPlaying(handle), 1);
+            ReleaseSoundHandle(handle, 0);
+        }
+        std::remove(path.c_str());
+    }
+    SetSoundLoadMode(0);
+}
+
+}  // namespace

@@ -430,3 +430,42 @@ TEST_F(LayoutTest, SkillPointsAreNotCalledSp) {
 }
 
 }  // namespace
+
+namespace {
+
+// The camp status detail: the status panel's lines (the recovery value last, at (160, 235)) stay in
+// sight beside the skill boxes drawn after them, and no two texts in sight run into each other,
+// for every roster member's skill names.
+TEST_F(LayoutTest, CampStatusKeepsThePanelLinesInSight) {
+    OpenMenu(MenuContext::dungeon, MenuScreen::status);
+    w.dungeon->floor = 3;
+    w.menu->statusStep = 1;
+    w.menu->statusSlot = 0;
+    for (int k = 0; k < 40; ++k) {
+        w.party->joined[k] = 1;
+        w.party->formation[0] = k;
+        std::vector<Drawn> frame = CaptureFrame([&] { w.menu->Draw(); });
+        const std::vector<int> opaque = {w.system->lllChoicesImage, w.system->lChoicesImage,
+                                         w.system->messageBoxImage, w.menu->skillBoxBody,
+                                         w.menu->skillBoxEnd};
+        // The header and the skill lines on the right are another matter.
+        std::erase_if(frame, [](const Drawn& d) { return d.x >= 400; });
+        const std::vector<Drawn> texts = VisibleTexts(frame, opaque, -1);
+        const bool recovery =
+            std::any_of(texts.begin(), texts.end(), [](const Drawn& d) { return d.x == 160 && d.y == 235; });
+        EXPECT_TRUE(recovery) << "member " << k << ": the recovery value is hidden";
+        // Skill names end before the recovery value (the longest runs over the box's arrow end).
+        for (const Drawn& d : texts) {
+            if (d.x == 40 && d.y >= 236) {
+                EXPECT_LE(d.rect.x1, 160) << "\"" << d.what << "\" runs into the panel's last line";
+            }
+        }
+        for (size_t i = 0; i < texts.size(); ++i)
+            for (size_t j = i + 1; j < texts.size(); ++j)
+                EXPECT_FALSE(texts[i].rect.Meets(texts[j].rect))
+                    << "member " << k << ": \"" << texts[i].what << "\" " << texts[i].rect << " and \""
+                    << texts[j].what << "\" " << texts[j].rect;
+    }
+}
+
+}  // namespace

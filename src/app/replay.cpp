@@ -55,7 +55,12 @@ class ReplayHost : public FrameHost {
     }
 
     void BeforeInput(int64_t frame) override {
-        if (timed_) frameStart_ = ThreadCpuMs();
+        if (timed_) {
+            frameStart_ = ThreadCpuMs();
+            // What the loop did after the last frame was drawn (pictures and sounds decoded in its
+            // spare time, the present) belongs to that frame.
+            if (!frameCpuMs.empty()) frameCpuMs.back() += frameStart_ - drawnAt_;
+        }
         while (step_ < options_.input.size() && usedInStep_ >= options_.input[step_].frames) {
             ++step_;
             usedInStep_ = 0;
@@ -82,6 +87,7 @@ class ReplayHost : public FrameHost {
         framesRun = frame;
         for (const auto& shot : options_.shots)
             if (shot.first == frame && !SaveScreenPng(shot.second.c_str())) failedShot = shot.second;
+        if (timed_) drawnAt_ = ThreadCpuMs();
     }
 
     bool KeepRunning(int64_t frame) override { return !steerDone_ && frame < limit_; }
@@ -106,6 +112,7 @@ class ReplayHost : public FrameHost {
     int64_t usedInStep_ = 0;
     bool timed_ = !options_.frameTimesPath.empty();
     double frameStart_ = 0;
+    double drawnAt_ = 0;
 };
 
 // The battle under way: its phase, each enemy slot's id and HP (null when empty), and the front row's

@@ -119,10 +119,13 @@ constexpr const char* kGameOverPath = "img/Battle_GameOver.png";
 
 }  // namespace
 
-void CBattle::PrefetchResources() {
+void CBattle::PrefetchResources(int floor) {
     PrefetchImage(kBackgroundPath);
     for (const char* path : kBattleEndPaths) PrefetchImage(path);
     PrefetchImage(kGameOverPath);
+    // The tracks LoadResources loads at the hand-over, each a whole decode.
+    if (bgmLoaded == 0) PrefetchSound(BattleTrack(floor, party != nullptr ? party->bgmSet : 0));
+    if (victoryBgmLoaded == 0) PrefetchSound(kBattleVictoryTrack);
 }
 
 void CBattle::LoadResources() {

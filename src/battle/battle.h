@@ -193,7 +193,7 @@ class CBattle {
 
     void LoadResources();
     // Has the pictures of LoadResources decoded ahead, in the spare time of the frames before it.
-    void PrefetchResources();
+    void PrefetchResources(int floor);
     void ReleaseResources();
     void Update();
     void OnFadeEnd();

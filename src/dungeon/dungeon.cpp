@@ -185,6 +185,7 @@ void CDungeon::PrefetchFloor(int n) {
         PrefetchImage(path);
     PrefetchImage(FloorPicturePath(kGroundPattern, n).c_str());
     PrefetchImage(FloorPicturePath(kPanoramaPattern, n).c_str());
+    PrefetchSound(FloorTrackPath(n));
 }
 
 void CDungeon::ReleaseFloor() {
@@ -333,6 +334,8 @@ void CDungeon::RollEncounter() {
 }
 
 void CDungeon::UpdatePartyLeave() {
+    // The town's track is loaded when the leave's fade ends: its frames decode it first.
+    PrefetchSound(CTown::TrackPath(party->bgmSet, 0));
     const auto slotMember = [this](int slot) -> int {
         if (slot < 0 || slot >= kFormationSlots) return kEmptySlot;
         const int m = party->formation[slot];

@@ -34,8 +34,9 @@ using PixelBuffer = std::vector<uint32_t, UninitialisedAllocator<uint32_t>>;
 
 struct Image {
     int width = 0, height = 0;
-    PixelBuffer pixels;   // premultiplied, row by row
-    bool opaque = false;  // every pixel has alpha 255: transparency changes nothing
+    PixelBuffer pixels;    // premultiplied, row by row
+    bool opaque = false;   // every pixel has alpha 255: transparency changes nothing
+    uint32_t version = 0;  // raised whenever pixels change after decoding
 };
 
 // Straight 0xAARRGGBB to premultiplied (in may equal out); true when every pixel has alpha 255.

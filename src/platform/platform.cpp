@@ -27,6 +27,10 @@ struct GraphEntry {
     // A picture loaded for use later: the file's bytes, decoded on first use or ahead of it.
     std::shared_ptr<std::vector<unsigned char>> file;
     bool queued = false;  // waiting in the spare-time queue
+    // Where the shown rectangle's ink lies, worked out on first draw and again after its image changes.
+    mutable render::Texture ink{};
+    mutable uint32_t inkVersion = 0;
+    mutable bool inkFound = false;
 };
 
 // Work for the frames' spare time: a graph waiting to be decoded, or a file to read and decode
@@ -34,6 +38,14 @@ struct GraphEntry {
 struct AheadJob {
     int graph = 0;
     std::string path;
+    bool sound = false;  // a sound file to read and decode (in the load mode it was asked in)
+    bool stream = false;
+};
+
+// A sound decoded ahead of its load, whole and checked as a load checks it.
+struct PrefetchedSound {
+    bool stream = false;
+    std::shared_ptr<platform::SoundData> data;
 };
 
 struct Library {
@@ -48,6 +60,7 @@ struct Library {
     std::unordered_map<int, GraphEntry> graphs;
     std::deque<AheadJob> ahead;
     std::unordered_multimap<std::string, std::shared_ptr<Image>> prefetched;
+    std::unordered_map<std::string, PrefetchedSound> prefetchedSounds;
     render::DrawState draw;
     int soundLoadMode = 0;
     platform::Mixer mixer;
@@ -140,8 +153,22 @@ const GraphEntry* FindGraph(int handle) {
 }
 
 render::Texture TextureOf(const GraphEntry& g) {
-    return render::Texture{g.image->pixels.data() + static_cast<size_t>(g.y) * g.image->width + g.x, g.w, g.h,
-                           g.image->width, g.image->opaque};
+    render::Texture tex{g.image->pixels.data() + static_cast<size_t>(g.y) * g.image->width + g.x, g.w, g.h,
+                        g.image->width, g.image->opaque};
+    if (!g.inkFound || g.inkVersion != g.image->version) {
+        g.ink = tex;
+        render::FindInk(g.ink);
+        g.inkVersion = g.image->version;
+        g.inkFound = true;
+    }
+    tex.uniform = g.ink.uniform;
+    tex.uniformColour = g.ink.uniformColour;
+    tex.inkKnown = true;
+    tex.inkX0 = g.ink.inkX0;
+    tex.inkY0 = g.ink.inkY0;
+    tex.inkX1 = g.ink.inkX1;
+    tex.inkY1 = g.ink.inkY1;
+    return tex;
 }
 
 // Whether a picture drawn now replaces what it covers: blend none, no tint, and no transparency
@@ -205,7 +232,7 @@ std::shared_ptr<Image> LoadImage(const char* path) {
     }
     // Asked for before its turn came: read it now, and not a second time later.
     for (auto it = l.ahead.begin(); it != l.ahead.end(); ++it) {
-        if (it->graph == 0 && it->path == path) {
+        if (it->graph == 0 && !it->sound && it->path == path) {
             l.ahead.erase(it);
             break;
         }
@@ -225,7 +252,25 @@ void RunAheadJob(const AheadJob& job) {
     std::vector<unsigned char> bytes;
     if (!ReadAssetFile(job.path.c_str(), bytes)) return;
     // A prefetch that fails leaves nothing behind: the load itself then fails as it would have.
+    if (job.sound) {
+        auto data = std::make_shared<platform::SoundData>();
+        if (platform::DecodeSound(std::move(bytes), job.stream, *data))
+            l.prefetchedSounds[job.path] = PrefetchedSound{job.stream, std::move(data)};
+        return;
+    }
     if (std::shared_ptr<Image> image = DecodeFile(bytes)) l.prefetched.emplace(job.path, std::move(image));
+}
+
+// A sound of the path decoded ahead in the given load mode, taken out of the store; else null.
+// A job for it still waiting is dropped: the load decodes it now.
+std::shared_ptr<platform::SoundData> TakePrefetchedSound(const char* path, bool stream) {
+    Library& l = Lib();
+    std::erase_if(l.ahead, [&](const AheadJob& job) { return job.sound && job.path == path; });
+    auto it = l.prefetchedSounds.find(path);
+    if (it == l.prefetchedSounds.end()) return nullptr;
+    PrefetchedSound found = std::move(it->second);
+    l.prefetchedSounds.erase(it);
+    return found.stream == stream ? found.data : nullptr;
 }
 
 // Draws the graph through the forward map texel (u, v) -> screen (a u + b v + c, d u + e v + f).
@@ -323,6 +368,7 @@ int EndLibrary() {
     l.graphs.clear();
     l.ahead.clear();
     l.prefetched.clear();
+    l.prefetchedSounds.clear();
     l.mixer.Stop();
     l.text.Reset();
     if (l.windowOpen) platform::window::Close();
@@ -452,6 +498,7 @@ int CopyScreenToGraph(int x1, int y1, int x2, int y2, int graph, int) {
     if (!g) return -1;
     int xa = std::min(x1, x2), xb = std::max(x1, x2), ya = std::min(y1, y2), yb = std::max(y1, y2);
     Settle();
+    ++g->image->version;
     const std::vector<uint32_t>& screen = Lib().screen;
     for (int y = ya; y < yb && y - ya < g->h; ++y) {
         if (y < 0 || y >= kScreenHeight) continue;
@@ -503,9 +550,19 @@ int PrefetchImage(const char* path) {
     if (!path) return -1;
     Library& l = Lib();
     for (const AheadJob& job : l.ahead)
-        if (job.graph == 0 && job.path == path) return 0;
+        if (job.graph == 0 && !job.sound && job.path == path) return 0;
     if (l.prefetched.count(path) != 0) return 0;
     l.ahead.push_back(AheadJob{0, path});
+    return 0;
+}
+
+int PrefetchSound(const char* path) {
+    if (!path) return -1;
+    Library& l = Lib();
+    for (const AheadJob& job : l.ahead)
+        if (job.sound && job.path == path) return 0;
+    if (l.prefetchedSounds.count(path) != 0) return 0;
+    l.ahead.push_back(AheadJob{0, path, true, l.soundLoadMode == 3});
     return 0;
 }
 
@@ -724,12 +781,15 @@ int LoadSoundFile(const char* path, int buffers, int) {
     Library& l = Lib();
     int handle = -1;
     std::vector<unsigned char> bytes;
-    if (path && ReadAssetFile(path, bytes)) {
-        auto data = std::make_shared<platform::SoundData>();
-        if (platform::DecodeSound(std::move(bytes), l.soundLoadMode == 3, *data)) {
-            handle = NewHandle();
-            l.mixer.Add(handle, data, buffers);
-        }
+    std::shared_ptr<platform::SoundData> data =
+        path ? TakePrefetchedSound(path, l.soundLoadMode == 3) : nullptr;
+    if (!data && path && ReadAssetFile(path, bytes)) {
+        data = std::make_shared<platform::SoundData>();
+        if (!platform::DecodeSound(std::move(bytes), l.soundLoadMode == 3, *data)) data.reset();
+    }
+    if (data) {
+        handle = NewHandle();
+        l.mixer.Add(handle, data, buffers);
     }
     Record("LoadSoundFile", {double(buffers)}, handle, path ? path : "");
     return handle;

@@ -57,6 +57,10 @@ int DecodeGraphAhead(int graph);
 // Queues the picture at path to be read and decoded by DecodeAhead; the next LoadImageGraph or
 // LoadImageGraphGrid of that very path takes it instead of reading the file.
 int PrefetchImage(const char* path);
+// Queues the sound at path to be read and decoded (whole, checked as a load checks it) by
+// DecodeAhead, in the load mode set now; the next LoadSoundFile of that path in the same mode takes
+// it instead of reading the file. A sound that fails to decode leaves nothing: the load fails anew.
+int PrefetchSound(const char* path);
 // Works through the queue in order: one job, then more until budgetMicroseconds have passed (the
 // job under way is finished); returns how many jobs are left. A frame gives it the time it does not
 // need itself.

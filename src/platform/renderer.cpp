@@ -173,6 +173,24 @@ void Blit(const Surface& dst, const Texture& tex, int x, int y, bool mirror, boo
     int y0 = std::max(y, 0), y1 = std::min<long long>(static_cast<long long>(y) + tex.height, dst.height);
     if (x0 >= x1 || y0 >= y1) return;
     transparent = transparent && !tex.opaque;
+    if (transparent && tex.inkKnown) {
+        // Only the ink's rectangle can change a pixel; mirrored, its columns show from the right.
+        const long long ix0 = mirror ? static_cast<long long>(x) + tex.width - tex.inkX1 : x + tex.inkX0;
+        const long long ix1 = mirror ? static_cast<long long>(x) + tex.width - tex.inkX0 : x + tex.inkX1;
+        x0 = static_cast<int>(std::max<long long>(x0, ix0));
+        x1 = static_cast<int>(std::min<long long>(x1, ix1));
+        y0 = static_cast<int>(std::max<long long>(y0, static_cast<long long>(y) + tex.inkY0));
+        y1 = static_cast<int>(std::min<long long>(y1, static_cast<long long>(y) + tex.inkY1));
+        if (x0 >= x1 || y0 >= y1) return;
+    }
+    if (tex.uniform) {
+        // The same blend of the same source pixel everywhere, without reading the picture.
+        const uint32_t s = transparent ? tex.uniformColour : tex.uniformColour | 0xFF000000u;
+        kernels::FillFn fill = g_simd ? kernels::avx2::SelectFill(c) : kernels::SelectFill(c);
+        for (int row = y0; row < y1; ++row)
+            fill(dst.pixels + static_cast<size_t>(row) * dst.pitch + x0, x1 - x0, s, c);
+        return;
+    }
     kernels::BlitFn fn = g_simd ? kernels::avx2::SelectBlit(c, transparent, mirror)
                                 : kernels::SelectBlit(c, transparent, mirror);
     for (int row = y0; row < y1; ++row) {
@@ -267,20 +285,113 @@ class RunBuffer {
 
 }  // namespace
 
+namespace {
+
+// The pixels of each row that may sample a texture's ink: those whose centres map into the ink
+// rectangle widened by two texels (more than nearest and bilinear samples reach, fixed-point
+// rounding included), widened again by a pixel against rounding here. Pixels outside sample only
+// clear texels, which change nothing, so a span may be cut to these without changing a pixel.
+class InkClip {
+  public:
+    InkClip(const Texture& tex, const Affine& map) : map_(map) {
+        if (!tex.inkKnown) return;
+        // Rows multiply by the slopes' inverses (the margins absorb the rounding).
+        invA_ = std::fabs(map.a) < 1e-12 ? 0.0 : 1.0 / map.a;
+        invD_ = std::fabs(map.d) < 1e-12 ? 0.0 : 1.0 / map.d;
+        active_ = true;
+        empty_ = tex.inkX0 >= tex.inkX1 || tex.inkY0 >= tex.inkY1;
+        u0_ = std::max(tex.inkX0 - 2, 0);
+        u1_ = std::min(tex.inkX1 + 2, tex.width);
+        v0_ = std::max(tex.inkY0 - 2, 0);
+        v1_ = std::min(tex.inkY1 + 2, tex.height);
+        // Ink reaching every edge leaves nothing to cut.
+        active_ = empty_ || u0_ > 0 || v0_ > 0 || u1_ < tex.width || v1_ < tex.height;
+    }
+
+    bool active() const { return active_; }
+    bool empty() const { return empty_; }
+
+    // Cuts [xs, xe) of row y; false when nothing of it is left.
+    bool Cut(int y, int& xs, int& xe) const {
+        const double yc = y + 0.5;
+        double lo = -1e9, hi = 1e9;
+        if (!Narrow(invA_, map_.b * yc + map_.c, u0_, u1_, lo, hi)) return false;
+        if (!Narrow(invD_, map_.e * yc + map_.f, v0_, v1_, lo, hi)) return false;
+        lo = std::clamp(lo, -1e9, 1e9);
+        hi = std::clamp(hi, -1e9, 1e9);
+        xs = std::max(xs, static_cast<int>(FloorI(lo)) - 1);
+        xe = std::min(xe, static_cast<int>(FloorI(hi)) + 2);
+        return xs < xe;
+    }
+
+  private:
+    // Narrows [lo, hi] to the centres x where x / inverse + offset lies in [from, to]; an inverse of 0
+    // stands for a slope of 0.
+    static bool Narrow(double inverse, double offset, double from, double to, double& lo, double& hi) {
+        if (inverse == 0.0) return offset >= from - 1e-3 && offset <= to + 1e-3;
+        double a = (from - offset) * inverse, b = (to - offset) * inverse;
+        if (a > b) std::swap(a, b);
+        lo = std::max(lo, a);
+        hi = std::min(hi, b);
+        return lo <= hi + 1.0;
+    }
+
+    Affine map_;
+    double invA_ = 0, invD_ = 0;
+    bool active_ = false, empty_ = false;
+    double u0_ = 0, u1_ = 0, v0_ = 0, v1_ = 0;
+};
+
+}  // namespace
+
 void DrawTexturedPolygon(const Surface& dst, const Texture& tex, const Point* poly, int count,
                          const Affine& map, bool transparent, const DrawState& state, bool bilinear) {
     BlendContext c = MakeContext(state);
     if (DrawsNothing(c) || tex.width <= 0 || tex.height <= 0 || count < 3) return;
     if (!FiniteCoordinates(poly, count)) return;
     transparent = transparent && !tex.opaque;
+    const InkClip ink(tex, map);
+    const bool cut = transparent && ink.active();
+    if (cut && ink.empty()) return;
     TexturedShape shape(dst, poly, count, map);
     RunBuffer runs(ChooseSpan(c, tex, transparent, bilinear, shape), tex, shape, c);
     for (int y = shape.y0; y < shape.y1; ++y) {
+        int cs = 0, ce = dst.width;
+        if (cut && !ink.Cut(y, cs, ce)) continue;
         int xs, xe;
         int64_t u, v;
-        if (shape.Row(y, dst.width, xs, xe, u, v))
-            runs.Add(dst.pixels + static_cast<size_t>(y) * dst.pitch + xs, xe - xs, u, v);
+        if (!shape.Row(y, dst.width, xs, xe, u, v)) continue;
+        // A cut span steps on from the whole span's first pixel, so every pixel samples as before.
+        const int a = std::max(xs, cs), b = std::min(xe, ce);
+        if (a < b)
+            runs.Add(dst.pixels + static_cast<size_t>(y) * dst.pitch + a, b - a, u + (a - xs) * shape.du,
+                     v + (a - xs) * shape.dv);
     }
+}
+
+void FindInk(Texture& tex) {
+    int x0 = tex.width, y0 = tex.height, x1 = 0, y1 = 0;
+    const uint32_t first = tex.width > 0 && tex.height > 0 ? tex.pixels[0] : 0;
+    bool uniform = tex.width > 0 && tex.height > 0;
+    for (int y = 0; y < tex.height; ++y) {
+        const uint32_t* row = tex.pixels + static_cast<size_t>(y) * tex.pitch;
+        for (int x = 0; x < tex.width && uniform; ++x) uniform = row[x] == first;
+        int first = 0, last = tex.width - 1;
+        while (first < tex.width && row[first] == 0) ++first;
+        if (first == tex.width) continue;
+        while (row[last] == 0) --last;
+        x0 = std::min(x0, first);
+        x1 = std::max(x1, last + 1);
+        y0 = std::min(y0, y);
+        y1 = y + 1;
+    }
+    tex.uniform = uniform;
+    tex.uniformColour = first;
+    tex.inkKnown = true;
+    tex.inkX0 = x0;
+    tex.inkY0 = y0;
+    tex.inkX1 = x1;
+    tex.inkY1 = y1;
 }
 
 namespace {

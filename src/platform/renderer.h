@@ -18,7 +18,18 @@ struct Texture {
     const uint32_t* pixels;
     int width, height, pitch;
     bool opaque = false;  // no pixel below alpha 255
+    // When known, every texel outside [inkX0, inkX1) x [inkY0, inkY1) is 0 (clear): drawn with
+    // transparency, such texels change nothing, so draws skip the screen area they cover.
+    bool inkKnown = false;
+    int inkX0 = 0, inkY0 = 0, inkX1 = 0, inkY1 = 0;
+    // When set, every pixel is uniformColour: an unscaled copy is a fill (a veil, a flash).
+    bool uniform = false;
+    uint32_t uniformColour = 0;
 };
+
+// The ink rectangle of a texture's pixels (see Texture), empty (all zero) when nothing is drawn,
+// and whether all its pixels are one colour.
+void FindInk(Texture& tex);
 
 // Blend mode, its clamped parameter, tint and sampling: everything a draw call reads of the state.
 struct DrawState {

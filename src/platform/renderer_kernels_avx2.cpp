@@ -21,9 +21,10 @@ struct Consts {
     __m256i tint16;  // b, g, r, 255 per pixel in 16-bit lanes
 };
 
+// (t + (t >> 8)) >> 8 equals (t * 257) >> 16 for every t = x + 128 up to 65535: one multiply
+// replaces two shifts and an add.
 __attribute__((always_inline)) inline __m256i Div255(__m256i x) {
-    x = _mm256_add_epi16(x, _mm256_set1_epi16(128));
-    return _mm256_srli_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), 8);
+    return _mm256_mulhi_epu16(_mm256_add_epi16(x, _mm256_set1_epi16(128)), _mm256_set1_epi16(257));
 }
 
 __attribute__((always_inline)) inline __m256i AlphaSpread(__m256i x16) {
@@ -75,6 +76,11 @@ __attribute__((always_inline)) inline __m256i BlendUnpacked(__m256i slo, __m256i
 
 template <int Mode, bool Tint>
 __attribute__((always_inline)) inline __m256i Blend8(__m256i s, __m256i d, const Consts& c) {
+    if constexpr ((Mode == kAddFull || Mode == kSubtractFull) && !Tint) {
+        // Whole bytes saturate alike: no need for 16-bit lanes.
+        const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+        return _mm256_or_si256(Mode == kAddFull ? _mm256_adds_epu8(d, s) : _mm256_subs_epu8(d, s), opaque);
+    }
     const __m256i z = _mm256_setzero_si256();
     return BlendUnpacked<Mode, Tint>(_mm256_unpacklo_epi8(s, z), _mm256_unpackhi_epi8(s, z), d, c);
 }
@@ -250,9 +256,44 @@ __attribute__((always_inline)) inline __m256i SampleNearest8(__m256i u, __m256i 
     return _mm256_setr_m128i(lo, hi);
 }
 
+// Nearest texels of eight pixels that lie within `rows` neighbouring texel rows and eight
+// neighbouring columns (see WindowRows): a row load and a lane shuffle per texel row replace the
+// eight single loads. uLow, vLow: the lowest texel position of the eight in each direction (the
+// first lane's or the last lane's), kept in scalar registers by the caller.
+__attribute__((always_inline)) inline __m256i SampleWindow8(__m256i u, __m256i v, const SpanSource& src,
+                                                            int rows, int32_t uLow, int32_t vLow) {
+    __m256i x = Clamp(_mm256_srai_epi32(u, 16), _mm256_set1_epi32(src.width - 1));
+    __m256i y = Clamp(_mm256_srai_epi32(v, 16), _mm256_set1_epi32(src.height - 1));
+    auto clamp = [](int32_t t, int hi) { return t < 0 ? 0 : t > hi ? hi : t; };
+    int column = clamp(uLow >> 16, src.width - 1);
+    column = column > src.width - 8 ? src.width - 8 : column;
+    const int row = clamp(vLow >> 16, src.height - 1);
+    const __m256i lane = _mm256_sub_epi32(x, _mm256_set1_epi32(column));
+    const uint32_t* p = src.pixels + static_cast<size_t>(row) * src.pitch + column;
+    __m256i s = _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)), lane);
+    for (int k = 1; k < rows && row + k < src.height; ++k) {
+        p += src.pitch;
+        const __m256i t =
+            _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)), lane);
+        s = _mm256_blendv_epi8(s, t, _mm256_cmpgt_epi32(y, _mm256_set1_epi32(row + k - 1)));
+    }
+    return s;
+}
+
+// The texel rows that any eight neighbouring pixels of a span can touch, when few enough for
+// SampleWindow8 (and each pixel steps at most one column); 0 otherwise.
+inline int WindowRows(int64_t du, int64_t dv, const SpanSource& src) {
+    constexpr int kMaxWindowRows = 4;
+    if (src.width < 8 || du > 65536 || du < -65536) return 0;
+    const int64_t spread = 7 * (dv < 0 ? -dv : dv);  // from the first lane to the last, 16.16
+    const int64_t rows = (spread + 65535) / 65536 + 1;
+    return rows <= kMaxWindowRows ? static_cast<int>(rows) : 0;
+}
+
 template <int Mode, bool Tint, bool Opaque, bool Bilinear>
 __attribute__((always_inline)) inline void SpanRow(uint32_t* d, int n, int64_t u64, int64_t v64, int64_t du64,
-                                                   int64_t dv64, const SpanSource& src, const Consts& c) {
+                                                   int64_t dv64, const SpanSource& src, const Consts& c,
+                                                   int windowRows) {
     const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
     if constexpr (Bilinear) {
         u64 -= 32768;
@@ -267,12 +308,30 @@ __attribute__((always_inline)) inline void SpanRow(uint32_t* d, int n, int64_t u
     const __m256i du8 = _mm256_set1_epi32(du * 8), dv8 = _mm256_set1_epi32(dv * 8);
     const __m256i alpha16 = _mm256_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255);
     const __m256i z = _mm256_setzero_si256();
-    for (int i = 0; i < n; i += 8, u = _mm256_add_epi32(u, du8), v = _mm256_add_epi32(v, dv8)) {
+    // The lowest lane positions, stepped in scalar registers with the lanes' 32-bit wrap.
+    uint32_t uLow = static_cast<uint32_t>(u64) + (du < 0 ? 7u * static_cast<uint32_t>(du) : 0u);
+    uint32_t vLow = static_cast<uint32_t>(v64) + (dv < 0 ? 7u * static_cast<uint32_t>(dv) : 0u);
+    const uint32_t du8s = 8u * static_cast<uint32_t>(du), dv8s = 8u * static_cast<uint32_t>(dv);
+    for (int i = 0; i < n;
+         i += 8, u = _mm256_add_epi32(u, du8), v = _mm256_add_epi32(v, dv8), uLow += du8s, vLow += dv8s) {
         __m256i slo, shi;
         if constexpr (Bilinear) {
             SampleBilinear8(u, v, src, slo, shi);
         } else {
-            __m256i s = SampleNearest8(u, v, src);
+            __m256i s = windowRows > 0 ? SampleWindow8(u, v, src, windowRows, static_cast<int32_t>(uLow),
+                                                       static_cast<int32_t>(vLow))
+                                       : SampleNearest8(u, v, src);
+            if constexpr (!Opaque) {
+                if (_mm256_testz_si256(s, s)) continue;
+                if constexpr ((Mode == kAddFull || Mode == kSubtractFull) && !Tint) {
+                    const __m256i out = Blend8<Mode, Tint>(s, LoadTarget(d + i), c);
+                    if (i + 8 <= n)
+                        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), out);
+                    else
+                        StoreTail(d + i, TailMask(n - i), out);
+                    continue;
+                }
+            }
             slo = _mm256_unpacklo_epi8(s, z);
             shi = _mm256_unpackhi_epi8(s, z);
         }
@@ -379,13 +438,14 @@ __attribute__((always_inline)) inline void SampleLine8(__m256i u, const Line& li
 }
 
 template <int Mode, bool Tint, bool Opaque>
-__attribute__((always_inline)) inline void LevelRow(uint32_t* d, int n, int u0, int du, Line& line,
-                                                    int count, const SpanSource& src, const Consts& c) {
+__attribute__((always_inline)) inline void LevelRow(uint32_t* d, int n, int u0, int du, Line& line, int count,
+                                                    const SpanSource& src, const Consts& c) {
     const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
     const __m256i alpha16 = _mm256_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255);
     const int wm2 = src.width - 2;
-    __m256i u = _mm256_add_epi32(_mm256_set1_epi32(u0),
-                                 _mm256_mullo_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), _mm256_set1_epi32(du)));
+    __m256i u = _mm256_add_epi32(
+        _mm256_set1_epi32(u0),
+        _mm256_mullo_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), _mm256_set1_epi32(du)));
     const __m256i du8 = _mm256_set1_epi32(du * 8);
     if constexpr (!Opaque)
         if (line.marked[count] == 0) return;
@@ -448,8 +508,8 @@ __attribute__((always_inline)) inline bool LevelSpanRow(const SpanRun& run, int6
 // Nearest texels of a level row whose pixels step at most one texel: any eight of them lie within
 // eight neighbouring texels of the row, so one load and a lane shuffle replace the gather.
 template <int Mode, bool Tint, bool Opaque>
-__attribute__((always_inline)) inline bool LevelNearestRow(const SpanRun& run, int64_t du, const SpanSource& src,
-                                                           const Consts& c) {
+__attribute__((always_inline)) inline bool LevelNearestRow(const SpanRun& run, int64_t du,
+                                                           const SpanSource& src, const Consts& c) {
     const int64_t uEnd = run.u + (((run.n + 7) & ~7) - 1) * du;
     if (du > 65536 || du < -65536 || src.width < 8 || run.u < INT32_MIN || run.u > INT32_MAX ||
         uEnd < INT32_MIN || uEnd > INT32_MAX)
@@ -459,16 +519,20 @@ __attribute__((always_inline)) inline bool LevelNearestRow(const SpanRun& run, i
     const int64_t iy64 = run.v >> 16;
     const uint32_t* row = src.pixels + static_cast<size_t>(iy64 < 0 ? 0 : iy64 > hm ? hm : iy64) * src.pitch;
     const __m256i wmv = _mm256_set1_epi32(wm);
-    __m256i u = _mm256_add_epi32(
-        _mm256_set1_epi32(static_cast<int>(run.u)),
-        _mm256_mullo_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), _mm256_set1_epi32(static_cast<int>(du))));
+    __m256i u = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(run.u)),
+                                 _mm256_mullo_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7),
+                                                    _mm256_set1_epi32(static_cast<int>(du))));
     const __m256i du8 = _mm256_set1_epi32(static_cast<int>(du * 8));
     uint32_t* d = run.d;
     const int n = run.n;
-    for (int i = 0; i < n; i += 8, u = _mm256_add_epi32(u, du8)) {
+    // The lowest column is the first lane's or, stepping left, the last lane's: stepped in a scalar
+    // register (fetching it from the vector costs more).
+    uint32_t uLow = static_cast<uint32_t>(run.u) + (du < 0 ? 7u * static_cast<uint32_t>(du) : 0u);
+    const uint32_t du8s = 8u * static_cast<uint32_t>(du);
+    for (int i = 0; i < n; i += 8, u = _mm256_add_epi32(u, du8), uLow += du8s) {
         __m256i x = Clamp(_mm256_srai_epi32(u, 16), wmv);
-        // The lowest column is the first lane's or, stepping left, the last lane's.
-        int base = du >= 0 ? _mm256_extract_epi32(x, 0) : _mm256_extract_epi32(x, 7);
+        const int low = static_cast<int32_t>(uLow) >> 16;
+        int base = low < 0 ? 0 : low > wm ? wm : low;
         base = base > wm - 7 ? wm - 7 : base;
         __m256i texels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + base));
         __m256i s = _mm256_permutevar8x32_epi32(texels, _mm256_sub_epi32(x, _mm256_set1_epi32(base)));
@@ -498,6 +562,7 @@ void SpanRows(const SpanRun* runs, int count, int64_t du, int64_t dv, const Span
     const Consts c = MakeConsts(bc);
     [[maybe_unused]] std::conditional_t<Bilinear, Line, char> lineStore;
     [[maybe_unused]] auto* line = &lineStore;
+    const int windowRows = Bilinear ? 0 : WindowRows(du, dv, src);
     for (int i = 0; i < count; ++i) {
         // Rows of a small picture touch lines of the target far apart, too far for the processor to
         // guess: fetch a later row's ends while this one is drawn.
@@ -511,7 +576,8 @@ void SpanRows(const SpanRun* runs, int count, int64_t du, int64_t dv, const Span
         } else {
             if (dv == 0 && LevelNearestRow<Mode, Tint, Opaque>(runs[i], du, src, c)) continue;
         }
-        SpanRow<Mode, Tint, Opaque, Bilinear>(runs[i].d, runs[i].n, runs[i].u, runs[i].v, du, dv, src, c);
+        SpanRow<Mode, Tint, Opaque, Bilinear>(runs[i].d, runs[i].n, runs[i].u, runs[i].v, du, dv, src, c,
+                                              windowRows);
     }
 }
 

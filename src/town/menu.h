@@ -71,6 +71,8 @@ class CMenu {
     int backChoice = 0;
 
     int backgroundImage = -1;
+    int skillBoxBody = -1,
+        skillBoxEnd = -1;  // the status screen's shortened skill box, cut from the wide one
 
     CMenu();
     ~CMenu();
@@ -97,6 +99,7 @@ class CMenu {
     void Draw();
     void DrawList();
     void DrawStatus();
+    void DrawSkillBox(int y, bool chosen);
     void DrawFormation();
     void DrawEquipment();
     void DrawRest();

@@ -97,7 +97,10 @@ void CMenu::UpdatePartyLeave() {
         }
     } else if (leavePhase == 3) {
         if (leaveFrame < kSlideFrames) leaveFrame += 1;
-        if (leaveFrame == kSlideFrames && keyInput->IsPressed(5)) system->fadeMode = 2;
+        if (leaveFrame == kSlideFrames && keyInput->IsPressed(5)) {
+            system->fadeMode = 2;
+            PrefetchSound(CTown::TrackPath(party->bgmSet, 0));  // decoded during the fade
+        }
     }
     if (leaveSlot >= 12) {
         bool frontGone = true;
@@ -129,6 +132,7 @@ void CMenu::UpdateBack() {
             Play(system->decisionSound);
         } else {
             system->fadeMode = 2;
+            PrefetchSound(CTown::TrackPath(party->bgmSet, 0));  // decoded during the fade
             Play(system->warpSound);
         }
     } else if (keyInput->IsPressed(6)) {

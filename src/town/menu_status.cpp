@@ -131,6 +131,29 @@ void CMenu::UpdateFormation() {
     }
 }
 
+// The skill boxes start at x 4 like the panel's lines, and the wide box would run over the
+// panel's last line (the recovery value at x 160): here it is shortened to end at x 156, its body
+// cut and its right end (the arrow) drawn after it.
+void CMenu::DrawSkillBox(int y, bool chosen) {
+    constexpr int kShortWidth = 152, kEndWidth = 14;
+    int width = 0, height = 0;
+    if (skillBoxBody == -1 && QueryGraphSize(system->lllChoicesImage, &width, &height) == 0 &&
+        width > kShortWidth) {
+        skillBoxBody = CreateSubGraph(0, 0, kShortWidth - kEndWidth, height, system->lllChoicesImage);
+        skillBoxEnd = CreateSubGraph(width - kEndWidth, 0, kEndWidth, height, system->lllChoicesImage);
+    }
+    for (int pass = 0; pass < (chosen ? 2 : 1); ++pass) {
+        if (pass == 1) SetBlendMode(kBlendAdd, 255);
+        if (skillBoxBody == -1) {
+            DrawGraphAt(4, y, system->lllChoicesImage, 1);
+        } else {
+            DrawGraphAt(4, y, skillBoxBody, 1);
+            DrawGraphAt(4 + kShortWidth - kEndWidth, y, skillBoxEnd, 1);
+        }
+        SetBlendMode(kBlendNone, 0);
+    }
+}
+
 void CMenu::DrawStatus() {
     if (statusStep == 0) {
         DrawListEntries();
@@ -155,8 +178,7 @@ void CMenu::DrawStatus() {
     for (int j = 0; j < 4; ++j) DrawFormattedText(164, 392 + 17 * j, kWhite, "%s", Txt(c->spellText[k][j]));
     for (int s = 0; s < 5; ++s) {
         if (c->spellId[s] == -1) continue;
-        DrawGraphAt(4, 234 + 22 * s, system->lllChoicesImage, 1);
-        if (s == statusSkill) DrawAdd(4, 234 + 22 * s, system->lllChoicesImage, 255);
+        DrawSkillBox(234 + 22 * s, s == statusSkill);
         DrawFormattedText(40, 236 + 22 * s, kWhite, "%s", Txt(c->spellName[s]));
     }
     for (int i = 0; i < 15; ++i) {

@@ -170,6 +170,9 @@ void CTown::UpdateHub() {
     } else if (keyInput->IsPressed(5)) {
         Play(system->decisionSound);
         system->fadeMode = 2;
+        // The place's track is loaded when the fade ends: its frames decode it first.
+        if (static_cast<TownPlace>(hubCursor + 1) != TownPlace::dungeonEntry)
+            PrefetchSound(TrackPath(party->bgmSet, hubCursor + 1));
     }
     if (keyInput->IsPressed(6)) {
         system->fadeMode = 2;

@@ -58,7 +58,7 @@ void CTown::UpdateDungeonEntry() {
             int floor = 1, x = 19, y = 19;
             EntryStart(floor, x, y);
             dungeon->PrefetchFloor(floor);
-            battle->PrefetchResources();
+            battle->PrefetchResources(floor);
         }
     } else if (keyInput->IsPressed(6)) {
         entryCursor = 0;

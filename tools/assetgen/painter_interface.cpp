@@ -198,9 +198,11 @@ void PaintInterface(const ImageAsset& a, Canvas& c) {
                 {"DTH", 116, 108, 0xc77dff}, {"DBF", 120, 128, 0xff8fa3},
                 {"HEAT", 188, 88, 0xff7b54}, {"COLD", 264, 88, 0x90e0ef}, {"WIND", 193, 108, 0xb5e48c},
                 {"NATR", 269, 108, 0x6a994e}, {"MYST", 198, 128, 0xc8b6ff}, {"SPRT", 274, 128, 0xfff3b0},
-                {"RECOVERY", 118, 151, 0xcae9ff},
             };
             for (const Tag& t : tags) Label(c, t.text, t.x - 3, t.y + 12, 9, Hex(t.colour), Align::kRight, 1);
+            // The camp status screen lays its skill boxes over the left of the last row, up to x 156
+            // of the screen: the recovery label follows its value ("15% RECOVERY") instead.
+            Label(c, "RECOVERY", 172, 151 + 12, 9, Hex(0xcae9ff), Align::kLeft, 1);
             Label(c, "AILMENTS", 8, 86, 8, WithAlpha(kGold, 0.8f), Align::kLeft, 0);
             Label(c, "ELEMENTS", 160, 86, 8, WithAlpha(kGold, 0.8f), Align::kLeft, 0);
             return;
