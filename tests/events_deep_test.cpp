@@ -296,7 +296,9 @@ TEST_F(DeepEventsTest, TheSecondGauntletFightsEighteenBattlesBackToBackForOneRew
             ev->Update();
             ++frames;
         }
-        if (ev->step < 440) EXPECT_EQ(frames, 40 + 60) << ev->step;
+        if (ev->step < 440) {
+            EXPECT_EQ(frames, 40 + 60) << ev->step;
+        }
     }
     EXPECT_EQ(battles,
               (std::vector<int>{48, 54, 58, 64, 59, 62, 63, 49, 60, 52, 61, 53, 50, 47, 51, 57, 56, 55}));
