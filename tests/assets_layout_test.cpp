@@ -71,10 +71,15 @@ TEST(AssetsLayout, CardDigitsReadAtTheirPitch) {
 
 // Every screen draws a standing portrait at y 30, over the card strip's top at y 350 and under the
 // bubbles laid over the figure's lower half: the name plate sits high up, where none of them reach.
+// In a scene the right-hand speaker stands at x 340 or 356, under the dungeon's header box (floor
+// number and caption, down to y 52), and the left-hand one at x -16, against the screen's edge: the
+// plate sits below the header and wholly on screen.
 TEST(AssetsLayout, StandNamePlatesStayAboveTheFooter) {
     const assetgen::PictureBox& plate = assetgen::kStandNamePlate;
-    const int standY = 30, footerTop = 350, lowestBubbleTop = 200;
+    const int standY = 30, footerTop = 350, lowestBubbleTop = 200, headerBottom = 52, leftStandX = -16;
     EXPECT_LE(standY + plate.y + plate.h, std::min(footerTop, lowestBubbleTop));
+    EXPECT_GT(standY + plate.y, headerBottom);
+    EXPECT_GE(leftStandX + plate.x, 0);
     for (int k = 0; k < 40; ++k) {
         const platform::Image stand = Load(assetgen::PortraitPath(k, "Stand"));
         ASSERT_EQ(stand.height, 450) << k;

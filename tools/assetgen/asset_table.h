@@ -110,7 +110,7 @@ struct PictureBox {
 };
 // The name plate of a roster member's standing portrait: high up, clear of the footer and the
 // bubbles that the screens lay over the figure's lower half. Its width follows the name.
-inline constexpr PictureBox kStandNamePlate = {.x = 8, .y = 4, .w = 0, .h = 24};
+inline constexpr PictureBox kStandNamePlate = {.x = 22, .y = 28, .w = 0, .h = 24};
 // The emblem of the slot button (210 x 44): at its right end, clear of the sell screen's title
 // written from its left and of the slot names the save and load screens write from x 120.
 inline constexpr PictureBox kSlotButtonEmblem = {.x = 194, .y = 14, .w = 14, .h = 16};
