@@ -18,31 +18,11 @@ constexpr int kCountdownStart = 40;
 constexpr int kFadingCounter = 0;     // work[0]: the fading flash
 constexpr int kCountdownCounter = 1;  // work[1]: the countdown flash
 
+// The first row whose field holds this step, or nullptr.
 template <class Row>
-const Row* ByStep(std::span<const Row> rows, int step) {
+const Row* RowOn(std::span<const Row> rows, int Row::*field, int step) {
     for (const Row& r : rows) {
-        if (r.step == step) return &r;
-    }
-    return nullptr;
-}
-
-const StoryBattle* BattleAfterPage(std::span<const StoryBattle> rows, int pageStep) {
-    for (const StoryBattle& b : rows) {
-        if (b.pageStep == pageStep) return &b;
-    }
-    return nullptr;
-}
-
-const StoryBattle* BattleWaitingOn(std::span<const StoryBattle> rows, int step) {
-    for (const StoryBattle& b : rows) {
-        if (b.waitStep == step) return &b;
-    }
-    return nullptr;
-}
-
-const StoryBattle* BattleAfterOn(std::span<const StoryBattle> rows, int step) {
-    for (const StoryBattle& b : rows) {
-        if (b.afterStep == step) return &b;
+        if (r.*field == step) return &r;
     }
     return nullptr;
 }
@@ -175,7 +155,7 @@ int CStoryEvent::PageStep(const TalkPage& page) {
     }
     if (row.flash.kind == FlashKind::countdown && page.step == row.flash.from)
         SetCounter(kCountdownCounter, kCountdownStart);
-    if (const StoryBattle* b = BattleAfterPage(row.battles, page.step))
+    if (const StoryBattle* b = RowOn(row.battles, &StoryBattle::pageStep, page.step))
         scene::BattleHandOff(*this, b->role, b->battleId, b->waitStep);
     if (page.next == kFinish) return Finish(true);
     if (page.next == kFinishStay) return Finish(false);
@@ -217,27 +197,31 @@ void CStoryEvent::PromptStep(const StoryPrompt& prompt) {
     }
 }
 
+void CStoryEvent::MoveStep() {
+    const StoryMove& m = *row.move;
+    const bool last = step == m.move.backStep;
+    if (scene::OverlayMoveStep(*this, m.move, m.x, m.y) == 1 && last) scene::GoTo(*this, m.thenStep);
+}
+
 // One step of the scene; 1 when it ended on this frame.
 int CStoryEvent::PlayStep() {
     if (const int own = row.ownStep != nullptr ? row.ownStep(*this) : -1; own >= 0) return own;
     if (step == 0 && (row.test != StoryTest::none || row.firstStep != nullptr)) {
         scene::GoTo(*this, FirstStep());
     } else if (IsMoveStep(row.move, step)) {
-        const bool last = step == row.move->move.backStep;
-        if (scene::OverlayMoveStep(*this, row.move->move, row.move->x, row.move->y) == 1 && last)
-            scene::GoTo(*this, row.move->thenStep);
+        MoveStep();
     } else if (IsPause(step)) {
         scene::RiseTick(*this, kPauseLength);
         if (tick == kPauseLength) scene::GoTo(*this, step + 10);
-    } else if (const StoryBattle* waiting = BattleWaitingOn(row.battles, step)) {
+    } else if (const StoryBattle* waiting = RowOn(row.battles, &StoryBattle::waitStep, step)) {
         scene::BattleWait(*this, waiting->afterStep);
-    } else if (const StoryBattle* after = BattleAfterOn(row.battles, step)) {
+    } else if (const StoryBattle* after = RowOn(row.battles, &StoryBattle::afterStep, step)) {
         scene::AfterBattleWait(*this, after->resumeStep);
     } else if (const StoryPrompt* prompt = PromptOn(row.prompts, step)) {
         PromptStep(*prompt);
-    } else if (const StoryHold* hold = ByStep(row.holds, step)) {
+    } else if (const StoryHold* hold = RowOn(row.holds, &StoryHold::step, step)) {
         HoldStep(*hold);
-    } else if (const StoryJoin* join = ByStep(row.joins, step)) {
+    } else if (const StoryJoin* join = RowOn(row.joins, &StoryJoin::step, step)) {
         return JoinStep(*join);
     } else if (row.flash.kind == FlashKind::countdown && step == row.flash.step) {
         HoldStep(CountdownHold(row.flash));

@@ -158,6 +158,7 @@ class CStoryEvent : public CEvent {
     int FirstStep() const;
     bool IsPause(int s) const;
     int PlayStep();
+    void MoveStep();
     int PageStep(const TalkPage& page);
     int JoinStep(const StoryJoin& join);
     void HoldStep(const StoryHold& hold);
