@@ -5,12 +5,10 @@
 #include "app/system.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
-#include "events/story_scene.h"
+#include "events/story_scenes.h"
 #include "events/templates_common.h"
 #include "party/party.h"
 #include "platform/platform.h"
-
-using namespace streets;
 
 namespace {
 
@@ -169,7 +167,7 @@ constexpr int sArden = 1, sMirelle = 2, sHalvard = 3, sLioren = 4, sSabine = 5;
 constexpr TalkPage kSabinePages[] = {
     {1, sHalvard, 0, kSpeakLeft, {"The fountain again. Sabine is", "still out in the deep, I fear."}, 10, false},
     {10, sHalvard, sLioren, kSpeakRight, {"She will come back when the deep", "fathoms have been walked. Not", "before. She is stubborn."}, 20, false},
-    {20, sMirelle, sLioren, kSpeakLeft, {"Then we'll walk them first.", "See you soon, you two."}, kLeave, false},
+    {20, sMirelle, sLioren, kSpeakLeft, {"Then we'll walk them first.", "See you soon, you two."}, kFinishStay, false},
     {300, 0, 0, kSpeakLeft, {"Crackle... a storm, indoors?"}, 310, false},
     {310, 0, sArden, kSpeakRight, {"Lightning! Over the fountain!", "Everyone, get down!"}, 320, false},
     {320, sHalvard, sArden, kSpeakLeft, {"Peace, lantern-bearer. It is", "only Sabine. She is back."}, 330, kKept},
@@ -216,7 +214,7 @@ constexpr int sArden = 1, sMirelle = 2, sHalvard = 3, sLioren = 4;
 constexpr TalkPage kLiorenPages[] = {
     {1, sHalvard, 0, kSpeakLeft, {"The fountain again. Lioren", "is waiting for someone."}, 10, false},
     {10, sHalvard, sLioren, kSpeakRight, {"For a friend of old, Aud,", "and for the palace to stir.", "And for a worthy company."}, 20, false},
-    {20, sMirelle, sLioren, kSpeakLeft, {"Then we'll come back.", "Don't go anywhere, Lioren."}, kLeave, false},
+    {20, sMirelle, sLioren, kSpeakLeft, {"Then we'll come back.", "Don't go anywhere, Lioren."}, kFinishStay, false},
     {300, sMirelle, 0, kSpeakLeft, {"Lioren!"}, 310, kKept},
     {310, sMirelle, 0, kSpeakLeft, {"You're still here, by the", "fountain. Waiting."}, 320, false},
     {320, sMirelle, sArden, kSpeakRight, {"Aud is with us now, Lioren.", "The palace is stirring too."}, 330, false},
@@ -299,13 +297,15 @@ constexpr StoryJoin kSquareJoins[] = {
      .member = 21,
      .waitCap = true,
      .notice = "Wren joined the company!",
-     .next = 1130},
+     .next = 1130,
+     .presets = true},
     {.step = 1140,
      .pageStep = 1130,
      .member = 22,
      .waitCap = true,
      .notice = "Halvard joined the company!",
-     .next = 1150},
+     .next = 1150,
+     .presets = true},
 };
 constexpr int kArms1225[] = {1225};
 
@@ -359,18 +359,6 @@ void SquareOverFrame(CEvent& ev) {
     }
 }
 
-const StoryScene kSquareScene = {.graphs = kSquareGraphs,
-                                 .pages = square::kSquarePages,
-                                 .battles = kGuardFight,
-                                 .holds = kSceneBreak,
-                                 .counterSets = kValkaFlash,
-                                 .joins = kSquareJoins,
-                                 .arms = kArms1225,
-                                 .ownStep = SquareStep,
-                                 .onDecide = SquareDecide,
-                                 .onEnd = SquareEnd,
-                                 .overFrame = SquareOverFrame};
-
 // ---- Sabine and Lioren ---------------------------------------------------------------------------
 
 int SabineRoad(const CEventList& list) {
@@ -389,15 +377,9 @@ constexpr StoryJoin kSabineJoin[] = {{.step = 680,
                                       .member = 24,
                                       .waitCap = false,
                                       .notice = "Sabine joined the company!",
-                                      .next = kFinish}};
+                                      .next = kFinish,
+                                      .presets = true}};
 constexpr int kArms1231[] = {1231};
-const StoryScene kSabineScene = {.graphs = kSabineGraphs,
-                                 .pages = sabine::kSabinePages,
-                                 .firstStep = SabineRoad,
-                                 .battles = kSabineFight,
-                                 .joins = kSabineJoin,
-                                 .arms = kArms1231,
-                                 .partyLeave = true};
 
 // Lioren waits for the palace to stir, for Aud, and for a company seasoned by a thousand fights.
 constexpr int kLiorenJudges[] = {18, 21, 22, 24};
@@ -420,26 +402,44 @@ constexpr StoryJoin kLiorenJoin[] = {{.step = 540,
                                       .member = 27,
                                       .waitCap = false,
                                       .notice = "Lioren joined the company!",
-                                      .next = kFinish}};
-const StoryScene kLiorenScene = {.graphs = kLiorenGraphs,
-                                 .pages = lioren::kLiorenPages,
-                                 .firstStep = LiorenRoad,
-                                 .battles = kLiorenFight,
-                                 .joins = kLiorenJoin,
-                                 .partyLeave = true};
+                                      .next = kFinish,
+                                      .presets = true}};
 
 // ---- Ragna's trail -------------------------------------------------------------------------------
 
 constexpr GraphLoad kTrailGraphs[] = {
     {.roster = 0}, {.roster = 1}, {.roster = 2}, {.roster = 3}, {.roster = 25}};
 constexpr int kArms1333[] = {1333};
-const StoryScene kTrailScene = {.graphs = kTrailGraphs, .pages = trail::kTrailTalk, .arms = kArms1333};
 
 constexpr StoryRow kStories[] = {
-    {.id = 1224, .scene = &kSquareScene},
-    {.id = 1225, .scene = &kSabineScene},
-    {.id = 1231, .scene = &kLiorenScene},
-    {.id = 1232, .scene = &kTrailScene},
+    {.id = 1224,
+     .graphs = kSquareGraphs,
+     .pages = square::kSquarePages,
+     .battles = kGuardFight,
+     .holds = kSceneBreak,
+     .counterSets = kValkaFlash,
+     .joins = kSquareJoins,
+     .arms = kArms1225,
+     .ownStep = SquareStep,
+     .onDecide = SquareDecide,
+     .onEnd = SquareEnd,
+     .overFrame = SquareOverFrame},
+    {.id = 1225,
+     .graphs = kSabineGraphs,
+     .pages = sabine::kSabinePages,
+     .firstStep = SabineRoad,
+     .battles = kSabineFight,
+     .joins = kSabineJoin,
+     .arms = kArms1231,
+     .partyLeave = true},
+    {.id = 1231,
+     .graphs = kLiorenGraphs,
+     .pages = lioren::kLiorenPages,
+     .firstStep = LiorenRoad,
+     .battles = kLiorenFight,
+     .joins = kLiorenJoin,
+     .partyLeave = true},
+    {.id = 1232, .graphs = kTrailGraphs, .pages = trail::kTrailTalk, .arms = kArms1333},
 };
 
 }  // namespace

@@ -90,12 +90,12 @@ constexpr TalkPage kCorvinPages[] = {
     {100, cC, cA, kSpeakLeft, {"No promises. And one thing:", "the butterflies of the reef.", "If you meet one, remember it.", "I have questions."}, 110, false},
 };
 constexpr int kArms1018[] = {1018};
+constexpr StoryJoin kCorvinJoin[] = {{.step = 110, .pageStep = 100, .member = 15, .notice = "Corvin joined the company!"}};
 
 constexpr StoryRow kStories[] = {
     {.id = 603, .graphs = kTrapGraphs, .pages = kTrapPages, .move = &kTrapMove},
     {.id = 604, .graphs = kCorvinGraphs, .pages = kCorvinPages,
-     .join = {.step = 110, .restPage = 100, .member = 15, .line = "Corvin joined the company!"},
-     .armsOnDone = kArms1018},
+     .joins = kCorvinJoin, .armsOnDone = kArms1018},
 };
 // clang-format on
 

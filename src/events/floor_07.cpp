@@ -253,11 +253,12 @@ constexpr TalkPage kHollisPages[] = {
     {210, hM, hA, kSpeakRight, {"Let's go."}, kFinish, false},
 };
 
+constexpr StoryJoin kNyxJoin[] = {{.step = 180, .pageStep = 170, .member = 16, .notice = "Nyx joined the company!"}};
+
 constexpr StoryRow kStories[] = {
     {.id = 760, .graphs = kNyxGraphs, .pages = kAnnouncePages, .armsOnDone = kAnnounceArms},
     {.id = 761, .graphs = kNyxGraphs, .pages = kNyxJoinPages, .test = StoryTest::allDone, .testIds = kFourGhosts,
-     .passStep = 10, .failStep = 200,
-     .join = {.step = 180, .restPage = 170, .member = 16, .line = "Nyx joined the company!"}},
+     .passStep = 10, .failStep = 200, .joins = kNyxJoin},
     {.id = 763, .graphs = kAudGraphs, .pages = kAudPages, .armsOnDone = kAudArms},
     {.id = 764, .graphs = kHollisGraphs, .pages = kHollisPages, .flash = {.kind = FlashKind::fading, .step = 130}},
 };

@@ -8,11 +8,9 @@
 #include "events/event_factory.h"
 #include "events/event_templates.h"
 #include "events/floor_stories.h"
-#include "events/story_scene.h"
+#include "events/story_scenes.h"
 #include "events/templates.h"
 #include "party/party.h"
-
-using namespace streets;
 
 namespace {
 
@@ -65,7 +63,7 @@ constexpr TalkPage kVeteranOrielFirst[] = {
     {40, sOriel, sMirelle, kSpeakRight, {"So you're not practised enough?"}, 50, false},
     {50, sArden, sMirelle, kSpeakLeft, {"Mirelle."}, 60, false},
     {60, sArden, sMirelle, kSpeakRight, {"What? She said it herself."}, 70, false},
-    {70, sOriel, sMirelle, kSpeakLeft, {"She is right, sadly. A few more", "fights, and I may try again."}, kLeave, false},
+    {70, sOriel, sMirelle, kSpeakLeft, {"She is right, sadly. A few more", "fights, and I may try again."}, kFinishStay, false},
 };
 constexpr TalkPage kVeteranOrielSecond[] = {
     {300, sArden, 0, kSpeakLeft, {"The old lectern. It's glowing now."}, 310, false},
@@ -95,7 +93,7 @@ constexpr TalkPage kVeteranKestrelFirst[] = {
     {100, sArden, sKestrel, kSpeakRight, {"I will fight until my feet know it.", "Count on it."}, 110, false},
     {110, sArden, sKestrel, kSpeakLeft, {"We will. Every battle counts,", "Kestrel. You'll read it soon,", "you'll see."}, 120, false},
     {120, sArden, sKestrel, kSpeakRight, {"Soon. Remember this ring.", "I will be back for it.", "Mark my words."}, 130, false},
-    {130, sMirelle, sKestrel, kSpeakLeft, {"Marked. Now, onwards?"}, kLeave, false},
+    {130, sMirelle, sKestrel, kSpeakLeft, {"Marked. Now, onwards?"}, kFinishStay, false},
 };
 constexpr TalkPage kVeteranKestrelSecond[] = {
     {300, sKestrel, 0, kSpeakLeft, {"The duelling ring again. This time", "the marks make sense to me."}, 310, false},
@@ -169,26 +167,24 @@ int KestrelRoad(const CEventList& list) {
     return list.party != nullptr && VeteranOf(*list.party, 5) ? 300 : 10;
 }
 
-const StoryScene kOrielScene = {.graphs = kOrielGraphs,
-                                .pages = kOrielPages.pages,
-                                .firstStep = OrielRoad,
-                                .holds = kLecternHold,
-                                .counterSets = kLecternFlash,
-                                .overlay = kFlashOverlay,
-                                .arms = kWitchScene,
-                                .armNeeds = kWitchLetters};
-const StoryScene kKestrelScene = {.graphs = kKestrelGraphs,
-                                  .pages = kKestrelPages.pages,
-                                  .firstStep = KestrelRoad,
-                                  .overlay = kFlashOverlay,
-                                  .arms = kWitchScene,
-                                  .armNeeds = kWitchLetters};
-const StoryScene kRagnaScene = {.graphs = kRagnaGraphs, .pages = kRagnaOnStreet, .arms = kStreetArms};
-
 constexpr StoryRow kStories[] = {
-    {.id = 1123, .scene = &kOrielScene},
-    {.id = 1124, .scene = &kKestrelScene},
-    {.id = 1125, .scene = &kRagnaScene},
+    {.id = 1123,
+     .graphs = kOrielGraphs,
+     .pages = kOrielPages.pages,
+     .firstStep = OrielRoad,
+     .holds = kLecternHold,
+     .counterSets = kLecternFlash,
+     .overlay = kFlashOverlay,
+     .arms = kWitchScene,
+     .armNeeds = kWitchLetters},
+    {.id = 1124,
+     .graphs = kKestrelGraphs,
+     .pages = kKestrelPages.pages,
+     .firstStep = KestrelRoad,
+     .overlay = kFlashOverlay,
+     .arms = kWitchScene,
+     .armNeeds = kWitchLetters},
+    {.id = 1125, .graphs = kRagnaGraphs, .pages = kRagnaOnStreet, .arms = kStreetArms},
 };
 
 }  // namespace

@@ -10,12 +10,10 @@
 #include "events/event_factory.h"
 #include "events/event_templates.h"
 #include "events/floor12_square.h"
-#include "events/story_scene.h"
+#include "events/story_scenes.h"
 #include "events/templates.h"
 #include "events/templates_common.h"
 #include "platform/platform.h"
-
-using namespace streets;
 
 namespace {
 
@@ -65,7 +63,7 @@ constexpr TalkPage kDoorPages[] = {
     {110, sMirelle, sArden, kSpeakRight, {"Four locks... one of them was back", "on the tenth fathom, wasn't it?"}, 120, false},
     {120, sOriel, sArden, kSpeakLeft, {"And one on the eleventh. The last", "two should be on this fathom."}, 130, kKept},
     {130, sOriel, sArden, kSpeakLeft, {"Every terminal we release opens", "one lock. When the console shows", "four greens, the door will open.", "Until then, we search."}, 140, false},
-    {140, sOriel, sArden, kSpeakRight, {"Then let's go and find them.", "Back we go."}, kLeave, false},
+    {140, sOriel, sArden, kSpeakRight, {"Then let's go and find them.", "Back we go."}, kFinishStay, false},
     {300, sArden, 0, kSpeakLeft, {"The door's open!"}, 310, false},
     {310, sArden, sCaspian, kSpeakRight, {"The Court's old fail-safe. My people", "built it to keep the palace shut."}, 320, false},
     {320, sOriel, sCaspian, kSpeakLeft, {"And you know where it leads?", "Of course you do. Lead on,", "your highness."}, kFinish, false},
@@ -76,8 +74,8 @@ constexpr TalkPage kResetPages[] = {
     {20, sArden, sMirelle, kSpeakRight, {"Throw it, and every coloured", "barrier on these fathoms goes", "back to lit. Handy, if we get", "lost in the colours."}, 30, false},
     {30, sArden, sMirelle, kSpeakLeft, {"Should I throw it?"}, 100, kKept},
     {100, sArden, sMirelle, kSpeakLeft, {"Here goes!"}, 110, false},
-    {110, sArden, sMirelle, kSpeakRight, {"All three lamps are lit.", "Red, green and blue are on again."}, kLeave, false},
-    {200, sArden, sMirelle, kSpeakLeft, {"Not now. We know where we are."}, kLeave, false},
+    {110, sArden, sMirelle, kSpeakRight, {"All three lamps are lit.", "Red, green and blue are on again."}, kFinishStay, false},
+    {200, sArden, sMirelle, kSpeakLeft, {"Not now. We know where we are."}, kFinishStay, false},
 };
 // clang-format on
 
@@ -124,12 +122,6 @@ void DrawDoorConsole(CEvent& ev) {
     scene::DrawCurtains(tpl::System(ev), ev.tick);
 }
 
-const StoryScene kDoorScene = {.graphs = kDoorGraphs,
-                               .pages = kDoorPages,
-                               .captionX = kConsoleCaptionX,
-                               .ownStep = DoorStep,
-                               .overFrame = DrawDoorConsole};
-
 // ---- The master switch -------------------------------------------------------------------------
 
 constexpr GraphLoad kResetGraphs[] = {{.roster = 0}, {.roster = 1}};
@@ -141,12 +133,18 @@ void ResetColours(CEvent& ev, int pageStep) {
     for (int flag : kColourFlags) tpl::States(ev)[flag] = 1;
 }
 
-const StoryScene kResetScene = {
-    .graphs = kResetGraphs, .pages = kResetPages, .prompts = kResetPrompt, .onDecide = ResetColours};
-
 constexpr StoryRow kStories[] = {
-    {.id = 1221, .scene = &kDoorScene},
-    {.id = 1229, .scene = &kResetScene},
+    {.id = 1221,
+     .graphs = kDoorGraphs,
+     .pages = kDoorPages,
+     .captionX = kConsoleCaptionX,
+     .ownStep = DoorStep,
+     .overFrame = DrawDoorConsole},
+    {.id = 1229,
+     .graphs = kResetGraphs,
+     .pages = kResetPages,
+     .prompts = kResetPrompt,
+     .onDecide = ResetColours},
 };
 
 }  // namespace

@@ -10,11 +10,9 @@
 #include "events/event_factory.h"
 #include "events/event_templates.h"
 #include "events/floor_stories.h"
-#include "events/story_scene.h"
+#include "events/story_scenes.h"
 #include "events/templates.h"
 #include "events/templates_common.h"
-
-using namespace streets;
 
 namespace {
 
@@ -58,8 +56,8 @@ constexpr TalkPage kCrystalPages[] = {
     {20, sArden, sMirelle, kSpeakRight, {"~"}, 30, false},
     {30, sArden, sMirelle, kSpeakLeft, {"Should I turn the ring of runes?"}, 100, kKept},
     {100, sArden, sMirelle, kSpeakLeft, {"All right. Turning it...", "There. Did anything change?"}, 110, false},
-    {110, sArden, sMirelle, kSpeakRight, {"The crystal's light changed.", "The teleporter will feel it."}, kLeave, false},
-    {200, sArden, sMirelle, kSpeakLeft, {"Better not. Not until we know", "what the code should be."}, kLeave, false},
+    {110, sArden, sMirelle, kSpeakRight, {"The crystal's light changed.", "The teleporter will feel it."}, kFinishStay, false},
+    {200, sArden, sMirelle, kSpeakLeft, {"Better not. Not until we know", "what the code should be."}, kFinishStay, false},
 };
 constexpr TalkPage kArrival13[] = {
     {10, sArden, 0, kSpeakLeft, {"The Sunken Streets go on forever.", "Houses, lamps, a whole city", "under the water. And there,", "crystals? Black ones."}, 20, false},
@@ -160,8 +158,8 @@ constexpr ArrivalRow kArrivals[] = {
 constexpr GraphLoad kRagnaGraphs[] = {
     {.roster = 0}, {.roster = 1}, {.roster = 2}, {.roster = 3}, {.roster = 25}};
 constexpr int kRagnaArms[] = {1413};
-const StoryScene kRagnaScene = {.graphs = kRagnaGraphs, .pages = kRagnaOnThirteen, .arms = kRagnaArms};
-constexpr StoryRow kStories[] = {{.id = 1333, .scene = &kRagnaScene}};
+constexpr StoryRow kStories[] = {
+    {.id = 1333, .graphs = kRagnaGraphs, .pages = kRagnaOnThirteen, .arms = kRagnaArms}};
 
 // ---- Crystal switches --------------------------------------------------------------------------
 
@@ -213,7 +211,7 @@ int CCrystalSwitchEvent::Update() {
             tick = 4;
         }
     } else if (const TalkPage* page = scene::FindPage(kCrystalPages, std::size(kCrystalPages), step)) {
-        if (scene::TalkPageStep(*this, Shown(*page)) == 1 && page->next == kLeave) {
+        if (scene::TalkPageStep(*this, Shown(*page)) == 1 && page->next == kFinishStay) {
             std::int32_t& flag = tpl::States(*this)[Flag()];
             if (at == 110 && (flag == 0 || flag == 1)) flag = 1 - flag;
             return scene::EventEnd(*this, -1, false);

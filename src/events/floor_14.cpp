@@ -7,10 +7,8 @@
 #include "dungeon/event_list.h"
 #include "events/event_factory.h"
 #include "events/event_templates.h"
-#include "events/story_scene.h"
+#include "events/story_scenes.h"
 #include "events/templates.h"
-
-using namespace streets;
 
 namespace {
 
@@ -284,7 +282,7 @@ constexpr int sArden = 1, sMirelle = 2, sMoss = 3;
 // clang-format off
 constexpr TalkPage kMossJoinPages[] = {
     {10, sMoss, 0, kSpeakLeft, {"You again. Not done yet.", "Six talks. Six.", "Come back when you have."}, 20, false},
-    {20, sMoss, sArden, kSpeakRight, {"All right. We'll be back."}, kLeave, false},
+    {20, sMoss, sArden, kSpeakRight, {"All right. We'll be back."}, kFinishStay, false},
     {300, sMoss, 0, kSpeakLeft, {"You again. Not done yet.", "Six talks. Six.", "Come back when you have."}, 310, kKept},
     {310, sMoss, 0, kSpeakLeft, {"...Hm. Wait. You did it.", "All six."}, 320, false},
     {320, sMoss, sMirelle, kSpeakRight, {"We listened to everyone we", "could find."}, 321, kKept},
@@ -365,10 +363,6 @@ constexpr GraphLoad kWorkshopGraphs[] = {{.roster = 0},  {.roster = 1},  {.roste
                                          {.roster = 30}, {.roster = 31}, {.roster = 4}};
 constexpr StoryHold kLampsOut[] = {{.step = 20, .pageStep = 10, .counter = 0, .target = 60, .next = 21},
                                    {.step = 21, .pageStep = -1, .counter = 0, .target = 0, .next = 30}};
-const StoryScene kWorkshopScene = {.graphs = kWorkshopGraphs,
-                                   .pages = workshop::kWorkshop,
-                                   .holds = kLampsOut,
-                                   .overlay = {.veil = StoryVeil::black, .counter = 0, .factor = 6}};
 
 constexpr GraphLoad kWitchGraphs[] = {
     {.roster = 0}, {.roster = 1}, {.roster = 9}, {.roster = 29}, {.roster = 26}};
@@ -383,26 +377,15 @@ constexpr StoryJoin kWitchJoin[] = {{.step = 410,
                                      .member = 29,
                                      .waitCap = false,
                                      .notice = "Seraphine joined the company!",
-                                     .next = kFinish}};
+                                     .next = kFinish,
+                                     .presets = true}};
 constexpr int kArms1407[] = {1407};
-const StoryScene kWitchScene = {.graphs = kWitchGraphs,
-                                .pages = witch::kWitchPages,
-                                .battles = kWitchBattle,
-                                .joins = kWitchJoin,
-                                .arms = kArms1407,
-                                .partyLeave = true};
 
 // The binding takes Osric under a white flash (CSystem::work[1]).
 constexpr GraphLoad kFlashGraphs[] = {{.roster = 0}, {.roster = 1}, {.roster = 29}, {.roster = 26}};
 constexpr StoryCounterSet kFlashStart[] = {{.pageStep = 80, .counter = 1, .value = 60}};
 constexpr StoryHold kFlashFade[] = {{.step = 90, .pageStep = 90, .counter = 1, .target = 0, .next = 100}};
 constexpr int kArms1408[] = {1408};
-const StoryScene kFlashScene = {.graphs = kFlashGraphs,
-                                .pages = flash::kFlashPages,
-                                .holds = kFlashFade,
-                                .counterSets = kFlashStart,
-                                .overlay = {.veil = StoryVeil::white, .counter = 1, .factor = 6},
-                                .arms = kArms1408};
 
 constexpr GraphLoad kChaseGraphs[] = {
     {.roster = 0}, {.roster = 1}, {.roster = 29}, {.roster = 26}, {.roster = 5}};
@@ -414,16 +397,6 @@ constexpr StoryBattle kChaseBattle[] = {{.pageStep = 20,
                                          .resumeStep = 50}};
 constexpr int kArms1409[] = {1409};
 constexpr int kArms1410[] = {1410};
-const StoryScene kChaseOneScene = {.graphs = kChaseGraphs,
-                                   .pages = chase::kChaseOnePages,
-                                   .battles = kChaseBattle,
-                                   .arms = kArms1409,
-                                   .partyLeave = true};
-const StoryScene kChaseTwoScene = {.graphs = kChaseGraphs,
-                                   .pages = chase::kChaseTwoPages,
-                                   .battles = kChaseBattle,
-                                   .arms = kArms1410,
-                                   .partyLeave = true};
 
 constexpr GraphLoad kOsricGraphs[] = {{.roster = 0},  {.roster = 1}, {.roster = 29},
                                       {.roster = 26}, {.roster = 5}, {.roster = 20}};
@@ -470,17 +443,12 @@ constexpr StoryJoin kOsricJoin[] = {{.step = 490,
                                      .member = 26,
                                      .waitCap = false,
                                      .notice = "Osric joined the company!",
-                                     .next = kFinish}};
-const StoryScene kOsricScene = {.graphs = kOsricGraphs,
-                                .pages = osric::kOsricPages,
-                                .battles = kOsricBattles,
-                                .joins = kOsricJoin,
-                                .partyLeave = true};
+                                     .next = kFinish,
+                                     .presets = true}};
 
 constexpr GraphLoad kMossGraphs[] = {
     {.roster = 0}, {.roster = 1}, {.roster = 20}, {.roster = 28}, {.roster = 13}};
 constexpr int kArms1412[] = {1412};
-const StoryScene kMossMeetScene = {.graphs = kMossGraphs, .pages = moss::kMossMeetPages, .arms = kArms1412};
 
 // Moss joins once the six long talks of the Well have been heard.
 constexpr int kLongTalks[] = {324, 618, 774, 917, 1122, 1230};
@@ -493,21 +461,58 @@ constexpr StoryJoin kMossJoin[] = {{.step = 600,
                                     .member = 28,
                                     .waitCap = true,
                                     .notice = "Moss joined the company!",
-                                    .next = kFinish}};
-const StoryScene kMossJoinScene = {
-    .graphs = kMossJoinGraphs, .pages = mossJoin::kMossJoinPages, .firstStep = MossRoad, .joins = kMossJoin};
+                                    .next = kFinish,
+                                    .presets = true}};
 
 constexpr GraphLoad kTrailGraphs[] = {{.roster = 0}, {.roster = 1}, {.roster = 2}, {.roster = 4},
                                       {.roster = 3}, {.roster = 6}, {.roster = 25}};
 constexpr int kArms1505[] = {1505};
-const StoryScene kTrailScene = {.graphs = kTrailGraphs, .pages = trail::kRagnaTrailPages, .arms = kArms1505};
 
 constexpr StoryRow kStories[] = {
-    {.id = 1403, .scene = &kWorkshopScene}, {.id = 1406, .scene = &kWitchScene},
-    {.id = 1407, .scene = &kFlashScene},    {.id = 1408, .scene = &kChaseOneScene},
-    {.id = 1409, .scene = &kChaseTwoScene}, {.id = 1410, .scene = &kOsricScene},
-    {.id = 1411, .scene = &kMossMeetScene}, {.id = 1412, .scene = &kMossJoinScene},
-    {.id = 1413, .scene = &kTrailScene},
+    {.id = 1403,
+     .graphs = kWorkshopGraphs,
+     .pages = workshop::kWorkshop,
+     .holds = kLampsOut,
+     .overlay = {.veil = StoryVeil::black, .counter = 0, .factor = 6}},
+    {.id = 1406,
+     .graphs = kWitchGraphs,
+     .pages = witch::kWitchPages,
+     .battles = kWitchBattle,
+     .joins = kWitchJoin,
+     .arms = kArms1407,
+     .partyLeave = true},
+    {.id = 1407,
+     .graphs = kFlashGraphs,
+     .pages = flash::kFlashPages,
+     .holds = kFlashFade,
+     .counterSets = kFlashStart,
+     .overlay = {.veil = StoryVeil::white, .counter = 1, .factor = 6},
+     .arms = kArms1408},
+    {.id = 1408,
+     .graphs = kChaseGraphs,
+     .pages = chase::kChaseOnePages,
+     .battles = kChaseBattle,
+     .arms = kArms1409,
+     .partyLeave = true},
+    {.id = 1409,
+     .graphs = kChaseGraphs,
+     .pages = chase::kChaseTwoPages,
+     .battles = kChaseBattle,
+     .arms = kArms1410,
+     .partyLeave = true},
+    {.id = 1410,
+     .graphs = kOsricGraphs,
+     .pages = osric::kOsricPages,
+     .battles = kOsricBattles,
+     .joins = kOsricJoin,
+     .partyLeave = true},
+    {.id = 1411, .graphs = kMossGraphs, .pages = moss::kMossMeetPages, .arms = kArms1412},
+    {.id = 1412,
+     .graphs = kMossJoinGraphs,
+     .pages = mossJoin::kMossJoinPages,
+     .firstStep = MossRoad,
+     .joins = kMossJoin},
+    {.id = 1413, .graphs = kTrailGraphs, .pages = trail::kRagnaTrailPages, .arms = kArms1505},
 };
 
 }  // namespace

@@ -5,11 +5,9 @@
 #include "events/event_factory.h"
 #include "events/event_templates.h"
 #include "events/floor_stories.h"
-#include "events/story_scene.h"
+#include "events/story_scenes.h"
 #include "events/templates.h"
 #include "party/party.h"
-
-using namespace streets;
 
 namespace {
 
@@ -151,7 +149,7 @@ constexpr TalkPage kRagnaJoin[] = {
     {90, sMirelle, sRagna, kSpeakLeft, {"Three thousand?"}, 100, false},
     {100, sMirelle, sGorrick, kSpeakRight, {"She's serious."}, 110, false},
     {110, sMirelle, sGorrick, kSpeakLeft, {"Then we'd better get to work.", "The Well is full of practice."}, 120, false},
-    {120, sMirelle, sGorrick, kSpeakRight, {"Aye. We'll be back, Ragna.", "Don't go anywhere.", "I mean it, too."}, kLeave, false},
+    {120, sMirelle, sGorrick, kSpeakRight, {"Aye. We'll be back, Ragna.", "Don't go anywhere.", "I mean it, too."}, kFinishStay, false},
     {300, 0, 0, kSpeakLeft, {"Heavy footsteps. Somebody's", "pacing in the hall ahead."}, 310, false},
     {310, sRagna, 0, kSpeakLeft, {"There you are. Took your time.", "And you've been busy. I can tell.", "You smell like old battles."}, 320, false},
     {320, sRagna, sMirelle, kSpeakRight, {"What is it you want, Ragna?"}, 330, false},
@@ -194,19 +192,20 @@ constexpr StoryJoin kTrialJoin[] = {{.step = 570,
                                      .member = 25,
                                      .waitCap = false,
                                      .notice = "Ragna joined the company!",
-                                     .next = kFinish}};
+                                     .next = kFinish,
+                                     .presets = true}};
 
 int TrialRoad(const CEventList& list) {
     return list.party != nullptr && RagnaTrialMet(*list.party) ? 300 : 10;
 }
 
-const StoryScene kTrialScene = {.graphs = kTrialGraphs,
-                                .pages = trial::kRagnaJoin,
-                                .firstStep = TrialRoad,
-                                .battles = kTrialBattle,
-                                .joins = kTrialJoin,
-                                .partyLeave = true};
-constexpr StoryRow kStories[] = {{.id = 1505, .scene = &kTrialScene}};
+constexpr StoryRow kStories[] = {{.id = 1505,
+                                  .graphs = kTrialGraphs,
+                                  .pages = trial::kRagnaJoin,
+                                  .firstStep = TrialRoad,
+                                  .battles = kTrialBattle,
+                                  .joins = kTrialJoin,
+                                  .partyLeave = true}};
 
 // The first company: the five who came down together, and Hale.
 constexpr int kFirstCompany[] = {0, 1, 2, 3, 4, 6};

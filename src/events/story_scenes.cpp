@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/key_input.h"
 #include "app/system.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
+#include "events/templates_common.h"
 #include "party/chara.h"
 #include "party/party.h"
 #include "platform/platform.h"
@@ -18,32 +18,68 @@ constexpr int kCountdownStart = 40;
 constexpr int kFadingCounter = 0;     // work[0]: the fading flash
 constexpr int kCountdownCounter = 1;  // work[1]: the countdown flash
 
-bool Decided(const CEvent& ev) {
-    const CKeyInput* keys = ev.eventList->keyInput;
-    return keys != nullptr && keys->IsPressed(kButtonDecide) != 0;
+// The first row whose field holds this step, or nullptr.
+template <class Row>
+const Row* RowOn(std::span<const Row> rows, int Row::*field, int step) {
+    for (const Row& r : rows) {
+        if (r.*field == step) return &r;
+    }
+    return nullptr;
 }
 
-int* Work(const CEvent& ev, int k) {
-    CSystem* system = ev.eventList->system;
-    return system != nullptr ? &system->work[k] : nullptr;
+// A question is asked on its step and read ten steps on.
+const StoryPrompt* PromptOn(std::span<const StoryPrompt> rows, int step) {
+    for (const StoryPrompt& p : rows) {
+        if (p.step == step || p.step + 10 == step) return &p;
+    }
+    return nullptr;
+}
+
+bool ValidCounter(int counter) {
+    return counter >= 0 && counter < kSystemWorkSize;
 }
 
 bool IsMoveStep(const StoryMove* m, int s) {
     return m != nullptr && (s == m->move.fadeStep || s == m->move.moveStep || s == m->move.backStep);
 }
 
-void DrawFlash(CEvent& ev) {
-    const auto& story = static_cast<CStoryEvent&>(ev);
-    CSystem* system = ev.eventList->system;
+const TalkPage* PageOf(const StoryRow& row, int step) {
+    return scene::FindPage(row.pages.data(), row.pages.size(), step);
+}
+
+// The countdown flash is a page held while work[1] falls to 0.
+StoryHold CountdownHold(const StoryFlash& flash) {
+    return {.step = flash.step,
+            .pageStep = flash.from,
+            .counter = kCountdownCounter,
+            .target = 0,
+            .next = flash.next};
+}
+
+void DrawFlash(CEvent& ev, const StoryRow& row) {
+    CSystem* system = tpl::System(ev);
     if (system == nullptr) return;
-    if (IsMoveStep(story.row.move, ev.step)) scene::DrawMoveVeil(ev, story.row.move->move);
-    const StoryFlash& flash = story.row.flash;
+    if (IsMoveStep(row.move, ev.step)) scene::DrawMoveVeil(ev, row.move->move);
+    const StoryFlash& flash = row.flash;
     if (flash.kind == FlashKind::fading && ev.step == flash.step) {
         int& counter = system->work[kFadingCounter];
         ++counter;
         scene::OverlayFade(system, 1, 255 - 5 * counter, 1);
     } else if (flash.kind == FlashKind::countdown && system->work[kCountdownCounter] > 0) {
         scene::OverlayFade(system, system->work[kCountdownCounter], 6, 0);
+    }
+}
+
+void DrawVeil(CEvent& ev, const StoryOverlay& overlay) {
+    CSystem* system = tpl::System(ev);
+    if (overlay.veil == StoryVeil::none || system == nullptr || !ValidCounter(overlay.counter)) return;
+    const int strength = overlay.factor * system->work[overlay.counter];
+    if (overlay.veil == StoryVeil::white) {
+        scene::OverlayFade(system, strength, 1);
+    } else {
+        SetBlendMode(kBlendAlpha, strength);
+        DrawGraphAt(0, 0, system->blackScreenImage, 0);
+        SetBlendMode(kBlendNone, 0);
     }
 }
 
@@ -80,80 +116,157 @@ bool CStoryEvent::Test() const {
     return true;
 }
 
+int CStoryEvent::FirstStep() const {
+    if (row.test != StoryTest::none) return Test() ? row.passStep : row.failStep;
+    return row.firstStep(*eventList);
+}
+
 bool CStoryEvent::IsPause(int s) const {
     return std::find(row.pauseSteps.begin(), row.pauseSteps.end(), s) != row.pauseSteps.end();
 }
 
+void CStoryEvent::SetCounter(int counter, int value) {
+    CSystem* system = tpl::System(*this);
+    if (system != nullptr && ValidCounter(counter)) system->work[counter] = value;
+}
+
+void CStoryEvent::ResetCounters() {
+    if (row.flash.kind == FlashKind::fading) SetCounter(kFadingCounter, 0);
+    if (row.flash.kind == FlashKind::countdown) SetCounter(kCountdownCounter, 0);
+    for (const StoryHold& h : row.holds) SetCounter(h.counter, 0);
+    if (row.overlay.veil != StoryVeil::none) SetCounter(row.overlay.counter, 0);
+}
+
 int CStoryEvent::Finish(bool done) {
-    CSystem* system = eventList->system;
-    if (system != nullptr) {
-        if (row.flash.kind == FlashKind::fading) system->work[kFadingCounter] = 0;
-        if (row.flash.kind == FlashKind::countdown) system->work[kCountdownCounter] = 0;
-    }
+    ResetCounters();
+    if (row.onEnd != nullptr) row.onEnd(*this);
     if (!done) return scene::EventEnd(*this, -1, false);
     eventList->eventState[id] = EventState::done;
-    for (int other : row.armsOnDone) {
-        if (other >= 0 && other < kEventCount) eventList->eventState[other] = EventState::armed;
-    }
-    if (row.armTarget >= 0 && row.armTarget < kEventCount && scene::AllDone(*eventList, row.armWhenAllDone))
-        eventList->eventState[row.armTarget] = EventState::armed;
+    scene::SetStates(*eventList, row.armsOnDone, EventState::armed);
+    if (scene::AllDone(*eventList, row.armNeeds)) scene::ArmIds(*eventList, row.arms);
     return scene::EventEnd(*this, EventState::done, row.partyLeave);
 }
 
 int CStoryEvent::PageStep(const TalkPage& page) {
     if (scene::TalkPageStep(*this, page) == 0) return 0;
-    if (page.step == row.flash.from && row.flash.kind == FlashKind::countdown) {
-        if (int* counter = Work(*this, kCountdownCounter)) *counter = kCountdownStart;
+    if (row.onDecide != nullptr) row.onDecide(*this, page.step);
+    for (const StoryCounterSet& s : row.counterSets) {
+        if (s.pageStep == page.step) SetCounter(s.counter, s.value);
     }
-    if (page.step == row.battle.handOffStep)
-        scene::BattleHandOff(*this, row.battle.role, row.battle.battleId, row.battle.waitStep);
+    if (row.flash.kind == FlashKind::countdown && page.step == row.flash.from)
+        SetCounter(kCountdownCounter, kCountdownStart);
+    if (const StoryBattle* b = RowOn(row.battles, &StoryBattle::pageStep, page.step))
+        scene::BattleHandOff(*this, b->role, b->battleId, b->waitStep);
     if (page.next == kFinish) return Finish(true);
     if (page.next == kFinishStay) return Finish(false);
     return 0;
 }
 
-int CStoryEvent::JoinStep() {
+int CStoryEvent::JoinStep(const StoryJoin& join) {
     scene::RiseTick(*this, kJoinHold);
-    const TalkPage* rest = scene::FindPage(row.pages.data(), row.pages.size(), row.join.restPage);
-    if (rest != nullptr) scene::DrawTalkAtRest(*this, rest->left, rest->right, rest->side, rest->lines, 4);
-    scene::BannerBox(eventList->system, kBannerJoin, row.join.line);
-    if (!Decided(*this) || (!row.join.atOnce && tick < kJoinHold)) return 0;
-    CParty* party = eventList->party;
-    const int k = row.join.member;
-    if (scene::JoinMember(party, k, false) && row.join.presets && party->chara[k] != nullptr) {
-        if (const JoinPreset* preset = FindJoinPreset(k)) ApplyJoinPreset(*party->chara[k], *preset);
+    if (const TalkPage* rest = PageOf(row, join.pageStep))
+        scene::DrawTalkAtRest(*this, rest->left, rest->right, rest->side, rest->lines, 4);
+    scene::BannerBox(tpl::System(*this), kBannerJoin, join.notice);
+    if (!tpl::Decide(*this) || (join.waitCap && tick < kJoinHold)) return 0;
+    if (join.presets) {
+        story::JoinWithSetUp(tpl::Party(*this), join.member);
+    } else {
+        scene::JoinMember(tpl::Party(*this), join.member, false);
     }
-    return Finish(true);
+    if (join.next == kFinish) return Finish(true);
+    scene::GoTo(*this, join.next);
+    return 0;
+}
+
+void CStoryEvent::HoldStep(const StoryHold& hold) {
+    if (const TalkPage* shown = PageOf(row, hold.pageStep)) scene::DrawTalkPage(*this, *shown);
+    CSystem* system = tpl::System(*this);
+    if (system == nullptr || !ValidCounter(hold.counter)) return scene::GoTo(*this, hold.next);
+    int& counter = system->work[hold.counter];
+    if (counter < hold.target) ++counter;
+    if (counter > hold.target) --counter;
+    if (counter == hold.target) scene::GoTo(*this, hold.next);
+}
+
+void CStoryEvent::PromptStep(const StoryPrompt& prompt) {
+    const int answer =
+        scene::FrozenPromptStep(*this, PageOf(row, prompt.pageStep), prompt.step, prompt.yes, prompt.no);
+    if (answer != 0) {
+        scene::GoTo(*this, answer == 1 ? prompt.yesStep : prompt.noStep);
+        tick = 4;
+    }
+}
+
+void CStoryEvent::MoveStep() {
+    const StoryMove& m = *row.move;
+    const bool last = step == m.move.backStep;
+    if (scene::OverlayMoveStep(*this, m.move, m.x, m.y) == 1 && last) scene::GoTo(*this, m.thenStep);
+}
+
+// One step of the scene; 1 when it ended on this frame.
+int CStoryEvent::PlayStep() {
+    if (const int own = row.ownStep != nullptr ? row.ownStep(*this) : -1; own >= 0) return own;
+    if (step == 0 && (row.test != StoryTest::none || row.firstStep != nullptr)) {
+        scene::GoTo(*this, FirstStep());
+    } else if (IsMoveStep(row.move, step)) {
+        MoveStep();
+    } else if (IsPause(step)) {
+        scene::RiseTick(*this, kPauseLength);
+        if (tick == kPauseLength) scene::GoTo(*this, step + 10);
+    } else if (const StoryBattle* waiting = RowOn(row.battles, &StoryBattle::waitStep, step)) {
+        scene::BattleWait(*this, waiting->afterStep);
+    } else if (const StoryBattle* after = RowOn(row.battles, &StoryBattle::afterStep, step)) {
+        scene::AfterBattleWait(*this, after->resumeStep);
+    } else if (const StoryPrompt* prompt = PromptOn(row.prompts, step)) {
+        PromptStep(*prompt);
+    } else if (const StoryHold* hold = RowOn(row.holds, &StoryHold::step, step)) {
+        HoldStep(*hold);
+    } else if (const StoryJoin* join = RowOn(row.joins, &StoryJoin::step, step)) {
+        return JoinStep(*join);
+    } else if (row.flash.kind == FlashKind::countdown && step == row.flash.step) {
+        HoldStep(CountdownHold(row.flash));
+    } else if (const TalkPage* page = PageOf(row, step)) {
+        return PageStep(*page);
+    } else {
+        return Finish(false);  // a step the table does not know ends the scene as it stands
+    }
+    return 0;
+}
+
+int CStoryEvent::FrameEnd() {
+    if (row.captionX > 0) {
+        scene::StatusFooterAt(*this, row.captionX);
+    } else {
+        scene::StatusFooter(*this, true);
+    }
+    DrawFlash(*this, row);
+    DrawVeil(*this, row.overlay);
+    if (row.overFrame != nullptr) row.overFrame(*this);
+    scene::FadePump(tpl::System(*this));
+    return 0;
 }
 
 int CStoryEvent::Update() {
     scene::DungeonBackdrop(*this);
-    const StoryBattle& battle = row.battle;
-    if (step == 0 && row.test != StoryTest::none) {
-        scene::GoTo(*this, Test() ? row.passStep : row.failStep);
-    } else if (IsMoveStep(row.move, step)) {
-        const bool last = step == row.move->move.backStep;
-        if (scene::OverlayMoveStep(*this, row.move->move, row.move->x, row.move->y) == 1 && last)
-            scene::GoTo(*this, row.move->thenStep);
-    } else if (IsPause(step)) {
-        scene::RiseTick(*this, kPauseLength);
-        if (tick == kPauseLength) scene::GoTo(*this, step + 10);
-    } else if (step == battle.waitStep) {
-        scene::BattleWait(*this, battle.afterStep);
-    } else if (step == battle.afterStep) {
-        scene::AfterBattleWait(*this, battle.resumeStep);
-    } else if (step == row.join.step) {
-        if (JoinStep() == 1) return 1;
-    } else if (row.flash.kind == FlashKind::countdown && step == row.flash.step) {
-        const TalkPage* page = scene::FindPage(row.pages.data(), row.pages.size(), row.flash.from);
-        if (page != nullptr) scene::DrawTalkPage(*this, *page);
-        int* counter = Work(*this, kCountdownCounter);
-        if (counter != nullptr && *counter > 0) --*counter;
-        if (counter == nullptr || *counter == 0) scene::GoTo(*this, row.flash.next);
-    } else if (const TalkPage* page = scene::FindPage(row.pages.data(), row.pages.size(), step)) {
-        if (PageStep(*page) == 1) return 1;
-    } else {
-        return Finish(false);  // a step the table does not know ends the scene as it stands
-    }
-    return scene::FloorFrameEnd(*this, DrawFlash);
+    if (PlayStep() == 1) return 1;
+    return FrameEnd();
 }
+
+namespace story {
+
+int BattleSum(const CParty& party, std::span<const int> members) {
+    int sum = 0;
+    for (int k : members) {
+        if (k >= 0 && k < kRosterSize && party.chara[k] != nullptr) sum += party.chara[k]->battles;
+    }
+    return sum;
+}
+
+bool JoinWithSetUp(CParty* party, int k) {
+    if (!scene::JoinMember(party, k, false)) return false;
+    if (const JoinPreset* preset = FindJoinPreset(k); preset != nullptr && party->chara[k] != nullptr)
+        ApplyJoinPreset(*party->chara[k], *preset);
+    return true;
+}
+
+}  // namespace story

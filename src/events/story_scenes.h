@@ -1,13 +1,18 @@
 #pragma once
-// The story scenes of the Coral Halls (and any floor that tells a story the same way): talk pages
-// run from a table, with the few step kinds these scenes add to the shared frame: a branch on the
-// first frame, a veiled move before the talk, a fixed battle in the middle, pauses, white flashes,
-// and a join at the end. One routine plays every row; a row is keyed by its event id.
+// The story scenes of the Coral Halls and the Sunken Streets (and any floor that tells a story the
+// same way): talk pages run from a table, with the few step kinds these scenes add to the shared
+// frame: a branch on the first frame, a veiled move before the talk, fixed battles in the middle,
+// pauses, white flashes, pages held while a shared counter runs, yes/no questions over a frozen
+// page, veils over the frame and joins. One routine (CStoryEvent) plays every row; a row is keyed by
+// its event id, and a scene that does something no other does adds a hook.
 #include <cstddef>
 #include <span>
 
 #include "dungeon/event.h"
 #include "events/event_scene.h"
+
+class CEventList;
+class CParty;
 
 // A page's next step that ends the scene but leaves it armed (it plays again on the next visit).
 inline constexpr int kFinishStay = -2;
@@ -30,25 +35,28 @@ struct StoryMove {
     int thenStep = 0;
 };
 
-// A member who joins at the end of a scene: the result box over the page of restPage, held until the
-// tick reaches 120 (or taken at once), then the join itself and the member's own presets.
-struct StoryJoin {
-    int step = -1;
-    int restPage = -1;
-    int member = -1;
-    const char* line = nullptr;
-    bool atOnce = false;
-    bool presets = false;
-};
-
-// A fixed battle inside a scene: the decide of handOffStep hands over, then the two waits.
+// The page of pageStep hands over to a fixed battle on its decide (its row leads to waitStep with
+// the tick kept); after a win the scene waits on afterStep and goes on at resumeStep.
 struct StoryBattle {
+    int pageStep = -1;
     int battleId = 0;
     BattleRole role = BattleRole::midBossA;
-    int handOffStep = -1;
     int waitStep = -1;
     int afterStep = -1;
     int resumeStep = -1;
+};
+
+// The join page: the page of pageStep at rest under the join notice; the tick rises to 120, and
+// decide counts at once or only at 120 (waitCap). The member joins unless it has already, with the
+// set-up its story gives when presets; then next (kFinish ends the scene done).
+struct StoryJoin {
+    int step = -1;
+    int pageStep = -1;
+    int member = -1;
+    bool waitCap = true;
+    const char* notice = nullptr;
+    int next = kFinish;
+    bool presets = false;
 };
 
 // A white flash. Fading: during step `step` a counter (work[0]) rises each frame and the flash fades
@@ -62,6 +70,42 @@ struct StoryFlash {
     int next = -1;
 };
 
+// On step, the page of pageStep stays drawn at rest (-1: no page) while CSystem::work[counter]
+// moves one a frame towards target; when it gets there, next with the tick reset. No key counts.
+struct StoryHold {
+    int step;
+    int pageStep;
+    int counter;
+    int target;
+    int next;
+};
+
+// On the decide of the page of pageStep, CSystem::work[counter] := value.
+struct StoryCounterSet {
+    int pageStep;
+    int counter;
+    int value;
+};
+
+// A yes/no question: on step the boxes slide in over the page of pageStep frozen at rest, on
+// step + 10 they are read; yes and no go on with the tick at 4.
+struct StoryPrompt {
+    int step;
+    int pageStep;
+    const char* yes;
+    const char* no;
+    int yesStep;
+    int noStep;
+};
+
+// A veil over the finished frame, its strength factor x CSystem::work[counter].
+enum class StoryVeil { none, white, black };
+struct StoryOverlay {
+    StoryVeil veil = StoryVeil::none;
+    int counter = 0;
+    int factor = 6;
+};
+
 struct StoryRow {
     int id = -1;
     std::span<const GraphLoad> graphs = {};
@@ -72,15 +116,29 @@ struct StoryRow {
     int testValue = 0;
     int passStep = 0;
     int failStep = 0;
+    // A road of the scene's own chosen on the first frame (the step the pages start at).
+    int (*firstStep)(const CEventList& list) = nullptr;
     const StoryMove* move = nullptr;       // played from step 0 (or from failStep when tested)
     std::span<const int> pauseSteps = {};  // the tick rises to 60 with no page, then step + 10
-    StoryBattle battle = {};
+    std::span<const StoryBattle> battles = {};
     StoryFlash flash = {};
-    StoryJoin join = {};
-    std::span<const int> armsOnDone = {};      // set to 1 when the scene ends done
-    std::span<const int> armWhenAllDone = {};  // ... and armTarget when all of these are done then
-    int armTarget = -1;
-    bool partyLeave = false;
+    std::span<const StoryHold> holds = {};
+    std::span<const StoryCounterSet> counterSets = {};
+    std::span<const StoryPrompt> prompts = {};
+    std::span<const StoryJoin> joins = {};
+    StoryOverlay overlay = {};
+    std::span<const int> armsOnDone = {};  // written armed when the scene ends done, whatever they held
+    std::span<const int> arms = {};        // armed if still off when the scene ends done ...
+    std::span<const int> armNeeds = {};    // ... once all of these are done (its own state included)
+    bool partyLeave = false;               // the scenes that fought hand the dungeon partyLeave
+    int captionX = 0;                      // the floor caption's x when not the floor's own (0)
+    // Hooks of scenes with a behaviour of their own: a step only they have (returns -1 when it is
+    // not theirs, else what Update returns), their effects on a page's decide, their end, and
+    // what they draw over the finished frame.
+    int (*ownStep)(CEvent& ev) = nullptr;
+    void (*onDecide)(CEvent& ev, int pageStep) = nullptr;
+    void (*onEnd)(CEvent& ev) = nullptr;
+    void (*overFrame)(CEvent& ev) = nullptr;
 };
 
 // The chests of the warp maze (floor 7), which the arrivals further down arm while still off.
@@ -97,8 +155,27 @@ class CStoryEvent : public CEvent {
 
   private:
     bool Test() const;
+    int FirstStep() const;
     bool IsPause(int s) const;
+    int PlayStep();
+    void MoveStep();
     int PageStep(const TalkPage& page);
-    int JoinStep();
+    int JoinStep(const StoryJoin& join);
+    void HoldStep(const StoryHold& hold);
+    void PromptStep(const StoryPrompt& prompt);
+    void SetCounter(int counter, int value);
+    // Ends the scene: done (with what it arms) or left armed; the counters it used back to 0.
     int Finish(bool done);
+    void ResetCounters();
+    int FrameEnd();
 };
+
+namespace story {
+
+// The battles fought by these roster members, added up.
+int BattleSum(const CParty& party, std::span<const int> members);
+// Member k joins with the set-up its join scene gives (recovery, resistances, TP); false when k
+// had joined already, which leaves the record untouched.
+bool JoinWithSetUp(CParty* party, int k);
+
+}  // namespace story
