@@ -121,6 +121,11 @@ TEST_F(CoralHallsTest, TheLastOfTheFourListenersArmsTheFourteenthFathomsScene) {
     auto again = Make(1021);
     ASSERT_GT(Play(*again), 0);
     EXPECT_EQ(State(1406), EventState::armed);
+    // The write is a plain one: whatever 1406 held, the last listener leaves it armed.
+    world.events->eventState[1406] = EventState::done;
+    auto third = Make(1021);
+    ASSERT_GT(Play(*third), 0);
+    EXPECT_EQ(State(1406), EventState::armed);
 }
 
 TEST_F(CoralHallsTest, AudComesOnlyToACompanyOfTwentyAndKeepsHerPresets) {

@@ -254,7 +254,7 @@ constexpr StoryRow kStories[] = {
     {.id = 918, .graphs = kShrineGraphs, .pages = kShrinePages, .test = StoryTest::battlesAtLeast, .testMember = 11,
      .testValue = 150, .passStep = 300, .failStep = 10, .pauseSteps = kShrinePause,
      .flash = {.kind = FlashKind::countdown, .step = 375, .from = 370, .next = 380},
-     .arms = kWitchScene, .armNeeds = kFourListeners},
+     .arms = kWitchScene, .armNeeds = kFourListeners, .armsWhatever = true},
 };
 // clang-format on
 

@@ -176,7 +176,7 @@ constexpr StoryRow kStories[] = {
     {.id = 1021, .graphs = kHeroGraphs, .pages = kHeroPages, .test = StoryTest::battlesAtLeast, .testMember = 9,
      .testValue = 201, .passStep = 300, .failStep = 10,
      .flash = {.kind = FlashKind::countdown, .step = 320, .from = 310, .next = 330},
-     .arms = kWitchScene, .armNeeds = kFourListeners},
+     .arms = kWitchScene, .armNeeds = kFourListeners, .armsWhatever = true},
 };
 // clang-format on
 

@@ -143,7 +143,13 @@ int CStoryEvent::Finish(bool done) {
     if (!done) return scene::EventEnd(*this, -1, false);
     eventList->eventState[id] = EventState::done;
     scene::SetStates(*eventList, row.armsOnDone, EventState::armed);
-    if (scene::AllDone(*eventList, row.armNeeds)) scene::ArmIds(*eventList, row.arms);
+    if (scene::AllDone(*eventList, row.armNeeds)) {
+        if (row.armsWhatever) {
+            scene::SetStates(*eventList, row.arms, EventState::armed);
+        } else {
+            scene::ArmIds(*eventList, row.arms);
+        }
+    }
     return scene::EventEnd(*this, EventState::done, row.partyLeave);
 }
 

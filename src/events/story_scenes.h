@@ -130,6 +130,7 @@ struct StoryRow {
     std::span<const int> armsOnDone = {};  // written armed when the scene ends done, whatever they held
     std::span<const int> arms = {};        // armed if still off when the scene ends done ...
     std::span<const int> armNeeds = {};    // ... once all of these are done (its own state included)
+    bool armsWhatever = false;             // ... and then armed whatever they held, not only if off
     bool partyLeave = false;               // the scenes that fought hand the dungeon partyLeave
     int captionX = 0;                      // the floor caption's x when not the floor's own (0)
     // Hooks of scenes with a behaviour of their own: a step only they have (returns -1 when it is
