@@ -23,9 +23,11 @@ const std::vector<std::string> kDrawOps = {"SetBlendMode",     "SetDrawTint",   
                                            "DrawGraphRotated", "DrawGraphRotatedAbout", "DrawGraphStretched",
                                            "DrawGraphWarped",  "PlaySoundHandle"};
 
-constexpr int kBlack = 9001;
-constexpr int kWhite = 9002;
-constexpr int kGray = 9003;
+// Below every handle the library hands out (they count up from 1), so that a skill's own picture
+// is never taken for a screen however many pictures the test run has loaded before.
+constexpr int kBlack = -9001;
+constexpr int kWhite = -9002;
+constexpr int kGray = -9003;
 
 // A battle whose target enemy stands at (300, 150) in slot 1, with recognisable screen images, run
 // in the game directory so that every skill finds its pictures and sounds.

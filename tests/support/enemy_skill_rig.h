@@ -14,9 +14,11 @@
 #include "support/content_fixture.h"
 
 struct EnemySkillRig {
-    static constexpr int kBlack = 9001;
-    static constexpr int kWhite = 9002;
-    static constexpr int kGray = 9003;
+    // Below every handle the library hands out (they count up from 1): a skill's own picture is never
+    // taken for a screen, however many pictures the test run has loaded before.
+    static constexpr int kBlack = -9001;
+    static constexpr int kWhite = -9002;
+    static constexpr int kGray = -9003;
 
     EnemySkillRig();
     ~EnemySkillRig();
