@@ -20,6 +20,7 @@
 #include "platform/platform.h"
 #include "support/party_preset.h"
 #include "support/replay_tempdir.h"
+#include "support/road_steer.h"
 
 namespace {
 
@@ -43,13 +44,6 @@ struct Seen {
     int64_t victoryFrame = 0;  // the first frame of the reward screen
     int64_t endFrame = 0;      // the first frame back in the dungeon
 };
-
-// The script of the floor-1 encounter replay: the title, the town's gate and the first start point.
-std::string GateScript() {
-    return "300 -\n2 decide\n150 -\n"
-           "2 down\n10 -\n2 down\n10 -\n2 down\n10 -\n2 decide\n100 -\n"
-           "2 down\n10 -\n2 decide\n150 -\n";
-}
 
 // Steers one encounter: once the party stands in the dungeon, the preset, the move to the fathom
 // and the encounter; in the battle, decide on every other frame; then back in the dungeon, stop.
@@ -115,7 +109,7 @@ TEST_P(FloorEncounter, AStrongPartyBeatsTheFathomsOwnEnemiesAndIsPaid) {
     options.dir = scratch.path() + "/game";
     ASSERT_TRUE(PrepareGameDirWithEventsDone(options.dir, {0, 6, 129, 110}));
     std::string error;
-    ASSERT_TRUE(ParseReplayScript(GateScript(), options.input, error)) << error;
+    ASSERT_TRUE(ParseReplayScript(GateScript(1), options.input, error)) << error;
     options.frames = 40000;
     Seen seen;
     options.steer = EncounterSteer(f, seen);

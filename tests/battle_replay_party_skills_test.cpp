@@ -28,6 +28,7 @@
 #include "party/party.h"
 #include "platform/platform.h"
 #include "support/replay_tempdir.h"
+#include "support/road_steer.h"
 
 namespace {
 
@@ -197,12 +198,6 @@ bool SetFormation(const std::string& gameDir, const std::vector<int>& formation)
     return WriteTestFile(path, std::string(reinterpret_cast<const char*>(out), kPartyFileSize));
 }
 
-std::string GateScript() {
-    return "300 -\n2 decide\n150 -\n"
-           "2 down\n10 -\n2 down\n10 -\n2 down\n10 -\n2 decide\n100 -\n"
-           "2 down\n10 -\n2 decide\n150 -\n";
-}
-
 struct Company {
     const char* name;
     std::vector<int> formation;
@@ -248,7 +243,7 @@ ReplayResult RunCompany(const Company& c, const std::string& tag, SkillRun& run,
         return failed;
     }
     std::string error;
-    if (!ParseReplayScript(GateScript(), options.input, error)) {
+    if (!ParseReplayScript(GateScript(1), options.input, error)) {
         failed.error = error;
         return failed;
     }

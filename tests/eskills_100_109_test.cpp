@@ -51,11 +51,7 @@ TEST(EnemySkills100To109, RowsNamesResourcesAndLastFrames) {
         for (int i = 0; i < 3; ++i) EXPECT_EQ(s->ailment[i], 0) << row.id;
         EXPECT_STRNE(s->name, "") << row.id;
         EXPECT_STREQ(s->name, EnemySkillName(row.id));
-        EXPECT_EQ(s->lastGraph + 1, graphs[row.id - 100]) << row.id;
-        EXPECT_EQ(s->lastSound + 1, sounds[row.id - 100]) << row.id;
-        for (int i = 0; i <= s->lastGraph; ++i) EXPECT_GT(s->graph[i], 0) << row.id << " graph " << i;
-        for (int i = 0; i <= s->lastSound; ++i) EXPECT_GT(s->sound[i], 0) << row.id << " sound " << i;
-        for (int i = 0; i < CSpell::kWorkSize; ++i) ASSERT_EQ(s->work[i], 0);
+        ExpectHandles(*s, row.id, graphs[row.id - 100], sounds[row.id - 100]);
         EXPECT_EQ(s->Update(row.last - 1), 0);
         EXPECT_EQ(s->Update(row.last + 1), 0);
         EXPECT_EQ(s->Update(row.last), 1) << row.id;
@@ -65,21 +61,7 @@ TEST(EnemySkills100To109, RowsNamesResourcesAndLastFrames) {
 // Every frame of every skill leaves blend none and a neutral tint behind.
 TEST(EnemySkills100To109, EveryFrameLeavesTheLibraryReset) {
     EnemySkillRig r;
-    for (const Row& row : kRows) {
-        auto s = r.Make(row.id);
-        for (int f = 0; f <= row.last; ++f) {
-            const std::vector<std::string> calls = SpellFrame(*s, f);
-            const std::vector<std::string> blends = Only(calls, "SetBlendMode");
-            const std::vector<std::string> tints = Only(calls, "SetDrawTint");
-            if (!blends.empty()) {
-                const bool none = blends.back() == None() || blends.back() == Blend(0, 255);
-                EXPECT_TRUE(none) << row.id << " frame " << f << ": " << blends.back();
-            }
-            if (!tints.empty()) {
-                EXPECT_EQ(tints.back(), Tint(255, 255, 255)) << row.id << " frame " << f;
-            }
-        }
-    }
+    for (const Row& row : kRows) ExpectEveryFrameLeavesReset(r, row.id, row.last, {None(), Blend(0, 255)});
 }
 
 TEST(EnemySkills100To109, FrostDriftsOverOccupiedCardsOnly) {
@@ -278,16 +260,7 @@ TEST(EnemySkills100To109, WarCryCentresOnTheCaster) {
 // Without animations every skill runs out within the frame of 30 and draws nothing once released.
 TEST(EnemySkills100To109, CutShortPathEndsOnTheLastFrame) {
     EnemySkillRig r;
-    for (const Row& row : kRows) {
-        auto s = r.Make(row.id);
-        for (int32_t f = 0; f < 30; ++f) {
-            int32_t frame = f;
-            EXPECT_FALSE(DriveSpellFrame(*s, frame, 0)) << row.id;
-        }
-        int32_t frame = 30;
-        EXPECT_TRUE(DriveSpellFrame(*s, frame, 0)) << row.id;
-        EXPECT_EQ(frame, row.last) << row.id;
-    }
+    for (const Row& row : kRows) ExpectCutShortEndsOn(r, row.id, row.last);
 }
 
 }  // namespace

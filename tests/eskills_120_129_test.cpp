@@ -58,11 +58,7 @@ TEST(EnemySkills120To129, RowsNamesResourcesAndLastFrames) {
         for (int i = 0; i < 6; ++i) EXPECT_EQ(s->statMod[i], row.statMod[i]) << row.id;
         EXPECT_STREQ(s->name, EnemySkillName(row.id));
         EXPECT_STRNE(s->name, "");
-        EXPECT_EQ(s->lastGraph + 1, row.graphs) << row.id;
-        EXPECT_EQ(s->lastSound + 1, row.sounds) << row.id;
-        for (int i = 0; i <= s->lastGraph; ++i) EXPECT_GT(s->graph[i], 0) << row.id << " graph " << i;
-        for (int i = 0; i <= s->lastSound; ++i) EXPECT_GT(s->sound[i], 0) << row.id << " sound " << i;
-        for (int i = s->lastSound + 1; i < CSpell::kMaxSounds; ++i) EXPECT_EQ(s->sound[i], -1) << row.id;
+        ExpectHandles(*s, row.id, row.graphs, row.sounds);
         EXPECT_EQ(s->Update(row.last - 1), 0);
         EXPECT_EQ(s->Update(row.last), 1) << row.id;
     }
@@ -71,21 +67,12 @@ TEST(EnemySkills120To129, RowsNamesResourcesAndLastFrames) {
 TEST(EnemySkills120To129, EveryFrameLeavesTheLibraryResetAnd126IsSilent) {
     EnemySkillRig r;
     for (const Row& row : kRows) {
-        auto s = r.Make(row.id);
-        for (int f = 0; f <= row.last; ++f) {
-            const std::vector<std::string> calls = SpellFrame(*s, f);
-            const std::vector<std::string> blends = Only(calls, "SetBlendMode");
-            const std::vector<std::string> tints = Only(calls, "SetDrawTint");
-            if (!blends.empty()) {
-                EXPECT_EQ(blends.back(), None()) << row.id << " frame " << f;
-            }
-            if (!tints.empty()) {
-                EXPECT_EQ(tints.back(), Tint(255, 255, 255)) << row.id << " frame " << f;
-            }
-            if (row.id == 126) {
-                EXPECT_TRUE(Only(calls, "PlaySoundHandle").empty());
-            }
-        }
+        ExpectEveryFrameLeavesReset(r, row.id, row.last, {None()},
+                                    [&](int, const std::vector<std::string>& calls) {
+                                        if (row.id == 126) {
+                                            EXPECT_TRUE(Only(calls, "PlaySoundHandle").empty());
+                                        }
+                                    });
     }
 }
 
@@ -216,16 +203,7 @@ TEST(EnemySkills120To129, DivingStrikeKeyFrame) {
 
 TEST(EnemySkills120To129, CutShortPathEndsOnTheLastFrame) {
     EnemySkillRig r;
-    for (const Row& row : kRows) {
-        auto s = r.Make(row.id);
-        for (int32_t f = 0; f < 30; ++f) {
-            int32_t frame = f;
-            EXPECT_FALSE(DriveSpellFrame(*s, frame, 0)) << row.id;
-        }
-        int32_t frame = 30;
-        EXPECT_TRUE(DriveSpellFrame(*s, frame, 0)) << row.id;
-        EXPECT_EQ(frame, row.last) << row.id;
-    }
+    for (const Row& row : kRows) ExpectCutShortEndsOn(r, row.id, row.last);
 }
 
 }  // namespace

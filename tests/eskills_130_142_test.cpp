@@ -61,10 +61,7 @@ TEST(EnemySkills130To142, RowsNamesResourcesAndLastFrames) {
         for (int i = 0; i < 6; ++i) EXPECT_EQ(s->statMod[i], row.statMod[i]) << row.id;
         EXPECT_STREQ(s->name, EnemySkillName(row.id));
         EXPECT_STRNE(s->name, "");
-        EXPECT_EQ(s->lastGraph + 1, row.graphs) << row.id;
-        EXPECT_EQ(s->lastSound + 1, row.sounds) << row.id;
-        for (int i = 0; i <= s->lastGraph; ++i) EXPECT_GT(s->graph[i], 0) << row.id << " graph " << i;
-        for (int i = 0; i <= s->lastSound; ++i) EXPECT_GT(s->sound[i], 0) << row.id << " sound " << i;
+        ExpectHandles(*s, row.id, row.graphs, row.sounds);
         EXPECT_EQ(s->Update(row.last - 1), 0);
         EXPECT_EQ(s->Update(row.last), 1) << row.id;
     }
@@ -72,15 +69,7 @@ TEST(EnemySkills130To142, RowsNamesResourcesAndLastFrames) {
 
 TEST(EnemySkills130To142, EveryFrameLeavesTheLibraryReset) {
     EnemySkillRig r;
-    for (const Row& row : kRows) {
-        auto s = r.Make(row.id);
-        for (int f = 0; f <= row.last; ++f) {
-            const std::vector<std::string> blends = Only(SpellFrame(*s, f), "SetBlendMode");
-            if (!blends.empty()) {
-                EXPECT_EQ(blends.back(), None()) << row.id << " frame " << f;
-            }
-        }
-    }
+    for (const Row& row : kRows) ExpectEveryFrameLeavesReset(r, row.id, row.last, {None()});
 }
 
 TEST(EnemySkills130To142, ShellClosesOnTheCaster) {
@@ -190,16 +179,7 @@ TEST(EnemySkills130To142, SlashImpactsOnTheirFour) {
 
 TEST(EnemySkills130To142, CutShortPathEndsOnTheLastFrame) {
     EnemySkillRig r;
-    for (const Row& row : kRows) {
-        auto s = r.Make(row.id);
-        for (int32_t f = 0; f < 30; ++f) {
-            int32_t frame = f;
-            EXPECT_FALSE(DriveSpellFrame(*s, frame, 0)) << row.id;
-        }
-        int32_t frame = 30;
-        EXPECT_TRUE(DriveSpellFrame(*s, frame, 0)) << row.id;
-        EXPECT_EQ(frame, row.last) << row.id;
-    }
+    for (const Row& row : kRows) ExpectCutShortEndsOn(r, row.id, row.last);
 }
 
 }  // namespace

@@ -68,13 +68,7 @@ TEST(EnemySkills164To178, RowsNamesResourcesAndLastFrames) {
         for (int i = 6; i < 12; ++i) EXPECT_EQ(s->statMod[i], 0) << row.id;
         EXPECT_STREQ(s->name, EnemySkillName(row.id));
         EXPECT_STRNE(s->name, "");
-        EXPECT_EQ(s->lastGraph + 1, row.graphs) << row.id;
-        EXPECT_EQ(s->lastSound + 1, row.sounds) << row.id;
-        for (int i = 0; i <= s->lastGraph; ++i) EXPECT_GT(s->graph[i], 0) << row.id << " graph " << i;
-        for (int i = 0; i <= s->lastSound; ++i) EXPECT_GT(s->sound[i], 0) << row.id << " sound " << i;
-        for (int i = 0; i < CSpell::kWorkSize; ++i) ASSERT_EQ(s->work[i], 0) << row.id;
-        for (int i = s->lastGraph + 1; i < CSpell::kMaxGraphs; ++i) EXPECT_EQ(s->graph[i], -1) << row.id;
-        for (int i = s->lastSound + 1; i < CSpell::kMaxSounds; ++i) EXPECT_EQ(s->sound[i], -1) << row.id;
+        ExpectHandles(*s, row.id, row.graphs, row.sounds);
         EXPECT_EQ(s->Update(row.last - 1), 0);
         EXPECT_EQ(s->Update(row.last + 1), 0);
         EXPECT_EQ(s->Update(row.last), 1) << row.id;
@@ -84,21 +78,13 @@ TEST(EnemySkills164To178, RowsNamesResourcesAndLastFrames) {
 TEST(EnemySkills164To178, EveryFrameLeavesTheLibraryReset) {
     EnemySkillRig r;
     for (const Row& row : kRows) {
-        auto s = r.Make(row.id);
-        for (int f = 0; f <= row.last; ++f) {
-            const std::vector<std::string> calls = SpellFrame(*s, f);
-            const std::vector<std::string> blends = Only(calls, "SetBlendMode");
-            const std::vector<std::string> tints = Only(calls, "SetDrawTint");
-            if (!blends.empty()) {
-                EXPECT_EQ(blends.back(), None()) << row.id << " frame " << f;
-            }
-            if (!tints.empty()) {
-                EXPECT_EQ(tints.back(), Tint(255, 255, 255)) << row.id << " frame " << f;
-            }
-            if (f < 30) {  // the banner's frames: nothing drawn, nothing played
-                for (const std::string& c : calls) EXPECT_EQ(c, None()) << row.id << " frame " << f;
-            }
-        }
+        ExpectEveryFrameLeavesReset(r, row.id, row.last, {None()},
+                                    [&](int f, const std::vector<std::string>& calls) {
+                                        if (f < 30) {  // the banner's frames: nothing drawn, nothing played
+                                            for (const std::string& c : calls)
+                                                EXPECT_EQ(c, None()) << row.id << " frame " << f;
+                                        }
+                                    });
     }
 }
 
@@ -400,15 +386,6 @@ TEST(EnemySkills164To178, StarSweepBurstsOnOccupiedCardsOnly) {
     EXPECT_EQ(f56[3], Add(468));
 }
 
-// Runs a skill as the battle does, with the animation option on or off; returns the frame it ended on.
-int RunToEnd(CSpell& s, int showAnimation) {
-    for (int32_t f = 0; f < 1000; ++f) {
-        int32_t frame = f;
-        if (DriveSpellFrame(s, frame, showAnimation)) return frame;
-    }
-    return -1;
-}
-
 TEST(EnemySkills164To178, MindTetherEmptiesTheTargetsSpOnFrame80) {
     struct Case {
         int sp, showAnimation;
@@ -481,16 +458,7 @@ TEST(EnemySkills164To178, MindTetherRingsAreTheTethersOfTetherDrain) {
 
 TEST(EnemySkills164To178, CutShortPathEndsOnTheLastFrame) {
     EnemySkillRig r;
-    for (const Row& row : kRows) {
-        auto s = r.Make(row.id);
-        for (int32_t f = 0; f < 30; ++f) {
-            int32_t frame = f;
-            EXPECT_FALSE(DriveSpellFrame(*s, frame, 0)) << row.id;
-        }
-        int32_t frame = 30;
-        EXPECT_TRUE(DriveSpellFrame(*s, frame, 0)) << row.id;
-        EXPECT_EQ(frame, row.last) << row.id;
-    }
+    for (const Row& row : kRows) ExpectCutShortEndsOn(r, row.id, row.last);
 }
 
 }  // namespace

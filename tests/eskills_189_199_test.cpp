@@ -78,6 +78,15 @@ TEST(EnemySkills189To199, MoltenCrashRingsDescentAndImpact) {
     for (int k = 0; k < 8; ++k) EXPECT_EQ(spokes[k], Rot(356, 406, 1, a[k] + rate[k] * 110, "g5")) << k;
     const std::vector<std::string> flashes = Only(f110, "DrawGraphAt");
     EXPECT_EQ(flashes.back(), Screen("white", 1));
+    // The shock rings widen under one blend, ten frames after the impact.
+    const std::vector<std::string> rings = {Add(975 - 8 * 110),
+                                            Rot(356, 406, 0.2 + 0.3 * 10, 0, "g7"),
+                                            Rot(356, 406, 0.2 + 0.5 * 10, 0, "g7"),
+                                            Rot(356, 406, 0.2 + 0.8 * 10, 3.14, "g7"),
+                                            Rot(356, 406, 0.2 + 0.3 * 10, 0, "g4"),
+                                            Rot(356, 406, 0.2 + 0.5 * 10, 0, "g4"),
+                                            Rot(356, 406, 0.2 + 0.8 * 10, 3.14, "g1")};
+    EXPECT_NE(std::search(f110.begin(), f110.end(), rings.begin(), rings.end()), f110.end());
 }
 
 // The arcs take whole numbers as radians: the drawn angle is the record's integer.

@@ -29,6 +29,7 @@
 #include "platform/platform.h"
 #include "support/party_preset.h"
 #include "support/replay_tempdir.h"
+#include "support/road_steer.h"
 
 namespace {
 
@@ -269,12 +270,6 @@ ReplaySteer BattleSteer(const SkillBattle& sb, Seen& seen) {
 
 class SkillBattleReplay : public ::testing::TestWithParam<SkillBattle> {};
 
-std::string GateScript() {
-    return "300 -\n2 decide\n150 -\n"
-           "2 down\n10 -\n2 down\n10 -\n2 down\n10 -\n2 decide\n100 -\n"
-           "2 down\n10 -\n2 decide\n150 -\n";
-}
-
 TEST_P(SkillBattleReplay, TheEnemiesCastTheirSkillsAndTheyTakeEffect) {
     const SkillBattle sb = GetParam();
     ScopedGameDir scratch(("eskills_" + std::string(sb.name)).c_str());
@@ -283,7 +278,7 @@ TEST_P(SkillBattleReplay, TheEnemiesCastTheirSkillsAndTheyTakeEffect) {
     options.dir = scratch.path() + "/game";
     ASSERT_TRUE(PrepareGameDirWithEventsDone(options.dir, {0, 6, 129, 110}));
     std::string error;
-    ASSERT_TRUE(ParseReplayScript(GateScript(), options.input, error)) << error;
+    ASSERT_TRUE(ParseReplayScript(GateScript(1), options.input, error)) << error;
     options.frames = 80000;
     Seen seen;
     options.steer = BattleSteer(sb, seen);

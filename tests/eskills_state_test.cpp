@@ -15,15 +15,6 @@
 
 namespace {
 
-// Runs a skill as the battle does, with the animation option on or off; returns the frame it ended on.
-int RunToEnd(CSpell& s, int showAnimation) {
-    for (int32_t f = 0; f < 1000; ++f) {
-        int32_t frame = f;
-        if (DriveSpellFrame(s, frame, showAnimation)) return frame;
-    }
-    return -1;
-}
-
 TEST(EnemySkillState, SoulSiphonTakesSixtySpFlooredAtZeroOnFrame90) {
     struct Case {
         int sp, want;

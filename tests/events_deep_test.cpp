@@ -15,6 +15,7 @@
 #include "party/chara.h"
 #include "platform/platform.h"
 #include "support/platform_harness.h"
+#include "support/road_steer.h"
 #include "support/town_fixture.h"
 
 namespace {
@@ -24,23 +25,9 @@ class DeepEventsTest : public ::testing::Test {
     void TearDown() override { ClearRecordedCalls(); }
 
     std::unique_ptr<CEvent> Make(int floor, int id, int x = 0, int y = 0) {
-        world.dungeon->floor = floor;
-        world.dungeon->x = x;
-        world.dungeon->y = y;
-        world.dungeon->active = 0;
-        world.events->running = 1;
-        std::unique_ptr<CEvent> ev(world.events->CreateEvent(id));
-        world.events->currentEvent = nullptr;
-        return ev;
+        return MakeEventOn(world, floor, id, x, y);
     }
-    int Idle(CEvent& ev, int n) {
-        for (int i = 1; i <= n; ++i) {
-            world.Release();
-            if (ev.Update() == 1) return i;
-            if (i % 32 == 0) ClearRecordedCalls();
-        }
-        return n;
-    }
+    int Idle(CEvent& ev, int n) { return IdleEvent(world, ev, n); }
     int Decide(CEvent& ev) {
         world.Press(kButtonDecide);
         return ev.Update();

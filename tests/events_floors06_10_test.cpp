@@ -18,6 +18,7 @@
 #include "party/chara.h"
 #include "platform/platform.h"
 #include "support/platform_harness.h"
+#include "support/road_steer.h"
 #include "support/text_fit.h"
 #include "support/town_fixture.h"
 
@@ -27,18 +28,8 @@ class CoralHallsTest : public ::testing::Test {
   protected:
     void TearDown() override { ClearRecordedCalls(); }
 
-    // The event of that id through the factory, the party on its floor.
-    std::unique_ptr<CEvent> Make(int id, int x = 0, int y = 0) {
-        world.dungeon->floor = id / 100;
-        world.dungeon->x = x;
-        world.dungeon->y = y;
-        world.dungeon->active = 0;
-        world.events->running = 1;
-        world.events->eventState[id] = EventState::armed;
-        std::unique_ptr<CEvent> ev(world.events->CreateEvent(id));
-        world.events->currentEvent = nullptr;
-        return ev;
-    }
+    // The scene of that id, armed, the party on its floor.
+    std::unique_ptr<CEvent> Make(int id, int x = 0, int y = 0) { return MakeArmedEvent(world, id, x, y); }
     // Decide every seventh frame until the event ends; a battle it hands over to is won at once.
     // The frames run, or -1 when it never ends. battles counts the hand-overs.
     int Play(CEvent& ev, int maxFrames = 6000) {

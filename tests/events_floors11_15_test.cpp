@@ -22,6 +22,8 @@
 #include "party/party.h"
 #include "platform/platform.h"
 #include "support/platform_harness.h"
+#include "support/road_steer.h"
+#include "support/text_fit.h"
 #include "support/town_fixture.h"
 
 namespace {
@@ -30,17 +32,8 @@ class StreetsTest : public ::testing::Test {
   protected:
     void TearDown() override { ClearRecordedCalls(); }
 
-    std::unique_ptr<CEvent> Make(int id, int x = 0, int y = 0) {
-        world.dungeon->floor = id / 100;
-        world.dungeon->x = x;
-        world.dungeon->y = y;
-        world.dungeon->active = 0;
-        world.events->running = 1;
-        world.events->eventState[id] = EventState::armed;
-        std::unique_ptr<CEvent> ev(world.events->CreateEvent(id));
-        world.events->currentEvent = nullptr;
-        return ev;
-    }
+    // The scene of that id, armed, the party on its floor.
+    std::unique_ptr<CEvent> Make(int id, int x = 0, int y = 0) { return MakeArmedEvent(world, id, x, y); }
     // Decide every fifth frame (a won battle hands the scene back at once) until the scene ends;
     // the frames run, or -1 when it never ends.
     int PressOn(CEvent& ev, int maxFrames = 20000) {
@@ -266,33 +259,9 @@ TEST_F(StreetsTest, ANoteClearsItsNoticeCounterAndStaysArmed) {
     }
 }
 
-// The right end of a line's ink drawn at x 0 in the game's own font.
-int InkRight(const std::string& text) {
-    FillScreen(0x808080);
-    const uint32_t* before = GetScreenPixels();
-    std::vector<uint32_t> blank(before, before + kScreenWidth * 40);
-    DrawFormattedText(0, 0, 0xFFFFFF, "%s", text.c_str());
-    const uint32_t* after = GetScreenPixels();
-    int right = 0;
-    for (int y = 0; y < 40; ++y)
-        for (int x = 0; x < kScreenWidth; ++x)
-            if (after[y * kScreenWidth + x] != blank[y * kScreenWidth + x]) right = std::max(right, x + 1);
-    return right;
-}
-
-int WidthOf(int graph) {
-    int w = 0, h = 0;
-    QueryGraphSize(graph, &w, &h);
-    return w;
-}
-
 // Every scene of the five fathoms played on each of its roads, every text measured against its box.
 TEST_F(StreetsTest, EveryTextFitsItsBox) {
-    for (const char* folder : {"img", "img2"}) {
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-        std::filesystem::create_directory_symlink(std::filesystem::path(GAME_DATA_DIR) / folder, folder, ec);
-    }
+    BorrowGeneratedPictures();
     *world.system = CSystem();
     world.system->fadeMode = kFadeNone;
     struct Seen {
@@ -336,19 +305,12 @@ TEST_F(StreetsTest, EveryTextFitsItsBox) {
     play(1304);
 
     const CSystem& sys = *world.system;
-    const int bubble = WidthOf(sys.speechBubbleImage), notice = WidthOf(sys.messageBoxImage);
-    const int banner = WidthOf(sys.lllChoicesImage), answer = WidthOf(sys.lChoicesImage);
-    ASSERT_GT(bubble, 0);
+    ASSERT_GT(TextRightLimit(sys, 208, 230), 168 - 12);  // the speech bubble has its real size
     ApplyLibrarySettings();
     int checked = 0;
     for (const Seen& t : seen) {
-        int limit = 0;
-        if (t.y >= 230 && t.y <= 281 && t.x == 208) limit = 168 + bubble - 12;
-        if (t.y >= 230 && t.y <= 281 && t.x == 128) limit = 88 + bubble - 12;
-        if (t.x == 90 && t.y >= 150 && t.y <= 201) limit = 80 + notice - 8;
-        if (t.x == 188 && t.y == 182) limit = 160 + banner - 10;
-        if ((t.y == 302 || t.y == 326) && t.x >= 432) limit = t.x - 12 + answer - 10;
-        if (t.x >= 180 && t.y >= 160 && t.y <= 220 && t.x < 200) limit = 620;  // the door's console
+        const bool console = t.x >= 180 && t.y >= 160 && t.y <= 220 && t.x < 200;  // the door's console
+        const int limit = console ? 620 : TextRightLimit(sys, t.x, t.y);
         if (limit == 0) continue;
         ++checked;
         EXPECT_LE(t.x + InkRight(t.text), limit) << "\"" << t.text << "\" at (" << t.x << ", " << t.y << ")";

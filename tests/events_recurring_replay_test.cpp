@@ -17,28 +17,10 @@
 #include "party/party.h"
 #include "platform/platform.h"
 #include "support/replay_tempdir.h"
+#include "support/road_steer.h"
 #include "support/world_walk.h"
 
 namespace {
-
-// Title, new game (the opening scenes marked seen), the Well Gate, floor 1 from the gate.
-constexpr const char* kToFloorOne = R"(
-300 -
-2 decide
-150 -
-2 down
-10 -
-2 down
-10 -
-2 down
-10 -
-2 decide
-100 -
-2 down
-10 -
-2 decide
-150 -
-)";
 
 constexpr WalkCell kRelay{26, 12};  // beside the first relay point
 
@@ -114,7 +96,7 @@ ReplayResult RunFathomNine(const std::string& dir, Seen& seen,
     options.frames = 20000;
     options.shots = shots;
     std::string error;
-    EXPECT_TRUE(ParseReplayScript(kToFloorOne, options.input, error)) << error;
+    EXPECT_TRUE(ParseReplayScript(GateScript(1), options.input, error)) << error;
     EXPECT_TRUE(LoadGeneratedWallMap(map, 9));
     Walker walker;
     int leg = -1;

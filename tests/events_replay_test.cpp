@@ -22,29 +22,10 @@
 #include "platform/platform.h"
 #include "support/party_preset.h"
 #include "support/replay_tempdir.h"
+#include "support/road_steer.h"
 #include "support/world_walk.h"
 
 namespace {
-
-// Title, new game, the Well Gate; then `downs` presses in the entry list and decide.
-std::string GateScript(int downs) {
-    std::string s = "300 -\n2 decide\n150 -\n2 down\n10 -\n2 down\n10 -\n2 down\n10 -\n2 decide\n100 -\n";
-    for (int i = 0; i < downs; ++i) s += "2 down\n10 -\n";
-    return s + "2 decide\n150 -\n";
-}
-
-// Sets new-game states of the prepared game directory (a floor's 100 states, then 4 filler bytes).
-bool SetStates(const std::string& gameDir, const std::vector<std::pair<int, int>>& states) {
-    if (!PrepareGameDirWithEventsDone(gameDir, {})) return false;
-    const std::string path = gameDir + "/save/data/E00.vqe";
-    std::string bytes = ReadTestFile(path);
-    for (const auto& [id, value] : states) {
-        const size_t at = static_cast<size_t>(id / 100) * 104 + static_cast<size_t>(id % 100);
-        if (at >= bytes.size()) return false;
-        bytes[at] = static_cast<char>(value);
-    }
-    return WriteTestFile(path, bytes);
-}
 
 using Shots = std::vector<std::pair<int64_t, std::string>>;
 

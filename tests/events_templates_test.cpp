@@ -18,6 +18,7 @@
 #include "events/recurring_scenes.h"
 #include "platform/platform.h"
 #include "support/platform_harness.h"
+#include "support/road_steer.h"
 #include "support/text_fit.h"
 #include "support/town_fixture.h"
 
@@ -28,26 +29,10 @@ class EventTemplatesTest : public ::testing::Test {
     void SetUp() override { world.events->running = 1; }
     void TearDown() override { ClearRecordedCalls(); }
 
-    // Puts the party on a floor cell and makes the event of that id through the factory.
     std::unique_ptr<CEvent> Make(int floor, int id, int x = 0, int y = 0) {
-        world.dungeon->floor = floor;
-        world.dungeon->x = x;
-        world.dungeon->y = y;
-        world.dungeon->active = 0;
-        world.events->running = 1;
-        std::unique_ptr<CEvent> ev(world.events->CreateEvent(id));
-        world.events->currentEvent = nullptr;
-        return ev;
+        return MakeEventOn(world, floor, id, x, y);
     }
-    // Frames with nothing pressed until the event ends or n frames ran; the frames run.
-    int Idle(CEvent& ev, int n) {
-        for (int i = 1; i <= n; ++i) {
-            world.Release();
-            if (ev.Update() == 1) return i;
-            if (i % 32 == 0) ClearRecordedCalls();
-        }
-        return n;
-    }
+    int Idle(CEvent& ev, int n) { return IdleEvent(world, ev, n); }
     // Decide every fifth frame until the event ends; the frames run, or -1 when it never ends.
     int PressOn(CEvent& ev, int maxFrames) {
         for (int i = 1; i <= maxFrames; ++i) {

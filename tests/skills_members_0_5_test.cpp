@@ -16,16 +16,14 @@
 #include "battle/factories.h"
 #include "battle/spell_frame.h"
 #include "support/content_fixture.h"
+#include "support/enemy_skill_rig.h"
 
 namespace {
 
-const std::vector<std::string> kDrawOps = {"SetBlendMode",     "SetDrawTint",           "DrawGraphAt",
-                                           "DrawGraphRotated", "DrawGraphRotatedAbout", "DrawGraphStretched",
-                                           "DrawGraphWarped",  "PlaySoundHandle"};
-
-constexpr int kBlack = 9001;
-constexpr int kWhite = 9002;
-constexpr int kGray = 9003;
+// The screens carry the enemy skill rig's handles, so that SpellFrame names them.
+constexpr int kBlack = EnemySkillRig::kBlack;
+constexpr int kWhite = EnemySkillRig::kWhite;
+constexpr int kGray = EnemySkillRig::kGray;
 
 // A battle whose target enemy stands at (300, 150) in slot 1, with recognisable screen images, run
 // in the game directory so that every skill finds its pictures and sounds.
@@ -62,99 +60,9 @@ struct SkillRig {
     std::unique_ptr<CSystem> system;
 };
 
-std::string Num(double v) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.17g", v);
-    return buf;
-}
-
-std::string GraphName(const CSpell& s, double handle) {
-    if (handle == kBlack) return "black";
-    if (handle == kWhite) return "white";
-    if (handle == kGray) return "gray";
-    for (int i = 0; i <= s.lastGraph; ++i) {
-        if (s.graph[i] == handle) return "g" + std::to_string(i);
-    }
-    return "?" + Num(handle);
-}
-
-// A recorded call with its image or sound argument named: g<i>, s<i>, black, white.
-std::string Named(const CSpell& s, const RecordedCall& c) {
-    int graphArg = -1;
-    if (c.op == "DrawGraphAt") graphArg = 2;
-    if (c.op == "DrawGraphRotated" || c.op == "DrawGraphStretched") graphArg = 4;
-    if (c.op == "DrawGraphRotatedAbout") graphArg = 6;
-    if (c.op == "DrawGraphWarped") graphArg = 8;
-    std::string out = c.op + "(";
-    for (size_t i = 0; i < c.args.size(); ++i) {
-        if (i > 0) out += ", ";
-        if (static_cast<int>(i) == graphArg) {
-            out += GraphName(s, c.args[i]);
-        } else if (c.op == "PlaySoundHandle" && i == 0) {
-            std::string name = "?";
-            for (int j = 0; j <= s.lastSound; ++j) {
-                if (s.sound[j] == c.args[i]) name = "s" + std::to_string(j);
-            }
-            out += name;
-        } else {
-            out += Num(c.args[i]);
-        }
-    }
-    return out + ")";
-}
-
-std::vector<std::string> Frame(CSpell& s, int f) {
-    std::vector<std::string> out;
-    for (const RecordedCall& c : RecordCalls([&] { s.Update(f); }, kDrawOps)) out.push_back(Named(s, c));
-    return out;
-}
-
-// Builders for the expected calls, in the order the timelines name them.
-std::string Blend(int mode, int p) {
-    return "SetBlendMode(" + Num(mode) + ", " + Num(p) + ")";
-}
-std::string Add(int p) {
-    return Blend(2, p);
-}
-std::string None() {
-    return Blend(0, 0);
-}
-std::string Rot(int x, int y, double k, double a, const std::string& g) {
-    return "DrawGraphRotated(" + Num(x) + ", " + Num(y) + ", " + Num(k) + ", " + Num(a) + ", " + g +
-           ", 1, 0)";
-}
-std::string About(int x, int y, int cx, int cy, double k, double a, const std::string& g) {
-    return "DrawGraphRotatedAbout(" + Num(x) + ", " + Num(y) + ", " + Num(cx) + ", " + Num(cy) + ", " +
-           Num(k) + ", " + Num(a) + ", " + g + ", 1, 0)";
-}
-std::string At(const std::string& g, int transparent) {
-    return "DrawGraphAt(0, 0, " + g + ", " + Num(transparent) + ")";
-}
-std::string Stretch(int x1, int y1, int x2, int y2, const std::string& g) {
-    return "DrawGraphStretched(" + Num(x1) + ", " + Num(y1) + ", " + Num(x2) + ", " + Num(y2) + ", " + g +
-           ", 1)";
-}
-std::string Play(int i) {
-    return "PlaySoundHandle(s" + std::to_string(i) + ", 1, 1)";
-}
-std::string Tint(int r, int g, int b) {
-    return "SetDrawTint(" + Num(r) + ", " + Num(g) + ", " + Num(b) + ")";
-}
+// The veil's three calls at alpha `alpha`.
 std::vector<std::string> Veil(int alpha) {
-    return {Blend(1, alpha), At("black", 1), None()};
-}
-std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> parts) {
-    std::vector<std::string> out;
-    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
-// Only the calls of one operation, e.g. every warped quad's image.
-std::vector<std::string> Only(const std::vector<std::string>& calls, const std::string& op) {
-    std::vector<std::string> out;
-    for (const std::string& c : calls) {
-        if (c.rfind(op + "(", 0) == 0) out.push_back(c);
-    }
-    return out;
+    return {Blend(1, alpha), Screen("black", 1), None()};
 }
 
 // ---- Rows ----
@@ -318,9 +226,9 @@ TEST(SpiritBlade, FrameHundredDrawsSatelliteSwirlsBurstAndFlash) {
          About(280, 226, 150, 150, 2 - 0.05 * 0, 0.14 * 0, "g0")},
         {Add(255), Rot(300, 70, 0.6, 0, "g2"), Rot(300, 70, 0.6, 0, "g2"), Add(600),
          Rot(300, 70, 0.4, 0.06 * 0, "g3"), Rot(300, 70, 0.3, -0.06 * 0, "g3")},
-        {Add(200), At("white", 0), Play(1), Play(2), None()},
+        {Add(200), Screen("white", 0), Play(1), Play(2), None()},
     });
-    EXPECT_EQ(Frame(*s, 100), want);
+    EXPECT_EQ(SpellFrame(*s, 100), want);
 }
 
 TEST(SpiritBlade, SatellitesSkipOneFrameBetweenSteadyAndFading) {
@@ -334,12 +242,12 @@ TEST(SpiritBlade, SatellitesSkipOneFrameBetweenSteadyAndFading) {
         {161, Rot(300, 70, 0.6 + 0.1 * 1, 0, "g2")},
     };
     for (const Case& c : cases) {
-        auto calls = Frame(*s, c.frame);
+        auto calls = SpellFrame(*s, c.frame);
         EXPECT_NE(std::find(calls.begin(), calls.end(), c.north), calls.end()) << c.frame;
     }
-    auto gap = Frame(*s, 160);
+    auto gap = SpellFrame(*s, 160);
     EXPECT_EQ(std::count(gap.begin(), gap.end(), Rot(300, 70, 0.6, 0, "g2")), 0);
-    EXPECT_EQ(Frame(*s, 29), (std::vector<std::string>{Add(255), None()}));
+    EXPECT_EQ(SpellFrame(*s, 29), (std::vector<std::string>{Add(255), None()}));
 }
 
 TEST(SpiritCross, FrameFortyFiveFirstCrossSecondRingAndFlash) {
@@ -357,9 +265,9 @@ TEST(SpiritCross, FrameFortyFiveFirstCrossSecondRingAndFlash) {
         {Add(255), Rot(320, 240, 4, 1.57, "g2"), Rot(320, 240, 4, 1.57, "g2"), Add(0),
          Rot(320, 240, 0, 0, "g1"), Rot(320, 240, 0, 3.14, "g1"), Rot(320, 240, 0, 0, "g1"),
          Rot(320, 240, 0, 3.14, "g1"), Add(255), Rot(320, 240, 0, 1.57, "g1"), Rot(320, 240, 0, 4.71, "g1")},
-        {Add(150), At("white", 0), Play(1), Play(3), Play(4), None()},
+        {Add(150), Screen("white", 0), Play(1), Play(3), Play(4), None()},
     });
-    EXPECT_EQ(Frame(*s, 45), want);
+    EXPECT_EQ(SpellFrame(*s, 45), want);
 }
 
 TEST(SpiritOrbs, OrbsSpawnOnlyOnTheirFramesWithDrawsInOrder) {
@@ -388,7 +296,7 @@ TEST(SpiritOrbs, FirstOrbFrameDrawsAboutItsPivot) {
     SkillRig r;
     SetRandomSeed(5);
     auto s = r.Make(3);
-    std::vector<std::string> calls = Frame(*s, 30);
+    std::vector<std::string> calls = SpellFrame(*s, 30);
     const int x = s->work[1];
     const int y = s->work[2];
     const int turn = s->work[3];
@@ -405,7 +313,7 @@ TEST(HealingPanel, PanelTurnsToItsBackOnFrameThirtyFour) {
     for (int f = 0; f < 30; ++f) s->Update(f);
     for (int f = 30; f <= 34; ++f) {
         const int w = widths[f - 30];
-        auto stretched = Only(Frame(*s, f), "DrawGraphStretched");
+        auto stretched = Only(SpellFrame(*s, f), "DrawGraphStretched");
         ASSERT_FALSE(stretched.empty());
         EXPECT_EQ(stretched[0], Stretch(320 - w / 10, 386, 320 + w / 10, 454, w >= 0 ? "g0" : "g1")) << f;
     }
@@ -417,7 +325,7 @@ TEST(HealingPanel, ColumnOpensUpsideDownAndParticlesStartAtNinety) {
     SkillRig r;
     auto s = r.Make(4);
     for (int f = 0; f < 85; ++f) s->Update(f);
-    auto calls = Frame(*s, 85);
+    auto calls = SpellFrame(*s, 85);
     EXPECT_NE(std::find(calls.begin(), calls.end(), Stretch(316, 454 + 320, 324, 454 - 320, "g6")),
               calls.end());
     for (int f = 86; f < 90; ++f) s->Update(f);
@@ -434,8 +342,9 @@ TEST(FloorCircles, VeilFromFrameZeroAndColumnsFromSeventy) {
     SkillRig r;
     auto s = r.Make(5);
     // Its own veil from frame 0 (clamped to nothing), then the closing reset every Update ends with.
-    EXPECT_EQ(Frame(*s, 0), (std::vector<std::string>{Blend(1, -348), At("black", 0), None(), None()}));
-    auto calls = Frame(*s, 70);
+    EXPECT_EQ(SpellFrame(*s, 0),
+              (std::vector<std::string>{Blend(1, -348), Screen("black", 0), None(), None()}));
+    auto calls = SpellFrame(*s, 70);
     const std::vector<std::string> columns = {
         Stretch(422, 280, 438, 320, "g3"), Stretch(572, 350, 588, 390, "g3"),
         Stretch(364, 396, 380, 436, "g3"), Stretch(228, 314, 244, 354, "g3")};
@@ -446,7 +355,7 @@ TEST(FloorCircles, VeilFromFrameZeroAndColumnsFromSeventy) {
     ASSERT_EQ(warped.size(), 6u);  // the big circle, the rising ring, four small circles
     const char* images[] = {", g0, 1)", ", g1, 1)", ", g2, 1)", ", g2, 1)", ", g2, 1)", ", g2, 1)"};
     for (int i = 0; i < 6; ++i) EXPECT_NE(warped[i].find(images[i]), std::string::npos) << warped[i];
-    auto flash = Frame(*s, 118);
+    auto flash = SpellFrame(*s, 118);
     EXPECT_NE(std::find(flash.begin(), flash.end(), Add(9 * 29)), flash.end());
 }
 
@@ -464,7 +373,7 @@ TEST(StarBolts, SparksSpawnOnLandingAndDrawFromTheNextFrame) {
     const int life = s->work[7];
     const int scale = s->work[4];
     const int spin = s->work[6];
-    auto calls = Frame(*s, 51);
+    auto calls = SpellFrame(*s, 51);
     const std::vector<std::string> spark = {Add(6 * life),
                                             Rot(280, 120, scale / 100.0, spin * 3.14 / 36 * (51 - 80), "g1")};
     EXPECT_NE(std::search(calls.begin(), calls.end(), spark.begin(), spark.end()), calls.end());
@@ -476,9 +385,9 @@ TEST(StarBolts, BoltsFlyInWithWholeStepScales) {
     SkillRig r;
     auto s = r.Make(6);
     // (f - 30) / 12 is a whole-number step: scale 2 up to frame 41, 1 from 42.
-    auto at41 = Frame(*s, 41);
+    auto at41 = SpellFrame(*s, 41);
     EXPECT_NE(std::find(at41.begin(), at41.end(), Rot(300 - 20 - 36, 150 - 30 - 18, 2, 0, "g0")), at41.end());
-    auto at42 = Frame(*s, 42);
+    auto at42 = SpellFrame(*s, 42);
     EXPECT_NE(std::find(at42.begin(), at42.end(), Rot(300 - 20 - 32, 150 - 30 - 16, 1, 0, "g0")), at42.end());
 }
 
@@ -493,7 +402,7 @@ TEST(BeamEmitters, EmittersStartEveryTenFramesAtRandomPoints) {
         EXPECT_LE(s->work[3 * b + 1], 160);
     }
     EXPECT_EQ(s->work[3 * 8], 0);
-    auto cues = Only(Frame(*s, 150), "PlaySoundHandle");
+    auto cues = Only(SpellFrame(*s, 150), "PlaySoundHandle");
     EXPECT_EQ(cues, (std::vector<std::string>{Play(0), Play(1), Play(2)}));
 }
 
@@ -503,7 +412,7 @@ TEST(BeamEmitters, BeamOfAFirstEmitterAtAgeSixtyOne) {
     for (int f = 0; f < 90; ++f) s->Update(f);
     const int x = s->work[1];
     const int y = s->work[2];
-    auto calls = Frame(*s, 90);  // emitter 0 has age 61
+    auto calls = SpellFrame(*s, 90);  // emitter 0 has age 61
     EXPECT_NE(std::find(calls.begin(), calls.end(), Stretch(x, y - 28 + 0, x + 100, y + 28 - 0, "g4")),
               calls.end());
     EXPECT_NE(std::find(calls.begin(), calls.end(), Rot(x + 60 - 1, y, 0.3 * 1, 0, "g3")), calls.end());
@@ -524,7 +433,7 @@ TEST(Starburst, StarsAreTintedByColourAndTheTintIsPutBack) {
     const int vx = s->work[2];
     const int vy = s->work[3];
     const int growth = s->work[4];
-    auto calls = Frame(*s, 64);
+    auto calls = SpellFrame(*s, 64);
     const std::vector<std::string> star = {
         Tint(tints[colour][0], tints[colour][1], tints[colour][2]),
         Rot(320 + (vx / 10) * 2, 190 + (vy * 2) / 10, (growth * 2) / 100.0 + 0.5, 0.08 * 2, "g1"),
@@ -552,7 +461,7 @@ TEST(AllOrNothing, BlastFrameDrawsSevenSpinsThenTheCore) {
     SkillRig r;
     auto s = r.Make(9);
     for (int f = 0; f < 134; ++f) s->Update(f);
-    auto calls = Frame(*s, 134);
+    auto calls = SpellFrame(*s, 134);
     const int m = 16;
     const std::vector<std::string> blast = {
         Add(80 + 12 * m),
@@ -567,15 +476,15 @@ TEST(AllOrNothing, BlastFrameDrawsSevenSpinsThenTheCore) {
         Rot(300, 150, 0.3, 0, "g7"),
     };
     EXPECT_NE(std::search(calls.begin(), calls.end(), blast.begin(), blast.end()), calls.end());
-    EXPECT_EQ(Only(Frame(*s, 135), "PlaySoundHandle"), (std::vector<std::string>{Play(3)}));
+    EXPECT_EQ(Only(SpellFrame(*s, 135), "PlaySoundHandle"), (std::vector<std::string>{Play(3)}));
 }
 
 TEST(Focus, OnlySounds) {
     SkillRig r;
     auto s = r.Make(10);
-    EXPECT_EQ(Frame(*s, 30), (std::vector<std::string>{Play(0), Play(1)}));
-    EXPECT_EQ(Frame(*s, 45), std::vector<std::string>{});
-    EXPECT_EQ(Frame(*s, 60), (std::vector<std::string>{Play(2)}));
+    EXPECT_EQ(SpellFrame(*s, 30), (std::vector<std::string>{Play(0), Play(1)}));
+    EXPECT_EQ(SpellFrame(*s, 45), std::vector<std::string>{});
+    EXPECT_EQ(SpellFrame(*s, 60), (std::vector<std::string>{Play(2)}));
 }
 
 TEST(TripleSpear, ThirdSpearLandsWithTheAuraJump) {
@@ -595,13 +504,13 @@ TEST(TripleSpear, ThirdSpearLandsWithTheAuraJump) {
                                             Rot(300, 150, 1.4, 0.785, "g0"),
                                             Add(255),
                                             Rot(300, 150, 2, 0, "g0")};
-    auto calls = Frame(*s, 124);
+    auto calls = SpellFrame(*s, 124);
     EXPECT_NE(std::search(calls.begin(), calls.end(), glows.begin(), glows.end()), calls.end());
     auto plays = Only(calls, "PlaySoundHandle");
     EXPECT_EQ(plays, (std::vector<std::string>{Play(1), Play(2), Play(5)}));
-    auto flying = Frame(*s, 121);
+    auto flying = SpellFrame(*s, 121);
     EXPECT_NE(std::find(flying.begin(), flying.end(), Rot(300, 150 - 240, 2, 0, "g0")), flying.end());
-    auto first = Frame(*s, 30);
+    auto first = SpellFrame(*s, 30);
     EXPECT_NE(std::find(first.begin(), first.end(), Rot(300 - 320, 150 - 320, 1.4, 5.495, "g0")),
               first.end());
 }
@@ -628,11 +537,11 @@ TEST(WakeTheCurse, GlowAndSplashOfTheFirstOrb) {
     for (int f = 0; f < 59; ++f) s->Update(f);
     const int x = s->work[1];
     const int y = s->work[2];
-    auto calls = Frame(*s, 59);  // orb 0 has age 30
+    auto calls = SpellFrame(*s, 59);  // orb 0 has age 30
     const std::vector<std::string> want = {Blend(3, 255),       Rot(x, y, 0.5, 0, "g4"), Blend(0, 255),
                                            Tint(255, 255, 255), Rot(x, y, 0.8, 0, "g2"), Tint(255, 255, 255)};
     EXPECT_NE(std::search(calls.begin(), calls.end(), want.begin(), want.end()), calls.end());
-    auto falling = Frame(*s, 60);  // orb 2 starts at 50: age 11 falls
+    auto falling = SpellFrame(*s, 60);  // orb 2 starts at 50: age 11 falls
     const int y2 = s->work[8];
     EXPECT_NE(std::find(falling.begin(), falling.end(),
                         Rot(272, static_cast<int>(121 / 5.0 + (y2 - 180)), 0.8, 0, "g1")),
@@ -671,7 +580,7 @@ TEST(KnifeStorm, KnivesAimAtTheTargetOnTheirSixtiethFrame) {
     EXPECT_EQ(s->work[3], static_cast<int>(std::cos(ang * kDegree) * 40));
     EXPECT_EQ(s->work[1], x + s->work[3]);
     EXPECT_EQ(s->work[6 * 150], 0);
-    auto cues = Only(Frame(*s, 100), "PlaySoundHandle");
+    auto cues = Only(SpellFrame(*s, 100), "PlaySoundHandle");
     EXPECT_EQ(cues, (std::vector<std::string>{Play(2), Play(3), Play(4)}));
 }
 
@@ -682,7 +591,7 @@ TEST(HundredCuts, OnlyEvenBlowRecordsStartAndTheirAngleIsTakenAsRadians) {
     const int x = s->work[1];
     const int y = s->work[2];
     const int ang = s->work[3];
-    auto calls = Frame(*s, 31);  // blow 0 at age 2
+    auto calls = SpellFrame(*s, 31);  // blow 0 at age 2
     const std::vector<std::string> blow = {Add(600 - 80),   Rot(x, y, 0.5 + 0.14, 0.132, "g1"),
                                            Add(600 - 120),  Rot(x, y, 0.4 + 0.2, -0.132, "g1"),
                                            Add(255 - 40),   Rot(x, y, 0.2 + 0.4, ang + 0.785, "g0"),
@@ -696,11 +605,11 @@ TEST(HundredCuts, OnlyEvenBlowRecordsStartAndTheirAngleIsTakenAsRadians) {
 TEST(Quickclock, NumeralsGatherThenFlyToTheCentre) {
     SkillRig r;
     auto s = r.Make(19);
-    EXPECT_EQ(Frame(*s, 25), (std::vector<std::string>{Play(1)}));
-    auto held = Frame(*s, 103);
+    EXPECT_EQ(SpellFrame(*s, 25), (std::vector<std::string>{Play(1)}));
+    auto held = SpellFrame(*s, 103);
     const std::vector<std::string> twelve = {Add(20 * 53), Rot(320, 100, 1, 0, "g12"), None()};
     EXPECT_NE(std::search(held.begin(), held.end(), twelve.begin(), twelve.end()), held.end());
-    auto flying = Frame(*s, 105);
+    auto flying = SpellFrame(*s, 105);
     const std::vector<std::string> moving = {Add(225 - 20), Rot(320, 116, 1, 0, "g12"), None()};
     EXPECT_NE(std::search(flying.begin(), flying.end(), moving.begin(), moving.end()), flying.end());
     const std::vector<std::string> three = {Add(20 * (105 - 62)), Rot(422, 200, 1, 0, "g3"), None()};
@@ -718,7 +627,7 @@ TEST(StopTheHands, FiguresTrembleWithTheYPairDrawnFirst) {
     EXPECT_EQ(calls[5].op, "DrawGraphRotated");
     EXPECT_EQ(calls[5].args[0], 100 + xOut - xIn);
     EXPECT_EQ(calls[5].args[1], 80 + yOut - yIn);
-    auto late = Frame(*s, 115);
+    auto late = SpellFrame(*s, 115);
     EXPECT_NE(std::find(late.begin(), late.end(), Stretch(320 - 125, 140, 320 + 125, 378, "g3")), late.end());
 }
 
@@ -726,9 +635,9 @@ TEST(Sunflare, VeilFadesIntoARedGlowAndOnlyTheListedRecordsStart) {
     SkillRig r;
     auto s = r.Make(21);
     for (int f = 0; f < 85; ++f) s->Update(f);
-    auto calls = Frame(*s, 85);
-    const std::vector<std::string> glow = {Blend(1, 68),    At("black", 1), Add(40),
-                                           Tint(255, 0, 0), At("gray", 1),  Tint(255, 255, 255)};
+    auto calls = SpellFrame(*s, 85);
+    const std::vector<std::string> glow = {Blend(1, 68),    Screen("black", 1), Add(40),
+                                           Tint(255, 0, 0), Screen("gray", 1),  Tint(255, 255, 255)};
     EXPECT_EQ(std::vector<std::string>(calls.begin(), calls.begin() + 6), glow);
     for (int f = 86; f <= 180; ++f) s->Update(f);
     for (int i = 0; i < 200; ++i) {
@@ -748,7 +657,7 @@ TEST(Maelstrom, ThreeWhirlpoolsFillTheDropletPool) {
         EXPECT_LE(s->work[5 * i + 1], 530 + 30 + 13) << i;
     }
     for (int i = 0; i < 240; ++i) EXPECT_NE(s->work[5 * i + 4], 0) << i;  // earlier ones are falling
-    auto calls = Frame(*s, 91);
+    auto calls = SpellFrame(*s, 91);
     const std::vector<std::string> columns = {Add(255), Stretch(440, 270 - 120, 620, 270, "g2"), None()};
     EXPECT_NE(std::search(calls.begin(), calls.end(), columns.begin(), columns.end()), calls.end());
 }
@@ -768,7 +677,7 @@ TEST(GreenVortex, SizesAreWholeNumberQuotientsSoANewVortexIsAPoint) {
     SkillRig r;
     auto s = r.Make(24);
     for (int f = 0; f < 50; ++f) s->Update(f);
-    auto warped = Only(Frame(*s, 50), "DrawGraphWarped");
+    auto warped = Only(SpellFrame(*s, 50), "DrawGraphWarped");
     ASSERT_EQ(warped.size(), 2u);
     EXPECT_EQ(warped[0], "DrawGraphWarped(320, 260, 320, 260, 320, 260, 320, 260, g1, 1)");
     for (int f = 51; f <= 150; ++f) s->Update(f);
@@ -778,7 +687,7 @@ TEST(GreenVortex, SizesAreWholeNumberQuotientsSoANewVortexIsAPoint) {
 TEST(PureTheory, PillarStreamsCircleHalfATurnApart) {
     SkillRig r;
     auto s = r.Make(25);
-    EXPECT_EQ(Frame(*s, 20), (std::vector<std::string>{Play(1)}));
+    EXPECT_EQ(SpellFrame(*s, 20), (std::vector<std::string>{Play(1)}));
     for (int f = 21; f <= 30; ++f) s->Update(f);
     EXPECT_EQ(s->work[1], 300);
     EXPECT_EQ(s->work[2], 150 - 26);
@@ -794,11 +703,11 @@ TEST(ElevenBlades, BladesCrossTheTargetAndSoundOnEveryStart) {
     SkillRig r;
     auto s = r.Make(26);
     for (int f = 0; f < 30; ++f) s->Update(f);
-    auto calls = Frame(*s, 30);
+    auto calls = SpellFrame(*s, 30);
     const int ox = s->work[1], oy = s->work[2];
     const double a = s->work[3] * kDegree;
     const std::vector<std::string> first = {
-        Add(120), At("white", 0), Add(255),
+        Add(120), Screen("white", 0), Add(255),
         Rot(300 + ox + static_cast<int>(std::cos(a) * 100 * -5),
             150 + oy + static_cast<int>(std::sin(a) * 100 * -5), 1, a, "g0")};
     EXPECT_NE(std::search(calls.begin(), calls.end(), first.begin(), first.end()), calls.end());
@@ -810,14 +719,14 @@ TEST(ElevenBlades, BladesCrossTheTargetAndSoundOnEveryStart) {
 TEST(FlameDance, GlowRisesThenFallsAndTwoFlamesAreUpsideDown) {
     SkillRig r;
     auto s = r.Make(27);
-    auto at99 = Frame(*s, 99);
+    auto at99 = SpellFrame(*s, 99);
     EXPECT_NE(std::find(at99.begin(), at99.end(), Add(138)), at99.end());
-    auto at40 = Frame(*s, 40);
+    auto at40 = SpellFrame(*s, 40);
     // The flame started at 36: y1 = 220 + 16 below y2 = 150 - 24.
     EXPECT_NE(std::find(at40.begin(), at40.end(), Stretch(4 * 40 - 244, 236, 110 + 40, 126, "g0")),
               at40.end());
-    auto at110 = Frame(*s, 110);
-    const std::vector<std::string> glow = {Add(0), Tint(255, 0, 0), At("gray", 0), Tint(255, 255, 255),
+    auto at110 = SpellFrame(*s, 110);
+    const std::vector<std::string> glow = {Add(0), Tint(255, 0, 0), Screen("gray", 0), Tint(255, 255, 255),
                                            None()};
     EXPECT_TRUE(std::equal(glow.rbegin(), glow.rend(), at110.rbegin()));
 }
@@ -826,7 +735,7 @@ TEST(Featherstep, ArmsTurnAboutTheCastersCard) {
     SkillRig r;
     r.rig.battle.targetSlot = 3;
     auto s = r.Make(28);
-    auto calls = Frame(*s, 30);
+    auto calls = SpellFrame(*s, 30);
     EXPECT_NE(std::find(calls.begin(), calls.end(), About(584, 406, 100, 100, 2, 0.157 * 30 + 3.14, "g0")),
               calls.end());
 }
@@ -836,20 +745,20 @@ TEST(Featherstep, ArmsOpenShrinkAndGrowBackUnderThreeRings) {
     r.rig.battle.targetSlot = 3;
     auto s = r.Make(28);
     // Before 30 only the blend is put back.
-    for (int f = 0; f < 30; ++f) EXPECT_EQ(Frame(*s, f), std::vector<std::string>{None()}) << f;
+    for (int f = 0; f < 30; ++f) EXPECT_EQ(SpellFrame(*s, f), std::vector<std::string>{None()}) << f;
     auto arms = [](double w, int f) {
         return std::vector<std::string>{Add(255), About(584, 406, 100, 100, w, 0.157 * f, "g0"),
                                         About(584, 406, 100, 100, w, 0.157 * f + 3.14, "g0")};
     };
     auto ring = [](double k) { return std::vector<std::string>{Add(255), Rot(584, 406, k, 0, "g1")}; };
-    EXPECT_EQ(Frame(*s, 30), Join({Veil(13), arms(2, 30), {None(), Play(0)}}));
+    EXPECT_EQ(SpellFrame(*s, 30), Join({Veil(13), arms(2, 30), {None(), Play(0)}}));
     for (int f = 31; f < 95; ++f) s->Update(f);
-    EXPECT_EQ(Frame(*s, 95), Join({Veil(128), arms(2 - 0.03 * 65, 95), {None()}}));
-    EXPECT_EQ(Frame(*s, 96),
+    EXPECT_EQ(SpellFrame(*s, 95), Join({Veil(128), arms(2 - 0.03 * 65, 95), {None()}}));
+    EXPECT_EQ(SpellFrame(*s, 96),
               Join({Veil(128), ring(0.06 * 1), arms(0.06 * 1, 96), {None(), Play(1), Play(2)}}));
     for (int f = 97; f < 130; ++f) s->Update(f);
     EXPECT_EQ(
-        Frame(*s, 130),
+        SpellFrame(*s, 130),
         Join({Veil(128), ring(0.06 * 35), ring(0.06 * 31), ring(0.06 * 27), arms(0.06 * 35, 130), {None()}}));
     EXPECT_EQ(s->Update(131), 0);
 }
@@ -857,11 +766,11 @@ TEST(Featherstep, ArmsOpenShrinkAndGrowBackUnderThreeRings) {
 TEST(RecklessEdge, TheCueWithoutASoundPlaysNothing) {
     SkillRig r;
     auto s = r.Make(29);
-    auto banner = Frame(*s, 20);  // the banner's frames draw nothing; sound 1 sounds under it
+    auto banner = SpellFrame(*s, 20);  // the banner's frames draw nothing; sound 1 sounds under it
     EXPECT_EQ(Only(banner, "PlaySoundHandle"), (std::vector<std::string>{Play(1)}));
     EXPECT_TRUE(Only(banner, "DrawGraphRotated").empty());
     for (int f = 21; f < 30; ++f) s->Update(f);
-    EXPECT_EQ(Only(Frame(*s, 30), "PlaySoundHandle"), (std::vector<std::string>{Play(0)}));
+    EXPECT_EQ(Only(SpellFrame(*s, 30), "PlaySoundHandle"), (std::vector<std::string>{Play(0)}));
     for (int f = 31; f <= 70; ++f) s->Update(f);
     EXPECT_EQ(s->work[6 * 31], 0);  // sparks only in records 0..30
 }
@@ -887,7 +796,7 @@ TEST(RecklessEdge, LastFrameDrawsSevenFadingRingsThenTheSparksOfTheirRecords) {
         want.push_back(Stretch(p[1], p[2] - p[4] * p[0], p[1] + p[5], p[2] - p[3] * p[0], "g1"));
     }
     want.push_back(None());
-    EXPECT_EQ(Frame(*s, 70), want);
+    EXPECT_EQ(SpellFrame(*s, 70), want);
 }
 
 // ---- Every skill: drawing state, cut-short path ----

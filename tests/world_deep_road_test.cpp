@@ -25,15 +25,11 @@
 #include "platform/platform.h"
 #include "support/party_preset.h"
 #include "support/replay_tempdir.h"
+#include "support/road_steer.h"
 #include "support/world_walk.h"
 #include "town/town.h"
 
 namespace {
-
-// Title, new game, the Well Gate, the third entry of its list (the sixteenth fathom's start point).
-constexpr const char* kToTheDeep =
-    "300 -\n2 decide\n150 -\n2 down\n10 -\n2 down\n10 -\n2 down\n10 -\n2 decide\n100 -\n2 down\n10 -\n2 "
-    "down\n10 -\n2 decide\n150 -\n";
 
 struct Goal {
     int floor;
@@ -61,18 +57,6 @@ std::vector<std::pair<int, int>> RoadStates() {
         s.push_back({id, 1});
     for (int id = 1702; id <= 1772; ++id) s.push_back({id, 1});
     return s;
-}
-
-bool SetStates(const std::string& gameDir, const std::vector<std::pair<int, int>>& states) {
-    if (!PrepareGameDirWithEventsDone(gameDir, {})) return false;
-    const std::string path = gameDir + "/save/data/E00.vqe";
-    std::string bytes = ReadTestFile(path);
-    for (const auto& [id, value] : states) {
-        const size_t at = static_cast<size_t>(id / 100) * 104 + static_cast<size_t>(id % 100);
-        if (at >= bytes.size()) return false;
-        bytes[at] = static_cast<char>(value);
-    }
-    return WriteTestFile(path, bytes);
 }
 
 // Walks the road goal by goal, planning each goal's route (warps included) from where the party
@@ -140,7 +124,8 @@ TEST(WorldDeepRoad, FromTheSixteenthFathomToTheThroneAndBackToTown) {
     const auto states = RoadStates();
     ASSERT_TRUE(SetStates(options.dir, states));
     std::string error;
-    ASSERT_TRUE(ParseReplayScript(kToTheDeep, options.input, error)) << error;
+    // The gate list's third entry is the sixteenth fathom's start point.
+    ASSERT_TRUE(ParseReplayScript(GateScript(2), options.input, error)) << error;
     options.frames = 200000;
 
     struct Seen {

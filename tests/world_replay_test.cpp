@@ -12,28 +12,10 @@
 #include "platform/platform.h"
 #include "support/party_preset.h"
 #include "support/replay_tempdir.h"
+#include "support/road_steer.h"
 #include "support/world_walk.h"
 
 namespace {
-
-// Title, new game (the opening scenes marked seen), the Well Gate, floor 1 from the gate.
-constexpr const char* kToFloorOne = R"(
-300 -
-2 decide
-150 -
-2 down
-10 -
-2 down
-10 -
-2 down
-10 -
-2 decide
-100 -
-2 down
-10 -
-2 decide
-150 -
-)";
 
 constexpr int kWalkLevel = 12;
 
@@ -52,7 +34,7 @@ TEST(WorldReplay, FloorOneEntryToTheStairsDownOnFoot) {
     options.dir = scratch.path() + "/game";
     ASSERT_TRUE(PrepareGameDirWithEventsDone(options.dir, {0, 6, 129, 110}));
     std::string error;
-    ASSERT_TRUE(ParseReplayScript(kToFloorOne, options.input, error)) << error;
+    ASSERT_TRUE(ParseReplayScript(GateScript(1), options.input, error)) << error;
     options.frames = 60000;
 
     // The cells of the walk, so that the next step follows from where the party stands (a press

@@ -17,28 +17,10 @@
 #include "platform/platform.h"
 #include "support/party_preset.h"
 #include "support/replay_tempdir.h"
+#include "support/road_steer.h"
 #include "support/world_route.h"
 
 namespace {
-
-// Title, new game (the opening scenes marked seen), the Well Gate, floor 1 from the gate.
-constexpr const char* kToFloorOne = R"(
-300 -
-2 decide
-150 -
-2 down
-10 -
-2 down
-10 -
-2 down
-10 -
-2 decide
-100 -
-2 down
-10 -
-2 decide
-150 -
-)";
 
 constexpr int kRoadLevel = 70;
 
@@ -85,7 +67,7 @@ TEST(WorldRoad, FloorElevenToSixteenSolvingTheColourAndCrystalPuzzles) {
     std::string setting(16, '\0');
     ASSERT_TRUE(WriteTestFile(options.dir + "/setting", setting));
     std::string error;
-    ASSERT_TRUE(ParseReplayScript(kToFloorOne, options.input, error)) << error;
+    ASSERT_TRUE(ParseReplayScript(GateScript(1), options.input, error)) << error;
     options.frames = 150000;
 
     bool setDown = false;

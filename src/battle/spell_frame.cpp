@@ -423,6 +423,17 @@ void DrawSpokeWheel(const CSpell& spell, int x, int y, int frame, const Spoke (&
     }
 }
 
+void DrawShockRings(const CSpell& spell, int frame, int x, int y) {
+    const int b = frame - 100;
+    BlendAdd(975 - 8 * frame);
+    SpinDraw(spell, x, y, 0.2 + 0.3 * b, 0.0, 7);
+    SpinDraw(spell, x, y, 0.2 + 0.5 * b, 0.0, 7);
+    SpinDraw(spell, x, y, 0.2 + 0.8 * b, 3.14, 7);
+    SpinDraw(spell, x, y, 0.2 + 0.3 * b, 0.0, 4);
+    SpinDraw(spell, x, y, 0.2 + 0.5 * b, 0.0, 4);
+    SpinDraw(spell, x, y, 0.2 + 0.8 * b, 3.14, 1);
+}
+
 void ClearLoweredPartyBuffs(const CSpell& spell, int slot, int entries) {
     if (spell.battle == nullptr || slot < 0 || slot > 3) return;
     int32_t* row = spell.battle->partyBuff[slot];

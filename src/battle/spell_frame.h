@@ -289,6 +289,9 @@ struct Spoke {
 };
 void DrawSpokeWheel(const CSpell& spell, int x, int y, int frame, const Spoke (&spokes)[8], int graphIndex);
 
+// Shock rings: graphs 7, 4 and 1 widening on (x, y) from frame 100 under one additive blend.
+void DrawShockRings(const CSpell& spell, int frame, int x, int y);
+
 // ---- Battle state a skill changes ----
 // The only writes a skill makes to the battle's own tables.
 // Every lowered modifier (below 0) among entries 0 .. entries - 1 of front slot `slot`'s row of

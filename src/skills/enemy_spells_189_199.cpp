@@ -193,15 +193,8 @@ void DrawImpact190(const CSpell& s, int f, int x) {
 
 // The blast over the sparks, then the flash.
 void DrawBlast190(const CSpell& s, int f, int x) {
-    const int b = f - 100;
-    BlendAdd(975 - 8 * f);
-    SpinDraw(s, x, kCardCenterY, 0.2 + 0.3 * b, 0.0, 7);
-    SpinDraw(s, x, kCardCenterY, 0.2 + 0.5 * b, 0.0, 7);
-    SpinDraw(s, x, kCardCenterY, 0.2 + 0.8 * b, 3.14, 7);
-    SpinDraw(s, x, kCardCenterY, 0.2 + 0.3 * b, 0.0, 4);
-    SpinDraw(s, x, kCardCenterY, 0.2 + 0.5 * b, 0.0, 4);
-    SpinDraw(s, x, kCardCenterY, 0.2 + 0.8 * b, 3.14, 1);
-    DrawScreenFlash(s, kBlendAdd, 100 - 10 * b, ScreenLayer::white, 1);
+    DrawShockRings(s, f, x, kCardCenterY);
+    DrawScreenFlash(s, kBlendAdd, 100 - 10 * (f - 100), ScreenLayer::white, 1);
 }
 
 }  // namespace

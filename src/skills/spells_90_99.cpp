@@ -560,17 +560,6 @@ void DrawImpact99(const CSpell& s, int f, int ex, int ey) {
     }
 }
 
-void DrawShockRings99(const CSpell& s, int f, int ex, int ey) {
-    const int b = f - 100;
-    BlendAdd(975 - 8 * f);
-    SpinDraw(s, ex, ey, 0.2 + 0.3 * b, 0.0, 7);
-    SpinDraw(s, ex, ey, 0.2 + 0.5 * b, 0.0, 7);
-    SpinDraw(s, ex, ey, 0.2 + 0.8 * b, 3.14, 7);
-    SpinDraw(s, ex, ey, 0.2 + 0.3 * b, 0.0, 4);
-    SpinDraw(s, ex, ey, 0.2 + 0.5 * b, 0.0, 4);
-    SpinDraw(s, ex, ey, 0.2 + 0.8 * b, 3.14, 1);
-}
-
 }  // namespace
 
 int CSpell99::Update(int f) {
@@ -594,7 +583,7 @@ int CSpell99::Update(int f) {
     }
     DrawSparks(*this, 100, 300, 6);
     if (FromFrame(f, 100)) {
-        DrawShockRings99(*this, f, ex, ey);
+        DrawShockRings(*this, f, ex, ey);
         WhiteWash(*this, 100 - 10 * (f - 100));
     }
     PlayCues(*this, f, kCues99);

@@ -1,8 +1,12 @@
 #include "support/enemy_skill_rig.h"
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <cstdio>
 
 #include "battle/factories.h"
+#include "battle/spell_frame.h"
 
 namespace {
 
@@ -133,4 +137,51 @@ std::vector<std::string> Only(const std::vector<std::string>& calls, const std::
         if (c.rfind(op + "(", 0) == 0) out.push_back(c);
     }
     return out;
+}
+
+int RunToEnd(CSpell& s, int showAnimation) {
+    for (int32_t f = 0; f < 1000; ++f) {
+        int32_t frame = f;
+        if (DriveSpellFrame(s, frame, showAnimation)) return frame;
+    }
+    return -1;
+}
+
+void ExpectHandles(const CSpell& s, int id, int graphs, int sounds) {
+    EXPECT_EQ(s.lastGraph + 1, graphs) << id;
+    EXPECT_EQ(s.lastSound + 1, sounds) << id;
+    for (int i = 0; i <= s.lastGraph; ++i) EXPECT_GT(s.graph[i], 0) << id << " graph " << i;
+    for (int i = 0; i <= s.lastSound; ++i) EXPECT_GT(s.sound[i], 0) << id << " sound " << i;
+    for (int i = s.lastGraph + 1; i < CSpell::kMaxGraphs; ++i) EXPECT_EQ(s.graph[i], -1) << id;
+    for (int i = s.lastSound + 1; i < CSpell::kMaxSounds; ++i) EXPECT_EQ(s.sound[i], -1) << id;
+    for (int i = 0; i < CSpell::kWorkSize; ++i) ASSERT_EQ(s.work[i], 0) << id;
+}
+
+void ExpectEveryFrameLeavesReset(EnemySkillRig& r, int id, int last, const std::vector<std::string>& resets,
+                                 const FrameCheck& also) {
+    auto s = r.Make(id);
+    for (int f = 0; f <= last; ++f) {
+        const std::vector<std::string> calls = SpellFrame(*s, f);
+        const std::vector<std::string> blends = Only(calls, "SetBlendMode");
+        const std::vector<std::string> tints = Only(calls, "SetDrawTint");
+        if (!blends.empty()) {
+            const bool reset = std::find(resets.begin(), resets.end(), blends.back()) != resets.end();
+            EXPECT_TRUE(reset) << id << " frame " << f << ": " << blends.back();
+        }
+        if (!tints.empty()) {
+            EXPECT_EQ(tints.back(), Tint(255, 255, 255)) << id << " frame " << f;
+        }
+        if (also) also(f, calls);
+    }
+}
+
+void ExpectCutShortEndsOn(EnemySkillRig& r, int id, int last) {
+    auto s = r.Make(id);
+    for (int32_t f = 0; f < 30; ++f) {
+        int32_t frame = f;
+        EXPECT_FALSE(DriveSpellFrame(*s, frame, 0)) << id;
+    }
+    int32_t frame = 30;
+    EXPECT_TRUE(DriveSpellFrame(*s, frame, 0)) << id;
+    EXPECT_EQ(frame, last) << id;
 }

@@ -4,6 +4,7 @@
 // and the recorded calls of one frame with their image and sound arguments named (g<i>, s<i>,
 // black, white, gray).
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,9 +14,11 @@
 #include "support/content_fixture.h"
 
 struct EnemySkillRig {
-    static constexpr int kBlack = 9001;
-    static constexpr int kWhite = 9002;
-    static constexpr int kGray = 9003;
+    // Below every handle the library hands out (they count up from 1): a skill's own picture is never
+    // taken for a screen, however many pictures the test run has loaded before.
+    static constexpr int kBlack = -9001;
+    static constexpr int kWhite = -9002;
+    static constexpr int kGray = -9003;
 
     EnemySkillRig();
     ~EnemySkillRig();
@@ -44,3 +47,18 @@ std::string Tint(int r, int g, int b);
 std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> parts);
 // Only the calls of one operation.
 std::vector<std::string> Only(const std::vector<std::string>& calls, const std::string& op);
+
+// Runs a skill as the battle does, with the animation option on or off; returns the frame it ended on
+// (-1 when it never ends).
+int RunToEnd(CSpell& s, int showAnimation);
+// Skill `id` as made: `graphs` pictures and `sounds` sounds, all live, the slots past them empty, the
+// work area zeroed.
+void ExpectHandles(const CSpell& s, int id, int graphs, int sounds);
+// Checks of the caller's own on one frame's named calls.
+using FrameCheck = std::function<void(int frame, const std::vector<std::string>& calls)>;
+// Frames 0 to `last` of skill `id` each leave the blend at one of `resets` and the tint white; `also`
+// sees every frame's calls.
+void ExpectEveryFrameLeavesReset(EnemySkillRig& r, int id, int last, const std::vector<std::string>& resets,
+                                 const FrameCheck& also = {});
+// Cut short (animations off), skill `id` goes on through frame 29 and jumps from frame 30 to `last`.
+void ExpectCutShortEndsOn(EnemySkillRig& r, int id, int last);
