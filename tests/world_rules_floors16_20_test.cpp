@@ -114,8 +114,11 @@ TEST_F(DeepMaps, EachStarGatePartsTheFloorAndHasGroundToStepBackOn) {
         for (WalkCell na : OpenNeighbours(Map(20), a)) {
             if (na == b) continue;
             const CellSet side = Reach(Map(20), na, gates);
-            for (WalkCell nb : OpenNeighbours(Map(20), b))
-                if (nb != a) EXPECT_FALSE(side.count(nb)) << "the gate's two sides meet";
+            for (WalkCell nb : OpenNeighbours(Map(20), b)) {
+                if (nb != a) {
+                    EXPECT_FALSE(side.count(nb)) << "the gate's two sides meet";
+                }
+            }
         }
     }
     // The wards of the sixteenth fathom put the party back the same way.
