@@ -699,20 +699,10 @@ TEST(PureTheory, PillarStreamsCircleHalfATurnApart) {
     EXPECT_EQ(s->work[9999], 24 % 21);
 }
 
-TEST(ElevenBlades, BladesCrossTheTargetAndSoundOnEveryStart) {
+TEST(ElevenBlades, OnlyTheFirstElevenBladeRecordsStart) {
     SkillRig r;
     auto s = r.Make(26);
-    for (int f = 0; f < 30; ++f) s->Update(f);
-    auto calls = SpellFrame(*s, 30);
-    const int ox = s->work[1], oy = s->work[2];
-    const double a = s->work[3] * kDegree;
-    const std::vector<std::string> first = {
-        Add(120), Screen("white", 0), Add(255),
-        Rot(300 + ox + static_cast<int>(std::cos(a) * 100 * -5),
-            150 + oy + static_cast<int>(std::sin(a) * 100 * -5), 1, a, "g0")};
-    EXPECT_NE(std::search(calls.begin(), calls.end(), first.begin(), first.end()), calls.end());
-    EXPECT_EQ(Only(calls, "PlaySoundHandle"), (std::vector<std::string>{Play(1), Play(2), Play(3), Play(4)}));
-    for (int f = 31; f <= 90; ++f) s->Update(f);
+    for (int f = 0; f <= 90; ++f) s->Update(f);
     for (int c = 0; c < 20; ++c) EXPECT_EQ(s->work[4 * c] > 0, c <= 10) << c;
 }
 

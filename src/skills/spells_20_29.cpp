@@ -658,7 +658,7 @@ void DrawBlade26(const CSpell& s, int32_t* b, int ex, int ey) {
     const double a = b[3] * kDegree;
     const int qx = ex + b[1];
     const int qy = ey + b[2];
-    if (st <= 5) WhiteFlash(s, 150 - 30 * st);
+    if (st <= 5) DrawScreenFlash(s, kBlendAdd, 150 - 30 * st, ScreenLayer::white, 1);
     if (st <= 12) {
         BlendAdd(255);
         SpinDraw(s, qx + static_cast<int>(std::cos(a) * 100 * (st - 6)),

@@ -1,0 +1,882 @@
+// Key frames of the skills of members 3 to 5 (16 to 27): every call of a frame, in order, written from
+// each skill's timeline. Where random draws shape a frame, the draws are read back in the order they
+// happened and each one's bound is checked, so the tables also pin the order of the draws.
+// The target is enemy slot 1 at (300, 200); the caster stands in front slot 2, card anchor (470, 406).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "battle/factories.h"
+#include "battle/spell_frame.h"
+#include "platform/platform.h"
+#include "support/skill_frames.h"
+
+namespace {
+
+constexpr int kCardX = 114 * 2 + 242;
+constexpr int kCardY = 406;
+
+class KeyFrames3To5 : public ::testing::Test {
+  protected:
+    KeyFrames3To5() {
+        rig.battle().targetSlot = 1;
+        rig.battle().enemyPos[1] = {300, 200};
+        rig.battle().actorSlot = 2;
+    }
+    // The skill with its handles swapped for distinct stand-in numbers, so every image and sound can be
+    // told apart in the recorded calls whether or not the files exist here.
+    CSpell& Make(int id) {
+        spell = MakeSpell(id, &rig.battle());
+        ReleaseSpellResources(*spell);
+        for (int i = 0; i <= spell->lastGraph; ++i) spell->graph[i] = 90000 + i;
+        for (int i = 0; i <= spell->lastSound; ++i) spell->sound[i] = 91000 + i;
+        return *spell;
+    }
+    SkillRig rig;
+    std::unique_ptr<CSpell> spell;
+};
+
+// The random draws of some frames, handed out in the order they happened; each hand-out checks the
+// bound the timeline gives for that draw.
+class Dice {
+  public:
+    void Add(const std::vector<RecordedCall>& calls) {
+        for (const RecordedCall& c : calls) {
+            if (c.op == "PickRandom") draws_.push_back({int(c.args[0]), c.result});
+        }
+    }
+    int Roll(int max) {
+        if (at_ >= draws_.size()) {
+            ADD_FAILURE() << "draw " << at_ << " (bound " << max << ") never happened";
+            return 0;
+        }
+        EXPECT_EQ(draws_[at_].first, max) << "bound of draw " << at_;
+        return draws_[at_++].second;
+    }
+    // A magnitude drawn with `max`, then a sign drawn as PickRandom(1) = 1 meaning negative.
+    int Signed(int max, int plus = 0) {
+        const int v = Roll(max) + plus;
+        return Roll(1) == 1 ? -v : v;
+    }
+    bool Spent() const { return at_ == draws_.size(); }
+
+  private:
+    std::vector<std::pair<int, int>> draws_;
+    size_t at_ = 0;
+};
+
+// One recorded frame: its animation calls, and its random draws fed to `dice`; `returned` takes what
+// Update gave back.
+std::vector<RecordedCall> Record(CSpell& s, int frame, Dice& dice, int* returned = nullptr) {
+    int result = 0;
+    const std::vector<RecordedCall> all = RecordCalls([&] { result = s.Update(frame); });
+    if (returned != nullptr) *returned = result;
+    dice.Add(all);
+    std::vector<RecordedCall> drawn;
+    for (const RecordedCall& c : all) {
+        for (const std::string& op : AnimationOps()) {
+            if (c.op == op) drawn.push_back(c);
+        }
+    }
+    return drawn;
+}
+
+// Runs frames from..to, feeding their random draws to `dice`.
+void RunRolled(CSpell& s, int from, int to, Dice& dice) {
+    dice.Add(RecordCalls([&] { RunFrames(s, from, to); }, {"PickRandom"}));
+}
+
+Want Add(double p) {
+    return {"SetBlendMode", {2, p}};
+}
+Want Alpha(double p) {
+    return {"SetBlendMode", {1, p}};
+}
+Want None() {
+    return {"SetBlendMode", {0, 0}};
+}
+Want Tint(int r, int g, int b) {
+    return {"SetDrawTint", {double(r), double(g), double(b)}};
+}
+Want Spin(double x, double y, double k, double a, double g) {
+    return {"DrawGraphRotated", {x, y, k, a, g, 1, 0}};
+}
+Want Stretch(double x1, double y1, double x2, double y2, double g) {
+    return {"DrawGraphStretched", {x1, y1, x2, y2, g, 1}};
+}
+Want Screen(double layer, int transparent) {
+    return {"DrawGraphAt", {0, 0, layer, double(transparent)}};
+}
+Want Play(int i) {
+    return {"PlaySoundHandle", {S(i), 1, 1}};
+}
+
+// A square of half side h turned by a, scaled by (sx, sy) and moved to (x, y), corners truncated.
+Want Warped(float a, float sx, float sy, float x, float y, float h, double g) {
+    Matrix m;
+    Matrix step;
+    MakeIdentityMatrix(&m);
+    MakeRotationZMatrix(&step, a);
+    MultiplyMatrix(&m, &m, &step);
+    MakeScaleMatrix(&step, sx, sy, 1);
+    MultiplyMatrix(&m, &m, &step);
+    MakeTranslationMatrix(&step, x, y, 0);
+    MultiplyMatrix(&m, &m, &step);
+    Want out{"DrawGraphWarped", {}};
+    for (const auto& [cx, cy] : {std::pair{-h, -h}, std::pair{h, -h}, std::pair{h, h}, std::pair{-h, h}}) {
+        Vector3 v{cx, cy, 0};
+        TransformVector(&v, &v, &m);
+        out.args.push_back(std::trunc(v.x));
+        out.args.push_back(std::trunc(v.y));
+    }
+    out.args.push_back(g);
+    out.args.push_back(1);
+    return out;
+}
+
+void Append(std::vector<Want>& to, const std::vector<Want>& more) {
+    to.insert(to.end(), more.begin(), more.end());
+}
+
+std::vector<Want> Join(std::vector<Want> a, const std::vector<Want>& b) {
+    Append(a, b);
+    return a;
+}
+
+// ---- 16: a burst of blades around the caster ----
+
+struct Blade16 {
+    int x, y, ang, speed, spin;
+};
+
+// Where blade `b` stands, and its angle, when drawn at age `age` (it moves after each draw).
+Blade16 BladeAtAge(Blade16 b, int age) {
+    for (int a = 1; a < age; ++a) {
+        b.x += int(std::cos(b.ang * kDegree) * b.speed);
+        b.y += int(std::sin(b.ang * kDegree) * b.speed);
+        b.ang += b.spin;
+    }
+    return b;
+}
+
+Blade16 StartBlade16(Dice& dice) {
+    Blade16 b{kCardX, kCardY, 0, 0, 0};
+    b.ang = dice.Roll(360);
+    b.speed = dice.Roll(16) + 16;
+    b.spin = dice.Signed(2);
+    return b;
+}
+
+std::vector<Want> Halo16(int f) {
+    const int g = f - 60;
+    const double a = 0.2 * f;
+    return {Add(255 - 8 * g), Spin(kCardX, kCardY, 0.5 + 0.02 * g, a, G(3)),
+            Add(255 - 6 * g), Spin(kCardX, kCardY, 0.5 + 0.04 * g, a, G(3)),
+            Add(255 - 4 * g), Spin(kCardX, kCardY, 0.5 + 0.07 * g, a, G(3)),
+            Add(255),         Spin(kCardX, kCardY, 0.5 + 0.1 * g, a, G(3)),
+            Add(255),         Spin(kCardX, kCardY, 0.5 + 0.14 * g, a, G(3))};
+}
+
+TEST_F(KeyFrames3To5, FlashBurstGathersItsHaloThenBurstsOnSixtyAndEndsWithTheLastBlades) {
+    CSpell& s = Make(16);
+    Dice dice;
+    RunFrames(s, 0, 29);
+    ExpectCalls(
+        s, 30, Record(s, 30, dice),
+        {Alpha(17), Screen(kBlack, 1), None(), Add(8), Spin(kCardX, kCardY, 0.7, 6, G(3)), Play(0), None()});
+    RunFrames(s, 31, 49);
+    ExpectCalls(s, 50, Record(s, 50, dice),
+                Join(VeilCalls(170), {Add(168), Spin(kCardX, kCardY, 0.5, 10, G(3)), None()}));
+    RunFrames(s, 51, 59);
+
+    const std::vector<RecordedCall> f60 = Record(s, 60, dice);
+    std::vector<Want> want = VeilCalls(170);
+    Append(want, {Add(255), Spin(kCardX, kCardY, 1, 0, G(0)), None()});
+    Append(want, Halo16(60));
+    for (int i = 0; i < 40; ++i) {
+        const int age = dice.Roll(5);
+        const int vx = dice.Signed(8, 1);
+        const int vy = dice.Signed(8, 1);
+        const int life = dice.Roll(20) + 12;
+        Append(want, {Add(24 * (life - age)),
+                      {"DrawGraphAt", {double(kCardX + vx * age), double(kCardY + vy * age), G(1), 1}},
+                      None()});
+    }
+    std::vector<Blade16> blades;
+    for (int i = 0; i < 8; ++i) blades.push_back(StartBlade16(dice));
+    for (const Blade16& b : blades) Append(want, {Add(255), Spin(b.x, b.y, 1, b.ang * kDegree, G(2))});
+    Append(want, {Add(200), Screen(kWhite, 1), Play(1), Play(2), Play(3), Play(4), None()});
+    ExpectCalls(s, 60, f60, want);
+    EXPECT_TRUE(dice.Spent());
+
+    // Frames 61 to 89 start eight blades each; on 124 only those of 85 to 89 (records 200 to 239) are
+    // young enough to draw, at ages 40 down to 36.
+    RunRolled(s, 61, 89, dice);
+    for (int f = 61; f <= 89; ++f) {
+        for (int i = 0; i < 8; ++i) blades.push_back(StartBlade16(dice));
+    }
+    EXPECT_TRUE(dice.Spent());
+    RunFrames(s, 90, 123);
+    want = VeilCalls(0);
+    Append(want, Halo16(124));
+    for (int i = 200; i < 240; ++i) {
+        const Blade16 b = BladeAtAge(blades[size_t(i)], 124 - (60 + i / 8) + 1);
+        Append(want, {Add(255), Spin(b.x, b.y, 1, b.ang * kDegree, G(2))});
+    }
+    want.push_back(None());
+    int last = 0;
+    ExpectCalls(s, 124, Record(s, 124, dice, &last), want);
+    EXPECT_EQ(last, 1);
+    EXPECT_EQ(s.Update(125), 0);
+}
+
+// ---- 17: a volley of knives at one foe ----
+
+struct Knife17 {
+    int x, y, vx, vy, ang;
+};
+
+TEST_F(KeyFrames3To5, KnifeStormThrowsOnThirtyAimsOnEightyNineAndFliesOnNinety) {
+    CSpell& s = Make(17);
+    Dice dice;
+    RunFrames(s, 0, 29);
+    const std::vector<RecordedCall> f30 = Record(s, 30, dice);
+    std::vector<Knife17> knives;
+    for (int i = 0; i < 150; ++i) {
+        Knife17 k{kCardX, kCardY, 0, 0, 0};
+        k.vx = dice.Signed(20);
+        k.vy = -dice.Roll(35) - 6;
+        k.ang = dice.Roll(360);
+        knives.push_back(k);
+    }
+    EXPECT_TRUE(dice.Spent());
+    std::vector<Want> want = VeilCalls(17);
+    Append(want, {Add(255), Spin(300, 200, 1, 0, G(1)), Spin(300, 200, 1, 0, G(1)), None()});
+    Append(want, {Add(0), Spin(300, 200, 0.5, 0.12 * 30, G(2)), None()});
+    for (const Knife17& k : knives) {
+        const double turn = k.vx >= 0 ? 0.38 : -0.38;
+        Append(want, {Add(255), Spin(k.x, k.y, 1, k.ang * kDegree + turn, G(0))});
+    }
+    Append(want, {Add(200), Screen(kWhite, 1), Play(0), Play(1), None()});
+    ExpectCalls(s, 30, f30, want);
+
+    // Ages 1 to 39 rise and fall, 40 to 59 hang; age 60 (frame 89) aims at the target and flies.
+    for (Knife17& k : knives) {
+        for (int a = 1; a < 40; ++a) {
+            k.x += k.vx;
+            k.y += k.vy;
+            k.vy += 1;
+        }
+        k.ang = int(std::atan2(200 - k.y, 300 - k.x) * 180 / 3.14);
+        k.vx = int(std::cos(k.ang * kDegree) * 40);
+        k.vy = int(std::sin(k.ang * kDegree) * 40);
+    }
+    RunFrames(s, 31, 88);
+    want = VeilCalls(170);
+    Append(want, {Add(472), Spin(300, 200, 0.5 + 0.005 * 59, 0.12 * 89, G(2)), None()});
+    for (const Knife17& k : knives) Append(want, {Add(255), Spin(k.x, k.y, 1, k.ang * kDegree, G(0))});
+    want.push_back(None());
+    ExpectCalls(s, 89, Record(s, 89, dice), want);
+
+    want = VeilCalls(170);
+    Append(want,
+           {Add(255), Spin(300, 200, 0.8, 0.12 * 90, G(2)), Spin(300, 200, 0.8, 0.12 * 90, G(2)), None()});
+    for (const Knife17& k : knives) {
+        Append(want, {Add(255), Spin(k.x + k.vx, k.y + k.vy, 1, k.ang * kDegree, G(0))});
+    }
+    Append(want, {Add(200), Screen(kWhite, 1), Play(2), Play(4), None()});
+    ExpectCalls(s, 90, Record(s, 90, dice), want);
+    EXPECT_TRUE(dice.Spent());
+}
+
+// ---- 18: blows from everywhere ----
+
+struct Blow18 {
+    int x, y, ang;
+};
+
+std::vector<Want> BlowDraws(const Blow18& b, int a) {
+    return {Add(600 - 40 * a),  Spin(b.x, b.y, 0.5 + 0.07 * a, 0.066 * a, G(1)),
+            Add(600 - 60 * a),  Spin(b.x, b.y, 0.4 + 0.1 * a, -0.066 * a, G(1)),
+            Add(255 - 20 * a),  Spin(b.x, b.y, 0.2 + 0.2 * a, b.ang + 0.785, G(0)),
+            Add(1000 - 80 * a), Spin(b.x, b.y, 2 - 0.1 * a, b.ang * kDegree, G(0)),
+            Add(500 - 60 * a),  Spin(b.x, b.y, 0.2 + 0.13 * a, 0, G(2))};
+}
+
+TEST_F(KeyFrames3To5, HundredCutsStrikesEveryOtherFrameAndEachBlowFadesInSixteen) {
+    CSpell& s = Make(18);
+    Dice dice;
+    RunFrames(s, 0, 29);
+    const std::vector<RecordedCall> f30 = Record(s, 30, dice);
+    std::vector<Blow18> blows;
+    auto start = [&] {
+        Blow18 b{};
+        b.x = dice.Roll(640);
+        b.y = dice.Roll(480);
+        b.ang = dice.Roll(360);
+        blows.push_back(b);
+    };
+    start();
+    ExpectCalls(s, 30, f30,
+                Join(Join(VeilCalls(17), BlowDraws(blows[0], 1)),
+                     {Add(255), Screen(kWhite, 0), Play(0), Play(1), Play(2), Play(3), None()}));
+    RunRolled(s, 31, 45, dice);
+    const std::vector<RecordedCall> f46 = Record(s, 46, dice);
+    for (int f = 32; f <= 46; f += 2) start();
+    EXPECT_TRUE(dice.Spent());
+    // Blow 0 (age 17) is done; blows 2 to 16 are drawn at ages 15 down to 1.
+    std::vector<Want> want = VeilCalls(170);
+    for (int r = 2; r <= 16; r += 2) Append(want, BlowDraws(blows[size_t(r / 2)], 17 - r));
+    Append(want, {Add(127), Screen(kWhite, 0), Play(2), Play(3), None()});
+    ExpectCalls(s, 46, f46, want);
+    RunFrames(s, 47, 119);
+    int last = 0;
+    ExpectCalls(s, 120, Record(s, 120, dice, &last), Join(VeilCalls(0), {None()}));
+    EXPECT_EQ(last, 1);
+}
+
+// ---- 19: a clock face ----
+
+struct Numeral19 {
+    int px, py, vx, vy;
+};
+constexpr Numeral19 kNumerals[12] = {{320, 100, 0, 8},  {368, 110, -4, 7},  {408, 150, -7, 4},
+                                     {422, 200, -8, 0}, {408, 250, -7, -4}, {370, 290, -4, -7},
+                                     {320, 304, 0, -8}, {270, 290, 4, -7},  {232, 250, 7, -4},
+                                     {220, 200, 8, 0},  {232, 152, 7, 4},   {268, 116, 4, 7}};
+
+std::vector<Want> Numerals19(int f) {
+    std::vector<Want> out;
+    for (int k = 0; k < 12; ++k) {
+        const Numeral19& n = kNumerals[k];
+        const int from = 50 + 4 * k;
+        const int release = 103 + 2 * k;
+        const double g = G(k == 0 ? 12 : k);
+        if (f < from) continue;
+        if (f <= release) {
+            Append(out, {Add(20 * (f - from)), Spin(n.px, n.py, 1, 0, g), None()});
+        } else {
+            const int d = f - release;
+            Append(out, {Add(225 - 20 * (d - 1)), Spin(n.px + n.vx * d, n.py + n.vy * d, 1, 0, g), None()});
+        }
+    }
+    return out;
+}
+
+TEST_F(KeyFrames3To5, QuickclockGrowsItsDialGathersTwelveNumeralsAndCollapses) {
+    CSpell& s = Make(19);
+    RunFrames(s, 0, 29);
+    ExpectFrame(s, 30,
+                {Alpha(13), Screen(kBlack, 1), None(), Add(255), Spin(320, 200, 0.05, 0, G(13)), None(),
+                 Play(0), Play(2)});
+    RunFrames(s, 31, 43);
+    ExpectFrame(s, 44,
+                {Alpha(128), Screen(kBlack, 1), None(), Add(255), Spin(320, 200, 0.05 * 15, 0, G(13)), None(),
+                 Add(0), Spin(320, 200, 1, 0, G(0)), None(), Play(4)});
+    RunFrames(s, 45, 103);
+    // Numeral 0 has left its place; 1 to 11 still come in.
+    ExpectFrame(s, 104,
+                Join(Join({Alpha(128), Screen(kBlack, 1), None(), Add(255),
+                           Spin(320, 200, 1 - 0.03 * 5, 0.06 * 104, G(13)), None(), Add(200 - 25 * 5),
+                           Spin(320, 200, 1 + 0.08 * 5, 0, G(13)), None(), Add(20 * 60),
+                           Spin(320, 200, 1, 0, G(0)), None()},
+                          Numerals19(104)),
+                     {}));
+    RunFrames(s, 105, 133);
+    ExpectFrame(
+        s, 134,
+        Join(Join({Alpha(128), Screen(kBlack, 1), None(), Add(255),
+                   Spin(320, 200, 1 - 0.03 * 35, 0.06 * 134, G(13)), None(), Add(200 - 25 * 35),
+                   Spin(320, 200, 1 + 0.08 * 35, 0, G(13)), None(), Add(20 * 90), Spin(320, 200, 1, 0, G(0)),
+                   None(), Add(255), Spin(320, 200, 1.2, 0, G(0)), None()},
+                  Numerals19(134)),
+             {Add(14), Screen(kWhite, 0), None(), Play(3)}));
+    RunFrames(s, 135, 153);
+    EXPECT_EQ(s.Update(154), 1);
+}
+
+// ---- 20: a frozen scene ----
+
+TEST_F(KeyFrames3To5, StopTheHandsTremblesItsFiguresThenFreezesTheScene) {
+    CSpell& s = Make(20);
+    Dice dice;
+    struct Figure {
+        int x, y, from;
+    };
+    const Figure figures[] = {{100, 80, 30}, {136, 220, 40}, {260, 160, 50}, {420, 200, 60}, {540, 160, 70}};
+    auto frame = [&](int f, const std::vector<Want>& tail) {
+        const std::vector<RecordedCall> calls = Record(s, f, dice);
+        std::vector<Want> want = VeilCalls(f < 38 ? 17 * (f - 29) : 170);
+        Append(want, {Alpha(5 * (f - 29)), Spin(320, 240, 1, 0, G(0)), None()});
+        for (const Figure& fig : figures) {
+            if (f < fig.from) continue;
+            const int dy = dice.Roll(5) - dice.Roll(10);
+            const int dx = dice.Roll(5) - dice.Roll(10);
+            want.push_back(Spin(fig.x + dx, fig.y + dy, 1, 0, G(1)));
+        }
+        ExpectCalls(s, f, calls, Join(want, tail));
+    };
+    RunFrames(s, 0, 29);
+    frame(30, {Play(0), Play(1)});
+    RunFrames(s, 31, 69);
+    frame(70, {Play(1)});
+    EXPECT_TRUE(dice.Spent());
+    RunFrames(s, 71, 109);
+    ExpectFrame(s, 110,
+                Join(VeilCalls(170), {Alpha(405), Spin(320, 240, 1, 0, G(0)), None(),
+                                      Spin(320, 240, 1, 0, G(2)), Stretch(320, 140, 320, 378, G(3)), Add(255),
+                                      Screen(kWhite, 0), None(), Play(2), Play(3)}));
+    RunFrames(s, 111, 119);
+    ExpectFrame(
+        s, 120,
+        Join(VeilCalls(170), {Alpha(455), Spin(320, 240, 1, 0, G(0)), None(), Spin(320, 240, 1, 0, G(2)),
+                              Spin(320, 259, 1, 0, G(3)), Add(-45), Screen(kWhite, 0), None()}));
+}
+
+// ---- 21: heat, a burst, corona and rings ----
+
+struct Spark21 {
+    int x, y, size;
+};
+
+Spark21 StartSpark21(Dice& dice, int cx) {
+    Spark21 k{};
+    k.x = cx + dice.Roll(30) - dice.Roll(60);
+    k.y = 240 - dice.Roll(60) + dice.Roll(30);
+    k.size = dice.Roll(6) + 4;
+    return k;
+}
+
+std::vector<Want> SparkDraws21(const Spark21& k, int s) {
+    return {Add(s <= 20 ? 30 * s : 255 - 15 * (s - 20)), Spin(k.x, k.y, 0.1 * s + k.size / 10, 0, G(0)),
+            Add(128 - 10 * s), Spin(k.x, k.y, 0.1 * s + 0.3, 0, G(1))};
+}
+
+std::vector<Want> BurstAndCorona21(int f) {
+    const double turn = 0.13955555555555557 * f;
+    const double k = 0.075 * (f - 85);
+    return {Add(255),
+            Spin(320, 240, k, 0, G(5)),
+            Spin(320, 240, k, turn, G(6)),
+            Spin(320, 240, k, -turn, G(6)),
+            Add(f <= 94 ? 12 * (f - 84) : 128),
+            Spin(320, 240, 0.045 * (f - 85) + 0.2, 0.18 * f, G(7)),
+            Spin(320, 240, 0.05 * (f - 85) + 0.3, -0.28 * f, G(7)),
+            Spin(320, 240, 0.06 * (f - 85) + 0.8, 0.28 * f, G(7))};
+}
+
+struct Ring21 {
+    int start, deg, spin, kind;
+};
+
+Ring21 StartRing21(Dice& dice, int f) {
+    Ring21 r{f, 0, 0, 0};
+    r.deg = dice.Roll(359);
+    r.spin = dice.Signed(4, 1);
+    r.kind = dice.Roll(2);
+    return r;
+}
+
+std::vector<Want> RingDraws21(const Ring21& r, int f) {
+    const int s = f - r.start + 1;
+    return {Add(6 * s), Spin(320, 240, 1, (r.deg + r.spin * (s - 1)) * kDegree, G(8 + r.kind))};
+}
+
+TEST_F(KeyFrames3To5, SunflareGathersOnThirtyBurstsOnEightySixAndWhitensFromOneSixty) {
+    CSpell& s = Make(21);
+    Dice dice;
+    RunFrames(s, 0, 29);
+    const std::vector<RecordedCall> f30 = Record(s, 30, dice);
+    std::vector<Spark21> first = {StartSpark21(dice, 320)};
+    const double swirl = 12 * kDegree * 30;
+    ExpectCalls(s, 30, f30,
+                Join(Join({Alpha(13), Screen(kBlack, 1), Add(50),
+                           Spin(320, 240, 0.8, std::pow(54.0, 1.8) * kDegree, G(2)), Tint(255, 30, 0), Add(0),
+                           Spin(320, 240, 0.05 * 54, swirl, G(3)), Spin(320, 240, 0.055 * 54, swirl, G(3)),
+                           Spin(320, 240, 0.06 * 54, swirl, G(3)), Tint(255, 255, 255), None()},
+                          SparkDraws21(first[0], 1)),
+                     {Play(0), Play(1), Play(2), None()}));
+
+    RunRolled(s, 31, 85, dice);
+    for (int f = 36; f <= 72; f += 6) first.push_back(StartSpark21(dice, 320));
+    const std::vector<RecordedCall> f86 = Record(s, 86, dice);
+    // The first pair of the second sparks (records 28, 29), then ring 3.
+    const Spark21 right = StartSpark21(dice, 420);
+    const Spark21 left = StartSpark21(dice, 220);
+    std::vector<Ring21> rings = {StartRing21(dice, 86)};
+    std::vector<Want> want = {Alpha(56),       Screen(kBlack, 1), Add(48),
+                              Tint(255, 0, 0), Screen(kGray, 1),  Tint(255, 255, 255)};
+    for (int k = 3; k < 8; ++k) Append(want, SparkDraws21(first[size_t(k)], 86 - (30 + 6 * k) + 1));
+    Append(want, SparkDraws21(right, 1));
+    Append(want, SparkDraws21(left, 1));
+    Append(want, BurstAndCorona21(86));
+    Append(want, RingDraws21(rings[0], 86));
+    Append(want, {Add(238), Screen(kWhite, 0), Play(5), None()});
+    ExpectCalls(s, 86, f86, want);
+
+    RunRolled(s, 87, 159, dice);
+    for (int f = 87; f <= 128; ++f) {
+        if (f <= 115 && (f - 30) % 4 == 0) {
+            StartSpark21(dice, 0);
+            StartSpark21(dice, 0);
+        }
+        if (f % 2 == 0) rings.push_back(StartRing21(dice, f));
+    }
+    EXPECT_TRUE(dice.Spent());
+    // Every spark has run out; the band is full width and the rings of 86 to 128 turn on.
+    want = {Alpha(128 - 12 * 80),
+            Screen(kBlack, 1),
+            Add(640),
+            Tint(255, 0, 0),
+            Screen(kGray, 1),
+            Tint(255, 255, 255),
+            Add(0),
+            Screen(kWhite, 1),
+            Add(255),
+            Stretch(0, 236 - 5 * 46, 640, 244 + 5 * 46, G(4))};
+    Append(want, BurstAndCorona21(160));
+    for (const Ring21& r : rings) Append(want, RingDraws21(r, 160));
+    want.push_back(None());
+    ExpectCalls(s, 160, Record(s, 160, dice), want);
+}
+
+// ---- 22: cold, three whirlpools ----
+
+Want Whirl22(int u, float x, float y) {
+    return Warped(float(double(0.22f) * u), float(double(0.02f) * u), float(double(0.0066f) * u), x, y, 143,
+                  G(0));
+}
+
+struct Drop22 {
+    int state, x, y, vx, vy;
+};
+
+TEST_F(KeyFrames3To5, MaelstromTurnsItsFirstWhirlpoolThenRaisesAColumnAndDroplets) {
+    CSpell& s = Make(22);
+    Dice dice;
+    RunFrames(s, 0, 29);
+    ExpectCalls(s, 30, Record(s, 30, dice),
+                Join(VeilCalls(13), {Add(255), Whirl22(1, 170, 280), None(), None()}));
+    RunFrames(s, 31, 49);
+    const std::vector<RecordedCall> f50 = Record(s, 50, dice);
+    std::vector<Drop22> drops;
+    for (int i = 0; i < 120; ++i) {
+        Drop22 d{};
+        d.state = dice.Roll(20);
+        d.x = 170 + dice.Roll(30) - dice.Roll(60);
+        d.y = 280 + dice.Roll(10) - dice.Roll(10);
+        d.vx = dice.Signed(12, 1);
+        d.vy = dice.Roll(20);
+        drops.push_back(d);
+    }
+    EXPECT_TRUE(dice.Spent());
+    auto frame = [&](int f) {
+        const int u = f - 50;
+        std::vector<Want> want = VeilCalls(128);
+        Append(want, {Add(255 - 15 * u), Spin(170, 288, 2 * 0.2 * u, 0, G(1)), None()});
+        Append(want,
+               {Add(255), Whirl22(f - 29, 170, 280), None(), Add(255), Whirl22(f - 49, 320, 240), None()});
+        Append(want, {Add(255), Stretch(80, 280 - 60 * (f - 49), 260, 280, G(2)), None()});
+        for (const Drop22& d : drops) {
+            if (d.state >= 1) Append(want, {Add(255 - 4 * d.state), Spin(d.x, d.y, 1, 0, G(3))});
+        }
+        Append(want, {None(), Add(200 - 10 * u), Screen(kWhite, 0)});
+        return want;
+    };
+    ExpectCalls(s, 50, f50, Join(frame(50), {Play(0), Play(1), Play(2), Play(3), None()}));
+    for (Drop22& d : drops) {
+        if (d.state < 1) continue;
+        ++d.state;
+        d.x += d.vx;
+        d.y -= d.vy;
+    }
+    ExpectCalls(s, 51, Record(s, 51, dice), Join(frame(51), {None()}));
+}
+
+// ---- 23: wind bands, streaks and three tornadoes ----
+
+struct Band {
+    int start, y, speed, length, height;
+};
+struct Streak {
+    int start, speed, y;
+};
+
+// The band and three streaks each frame starts, drawn in the order the two skills of wind draw them.
+void StartWind(Dice& dice, int f, std::vector<Band>& bands, std::vector<Streak>& streaks) {
+    Band b{f, 0, 0, 0, 0};
+    b.y = dice.Roll(300) + 50;
+    b.speed = dice.Roll(8) + 8;
+    b.length = dice.Roll(80) + 40;
+    b.height = dice.Roll(24) + 6;
+    bands.push_back(b);
+    for (int p = 0; p < 3; ++p) {
+        Streak k{f, 0, 0};
+        k.speed = dice.Roll(30) + 20;
+        k.y = dice.Roll(300) + 50;
+        streaks.push_back(k);
+    }
+}
+
+// Bands and streaks of frame f whose state is 1..limit, each after `blend` when one is given.
+std::vector<Want> WindDraws(const std::vector<Band>& bands, const std::vector<Streak>& streaks, int f,
+                            int limit, const std::vector<Want>& blend) {
+    std::vector<Want> out;
+    for (const Band& b : bands) {
+        const int s = f - b.start + 1;
+        if (s < 1 || s > limit) continue;
+        const int x = -100 + b.speed * (s - 1);
+        Append(out, blend);
+        out.push_back(Stretch(x, b.y, x + b.length * s, b.y + b.height, G(0)));
+    }
+    for (const Streak& k : streaks) {
+        const int s = f - k.start + 1;
+        if (s < 1 || s > limit) continue;
+        Append(out, blend);
+        out.push_back(Stretch(k.speed * s - 140, k.y, k.speed * s + 20, k.y + 3, G(0)));
+    }
+    return out;
+}
+
+std::vector<Want> Puffs23(int f) {
+    struct Column {
+        int x, y0, from;
+    };
+    const Column columns[] = {{150, 260, 50}, {400, 210, 60}, {500, 240, 70}};
+    std::vector<Want> out;
+    for (const Column& c : columns) {
+        for (int i = 0; i < 13; ++i) {
+            const int s = f - (c.from + 2 * i) + 1;
+            if (s < 1) continue;
+            const int growth = 4 + i / 2;
+            Append(out, {Add(s <= 12 ? 30 * s : 255 - 12 * (s - 12)),
+                         Warped(float(-0.5 * s), float(growth / 10.0 + s / 15.0),
+                                float(growth / 30.0 + s / 45.0), float(c.x), float(c.y0 - 20 * i), 100, G(1)),
+                         None()});
+        }
+    }
+    return out;
+}
+
+TEST_F(KeyFrames3To5, GaleWallDrawsItsBandsAndStreaksUnblendedUnderThreeTornadoes) {
+    CSpell& s = Make(23);
+    Dice dice;
+    std::vector<Band> bands;
+    std::vector<Streak> streaks;
+    RunFrames(s, 0, 29);
+    const std::vector<RecordedCall> f30 = Record(s, 30, dice);
+    StartWind(dice, 30, bands, streaks);
+    ExpectCalls(s, 30, f30, Join(Join(VeilCalls(13), WindDraws(bands, streaks, 30, 999, {})), {Play(0)}));
+    RunRolled(s, 31, 49, dice);
+    const std::vector<RecordedCall> f50 = Record(s, 50, dice);
+    for (int f = 31; f <= 50; ++f) StartWind(dice, f, bands, streaks);
+    ExpectCalls(s, 50, f50,
+                Join(Join(Join(VeilCalls(128), WindDraws(bands, streaks, 50, 999, {})), Puffs23(50)),
+                     {Play(1), Play(2)}));
+    RunRolled(s, 51, 119, dice);
+    int last = 0;
+    const std::vector<RecordedCall> f120 = Record(s, 120, dice, &last);
+    for (int f = 51; f <= 120; ++f) StartWind(dice, f, bands, streaks);
+    EXPECT_TRUE(dice.Spent());
+    ExpectCalls(s, 120, f120,
+                Join(Join(VeilCalls(128), WindDraws(bands, streaks, 120, 999, {})), Puffs23(120)));
+    EXPECT_EQ(last, 1);
+}
+
+// ---- 24: nature, a stack of vortices ----
+
+std::vector<Want> Vortices24(int f) {
+    const int ys[] = {260, 250, 220, 200, 180, 150, 140, 132, 160};
+    auto add = [](int s) { return Add(s <= 50 ? 12 * s : 255 - 12 * (s - 50)); };
+    std::vector<Want> outer;
+    std::vector<Want> inner;
+    for (int k = 0; k < 9; ++k) {
+        const int s = f - (50 + 5 * k) + 1;
+        if (s < 1) continue;
+        const float y = float(ys[k]);
+        Append(outer,
+               {add(s),
+                Warped(float(double(-0.3f) * s), float((4 + s) / 10), float((4 + s) / 30), 320, y, 100, G(1)),
+                None()});
+        const int t = s + 1;
+        Append(inner,
+               {add(t),
+                Warped(float(double(-0.3f) * t), float((4 + t) / 8), float((4 + t) / 24), 320, y, 100, G(0)),
+                None()});
+    }
+    return Join(outer, inner);
+}
+
+TEST_F(KeyFrames3To5, GreenVortexStacksNineVorticesWhoseSizesAreWholeQuotients) {
+    CSpell& s = Make(24);
+    RunFrames(s, 0, 49);
+    ExpectFrame(s, 50, Join(Join(VeilCalls(128), Vortices24(50)), {Play(0), Play(1), Play(2)}));
+    RunFrames(s, 51, 89);
+    ExpectFrame(s, 90, Join(Join(VeilCalls(128), Vortices24(90)), {Play(0), Play(3)}));
+    RunFrames(s, 91, 99);
+    ExpectFrame(s, 100, Join(VeilCalls(128), Vortices24(100)));
+    RunFrames(s, 101, 149);
+    EXPECT_EQ(s.Update(150), 1);
+}
+
+// ---- 25: a seal and light pillars around one foe ----
+
+std::vector<Want> Pillar25(int x, int y, int s) {
+    std::vector<Want> out;
+    if (s <= 10) {
+        Append(out, {Add(50 * s), Stretch(x - 5 * s - 50, y - 30 * s, x + 5 * s + 50, y, G(0)), None()});
+    } else {
+        Append(out, {Add(255 - 20 * (s - 10)), Stretch(x - 100, y + 15 * (s - 10) - 300, x + 100, y, G(0)),
+                     None()});
+    }
+    if (s <= 16) Append(out, {Add(255 - 15 * s), Spin(x, y, 0.2 * s + 0.66, 0, G(1)), None()});
+    return out;
+}
+
+std::vector<Want> Frame25(int f) {
+    const int dx[21] = {0, -32, -45, -68, -90, -110, -102, -90, -68, -44, -20,
+                        6, 32,  60,  82,  98,  102,  88,   68,  44,  22};
+    const int dy[21] = {-26, -24, -20, -12, -4, 0, 14, 26,  34,  42, 42,
+                        42,  40,  36,  26,  14, 2, -8, -16, -24, -24};
+    std::vector<Want> want = VeilCalls(f < 38 ? 13 * (f - 29) : 128);
+    Append(want,
+           {Add(255), Warped(float(double(0.22f) * (f - 29)), 0.6f, 0.2f, 300, 200, 200, G(2)), None()});
+    for (int first : {0, 11}) {
+        for (int e = 0; 30 + 3 * e <= f; ++e) {
+            const int c = (first + e) % 21;
+            Append(want, Pillar25(300 + dx[c], 200 + dy[c], f - (30 + 3 * e) + 1));
+        }
+    }
+    return want;
+}
+
+TEST_F(KeyFrames3To5, PureTheoryCirclesTwoPillarStreamsHalfATurnApart) {
+    CSpell& s = Make(25);
+    RunFrames(s, 0, 29);
+    ExpectFrame(s, 30, Join(Frame25(30), {Play(0), Play(2), Play(3), Play(4), Play(5)}));
+    RunFrames(s, 31, 59);
+    ExpectFrame(s, 60, Frame25(60));
+    RunFrames(s, 61, 98);
+    // The streams have passed their first place again: records 21 and 821 stand where 0 and 800 did.
+    ExpectFrame(s, 99, Frame25(99));
+    EXPECT_EQ(s.Update(100), 1);
+}
+
+// ---- 26: eleven blades through one foe ----
+
+struct Blade26 {
+    int start, ox, oy, deg;
+};
+
+std::vector<Want> BladeDraws26(const Blade26& b, int f) {
+    const int s = f - b.start + 1;
+    const double a = b.deg * kDegree;
+    const int qx = 300 + b.ox;
+    const int qy = 200 + b.oy;
+    std::vector<Want> out;
+    if (s < 1 || s > 20) return out;
+    if (s <= 5) Append(out, {Add(150 - 30 * s), Screen(kWhite, 1)});
+    if (s <= 12) {
+        Append(out, {Add(255), Spin(qx + int(std::cos(a) * 100 * (s - 6)),
+                                    qy + int(std::sin(a) * 100 * (s - 6)), 1, a, G(0))});
+    }
+    if (s >= 4) {
+        const int k = s - 4;
+        Append(out, {Add(600 - 48 * k), Spin(qx, qy, 0.07 * k + 0.8, 0.1 * k, G(2)),
+                     Spin(qx, qy, 0.1 * k + 0.6, -0.1 * k, G(2)), Add(255 - 20 * k),
+                     Spin(qx, qy, 0.6 * k + 1, a + 90, G(1))});
+    }
+    return out;
+}
+
+TEST_F(KeyFrames3To5, ElevenBladesFlashCrossAndStrikeInTurn) {
+    CSpell& s = Make(26);
+    Dice dice;
+    std::vector<Blade26> blades;
+    auto start = [&](int f) {
+        Blade26 b{f, 0, 0, 0};
+        b.ox = dice.Signed(100);
+        b.oy = dice.Signed(100);
+        b.deg = dice.Roll(360);
+        blades.push_back(b);
+    };
+    auto frame = [&](int f) {
+        std::vector<Want> want = VeilCalls(f < 38 ? 13 * (f - 29) : 128);
+        for (const Blade26& b : blades) Append(want, BladeDraws26(b, f));
+        if (f <= 70 && (f - 30) % 4 == 0) Append(want, {Play(1), Play(2), Play(3), Play(4)});
+        want.push_back(None());
+        return want;
+    };
+    RunFrames(s, 0, 29);
+    const std::vector<RecordedCall> f30 = Record(s, 30, dice);
+    start(30);
+    ExpectCalls(s, 30, f30, frame(30));
+    RunRolled(s, 31, 37, dice);
+    const std::vector<RecordedCall> f38 = Record(s, 38, dice);
+    start(34);
+    start(38);
+    ExpectCalls(s, 38, f38, frame(38));
+    RunRolled(s, 39, 88, dice);
+    for (int f = 42; f <= 70; f += 4) start(f);
+    EXPECT_TRUE(dice.Spent());
+    // Only the blade of 70 is left, at state 20: its impact alone.
+    ExpectCalls(s, 89, Record(s, 89, dice), frame(89));
+    int last = 0;
+    ExpectCalls(s, 90, Record(s, 90, dice, &last), frame(90));
+    EXPECT_EQ(last, 1);
+}
+
+// ---- 27: wind and flame sweep the foes ----
+
+std::vector<Want> Flames27(int f) {
+    std::vector<Want> out = {Add(255)};
+    auto u2 = [f](int from) { return (f - from) * (f - from); };
+    if (f >= 30)
+        out.push_back(Stretch(4 * f - 220, 210 - u2(30) / 3, 110 + int(2.5 * u2(30)), 2 * f + 220, G(0)));
+    if (f >= 36)
+        out.push_back(Stretch(4 * f - 244, 220 + u2(36), 110 + int(2.5 * u2(36)), 150 - 6 * (f - 36), G(0)));
+    if (f >= 42) out.push_back(Stretch(4 * f - 368, 230 - u2(42), int(3.0 * u2(42)) - 10, 4 * f + 132, G(0)));
+    if (f >= 48)
+        out.push_back(
+            Stretch(4 * f - 292, 310 + u2(48) / 3, 110 + int(2.7 * u2(48)), 240 - 2 * (f - 48), G(0)));
+    if (f >= 54)
+        out.push_back(Stretch(4 * f - 316, 210 - u2(54), 110 + int(3.5 * u2(54)), 280 + 6 * (f - 54), G(0)));
+    return out;
+}
+
+std::vector<Want> Glow27(int f) {
+    return {Add(f <= 99 ? 2 * f - 60 : 140 - 14 * (f - 100)), Tint(255, 0, 0), Screen(kGray, 0),
+            Tint(255, 255, 255)};
+}
+
+TEST_F(KeyFrames3To5, FlameDanceSweepsFiveFlamesOverWindThatLastsTwentyFrames) {
+    CSpell& s = Make(27);
+    Dice dice;
+    std::vector<Band> bands;
+    std::vector<Streak> streaks;
+    auto frame = [&](int f) {
+        const int veil = f <= 37 ? 17 * (f - 29) : f <= 99 ? 170 : 170 - 17 * (f - 100);
+        return Join(Join(Join(VeilCalls(veil), WindDraws(bands, streaks, f, 20, {Add(255)})), Flames27(f)),
+                    Glow27(f));
+    };
+    RunFrames(s, 0, 29);
+    const std::vector<RecordedCall> f30 = Record(s, 30, dice);
+    StartWind(dice, 30, bands, streaks);
+    ExpectCalls(s, 30, f30, Join(frame(30), {Play(0), Play(1), Play(2), None()}));
+    RunRolled(s, 31, 53, dice);
+    const std::vector<RecordedCall> f54 = Record(s, 54, dice);
+    for (int f = 31; f <= 54; ++f) StartWind(dice, f, bands, streaks);
+    // The wind of 30 to 34 is spent; the fifth flame starts.
+    ExpectCalls(s, 54, f54, Join(frame(54), {None()}));
+    RunRolled(s, 55, 99, dice);
+    for (int f = 55; f <= 79; ++f) StartWind(dice, f, bands, streaks);
+    EXPECT_TRUE(dice.Spent());
+    ExpectCalls(s, 100, Record(s, 100, dice), Join(frame(100), {None()}));
+    RunFrames(s, 101, 109);
+    int last = 0;
+    ExpectCalls(s, 110, Record(s, 110, dice, &last), Join(frame(110), {None()}));
+    EXPECT_EQ(last, 1);
+}
+
+}  // namespace
