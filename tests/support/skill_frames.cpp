@@ -28,12 +28,26 @@ std::vector<RecordedCall> FrameCalls(CSpell& spell, int frame, const std::vector
 
 namespace {
 
-double Resolve(const CSpell& s, double v) {
-    if (v <= -3000.0 && v > -3100.0) return s.sound[static_cast<int>(-3000.0 - v)];
+// The argument of each drawing or sound call that holds a handle. Only that one can be a placeholder: a
+// coordinate that happens to lie in a placeholder's range stays a coordinate.
+int HandleArgument(const std::string& op) {
+    if (op == "DrawGraphAt") return 2;
+    if (op == "DrawGraphRotated" || op == "DrawGraphStretched") return 4;
+    if (op == "DrawGraphRotatedAbout") return 6;
+    if (op == "DrawGraphWarped") return 8;
+    if (op == "PlaySoundHandle") return 0;
+    return -1;
+}
+
+double Resolve(const CSpell& s, const std::string& op, size_t arg, double v) {
+    if (static_cast<int>(arg) != HandleArgument(op)) return v;
+    const int sound = static_cast<int>(-3000.0 - v);
+    if (v <= -3000.0 && sound < CSpell::kMaxSounds) return s.sound[sound];
     if (v == kBlack) return 7001;
     if (v == kWhite) return 7002;
     if (v == kGray) return 7003;
-    if (v <= -1000.0 && v > -1100.0) return s.graph[static_cast<int>(-1000.0 - v)];
+    const int graph = static_cast<int>(-1000.0 - v);
+    if (v <= -1000.0 && graph < CSpell::kMaxGraphs) return s.graph[graph];
     return v;
 }
 
@@ -47,7 +61,7 @@ void ExpectCalls(const CSpell& spell, int frame, const std::vector<RecordedCall>
         ASSERT_EQ(got[i].op, want[i].op) << "frame " << frame << ", call " << i;
         ASSERT_EQ(got[i].args.size(), want[i].args.size()) << "frame " << frame << ", call " << i;
         for (size_t a = 0; a < want[i].args.size(); ++a) {
-            EXPECT_NEAR(got[i].args[a], Resolve(spell, want[i].args[a]), 1e-9)
+            EXPECT_NEAR(got[i].args[a], Resolve(spell, want[i].op, a, want[i].args[a]), 1e-9)
                 << "frame " << frame << ", call " << i << " (" << got[i].op << "), argument " << a;
         }
     }

@@ -1,0 +1,620 @@
+// Key frames of skills 62, 72, 79 and 83: every call of a frame in order, written as each timeline
+// reads. Their particles start from random draws, so each test plays the skill from frame 0 under a
+// seed and takes the draws one by one, with the bound the timeline gives, into a small account of the
+// particle records; the frame's table is then the fixed rows with the particles' rows between them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <memory>
+
+#include "battle/factories.h"
+#include "battle/spell_frame.h"
+#include "platform/platform.h"
+#include "support/skill_frames.h"
+
+namespace {
+
+class LateKeyFrames : public ::testing::Test {
+  protected:
+    LateKeyFrames() {
+        rig.battle().targetSlot = 1;
+        rig.battle().enemyPos[1] = {300, 200};
+        rig.battle().actorSlot = 0;
+    }
+    // The skill with its handles swapped for distinct stand-in numbers, so every image and sound can be
+    // told apart in the recorded calls whether or not the files exist here.
+    CSpell& Make(int id, uint32_t seed) {
+        SetRandomSeed(seed);
+        spell = MakeSpell(id, &rig.battle());
+        ReleaseSpellResources(*spell);
+        for (int i = 0; i <= spell->lastGraph; ++i) spell->graph[i] = 90000 + i;
+        for (int i = 0; i <= spell->lastSound; ++i) spell->sound[i] = 91000 + i;
+        return *spell;
+    }
+    SkillRig rig;
+    std::unique_ptr<CSpell> spell;
+};
+
+Want Add(int p) {
+    return {"SetBlendMode", {2, double(p)}};
+}
+Want None() {
+    return {"SetBlendMode", {0, 0}};
+}
+Want Spin(double x, double y, double k, double a, double g) {
+    return {"DrawGraphRotated", {x, y, k, a, g, 1, 0}};
+}
+Want Pivot(double x, double y, double cx, double cy, double k, double a, double g) {
+    return {"DrawGraphRotatedAbout", {x, y, cx, cy, k, a, g, 1, 0}};
+}
+Want Stretch(double x1, double y1, double x2, double y2, double g) {
+    return {"DrawGraphStretched", {x1, y1, x2, y2, g, 1}};
+}
+Want Play(int i) {
+    return {"PlaySoundHandle", {S(i), 1, 1}};
+}
+Want White() {
+    return {"DrawGraphAt", {0, 0, kWhite, 0}};
+}
+
+std::vector<Want> Join(std::initializer_list<std::vector<Want>> parts) {
+    std::vector<Want> out;
+    for (const std::vector<Want>& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+// The random draws of a run in the order they were made. The account of a timeline takes them one at a
+// time with the bound its text gives, so a draw made out of order or with another bound fails.
+class Tape {
+  public:
+    void Add(const std::vector<RecordedCall>& calls) {
+        for (const RecordedCall& c : calls) {
+            if (c.op == "PickRandom") draws_.push_back(c);
+        }
+    }
+    int Next(int bound) {
+        if (at_ >= draws_.size()) {
+            ADD_FAILURE() << "no draw made for PickRandom(" << bound << ")";
+            return 0;
+        }
+        const RecordedCall& c = draws_[at_++];
+        EXPECT_EQ(c.args[0], bound) << "draw " << at_ - 1;
+        return c.result;
+    }
+    size_t Left() const { return draws_.size() - at_; }
+
+  private:
+    std::vector<RecordedCall> draws_;
+    size_t at_ = 0;
+};
+
+// One frame of the skill: its animation calls, with the frame's draws added to the tape and what
+// Update returned in `result`.
+std::vector<RecordedCall> PlayFrame(CSpell& s, int frame, Tape& tape, int& result) {
+    std::vector<std::string> ops = AnimationOps();
+    ops.push_back("PickRandom");
+    std::vector<RecordedCall> calls = RecordCalls([&] { result = s.Update(frame); }, ops);
+    tape.Add(calls);
+    std::erase_if(calls, [](const RecordedCall& c) { return c.op == "PickRandom"; });
+    return calls;
+}
+
+// ---- 62: a vortex, sixty wandering motes that burst, a flash ----
+
+struct Mote62 {
+    int age, x, y, heading, speed, turn, life, size;
+};
+
+// Mote record k starts on frame 30 + k; each visit draws its flight while age < life, then, in the same
+// visit, its burst while life <= age < life + 15.
+class Motes62 {
+  public:
+    std::vector<Want> Frame(int f, Tape& tape) {
+        if (f >= 30 && f <= 89) Spawn(f, tape);
+        std::vector<Want> out;
+        for (Mote62& m : motes_) Visit(m, out);
+        return out;
+    }
+
+  private:
+    void Spawn(int f, Tape& tape) {
+        Mote62 m{};
+        m.age = 1;
+        m.x = tape.Next(640);
+        m.y = tape.Next(400);
+        m.heading = tape.Next(360);
+        m.speed = tape.Next(5) + 5;
+        m.turn = tape.Next(5) + 2;
+        if (tape.Next(1) == 1) m.turn = -m.turn;
+        m.life = (90 - f) / 2 + 30;
+        m.size = tape.Next(6) + 3;
+        motes_.push_back(m);
+    }
+    static void Visit(Mote62& m, std::vector<Want>& out) {
+        if (m.age < m.life) {
+            out.push_back(Add(7 * m.age));
+            out.push_back(Spin(m.x, m.y, m.size / 10.0, m.heading * kDegree, G(0)));
+            m.age += 1;
+            m.x += int(std::cos(m.heading * kDegree) * m.speed);
+            m.y += int(std::sin(m.heading * kDegree) * m.speed);
+            m.heading += m.turn;
+        }
+        if (m.age >= m.life && m.age < m.life + 15) {
+            const int b = m.age - m.life;
+            const int y = m.y + 8;
+            out.insert(out.end(),
+                       {Add(600 - 40 * b), Spin(m.x, y, (0.06 * b * m.size) / 3 + 0.2, 0.1 * b, G(1)),
+                        Add(600 - 50 * b), Spin(m.x, y, (0.08 * b * m.size) / 3 + 0.15, -0.1 * b, G(1)),
+                        Add(200 - 12 * b), Spin(m.x, y, (0.08 * b * m.size) / 3 + 0.15, 0, G(2))});
+            m.age += 1;
+        }
+    }
+    std::vector<Mote62> motes_;
+};
+
+// Frame 30 opens the vortex and the first mote; 88 ends the first mote's flight (drawn twice, flight and
+// burst) under the vortex's last-but-one frame; 90 brings the flash and the first pair of shots with
+// every mote out; 131 shows the last two bursts alone; 140 ends.
+TEST_F(LateKeyFrames, VenomVolleyOpensBurstsItsFirstMoteAndEndsWithTheLastTwo) {
+    CSpell& s = Make(62, 62);
+    Tape tape;
+    Motes62 motes;
+    const int last = 140;
+    for (int f = 0; f <= last; ++f) {
+        int result = 0;
+        const std::vector<RecordedCall> got = PlayFrame(s, f, tape, result);
+        ASSERT_EQ(result, f == last ? 1 : 0) << "frame " << f;
+        const std::vector<Want> mote = motes.Frame(f, tape);
+        ASSERT_EQ(tape.Left(), 0u) << "frame " << f;
+        switch (f) {
+            case 30:
+                ExpectCalls(s, f, got,
+                            Join({VeilCalls(17),
+                                  {Add(0), Spin(320, 180, 4.8, 3.0, G(3)), Spin(320, 180, 9.6, -3.0, G(3))},
+                                  mote,
+                                  {Play(0), Play(1), None()}}));
+                ASSERT_EQ(mote.size(), 2u);
+                break;
+            case 88:
+                ExpectCalls(s, f, got,
+                            Join({VeilCalls(170),
+                                  {Add(174), Spin(320, 180, 4.8 - 0.08 * 58, 8.8, G(3)),
+                                   Spin(320, 180, 9.6 - 0.16 * 58, -8.8, G(3))},
+                                  mote,
+                                  {None()}}));
+                // The first mote: its last flight image and its first burst, age 59 to 61.
+                ASSERT_GE(mote.size(), 8u);
+                EXPECT_EQ(mote[0].args[1], 59 * 7);
+                EXPECT_EQ(mote[2].args[1], 600);
+                EXPECT_EQ(mote[6].args[1], 200);
+                break;
+            case 90:
+                ExpectCalls(s, f, got,
+                            Join({VeilCalls(170), mote, {Add(255), White(), Play(2), Play(3), None()}}));
+                break;
+            case 131:
+                // Motes 58 and 59 at burst 14; every other mote is done.
+                ExpectCalls(s, f, got, Join({VeilCalls(153), mote, {None()}}));
+                ASSERT_EQ(mote.size(), 12u);
+                EXPECT_EQ(mote[0].args[1], 600 - 40 * 14);
+                break;
+            case 132:
+                ExpectCalls(s, f, got, Join({VeilCalls(136), {None()}}));
+                break;
+            default:
+                break;
+        }
+    }
+    EXPECT_EQ(s.Update(141), 0);
+}
+
+// ---- 72: bursts, wheels and swirls about the centre ----
+
+struct Burst72 {
+    int start, size, angle;
+};
+struct Wheel72 {
+    int start, angle, spin, bonus;
+};
+struct Swirl72 {
+    int start, angle, spin, step, turn;
+};
+
+// Every record of skill 72 stands still and turns at its own rate, so where it is drawn follows from its
+// start frame and its draws: age a = f - start + 1, angle = first angle + (a - 1) spin.
+class Pools72 {
+  public:
+    std::vector<Want> bursts, wheels, swirls;
+    void Frame(int f, Tape& tape) {
+        bursts.clear();
+        wheels.clear();
+        swirls.clear();
+        if (f >= 30 && f <= 167 && f % 3 == 0) burst_.push_back({f, 3 + tape.Next(6), tape.Next(359)});
+        for (const Burst72& b : burst_) {
+            const int a = f - b.start + 1;
+            if (a > 32) continue;
+            bursts.push_back(Add(24 * a));
+            bursts.push_back(Spin(320, 240, 0.1 * (b.size * a), b.angle * kDegree, G(2)));
+        }
+        if (f >= 30 && f <= 149 && (f - 30) % 3 == 0) {
+            Wheel72 w{f, 0, 0, 0};
+            w.angle = tape.Next(359);
+            w.spin = 10 + tape.Next(16);
+            w.bonus = tape.Next(15);
+            wheel_.push_back(w);
+        }
+        for (const Wheel72& w : wheel_) {
+            const int a = f - w.start + 1;
+            if (a > 32) continue;
+            wheels.push_back(Add(a < 20 ? 12 * a : 240 - 20 * (a - 20)));
+            wheels.push_back(
+                Spin(320, 240, 0.1 * a + w.bonus / 10.0, (w.angle + (a - 1) * w.spin) * kDegree, G(3)));
+        }
+        if (f >= 30 && f <= 119 && (f - 30) % 2 == 0) {
+            Swirl72 w{f, 0, 0, 0, 0};
+            w.angle = tape.Next(359);
+            w.spin = 6 + tape.Next(6);
+            w.step = 2 + tape.Next(4);
+            w.turn = tape.Next(1);
+            swirl_.push_back(w);
+        }
+        for (const Swirl72& w : swirl_) {
+            const int a = f - w.start + 1;
+            const double angle = (w.angle + (a - 1) * w.spin) * kDegree;
+            const double pivot = a * w.step;
+            swirls.push_back(Add(20 * a));
+            swirls.push_back(w.turn == 0 ? Pivot(320, 180, pivot, pivot, 1.5 - 0.1 * a, -angle, G(1))
+                                         : Pivot(320, 180, pivot, pivot, 1.5 - 0.05 * a, angle, G(1)));
+        }
+    }
+
+  private:
+    std::vector<Burst72> burst_;
+    std::vector<Wheel72> wheel_;
+    std::vector<Swirl72> swirl_;
+};
+
+// 30 starts one of each and the flash; 60 has eleven bursts and wheels (the first at age 31), sixteen
+// swirls and the shots of every fifth frame; 180 keeps the bursts of 150 to 165 and all 45 swirls, whose
+// scales have long turned negative, and ends.
+TEST_F(LateKeyFrames, CycloneStepSpawnsBurstsWheelsAndSwirlsAndEndsWithSwirlsAlone) {
+    CSpell& s = Make(72, 72);
+    Tape tape;
+    Pools72 pools;
+    const int last = 180;
+    for (int f = 0; f <= last; ++f) {
+        int result = 0;
+        const std::vector<RecordedCall> got = PlayFrame(s, f, tape, result);
+        ASSERT_EQ(result, f == last ? 1 : 0) << "frame " << f;
+        pools.Frame(f, tape);
+        ASSERT_EQ(tape.Left(), 0u) << "frame " << f;
+        const std::vector<Want> body = Join({pools.bursts, pools.wheels, pools.swirls});
+        if (f == 30) {
+            ASSERT_EQ(body.size(), 6u);
+            ExpectCalls(s, f, got, Join({VeilCalls(17), body, {Add(240), White(), Play(0), None()}}));
+        }
+        if (f == 60) {
+            ASSERT_EQ(pools.bursts.size(), 22u);
+            ASSERT_EQ(pools.wheels.size(), 22u);
+            ASSERT_EQ(pools.swirls.size(), 32u);
+            EXPECT_EQ(pools.bursts[0].args[1], 24 * 31);
+            EXPECT_EQ(pools.wheels[0].args[1], 240 - 20 * 11);
+            ExpectCalls(s, f, got, Join({VeilCalls(170), body, {Play(2), Play(3), None()}}));
+        }
+        if (f == 180) {
+            ASSERT_EQ(pools.bursts.size(), 12u);  // records 40 .. 45, ages 31 .. 16
+            ASSERT_TRUE(pools.wheels.empty());
+            ASSERT_EQ(pools.swirls.size(), 90u);
+            EXPECT_EQ(pools.swirls[0].args[1], 20 * 151);
+            ExpectCalls(s, f, got, Join({VeilCalls(0), body, {None()}}));
+        }
+    }
+    EXPECT_EQ(s.Update(181), 0);
+}
+
+// ---- 79: glow, motes, bubbles, four waves of swimmers with their trail ----
+
+struct Mote79 {
+    int start, vx, vy, grow, fade;
+};
+struct Bubble79 {
+    int start, fade, size, growth, angle;
+};
+struct Swimmer79 {
+    int age, x, y, angle, speed, turn;
+};
+struct Trail79 {
+    int age, x, y, angle;
+};
+
+class Pools79 {
+  public:
+    std::vector<Want> motes, bubbles, trail, swimmers;
+    void Frame(int f, Tape& tape) {
+        motes.clear();
+        bubbles.clear();
+        trail.clear();
+        swimmers.clear();
+        SpawnAndDrawMotes(f, tape);
+        SpawnAndDrawBubbles(f, tape);
+        StartWave(f);
+        for (auto& [k, t] : trail_) {
+            if (t.age > 29) continue;
+            trail.insert(trail.end(),
+                         {Add(300 - 10 * t.age), Spin(t.x, t.y, 0.7, t.angle * kDegree, G(3)),
+                          Spin(t.x, t.y, 1.4, t.angle * kDegree, G(4)), Spin(t.x, t.y, 1.4, 0, G(1))});
+            t.age += 1;
+        }
+        for (int i = 0; i < 16; ++i) Swim(i, tape);
+    }
+
+  private:
+    void SpawnAndDrawMotes(int f, Tape& tape) {
+        if (f >= 30 && f <= 119) {
+            Mote79 m{f, 0, 0, 0, 0};
+            m.vx = -8 + tape.Next(16);
+            m.vy = -8 + tape.Next(16);
+            m.grow = 3 + tape.Next(7);
+            m.fade = 15 + tape.Next(20);
+            m.fade -= tape.Next(15);
+            mote_.push_back(m);
+        }
+        for (const Mote79& m : mote_) {
+            const int a = f - m.start + 1;
+            motes.push_back(Add(500 - a * m.fade));
+            motes.push_back(
+                Spin(320 + (a - 1) * m.vx, 240 + (a - 1) * m.vy, (a * m.grow) / 100.0 + 0.15, 0, G(1)));
+        }
+    }
+    // Every third frame into record (f - 30) / 4: every fourth spawn restarts a record.
+    void SpawnAndDrawBubbles(int f, Tape& tape) {
+        if (f >= 30 && f <= 119 && f % 3 == 0) {
+            Bubble79 b{f, 0, 0, 0, 0};
+            b.fade = 10 + tape.Next(15);
+            b.size = 20 + tape.Next(20);
+            b.growth = (f - 30) / 10 + 12 + tape.Next(5);
+            b.angle = tape.Next(359);
+            bubble_[(f - 30) / 4] = b;
+        }
+        for (const auto& [j, b] : bubble_) {
+            const int a = f - b.start + 1;
+            bubbles.push_back(Add(300 - b.fade * a));
+            bubbles.push_back(Spin(320, 240, (b.size + (a - 1) * b.growth) / 100.0, b.angle * kDegree, G(0)));
+        }
+    }
+    void StartWave(int f) {
+        const struct {
+            int frame, first, offset, speed, turn;
+        } waves[] = {{30, 0, 0, 16, 3}, {50, 4, 0, 24, -5}, {70, 8, 45, 16, 4}, {90, 12, 45, 20, -5}};
+        for (const auto& w : waves) {
+            if (f != w.frame) continue;
+            for (int i = w.first; i < w.first + 4; ++i)
+                swimmer_[i] = {1, 320, 240, 90 * i + w.offset, w.speed, w.turn};
+        }
+    }
+    void Swim(int i, Tape& tape) {
+        Swimmer79& m = swimmer_[i];
+        if (m.age < 1 || m.age > 40) return;
+        swimmers.push_back(Add(255));
+        swimmers.push_back(Spin(m.x, m.y, 1.8, m.angle * kDegree, G(2)));
+        m.age += 1;
+        m.x += int(std::cos(m.angle * kDegree) * m.speed);
+        m.y += int(std::sin(m.angle * kDegree) * m.speed);
+        m.angle += m.turn;
+        if (m.age % 3 == 0) trail_[16 * (m.age / 3) + i] = {1, m.x, m.y, 180 * tape.Next(1) + m.angle};
+    }
+    std::vector<Mote79> mote_;
+    std::map<int, Bubble79> bubble_;
+    Swimmer79 swimmer_[16] = {};
+    std::map<int, Trail79> trail_;
+};
+
+// 30: the glow at nothing, the first mote and bubble, wave one and the first flash with all five
+// sounds; 50: wave two starts over the trail of wave one and the flash starts again; 150: everything
+// spent but the motes, bubbles and the last trail marks, and the end.
+TEST_F(LateKeyFrames, EyeOfStormSendsFourWavesOfSwimmersWithTrailsAndEnds) {
+    CSpell& s = Make(79, 79);
+    Tape tape;
+    Pools79 pools;
+    const int last = 150;
+    for (int f = 0; f <= last; ++f) {
+        int result = 0;
+        const std::vector<RecordedCall> got = PlayFrame(s, f, tape, result);
+        ASSERT_EQ(result, f == last ? 1 : 0) << "frame " << f;
+        pools.Frame(f, tape);
+        ASSERT_EQ(tape.Left(), 0u) << "frame " << f;
+        const std::vector<Want> body = Join({pools.motes, pools.bubbles, pools.trail, pools.swimmers});
+        if (f == 30) {
+            ASSERT_EQ(pools.motes.size() + pools.bubbles.size(), 4u);
+            ASSERT_TRUE(pools.trail.empty());
+            ExpectCalls(s, f, got,
+                        Join({VeilCalls(17),
+                              {Add(0), Spin(320, 240, 0.8, 0, G(1))},
+                              pools.motes,
+                              pools.bubbles,
+                              {Add(255), Spin(320, 240, 1.8, 0, G(2)), Add(255),
+                               Spin(320, 240, 1.8, 90 * kDegree, G(2)), Add(255),
+                               Spin(320, 240, 1.8, 180 * kDegree, G(2)), Add(255),
+                               Spin(320, 240, 1.8, 270 * kDegree, G(2))},
+                              {Add(200), White(), Play(0), Play(1), Play(2), Play(3), Play(4), None()}}));
+        }
+        if (f == 50) {
+            ASSERT_EQ(pools.motes.size(), 2u * 21);
+            ASSERT_EQ(pools.bubbles.size(), 2u * 5);    // records 0 .. 4 (48 wrote record 4)
+            ASSERT_EQ(pools.trail.size(), 4u * 4 * 7);  // seven marks from each swimmer of wave one
+            ASSERT_EQ(pools.swimmers.size(), 2u * 8);
+            ExpectCalls(s, f, got,
+                        Join({VeilCalls(170),
+                              {Add(200), Spin(320, 240, 1.8, 0, G(1))},
+                              body,
+                              {Add(200), White(), Play(1), Play(2), Play(3), Play(4), None()}}));
+        }
+        if (f == 150) {
+            ASSERT_EQ(pools.motes.size(), 2u * 90);
+            ASSERT_EQ(pools.bubbles.size(), 2u * 22);
+            ASSERT_FALSE(pools.trail.empty());
+            ASSERT_TRUE(pools.swimmers.empty());
+            ExpectCalls(s, f, got, Join({VeilCalls(0), body, {None()}}));
+        }
+    }
+    EXPECT_EQ(s.Update(151), 0);
+}
+
+// ---- 83: two turning floor squares, two growing glows, six embers a frame ----
+
+struct Ember83 {
+    int start, age, x, y, low, high, width, kind;
+};
+
+class Embers83 {
+  public:
+    std::vector<Want> Frame(int f, Tape& tape) {
+        if (f >= 30 && f <= 120) {
+            for (int k = 0; k < 6; ++k) Spawn(f, tape);
+        }
+        std::vector<Want> out;
+        if (f < 30 || f > 139) return out;
+        for (const Ember83& e : embers_) {
+            if (e.age < 1) continue;
+            const int a = e.age + (f - e.start);
+            const int right = e.x + (e.kind == 3 ? 50 : e.width);
+            out.push_back(Add(255 - 10 * a));
+            out.push_back(
+                Stretch(e.x, e.y - e.high * a, right, e.y - e.low * a, G(e.kind == 3 ? 2 : e.kind)));
+        }
+        out.push_back(None());
+        return out;
+    }
+
+  private:
+    void Spawn(int f, Tape& tape) {
+        Ember83 e{};
+        e.start = f;
+        e.age = tape.Next(10);
+        const int side = tape.Next(1);
+        e.x = side == 1 ? 320 + tape.Next(3 * f) : 320 - tape.Next(3 * f);
+        e.y = 480 - tape.Next(200);
+        e.low = 8 + tape.Next(8);
+        e.high = 17 + tape.Next(10);
+        e.width = 4 + tape.Next(4);
+        e.kind = tape.Next(7) == 0 ? 3 : 1 + tape.Next(1);
+        embers_.push_back(e);
+    }
+    std::vector<Ember83> embers_;
+};
+
+// A square of half-size 200 turned by f x 0.18 (a float product), scaled by (k, k / 4) and moved to
+// (320, 340), all in single precision with the library's matrices, corners truncated.
+Want FloorSquare(int f, double k) {
+    const float kf = static_cast<float>(k);
+    Matrix m;
+    Matrix step;
+    MakeIdentityMatrix(&m);
+    MakeRotationZMatrix(&step, static_cast<float>(f) * 0.18f);
+    MultiplyMatrix(&m, &m, &step);
+    MakeScaleMatrix(&step, kf, 0.25f * kf, 1.0f);
+    MultiplyMatrix(&m, &m, &step);
+    MakeTranslationMatrix(&step, 320.0f, 340.0f, 0.0f);
+    MultiplyMatrix(&m, &m, &step);
+    Want w{"DrawGraphWarped", {}};
+    const float corners[4][2] = {{-200, -200}, {200, -200}, {200, 200}, {-200, 200}};
+    for (const auto& c : corners) {
+        Vector3 v{c[0], c[1], 0.0f};
+        TransformVector(&v, &v, &m);
+        w.args.push_back(static_cast<int>(v.x));
+        w.args.push_back(static_cast<int>(v.y));
+    }
+    w.args.push_back(G(3));
+    w.args.push_back(1);
+    return w;
+}
+
+std::vector<Want> FloorSquares(int f) {
+    const int g = f - 30;
+    return {Add(8 * f - 240), FloorSquare(f, 5 - 0.1 * g), Add(8 * f - 240), FloorSquare(f, 0.3 + 0.04 * g)};
+}
+
+// 30: both squares at add 0, the glow at scale 0, the first six embers, the flash and three sounds; 80:
+// the first square shrunk to a point, both glows, 306 embers; 139: the last frame of squares and embers
+// (546, the highest far above the screen) under the rising flash; 140: the veil and the last flash only.
+TEST_F(LateKeyFrames, LastRitesSigilShrinksThroughAPointAndItsEmbersRiseToTheEnd) {
+    CSpell& s = Make(83, 83);
+    Tape tape;
+    Embers83 embers;
+    const int last = 150;
+    for (int f = 0; f <= last; ++f) {
+        int result = 0;
+        const std::vector<RecordedCall> got = PlayFrame(s, f, tape, result);
+        ASSERT_EQ(result, f == last ? 1 : 0) << "frame " << f;
+        const std::vector<Want> ember = embers.Frame(f, tape);
+        ASSERT_EQ(tape.Left(), 0u) << "frame " << f;
+        if (f == 30) {
+            ExpectCalls(s, f, got,
+                        Join({VeilCalls(17),
+                              FloorSquares(30),
+                              {Add(128), Spin(320, 340, 0, 0, G(0))},
+                              ember,
+                              {Add(240), White(), Play(0), Play(1), Play(3), None()}}));
+        }
+        if (f == 80) {
+            const std::vector<Want> squares = FloorSquares(80);
+            for (int i = 0; i < 8; ++i) EXPECT_EQ(squares[1].args[i], i % 2 == 0 ? 320 : 340) << i;
+            ASSERT_LE(ember.size(), 2u * 306 + 1);  // an ember whose age was drawn as 0 never shows
+            ExpectCalls(s, f, got,
+                        Join({VeilCalls(170),
+                              squares,
+                              {Add(128), Spin(320, 340, 30, 0, G(0)), Add(128), Spin(320, 340, 4, 0, G(0))},
+                              ember,
+                              {None()}}));
+        }
+        if (f == 139) {
+            ASSERT_EQ(ember.size() % 2, 1u);
+            ExpectCalls(s, f, got,
+                        Join({VeilCalls(170),
+                              FloorSquares(139),
+                              {Add(128), Spin(320, 340, 0.6 * 109, 0, G(0)), Add(128),
+                               Spin(320, 340, 0.2 * 79, 0, G(0))},
+                              ember,
+                              {Add(247), White(), None()}}));
+        }
+        if (f == 140) ExpectCalls(s, f, got, Join({VeilCalls(170), {Add(240), White(), None()}}));
+    }
+    EXPECT_EQ(s.Update(151), 0);
+}
+
+// ---- What the four change besides the picture: nothing, also when the animation is cut short ----
+
+struct BattleTables {
+    std::vector<int32_t> words;
+    explicit BattleTables(const CBattle& b) {
+        auto keep = [&](const auto& table) {
+            const auto* first = reinterpret_cast<const int32_t*>(&table);
+            words.insert(words.end(), first, first + sizeof(table) / sizeof(int32_t));
+        };
+        keep(b.partyGauge);
+        keep(b.enemyGauge);
+        keep(b.partyAilment);
+        keep(b.enemyAilment);
+        keep(b.partyBuff);
+        keep(b.enemyBuff);
+    }
+};
+
+TEST_F(LateKeyFrames, CutShortTheyEndOnTheirLastFrameAndLeaveTheBattleAlone) {
+    const struct { int id, last; } cases[] = {{62, 140}, {72, 180}, {79, 150}, {83, 150}};
+    rig.battle().partyBuff[0][4] = 35;
+    rig.battle().enemyAilment[1][0] = 7;
+    for (const auto& c : cases) {
+        for (int show : {1, 0}) {
+            CSpell& s = Make(c.id, 5);
+            const BattleTables before(rig.battle());
+            int32_t frame = 0;
+            while (!DriveSpellFrame(s, frame, show) && frame < 1000) ++frame;
+            EXPECT_EQ(frame, c.last) << c.id << " shown " << show;
+            EXPECT_EQ(BattleTables(rig.battle()).words, before.words) << c.id << " shown " << show;
+        }
+    }
+}
+
+}  // namespace
