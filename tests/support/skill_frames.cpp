@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 
 const std::vector<std::string>& AnimationOps() {
     static const std::vector<std::string> ops = {
@@ -37,6 +38,16 @@ double Resolve(const CSpell& s, double v) {
     return v;
 }
 
+// The argument that carries the handle; placeholders are read only there, so a coordinate that happens
+// to equal a placeholder's number is compared as the number it is.
+int HandleArgument(const std::string& op) {
+    static const std::map<std::string, int> kAt = {{"DrawGraphAt", 2},           {"DrawGraphRotated", 4},
+                                                   {"DrawGraphRotatedAbout", 6}, {"DrawGraphStretched", 4},
+                                                   {"DrawGraphWarped", 8},       {"PlaySoundHandle", 0}};
+    const auto it = kAt.find(op);
+    return it == kAt.end() ? -1 : it->second;
+}
+
 }  // namespace
 
 void ExpectCalls(const CSpell& spell, int frame, const std::vector<RecordedCall>& got,
@@ -46,8 +57,10 @@ void ExpectCalls(const CSpell& spell, int frame, const std::vector<RecordedCall>
     for (size_t i = 0; i < want.size(); ++i) {
         ASSERT_EQ(got[i].op, want[i].op) << "frame " << frame << ", call " << i;
         ASSERT_EQ(got[i].args.size(), want[i].args.size()) << "frame " << frame << ", call " << i;
+        const int handleAt = HandleArgument(want[i].op);
         for (size_t a = 0; a < want[i].args.size(); ++a) {
-            EXPECT_NEAR(got[i].args[a], Resolve(spell, want[i].args[a]), 1e-9)
+            const double v = want[i].args[a];
+            EXPECT_NEAR(got[i].args[a], int(a) == handleAt ? Resolve(spell, v) : v, 1e-9)
                 << "frame " << frame << ", call " << i << " (" << got[i].op << "), argument " << a;
         }
     }
