@@ -169,7 +169,22 @@ TEST_F(KeyFrames0To2, SpiritBladeOpensOverlapsAndEnds) {
                       {Add(255), Spin(300, 200, 0, 19.2, G(4)), Add(128), Spin(300, 200, 0, 9.6, G(1)),
                        Spin(300, 200, 0, -9.6, G(1)), Add(255), Spin(300, 200, 0, 12.8, G(0))},
                       {Add(200), Screen(kWhite, 0), Play(2), Play(3), Play(4), None()}}));
-    RunFrames(s, 161, 219);
+    // Frame 175: north, east and south fade while the west satellite skips its frame; two bursts.
+    RunFrames(s, 161, 174);
+    ExpectFrame(s, 175,
+                Join({VeilCalls(170),
+                      {Add(2030), Spin(300, 200, 1.6, std::pow(15.0, 1.8) * kDeg, G(2))},
+                      {Add(75), Spin(300, 120, 2.1, 0, G(2)), Add(135), Spin(380, 200, 1.6, 0, G(2)),
+                       Add(195), Spin(300, 280, 1.1, 0, G(2))},
+                      {Add(255)},
+                      {Add(-620), Spin(300, 280, 4.1, 0, G(2)), Spin(300, 280, 9.35, 0, G(2)), Add(-450),
+                       Spin(300, 280, 2.15, 2.1, G(3)), Spin(300, 280, 2.75, -2.1, G(3))},
+                      {Add(-120), Spin(220, 200, 2.1, 0, G(2)), Spin(220, 200, 4.35, 0, G(2)), Add(150),
+                       Spin(220, 200, 1.15, 0.9, G(3)), Spin(220, 200, 1.35, -0.9, G(3))},
+                      {Add(255), Spin(300, 200, 4.5, 21, G(4)), Add(128), Spin(300, 200, 0.975, 10.5, G(1)),
+                       Spin(300, 200, 0.975, -10.5, G(1)), Add(255), Spin(300, 200, 1.2, 14, G(0))},
+                      {Add(50), Screen(kWhite, 0), None()}}));
+    RunFrames(s, 176, 219);
     ExpectFrame(s, 220,
                 Join({VeilCalls(0),
                       {Add(2660), Spin(300, 200, 3.4, std::pow(60.0, 1.8) * kDeg, G(2)), Add(255)},
@@ -336,9 +351,23 @@ TEST_F(KeyFrames0To2, HealingPanelOpensBurstsAtNinetyAndFadesOut) {
                       {Add(255), Screen(kWhite, 0), Play(0), Play(1), None()}}));
     EXPECT_EQ(s.work[9999], 200);
 
+    // Frames 80 and 85: the thin column opens from y = 454, its first y the lower one; the cues of 80.
+    RunFrames(s, 31, 79);
+    ExpectFrame(s, 80,
+                Join({VeilCalls(170),
+                      {Add(408), Quad(G(4), 200, 320, 454, 0.18 * 51, 0.5, 0.165)},
+                      {None(), Panel4(s.work[9999])},
+                      {Add(0), Stretch(316, 454, 324, 454, G(6))},
+                      {Play(2), Play(3), Play(4), Play(5), None()}}));
+    RunFrames(s, 81, 84);
+    ExpectFrame(s, 85,
+                Join({VeilCalls(170),
+                      {Add(448), Quad(G(4), 200, 320, 454, 0.18 * 56, 0.5, 0.165)},
+                      {None(), Panel4(s.work[9999])},
+                      {Add(100), Stretch(316, 774, 324, 134, G(6)), None()}}));
     // Frame 90: the second rings, the two columns and the first two particles, under the second flash;
     // the panel stands still (speed 0).
-    RunFrames(s, 31, 89);
+    RunFrames(s, 86, 89);
     const int w90 = s.work[9999];
     const FrameLog f90 = Log(s, 90);
     ASSERT_EQ(f90.bounds, Repeat({5, 1, 10, 360}, 2));
@@ -748,8 +777,18 @@ TEST_F(KeyFrames0To2, TripleSpearThrowsLandsAndFades) {
                 Join({VeilCalls(17),
                       {Tint(255, 50, 20), Add(0), Spin(295, 200, 0.36, 0.3 * 30, G(4)), Tint(255, 255, 255)},
                       {Add(255), Spin(-20, -120, 1.4, 5.495, G(0)), Play(0), None()}}));
+    // Frame 60: the second spear flies in from the upper right while the first one's glow, ring and
+    // flash fade.
+    RunFrames(s, 31, 59);
+    ExpectFrame(s, 60,
+                Join({VeilCalls(170),
+                      {Tint(255, 50, 20), Add(600), Spin(295, 200, 0.36, 0.3 * 60, G(4)), Add(-265),
+                       Spin(295, 200, 0.36 + 0.12 * 26, 0, G(4)), Tint(255, 255, 255)},
+                      {Add(255), Spin(300, 200, 1.4, 5.495, G(0)), Add(255), Spin(460, 40, 1.4, 0.785, G(0))},
+                      {Add(-161), Spin(300, 200, 4 + 0.4 * 26, 5.495, G(5))},
+                      {Add(-392), Screen(kWhite, 1), Play(3), None()}}));
     // Frame 62: the second spear lands beside the first.
-    RunFrames(s, 31, 61);
+    RunFrames(s, 61, 61);
     ExpectFrame(
         s, 62,
         Join(
