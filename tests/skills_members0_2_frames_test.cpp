@@ -709,7 +709,12 @@ TEST_F(KeyFrames0To2, AllOrNothingGathersChargesFiresAndBlasts) {
     RunFrames(s, 0, 19);
     // The gathering starts under the name banner, before the veil.
     ExpectFrame(s, 20, {Add(0), Spin(300, 200, 8, 0.2 * 20, G(3)), Play(0), None()});
-    RunFrames(s, 21, 39);
+    // Ember 3 starts on 39: size, then angle.
+    RunFrames(s, 21, 38);
+    const FrameLog f39 = Log(s, 39);
+    ASSERT_EQ(f39.bounds, (std::vector<int>{6, 359}));
+    EXPECT_EQ((std::vector<int>{Rec(0, 3, 3, 0), Rec(0, 3, 3, 1), Rec(0, 3, 3, 2)}),
+              (std::vector<int>{2, f39.draws[0] + 3, f39.draws[1]}));
     const std::vector<Want> embers40 = Embers9(s, 0, 3);  // started on 30, 33, 36 and 39
     ExpectFrame(s, 40,
                 Join({VeilCalls(170),
