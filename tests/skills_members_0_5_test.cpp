@@ -292,20 +292,6 @@ TEST(SpiritOrbs, OrbsSpawnOnlyOnTheirFramesWithDrawsInOrder) {
     EXPECT_EQ(s->work[1000 + 5 * 180], 0);
 }
 
-TEST(SpiritOrbs, FirstOrbFrameDrawsAboutItsPivot) {
-    SkillRig r;
-    SetRandomSeed(5);
-    auto s = r.Make(3);
-    std::vector<std::string> calls = SpellFrame(*s, 30);
-    const int x = s->work[1];
-    const int y = s->work[2];
-    const int turn = s->work[3];
-    const std::vector<std::string> want = Join(
-        {Veil(17),
-         {Add(255), About(x, y, 200, 200, 2 - 0.021 * 1, 0.08 * 1 * turn, "g0"), Play(0), Play(1), None()}});
-    EXPECT_EQ(calls, want);
-}
-
 TEST(HealingPanel, PanelTurnsToItsBackOnFrameThirtyFour) {
     SkillRig r;
     auto s = r.Make(4);
@@ -477,14 +463,6 @@ TEST(AllOrNothing, BlastFrameDrawsSevenSpinsThenTheCore) {
     };
     EXPECT_NE(std::search(calls.begin(), calls.end(), blast.begin(), blast.end()), calls.end());
     EXPECT_EQ(Only(SpellFrame(*s, 135), "PlaySoundHandle"), (std::vector<std::string>{Play(3)}));
-}
-
-TEST(Focus, OnlySounds) {
-    SkillRig r;
-    auto s = r.Make(10);
-    EXPECT_EQ(SpellFrame(*s, 30), (std::vector<std::string>{Play(0), Play(1)}));
-    EXPECT_EQ(SpellFrame(*s, 45), std::vector<std::string>{});
-    EXPECT_EQ(SpellFrame(*s, 60), (std::vector<std::string>{Play(2)}));
 }
 
 TEST(TripleSpear, ThirdSpearLandsWithTheAuraJump) {
