@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -356,6 +357,36 @@ TEST(PlatformRender, TextEdgeAndAntiAliasingFollowTheFontType) {
     EXPECT_GT(between, 10);
     census(3, dark, between);
     EXPECT_GT(dark, 20);
+}
+
+// The measured ink box is exactly the box of the pixels a drawn line changes, edge included.
+TEST(PlatformRender, TextInkBoxIsWhatTheLineDraws) {
+    HeadlessLibrary lib;
+    SetDefaultFontType(3);
+    SetDefaultFontThickness(4);
+    SetDefaultFontSize(15);
+    SetDefaultFontFace("HG創英角ﾎﾟｯﾌﾟ体", -1);
+    for (const char* text : {"Time    0: 0: 0", "jig", "Pts  2000000000", "あいう漢字"}) {
+        FillScreen(0x808080);
+        DrawFormattedText(100, 200, 0x00FF00, "%s", text);
+        int x0 = 640, y0 = 480, x1 = 0, y1 = 0;
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 640; ++x) {
+                if (GetScreenPixel(x, y) == 0xFF808080u) continue;
+                x0 = std::min(x0, x);
+                y0 = std::min(y0, y);
+                x1 = std::max(x1, x + 1);
+                y1 = std::max(y1, y + 1);
+            }
+        int box[4] = {};
+        ASSERT_EQ(GetTextInkBox(text, &box[0], &box[1], &box[2], &box[3]), 0) << text;
+        EXPECT_EQ((std::vector<int>{box[0] + 100, box[1] + 200, box[2] + 100, box[3] + 200}),
+                  (std::vector<int>{x0, y0, x1, y1}))
+            << text;
+    }
+    int x0 = 0;
+    EXPECT_EQ(GetTextInkBox("   ", &x0, nullptr, nullptr, nullptr), -1);
+    EXPECT_EQ(GetTextInkBox("", nullptr, nullptr, nullptr, nullptr), -1);
 }
 
 TEST(PlatformRender, TextIsFormattedIntoAFixedBuffer) {

@@ -206,6 +206,52 @@ TEST_F(LayoutTest, EquipmentSlotBoxesHideTheHeaderWhole) {
     }
 }
 
+// On the status detail the fifteen skill-line boxes stand over the menu header, and they are only
+// partly opaque: a header text they touch is left out whole, one they do not touch stays as on the
+// list screen. On every floor and in the town, at the smallest and the largest values.
+TEST_F(LayoutTest, StatusSkillLineBoxesHideTheHeaderWhole) {
+    const int box = w.system->lChoicesImage;
+    struct Values {
+        int skillPoints;
+        int playSeconds;
+    };
+    const Values values[] = {{0, 0}, {2000000000, 99 * 3600 + 59 * 60 + 59}};
+    auto header = [&](const std::vector<Drawn>& frame) {
+        std::vector<Drawn> texts;
+        for (const Drawn& d : Texts(frame))
+            if (d.y <= 68 && d.x >= 320) texts.push_back(d);  // the place, the points and the time
+        return texts;
+    };
+    for (int floor = 0; floor <= kFloorCaptionCount; ++floor) {
+        for (const Values& v : values) {
+            OpenMenu(floor == 0 ? MenuContext::town : MenuContext::dungeon, MenuScreen::list);
+            w.dungeon->floor = floor;
+            w.party->skillPoints = v.skillPoints;
+            w.party->playSeconds = v.playSeconds;
+            const std::vector<Drawn> list = header(CaptureFrame([&] { w.menu->Draw(); }));
+            ASSERT_GE(list.size(), 3u);
+            OpenMenu(floor == 0 ? MenuContext::town : MenuContext::dungeon, MenuScreen::status);
+            w.menu->statusStep = 1;
+            const std::vector<Drawn> frame = CaptureFrame([&] { w.menu->Draw(); });
+            std::vector<Rect> boxes;
+            for (const Drawn& d : frame)
+                if (d.graph == box && d.x == 512) boxes.push_back(d.rect);
+            ASSERT_EQ(boxes.size(), 15u);
+            auto touched = [&](const Rect& r) {
+                return std::any_of(boxes.begin(), boxes.end(), [&](const Rect& b) { return b.Meets(r); });
+            };
+            const std::vector<Drawn> shown = header(frame);
+            for (const Drawn& d : list) {
+                const bool kept = std::any_of(shown.begin(), shown.end(),
+                                              [&](const Drawn& s) { return s.what == d.what && s.x == d.x; });
+                EXPECT_EQ(kept, !touched(d.rect))
+                    << "floor " << floor << ": \"" << d.what << "\" at " << d.rect
+                    << (kept ? " shows through the skill-line boxes" : " is hidden though no box touches it");
+            }
+        }
+    }
+}
+
 // The texts of a frame that stay in sight: those that the plates and boxes drawn after them do
 // not cover whole, row by row. A text they cover in part is reported: it would show cut.
 // Texts dimmed under a later full-screen overlay are background there, and may be cut by the

@@ -750,6 +750,15 @@ int DrawFormattedText(int x, int y, unsigned int colour, const char* format, ...
     return 0;
 }
 
+int GetTextInkBox(const char* utf8, int* x0, int* y0, int* x1, int* y1) {
+    int box[4] = {0, 0, 0, 0};
+    const bool ink = Lib().text.InkBox(utf8, box[0], box[1], box[2], box[3]);
+    int* out[4] = {x0, y0, x1, y1};
+    for (int i = 0; i < 4; ++i)
+        if (out[i]) *out[i] = box[i];
+    return ink ? 0 : -1;
+}
+
 int SetDefaultFontType(int type) {
     Lib().text.SetType(type);
     return 0;

@@ -93,6 +93,9 @@ unsigned int MakeColorCode(int r, int g, int b);  // 0x00RRGGBB
 // printf-style into 2048 bytes (UTF-8), one line in the default font, top-left at (x, y).
 int DrawFormattedText(int x, int y, unsigned int colour, const char* format, ...)
     __attribute__((format(printf, 4, 5)));
+// The box one line in the default font covers when drawn at (0, 0), its dark edge included (x1, y1
+// exclusive); -1 when the line leaves no ink. Screens use it to keep a text clear of a picture.
+int GetTextInkBox(const char* utf8, int* x0, int* y0, int* x1, int* y1);
 int SetDefaultFontType(int type);  // bit 0 edge, bit 1 anti-aliased
 int SetDefaultFontThickness(int thickness);
 int SetDefaultFontSize(int size);

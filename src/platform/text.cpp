@@ -221,9 +221,8 @@ const TextRenderer::Glyph& TextRenderer::GetGlyph(uint32_t codepoint) {
     return g;
 }
 
-void TextRenderer::Draw(const render::Surface& dst, int x, int y, const char* utf8, uint32_t colour,
-                        const render::DrawState& state) {
-    if (!utf8 || !*utf8 || !EnsureFonts()) return;
+const TextRenderer::Line* TextRenderer::CachedLine(const char* utf8, uint32_t colour) {
+    if (!utf8 || !*utf8 || !EnsureFonts()) return nullptr;
     std::string key(reinterpret_cast<const char*>(&colour), sizeof(colour));
     key += utf8;
     auto it = lines_.find(key);
@@ -232,10 +231,25 @@ void TextRenderer::Draw(const render::Surface& dst, int x, int y, const char* ut
         it = lines_.emplace(std::move(key), Line{}).first;
         Compose(utf8, colour, it->second);
     }
-    const Line& line = it->second;
-    if (line.width <= 0) return;
-    render::Texture tex{line.pixels.data(), line.width, line.height, line.width};
-    render::Blit(dst, tex, x + line.dx, y + line.dy, false, true, state);
+    return it->second.width > 0 ? &it->second : nullptr;
+}
+
+void TextRenderer::Draw(const render::Surface& dst, int x, int y, const char* utf8, uint32_t colour,
+                        const render::DrawState& state) {
+    const Line* line = CachedLine(utf8, colour);
+    if (!line) return;
+    render::Texture tex{line->pixels.data(), line->width, line->height, line->width};
+    render::Blit(dst, tex, x + line->dx, y + line->dy, false, true, state);
+}
+
+bool TextRenderer::InkBox(const char* utf8, int& x0, int& y0, int& x1, int& y1) {
+    const Line* line = CachedLine(utf8, 0xFFFFFF);  // the ink is the same in every colour
+    if (!line) return false;
+    x0 = line->dx;
+    y0 = line->dy;
+    x1 = line->dx + line->width;
+    y1 = line->dy + line->height;
+    return true;
 }
 
 void TextRenderer::Compose(const char* utf8, uint32_t colour, Line& line) {

@@ -20,6 +20,9 @@ class TextRenderer {
     void SetThickness(int thickness);
     void Draw(const render::Surface& dst, int x, int y, const char* utf8, uint32_t colour,
               const render::DrawState& state);
+    // The box a line's ink (its edge included) covers relative to the top-left corner Draw is given;
+    // false when the line leaves no ink.
+    bool InkBox(const char* utf8, int& x0, int& y0, int& x1, int& y1);
     // Frees the fonts (EndLibrary); settings are kept.
     void Reset();
     // The font file in use, for diagnostics ("" when none was found).
@@ -52,6 +55,7 @@ class TextRenderer {
     };
     std::unordered_map<std::string, Line> lines_;
     void Compose(const char* utf8, uint32_t colour, Line& line);
+    const Line* CachedLine(const char* utf8, uint32_t colour);
 };
 
 }  // namespace platform

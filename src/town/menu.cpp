@@ -1,6 +1,9 @@
 // The camp menu object: its frame, the list screen, the shared header and the closing.
 #include "town/menu.h"
 
+#include <cstdarg>
+#include <cstdio>
+
 #include "app/key_input.h"
 #include "app/system.h"
 #include "dungeon/dungeon.h"
@@ -139,23 +142,9 @@ void CMenu::DrawChoices(const char* first, const char* second, int choice) {
 }
 
 void CMenu::Draw() {
-    const unsigned int white = MakeColorCode(255, 255, 255);
     DrawGraphAt(0, 0, system->wallPaperImage, 0);
     DrawGraphAt(0, 0, backgroundImage, 1);
-    if (context == static_cast<int>(MenuContext::town)) {
-        DrawFormattedText(512, 14, kWhite, "%s", "Lowmere");
-    } else {
-        const int floor = dungeon->GetFloor();
-        DrawFormattedText(512, 14, kWhite, "%dF", floor);
-        if (const char* name = FloorCaptionText(floor))
-            DrawFormattedText(FloorNameX(floor), 31, kWhite, "%s", name);
-    }
-    DrawLineSegment(0, 67, 640, 67, white, 1);
-    DrawFormattedText(450, 52, kWhite, "Pts  %d", party->skillPoints);
-    DrawLineSegment(0, 83, 640, 83, white, 1);
-    int h = 0, m = 0, s = 0;
-    SplitPlayTime(party->playSeconds, h, m, s);
-    DrawFormattedText(420, 68, kWhite, "Time %4d:%2d:%2d", h, m, s);
+    DrawHeader();
     switch (static_cast<MenuScreen>(screen)) {
         case MenuScreen::list:
             DrawList();
@@ -176,6 +165,46 @@ void CMenu::Draw() {
             DrawBack();
             break;
     }
+}
+
+void CMenu::DrawHeader() {
+    const unsigned int white = MakeColorCode(255, 255, 255);
+    if (context == static_cast<int>(MenuContext::town)) {
+        DrawHeaderText(512, 14, "%s", "Lowmere");
+    } else {
+        const int floor = dungeon->GetFloor();
+        DrawHeaderText(512, 14, "%dF", floor);
+        if (const char* name = FloorCaptionText(floor)) DrawHeaderText(FloorNameX(floor), 31, "%s", name);
+    }
+    DrawLineSegment(0, 67, 640, 67, white, 1);
+    DrawHeaderText(450, 52, "Pts  %d", party->skillPoints);
+    DrawLineSegment(0, 83, 640, 83, white, 1);
+    int h = 0, m = 0, s = 0;
+    SplitPlayTime(party->playSeconds, h, m, s);
+    DrawHeaderText(420, 68, "Time %4d:%2d:%2d", h, m, s);
+}
+
+void CMenu::DrawHeaderText(int x, int y, const char* format, ...) {
+    char text[256];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof(text), format, args);
+    va_end(args);
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    if (GetTextInkBox(text, &x0, &y0, &x1, &y1) == 0 && HeaderTextCovered(x + x0, y + y0, x + x1, y + y1))
+        return;
+    DrawFormattedText(x, y, kWhite, "%s", text);
+}
+
+// The skill-line boxes are only partly opaque: a header text they would touch is left out whole
+// rather than showing through them half covered.
+bool CMenu::HeaderTextCovered(int x0, int y0, int x1, int y1) const {
+    if (screen != static_cast<int>(MenuScreen::status) || statusStep != 1 || MemberAt(statusSlot) < 0)
+        return false;
+    int width = 0, height = 0;
+    if (QueryGraphSize(system->lChoicesImage, &width, &height) != 0) return false;
+    const int bottom = kSkillLineY + kSkillLinePitch * (kSkillLines - 1) + height;
+    return x0 < kSkillLineX + width && x1 > kSkillLineX && y0 < bottom && y1 > kSkillLineY;
 }
 
 void CMenu::DrawList() {

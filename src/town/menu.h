@@ -123,4 +123,10 @@ class CMenu {
     void DrawHighlight(int slot);
     void DrawListEntries();
     void DrawChoices(const char* first, const char* second, int choice);
+
+    // The status detail's fifteen skill-line boxes, a column over the header's right side.
+    static constexpr int kSkillLineX = 512, kSkillLineY = 18, kSkillLinePitch = 22, kSkillLines = 15;
+    void DrawHeader();
+    void DrawHeaderText(int x, int y, const char* format, ...) __attribute__((format(printf, 4, 5)));
+    bool HeaderTextCovered(int x0, int y0, int x1, int y1) const;
 };

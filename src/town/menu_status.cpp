@@ -181,9 +181,10 @@ void CMenu::DrawStatus() {
         DrawSkillBox(234 + 22 * s, s == statusSkill);
         DrawFormattedText(40, 236 + 22 * s, kWhite, "%s", Txt(c->spellName[s]));
     }
-    for (int i = 0; i < 15; ++i) {
-        DrawAlpha(512, 18 + 22 * i, system->lChoicesImage, 200);
-        DrawFormattedText(520, 20 + 22 * i, kWhite, "%sLv%d", kSkillLineNames[i], c->skillLevel[i]);
+    for (int i = 0; i < kSkillLines; ++i) {
+        const int y = kSkillLineY + kSkillLinePitch * i;
+        DrawAlpha(kSkillLineX, y, system->lChoicesImage, 200);
+        DrawFormattedText(kSkillLineX + 8, y + 2, kWhite, "%sLv%d", kSkillLineNames[i], c->skillLevel[i]);
     }
 }
 
