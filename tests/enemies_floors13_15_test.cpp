@@ -16,18 +16,20 @@ constexpr int X = kNone;
 constexpr int U = kUntouchedTarget;
 
 TEST(EnemiesFloors13To15, RowsHoldTheirStatistics) {
+    // clang-format off
     // id, level, maxHp, atk, def, mag, mnd, spd, resistances, poison, paralysis, death, debuff, exp, sp,
     // drop, rate; then eva, maxMp and image.
     const StatsCase cases[] = {
-        {115, 16, 22000, 1600, 1800, 1740, 1800, 108, {50, 75, 100, 300, 100, 100}, 25, 25,
-         10,  10, 392,   300,  26,   25,   {},   {},  "img/Enemy_13F_MireToad.png"},
-        {122, 62, 20000, 10,  0,  1880, 12000, 100, {100, 200, 200, 200, 200, 100},  50, 0,
-         50,  50, 500,   500, 70, 10,   {},    {},  "img/Enemy_14F_MirrorWraith.png"},
-        {129, 64, 1000000, 2500,  3600, 2500, 3600, 188, {500, 50, 100, 100, 100, 100},        50, 24,
-         50,  0,  20000,   20000, 40,   256,  {},   {},  "img/Enemy_BOSS_FurnaceLeviathan.png"},
-        {135, 65, 14000, 2500, 100000, 100, 1500, 100, {200, 100, 200, 200, 200, 200}, 0, 0,
-         0,   0,  660,   400,  19,     20,  {},   {},  "img/Enemy_15F_StoneIdol.png"},
+        {115, 16, 22000, 1600, 1800, 1740, 1800, 108, {50, 75, 100, 300, 100, 100},
+         25, 25, 10, 10, 392, 300, 26, 25, {}, {}, "img/Enemy_13F_MireToad.png"},
+        {122, 62, 20000, 10, 0, 1880, 12000, 100, {100, 200, 200, 200, 200, 100},
+         50, 0, 50, 50, 500, 500, 70, 10, {}, {}, "img/Enemy_14F_MirrorWraith.png"},
+        {129, 64, 1000000, 2500, 3600, 2500, 3600, 188, {500, 50, 100, 100, 100, 100},
+         50, 24, 50, 0, 20000, 20000, 40, 256, {}, {}, "img/Enemy_BOSS_FurnaceLeviathan.png"},
+        {135, 65, 14000, 2500, 100000, 100, 1500, 100, {200, 100, 200, 200, 200, 200},
+         0, 0, 0, 0, 660, 400, 19, 20, {}, {}, "img/Enemy_15F_StoneIdol.png"},
     };
+    // clang-format on
     CheckStatsCases(cases);
 }
 

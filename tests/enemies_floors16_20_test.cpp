@@ -15,20 +15,22 @@ constexpr int X = kNone;
 constexpr int U = kUntouchedTarget;
 
 TEST(EnemiesFloors16To20, RowsHoldTheirStatistics) {
+    // clang-format off
     // id, level, maxHp, atk, def, mag, mnd, spd, resistances, poison, paralysis, death, debuff, exp, sp,
     // drop, rate; then eva, maxMp and image.
     const StatsCase cases[] = {
-        {136, 72, 40000, 1800, 1600, 2400, 4800, 140, {500, 50, 100, 100, 500, 50},         50, 50,
-         50,  0,  840,   420,  45,   11,   60,   100, "img/Enemy_16F_PalaceChamberlain.png"},
-        {149, 78, 40000, 0,   0,  3800, 50000, 160, {100, 100, 100, 100, 50, 500}, 50, 50,
-         0,   50, 1280,  585, 46, 10,   100,   100, "img/Enemy_17F_VeilWraith.png"},
-        {152, 84, 80000, 3000, 8000, 3000, 8000, 198, {50, 50, 50, 50, 1000, 1000},        24, 24,
-         24,  4,  2320,  660,  69,   10,   0,    100, "img/Enemy_18F_TwinStarSentinel.png"},
-        {160, 96, 332000, 5800,  7000, 0,  7000, 300, {50, 200, 100, 100, 100, 100},       0, 20,
-         32,  50, 36800,  11200, 68,   10, 0,    100, "img/Enemy_20F_RoyalExecutioner.png"},
-        {167, 110, 320000, 5880,  10000, 5880, 10000, 520, {160, 160, 65, 100, 160, 160},    12, 24,
-         50,  18,  28000,  18000, 81,    7,    20,    100, "img/Enemy_20F_TempestRegent.png"},
+        {136, 72, 40000, 1800, 1600, 2400, 4800, 140, {500, 50, 100, 100, 500, 50},
+         50, 50, 50, 0, 840, 420, 45, 11, 60, 100, "img/Enemy_16F_PalaceChamberlain.png"},
+        {149, 78, 40000, 0, 0, 3800, 50000, 160, {100, 100, 100, 100, 50, 500},
+         50, 50, 0, 50, 1280, 585, 46, 10, 100, 100, "img/Enemy_17F_VeilWraith.png"},
+        {152, 84, 80000, 3000, 8000, 3000, 8000, 198, {50, 50, 50, 50, 1000, 1000},
+         24, 24, 24, 4, 2320, 660, 69, 10, 0, 100, "img/Enemy_18F_TwinStarSentinel.png"},
+        {160, 96, 332000, 5800, 7000, 0, 7000, 300, {50, 200, 100, 100, 100, 100},
+         0, 20, 32, 50, 36800, 11200, 68, 10, 0, 100, "img/Enemy_20F_RoyalExecutioner.png"},
+        {167, 110, 320000, 5880, 10000, 5880, 10000, 520, {160, 160, 65, 100, 160, 160},
+         12, 24, 50, 18, 28000, 18000, 81, 7, 20, 100, "img/Enemy_20F_TempestRegent.png"},
     };
+    // clang-format on
     CheckStatsCases(cases);
 }
 

@@ -37,25 +37,32 @@ void CheckStatsCase(const StatsCase& c) {
     ContentRig rig;
     std::unique_ptr<CEnemy> e = MakeEnemy(c.id, &rig.battle);
     ASSERT_NE(e, nullptr);
-    EXPECT_EQ(e->id, c.id);
-    EXPECT_EQ(e->level, c.level);
-    EXPECT_EQ(e->maxHp, c.maxHp);
-    EXPECT_EQ(e->hp, c.maxHp);
-    EXPECT_EQ(e->atk, c.atk);
-    EXPECT_EQ(e->def, c.def);
-    EXPECT_EQ(e->mag, c.mag);
-    EXPECT_EQ(e->mnd, c.mnd);
-    EXPECT_EQ(e->spd, c.spd);
+    struct Column {
+        const char* name;
+        int got, want;
+    };
+    const Column columns[] = {
+        {"id", e->id, c.id},
+        {"level", e->level, c.level},
+        {"maxHp", e->maxHp, c.maxHp},
+        {"hp", e->hp, c.maxHp},
+        {"atk", e->atk, c.atk},
+        {"def", e->def, c.def},
+        {"mag", e->mag, c.mag},
+        {"mnd", e->mnd, c.mnd},
+        {"spd", e->spd, c.spd},
+        {"poison", e->ailmentResist[0], c.poison},
+        {"paralysis", e->ailmentResist[1], c.paralysis},
+        {"ailmentResist[2]", e->ailmentResist[2], 0},
+        {"deathResist", e->deathResist, c.death},
+        {"debuffResist", e->debuffResist, c.debuff},
+        {"exp", e->exp, c.exp},
+        {"skillPoints", e->skillPoints, c.skillPoints},
+        {"dropItem", e->dropItem, c.dropItem},
+        {"dropRate", e->dropRate, c.dropRate},
+    };
+    for (const Column& col : columns) EXPECT_EQ(col.got, col.want) << col.name;
     for (int i = 0; i < 6; ++i) EXPECT_EQ(e->elementResist[i], c.resist[i]) << "element " << i + 1;
-    EXPECT_EQ(e->ailmentResist[0], c.poison);
-    EXPECT_EQ(e->ailmentResist[1], c.paralysis);
-    EXPECT_EQ(e->ailmentResist[2], 0);
-    EXPECT_EQ(e->deathResist, c.death);
-    EXPECT_EQ(e->debuffResist, c.debuff);
-    EXPECT_EQ(e->exp, c.exp);
-    EXPECT_EQ(e->skillPoints, c.skillPoints);
-    EXPECT_EQ(e->dropItem, c.dropItem);
-    EXPECT_EQ(e->dropRate, c.dropRate);
     for (int w : e->work) EXPECT_EQ(w, 0);
     EXPECT_STRNE(e->name, "");
     CheckOptionalColumns(c, *e);
