@@ -14,8 +14,6 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -24,73 +22,11 @@
 #include "app/replay.h"
 #include "platform/file_stream.h"
 #include "platform/platform.h"
+#include "support/floor_one_road.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Title, new game (the prologue and the square scene already done), the hub, the Well Gate, floor 1,
-// a walk to event 115, the full map and a step into a random battle.
-constexpr const char* kRoad = R"(
-120 -
-1 decide
-200 -
-1 decide
-200 -
-1 down
-10 -
-1 down
-10 -
-1 down
-10 -
-1 decide
-100 -
-1 down
-10 -
-1 decide
-60 -
-1 decide
-200 -
-1 down
-11 -
-1 down
-11 -
-1 down
-11 -
-1 down
-11 -
-1 down
-11 -
-1 right
-11 -
-1 right
-11 -
-1 down
-11 -
-1 down
-11 -
-1 down
-11 -
-1 right
-11 -
-1 down
-11 -
-1 down
-11 -
-1 right
-11 -
-1 right
-11 -
-20 -
-1 map
-40 -
-1 decide
-20 -
-2 keyM
-1 left
-11 -
-150 -
-)";
 
 double CpuMs() {
     timespec t{};
@@ -116,14 +52,7 @@ const std::string& GameDir() {
     static const std::string dir = [] {
         fs::path d = fs::temp_directory_path() / ("tf_startup_bench_" + std::to_string(getpid()));
         fs::remove_all(d);
-        if (!PrepareGameDirectory(d.string())) return std::string();
-        fs::path e00 = d / "save/data/E00.vqe";
-        std::ifstream in(e00, std::ios::binary);
-        std::string states((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        in.close();
-        for (int id : {0, 6})
-            if (static_cast<size_t>(id) < states.size()) states[id] = 2;
-        std::ofstream(e00, std::ios::binary | std::ios::trunc) << states;
+        if (!PrepareGameDirectory(d.string()) || !MarkEventsDone(d.string(), {0, 6})) return std::string();
         return d.string();
     }();
     return dir;
@@ -239,7 +168,8 @@ class RoadHost : public FrameHost {
 void BM_StartupRoadFrames(benchmark::State& state) {
     std::vector<ReplayStep> steps;
     std::string error;
-    if (GameDir().empty() || !ParseReplayScript(kRoad, steps, error)) {
+    // The walk to event 115 without its pages, the full map and a step into a random battle.
+    if (GameDir().empty() || !ParseReplayScript(FloorOneRoad(0), steps, error)) {
         state.SkipWithError("no game directory or road");
         return;
     }

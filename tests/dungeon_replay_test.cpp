@@ -8,94 +8,10 @@
 #include "app/replay.h"
 #include "platform/platform.h"
 #include "support/dungeon_fixture.h"
+#include "support/floor_one_road.h"
 #include "support/replay_tempdir.h"
 
 namespace {
-
-// Title: new game, the prologue, then the Well Gate and floor 1. On floor 1, from the entry (19, 19)
-// to event 115 on (24, 29) and its pages; the full map; M held and one step west into a battle.
-constexpr const char* kScript = R"(
-120 -
-1 decide
-200 -
-1 decide
-200 -
-1 down
-10 -
-1 down
-10 -
-1 down
-10 -
-1 decide
-100 -
-1 down
-10 -
-1 decide
-60 -
-1 decide
-200 -
-1 down
-11 -
-1 down
-11 -
-1 down
-11 -
-1 down
-11 -
-1 down
-11 -
-1 right
-11 -
-1 right
-11 -
-1 down
-11 -
-1 down
-11 -
-1 down
-11 -
-1 right
-11 -
-1 down
-11 -
-1 down
-11 -
-1 right
-11 -
-1 right
-11 -
-20 -
-1 decide
-5 -
-1 decide
-5 -
-1 decide
-5 -
-1 decide
-5 -
-1 decide
-5 -
-1 decide
-5 -
-1 decide
-5 -
-1 decide
-5 -
-1 decide
-5 -
-1 decide
-5 -
-1 decide
-5 -
-1 map
-40 -
-1 decide
-20 -
-2 keyM
-1 left
-11 -
-150 -
-)";
 
 constexpr int kFullMapFrame = 1150 + 66;  // after the eleven pages of event 115
 constexpr int kArrivalFrame = 1109;
@@ -118,7 +34,8 @@ TEST(DungeonReplay, NewPartyWalksFloorOne) {
     // walk starts at the hub.
     ASSERT_TRUE(PrepareGameDirWithEventsDone(options.dir, {0, 6, 129, 110}));
     std::string error;
-    ASSERT_TRUE(ParseReplayScript(kScript, options.input, error)) << error;
+    // Through the eleven pages of event 115.
+    ASSERT_TRUE(ParseReplayScript(FloorOneRoad(11), options.input, error)) << error;
     const std::string arrival = dir.path() + "/arrival.png";
     const std::string fullMap = dir.path() + "/fullmap.png";
     const std::string battle = dir.path() + "/battle.png";

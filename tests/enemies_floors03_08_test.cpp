@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/battle.h"
+#include "support/enemy_rows.h"
 #include "support/enemy_turns.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include "battle/battle.h"
 #include "battle/enemy.h"
 #include "battle/factories.h"
+#include "support/enemy_rows.h"
 #include "support/enemy_turns.h"
 
 namespace {

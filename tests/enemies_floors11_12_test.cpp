@@ -2,90 +2,43 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <set>
-#include <string>
 
 #include "battle/enemy.h"
-#include "battle/enemy_frame.h"
 #include "battle/factories.h"
-#include "battle/ledger.h"
-#include "enemies/enemy_stand_in.h"
+#include "support/enemy_rows.h"
 #include "support/enemy_turns.h"
 
 namespace {
 
 constexpr int X = kNone;
-// A chance drawn by PickRandom(99).
-constexpr Draw C(int lo, int hi) {
-    return {99, lo, hi};
-}
 constexpr int U = kUntouchedTarget;
 
 TEST(EnemiesFloors11To12, RowsHoldTheirStatistics) {
-    struct Case {
-        int id, level, maxHp, atk, def, mag, mnd, spd, heat, spirit, poison, paralysis, death, debuff, exp,
-            sp, drop, rate;
-        const char* image;
+    // clang-format off
+    // id, level, maxHp, atk, def, mag, mnd, spd, resistances, poison, paralysis, death, debuff, exp, sp,
+    // drop, rate; then eva, maxMp and image.
+    const StatsCase cases[] = {
+        {92, 42, 9800, 1240, 2200, 10, 1100, 108, {60, 60, 100, 100, 100, 100},
+         0, 0, 0, 0, 266, 220, 54, 25, {}, 0, "img/Enemy_11F_StreetWarden.png"},
+        {103, 45, 12800, 1480, 1800, 1400, 1200, 100, {140, 140, 140, 140, 140, 140},
+         0, 0, 0, 0, 300, 300, 18, 30, {}, 0, "img/Enemy_12F_BelltowerGolem.png"},
+        {105, 55, 240000, 1080, 2400, 1360, 4800, 152, {65, 100, 100, 100, 80, 100},
+         10, 20, 50, 0, 0, 0, 75, 50, {}, 0, "img/Enemy_BOSS_CourtChaplain.png"},
+        {108, 100, 1666666, 5500, 15000, 5500, 15000, 250, {100, 100, 100, 100, 100, 100},
+         14, 24, 50, 20, 0, 0, 255, 0, {}, 0, "img/Enemy_BOSS_SunkenColossus1.png"},
+        {109, 140, 200000, 7500, 12000, 7500, 12000, 660, {100, 100, 100, 100, 100, 100},
+         50, 50, 50, 50, 300000, 200000, 255, 0, {}, 0, "img/Enemy_BOSS_SunkenColossus2.png"},
+        {110, 45, 200000, 1300, 3000, 2400, 2400, 158, {400, 65, 100, 100, 150, 100},
+         0, 24, 50, 20, 6600, 4600, 39, 1024, {}, 0, "img/Enemy_BOSS_EmberWarden.png"},
+        {111, 12, 12000, 200, 800, 240, 800, 120, {75, 150, 150, 150, 150, 50},
+         10, 50, 50, 10, 0, 2000, 46, 1024, {}, 0, "img/Enemy_BOSS_GutterImp.png"},
     };
-    const Case cases[] = {
-        {92, 42, 9800, 1240, 2200, 10, 1100, 108, 60, 100, 0, 0, 0, 0, 266, 220, 54, 25,
-         "img/Enemy_11F_StreetWarden.png"},
-        {103, 45, 12800, 1480, 1800, 1400, 1200, 100, 140, 140, 0, 0, 0, 0, 300, 300, 18, 30,
-         "img/Enemy_12F_BelltowerGolem.png"},
-        {105, 55, 240000, 1080, 2400, 1360, 4800, 152, 65, 100, 10, 20, 50, 0, 0, 0, 75, 50,
-         "img/Enemy_BOSS_CourtChaplain.png"},
-        {108, 100, 1666666, 5500, 15000, 5500, 15000, 250, 100, 100, 14, 24, 50, 20, 0, 0, 255, 0,
-         "img/Enemy_BOSS_SunkenColossus1.png"},
-        {109, 140, 200000, 7500, 12000, 7500, 12000, 660, 100, 100, 50, 50, 50, 50, 300000, 200000, 255, 0,
-         "img/Enemy_BOSS_SunkenColossus2.png"},
-        {110, 45, 200000, 1300, 3000, 2400, 2400, 158, 400, 100, 0, 24, 50, 20, 6600, 4600, 39, 1024,
-         "img/Enemy_BOSS_EmberWarden.png"},
-        {111, 12, 12000, 200, 800, 240, 800, 120, 75, 50, 10, 50, 50, 10, 0, 2000, 46, 1024,
-         "img/Enemy_BOSS_GutterImp.png"},
-    };
-    ContentRig rig;
-    for (const Case& c : cases) {
-        const std::unique_ptr<CEnemy> e = MakeEnemy(c.id, &rig.battle);
-        ASSERT_NE(e, nullptr);
-        const auto* row = dynamic_cast<const CRowEnemy*>(e.get());
-        ASSERT_NE(row, nullptr) << c.id;
-        EXPECT_EQ(e->id, c.id);
-        EXPECT_EQ(e->level, c.level) << c.id;
-        EXPECT_EQ(e->hp, c.maxHp) << c.id;
-        EXPECT_EQ(e->maxHp, c.maxHp) << c.id;
-        EXPECT_EQ(e->atk, c.atk) << c.id;
-        EXPECT_EQ(e->def, c.def) << c.id;
-        EXPECT_EQ(e->mag, c.mag) << c.id;
-        EXPECT_EQ(e->mnd, c.mnd) << c.id;
-        EXPECT_EQ(e->spd, c.spd) << c.id;
-        EXPECT_EQ(e->elementResist[0], c.heat) << c.id;
-        EXPECT_EQ(e->elementResist[5], c.spirit) << c.id;
-        EXPECT_EQ(e->ailmentResist[0], c.poison) << c.id;
-        EXPECT_EQ(e->ailmentResist[1], c.paralysis) << c.id;
-        EXPECT_EQ(e->ailmentResist[2], 0) << c.id;
-        EXPECT_EQ(e->deathResist, c.death) << c.id;
-        EXPECT_EQ(e->debuffResist, c.debuff) << c.id;
-        EXPECT_EQ(e->exp, c.exp) << c.id;
-        EXPECT_EQ(e->skillPoints, c.sp) << c.id;
-        EXPECT_EQ(e->dropItem, c.drop) << c.id;
-        EXPECT_EQ(e->dropRate, c.rate) << c.id;
-        EXPECT_EQ(e->mp, 0) << c.id;
-        EXPECT_EQ(e->maxMp, 0) << c.id;
-        EXPECT_STREQ(row->row->image, c.image);
-        for (int w : e->work) EXPECT_EQ(w, 0);
-    }
+    // clang-format on
+    CheckStatsCases(cases);
 }
 
 TEST(EnemiesFloors11To12, EveryIdIsBuiltWithANameOfItsOwn) {
-    ContentRig rig;
-    const auto ledger = EnemyLedger();
-    std::set<std::string> names;
-    for (int id = 92; id <= 111; ++id) {
-        EXPECT_TRUE(ledger[id].built) << id;
-        const std::unique_ptr<CEnemy> e = MakeEnemy(id, &rig.battle);
-        EXPECT_FALSE(IsStandInEnemy(e.get())) << id;
-        EXPECT_TRUE(names.insert(e->name).second) << e->name;
-    }
+    ExpectBuiltWithNamesOfTheirOwn(92, 111);
 }
 
 TEST(EnemiesFloors11To12, RegularsChooseByTheirBands) {

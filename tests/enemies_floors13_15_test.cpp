@@ -3,76 +3,38 @@
 
 #include <array>
 #include <memory>
-#include <set>
-#include <string>
 
 #include "battle/battle.h"
 #include "battle/enemy.h"
-#include "battle/enemy_frame.h"
 #include "battle/factories.h"
-#include "battle/ledger.h"
-#include "enemies/enemy_stand_in.h"
+#include "support/enemy_rows.h"
 #include "support/enemy_turns.h"
 
 namespace {
 
 constexpr int X = kNone;
-// A chance drawn by PickRandom(99).
-constexpr Draw C(int lo, int hi) {
-    return {99, lo, hi};
-}
 constexpr int U = kUntouchedTarget;
 
 TEST(EnemiesFloors13To15, RowsHoldTheirStatistics) {
-    struct Case {
-        int id, level, maxHp, atk, def, mnd, spd, nature, mystic, poison, death, debuff, exp, sp, drop, rate;
-        const char* image;
+    // clang-format off
+    // id, level, maxHp, atk, def, mag, mnd, spd, resistances, poison, paralysis, death, debuff, exp, sp,
+    // drop, rate; then eva, maxMp and image.
+    const StatsCase cases[] = {
+        {115, 16, 22000, 1600, 1800, 1740, 1800, 108, {50, 75, 100, 300, 100, 100},
+         25, 25, 10, 10, 392, 300, 26, 25, {}, {}, "img/Enemy_13F_MireToad.png"},
+        {122, 62, 20000, 10, 0, 1880, 12000, 100, {100, 200, 200, 200, 200, 100},
+         50, 0, 50, 50, 500, 500, 70, 10, {}, {}, "img/Enemy_14F_MirrorWraith.png"},
+        {129, 64, 1000000, 2500, 3600, 2500, 3600, 188, {500, 50, 100, 100, 100, 100},
+         50, 24, 50, 0, 20000, 20000, 40, 256, {}, {}, "img/Enemy_BOSS_FurnaceLeviathan.png"},
+        {135, 65, 14000, 2500, 100000, 100, 1500, 100, {200, 100, 200, 200, 200, 200},
+         0, 0, 0, 0, 660, 400, 19, 20, {}, {}, "img/Enemy_15F_StoneIdol.png"},
     };
-    const Case cases[] = {
-        {115, 16, 22000, 1600, 1800, 1800, 108, 300, 100, 25, 10, 10, 392, 300, 26, 25,
-         "img/Enemy_13F_MireToad.png"},
-        {122, 62, 20000, 10, 0, 12000, 100, 200, 200, 50, 50, 50, 500, 500, 70, 10,
-         "img/Enemy_14F_MirrorWraith.png"},
-        {129, 64, 1000000, 2500, 3600, 3600, 188, 100, 100, 50, 50, 0, 20000, 20000, 40, 256,
-         "img/Enemy_BOSS_FurnaceLeviathan.png"},
-        {135, 65, 14000, 2500, 100000, 1500, 100, 200, 200, 0, 0, 0, 660, 400, 19, 20,
-         "img/Enemy_15F_StoneIdol.png"},
-    };
-    ContentRig rig;
-    for (const Case& c : cases) {
-        const std::unique_ptr<CEnemy> e = MakeEnemy(c.id, &rig.battle);
-        const auto* row = dynamic_cast<const CRowEnemy*>(e.get());
-        ASSERT_NE(row, nullptr) << c.id;
-        EXPECT_EQ(e->level, c.level) << c.id;
-        EXPECT_EQ(e->hp, c.maxHp) << c.id;
-        EXPECT_EQ(e->maxHp, c.maxHp) << c.id;
-        EXPECT_EQ(e->atk, c.atk) << c.id;
-        EXPECT_EQ(e->def, c.def) << c.id;
-        EXPECT_EQ(e->mnd, c.mnd) << c.id;
-        EXPECT_EQ(e->spd, c.spd) << c.id;
-        EXPECT_EQ(e->elementResist[3], c.nature) << c.id;
-        EXPECT_EQ(e->elementResist[4], c.mystic) << c.id;
-        EXPECT_EQ(e->ailmentResist[0], c.poison) << c.id;
-        EXPECT_EQ(e->deathResist, c.death) << c.id;
-        EXPECT_EQ(e->debuffResist, c.debuff) << c.id;
-        EXPECT_EQ(e->exp, c.exp) << c.id;
-        EXPECT_EQ(e->skillPoints, c.sp) << c.id;
-        EXPECT_EQ(e->dropItem, c.drop) << c.id;
-        EXPECT_EQ(e->dropRate, c.rate) << c.id;
-        EXPECT_STREQ(row->row->image, c.image);
-    }
+    // clang-format on
+    CheckStatsCases(cases);
 }
 
 TEST(EnemiesFloors13To15, EveryIdIsBuiltWithANameOfItsOwn) {
-    ContentRig rig;
-    const auto ledger = EnemyLedger();
-    std::set<std::string> names;
-    for (int id = 112; id <= 135; ++id) {
-        EXPECT_TRUE(ledger[id].built) << id;
-        const std::unique_ptr<CEnemy> e = MakeEnemy(id, &rig.battle);
-        EXPECT_FALSE(IsStandInEnemy(e.get())) << id;
-        EXPECT_TRUE(names.insert(e->name).second) << e->name;
-    }
+    ExpectBuiltWithNamesOfTheirOwn(112, 135);
 }
 
 TEST(EnemiesFloors13To15, RegularsChooseByTheirBands) {

@@ -2,70 +2,36 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <set>
-#include <string>
 
 #include "battle/enemy.h"
-#include "battle/enemy_frame.h"
 #include "battle/factories.h"
-#include "battle/ledger.h"
-#include "enemies/enemy_stand_in.h"
 #include "party/party.h"
+#include "support/enemy_rows.h"
 #include "support/enemy_turns.h"
 
 namespace {
 
 constexpr int X = kNone;
-// A chance drawn by PickRandom(99).
-constexpr Draw C(int lo, int hi) {
-    return {99, lo, hi};
-}
 constexpr int U = kUntouchedTarget;
 
 TEST(EnemiesFloors16To20, RowsHoldTheirStatistics) {
-    struct Case {
-        int id, level, maxHp, atk, def, spd, eva, mystic, spirit, paralysis, death, debuff, exp, sp, drop,
-            rate;
-        const char* image;
+    // clang-format off
+    // id, level, maxHp, atk, def, mag, mnd, spd, resistances, poison, paralysis, death, debuff, exp, sp,
+    // drop, rate; then eva, maxMp and image.
+    const StatsCase cases[] = {
+        {136, 72, 40000, 1800, 1600, 2400, 4800, 140, {500, 50, 100, 100, 500, 50},
+         50, 50, 50, 0, 840, 420, 45, 11, 60, 100, "img/Enemy_16F_PalaceChamberlain.png"},
+        {149, 78, 40000, 0, 0, 3800, 50000, 160, {100, 100, 100, 100, 50, 500},
+         50, 50, 0, 50, 1280, 585, 46, 10, 100, 100, "img/Enemy_17F_VeilWraith.png"},
+        {152, 84, 80000, 3000, 8000, 3000, 8000, 198, {50, 50, 50, 50, 1000, 1000},
+         24, 24, 24, 4, 2320, 660, 69, 10, 0, 100, "img/Enemy_18F_TwinStarSentinel.png"},
+        {160, 96, 332000, 5800, 7000, 0, 7000, 300, {50, 200, 100, 100, 100, 100},
+         0, 20, 32, 50, 36800, 11200, 68, 10, 0, 100, "img/Enemy_20F_RoyalExecutioner.png"},
+        {167, 110, 320000, 5880, 10000, 5880, 10000, 520, {160, 160, 65, 100, 160, 160},
+         12, 24, 50, 18, 28000, 18000, 81, 7, 20, 100, "img/Enemy_20F_TempestRegent.png"},
     };
-    const Case cases[] = {
-        {136, 72, 40000, 1800, 1600, 140, 60, 500, 50, 50, 50, 0, 840, 420, 45, 11,
-         "img/Enemy_16F_PalaceChamberlain.png"},
-        {149, 78, 40000, 0, 0, 160, 100, 50, 500, 50, 0, 50, 1280, 585, 46, 10,
-         "img/Enemy_17F_VeilWraith.png"},
-        {152, 84, 80000, 3000, 8000, 198, 0, 1000, 1000, 24, 24, 4, 2320, 660, 69, 10,
-         "img/Enemy_18F_TwinStarSentinel.png"},
-        {160, 96, 332000, 5800, 7000, 300, 0, 100, 100, 20, 32, 50, 36800, 11200, 68, 10,
-         "img/Enemy_20F_RoyalExecutioner.png"},
-        {167, 110, 320000, 5880, 10000, 520, 20, 160, 160, 24, 50, 18, 28000, 18000, 81, 7,
-         "img/Enemy_20F_TempestRegent.png"},
-    };
-    ContentRig rig;
-    for (const Case& c : cases) {
-        const std::unique_ptr<CEnemy> e = MakeEnemy(c.id, &rig.battle);
-        const auto* row = dynamic_cast<const CRowEnemy*>(e.get());
-        ASSERT_NE(row, nullptr) << c.id;
-        EXPECT_EQ(e->level, c.level) << c.id;
-        EXPECT_EQ(e->hp, c.maxHp) << c.id;
-        EXPECT_EQ(e->maxHp, c.maxHp) << c.id;
-        EXPECT_EQ(e->maxMp, 100) << c.id;
-        EXPECT_EQ(e->mp, 0) << c.id;
-        EXPECT_EQ(e->atk, c.atk) << c.id;
-        EXPECT_EQ(e->def, c.def) << c.id;
-        EXPECT_EQ(e->spd, c.spd) << c.id;
-        EXPECT_EQ(e->eva, c.eva) << c.id;
-        EXPECT_EQ(e->elementResist[4], c.mystic) << c.id;
-        EXPECT_EQ(e->elementResist[5], c.spirit) << c.id;
-        EXPECT_EQ(e->ailmentResist[1], c.paralysis) << c.id;
-        EXPECT_EQ(e->ailmentResist[2], 0) << c.id;
-        EXPECT_EQ(e->deathResist, c.death) << c.id;
-        EXPECT_EQ(e->debuffResist, c.debuff) << c.id;
-        EXPECT_EQ(e->exp, c.exp) << c.id;
-        EXPECT_EQ(e->skillPoints, c.sp) << c.id;
-        EXPECT_EQ(e->dropItem, c.drop) << c.id;
-        EXPECT_EQ(e->dropRate, c.rate) << c.id;
-        EXPECT_STREQ(row->row->image, c.image);
-    }
+    // clang-format on
+    CheckStatsCases(cases);
 }
 
 TEST(EnemiesFloors16To20, DropChanceFallsOnceTheItemWasObtained) {
@@ -88,15 +54,7 @@ TEST(EnemiesFloors16To20, DropChanceFallsOnceTheItemWasObtained) {
 }
 
 TEST(EnemiesFloors16To20, EveryIdIsBuiltWithANameOfItsOwn) {
-    ContentRig rig;
-    const auto ledger = EnemyLedger();
-    std::set<std::string> names;
-    for (int id = 136; id <= 169; ++id) {
-        EXPECT_TRUE(ledger[id].built) << id;
-        const std::unique_ptr<CEnemy> e = MakeEnemy(id, &rig.battle);
-        EXPECT_FALSE(IsStandInEnemy(e.get())) << id;
-        EXPECT_TRUE(names.insert(e->name).second) << e->name;
-    }
+    ExpectBuiltWithNamesOfTheirOwn(136, 169);
 }
 
 TEST(EnemiesFloors16To20, FloorsSixteenToEighteen) {

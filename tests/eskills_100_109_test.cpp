@@ -12,56 +12,32 @@
 
 namespace {
 
-struct Row {
-    int id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
-        hasAfterEffects, element, gaugeAfter, last;
-    int statMod[6];
+// clang-format off
+// id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
+// hasAfterEffects, deathChance, element, gaugeAfter, last frame, pictures, sounds, ailment, statMod
+constexpr EnemySkillRow kRows[] = {
+    {100, 1, 3, 0, 120, 0, 60, 100, 100, 80, 0, 0, 2, 3500, 80, 1, 2, {}, {}},
+    {101, 1, 3, 0, 0, 0, 0, 0, 0, 80, 1, 0, 0, 3500, 90, 10, 3, {}, {0, 0, 0, 0, -30, 0}},
+    {102, 1, 2, 0, 115, 0, 50, 100, 100, 9999999, 0, 0, 4, 3800, 120, 1, 2, {}, {}},
+    {103, 1, 2, 0, 100, 0, 50, 100, 100, 9999999, 0, 0, 4, 3800, 120, 1, 3, {}, {}},
+    {104, 1, 1, 125, 0, 50, 0, 100, 100, 9999999, 0, 0, 0, 4400, 120, 3, 5, {}, {}},
+    {105, 1, 1, 80, 0, 50, 0, 100, 300, 9999999, 0, 0, 6, 5000, 100, 4, 3, {}, {}},
+    {106, 1, 1, 100, 0, 15, 0, 100, 100, 9999999, 0, 0, 0, 5000, 120, 5, 5, {}, {}},
+    {107, 1, 1, 110, 0, 50, 0, 100, 100, 9999999, 0, 0, 0, 8500, 90, 3, 6, {}, {}},
+    {108, 1, 2, 100, 0, 0, 50, 100, 100, 9999999, 0, 0, 1, 6500, 110, 1, 3, {}, {}},
+    {109, 0, 0, 0, 0, 0, 0, 0, 0, 9999999, 1, 0, 0, 7500, 70, 2, 4, {}, {50, 0, 0, 0, 0, 0}},
 };
-constexpr Row kRows[] = {
-    {100, 1, 3, 0, 120, 0, 60, 100, 100, 80, 0, 2, 3500, 80, {}},
-    {101, 1, 3, 0, 0, 0, 0, 0, 0, 80, 1, 0, 3500, 90, {0, 0, 0, 0, -30, 0}},
-    {102, 1, 2, 0, 115, 0, 50, 100, 100, 9999999, 0, 4, 3800, 120, {}},
-    {103, 1, 2, 0, 100, 0, 50, 100, 100, 9999999, 0, 4, 3800, 120, {}},
-    {104, 1, 1, 125, 0, 50, 0, 100, 100, 9999999, 0, 0, 4400, 120, {}},
-    {105, 1, 1, 80, 0, 50, 0, 100, 300, 9999999, 0, 6, 5000, 100, {}},
-    {106, 1, 1, 100, 0, 15, 0, 100, 100, 9999999, 0, 0, 5000, 120, {}},
-    {107, 1, 1, 110, 0, 50, 0, 100, 100, 9999999, 0, 0, 8500, 90, {}},
-    {108, 1, 2, 100, 0, 0, 50, 100, 100, 9999999, 0, 1, 6500, 110, {}},
-    {109, 0, 0, 0, 0, 0, 0, 0, 0, 9999999, 1, 0, 7500, 70, {50, 0, 0, 0, 0, 0}},
-};
+// clang-format on
 
 TEST(EnemySkills100To109, RowsNamesResourcesAndLastFrames) {
     EnemySkillRig r;
-    const int graphs[] = {1, 10, 1, 1, 3, 4, 5, 3, 1, 2};
-    const int sounds[] = {2, 3, 2, 3, 5, 3, 5, 6, 3, 4};
-    for (const Row& row : kRows) {
-        auto s = r.Make(row.id);
-        ASSERT_NE(s, nullptr);
-        EXPECT_FALSE(IsStandInSpell(s.get())) << row.id;
-        const int got[] = {s->targetSide,      s->scope,   s->spCost,      s->atkRate,     s->magRate,
-                           s->defRate,         s->mndRate, s->attackScale, s->damageScale, s->hitValue,
-                           s->hasAfterEffects, s->element, s->gaugeAfter};
-        const int want[] = {row.targetSide, row.scope,           0,
-                            row.atkRate,    row.magRate,         row.defRate,
-                            row.mndRate,    row.attackScale,     row.damageScale,
-                            row.hitValue,   row.hasAfterEffects, row.element,
-                            row.gaugeAfter};
-        for (int i = 0; i < 13; ++i) EXPECT_EQ(got[i], want[i]) << "skill " << row.id << " column " << i;
-        for (int i = 0; i < 6; ++i) EXPECT_EQ(s->statMod[i], row.statMod[i]) << row.id;
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(s->ailment[i], 0) << row.id;
-        EXPECT_STRNE(s->name, "") << row.id;
-        EXPECT_STREQ(s->name, EnemySkillName(row.id));
-        ExpectHandles(*s, row.id, graphs[row.id - 100], sounds[row.id - 100]);
-        EXPECT_EQ(s->Update(row.last - 1), 0);
-        EXPECT_EQ(s->Update(row.last + 1), 0);
-        EXPECT_EQ(s->Update(row.last), 1) << row.id;
-    }
+    ExpectEnemySkillRows(r, kRows);
 }
 
 // Every frame of every skill leaves blend none and a neutral tint behind.
 TEST(EnemySkills100To109, EveryFrameLeavesTheLibraryReset) {
     EnemySkillRig r;
-    for (const Row& row : kRows) ExpectEveryFrameLeavesReset(r, row.id, row.last, {None(), Blend(0, 255)});
+    ExpectEveryFrameLeavesReset(r, kRows, {None(), Blend(0, 255)});
 }
 
 TEST(EnemySkills100To109, FrostDriftsOverOccupiedCardsOnly) {
@@ -260,7 +236,7 @@ TEST(EnemySkills100To109, WarCryCentresOnTheCaster) {
 // Without animations every skill runs out within the frame of 30 and draws nothing once released.
 TEST(EnemySkills100To109, CutShortPathEndsOnTheLastFrame) {
     EnemySkillRig r;
-    for (const Row& row : kRows) ExpectCutShortEndsOn(r, row.id, row.last);
+    ExpectCutShortEndsOn(r, kRows);
 }
 
 }  // namespace

@@ -12,56 +12,26 @@
 
 namespace {
 
-struct Row {
-    int id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hasAfterEffects,
-        element, gaugeAfter, last, graphs, sounds;
-    int ailment[3];
-    int statMod[6];
+// clang-format off
+// id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
+// hasAfterEffects, deathChance, element, gaugeAfter, last frame, pictures, sounds, ailment, statMod
+constexpr EnemySkillRow kRows[] = {
+    {110, 0, 0, -100, -100, 0, 0, 100, 100, 9999999, 0, 0, 0, 5000, 160, 6, 4, {}, {}},
+    {111, 1, 1, 120, 0, 40, 0, 100, 100, 9999999, 0, 0, 0, 4500, 50, 3, 1, {}, {}},
+    {112, 1, 3, 0, 50, 0, 50, 100, 100, 9999999, 1, 0, 0, 3000, 130, 2, 4, {0, 20, 0}, {}},
+    {113, 1, 3, 0, 50, 0, 50, 100, 100, 9999999, 1, 0, 0, 3000, 140, 1, 2, {0, 0, 0}, {}},
+    {114, 1, 1, 0, 110, 0, 50, 100, 100, 9999999, 0, 0, 2, 4000, 120, 9, 4, {}, {}},
+    {115, 1, 1, 0, 120, 0, 50, 100, 100, 9999999, 0, 0, 1, 4000, 140, 3, 4, {}, {}},
+    {116, 1, 1, 100, 100, 50, 50, 100, 70, 9999999, 1, 0, 2, 5000, 108, 9, 3, {}, {0, 0, 0, 0, -100, 0}},
+    {117, 1, 3, 30, 100, 15, 50, 100, 75, 9999999, 1, 0, 2, 5000, 134, 10, 5, {0, 40, 0}, {}},
+    {118, 1, 3, 50, 100, 25, 50, 100, 80, 9999999, 1, 0, 2, 3000, 180, 10, 4, {}, {0, 0, 0, 0, -40, 0}},
+    {119, 1, 1, 100, 0, 50, 0, 100, 175, 9999999, 0, 0, 0, 5000, 90, 4, 5, {}, {}},
 };
-constexpr Row kRows[] = {
-    {110, 0, 0, -100, -100, 0, 0, 100, 100, 0, 0, 5000, 160, 6, 4, {}, {}},
-    {111, 1, 1, 120, 0, 40, 0, 100, 100, 0, 0, 4500, 50, 3, 1, {}, {}},
-    {112, 1, 3, 0, 50, 0, 50, 100, 100, 1, 0, 3000, 130, 2, 4, {0, 20, 0}, {}},
-    {113, 1, 3, 0, 50, 0, 50, 100, 100, 1, 0, 3000, 140, 1, 2, {0, 0, 0}, {}},
-    {114, 1, 1, 0, 110, 0, 50, 100, 100, 0, 2, 4000, 120, 9, 4, {}, {}},
-    {115, 1, 1, 0, 120, 0, 50, 100, 100, 0, 1, 4000, 140, 3, 4, {}, {}},
-    {116, 1, 1, 100, 100, 50, 50, 100, 70, 1, 2, 5000, 108, 9, 3, {}, {0, 0, 0, 0, -100, 0}},
-    {117, 1, 3, 30, 100, 15, 50, 100, 75, 1, 2, 5000, 134, 10, 5, {0, 40, 0}, {}},
-    {118, 1, 3, 50, 100, 25, 50, 100, 80, 1, 2, 3000, 180, 10, 4, {}, {0, 0, 0, 0, -40, 0}},
-    {119, 1, 1, 100, 0, 50, 0, 100, 175, 0, 0, 5000, 90, 4, 5, {}, {}},
-};
+// clang-format on
 
 TEST(EnemySkills110To119, RowsNamesResourcesAndLastFrames) {
     EnemySkillRig r;
-    for (const Row& row : kRows) {
-        auto s = r.Make(row.id);
-        ASSERT_NE(s, nullptr);
-        EXPECT_FALSE(IsStandInSpell(s.get())) << row.id;
-        const int got[] = {s->targetSide, s->scope,       s->atkRate,     s->magRate,         s->defRate,
-                           s->mndRate,    s->attackScale, s->damageScale, s->hasAfterEffects, s->element,
-                           s->gaugeAfter, s->hitValue,    s->spCost};
-        const int want[] = {row.targetSide,
-                            row.scope,
-                            row.atkRate,
-                            row.magRate,
-                            row.defRate,
-                            row.mndRate,
-                            row.attackScale,
-                            row.damageScale,
-                            row.hasAfterEffects,
-                            row.element,
-                            row.gaugeAfter,
-                            9999999,
-                            0};
-        for (int i = 0; i < 13; ++i) EXPECT_EQ(got[i], want[i]) << "skill " << row.id << " column " << i;
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(s->ailment[i], row.ailment[i]) << row.id;
-        for (int i = 0; i < 6; ++i) EXPECT_EQ(s->statMod[i], row.statMod[i]) << row.id;
-        EXPECT_STREQ(s->name, EnemySkillName(row.id));
-        EXPECT_STRNE(s->name, "");
-        ExpectHandles(*s, row.id, row.graphs, row.sounds);
-        EXPECT_EQ(s->Update(row.last - 1), 0);
-        EXPECT_EQ(s->Update(row.last), 1) << row.id;
-    }
+    ExpectEnemySkillRows(r, kRows);
 }
 
 TEST(EnemySkills110To119, PoisonMistScalesWithTheCastersLevel) {
@@ -78,7 +48,7 @@ TEST(EnemySkills110To119, PoisonMistScalesWithTheCastersLevel) {
 
 TEST(EnemySkills110To119, EveryFrameLeavesTheLibraryReset) {
     EnemySkillRig r;
-    for (const Row& row : kRows) ExpectEveryFrameLeavesReset(r, row.id, row.last, {None()});
+    ExpectEveryFrameLeavesReset(r, kRows, {None()});
 }
 
 TEST(EnemySkills110To119, ShadowsOnlyForSlotsOccupiedOnTheirTurn) {
@@ -205,7 +175,7 @@ TEST(EnemySkills110To119, MendingDiscAndRingsAreWarped) {
 
 TEST(EnemySkills110To119, CutShortPathEndsOnTheLastFrame) {
     EnemySkillRig r;
-    for (const Row& row : kRows) ExpectCutShortEndsOn(r, row.id, row.last);
+    ExpectCutShortEndsOn(r, kRows);
 }
 
 }  // namespace

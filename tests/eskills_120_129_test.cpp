@@ -12,61 +12,31 @@
 
 namespace {
 
-struct Row {
-    int id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hasAfterEffects,
-        element, gaugeAfter, last, graphs, sounds;
-    int ailment[3];
-    int statMod[6];
+// clang-format off
+// id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
+// hasAfterEffects, deathChance, element, gaugeAfter, last frame, pictures, sounds, ailment, statMod
+constexpr EnemySkillRow kRows[] = {
+    {120, 1, 1, 100, 0, 50, 0, 100, 250, 9999999, 0, 0, 0, 5000, 200, 4, 7, {}, {}},
+    {121, 1, 3, 100, 0, 50, 0, 100, 200, 9999999, 0, 0, 3, 3000, 180, 5, 7, {}, {}},
+    {122, 1, 3, 100, 0, 50, 0, 100, 100, 9999999, 0, 0, 4, 3000, 210, 13, 7, {}, {}},
+    {123, 0, 0, 0, 0, 0, 0, 0, 0, 9999999, 0, 0, 0, 0, 100, 2, 3, {}, {0, 0, 0, 20, 0, 0}},
+    {124, 1, 3, 0, 100, 0, 50, 100, 130, 9999999, 0, 0, 2, 4000, 110, 2, 2, {}, {}},
+    {125, 1, 1, 0, 100, 0, 50, 100, 100, 9999999, 1, 0, 6, 4000, 110, 2, 3, {0, 100, 0}, {}},
+    {126, 0, 1, 0, 0, 0, 0, 0, 0, 9999999, 1, 0, 0, 5000, 70, 2, 0, {}, {50, -10, 0, -10, 0, 0}},
+    {127, 1, 1, 100, 0, 50, 0, 100, 200, 9999999, 0, 0, 0, 4000, 70, 3, 3, {}, {}},
+    {128, 1, 1, 120, 0, 40, 0, 100, 140, 9999999, 0, 0, 0, 4000, 60, 4, 3, {}, {}},
+    {129, 1, 3, 0, 100, 0, 50, 100, 130, 9999999, 0, 0, 1, 4000, 110, 2, 2, {}, {}},
 };
-constexpr Row kRows[] = {
-    {120, 1, 1, 100, 0, 50, 0, 100, 250, 0, 0, 5000, 200, 4, 7, {}, {}},
-    {121, 1, 3, 100, 0, 50, 0, 100, 200, 0, 3, 3000, 180, 5, 7, {}, {}},
-    {122, 1, 3, 100, 0, 50, 0, 100, 100, 0, 4, 3000, 210, 13, 7, {}, {}},
-    {123, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 100, 2, 3, {}, {0, 0, 0, 20, 0, 0}},
-    {124, 1, 3, 0, 100, 0, 50, 100, 130, 0, 2, 4000, 110, 2, 2, {}, {}},
-    {125, 1, 1, 0, 100, 0, 50, 100, 100, 1, 6, 4000, 110, 2, 3, {0, 100, 0}, {}},
-    {126, 0, 1, 0, 0, 0, 0, 0, 0, 1, 0, 5000, 70, 2, 0, {}, {50, -10, 0, -10, 0, 0}},
-    {127, 1, 1, 100, 0, 50, 0, 100, 200, 0, 0, 4000, 70, 3, 3, {}, {}},
-    {128, 1, 1, 120, 0, 40, 0, 100, 140, 0, 0, 4000, 60, 4, 3, {}, {}},
-    {129, 1, 3, 0, 100, 0, 50, 100, 130, 0, 1, 4000, 110, 2, 2, {}, {}},
-};
+// clang-format on
 
 TEST(EnemySkills120To129, RowsNamesResourcesAndLastFrames) {
     EnemySkillRig r;
-    for (const Row& row : kRows) {
-        auto s = r.Make(row.id);
-        ASSERT_NE(s, nullptr);
-        EXPECT_FALSE(IsStandInSpell(s.get())) << row.id;
-        const int got[] = {s->targetSide, s->scope,       s->atkRate,     s->magRate,         s->defRate,
-                           s->mndRate,    s->attackScale, s->damageScale, s->hasAfterEffects, s->element,
-                           s->gaugeAfter, s->hitValue,    s->spCost};
-        const int want[] = {row.targetSide,
-                            row.scope,
-                            row.atkRate,
-                            row.magRate,
-                            row.defRate,
-                            row.mndRate,
-                            row.attackScale,
-                            row.damageScale,
-                            row.hasAfterEffects,
-                            row.element,
-                            row.gaugeAfter,
-                            9999999,
-                            0};
-        for (int i = 0; i < 13; ++i) EXPECT_EQ(got[i], want[i]) << "skill " << row.id << " column " << i;
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(s->ailment[i], row.ailment[i]) << row.id;
-        for (int i = 0; i < 6; ++i) EXPECT_EQ(s->statMod[i], row.statMod[i]) << row.id;
-        EXPECT_STREQ(s->name, EnemySkillName(row.id));
-        EXPECT_STRNE(s->name, "");
-        ExpectHandles(*s, row.id, row.graphs, row.sounds);
-        EXPECT_EQ(s->Update(row.last - 1), 0);
-        EXPECT_EQ(s->Update(row.last), 1) << row.id;
-    }
+    ExpectEnemySkillRows(r, kRows);
 }
 
 TEST(EnemySkills120To129, EveryFrameLeavesTheLibraryResetAnd126IsSilent) {
     EnemySkillRig r;
-    for (const Row& row : kRows) {
+    for (const EnemySkillRow& row : kRows) {
         ExpectEveryFrameLeavesReset(r, row.id, row.last, {None()},
                                     [&](int, const std::vector<std::string>& calls) {
                                         if (row.id == 126) {
@@ -203,7 +173,7 @@ TEST(EnemySkills120To129, DivingStrikeKeyFrame) {
 
 TEST(EnemySkills120To129, CutShortPathEndsOnTheLastFrame) {
     EnemySkillRig r;
-    for (const Row& row : kRows) ExpectCutShortEndsOn(r, row.id, row.last);
+    ExpectCutShortEndsOn(r, kRows);
 }
 
 }  // namespace

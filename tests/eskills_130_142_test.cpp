@@ -12,64 +12,35 @@
 
 namespace {
 
-struct Row {
-    int id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
-        hasAfterEffects, element, gaugeAfter, last, graphs, sounds;
-    int ailment[3];
-    int statMod[6];
+// clang-format off
+// id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
+// hasAfterEffects, deathChance, element, gaugeAfter, last frame, pictures, sounds, ailment, statMod
+constexpr EnemySkillRow kRows[] = {
+    {130, 0, 0, 0, 0, 0, 0, 0, 0, 9999, 1, 0, 0, 6000, 80, 2, 2, {}, {0, 100, 0, 0, 0, 0}},
+    {131, 0, 3, 0, 0, 0, 0, 0, 0, 9999999, 1, 0, 0, 5000, 110, 2, 4, {}, {0, 60, 0, 0, 0, 0}},
+    {132, 1, 2, 125, 0, 50, 0, 100, 100, 9999999, 0, 0, 3, 3800, 70, 3, 4, {}, {}},
+    {133, 1, 1, 0, 100, 0, 70, 100, 200, 9999999, 0, 0, 5, 5000, 76, 3, 5, {}, {}},
+    {134, 1, 1, 0, 80, 0, 100, 100, 250, 9999999, 0, 0, 5, 5000, 150, 5, 4, {}, {}},
+    {135, 1, 3, 0, 80, 0, 0, 100, 100, 9999999, 0, 0, 5, 3600, 160, 5, 5, {}, {}},
+    {136, 1, 3, 0, 100, 0, 100, 100, 100, 9999999, 1, 0, 5, 5000, 150, 2, 4, {},
+     {-50, -50, -50, -50, -50, 0}},
+    {137, 1, 1, 100, 0, 50, 0, 100, 120, 9999999, 0, 0, 0, 6500, 100, 3, 3, {}, {}},
+    {138, 1, 3, 0, 50, 0, 50, 100, 100, 9999999, 1, 0, 0, 4000, 140, 2, 3, {0, 120, 0}, {}},
+    {139, 1, 1, 0, 0, 0, 0, 0, 0, 9999999, 1, 0, 0, 4500, 90, 2, 3, {0, 0, 200}, {}},
+    {140, 1, 2, 0, 100, 0, 50, 100, 150, 9999999, 0, 0, 1, 3500, 130, 3, 4, {}, {}},
+    {141, 1, 1, 0, 130, 0, 50, 100, 100, 9999999, 0, 0, 4, 4500, 90, 3, 4, {}, {}},
+    {142, 1, 2, 0, 100, 0, 75, 100, 175, 9999999, 0, 0, 1, 4800, 100, 2, 2, {}, {}},
 };
-constexpr Row kRows[] = {
-    {130, 0, 0, 0, 0, 0, 0, 0, 0, 9999, 1, 0, 6000, 80, 2, 2, {}, {0, 100, 0, 0, 0, 0}},
-    {131, 0, 3, 0, 0, 0, 0, 0, 0, 9999999, 1, 0, 5000, 110, 2, 4, {}, {0, 60, 0, 0, 0, 0}},
-    {132, 1, 2, 125, 0, 50, 0, 100, 100, 9999999, 0, 3, 3800, 70, 3, 4, {}, {}},
-    {133, 1, 1, 0, 100, 0, 70, 100, 200, 9999999, 0, 5, 5000, 76, 3, 5, {}, {}},
-    {134, 1, 1, 0, 80, 0, 100, 100, 250, 9999999, 0, 5, 5000, 150, 5, 4, {}, {}},
-    {135, 1, 3, 0, 80, 0, 0, 100, 100, 9999999, 0, 5, 3600, 160, 5, 5, {}, {}},
-    {136, 1, 3, 0, 100, 0, 100, 100, 100, 9999999, 1, 5, 5000, 150, 2, 4, {}, {-50, -50, -50, -50, -50, 0}},
-    {137, 1, 1, 100, 0, 50, 0, 100, 120, 9999999, 0, 0, 6500, 100, 3, 3, {}, {}},
-    {138, 1, 3, 0, 50, 0, 50, 100, 100, 9999999, 1, 0, 4000, 140, 2, 3, {0, 120, 0}, {}},
-    {139, 1, 1, 0, 0, 0, 0, 0, 0, 9999999, 1, 0, 4500, 90, 2, 3, {0, 0, 200}, {}},
-    {140, 1, 2, 0, 100, 0, 50, 100, 150, 9999999, 0, 1, 3500, 130, 3, 4, {}, {}},
-    {141, 1, 1, 0, 130, 0, 50, 100, 100, 9999999, 0, 4, 4500, 90, 3, 4, {}, {}},
-    {142, 1, 2, 0, 100, 0, 75, 100, 175, 9999999, 0, 1, 4800, 100, 2, 2, {}, {}},
-};
+// clang-format on
 
 TEST(EnemySkills130To142, RowsNamesResourcesAndLastFrames) {
     EnemySkillRig r;
-    for (const Row& row : kRows) {
-        auto s = r.Make(row.id);
-        ASSERT_NE(s, nullptr);
-        EXPECT_FALSE(IsStandInSpell(s.get())) << row.id;
-        const int got[] = {s->targetSide, s->scope,       s->atkRate,     s->magRate,         s->defRate,
-                           s->mndRate,    s->attackScale, s->damageScale, s->hasAfterEffects, s->element,
-                           s->gaugeAfter, s->hitValue,    s->spCost};
-        const int want[] = {row.targetSide,
-                            row.scope,
-                            row.atkRate,
-                            row.magRate,
-                            row.defRate,
-                            row.mndRate,
-                            row.attackScale,
-                            row.damageScale,
-                            row.hasAfterEffects,
-                            row.element,
-                            row.gaugeAfter,
-                            row.hitValue,
-                            0};
-        for (int i = 0; i < 13; ++i) EXPECT_EQ(got[i], want[i]) << "skill " << row.id << " column " << i;
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(s->ailment[i], row.ailment[i]) << row.id;
-        for (int i = 0; i < 6; ++i) EXPECT_EQ(s->statMod[i], row.statMod[i]) << row.id;
-        EXPECT_STREQ(s->name, EnemySkillName(row.id));
-        EXPECT_STRNE(s->name, "");
-        ExpectHandles(*s, row.id, row.graphs, row.sounds);
-        EXPECT_EQ(s->Update(row.last - 1), 0);
-        EXPECT_EQ(s->Update(row.last), 1) << row.id;
-    }
+    ExpectEnemySkillRows(r, kRows);
 }
 
 TEST(EnemySkills130To142, EveryFrameLeavesTheLibraryReset) {
     EnemySkillRig r;
-    for (const Row& row : kRows) ExpectEveryFrameLeavesReset(r, row.id, row.last, {None()});
+    ExpectEveryFrameLeavesReset(r, kRows, {None()});
 }
 
 TEST(EnemySkills130To142, ShellClosesOnTheCaster) {
@@ -179,7 +150,7 @@ TEST(EnemySkills130To142, SlashImpactsOnTheirFour) {
 
 TEST(EnemySkills130To142, CutShortPathEndsOnTheLastFrame) {
     EnemySkillRig r;
-    for (const Row& row : kRows) ExpectCutShortEndsOn(r, row.id, row.last);
+    ExpectCutShortEndsOn(r, kRows);
 }
 
 }  // namespace

@@ -13,63 +13,33 @@
 
 namespace {
 
-struct Row {
-    int id, targetSide, scope, magRate, defRate, mndRate, attackScale, damageScale, hitValue, hasAfterEffects,
-        element, gaugeAfter, last, graphs, sounds;
-    int ailment[3];
-    int statMod[6];
+// clang-format off
+// id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
+// hasAfterEffects, deathChance, element, gaugeAfter, last frame, pictures, sounds, ailment, statMod
+constexpr EnemySkillRow kRows[] = {
+    {144, 1, 3, 0, 100, 0, 50, 100, 175, 999999, 0, 0, 1, 3000, 110, 2, 5, {}, {}},
+    {145, 1, 1, 0, 0, 0, 0, 0, 0, 9999999, 1, 0, 0, 4500, 110, 2, 2, {0, 250, 0}, {}},
+    {146, 1, 1, 0, 100, 70, 0, 100, 150, 999999, 0, 0, 0, 4500, 120, 5, 4, {}, {}},
+    {147, 1, 3, 0, 100, 0, 50, 100, 100, 999999, 1, 0, 5, 4500, 200, 6, 5, {}, {0, -66, 0, 0, 0, 0}},
+    {148, 1, 3, 0, 150, 50, 0, 100, 100, 999999, 0, 0, 0, 3000, 180, 5, 4, {}, {}},
+    {149, 1, 1, 0, 150, 70, 0, 100, 150, 999999, 0, 0, 0, 3000, 120, 5, 5, {}, {}},
+    {150, 1, 3, 0, 0, 0, 0, 0, 0, 9999999, 1, 0, 0, 3000, 140, 1, 2, {0, 0, 100}, {}},
+    {151, 0, 1, 0, 0, 0, 0, 0, 0, 9999999, 1, 0, 0, 5000, 100, 2, 4, {}, {0, 0, 0, 200, 0, 0}},
+    {152, 1, 3, 0, 100, 0, 50, 100, 130, 9999999, 0, 0, 3, 4000, 110, 2, 3, {}, {}},
+    {153, 1, 3, 0, 100, 0, 50, 100, 130, 9999, 0, 0, 4, 4000, 110, 2, 3, {}, {}},
+    {154, 1, 3, 0, 100, 0, 50, 100, 130, 9999999, 0, 0, 5, 4000, 110, 2, 4, {}, {}},
+    {155, 1, 3, 0, 100, 0, 50, 100, 130, 9999999, 0, 0, 6, 4000, 110, 2, 3, {}, {}},
 };
-constexpr Row kRows[] = {
-    {144, 1, 3, 100, 0, 50, 100, 175, 999999, 0, 1, 3000, 110, 2, 5, {}, {}},
-    {145, 1, 1, 0, 0, 0, 0, 0, 9999999, 1, 0, 4500, 110, 2, 2, {0, 250, 0}, {}},
-    {146, 1, 1, 100, 70, 0, 100, 150, 999999, 0, 0, 4500, 120, 5, 4, {}, {}},
-    {147, 1, 3, 100, 0, 50, 100, 100, 999999, 1, 5, 4500, 200, 6, 5, {}, {0, -66, 0, 0, 0, 0}},
-    {148, 1, 3, 150, 50, 0, 100, 100, 999999, 0, 0, 3000, 180, 5, 4, {}, {}},
-    {149, 1, 1, 150, 70, 0, 100, 150, 999999, 0, 0, 3000, 120, 5, 5, {}, {}},
-    {150, 1, 3, 0, 0, 0, 0, 0, 9999999, 1, 0, 3000, 140, 1, 2, {0, 0, 100}, {}},
-    {151, 0, 1, 0, 0, 0, 0, 0, 9999999, 1, 0, 5000, 100, 2, 4, {}, {0, 0, 0, 200, 0, 0}},
-    {152, 1, 3, 100, 0, 50, 100, 130, 9999999, 0, 3, 4000, 110, 2, 3, {}, {}},
-    {153, 1, 3, 100, 0, 50, 100, 130, 9999, 0, 4, 4000, 110, 2, 3, {}, {}},
-    {154, 1, 3, 100, 0, 50, 100, 130, 9999999, 0, 5, 4000, 110, 2, 4, {}, {}},
-    {155, 1, 3, 100, 0, 50, 100, 130, 9999999, 0, 6, 4000, 110, 2, 3, {}, {}},
-};
+// clang-format on
 
 TEST(EnemySkills144To155, RowsNamesResourcesAndLastFrames) {
     EnemySkillRig r;
-    for (const Row& row : kRows) {
-        auto s = r.Make(row.id);
-        ASSERT_NE(s, nullptr);
-        EXPECT_FALSE(IsStandInSpell(s.get())) << row.id;
-        const int got[] = {s->targetSide, s->scope,       s->atkRate,     s->magRate,         s->defRate,
-                           s->mndRate,    s->attackScale, s->damageScale, s->hasAfterEffects, s->element,
-                           s->gaugeAfter, s->hitValue,    s->spCost};
-        const int want[] = {row.targetSide,
-                            row.scope,
-                            0,
-                            row.magRate,
-                            row.defRate,
-                            row.mndRate,
-                            row.attackScale,
-                            row.damageScale,
-                            row.hasAfterEffects,
-                            row.element,
-                            row.gaugeAfter,
-                            row.hitValue,
-                            0};
-        for (int i = 0; i < 13; ++i) EXPECT_EQ(got[i], want[i]) << "skill " << row.id << " column " << i;
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(s->ailment[i], row.ailment[i]) << row.id;
-        for (int i = 0; i < 6; ++i) EXPECT_EQ(s->statMod[i], row.statMod[i]) << row.id;
-        EXPECT_STREQ(s->name, EnemySkillName(row.id));
-        EXPECT_STRNE(s->name, "");
-        ExpectHandles(*s, row.id, row.graphs, row.sounds);
-        EXPECT_EQ(s->Update(row.last - 1), 0);
-        EXPECT_EQ(s->Update(row.last), 1) << row.id;
-    }
+    ExpectEnemySkillRows(r, kRows);
 }
 
 TEST(EnemySkills144To155, EveryFrameLeavesTheLibraryReset) {
     EnemySkillRig r;
-    for (const Row& row : kRows) ExpectEveryFrameLeavesReset(r, row.id, row.last, {None()});
+    ExpectEveryFrameLeavesReset(r, kRows, {None()});
 }
 
 TEST(EnemySkills144To155, TintedSwirlsSpawnTheirRingsAndWashFirst) {
@@ -195,7 +165,7 @@ TEST(EnemySkills144To155, OrbitersSetOffTheirBlastsAtAgeTen) {
 
 TEST(EnemySkills144To155, CutShortPathEndsOnTheLastFrame) {
     EnemySkillRig r;
-    for (const Row& row : kRows) ExpectCutShortEndsOn(r, row.id, row.last);
+    ExpectCutShortEndsOn(r, kRows);
 }
 
 }  // namespace

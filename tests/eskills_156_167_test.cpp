@@ -15,49 +15,30 @@
 
 namespace {
 
-struct Row {
-    int id, targetSide, scope, atkRate, magRate, defRate, attackScale, damageScale, hasAfterEffects, element,
-        gaugeAfter, last, graphs, sounds;
-    int ailment[3];
-    int statMod[6];
+// clang-format off
+// id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
+// hasAfterEffects, deathChance, element, gaugeAfter, last frame, pictures, sounds, ailment, statMod
+constexpr EnemySkillRow kRows[] = {
+    {156, 0, 1, 0, -3300, 0, 0, 100, 100, 9999999, 0, 0, 0, 5000, 140, 2, 4, {}, {}},
+    {157, 1, 1, 0, 0, 0, 0, 0, 0, 9999999, 1, 0, 0, 3000, 140, 2, 3, {}, {-100, -100, -100, -100, -100, 0}},
+    {158, 0, 3, 0, -200, 0, 0, 100, 100, 9999999, 0, 0, 0, 3000, 140, 2, 3, {}, {}},
+    {159, 0, 1, 0, 0, 0, 0, 0, 0, 9999999, 1, 0, 0, 5000, 100, 2, 3, {}, {0, 200, 0, 0, 0, 0}},
+    {160, 1, 1, 100, 0, 50, 0, 100, 140, 9999999, 1, 0, 0, 4000, 90, 3, 3, {0, 40, 0}, {}},
+    {161, 1, 1, 100, 0, 50, 0, 100, 100, 9999999, 1, 0, 0, 4500, 70, 3, 4, {}, {}},
+    {162, 1, 3, 50, 0, 50, 0, 100, 100, 9999999, 1, 0, 4, 4000, 140, 2, 3, {}, {}},
+    {163, 1, 1, 100, 0, 20, 0, 100, 100, 9999999, 0, 0, 0, 4500, 80, 2, 3, {}, {}},
+    {167, 1, 3, 50, 0, 50, 0, 100, 100, 9999999, 1, 0, 4, 4000, 140, 2, 3, {0, 128, 0}, {}},
 };
-constexpr Row kRows[] = {
-    {156, 0, 1, 0, -3300, 0, 100, 100, 0, 0, 5000, 140, 2, 4, {}, {}},
-    {157, 1, 1, 0, 0, 0, 0, 0, 1, 0, 3000, 140, 2, 3, {}, {-100, -100, -100, -100, -100, 0}},
-    {158, 0, 3, 0, -200, 0, 100, 100, 0, 0, 3000, 140, 2, 3, {}, {}},
-    {159, 0, 1, 0, 0, 0, 0, 0, 1, 0, 5000, 100, 2, 3, {}, {0, 200, 0, 0, 0, 0}},
-    {160, 1, 1, 100, 0, 50, 100, 140, 1, 0, 4000, 90, 3, 3, {0, 40, 0}, {}},
-    {161, 1, 1, 100, 0, 50, 100, 100, 1, 0, 4500, 70, 3, 4, {}, {}},
-    {162, 1, 3, 50, 0, 50, 100, 100, 1, 4, 4000, 140, 2, 3, {}, {}},
-    {163, 1, 1, 100, 0, 20, 100, 100, 0, 0, 4500, 80, 2, 3, {}, {}},
-    {167, 1, 3, 50, 0, 50, 100, 100, 1, 4, 4000, 140, 2, 3, {0, 128, 0}, {}},
-};
+// clang-format on
 
 TEST(EnemySkills156To167, RowsNamesResourcesAndLastFrames) {
     EnemySkillRig r;
-    for (const Row& row : kRows) {
-        auto s = r.Make(row.id);
-        ASSERT_NE(s, nullptr);
-        EXPECT_FALSE(IsStandInSpell(s.get())) << row.id;
-        const int got[] = {s->targetSide,  s->scope,       s->atkRate,         s->magRate, s->defRate,
-                           s->attackScale, s->damageScale, s->hasAfterEffects, s->element, s->gaugeAfter};
-        const int want[] = {row.targetSide, row.scope,       row.atkRate,     row.magRate,
-                            row.defRate,    row.attackScale, row.damageScale, row.hasAfterEffects,
-                            row.element,    row.gaugeAfter};
-        for (int i = 0; i < 10; ++i) EXPECT_EQ(got[i], want[i]) << "skill " << row.id << " column " << i;
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(s->ailment[i], row.ailment[i]) << row.id;
-        for (int i = 0; i < 6; ++i) EXPECT_EQ(s->statMod[i], row.statMod[i]) << row.id;
-        EXPECT_STREQ(s->name, EnemySkillName(row.id));
-        EXPECT_STRNE(s->name, "");
-        ExpectHandles(*s, row.id, row.graphs, row.sounds);
-        EXPECT_EQ(s->Update(row.last - 1), 0);
-        EXPECT_EQ(s->Update(row.last), 1) << row.id;
-    }
+    ExpectEnemySkillRows(r, kRows);
 }
 
 TEST(EnemySkills156To167, EveryFrameLeavesTheLibraryReset) {
     EnemySkillRig r;
-    for (const Row& row : kRows) ExpectEveryFrameLeavesReset(r, row.id, row.last, {None()});
+    ExpectEveryFrameLeavesReset(r, kRows, {None()});
 }
 
 TEST(EnemySkills156To167, PoisonScalesWithTheCastersLevel) {
@@ -131,7 +112,7 @@ TEST(EnemySkills156To167, SporesTwoAFrameAndStabsThirtySparksEach) {
 
 TEST(EnemySkills156To167, CutShortPathEndsOnTheLastFrame) {
     EnemySkillRig r;
-    for (const Row& row : kRows) ExpectCutShortEndsOn(r, row.id, row.last);
+    ExpectCutShortEndsOn(r, kRows);
 }
 
 }  // namespace

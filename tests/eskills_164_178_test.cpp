@@ -17,67 +17,35 @@
 
 namespace {
 
-struct Row {
-    int id, targetSide, scope, atkRate, magRate, defRate, mndRate, damageScale, hitValue, hasAfterEffects,
-        element, gaugeAfter, last, graphs, sounds;
-    int ailment[3];
-    int statMod[6];
+// clang-format off
+// id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
+// hasAfterEffects, deathChance, element, gaugeAfter, last frame, pictures, sounds, ailment, statMod
+constexpr EnemySkillRow kRows[] = {
+    {164, 1, 1, 100, 0, 50, 0, 100, 175, 9999999, 0, 0, 0, 3500, 120, 3, 3, {}, {}},
+    {165, 1, 1, 60, 0, 50, 0, 100, 150, 9999999, 1, 0, 0, 4000, 100, 4, 3, {0, 400, 0}, {}},
+    {168, 1, 2, 0, 115, 0, 50, 100, 125, 9999999, 0, 0, 4, 4000, 152, 2, 4, {}, {}},
+    {169, 1, 1, 100, 0, 50, 0, 100, 115, 9999999, 1, 0, 3, 5000, 80, 3, 3, {0, 300, 0}, {}},
+    {170, 1, 1, 0, 100, 0, 50, 100, 115, 999999, 1, 0, 5, 5000, 80, 2, 2, {0, 60, 0}, {}},
+    {171, 1, 3, 0, 100, 0, 50, 100, 120, 9999999, 1, 0, 5, 2000, 90, 2, 3, {}, {-50, -50, -50, -50, 0, 0}},
+    {172, 1, 1, 100, 0, 20, 0, 100, 100, 9999999, 0, 0, 1, 5000, 76, 6, 3, {}, {}},
+    {173, 1, 3, 0, 200, 0, 50, 100, 100, 9999999, 0, 0, 5, 2000, 140, 3, 4, {}, {}},
+    {174, 1, 1, 125, 0, 50, 0, 100, 150, 9999999, 0, 0, 0, 3000, 110, 5, 5, {}, {}},
+    {175, 1, 1, 100, 0, 50, 0, 100, 100, 9999999, 1, 0, 0, 4000, 160, 1, 3, {400, 400, 0},
+     {0, 0, 0, 0, -100, -100}},
+    {176, 1, 1, 250, 0, 50, 0, 100, 200, 9999999, 0, 0, 0, 2000, 180, 9, 5, {}, {}},
+    {177, 1, 3, 0, 100, 0, 50, 100, 135, 9999999, 0, 0, 2, 3000, 110, 10, 3, {}, {}},
+    {178, 1, 2, 0, 100, 0, 50, 100, 120, 9999999, 0, 0, 5, 3500, 100, 3, 3, {}, {}},
 };
-constexpr Row kRows[] = {
-    {164, 1, 1, 100, 0, 50, 0, 175, 9999999, 0, 0, 3500, 120, 3, 3, {}, {}},
-    {165, 1, 1, 60, 0, 50, 0, 150, 9999999, 1, 0, 4000, 100, 4, 3, {0, 400, 0}, {}},
-    {168, 1, 2, 0, 115, 0, 50, 125, 9999999, 0, 4, 4000, 152, 2, 4, {}, {}},
-    {169, 1, 1, 100, 0, 50, 0, 115, 9999999, 1, 3, 5000, 80, 3, 3, {0, 300, 0}, {}},
-    {170, 1, 1, 0, 100, 0, 50, 115, 999999, 1, 5, 5000, 80, 2, 2, {0, 60, 0}, {}},
-    {171, 1, 3, 0, 100, 0, 50, 120, 9999999, 1, 5, 2000, 90, 2, 3, {}, {-50, -50, -50, -50, 0, 0}},
-    {172, 1, 1, 100, 0, 20, 0, 100, 9999999, 0, 1, 5000, 76, 6, 3, {}, {}},
-    {173, 1, 3, 0, 200, 0, 50, 100, 9999999, 0, 5, 2000, 140, 3, 4, {}, {}},
-    {174, 1, 1, 125, 0, 50, 0, 150, 9999999, 0, 0, 3000, 110, 5, 5, {}, {}},
-    {175, 1, 1, 100, 0, 50, 0, 100, 9999999, 1, 0, 4000, 160, 1, 3, {400, 400, 0}, {0, 0, 0, 0, -100, -100}},
-    {176, 1, 1, 250, 0, 50, 0, 200, 9999999, 0, 0, 2000, 180, 9, 5, {}, {}},
-    {177, 1, 3, 0, 100, 0, 50, 135, 9999999, 0, 2, 3000, 110, 10, 3, {}, {}},
-    {178, 1, 2, 0, 100, 0, 50, 120, 9999999, 0, 5, 3500, 100, 3, 3, {}, {}},
-};
+// clang-format on
 
 TEST(EnemySkills164To178, RowsNamesResourcesAndLastFrames) {
     EnemySkillRig r;
-    for (const Row& row : kRows) {
-        auto s = r.Make(row.id);
-        ASSERT_NE(s, nullptr);
-        EXPECT_FALSE(IsStandInSpell(s.get())) << row.id;
-        const int got[] = {s->targetSide,      s->scope,   s->spCost,      s->atkRate,     s->magRate,
-                           s->defRate,         s->mndRate, s->attackScale, s->damageScale, s->hitValue,
-                           s->hasAfterEffects, s->element, s->gaugeAfter,  s->deathChance};
-        const int want[] = {row.targetSide,
-                            row.scope,
-                            0,
-                            row.atkRate,
-                            row.magRate,
-                            row.defRate,
-                            row.mndRate,
-                            100,
-                            row.damageScale,
-                            row.hitValue,
-                            row.hasAfterEffects,
-                            row.element,
-                            row.gaugeAfter,
-                            0};
-        for (int i = 0; i < 14; ++i) EXPECT_EQ(got[i], want[i]) << "skill " << row.id << " column " << i;
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(s->ailment[i], row.ailment[i]) << row.id;
-        for (int i = 0; i < 6; ++i) EXPECT_EQ(s->statMod[i], row.statMod[i]) << row.id;
-        for (int i = 6; i < 12; ++i) EXPECT_EQ(s->statMod[i], 0) << row.id;
-        EXPECT_STREQ(s->name, EnemySkillName(row.id));
-        EXPECT_STRNE(s->name, "");
-        ExpectHandles(*s, row.id, row.graphs, row.sounds);
-        EXPECT_EQ(s->Update(row.last - 1), 0);
-        EXPECT_EQ(s->Update(row.last + 1), 0);
-        EXPECT_EQ(s->Update(row.last), 1) << row.id;
-    }
+    ExpectEnemySkillRows(r, kRows);
 }
 
 TEST(EnemySkills164To178, EveryFrameLeavesTheLibraryReset) {
     EnemySkillRig r;
-    for (const Row& row : kRows) {
+    for (const EnemySkillRow& row : kRows) {
         ExpectEveryFrameLeavesReset(r, row.id, row.last, {None()},
                                     [&](int f, const std::vector<std::string>& calls) {
                                         if (f < 30) {  // the banner's frames: nothing drawn, nothing played
@@ -428,13 +396,7 @@ TEST(EnemySkills164To178, MindTetherReadsTheSlotOnItsLastFrame) {
 }
 
 TEST(EnemySkills164To178, MindTetherOnAnEmptySlotChangesNothing) {
-    EnemySkillRig r;
-    r.rig.SetFront(4, 255, 9, 12);
-    r.rig.battle.targetSlot = 1;
-    for (int k = 0; k < 40; ++k) r.rig.party->chara[k]->sp = 70;
-    auto s = r.Make(170);
-    EXPECT_EQ(RunToEnd(*s, 1), 80);
-    for (int k = 0; k < 40; ++k) EXPECT_EQ(r.rig.party->chara[k]->sp, 70) << k;
+    ExpectEmptyTargetLeavesSp(170, 1, 80);
 }
 
 // The tether of 170 is 166's on one card: the same rings and flash 10 frames into it.
@@ -458,7 +420,7 @@ TEST(EnemySkills164To178, MindTetherRingsAreTheTethersOfTetherDrain) {
 
 TEST(EnemySkills164To178, CutShortPathEndsOnTheLastFrame) {
     EnemySkillRig r;
-    for (const Row& row : kRows) ExpectCutShortEndsOn(r, row.id, row.last);
+    ExpectCutShortEndsOn(r, kRows);
 }
 
 }  // namespace

@@ -39,13 +39,7 @@ TEST(EnemySkillState, SoulSiphonTakesSixtySpFlooredAtZeroOnFrame90) {
 }
 
 TEST(EnemySkillState, SoulSiphonOnAnEmptySlotChangesNothing) {
-    EnemySkillRig r;
-    r.rig.SetFront(4, 255, 9, 12);
-    r.rig.battle.targetSlot = 1;
-    for (int k = 0; k < 40; ++k) r.rig.party->chara[k]->sp = 70;
-    auto s = r.Make(143);
-    EXPECT_EQ(RunToEnd(*s, 0), 90);
-    for (int k = 0; k < 40; ++k) EXPECT_EQ(r.rig.party->chara[k]->sp, 70) << k;
+    ExpectEmptyTargetLeavesSp(143, 0, 90);
 }
 
 TEST(EnemySkillState, SoulSiphonRowAndKeyFrame) {

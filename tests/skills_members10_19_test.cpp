@@ -10,22 +10,13 @@
 #include "battle/factories.h"
 #include "battle/spell_frame.h"
 #include "party/chara.h"
+#include "support/member_skill_rows.h"
 #include "support/skill_frames.h"
 
 namespace {
 
-// The parameter table of members 10 to 19, one row per skill in the column order of the tables, with
-// the last frame, lastGraph and lastSound. A poison of -1 in a levelScaled row is checked elsewhere.
-struct Row {
-    int id, side, scope, sp, atk, mag, def, mnd, attackScale, damageScale, hit, after;
-    int poison, paralysis, silence, death;
-    int mods[6];  // atk, def, mag, mnd, spd, eva
-    int element, gauge, last, lastGraph, lastSound;
-};
-constexpr int kLevelScaled = -999;
-
 // clang-format off
-constexpr Row kRows[] = {
+constexpr MemberSkillRow kRows[] = {
     {51, 1, 1, 36, 0, 250, 50, 0, 100, 200, 105, 1, 0, 0, 0, 0, {-18, 0, 0, 0, 0, 0}, 1, 4000, 120, 4, 4},
     {52, 1, 3, 48, 0, 150, 0, 50, 100, 275, 160, 1, 0, 0, 0, 0, {0, 0, -18, 0, 0, 0}, 0, 4000, 200, 5, 4},
     {53, 1, 3, 60, 0, 200, 50, 0, 100, 200, 125, 1, 0, 0, 0, 0, {0, -25, 0, 0, 0, 0}, 0, 3000, 180, 4, 3},
@@ -67,11 +58,6 @@ constexpr Row kRows[] = {
 };
 // clang-format on
 
-// The end (exclusive) of the work entries a skill's record tables cover, and the one scratch word past
-// them some skills keep (-1 none). Nothing beyond may ever be written.
-struct WorkSpan {
-    int id, end, scratch;
-};
 constexpr WorkSpan kWorkSpans[] = {
     {51, 0, -1},    {52, 200, -1},  {53, 1160, -1},   {54, 0, -1},    {56, 1, -1},    {57, 60, -1},
     {58, 4, -1},    {61, 400, -1},  {62, 480, -1},    {63, 4000, -1}, {66, 700, -1},  {67, 0, -1},
@@ -82,100 +68,24 @@ constexpr WorkSpan kWorkSpans[] = {
     {98, 0, -1},    {99, 2200, -1},
 };
 
-class MemberSkills : public ::testing::TestWithParam<Row> {};
+class MemberSkills : public ::testing::TestWithParam<MemberSkillRow> {};
 
 TEST_P(MemberSkills, BuildsItsOwnClassWithItsRowAndResources) {
-    const Row& r = GetParam();
-    SkillRig rig;
-    std::unique_ptr<CSpell> s(MakeSpell(r.id, &rig.battle()));
-    ASSERT_NE(s, nullptr);
-    EXPECT_FALSE(IsStandInSpell(s.get()));
-    EXPECT_EQ(s->battle, &rig.battle());
-    EXPECT_STREQ(s->name, RosterSkillName(r.id));
-    EXPECT_STRNE(s->name, "");
-    const int got[] = {s->targetSide,  s->scope,    s->spCost,         s->atkRate,
-                       s->magRate,     s->defRate,  s->mndRate,        s->attackScale,
-                       s->damageScale, s->hitValue, s->hasAfterEffects};
-    const int want[] = {r.side, r.scope,       r.sp,          r.atk, r.mag,  r.def,
-                        r.mnd,  r.attackScale, r.damageScale, r.hit, r.after};
-    for (int i = 0; i < 11; ++i) EXPECT_EQ(got[i], want[i]) << "column " << i;
-    if (r.poison != kLevelScaled) {
-        EXPECT_EQ(s->ailment[0], r.poison);
-    }
-    EXPECT_EQ(s->ailment[1], r.paralysis);
-    EXPECT_EQ(s->ailment[2], r.silence);
-    EXPECT_EQ(s->deathChance, r.death);
-    EXPECT_EQ(s->reserved, 0);
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(s->statMod[i], r.mods[i]) << "modifier " << i;
-    for (int i = 6; i < 12; ++i) EXPECT_EQ(s->statMod[i], 0);
-    EXPECT_EQ(s->element, r.element);
-    EXPECT_EQ(s->gaugeAfter, r.gauge);
-    EXPECT_EQ(s->lastGraph, r.lastGraph);
-    EXPECT_EQ(s->lastSound, r.lastSound);
+    ExpectBuiltWithItsRowAndResources(GetParam());
 }
 
 TEST_P(MemberSkills, EndsOnItsLastFrameOnlyWithTheDrawingStateReset) {
-    const Row& r = GetParam();
-    SkillRig rig;
-    rig.battle().enemyPos[0] = {320, 200};
-    std::unique_ptr<CSpell> s(MakeSpell(r.id, &rig.battle()));
-    for (int f = 0; f <= r.last + 1; ++f) {
-        std::vector<RecordedCall> calls;
-        int result = 0;
-        calls = RecordCalls([&] { result = s->Update(f); }, AnimationOps());
-        ASSERT_EQ(result, f == r.last ? 1 : 0) << "frame " << f;
-        int blend = 0, tint = 255 * 3;
-        for (const RecordedCall& c : calls) {
-            if (c.op == "SetBlendMode") blend = int(c.args[0]);
-            if (c.op == "SetDrawTint") tint = int(c.args[0] + c.args[1] + c.args[2]);
-            // Before frame 30 only the battle's banner shows.
-            if (f < 30) {
-                EXPECT_EQ(c.op.rfind("DrawGraph", 0), std::string::npos) << "frame " << f << " " << c.op;
-            }
-        }
-        ASSERT_EQ(blend, 0) << "frame " << f;
-        ASSERT_EQ(tint, 765) << "frame " << f;
-    }
+    ExpectEndsOnItsLastFrameOnly(GetParam(), false);
 }
 
-// Driven far past its end and through frame 30 twice (the animation option off), a skill writes
-// nothing past its record tables.
 TEST_P(MemberSkills, NeverWritesPastItsTablesHoweverLongItRuns) {
-    const Row& r = GetParam();
-    const WorkSpan* span = nullptr;
-    for (const WorkSpan& w : kWorkSpans) {
-        if (w.id == r.id) span = &w;
-    }
-    ASSERT_NE(span, nullptr);
-    SkillRig rig;
-    std::unique_ptr<CSpell> s(MakeSpell(r.id, &rig.battle()));
-    RunFrames(*s, 0, 30);
-    RunFrames(*s, 30, r.last + 600);
-    for (int i = span->end; i < CSpell::kWorkSize; ++i) {
-        if (i == span->scratch) continue;
-        ASSERT_EQ(s->work[i], 0) << "work[" << i << "]";
-    }
+    ExpectNoWritesPastItsTables(GetParam(), kWorkSpans);
 }
 
-std::string RowName(const ::testing::TestParamInfo<Row>& info) {
-    return "Skill" + std::to_string(info.param.id);
-}
-
-INSTANTIATE_TEST_SUITE_P(Members10To19, MemberSkills, ::testing::ValuesIn(kRows), RowName);
+INSTANTIATE_TEST_SUITE_P(Members10To19, MemberSkills, ::testing::ValuesIn(kRows), MemberSkillTestName);
 
 TEST(MemberSkillsLedger, EveryIdOfMembers10To19IsBuiltAndTheGapsHaveNoClass) {
-    SkillRig rig;
-    for (int id = 50; id <= 99; ++id) {
-        bool listed = false;
-        for (const Row& r : kRows) listed = listed || r.id == id;
-        std::unique_ptr<CSpell> s(MakeSpell(id, &rig.battle()));
-        if (listed) {
-            ASSERT_NE(s, nullptr) << id;
-            EXPECT_FALSE(IsStandInSpell(s.get())) << id;
-        } else {
-            EXPECT_EQ(s, nullptr) << id;
-        }
-    }
+    ExpectListedIdsBuiltAndGapsEmpty(50, 99, kRows);
 }
 
 // Members 6 to 19: every roster slot names a skill whose class carries the same name and cost (some

@@ -10,149 +10,75 @@ if(TARGET replay)
 set -e
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cat > "$work/save.txt" <<'EOF'
-# New game, through the tavern, floor 1 and the camp menu, back to town, then save into slot 2.
-300 -
-1 decide
-100 -
-# Low Tide Tavern: empty formation slot 4 by choosing a member who has not joined
-1 down
-1 -
-1 down
-1 -
-1 decide
-100 -
-1 up
-1 -
-1 decide
-5 -
-1 down
-1 -
-1 down
-1 -
-1 right
-1 -
-1 decide
-5 -
-1 cancel
-100 -
-# Well Gate: floor 1 from the gate
-1 down
-1 -
-1 down
-1 -
-1 down
-1 -
-1 decide
-100 -
-1 down
-1 -
-1 decide
-150 -
-# camp menu in the dungeon: rest
-1 cancel
-100 -
-1 down
-1 -
-1 down
-1 -
-1 down
-1 -
-1 decide
-5 -
-1 down
-1 -
-1 decide
-60 -
-# back to town, confirmed twice
-1 down
-1 -
-1 decide
-5 -
-1 down
-1 -
-1 decide
-5 -
-1 down
-1 -
-1 decide
-150 -
-# Records House: save into slot 2
-1 down
-1 -
-1 down
-1 -
-1 down
-1 -
-1 down
-1 -
-1 decide
-100 -
-1 decide
-5 -
-1 down
-1 -
-1 decide
-5 -
-1 down
-1 -
-1 decide
-20 -
-EOF
-cat > "$work/change.txt" <<'EOF'
-# Close the message and leave the house.
-1 decide
-5 -
-1 cancel
-5 -
-1 cancel
-100 -
-# Camp menu in town (its cursor still on back to town from the dungeon): swap the first two front
-# members, so that the load has something to undo.
-1 cancel
-100 -
-1 down
-1 -
-1 down
-1 -
-1 decide
-5 -
-1 right
-1 -
-1 decide
-5 -
-1 decide
-5 -
-1 cancel
-5 -
-1 cancel
-100 -
-EOF
-cat > "$work/load.txt" <<'EOF'
-# Records House: load slot 2.
-1 down
-1 -
-1 down
-1 -
-1 down
-1 -
-1 down
-1 -
-1 decide
-100 -
-1 down
-1 -
-1 decide
-5 -
-1 down
-1 -
-1 decide
-5 -
-1 down
-1 -
-1 decide
-200 -
-EOF
+# One line pair per press: the button for a frame, then idle frames; press BUTTON IDLE [TIMES].
+press() {
+  i=0
+  while [ "$i" -lt "${3:-1}" ]; do printf '1 %s\n%s -\n' "$1" "$2"; i=$((i + 1)); done
+}
+# Records House from the town square: its menu, save or load ($1), slot 2 confirmed, then $2 frames.
+records_house() {
+  press down 1 4
+  press decide 100
+  [ "$1" = save ] || press down 1
+  press decide 5
+  press down 1
+  press decide 5
+  press down 1
+  press decide "$2"
+}
+{
+  # New game, through the tavern, floor 1 and the camp menu, back to town, then save into slot 2.
+  echo "300 -"
+  press decide 100
+  # Low Tide Tavern: empty formation slot 4 by choosing a member who has not joined
+  press down 1 2
+  press decide 100
+  press up 1
+  press decide 5
+  press down 1 2
+  press right 1
+  press decide 5
+  press cancel 100
+  # Well Gate: floor 1 from the gate
+  press down 1 3
+  press decide 100
+  press down 1
+  press decide 150
+  # camp menu in the dungeon: rest
+  press cancel 100
+  press down 1 3
+  press decide 5
+  press down 1
+  press decide 60
+  # back to town, confirmed twice
+  press down 1
+  press decide 5
+  press down 1
+  press decide 5
+  press down 1
+  press decide 150
+  # Records House: save into slot 2
+  records_house save 20
+} > "$work/save.txt"
+{
+  # Close the message and leave the house.
+  press decide 5
+  press cancel 5
+  press cancel 100
+  # Camp menu in town (its cursor still on back to town from the dungeon): swap the first two front
+  # members, so that the load has something to undo.
+  press cancel 100
+  press down 1 2
+  press decide 5
+  press right 1
+  press decide 5 2
+  press cancel 5
+  press cancel 100
+} > "$work/change.txt"
+{
+  # Records House: load slot 2.
+  records_house load 200
+} > "$work/load.txt"
 cat "$work/save.txt" "$work/change.txt" > "$work/changed.txt"
 cat "$work/changed.txt" "$work/load.txt" > "$work/loaded.txt"
 # Event id n of the town (below 100) is byte n of E00.vqe; id 129 is byte 104 + 29.

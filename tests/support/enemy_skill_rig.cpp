@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "battle/enemy_spell_frame.h"
 #include "battle/factories.h"
 #include "battle/spell_frame.h"
+#include "party/chara.h"
+#include "party/party.h"
 
 namespace {
 
@@ -184,4 +187,56 @@ void ExpectCutShortEndsOn(EnemySkillRig& r, int id, int last) {
     int32_t frame = 30;
     EXPECT_TRUE(DriveSpellFrame(*s, frame, 0)) << id;
     EXPECT_EQ(frame, last) << id;
+}
+
+void ExpectEmptyTargetLeavesSp(int id, int showAnimation, int last) {
+    EnemySkillRig r;
+    r.rig.SetFront(4, 255, 9, 12);
+    r.rig.battle.targetSlot = 1;
+    for (int k = 0; k < 40; ++k) r.rig.party->chara[k]->sp = 70;
+    auto s = r.Make(id);
+    EXPECT_EQ(RunToEnd(*s, showAnimation), last) << id;
+    for (int k = 0; k < 40; ++k) EXPECT_EQ(r.rig.party->chara[k]->sp, 70) << id << " member " << k;
+}
+
+namespace {
+
+void ExpectRowParameters(const CSpell& s, const EnemySkillRow& row) {
+    const int got[] = {s.targetSide,      s.scope,       s.spCost,      s.atkRate,     s.magRate,
+                       s.defRate,         s.mndRate,     s.attackScale, s.damageScale, s.hitValue,
+                       s.hasAfterEffects, s.deathChance, s.element,     s.gaugeAfter};
+    const int want[] = {row.targetSide, row.scope,           0,
+                        row.atkRate,    row.magRate,         row.defRate,
+                        row.mndRate,    row.attackScale,     row.damageScale,
+                        row.hitValue,   row.hasAfterEffects, row.deathChance,
+                        row.element,    row.gaugeAfter};
+    for (int i = 0; i < 14; ++i) EXPECT_EQ(got[i], want[i]) << "skill " << row.id << " column " << i;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(s.ailment[i], row.ailment[i]) << row.id;
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(s.statMod[i], i < 6 ? row.statMod[i] : 0) << row.id;
+}
+
+}  // namespace
+
+void ExpectEnemySkillRows(EnemySkillRig& r, std::span<const EnemySkillRow> rows) {
+    for (const EnemySkillRow& row : rows) {
+        auto s = r.Make(row.id);
+        ASSERT_NE(s, nullptr);
+        EXPECT_FALSE(IsStandInSpell(s.get())) << row.id;
+        ExpectRowParameters(*s, row);
+        EXPECT_STREQ(s->name, EnemySkillName(row.id));
+        EXPECT_STRNE(s->name, "") << row.id;
+        ExpectHandles(*s, row.id, row.graphs, row.sounds);
+        EXPECT_EQ(s->Update(row.last - 1), 0) << row.id;
+        EXPECT_EQ(s->Update(row.last + 1), 0) << row.id;
+        EXPECT_EQ(s->Update(row.last), 1) << row.id;
+    }
+}
+
+void ExpectEveryFrameLeavesReset(EnemySkillRig& r, std::span<const EnemySkillRow> rows,
+                                 const std::vector<std::string>& resets) {
+    for (const EnemySkillRow& row : rows) ExpectEveryFrameLeavesReset(r, row.id, row.last, resets);
+}
+
+void ExpectCutShortEndsOn(EnemySkillRig& r, std::span<const EnemySkillRow> rows) {
+    for (const EnemySkillRow& row : rows) ExpectCutShortEndsOn(r, row.id, row.last);
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -62,3 +63,23 @@ void ExpectEveryFrameLeavesReset(EnemySkillRig& r, int id, int last, const std::
                                  const FrameCheck& also = {});
 // Cut short (animations off), skill `id` goes on through frame 29 and jumps from frame 30 to `last`.
 void ExpectCutShortEndsOn(EnemySkillRig& r, int id, int last);
+
+// Skill `id` aimed at front slot 1 while it is empty runs (animations on or off) to `last` and leaves
+// every member's SP as it was.
+void ExpectEmptyTargetLeavesSp(int id, int showAnimation, int last);
+
+// A skill's parameter row as its table gives it, the frame it ends on and how many pictures and sounds
+// it loads.
+struct EnemySkillRow {
+    int id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
+        hasAfterEffects, deathChance, element, gaugeAfter, last, graphs, sounds;
+    int ailment[3];
+    int statMod[6];  // the later six are 0
+};
+// Each row as made: built, its parameters (no SP cost), its own name, its handles, and its last frame
+// the only one of last - 1 to last + 1 that ends it.
+void ExpectEnemySkillRows(EnemySkillRig& r, std::span<const EnemySkillRow> rows);
+// The checks above for every row of a table.
+void ExpectEveryFrameLeavesReset(EnemySkillRig& r, std::span<const EnemySkillRow> rows,
+                                 const std::vector<std::string>& resets);
+void ExpectCutShortEndsOn(EnemySkillRig& r, std::span<const EnemySkillRow> rows);

@@ -73,31 +73,3 @@ void CheckTurnCase(const TurnCase& c) {
         EXPECT_EQ(r.drawMax[i], c.draws[i].max);
     for (const auto& [index, value] : c.after) EXPECT_EQ(e->work[index], value) << "work[" << index << "]";
 }
-
-void CheckStatsCase(const StatsCase& c) {
-    SCOPED_TRACE("enemy " + std::to_string(c.id));
-    ContentRig rig;
-    std::unique_ptr<CEnemy> e = MakeEnemy(c.id, &rig.battle);
-    ASSERT_NE(e, nullptr);
-    EXPECT_EQ(e->id, c.id);
-    EXPECT_EQ(e->level, c.level);
-    EXPECT_EQ(e->maxHp, c.maxHp);
-    EXPECT_EQ(e->hp, c.maxHp);
-    EXPECT_EQ(e->atk, c.atk);
-    EXPECT_EQ(e->def, c.def);
-    EXPECT_EQ(e->mag, c.mag);
-    EXPECT_EQ(e->mnd, c.mnd);
-    EXPECT_EQ(e->spd, c.spd);
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(e->elementResist[i], c.resist[i]) << "element " << i + 1;
-    EXPECT_EQ(e->ailmentResist[0], c.poison);
-    EXPECT_EQ(e->ailmentResist[1], c.paralysis);
-    EXPECT_EQ(e->ailmentResist[2], 0);
-    EXPECT_EQ(e->deathResist, c.death);
-    EXPECT_EQ(e->debuffResist, c.debuff);
-    EXPECT_EQ(e->exp, c.exp);
-    EXPECT_EQ(e->skillPoints, c.skillPoints);
-    EXPECT_EQ(e->dropItem, c.dropItem);
-    EXPECT_EQ(e->dropRate, c.dropRate);
-    for (int w : e->work) EXPECT_EQ(w, 0);
-    EXPECT_STRNE(e->name, "");
-}

@@ -23,6 +23,9 @@ constexpr Draw R(int lo, int hi) {
 constexpr Draw T(int lo, int hi) {
     return {99, lo, hi};
 }
+constexpr Draw C(int lo, int hi) {
+    return {99, lo, hi};
+}
 
 // The first seed (from 1) whose first draws fall in the ranges, in order.
 uint32_t SeedForDraws(std::span<const Draw> draws);
@@ -60,13 +63,3 @@ struct TurnCase {
 
 // Plays the case and checks the skill, the target, the number of draws and the work entries.
 void CheckTurnCase(const TurnCase& c);
-
-// A statistics row as the enemy's own table gives it, for spot checks.
-struct StatsCase {
-    int id;
-    int level, maxHp, atk, def, mag, mnd, spd;
-    int resist[6];
-    int poison, paralysis, death, debuff;
-    int exp, skillPoints, dropItem, dropRate;
-};
-void CheckStatsCase(const StatsCase& c);

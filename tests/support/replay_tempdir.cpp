@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/replay.h"
+#include "support/floor_one_road.h"
 
 namespace fs = std::filesystem;
 
@@ -52,13 +53,5 @@ bool PrepareGameDirWithEventsDone(const std::string& gameDir, std::initializer_l
         prepare.frames = 1;
         if (!RunReplay(prepare).ok) return false;
     }
-    const std::string path = gameDir + "/save/data/E00.vqe";
-    std::string states = ReadTestFile(path);
-    for (int id : ids) {
-        // A floor's 100 states are followed by 4 filler bytes.
-        const size_t at = static_cast<size_t>(id / 100) * 104 + static_cast<size_t>(id % 100);
-        if (id < 0 || at >= states.size()) return false;
-        states[at] = 2;
-    }
-    return WriteTestFile(path, states);
+    return MarkEventsDone(gameDir, ids);
 }
