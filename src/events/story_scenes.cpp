@@ -78,9 +78,7 @@ void DrawVeil(CEvent& ev, const StoryOverlay& overlay) {
     if (overlay.veil == StoryVeil::white) {
         scene::OverlayFade(system, strength, 1);
     } else {
-        SetBlendMode(kBlendAlpha, strength);
-        DrawGraphAt(0, 0, system->blackScreenImage, 0);
-        SetBlendMode(kBlendNone, 0);
+        story::DrawBlackVeil(system, strength);
     }
 }
 
@@ -321,6 +319,12 @@ int CStoryEvent::Update() {
 }
 
 namespace story {
+
+void DrawBlackVeil(CSystem* system, int alpha) {
+    SetBlendMode(kBlendAlpha, alpha);
+    if (system != nullptr) DrawGraphAt(0, 0, system->blackScreenImage, 0);
+    SetBlendMode(kBlendNone, 0);
+}
 
 int BattleSum(const CParty& party, std::span<const int> members) {
     int sum = 0;

@@ -233,6 +233,8 @@ class CStoryEvent : public CEvent {
 
 namespace story {
 
+// Draws the black veil over the dungeon view at this strength (clamped by the library).
+void DrawBlackVeil(CSystem* system, int alpha);
 // The battles fought by these roster members, added up.
 int BattleSum(const CParty& party, std::span<const int> members);
 // Member k joins with the set-up its join scene gives (recovery, resistances, TP); false when k

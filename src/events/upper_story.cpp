@@ -1,20 +1,9 @@
 #include "events/upper_story.h"
 
-#include "app/key_input.h"
-#include "app/system.h"
-#include "dungeon/dungeon.h"
-#include "events/templates.h"
 #include "party/chara.h"
 #include "party/party.h"
-#include "platform/platform.h"
 
 namespace upper {
-
-void DrawBlackVeil(CSystem* system, int alpha) {
-    SetBlendMode(kBlendAlpha, alpha);
-    if (system != nullptr) DrawGraphAt(0, 0, system->blackScreenImage, 0);
-    SetBlendMode(kBlendNone, 0);
-}
 
 void ForEachFormationMember(CParty* party, void (*apply)(CChara& member)) {
     if (party == nullptr) return;

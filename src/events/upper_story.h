@@ -13,8 +13,7 @@ class CSystem;
 
 namespace upper {
 
-// Draws the black veil over the dungeon view at this strength (clamped by the library).
-void DrawBlackVeil(CSystem* system, int alpha);
+using story::DrawBlackVeil;
 
 // Each member standing in one of the 12 formation slots (empty slots, 255, are passed over).
 void ForEachFormationMember(CParty* party, void (*apply)(CChara& member));
