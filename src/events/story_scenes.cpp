@@ -227,11 +227,7 @@ int CStoryEvent::JoinStep(const StoryJoin& join) {
     DrawPageAtRest(join.pageStep);
     scene::BannerBox(tpl::System(*this), kBannerJoin, join.notice);
     if (!tpl::Decide(*this) || (join.waitCap && tick < kJoinHold)) return 0;
-    if (join.presets) {
-        story::JoinWithSetUp(tpl::Party(*this), join.member);
-    } else {
-        scene::JoinMember(tpl::Party(*this), join.member, false);
-    }
+    scene::JoinMember(tpl::Party(*this), join.member, join.presets);
     if (join.next == kFinish) return Finish(true);
     scene::GoTo(*this, join.next);
     return 0;
@@ -332,10 +328,6 @@ int BattleSum(const CParty& party, std::span<const int> members) {
         if (k >= 0 && k < kRosterSize && party.chara[k] != nullptr) sum += party.chara[k]->battles;
     }
     return sum;
-}
-
-bool JoinWithSetUp(CParty* party, int k) {
-    return scene::JoinMember(party, k, true);
 }
 
 }  // namespace story

@@ -237,8 +237,5 @@ namespace story {
 void DrawBlackVeil(CSystem* system, int alpha);
 // The battles fought by these roster members, added up.
 int BattleSum(const CParty& party, std::span<const int> members);
-// Member k joins with the set-up its join scene gives (recovery, resistances, TP); false when k
-// had joined already, which leaves the record untouched.
-bool JoinWithSetUp(CParty* party, int k);
 
 }  // namespace story
