@@ -8,8 +8,8 @@
 const char* const kGuestPortrait = "img/Chara_Nerys_Stand.png";
 const char* const kSovereignPortrait = "img/Chara_SovereignA_Stand.png";
 const char* const kValkaGuestPortrait = "img/Chara_Valka_Stand.png";
-const char* const kNoticeJoin30 = "Quill joins the company!";
-const char* const kNoticeJoin31 = "Valka joins the company!";
+constexpr const char* const kNoticeJoin30 = "Quill joins the company!";
+constexpr const char* const kNoticeJoin31 = "Valka joins the company!";
 const char* const kNoticeItem99 = "Received the Crown of the Deep!";
 
 const BattleTrack kTrackMidA = {"bgm3/戦闘03.OGG", "bgm/戦闘03.OGG"};
@@ -878,3 +878,57 @@ const SealedScene kDeepSeal1905 = {.graphs = kGraphs1905Seal, .pages = kPages190
 const SealedScene kDeepSeal1906 = {.graphs = kGraphs1906Seal, .pages = kPages1906Seal};
 const std::span<const GauntletFight> kDeepFights2037 = kFights2037;
 const std::span<const GauntletFight> kDeepFights2040 = kFights2040;
+
+namespace {
+
+// A fixed battle handed over on the decide of the page of pageStep; its wait, the wait after a win
+// and the page the talk goes on at follow ten steps apart.
+constexpr StoryBattle HandOffOn(int pageStep, int battleId, BattleRole role) {
+    return {.pageStep = pageStep,
+            .battleId = battleId,
+            .role = role,
+            .waitStep = pageStep + 10,
+            .afterStep = pageStep + 20,
+            .resumeStep = pageStep + 30};
+}
+
+// Quill's veil: the page of step 10 stays while work[0] darkens the screen, then the dungeon alone
+// shows while it clears.
+constexpr StoryHold kVeil1612[] = {{.step = 20, .pageStep = 10, .counter = 0, .target = 60, .next = 30},
+                                   {.step = 30, .pageStep = -1, .counter = 0, .target = 0, .next = 40}};
+constexpr StoryBattle kBattle1612[] = {HandOffOn(560, 25, BattleRole::boss2)};
+constexpr StoryJoin kJoin1612[] = {
+    {.step = 800, .pageStep = 790, .member = 30, .notice = kNoticeJoin30, .presets = true}};
+constexpr StoryBattle kBattle1816[] = {HandOffOn(230, 41, BattleRole::boss3)};
+constexpr StoryJoin kJoin1816[] = {
+    {.step = 1060, .pageStep = 1050, .member = 31, .notice = kNoticeJoin31, .presets = true}};
+
+// The switches stay armed whichever way they were turned.
+constexpr StoryEnd kBarrierEnds[] = {{.step = kBarrierRemoveLast, .ownState = -1},
+                                     {.step = kBarrierRestoreLast, .ownState = -1}};
+constexpr StoryRow BarrierSwitch(int id, std::span<const GraphLoad> graphs, std::span<const TalkPage> pages) {
+    return {
+        .id = id, .graphs = graphs, .pages = pages, .ends = kBarrierEnds, .onDecide = BarrierSwitchDecide};
+}
+
+constexpr StoryRow kStoryRows[] = {
+    {.id = 1612,
+     .graphs = kGraphs1612,
+     .pages = kPages1612,
+     .battles = kBattle1612,
+     .holds = kVeil1612,
+     .joins = kJoin1612,
+     .overlay = {.veil = StoryVeil::black, .counter = 0, .factor = 6},
+     .partyLeave = true},
+    {.id = 1816, .graphs = kGraphs1816, .pages = kPages1816, .battles = kBattle1816, .joins = kJoin1816},
+    BarrierSwitch(2042, kGraphs2042, kPages2042),
+    BarrierSwitch(2043, kGraphs2043, kPages2043),
+    BarrierSwitch(2044, kGraphs2044, kPages2044),
+    BarrierSwitch(2045, kGraphs2045, kPages2045),
+};
+
+}  // namespace
+
+std::span<const StoryRow> DeepStoryRows() {
+    return kStoryRows;
+}

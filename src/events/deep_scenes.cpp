@@ -1,5 +1,7 @@
 #include "events/deep_scenes.h"
 
+#include <iterator>
+
 #include "app/key_input.h"
 #include "app/system.h"
 #include "battle/battle.h"
@@ -90,77 +92,15 @@ int COrbDialogueEvent::Update() {
     return 0;
 }
 
-// ---- Join scenes --------------------------------------------------------------------------------
-
-CJoinSceneEvent::CJoinSceneEvent(CEventList* list, const JoinSceneRow& r) : CEvent(list, r.id), row(r) {
-    pages_ = LoadTable(*this, r.id);
-}
-
-int CJoinSceneEvent::VeilStep() {
-    int& veil = Work(*this, 0);
-    if (step == row.veilStep) {
-        KeepPage(*this, PageIn(pages_, row.veilStep - 10));
-        if (CountUp(veil, 60)) scene::GoTo(*this, row.veilStep + 10);
-    } else if (CountDown(veil)) {
-        scene::GoTo(*this, row.veilStep + 20);
-    }
-    return 0;
-}
-
-int CJoinSceneEvent::JoinStep() {
-    scene::RiseTick(*this, 120);
-    HoldPage(*this, PageIn(pages_, row.joinStep - 10));
-    scene::BannerBox(eventList->system, kBannerJoin, *row.notice);
-    if (tick < 120 || !Decided(*this)) return 0;
-    scene::JoinMember(eventList->party, row.member, true);
-    return scene::EventEnd(*this, EventState::done, row.partyLeave);
-}
-
-int CJoinSceneEvent::Update() {
-    scene::DungeonBackdrop(*this);
-    const int wait = row.handOffStep + 10;
-    const int after = row.handOffStep + 20;
-    if (row.veilStep >= 0 && (step == row.veilStep || step == row.veilStep + 10)) {
-        VeilStep();
-    } else if (step == wait) {
-        scene::BattleWait(*this, after);
-    } else if (step == after) {
-        scene::AfterBattleWait(*this, row.handOffStep + 30);
-    } else if (step == row.joinStep) {
-        if (JoinStep() == 1) return 1;
-    } else if (const TalkPage* page = PageIn(pages_, step)) {
-        if (scene::TalkPageStep(*this, *page) == 1 && page->step == row.handOffStep)
-            scene::BattleHandOff(*this, row.role, row.battleId, wait);
-    } else {
-        return scene::EventEnd(*this, -1, false);
-    }
-    scene::StatusFooter(*this, true);
-    scene::FadePump(eventList->system);
-    if (row.veilStep >= 0) ScreenLayer(kBlendAlpha, 6 * Work(*this, 0), eventList->system->blackScreenImage);
-    return 0;
-}
-
 // ---- Barrier switches ---------------------------------------------------------------------------
 
-CBarrierSwitchEvent::CBarrierSwitchEvent(CEventList* list, const BarrierSwitchRow& r)
-    : CEvent(list, r.id), row(r) {
-    LoadTable(*this, r.id);
-}
-
-int CBarrierSwitchEvent::Update() {
-    scene::DungeonBackdrop(*this);
-    const std::span<const TalkPage> pages = FindDeepPages(id)->pages;
-    const TalkPage* page = PageIn(pages, step);
-    if (page == nullptr) return scene::EventEnd(*this, -1, false);
-    if (scene::TalkPageStep(*this, *page) == 1) {
-        std::int32_t& flag = eventList->eventState[row.flag];
-        if (page->step == 10) scene::GoTo(*this, flag == 0 ? kBarrierRemoveFirst : kBarrierRestoreFirst);
-        if (page->step == kBarrierRemoveLast || page->step == kBarrierRestoreLast) {
-            flag = page->step == kBarrierRemoveLast ? 1 : 0;
-            return scene::EventEnd(*this, -1, false);
-        }
-    }
-    return scene::FloorFrameEnd(*this);
+void BarrierSwitchDecide(CEvent& ev, int from) {
+    const int k = ev.id - kBarrierSwitchFirst;
+    if (ev.eventList == nullptr || k < 0 || k >= static_cast<int>(std::size(kBarrierFlags))) return;
+    std::int32_t& flag = ev.eventList->eventState[kBarrierFlags[k]];
+    if (from == 10) scene::GoTo(ev, flag == 0 ? kBarrierRemoveFirst : kBarrierRestoreFirst);
+    if (from == kBarrierRemoveLast) flag = 1;
+    if (from == kBarrierRestoreLast) flag = 0;
 }
 
 // ---- Re-fight gauntlets -------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "dungeon/event.h"
 #include "events/event_scene.h"
 #include "events/event_templates.h"
+#include "events/story_scenes.h"
 
 // ---- Page tables --------------------------------------------------------------------------------
 
@@ -50,54 +51,23 @@ class COrbDialogueEvent : public CEvent {
     const OrbRow& row;
 };
 
-// ---- Join scenes --------------------------------------------------------------------------------
+// ---- Story rows ---------------------------------------------------------------------------------
 
-// A long scene: pages, one fixed battle, pages, and the last page held under the join notice.
-// With a veil, the page of veilStep - 10 stays while work[0] darkens the screen (veilStep) and the
-// dungeon alone shows while it clears (veilStep + 10).
-struct JoinSceneRow {
-    int id;
-    int handOffStep;
-    BattleRole role;
-    int battleId;
-    int joinStep;  // the page of joinStep - 10 is held under the notice
-    int member;
-    const char* const* notice;
-    int veilStep = -1;
-    bool partyLeave = false;
-};
-
-class CJoinSceneEvent : public CEvent {
-  public:
-    CJoinSceneEvent(CEventList* list, const JoinSceneRow& row);
-    int Update() override;
-    const JoinSceneRow& row;
-
-  private:
-    std::span<const TalkPage> pages_;
-    int VeilStep();
-    int JoinStep();
-};
-
-// ---- Barrier switches ---------------------------------------------------------------------------
+// The deep scenes that are rows of the story runner (events/story_scenes.h): the two long join
+// scenes (pages, one fixed battle, pages, and the last page held under the join notice; Quill's
+// with a veil that darkens over its page of step 10 and clears over the dungeon alone) and the four
+// switches of the throne's barriers.
+std::span<const StoryRow> DeepStoryRows();
 
 // A switch of the throne's barriers: the talk asks, and the barrier's flag goes down (1) or back up
 // (0). The switch stays armed.
-struct BarrierSwitchRow {
-    int id;
-    int flag;  // 2046..2049
-};
+inline constexpr int kBarrierSwitchFirst = 2042;
 inline constexpr int kBarrierRemoveFirst = 20;
 inline constexpr int kBarrierRemoveLast = 70;
 inline constexpr int kBarrierRestoreFirst = 200;
 inline constexpr int kBarrierRestoreLast = 220;
-
-class CBarrierSwitchEvent : public CEvent {
-  public:
-    CBarrierSwitchEvent(CEventList* list, const BarrierSwitchRow& row);
-    int Update() override;
-    const BarrierSwitchRow& row;
-};
+// The switches' page decide: the branch on the flag after page 10, the flag written on the last page.
+void BarrierSwitchDecide(CEvent& ev, int from);
 
 // ---- Re-fight gauntlets -------------------------------------------------------------------------
 

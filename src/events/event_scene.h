@@ -22,9 +22,9 @@
 //      }
 //      return scene::FloorFrameEnd(*this);
 //    and uses the shared steps below for everything the floors repeat (never a copy of them).
-// 3. A story talk of fathoms 1 to 5: a StoryRow (events/upper_story.h) with its portraits, pages,
-//    walk-off pages and ends (the states each end writes); a class derived from CStoryEvent only
-//    for steps of its own (pictures, veils, flashes, branches).
+// 3. A story talk: a StoryRow (events/story_scenes.h) with its portraits, pages, walk-off pages,
+//    battles, joins and ends (the states each end writes); a hook, or a class derived from
+//    CStoryEvent, only for steps of its own (pictures, veils, flashes, branches).
 // Town scenes draw scene::TownBackdrop and scene::StatusFooter(ev, false) instead.
 // Texts are content (docs/world.md): a talk line fits about 40 characters, a banner line about 30.
 #include <cstddef>

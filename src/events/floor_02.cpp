@@ -119,9 +119,5 @@ const FloorRows kFloorRows02 = {
     .chests = kChests, .stairs = kStairs, .relays = kRelays, .battles = kBattles, .arrivals = kArrivals};
 
 CEvent* CreateFloorEvent02(int id, CEventList* list) {
-    (void)list;
-    switch (id) {
-        default:
-            return CreateStoryEvent(id, list);
-    }
+    return CreateStoryEvent(id, list);
 }

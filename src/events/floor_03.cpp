@@ -193,9 +193,5 @@ const FloorRows kFloorRows03 = {.chests = kChests,
                                 .arrivals = kArrivals};
 
 CEvent* CreateFloorEvent03(int id, CEventList* list) {
-    (void)list;
-    switch (id) {
-        default:
-            return CreateStoryEvent(id, list);
-    }
+    return CreateStoryEvent(id, list);
 }

@@ -167,9 +167,5 @@ const FloorRows kFloorRows04 = {.chests = kChests,
                                 .arrivals = kArrivals};
 
 CEvent* CreateFloorEvent04(int id, CEventList* list) {
-    (void)list;
-    switch (id) {
-        default:
-            return CreateStoryEvent(id, list);
-    }
+    return CreateStoryEvent(id, list);
 }

@@ -149,9 +149,5 @@ const FloorRows kFloorRows05 = {.chests = kChests,
                                 .arrivals = kArrivals};
 
 CEvent* CreateFloorEvent05(int id, CEventList* list) {
-    (void)list;
-    switch (id) {
-        default:
-            return CreateStoryEvent(id, list);
-    }
+    return CreateStoryEvent(id, list);
 }

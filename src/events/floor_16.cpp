@@ -46,9 +46,6 @@ constexpr PushbackRow kOrbWards[] = {
 constexpr OrbRow kOrbs[] = {
     {.id = 1608, .lifts = 1604}, {.id = 1609, .lifts = 1605}, {.id = 1610, .lifts = 1606}, {.id = 1611, .lifts = 1607},
 };
-const JoinSceneRow kQuillJoins = {.id = 1612, .handOffStep = 560, .role = BattleRole::boss2, .battleId = 25,
-                                  .joinStep = 800, .member = 30, .notice = &kNoticeJoin30, .veilStep = 20,
-                                  .partyLeave = true};
 // clang-format on
 
 }  // namespace
@@ -59,10 +56,6 @@ const FloorRows kFloorRows16 = {
 CEvent* CreateFloorEvent16(int id, CEventList* list) {
     if (id >= 1604 && id <= 1607) return new CPushbackEvent(list, kOrbWards[id - 1604]);
     if (id >= 1608 && id <= 1611) return new COrbDialogueEvent(list, kOrbs[id - 1608]);
-    switch (id) {
-        case 1612:
-            return new CJoinSceneEvent(list, kQuillJoins);
-        default:
-            return CreateTemplateEvent(id, list);
-    }
+    if (id == 1612) return CreateStoryEvent(DeepStoryRows(), id, list);
+    return CreateTemplateEvent(id, list);
 }

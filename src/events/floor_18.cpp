@@ -35,13 +35,6 @@ constexpr BattleRow kBattles[] = {
     {.id = 1817, .floor = 18, .x = 23, .y = 3, .battleId = 47, .role = BattleRole::midBossB, .scene = &kSymbolScene, .star = 3, .starNeeds = kSymbolBattleIds},
 };
 // clang-format on
-const JoinSceneRow kValkaJoins = {.id = 1816,
-                                  .handOffStep = 230,
-                                  .role = BattleRole::boss3,
-                                  .battleId = 41,
-                                  .joinStep = 1060,
-                                  .member = 31,
-                                  .notice = &kNoticeJoin31};
 
 }  // namespace
 
@@ -53,10 +46,6 @@ const FloorRows kFloorRows18 = {.chests = kChests,
                                 .arrivals = kDeepArrivals18};
 
 CEvent* CreateFloorEvent18(int id, CEventList* list) {
-    switch (id) {
-        case 1816:
-            return new CJoinSceneEvent(list, kValkaJoins);
-        default:
-            return CreateTemplateEvent(id, list);
-    }
+    if (id == 1816) return CreateStoryEvent(DeepStoryRows(), id, list);
+    return CreateTemplateEvent(id, list);
 }

@@ -51,10 +51,6 @@ const GauntletRow kGauntlets[] = {
     {.id = 2037, .fights = kDeepFights2037, .flashStep = 1550, .arms = 2040},
     {.id = 2040, .fights = kDeepFights2040, .flashStep = 480, .arms = -1},
 };
-constexpr BarrierSwitchRow kBarrierSwitches[] = {{.id = 2042, .flag = 2046},
-                                                 {.id = 2043, .flag = 2047},
-                                                 {.id = 2044, .flag = 2048},
-                                                 {.id = 2045, .flag = 2049}};
 
 }  // namespace
 
@@ -66,7 +62,7 @@ const FloorRows kFloorRows20 = {.chests = kChests,
                                 .arrivals = kDeepArrivals20};
 
 CEvent* CreateFloorEvent20(int id, CEventList* list) {
-    if (id >= 2042 && id <= 2045) return new CBarrierSwitchEvent(list, kBarrierSwitches[id - 2042]);
+    if (id >= 2042 && id <= 2045) return CreateStoryEvent(DeepStoryRows(), id, list);
     switch (id) {
         case 2019:
             return new CThroneEvent(list);

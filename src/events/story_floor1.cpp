@@ -44,7 +44,7 @@ constexpr TalkPage kPages[] = {
 
 // The landing arms 110 in front of the opening list; done first, so the list cannot undo it.
 constexpr StateWrite kArm110[] = {{110, kArmed}};
-constexpr SceneEnd kEnds129[] = {{.step = 9, .writes = kArm110, .armAll = kOpeningArmingList}};
+constexpr StoryEnd kEnds129[] = {{.step = 9, .writes = kArm110, .armAll = kOpeningArmingList}};
 constexpr StoryRow kRow129 = {
     .id = 129, .graphs = kGraphs129, .lastGraph = 7, .pages = p129::kPages, .ends = kEnds129};
 
@@ -89,7 +89,7 @@ constexpr TalkPage kPages[] = {
 
 // 110 also closes the landing, so that the landing never follows it; the list comes after.
 constexpr StateWrite kClose129[] = {{129, kDone}};
-constexpr SceneEnd kEnds110[] = {{.step = 11, .writes = kClose129, .armAll = kOpeningArmingList}};
+constexpr StoryEnd kEnds110[] = {{.step = 11, .writes = kClose129, .armAll = kOpeningArmingList}};
 constexpr StoryRow kRow110 = {
     .id = 110, .graphs = kGraphs110, .lastGraph = 5, .pages = p110::kPages, .ends = kEnds110};
 
@@ -138,14 +138,14 @@ constexpr TalkPage kPages[] = {
     {35, r2, r0, kSpeakRight, {"Stay together, everyone.", "We'll do this properly."}, 36, false},
     {36, r1, r0, kSpeakLeft, {"Properly, and quickly.", "I refuse to be called slow", "twice in one day."}, kFinish, false},
 };
-constexpr ExitPage kExits[] = {
+constexpr StoryExit kExits[] = {
     {25, r2, r5, {"Oh, and mind the eels.", "They like slow delvers."}, 12, 30, 26},
 };
 // clang-format on
 }  // namespace p111
 
 constexpr StateWrite kArm112[] = {{112, kArmed}};
-constexpr SceneEnd kEnds111[] = {{.step = 36, .writes = kArm112}};
+constexpr StoryEnd kEnds111[] = {{.step = 36, .writes = kArm112}};
 constexpr StoryRow kRow111 = {.id = 111,
                               .graphs = kGraphs111,
                               .lastGraph = 5,
@@ -192,14 +192,14 @@ constexpr TalkPage kPages[] = {
     {30, r3, r4, kSpeakRight, {"Twelve? Where do you keep them?"}, 31, false},
     {31, r1, r4, kSpeakLeft, {"Don't ask, Oriel.", "Really. Don't ask."}, kFinish, false},
 };
-constexpr ExitPage kExits[] = {
+constexpr StoryExit kExits[] = {
     {20, r2, r5, {"Don't keep me waiting."}, 12, 30, 21},
 };
 // clang-format on
 }  // namespace p112
 
 constexpr StateWrite kArm113[] = {{113, kArmed}};
-constexpr SceneEnd kEnds112[] = {{.step = 31, .writes = kArm113}};
+constexpr StoryEnd kEnds112[] = {{.step = 31, .writes = kArm113}};
 constexpr StoryRow kRow112 = {.id = 112,
                               .graphs = kGraphs112,
                               .lastGraph = 7,
@@ -241,9 +241,9 @@ constexpr TalkPage kPages134[] = {
 
 // The tally board's lines stand closer than a talk page's.
 constexpr int kTallyGap = 15;
-constexpr SceneEnd kEnds114[] = {{.step = 10}};
+constexpr StoryEnd kEnds114[] = {{.step = 10}};
 constexpr StateWrite kArm135[] = {{135, kArmed}};
-constexpr SceneEnd kEnds134[] = {{.step = 10, .writes = kArm135}};
+constexpr StoryEnd kEnds134[] = {{.step = 10, .writes = kArm135}};
 constexpr StoryRow kRow114 = {.id = 114,
                               .graphs = kGraphsTally,
                               .lastGraph = 4,
@@ -282,7 +282,7 @@ constexpr TalkPage kPages[] = {
 // clang-format on
 }  // namespace p115
 
-constexpr SceneEnd kEnds115[] = {{.step = 10}};
+constexpr StoryEnd kEnds115[] = {{.step = 10}};
 constexpr StoryRow kRow115 = {
     .id = 115, .graphs = kGraphs115, .lastGraph = 4, .pages = p115::kPages, .ends = kEnds115};
 
@@ -333,7 +333,7 @@ constexpr TalkPage kPages[] = {
 }  // namespace p117
 
 constexpr StateWrite kSeals117[] = {{127, kArmed}, {128, kArmed}, {617, kArmed}};
-constexpr SceneEnd kEnds117[] = {{.step = 32, .writes = kSeals117}};
+constexpr StoryEnd kEnds117[] = {{.step = 32, .writes = kSeals117}};
 constexpr StoryRow kRow117 = {
     .id = 117, .graphs = kGraphs117, .lastGraph = 5, .pages = p117::kPages, .ends = kEnds117};
 
@@ -413,9 +413,9 @@ constexpr TalkPage kPages126[] = {
 }  // namespace garden
 
 constexpr StateWrite kArm124[] = {{124, kArmed}};
-constexpr SceneEnd kEnds123[] = {{.step = 16, .writes = kArm124}};
-constexpr SceneEnd kEnds124[] = {{.step = 4, .ownState = -1}};
-constexpr SceneEnd kEnds126[] = {{.step = 1, .ownState = -1}};
+constexpr StoryEnd kEnds123[] = {{.step = 16, .writes = kArm124}};
+constexpr StoryEnd kEnds124[] = {{.step = 4, .ownState = -1}};
+constexpr StoryEnd kEnds126[] = {{.step = 1, .ownState = -1}};
 constexpr StoryRow kRow123 = {
     .id = 123, .graphs = kGraphs123, .lastGraph = 5, .pages = garden::kPages123, .ends = kEnds123};
 constexpr StoryRow kRow124 = {
@@ -457,7 +457,7 @@ constexpr TalkPage kPages[] = {
 }  // namespace p131
 
 constexpr StateWrite kArm221[] = {{221, kArmed}};
-constexpr SceneEnd kEnds131[] = {{.step = 20, .writes = kArm221}};
+constexpr StoryEnd kEnds131[] = {{.step = 20, .writes = kArm221}};
 constexpr StoryRow kRow131 = {
     .id = 131, .graphs = kGraphs131, .lastGraph = 4, .pages = p131::kPages, .ends = kEnds131};
 

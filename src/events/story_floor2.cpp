@@ -52,7 +52,7 @@ constexpr TalkPage kPages[] = {
 }  // namespace p202
 
 // The relay point on the same cell follows at once.
-constexpr SceneEnd kEnds202[] = {{.step = 20, .searchCell = true}};
+constexpr StoryEnd kEnds202[] = {{.step = 20, .searchCell = true}};
 constexpr StoryRow kRow202 = {
     .id = 202, .graphs = kGraphs202, .lastGraph = 5, .pages = p202::kPages, .ends = kEnds202};
 
@@ -90,7 +90,7 @@ constexpr TalkPage kPages[] = {
 }  // namespace p205
 
 constexpr StateWrite kOpen206And207[] = {{206, kArmed}, {207, kArmed}};
-constexpr SceneEnd kEnds205[] = {{.step = 11, .writes = kOpen206And207}};
+constexpr StoryEnd kEnds205[] = {{.step = 11, .writes = kOpen206And207}};
 constexpr StoryRow kRow205 = {
     .id = 205, .graphs = kGraphs205, .lastGraph = 5, .pages = p205::kPages, .ends = kEnds205};
 
@@ -106,7 +106,7 @@ class CEvent205 : public CStoryEvent {
     Own OwnStep() override {
         if (step == p205::kBlackOut) {
             scene::RiseTick(*this, 10);
-            scene::DrawTalkPage(*this, *PageOf(row, 2));
+            scene::DrawTalkPage(*this, *PageAt(2));
             if (tick == 10) scene::GoTo(*this, p205::kReveal, kKept);
         } else if (step == p205::kReveal) {
             scene::FallTick(*this);
@@ -136,7 +136,7 @@ constexpr TalkPage kPages[] = {
 // clang-format on
 }  // namespace p206
 
-constexpr SceneEnd kEnds206[] = {{.step = 2, .ownState = -1}};
+constexpr StoryEnd kEnds206[] = {{.step = 2, .ownState = -1}};
 constexpr StoryRow kRow206 = {
     .id = 206, .graphs = kGraphs206, .lastGraph = 4, .pages = p206::kPages, .ends = kEnds206};
 
@@ -221,7 +221,7 @@ constexpr TalkPage kPages[] = {
     {32, r2, r3, kSpeakRight, {"Fine. Careful it is.", "Ugh, my fingers are numb."}, 33, kKept},
     {33, r2, r3, kSpeakRight, {"Whoever she is, she owes", "me a pair of gloves."}, kFinish, false},
 };
-constexpr ExitPage kExits[] = {
+constexpr StoryExit kExits[] = {
     {22, r2, r7, {"Tether-frost! Feel it,", "and remember."}, 16, 40, 23},
 };
 // clang-format on
@@ -263,7 +263,7 @@ constexpr TalkPage kPages[] = {
     {28, r4, r0, kSpeakLeft, {"I'll keep notes on her ward."}, 29, false},
     {29, r4, r0, kSpeakLeft, {"Perhaps I can find its weak point."}, kFinish, false},
 };
-constexpr ExitPage kExits[] = {
+constexpr StoryExit kExits[] = {
     {14, r4, r7, {"Tether-frost, again.", "Go home, delvers."}, 16, 40, 15},
 };
 // clang-format on
@@ -274,8 +274,8 @@ constexpr const char* kFrostNotice208[2] = {"Sigrun cast tether-frost again!", "
 
 constexpr StateWrite kArm208[] = {{208, kArmed}};
 constexpr StateWrite kArm209[] = {{209, kArmed}};
-constexpr SceneEnd kEnds207[] = {{.step = 33, .writes = kArm208, .partyLeave = true}};
-constexpr SceneEnd kEnds208[] = {{.step = 29, .writes = kArm209, .partyLeave = true}};
+constexpr StoryEnd kEnds207[] = {{.step = 33, .writes = kArm208, .partyLeave = true}};
+constexpr StoryEnd kEnds208[] = {{.step = 29, .writes = kArm209, .partyLeave = true}};
 constexpr StoryRow kRow207 = {.id = 207,
                               .graphs = kGraphs207,
                               .lastGraph = 7,
@@ -304,10 +304,10 @@ class CFrostEvent : public CStoryEvent {
     Own OwnStep() override {
         if (step != noticeStep_) return Own::none;
         scene::RiseTick(*this, 4);
-        DrawRowPageAtRest(*this, row, noticeStep_);
+        DrawPageAtRest(noticeStep_);
         scene::DrawNoticeBox(System(), 66 * tick, notice_, 2);
         if (tick != 4 || !DecidePressed()) return Own::ran;
-        Finish(noticeStep_);
+        FinishAt(noticeStep_);
         return Own::ended;
     }
     void AfterFooter() override {
@@ -344,14 +344,14 @@ constexpr TalkPage kPages[] = {
     {11, r0, r1, kSpeakRight, {"She'll have to. That's how", "knights work. Win the duel,", "win the argument.", "Don't ask me why."}, 12, false},
     {12, r0, r1, kSpeakLeft, {"Then let's win it.", "Where we first met her."}, kFinish, false},
 };
-constexpr ExitPage kExits[] = {
+constexpr StoryExit kExits[] = {
     {4, r2, r7, {"Where we first met. Come, if you dare."}, 8, 40, 5},
 };
 // clang-format on
 }  // namespace p209
 
 constexpr StateWrite kArm210[] = {{210, kArmed}};
-constexpr SceneEnd kEnds209[] = {{.step = 12, .writes = kArm210}};
+constexpr StoryEnd kEnds209[] = {{.step = 12, .writes = kArm210}};
 constexpr StoryRow kRow209 = {.id = 209,
                               .graphs = kGraphs209,
                               .lastGraph = 4,
@@ -423,7 +423,7 @@ constexpr TalkPage kPages[] = {
 // Healed: the floor-1 garden scenes are finished and the garden's recruitment opens.
 constexpr StateWrite kSeedHealed[] = {{123, kDone}, {124, kDone}, {211, kDone}, {212, kDone}, {125, kArmed}};
 constexpr StateWrite kArm212[] = {{212, kArmed}};
-constexpr SceneEnd kEnds211[] = {{.step = 35, .writes = kSeedHealed}, {.step = 50, .writes = kArm212}};
+constexpr StoryEnd kEnds211[] = {{.step = 35, .writes = kSeedHealed}, {.step = 50, .writes = kArm212}};
 constexpr StoryRow kRow211 = {
     .id = 211, .graphs = kGraphs211, .lastGraph = 6, .pages = p211::kPages, .ends = kEnds211};
 
@@ -440,7 +440,7 @@ class CEvent211 : public CSeedEvent {
     Own OwnStep() override {
         if (step != p211::kLeaves) return CSeedEvent::OwnStep();
         scene::RiseTick(*this, 16);
-        DrawRowPageAtRest(*this, row, 30);
+        DrawPageAtRest(30);
         if (tick == 16) scene::GoTo(*this, 32);
         return Own::ran;
     }
@@ -483,7 +483,7 @@ constexpr TalkPage kPages[] = {
 // clang-format on
 }  // namespace p212
 
-constexpr SceneEnd kEnds212[] = {{.step = 16, .writes = kSeedHealed}, {.step = 24, .ownState = -1}};
+constexpr StoryEnd kEnds212[] = {{.step = 16, .writes = kSeedHealed}, {.step = 24, .ownState = -1}};
 constexpr StoryRow kRow212 = {
     .id = 212, .graphs = kGraphs212, .lastGraph = 6, .pages = p212::kPages, .ends = kEnds212};
 
@@ -504,7 +504,7 @@ class CEvent212 : public CStoryEvent {
             step = HasJoined(*this, kHale) ? 1 : 20;
         } else if (step == p212::kDrift) {
             scene::RiseTick(*this, 8);
-            const TalkPage& page = *PageOf(row, p212::kDrift);
+            const TalkPage& page = *PageAt(p212::kDrift);
             SetDrawTint(170, 170, 170);
             DrawGraphAt(-4 * tick, 30, graphs[p212::r2], 1);
             SetDrawTint(255, 255, 255);
@@ -553,7 +553,7 @@ constexpr TalkPage kPages[] = {
 // clang-format on
 }  // namespace p213
 
-constexpr SceneEnd kEnds213[] = {{.step = 13, .ownState = -1}, {.step = 27, .ownState = -1}};
+constexpr StoryEnd kEnds213[] = {{.step = 13, .ownState = -1}, {.step = 27, .ownState = -1}};
 constexpr StoryRow kRow213 = {
     .id = 213, .graphs = kGraphs213, .lastGraph = 5, .pages = p213::kPages, .ends = kEnds213};
 
@@ -630,7 +630,7 @@ constexpr TalkPage kPages[] = {
 }  // namespace p221
 
 constexpr StateWrite kArm313[] = {{313, kArmed}};
-constexpr SceneEnd kEnds221[] = {{.step = 90, .writes = kArm313}};
+constexpr StoryEnd kEnds221[] = {{.step = 90, .writes = kArm313}};
 constexpr StoryRow kRow221 = {
     .id = 221, .graphs = kGraphs221, .lastGraph = 5, .pages = p221::kPages, .ends = kEnds221};
 
@@ -695,7 +695,7 @@ constexpr TalkPage kPages[] = {
 }  // namespace p223
 
 constexpr StateWrite kNests[] = {{130, kArmed}, {224, kArmed}, {225, kArmed}, {312, kArmed}, {416, kArmed}};
-constexpr SceneEnd kEnds223[] = {{.step = 270, .writes = kNests}};
+constexpr StoryEnd kEnds223[] = {{.step = 270, .writes = kNests}};
 constexpr StoryRow kRow223 = {
     .id = 223, .graphs = kGraphs223, .lastGraph = 4, .pages = p223::kPages, .ends = kEnds223};
 

@@ -61,7 +61,7 @@ constexpr TalkPage kPages[] = {
     {320, r9, r0, kSpeakRight, {"Then we'll see if Vesper", "keeps her word.", "Let's go."}, kFinish, false},
 };
 // She walks off while her last line stays.
-constexpr ExitPage kExits[] = {
+constexpr StoryExit kExits[] = {
     {260, r0, r10, {"Don't make me wait long."}, 30, 12, 270},
 };
 // clang-format on
@@ -70,7 +70,7 @@ constexpr ExitPage kExits[] = {
 // The four dolls, the two sealed warps they hold and Vesper's own scene open together.
 constexpr StateWrite kDolls[] = {{308, kArmed}, {408, kArmed}, {409, kArmed}, {410, kArmed},
                                  {411, kArmed}, {412, kArmed}, {413, kArmed}};
-constexpr SceneEnd kEnds304[] = {{.step = 320, .writes = kDolls}};
+constexpr StoryEnd kEnds304[] = {{.step = 320, .writes = kDolls}};
 constexpr StoryRow kRow304 = {.id = 304,
                               .graphs = kGraphs304,
                               .lastGraph = 4,
@@ -115,7 +115,7 @@ constexpr TalkPage kPages[] = {
 }  // namespace p309
 
 constexpr StateWrite kArm415[] = {{415, kArmed}};
-constexpr SceneEnd kEnds309[] = {{.step = 230, .writes = kArm415}};
+constexpr StoryEnd kEnds309[] = {{.step = 230, .writes = kArm415}};
 constexpr StoryRow kRow309 = {
     .id = 309, .graphs = kGraphs309, .lastGraph = 3, .pages = p309::kPages, .ends = kEnds309};
 
@@ -141,7 +141,7 @@ constexpr TalkPage kPages[] = {
 }  // namespace p313
 
 constexpr StateWrite kArm314[] = {{314, kArmed}};
-constexpr SceneEnd kEnds313[] = {{.step = 90, .writes = kArm314}};
+constexpr StoryEnd kEnds313[] = {{.step = 90, .writes = kArm314}};
 constexpr StoryRow kRow313 = {
     .id = 313, .graphs = kGraphs313, .lastGraph = 4, .pages = p313::kPages, .ends = kEnds313};
 
@@ -162,7 +162,7 @@ class CEvent313 : public CStoryEvent {
     Own OwnStep() override {
         if (step != p313::kDeepens && step != p313::kLifts) return Own::none;
         scene::RiseTick(*this, 60);
-        DrawRowPageAtRest(*this, row, step == p313::kDeepens ? 10 : 50);
+        DrawPageAtRest(step == p313::kDeepens ? 10 : 50);
         if (tick == 60 && DecidePressed()) scene::GoTo(*this, step + 10);
         return Own::ran;
     }
@@ -179,7 +179,7 @@ constexpr TalkPage kRibbonPages[] = {
 };
 // clang-format on
 
-constexpr SceneEnd kRibbonEnds[] = {{.step = 30}};
+constexpr StoryEnd kRibbonEnds[] = {{.step = 30}};
 constexpr StoryRow RibbonRow(int id) {
     return {.id = id, .graphs = kArdenMirelle, .lastGraph = 2, .pages = kRibbonPages, .ends = kRibbonEnds};
 }
@@ -228,9 +228,9 @@ constexpr TalkPage kRumble418[] = {
 constexpr StateWrite kArm523[] = {{523, kArmed}};
 constexpr StateWrite kArm524[] = {{524, kArmed}};
 constexpr StateWrite kClose603[] = {{603, kDone}};  // the sixth fathom's warp no longer fires
-constexpr SceneEnd kEnds323[] = {{.step = 80, .writes = kArm523}};
-constexpr SceneEnd kEnds427[] = {{.step = 80, .writes = kArm524}};
-constexpr SceneEnd kEnds418[] = {{.step = 80, .writes = kClose603}};
+constexpr StoryEnd kEnds323[] = {{.step = 80, .writes = kArm523}};
+constexpr StoryEnd kEnds427[] = {{.step = 80, .writes = kArm524}};
+constexpr StoryEnd kEnds418[] = {{.step = 80, .writes = kClose603}};
 constexpr StoryRow kRow323 = {
     .id = 323, .graphs = kArdenMirelle, .lastGraph = 2, .pages = kSluice323, .ends = kEnds323};
 constexpr StoryRow kRow427 = {
@@ -256,7 +256,7 @@ constexpr TalkPage kQuietWord[] = {
 };
 // clang-format on
 
-constexpr SceneEnd kEnds324[] = {{.step = 90}};
+constexpr StoryEnd kEnds324[] = {{.step = 90}};
 constexpr StoryRow kRow324 = {
     .id = 324, .graphs = kArdenMirelle, .lastGraph = 2, .pages = kQuietWord, .ends = kEnds324};
 

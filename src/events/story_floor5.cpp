@@ -58,9 +58,9 @@ constexpr TalkPage kPages511[] = {
 // clang-format on
 
 constexpr StateWrite kArm511[] = {{511, EventState::armed}};
-constexpr SceneEnd kEnds509[] = {{.step = 80, .ownState = -1}};
-constexpr SceneEnd kEnds510[] = {{.step = 180, .writes = kArm511}};
-constexpr SceneEnd kEnds511[] = {{.step = 180, .ownState = -1}};
+constexpr StoryEnd kEnds509[] = {{.step = 80, .ownState = -1}};
+constexpr StoryEnd kEnds510[] = {{.step = 180, .writes = kArm511}};
+constexpr StoryEnd kEnds511[] = {{.step = 180, .ownState = -1}};
 constexpr StoryRow kRow509 = {
     .id = 509, .graphs = kGraphs509, .lastGraph = 4, .pages = kPages509, .ends = kEnds509};
 constexpr StoryRow kRow510 = {.id = 510,
@@ -95,7 +95,7 @@ class CRestPointEvent : public CStoryEvent {
         }
         if (step != flashStep_ + 10) return Own::none;
         if (scene::NoticeBoxStep(*this, kRestNotice, 3, true) == 0) return Own::ran;
-        Finish(step);
+        FinishAt(step);
         return Own::ended;
     }
     void AfterFooter() override {

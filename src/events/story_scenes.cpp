@@ -44,7 +44,8 @@ bool IsMoveStep(const StoryMove* m, int s) {
 }
 
 const TalkPage* PageOf(const StoryRow& row, int step) {
-    return scene::FindPage(row.pages.data(), row.pages.size(), step);
+    const TalkPage* page = scene::FindPage(row.pages.data(), row.pages.size(), step);
+    return page != nullptr ? page : scene::FindPage(row.sharedPages.data(), row.sharedPages.size(), step);
 }
 
 // The countdown flash is a page held while work[1] falls to 0.
@@ -77,9 +78,7 @@ void DrawVeil(CEvent& ev, const StoryOverlay& overlay) {
     if (overlay.veil == StoryVeil::white) {
         scene::OverlayFade(system, strength, 1);
     } else {
-        SetBlendMode(kBlendAlpha, strength);
-        DrawGraphAt(0, 0, system->blackScreenImage, 0);
-        SetBlendMode(kBlendNone, 0);
+        story::DrawBlackVeil(system, strength);
     }
 }
 
@@ -93,7 +92,38 @@ CEvent* CreateStoryEvent(std::span<const StoryRow> rows, int id, CEventList* lis
 }
 
 CStoryEvent::CStoryEvent(CEventList* list, const StoryRow& story) : CEvent(list, story.id), row(story) {
-    scene::LoadGraphs(*this, row.graphs, 0);
+    scene::LoadGraphs(*this, row.graphs, row.lastGraph);
+}
+
+CStoryEvent::Own CStoryEvent::OwnStep() {
+    const int own = row.ownStep != nullptr ? row.ownStep(*this) : -1;
+    if (own < 0) return Own::none;
+    return own == 1 ? Own::ended : Own::ran;
+}
+
+void CStoryEvent::AfterFooter() {
+    if (row.overFrame != nullptr) row.overFrame(*this);
+}
+
+void CStoryEvent::Left(int from) {
+    if (row.onDecide != nullptr) row.onDecide(*this, from);
+}
+
+const TalkPage* CStoryEvent::PageAt(int pageStep) const {
+    return PageOf(row, pageStep);
+}
+
+void CStoryEvent::DrawPageAtRest(int pageStep) {
+    if (const TalkPage* page = PageAt(pageStep))
+        scene::DrawTalkAtRest(*this, page->left, page->right, page->side, page->lines, 4);
+}
+
+CSystem* CStoryEvent::System() const {
+    return tpl::System(*this);
+}
+
+bool CStoryEvent::DecidePressed() const {
+    return tpl::Decide(*this);
 }
 
 bool CStoryEvent::Test() const {
@@ -137,6 +167,24 @@ void CStoryEvent::ResetCounters() {
     if (row.overlay.veil != StoryVeil::none) SetCounter(row.overlay.counter, 0);
 }
 
+int CStoryEvent::FinishAt(int atStep) {
+    if (const StoryEnd* end = RowOn(row.ends, &StoryEnd::step, atStep)) return FinishBy(*end);
+    return Finish(true);
+}
+
+int CStoryEvent::FinishBy(const StoryEnd& end) {
+    ResetCounters();
+    if (row.onEnd != nullptr) row.onEnd(*this);
+    if (eventList != nullptr) {
+        // The own mark first, then the other states in the order listed.
+        if (end.ownState >= 0 && id >= 0 && id < kEventCount) eventList->eventState[id] = end.ownState;
+        scene::WriteStates(*eventList, end.writes);
+        scene::SetStates(*eventList, end.armAll, EventState::armed);
+        if (end.searchCell && eventList->dungeon != nullptr) eventList->dungeon->eventChecked = 0;
+    }
+    return scene::EventEnd(*this, -1, end.partyLeave);
+}
+
 int CStoryEvent::Finish(bool done) {
     ResetCounters();
     if (row.onEnd != nullptr) row.onEnd(*this);
@@ -154,8 +202,8 @@ int CStoryEvent::Finish(bool done) {
 }
 
 int CStoryEvent::PageStep(const TalkPage& page) {
-    if (scene::TalkPageStep(*this, page) == 0) return 0;
-    if (row.onDecide != nullptr) row.onDecide(*this, page.step);
+    if (scene::TalkPageStep(*this, page, row.lineGap) == 0) return 0;
+    Left(page.step);
     for (const StoryCounterSet& s : row.counterSets) {
         if (s.pageStep == page.step) SetCounter(s.counter, s.value);
     }
@@ -163,22 +211,23 @@ int CStoryEvent::PageStep(const TalkPage& page) {
         SetCounter(kCountdownCounter, kCountdownStart);
     if (const StoryBattle* b = RowOn(row.battles, &StoryBattle::pageStep, page.step))
         scene::BattleHandOff(*this, b->role, b->battleId, b->waitStep);
-    if (page.next == kFinish) return Finish(true);
+    if (page.next == kFinish) return FinishAt(page.step);
     if (page.next == kFinishStay) return Finish(false);
     return 0;
 }
 
+void CStoryEvent::ExitStep(const StoryExit& exit) {
+    if (scene::ExitPageStep(*this, exit.left, exit.right, exit.lines, exit.cap, exit.dx) == 0) return;
+    scene::GoTo(*this, exit.next);
+    Left(exit.step);
+}
+
 int CStoryEvent::JoinStep(const StoryJoin& join) {
     scene::RiseTick(*this, kJoinHold);
-    if (const TalkPage* rest = PageOf(row, join.pageStep))
-        scene::DrawTalkAtRest(*this, rest->left, rest->right, rest->side, rest->lines, 4);
+    DrawPageAtRest(join.pageStep);
     scene::BannerBox(tpl::System(*this), kBannerJoin, join.notice);
     if (!tpl::Decide(*this) || (join.waitCap && tick < kJoinHold)) return 0;
-    if (join.presets) {
-        story::JoinWithSetUp(tpl::Party(*this), join.member);
-    } else {
-        scene::JoinMember(tpl::Party(*this), join.member, false);
-    }
+    scene::JoinMember(tpl::Party(*this), join.member, join.presets);
     if (join.next == kFinish) return Finish(true);
     scene::GoTo(*this, join.next);
     return 0;
@@ -211,7 +260,7 @@ void CStoryEvent::MoveStep() {
 
 // One step of the scene; 1 when it ended on this frame.
 int CStoryEvent::PlayStep() {
-    if (const int own = row.ownStep != nullptr ? row.ownStep(*this) : -1; own >= 0) return own;
+    if (const Own own = OwnStep(); own != Own::none) return own == Own::ended ? 1 : 0;
     if (step == 0 && (row.test != StoryTest::none || row.firstStep != nullptr)) {
         scene::GoTo(*this, FirstStep());
     } else if (IsMoveStep(row.move, step)) {
@@ -233,6 +282,8 @@ int CStoryEvent::PlayStep() {
         HoldStep(CountdownHold(row.flash));
     } else if (const TalkPage* page = PageOf(row, step)) {
         return PageStep(*page);
+    } else if (const StoryExit* exit = RowOn(row.exits, &StoryExit::step, step)) {
+        ExitStep(*exit);
     } else {
         return Finish(false);  // a step the table does not know ends the scene as it stands
     }
@@ -247,18 +298,29 @@ int CStoryEvent::FrameEnd() {
     }
     DrawFlash(*this, row);
     DrawVeil(*this, row.overlay);
-    if (row.overFrame != nullptr) row.overFrame(*this);
+    AfterFooter();
     scene::FadePump(tpl::System(*this));
     return 0;
 }
 
 int CStoryEvent::Update() {
-    scene::DungeonBackdrop(*this);
+    if (UsesUnderFrame()) {
+        scene::DungeonBackdrop(*this, [](CEvent& ev) { static_cast<CStoryEvent&>(ev).UnderFrame(); });
+    } else {
+        scene::DungeonBackdrop(*this);
+    }
+    UnderPage();
     if (PlayStep() == 1) return 1;
     return FrameEnd();
 }
 
 namespace story {
+
+void DrawBlackVeil(CSystem* system, int alpha) {
+    SetBlendMode(kBlendAlpha, alpha);
+    if (system != nullptr) DrawGraphAt(0, 0, system->blackScreenImage, 0);
+    SetBlendMode(kBlendNone, 0);
+}
 
 int BattleSum(const CParty& party, std::span<const int> members) {
     int sum = 0;
@@ -266,13 +328,6 @@ int BattleSum(const CParty& party, std::span<const int> members) {
         if (k >= 0 && k < kRosterSize && party.chara[k] != nullptr) sum += party.chara[k]->battles;
     }
     return sum;
-}
-
-bool JoinWithSetUp(CParty* party, int k) {
-    if (!scene::JoinMember(party, k, false)) return false;
-    if (const JoinPreset* preset = FindJoinPreset(k); preset != nullptr && party->chara[k] != nullptr)
-        ApplyJoinPreset(*party->chara[k], *preset);
-    return true;
 }
 
 }  // namespace story

@@ -1,14 +1,16 @@
 #pragma once
-// The story scenes of the Coral Halls and the Sunken Streets (and any floor that tells a story the
-// same way): talk pages run from a table, with the few step kinds these scenes add to the shared
-// frame: a branch on the first frame, a veiled move before the talk, fixed battles in the middle,
-// pauses, white flashes, pages held while a shared counter runs, yes/no questions over a frozen
-// page, veils over the frame and joins. One routine (CStoryEvent) plays every row; a row is keyed by
-// its event id, and a scene that does something no other does adds a hook.
+// The story scenes of every fathom: talk pages run from a table, with the few step kinds these
+// scenes add to the shared frame: a branch on the first frame, a veiled move before the talk, fixed
+// battles in the middle, pauses, white flashes, pages held while a shared counter runs, yes/no
+// questions over a frozen page, veils over the frame, joins, pages on which a speaker walks off, and
+// ends that each write their own states. One routine (CStoryEvent) plays every row; a row is keyed
+// by its event id, and a scene that does something no other does adds a hook, or derives from
+// CStoryEvent when it keeps a state of its own.
 #include <cstddef>
 #include <span>
 
 #include "dungeon/event.h"
+#include "dungeon/event_list.h"
 #include "events/event_scene.h"
 
 class CEventList;
@@ -106,10 +108,40 @@ struct StoryOverlay {
     int factor = 6;
 };
 
+// How a scene ends on the decide of one page: its own state then (-1 leaves it armed, so the scene
+// plays again at the next stop), the other states written, whether the dungeon runs its party-leave
+// check, and whether it searches the party's cell again at once (the next event there follows).
+// armAll: ids set armed after the writes whatever they held (the opening list).
+struct StoryEnd {
+    int step = 0;
+    int ownState = EventState::done;
+    std::span<const scene::StateWrite> writes = {};
+    std::span<const int> armAll = {};
+    bool partyLeave = false;
+    bool searchCell = false;
+};
+
+// A page on which the right speaker walks off: the tick rises to cap, the portrait moves dx px a
+// tick; decide counts only at cap.
+struct StoryExit {
+    int step;
+    int left;
+    int right;
+    const char* lines[4];
+    int cap;
+    int dx;
+    int next;
+};
+
 struct StoryRow {
     int id = -1;
     std::span<const GraphLoad> graphs = {};
+    int lastGraph = 0;  // the graph slots the scene holds when more than those loaded
     std::span<const TalkPage> pages = {};
+    std::span<const TalkPage> sharedPages = {};  // pages two scenes show alike, searched second
+    std::span<const StoryEnd> ends = {};         // an end of its own on the page it ends on
+    std::span<const StoryExit> exits = {};
+    int lineGap = 17;
     StoryTest test = StoryTest::none;
     std::span<const int> testIds = {};
     int testMember = -1;
@@ -154,6 +186,32 @@ class CStoryEvent : public CEvent {
     int Update() override;
     const StoryRow& row;
 
+  protected:
+    enum class Own { none, ran, ended };
+    // A step outside the tables (drawing included); none hands the step to the tables. By default
+    // the row's ownStep hook.
+    virtual Own OwnStep();
+    // Drawn between the floor overlay and the screen frame (title cards); only when UsesUnderFrame.
+    virtual bool UsesUnderFrame() const { return false; }
+    virtual void UnderFrame() {}
+    // Drawn over the backdrop, before the page (pictures, the dark).
+    virtual void UnderPage() {}
+    // Drawn after the footer (flashes); by default the row's overFrame hook.
+    virtual void AfterFooter();
+    // A page's decide has moved on from step `from` (branches, spells); by default the row's
+    // onDecide hook.
+    virtual void Left(int from);
+    // The end of the scene on the decide of that step's page (its end row, else done); returns 1.
+    int FinishAt(int atStep);
+    // The page of a step (the row's own pages, then the shared ones), or nullptr.
+    const TalkPage* PageAt(int pageStep) const;
+    // The page of a step shown again at rest (its portraits, side and lines).
+    void DrawPageAtRest(int pageStep);
+    // The tick a page of this cap shows on this frame (pictures drawn before the page rises it).
+    int NextTick(int cap) const { return tick < cap ? tick + 1 : tick; }
+    CSystem* System() const;
+    bool DecidePressed() const;
+
   private:
     bool Test() const;
     int FirstStep() const;
@@ -162,21 +220,22 @@ class CStoryEvent : public CEvent {
     void MoveStep();
     int PageStep(const TalkPage& page);
     int JoinStep(const StoryJoin& join);
+    void ExitStep(const StoryExit& exit);
     void HoldStep(const StoryHold& hold);
     void PromptStep(const StoryPrompt& prompt);
     void SetCounter(int counter, int value);
     // Ends the scene: done (with what it arms) or left armed; the counters it used back to 0.
     int Finish(bool done);
+    int FinishBy(const StoryEnd& end);
     void ResetCounters();
     int FrameEnd();
 };
 
 namespace story {
 
+// Draws the black veil over the dungeon view at this strength (clamped by the library).
+void DrawBlackVeil(CSystem* system, int alpha);
 // The battles fought by these roster members, added up.
 int BattleSum(const CParty& party, std::span<const int> members);
-// Member k joins with the set-up its join scene gives (recovery, resistances, TP); false when k
-// had joined already, which leaves the record untouched.
-bool JoinWithSetUp(CParty* party, int k);
 
 }  // namespace story

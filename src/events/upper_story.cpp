@@ -1,88 +1,9 @@
 #include "events/upper_story.h"
 
-#include "app/key_input.h"
-#include "app/system.h"
-#include "dungeon/dungeon.h"
-#include "events/templates.h"
 #include "party/chara.h"
 #include "party/party.h"
-#include "platform/platform.h"
 
 namespace upper {
-
-CStoryEvent::CStoryEvent(CEventList* list, const StoryRow& r) : CEvent(list, r.id), row(r) {
-    scene::LoadGraphs(*this, row.graphs, row.lastGraph);
-}
-
-CSystem* CStoryEvent::System() const {
-    return eventList != nullptr ? eventList->system : nullptr;
-}
-
-bool CStoryEvent::DecidePressed() const {
-    const CKeyInput* keys = eventList != nullptr ? eventList->keyInput : nullptr;
-    return keys != nullptr && keys->IsPressed(kButtonDecide) != 0;
-}
-
-const TalkPage* PageOf(const StoryRow& row, int step) {
-    const TalkPage* page = scene::FindPage(row.pages.data(), row.pages.size(), step);
-    return page != nullptr ? page : scene::FindPage(row.sharedPages.data(), row.sharedPages.size(), step);
-}
-
-int CStoryEvent::Update() {
-    if (UsesUnderFrame()) {
-        scene::DungeonBackdrop(*this, [](CEvent& ev) { static_cast<CStoryEvent&>(ev).UnderFrame(); });
-    } else {
-        scene::DungeonBackdrop(*this);
-    }
-    UnderPage();
-    const int at = step;
-    const Own own = OwnStep();
-    if (own == Own::ended) return 1;
-    if (own == Own::none) {
-        if (const TalkPage* page = PageOf(row, step)) {
-            if (scene::TalkPageStep(*this, *page, row.lineGap) == 1) {
-                if (page->next == kFinish) return Finish(at);
-                Left(at);
-            }
-        } else {
-            for (const ExitPage& exit : row.exits) {
-                if (exit.step != step) continue;
-                if (scene::ExitPageStep(*this, exit.left, exit.right, exit.lines, exit.cap, exit.dx) == 1) {
-                    scene::GoTo(*this, exit.next);
-                    Left(at);
-                }
-                break;
-            }
-        }
-    }
-    return scene::FloorFrameEnd(*this, [](CEvent& ev) { static_cast<CStoryEvent&>(ev).AfterFooter(); });
-}
-
-int CStoryEvent::Finish(int atStep) {
-    for (const SceneEnd& end : row.ends) {
-        if (end.step != atStep) continue;
-        if (eventList != nullptr) {
-            // The own mark first, then the other states in the order listed.
-            if (end.ownState >= 0 && id >= 0 && id < kEventCount) eventList->eventState[id] = end.ownState;
-            scene::WriteStates(*eventList, end.writes);
-            scene::SetStates(*eventList, end.armAll, EventState::armed);
-            if (end.searchCell && eventList->dungeon != nullptr) eventList->dungeon->eventChecked = 0;
-        }
-        return scene::EventEnd(*this, -1, end.partyLeave);
-    }
-    return scene::EventEnd(*this, EventState::done, false);
-}
-
-void DrawBlackVeil(CSystem* system, int alpha) {
-    SetBlendMode(kBlendAlpha, alpha);
-    if (system != nullptr) DrawGraphAt(0, 0, system->blackScreenImage, 0);
-    SetBlendMode(kBlendNone, 0);
-}
-
-void DrawRowPageAtRest(CEvent& ev, const StoryRow& row, int pageStep) {
-    if (const TalkPage* page = PageOf(row, pageStep))
-        scene::DrawTalkAtRest(ev, page->left, page->right, page->side, page->lines, 4);
-}
 
 void ForEachFormationMember(CParty* party, void (*apply)(CChara& member)) {
     if (party == nullptr) return;
