@@ -110,6 +110,25 @@ __attribute__((always_inline)) inline void StoreTail(uint32_t* d, __m256i mask, 
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), _mm256_blendv_epi8(old, value, mask));
 }
 
+// Eight nearest texels onto the target: what every nearest row loop does once it has sampled.
+template <int Mode, bool Tint, bool Opaque>
+__attribute__((always_inline)) inline void PutNearest8(uint32_t* d, int i, int n, __m256i s,
+                                                       const Consts& c) {
+    const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    __m256i out;
+    if constexpr (Opaque) {
+        s = _mm256_or_si256(s, opaque);
+        out = Mode == 0 && !Tint ? s : Blend8<Mode, Tint>(s, LoadTarget(d + i), c);
+    } else {
+        if (_mm256_testz_si256(s, s)) return;
+        out = Blend8<Mode, Tint>(s, LoadTarget(d + i), c);
+    }
+    if (i + 8 <= n)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), out);
+    else
+        StoreTail(d + i, TailMask(n - i), out);
+}
+
 template <int Mode, bool Tint, bool Opaque, bool Mirror>
 void BlitRow(uint32_t* d, const uint32_t* s, int n, const BlendContext& bc) {
     const Consts c = MakeConsts(bc);
@@ -307,7 +326,6 @@ __attribute__((always_inline)) inline void SpanRow(uint32_t* d, int n, int64_t u
                                  _mm256_mullo_epi32(lanes, _mm256_set1_epi32(dv)));
     const __m256i du8 = _mm256_set1_epi32(du * 8), dv8 = _mm256_set1_epi32(dv * 8);
     const __m256i alpha16 = _mm256_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255);
-    const __m256i z = _mm256_setzero_si256();
     // The lowest lane positions, stepped in scalar registers with the lanes' 32-bit wrap.
     uint32_t uLow = static_cast<uint32_t>(u64) + (du < 0 ? 7u * static_cast<uint32_t>(du) : 0u);
     uint32_t vLow = static_cast<uint32_t>(v64) + (dv < 0 ? 7u * static_cast<uint32_t>(dv) : 0u);
@@ -321,19 +339,8 @@ __attribute__((always_inline)) inline void SpanRow(uint32_t* d, int n, int64_t u
             __m256i s = windowRows > 0 ? SampleWindow8(u, v, src, windowRows, static_cast<int32_t>(uLow),
                                                        static_cast<int32_t>(vLow))
                                        : SampleNearest8(u, v, src);
-            if constexpr (!Opaque) {
-                if (_mm256_testz_si256(s, s)) continue;
-                if constexpr ((Mode == kAddFull || Mode == kSubtractFull) && !Tint) {
-                    const __m256i out = Blend8<Mode, Tint>(s, LoadTarget(d + i), c);
-                    if (i + 8 <= n)
-                        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), out);
-                    else
-                        StoreTail(d + i, TailMask(n - i), out);
-                    continue;
-                }
-            }
-            slo = _mm256_unpacklo_epi8(s, z);
-            shi = _mm256_unpackhi_epi8(s, z);
+            PutNearest8<Mode, Tint, Opaque>(d, i, n, s, c);
+            continue;
         }
         if constexpr (Opaque) {
             slo = _mm256_or_si256(slo, alpha16);
@@ -355,6 +362,70 @@ __attribute__((always_inline)) inline void SpanRow(uint32_t* d, int n, int64_t u
             StoreTail(d + i, TailMask(n - i), out);
     }
 }
+
+// Pictures magnified so far that eight neighbouring pixels step less than a texel either way: the
+// eight sample at most the two by two texels from the lowest lane's texel on. Away from the last
+// column and row (where nothing needs clamping) those four are read into one register, and a lane
+// takes the next column (row) exactly when its offset from the lowest lane plus the lowest lane's
+// fraction reaches a whole texel: one 16-bit compare of the fractions against per-lane thresholds.
+class Magnified {
+  public:
+    static bool Fits(int64_t du, int64_t dv, const SpanSource& src) {
+        return src.width >= 2 && src.height >= 2 && 7 * du < 65536 && 7 * du > -65536 && 7 * dv < 65536 &&
+               7 * dv > -65536;
+    }
+
+    Magnified(int du, int dv, const SpanSource& src)
+        : lowU_(du < 0 ? 7u * static_cast<uint32_t>(du) : 0u),
+          lowV_(dv < 0 ? 7u * static_cast<uint32_t>(dv) : 0u),
+          limitU_(static_cast<uint32_t>(src.width - 1) << 16),
+          limitV_(static_cast<uint32_t>(src.height - 1) << 16) {
+        const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+        offU_ = _mm256_sub_epi32(_mm256_mullo_epi32(lanes, _mm256_set1_epi32(du)),
+                                 _mm256_set1_epi32(static_cast<int>(lowU_)));
+        offV_ = _mm256_sub_epi32(_mm256_mullo_epi32(lanes, _mm256_set1_epi32(dv)),
+                                 _mm256_set1_epi32(static_cast<int>(lowV_)));
+        // Lane k crosses when fraction > 65535 - offset, compared signed after flipping the top bits.
+        const __m256i top = _mm256_set1_epi32(static_cast<int>(0xFFFFu ^ 0x8000u));
+        thresholds_ = _mm256_or_si256(_mm256_xor_si256(offU_, top),
+                                      _mm256_slli_epi32(_mm256_xor_si256(offV_, top), 16));
+    }
+
+    template <int Mode, bool Tint, bool Opaque>
+    __attribute__((always_inline)) void Row(uint32_t* d, int n, int64_t u64, int64_t v64, int64_t du,
+                                            int64_t dv, const SpanSource& src, const Consts& c,
+                                            int windowRows) const {
+        // The lowest lane positions, stepped with the lanes' 32-bit wrap.
+        uint32_t uLow = static_cast<uint32_t>(u64) + lowU_, vLow = static_cast<uint32_t>(v64) + lowV_;
+        const uint32_t du8 = 8u * static_cast<uint32_t>(du), dv8 = 8u * static_cast<uint32_t>(dv);
+        for (int i = 0; i < n; i += 8, uLow += du8, vLow += dv8) {
+            __m256i s;
+            if (uLow < limitU_ && vLow < limitV_) {
+                const uint32_t* p = src.pixels + static_cast<size_t>(vLow >> 16) * src.pitch + (uLow >> 16);
+                const __m128i quad =
+                    _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)),
+                                       _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + src.pitch)));
+                const __m256i fractions =
+                    _mm256_set1_epi32(static_cast<int>(((uLow & 0xFFFFu) | (vLow << 16)) ^ 0x80008000u));
+                // Bit 15 of a lane says it crosses the column, bit 16 the row: texel 0..3 of the four.
+                const __m256i pick = _mm256_srli_epi32(_mm256_cmpgt_epi16(fractions, thresholds_), 15);
+                s = _mm256_castps_si256(
+                    _mm256_permutevar_ps(_mm256_castsi256_ps(_mm256_broadcastsi128_si256(quad)), pick));
+            } else {
+                const __m256i u = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(uLow)), offU_);
+                const __m256i v = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(vLow)), offV_);
+                s = windowRows > 0 ? SampleWindow8(u, v, src, windowRows, static_cast<int32_t>(uLow),
+                                                   static_cast<int32_t>(vLow))
+                                   : SampleNearest8(u, v, src);
+            }
+            PutNearest8<Mode, Tint, Opaque>(d, i, n, s, c);
+        }
+    }
+
+  private:
+    uint32_t lowU_, lowV_, limitU_, limitV_;
+    __m256i offU_, offV_, thresholds_;
+};
 
 // Rows that keep to one texel row (no step in v along the row) read the same two texel rows with the
 // same vertical weight at every pixel: those rows are mixed once per texel into a line of 16-bit
@@ -514,7 +585,6 @@ __attribute__((always_inline)) inline bool LevelNearestRow(const SpanRun& run, i
     if (du > 65536 || du < -65536 || src.width < 8 || run.u < INT32_MIN || run.u > INT32_MAX ||
         uEnd < INT32_MIN || uEnd > INT32_MAX)
         return false;
-    const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
     const int wm = src.width - 1, hm = src.height - 1;
     const int64_t iy64 = run.v >> 16;
     const uint32_t* row = src.pixels + static_cast<size_t>(iy64 < 0 ? 0 : iy64 > hm ? hm : iy64) * src.pitch;
@@ -536,20 +606,7 @@ __attribute__((always_inline)) inline bool LevelNearestRow(const SpanRun& run, i
         base = base > wm - 7 ? wm - 7 : base;
         __m256i texels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + base));
         __m256i s = _mm256_permutevar8x32_epi32(texels, _mm256_sub_epi32(x, _mm256_set1_epi32(base)));
-        if constexpr (Opaque) {
-            s = _mm256_or_si256(s, opaque);
-        } else {
-            if (_mm256_testz_si256(s, s)) continue;
-        }
-        __m256i out;
-        if constexpr (Mode == 0 && !Tint && Opaque)
-            out = s;
-        else
-            out = Blend8<Mode, Tint>(s, LoadTarget(d + i), c);
-        if (i + 8 <= n)
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), out);
-        else
-            StoreTail(d + i, TailMask(n - i), out);
+        PutNearest8<Mode, Tint, Opaque>(d, i, n, s, c);
     }
     return true;
 }
@@ -563,6 +620,8 @@ void SpanRows(const SpanRun* runs, int count, int64_t du, int64_t dv, const Span
     [[maybe_unused]] std::conditional_t<Bilinear, Line, char> lineStore;
     [[maybe_unused]] auto* line = &lineStore;
     const int windowRows = Bilinear ? 0 : WindowRows(du, dv, src);
+    const bool magnified = !Bilinear && Magnified::Fits(du, dv, src);
+    const Magnified magnify(magnified ? static_cast<int>(du) : 0, magnified ? static_cast<int>(dv) : 0, src);
     for (int i = 0; i < count; ++i) {
         // Rows of a small picture touch lines of the target far apart, too far for the processor to
         // guess: fetch a later row's ends while this one is drawn.
@@ -575,6 +634,11 @@ void SpanRows(const SpanRun* runs, int count, int64_t du, int64_t dv, const Span
             if (dv == 0 && LevelSpanRow<Mode, Tint, Opaque>(runs[i], du, src, c, *line)) continue;
         } else {
             if (dv == 0 && LevelNearestRow<Mode, Tint, Opaque>(runs[i], du, src, c)) continue;
+            if (magnified) {
+                magnify.Row<Mode, Tint, Opaque>(runs[i].d, runs[i].n, runs[i].u, runs[i].v, du, dv, src, c,
+                                                windowRows);
+                continue;
+            }
         }
         SpanRow<Mode, Tint, Opaque, Bilinear>(runs[i].d, runs[i].n, runs[i].u, runs[i].v, du, dv, src, c,
                                               windowRows);
