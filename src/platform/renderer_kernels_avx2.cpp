@@ -47,6 +47,31 @@ __attribute__((always_inline)) inline __m256i BlendHalf(__m256i s, __m256i d, co
     }
 }
 
+template <int Mode>
+inline constexpr bool kAddOrSubtract = Mode == 2 || Mode == 3 || Mode == kAddFull || Mode == kSubtractFull;
+
+// What addition and subtraction add or take away: the source tinted and scaled by the parameter,
+// packed back into bytes (sources in 16-bit lanes, as for BlendUnpacked).
+template <int Mode, bool Tint>
+__attribute__((always_inline)) inline __m256i Addend(__m256i slo, __m256i shi, const Consts& c) {
+    if constexpr (Tint) {
+        slo = Div255(_mm256_mullo_epi16(slo, c.tint16));
+        shi = Div255(_mm256_mullo_epi16(shi, c.tint16));
+    }
+    if constexpr (Mode == 2 || Mode == 3) {
+        slo = Div255(_mm256_mullo_epi16(slo, c.k16));
+        shi = Div255(_mm256_mullo_epi16(shi, c.k16));
+    }
+    return _mm256_packus_epi16(slo, shi);
+}
+
+template <int Mode>
+__attribute__((always_inline)) inline __m256i AddAddend(__m256i d, __m256i addend) {
+    const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    constexpr bool kAdd = Mode == 2 || Mode == kAddFull;
+    return _mm256_or_si256(kAdd ? _mm256_adds_epu8(d, addend) : _mm256_subs_epu8(d, addend), opaque);
+}
+
 // Sources already in 16-bit lanes: slo holds what unpacklo_epi8 of eight packed pixels gives, shi
 // what unpackhi gives.
 template <int Mode, bool Tint>
@@ -54,19 +79,8 @@ __attribute__((always_inline)) inline __m256i BlendUnpacked(__m256i slo, __m256i
                                                             const Consts& c) {
     const __m256i z = _mm256_setzero_si256();
     const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
-    constexpr bool kAdd = Mode == 2 || Mode == kAddFull, kSubtract = Mode == 3 || Mode == kSubtractFull;
-    if constexpr (kAdd || kSubtract) {
-        if constexpr (Tint) {
-            slo = Div255(_mm256_mullo_epi16(slo, c.tint16));
-            shi = Div255(_mm256_mullo_epi16(shi, c.tint16));
-        }
-        if constexpr (Mode == 2 || Mode == 3) {
-            slo = Div255(_mm256_mullo_epi16(slo, c.k16));
-            shi = Div255(_mm256_mullo_epi16(shi, c.k16));
-        }
-        __m256i sp = _mm256_packus_epi16(slo, shi);
-        __m256i r = kAdd ? _mm256_adds_epu8(d, sp) : _mm256_subs_epu8(d, sp);
-        return _mm256_or_si256(r, opaque);
+    if constexpr (kAddOrSubtract<Mode>) {
+        return AddAddend<Mode>(d, Addend<Mode, Tint>(slo, shi, c));
     } else {
         __m256i dlo = _mm256_unpacklo_epi8(d, z), dhi = _mm256_unpackhi_epi8(d, z);
         __m256i lo = BlendHalf<Mode, Tint>(slo, dlo, c), hi = BlendHalf<Mode, Tint>(shi, dhi, c);
@@ -578,9 +592,10 @@ __attribute__((always_inline)) inline bool LevelSpanRow(const SpanRun& run, int6
 
 // Nearest texels of a level row whose pixels step at most one texel: any eight of them lie within
 // eight neighbouring texels of the row, so one load and a lane shuffle replace the gather.
-template <int Mode, bool Tint, bool Opaque>
+// put(i, texels) takes each block of eight.
+template <typename Put>
 __attribute__((always_inline)) inline bool LevelNearestRow(const SpanRun& run, int64_t du,
-                                                           const SpanSource& src, const Consts& c) {
+                                                           const SpanSource& src, Put&& put) {
     const int64_t uEnd = run.u + (((run.n + 7) & ~7) - 1) * du;
     if (du > 65536 || du < -65536 || src.width < 8 || run.u < INT32_MIN || run.u > INT32_MAX ||
         uEnd < INT32_MIN || uEnd > INT32_MAX)
@@ -593,7 +608,6 @@ __attribute__((always_inline)) inline bool LevelNearestRow(const SpanRun& run, i
                                  _mm256_mullo_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7),
                                                     _mm256_set1_epi32(static_cast<int>(du))));
     const __m256i du8 = _mm256_set1_epi32(static_cast<int>(du * 8));
-    uint32_t* d = run.d;
     const int n = run.n;
     // The lowest column is the first lane's or, stepping left, the last lane's: stepped in a scalar
     // register (fetching it from the vector costs more).
@@ -605,8 +619,58 @@ __attribute__((always_inline)) inline bool LevelNearestRow(const SpanRun& run, i
         int base = low < 0 ? 0 : low > wm ? wm : low;
         base = base > wm - 7 ? wm - 7 : base;
         __m256i texels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + base));
-        __m256i s = _mm256_permutevar8x32_epi32(texels, _mm256_sub_epi32(x, _mm256_set1_epi32(base)));
-        PutNearest8<Mode, Tint, Opaque>(d, i, n, s, c);
+        put(i, _mm256_permutevar8x32_epi32(texels, _mm256_sub_epi32(x, _mm256_set1_epi32(base))));
+    }
+    return true;
+}
+
+// A magnified level picture repeats its rows: addition or subtraction that scales every texel
+// (tinted, or at part strength) scales a row once and adds it to every target row that samples the
+// same texels. Clear texels scale to nothing, and adding nothing to the opaque target leaves it as
+// it was, so blocks of them need no skipping of their own.
+struct ScaledRow {
+    alignas(32) uint32_t addends[kLineMax + 8];
+    int64_t u = 0, row = 0;
+    int n = -1;
+
+    bool Holds(const SpanRun& run) const { return run.n == n && run.u == u && run.v >> 16 == row; }
+};
+
+template <int Mode, bool Tint, bool Opaque>
+__attribute__((always_inline)) inline bool ScaledLevelRow(const SpanRun* runs, int i, int count, int64_t du,
+                                                          const SpanSource& src, const Consts& c,
+                                                          ScaledRow& scaled) {
+    const SpanRun& run = runs[i];
+    if (!scaled.Holds(run)) {
+        // Worth scaling ahead only when the next row repeats this one.
+        if (run.n > kLineMax || i + 1 >= count || runs[i + 1].n != run.n || runs[i + 1].u != run.u ||
+            runs[i + 1].v >> 16 != run.v >> 16)
+            return false;
+        const __m256i z = _mm256_setzero_si256();
+        const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+        const bool sampled = LevelNearestRow(run, du, src, [&](int k, __m256i s) {
+            if constexpr (Opaque) s = _mm256_or_si256(s, opaque);
+            const __m256i addend =
+                Addend<Mode, Tint>(_mm256_unpacklo_epi8(s, z), _mm256_unpackhi_epi8(s, z), c);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(scaled.addends + k), addend);
+        });
+        if (!sampled) return false;
+        scaled.n = run.n;
+        scaled.u = run.u;
+        scaled.row = run.v >> 16;
+    }
+    // In locals: the compiler cannot tell that target stores leave the run alone.
+    uint32_t* d = run.d;
+    const int n = run.n;
+    const uint32_t* addends = scaled.addends;
+    for (int k = 0; k < n; k += 8) {
+        const __m256i addend = _mm256_load_si256(reinterpret_cast<const __m256i*>(addends + k));
+        if (_mm256_testz_si256(addend, addend)) continue;
+        const __m256i out = AddAddend<Mode>(LoadTarget(d + k), addend);
+        if (k + 8 <= n)
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + k), out);
+        else
+            StoreTail(d + k, TailMask(n - k), out);
     }
     return true;
 }
@@ -619,6 +683,8 @@ void SpanRows(const SpanRun* runs, int count, int64_t du, int64_t dv, const Span
     const Consts c = MakeConsts(bc);
     [[maybe_unused]] std::conditional_t<Bilinear, Line, char> lineStore;
     [[maybe_unused]] auto* line = &lineStore;
+    [[maybe_unused]] std::conditional_t<!Bilinear && kAddOrSubtract<Mode>, ScaledRow, char> scaledStore;
+    [[maybe_unused]] auto* scaled = &scaledStore;
     const int windowRows = Bilinear ? 0 : WindowRows(du, dv, src);
     const bool magnified = !Bilinear && Magnified::Fits(du, dv, src);
     const Magnified magnify(magnified ? static_cast<int>(du) : 0, magnified ? static_cast<int>(dv) : 0, src);
@@ -633,7 +699,13 @@ void SpanRows(const SpanRun* runs, int count, int64_t du, int64_t dv, const Span
         if constexpr (Bilinear) {
             if (dv == 0 && LevelSpanRow<Mode, Tint, Opaque>(runs[i], du, src, c, *line)) continue;
         } else {
-            if (dv == 0 && LevelNearestRow<Mode, Tint, Opaque>(runs[i], du, src, c)) continue;
+            if constexpr (kAddOrSubtract<Mode> && (Tint || Mode == 2 || Mode == 3))
+                if (dv == 0 && ScaledLevelRow<Mode, Tint, Opaque>(runs, i, count, du, src, c, *scaled))
+                    continue;
+            if (dv == 0 && LevelNearestRow(runs[i], du, src, [&](int k, __m256i s) {
+                    PutNearest8<Mode, Tint, Opaque>(runs[i].d, k, runs[i].n, s, c);
+                }))
+                continue;
             if (magnified) {
                 magnify.Row<Mode, Tint, Opaque>(runs[i].d, runs[i].n, runs[i].u, runs[i].v, du, dv, src, c,
                                                 windowRows);
