@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -686,8 +687,9 @@ void SpanRows(const SpanRun* runs, int count, int64_t du, int64_t dv, const Span
     [[maybe_unused]] std::conditional_t<!Bilinear && kAddOrSubtract<Mode>, ScaledRow, char> scaledStore;
     [[maybe_unused]] auto* scaled = &scaledStore;
     const int windowRows = Bilinear ? 0 : WindowRows(du, dv, src);
-    const bool magnified = !Bilinear && Magnified::Fits(du, dv, src);
-    const Magnified magnify(magnified ? static_cast<int>(du) : 0, magnified ? static_cast<int>(dv) : 0, src);
+    std::optional<Magnified> magnify;
+    if (!Bilinear && Magnified::Fits(du, dv, src))
+        magnify.emplace(static_cast<int>(du), static_cast<int>(dv), src);
     for (int i = 0; i < count; ++i) {
         // Rows of a small picture touch lines of the target far apart, too far for the processor to
         // guess: fetch a later row's ends while this one is drawn.
@@ -706,9 +708,9 @@ void SpanRows(const SpanRun* runs, int count, int64_t du, int64_t dv, const Span
                     PutNearest8<Mode, Tint, Opaque>(runs[i].d, k, runs[i].n, s, c);
                 }))
                 continue;
-            if (magnified) {
-                magnify.Row<Mode, Tint, Opaque>(runs[i].d, runs[i].n, runs[i].u, runs[i].v, du, dv, src, c,
-                                                windowRows);
+            if (magnify) {
+                magnify->Row<Mode, Tint, Opaque>(runs[i].d, runs[i].n, runs[i].u, runs[i].v, du, dv, src, c,
+                                                 windowRows);
                 continue;
             }
         }
