@@ -413,17 +413,22 @@ class Magnified {
         // The lowest lane positions, stepped with the lanes' 32-bit wrap.
         uint32_t uLow = static_cast<uint32_t>(u64) + lowU_, vLow = static_cast<uint32_t>(v64) + lowV_;
         const uint32_t du8 = 8u * static_cast<uint32_t>(du), dv8 = 8u * static_cast<uint32_t>(dv);
+        // In locals: target stores could alias the members, as far as the compiler can tell.
+        const uint32_t limitU = limitU_, limitV = limitV_;
+        const uint32_t* const pixels = src.pixels;
+        const size_t pitch = static_cast<size_t>(src.pitch);
+        const __m256i thresholds = thresholds_;
         for (int i = 0; i < n; i += 8, uLow += du8, vLow += dv8) {
             __m256i s;
-            if (uLow < limitU_ && vLow < limitV_) {
-                const uint32_t* p = src.pixels + static_cast<size_t>(vLow >> 16) * src.pitch + (uLow >> 16);
+            if (uLow < limitU && vLow < limitV) {
+                const uint32_t* p = pixels + (vLow >> 16) * pitch + (uLow >> 16);
                 const __m128i quad =
                     _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)),
-                                       _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + src.pitch)));
+                                       _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + pitch)));
                 const __m256i fractions =
                     _mm256_set1_epi32(static_cast<int>(((uLow & 0xFFFFu) | (vLow << 16)) ^ 0x80008000u));
                 // Bit 15 of a lane says it crosses the column, bit 16 the row: texel 0..3 of the four.
-                const __m256i pick = _mm256_srli_epi32(_mm256_cmpgt_epi16(fractions, thresholds_), 15);
+                const __m256i pick = _mm256_srli_epi32(_mm256_cmpgt_epi16(fractions, thresholds), 15);
                 s = _mm256_castps_si256(
                     _mm256_permutevar_ps(_mm256_castsi256_ps(_mm256_broadcastsi128_si256(quad)), pick));
             } else {
@@ -704,8 +709,10 @@ void SpanRows(const SpanRun* runs, int count, int64_t du, int64_t dv, const Span
             if constexpr (kAddOrSubtract<Mode> && (Tint || Mode == 2 || Mode == 3))
                 if (dv == 0 && ScaledLevelRow<Mode, Tint, Opaque>(runs, i, count, du, src, c, *scaled))
                     continue;
+            uint32_t* const d = runs[i].d;
+            const int n = runs[i].n;
             if (dv == 0 && LevelNearestRow(runs[i], du, src, [&](int k, __m256i s) {
-                    PutNearest8<Mode, Tint, Opaque>(runs[i].d, k, runs[i].n, s, c);
+                    PutNearest8<Mode, Tint, Opaque>(d, k, n, s, c);
                 }))
                 continue;
             if (magnify) {
