@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -47,6 +48,31 @@ __attribute__((always_inline)) inline __m256i BlendHalf(__m256i s, __m256i d, co
     }
 }
 
+template <int Mode>
+inline constexpr bool kAddOrSubtract = Mode == 2 || Mode == 3 || Mode == kAddFull || Mode == kSubtractFull;
+
+// What addition and subtraction add or take away: the source tinted and scaled by the parameter,
+// packed back into bytes (sources in 16-bit lanes, as for BlendUnpacked).
+template <int Mode, bool Tint>
+__attribute__((always_inline)) inline __m256i Addend(__m256i slo, __m256i shi, const Consts& c) {
+    if constexpr (Tint) {
+        slo = Div255(_mm256_mullo_epi16(slo, c.tint16));
+        shi = Div255(_mm256_mullo_epi16(shi, c.tint16));
+    }
+    if constexpr (Mode == 2 || Mode == 3) {
+        slo = Div255(_mm256_mullo_epi16(slo, c.k16));
+        shi = Div255(_mm256_mullo_epi16(shi, c.k16));
+    }
+    return _mm256_packus_epi16(slo, shi);
+}
+
+template <int Mode>
+__attribute__((always_inline)) inline __m256i AddAddend(__m256i d, __m256i addend) {
+    const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    constexpr bool kAdd = Mode == 2 || Mode == kAddFull;
+    return _mm256_or_si256(kAdd ? _mm256_adds_epu8(d, addend) : _mm256_subs_epu8(d, addend), opaque);
+}
+
 // Sources already in 16-bit lanes: slo holds what unpacklo_epi8 of eight packed pixels gives, shi
 // what unpackhi gives.
 template <int Mode, bool Tint>
@@ -54,19 +80,8 @@ __attribute__((always_inline)) inline __m256i BlendUnpacked(__m256i slo, __m256i
                                                             const Consts& c) {
     const __m256i z = _mm256_setzero_si256();
     const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
-    constexpr bool kAdd = Mode == 2 || Mode == kAddFull, kSubtract = Mode == 3 || Mode == kSubtractFull;
-    if constexpr (kAdd || kSubtract) {
-        if constexpr (Tint) {
-            slo = Div255(_mm256_mullo_epi16(slo, c.tint16));
-            shi = Div255(_mm256_mullo_epi16(shi, c.tint16));
-        }
-        if constexpr (Mode == 2 || Mode == 3) {
-            slo = Div255(_mm256_mullo_epi16(slo, c.k16));
-            shi = Div255(_mm256_mullo_epi16(shi, c.k16));
-        }
-        __m256i sp = _mm256_packus_epi16(slo, shi);
-        __m256i r = kAdd ? _mm256_adds_epu8(d, sp) : _mm256_subs_epu8(d, sp);
-        return _mm256_or_si256(r, opaque);
+    if constexpr (kAddOrSubtract<Mode>) {
+        return AddAddend<Mode>(d, Addend<Mode, Tint>(slo, shi, c));
     } else {
         __m256i dlo = _mm256_unpacklo_epi8(d, z), dhi = _mm256_unpackhi_epi8(d, z);
         __m256i lo = BlendHalf<Mode, Tint>(slo, dlo, c), hi = BlendHalf<Mode, Tint>(shi, dhi, c);
@@ -108,6 +123,25 @@ __attribute__((always_inline)) inline __m256i LoadTarget(const uint32_t* d) {
 __attribute__((always_inline)) inline void StoreTail(uint32_t* d, __m256i mask, __m256i value) {
     __m256i old = LoadTarget(d);
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), _mm256_blendv_epi8(old, value, mask));
+}
+
+// Eight nearest texels onto the target: what every nearest row loop does once it has sampled.
+template <int Mode, bool Tint, bool Opaque>
+__attribute__((always_inline)) inline void PutNearest8(uint32_t* d, int i, int n, __m256i s,
+                                                       const Consts& c) {
+    const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    __m256i out;
+    if constexpr (Opaque) {
+        s = _mm256_or_si256(s, opaque);
+        out = Mode == 0 && !Tint ? s : Blend8<Mode, Tint>(s, LoadTarget(d + i), c);
+    } else {
+        if (_mm256_testz_si256(s, s)) return;
+        out = Blend8<Mode, Tint>(s, LoadTarget(d + i), c);
+    }
+    if (i + 8 <= n)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), out);
+    else
+        StoreTail(d + i, TailMask(n - i), out);
 }
 
 template <int Mode, bool Tint, bool Opaque, bool Mirror>
@@ -307,7 +341,6 @@ __attribute__((always_inline)) inline void SpanRow(uint32_t* d, int n, int64_t u
                                  _mm256_mullo_epi32(lanes, _mm256_set1_epi32(dv)));
     const __m256i du8 = _mm256_set1_epi32(du * 8), dv8 = _mm256_set1_epi32(dv * 8);
     const __m256i alpha16 = _mm256_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255);
-    const __m256i z = _mm256_setzero_si256();
     // The lowest lane positions, stepped in scalar registers with the lanes' 32-bit wrap.
     uint32_t uLow = static_cast<uint32_t>(u64) + (du < 0 ? 7u * static_cast<uint32_t>(du) : 0u);
     uint32_t vLow = static_cast<uint32_t>(v64) + (dv < 0 ? 7u * static_cast<uint32_t>(dv) : 0u);
@@ -321,19 +354,8 @@ __attribute__((always_inline)) inline void SpanRow(uint32_t* d, int n, int64_t u
             __m256i s = windowRows > 0 ? SampleWindow8(u, v, src, windowRows, static_cast<int32_t>(uLow),
                                                        static_cast<int32_t>(vLow))
                                        : SampleNearest8(u, v, src);
-            if constexpr (!Opaque) {
-                if (_mm256_testz_si256(s, s)) continue;
-                if constexpr ((Mode == kAddFull || Mode == kSubtractFull) && !Tint) {
-                    const __m256i out = Blend8<Mode, Tint>(s, LoadTarget(d + i), c);
-                    if (i + 8 <= n)
-                        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), out);
-                    else
-                        StoreTail(d + i, TailMask(n - i), out);
-                    continue;
-                }
-            }
-            slo = _mm256_unpacklo_epi8(s, z);
-            shi = _mm256_unpackhi_epi8(s, z);
+            PutNearest8<Mode, Tint, Opaque>(d, i, n, s, c);
+            continue;
         }
         if constexpr (Opaque) {
             slo = _mm256_or_si256(slo, alpha16);
@@ -355,6 +377,75 @@ __attribute__((always_inline)) inline void SpanRow(uint32_t* d, int n, int64_t u
             StoreTail(d + i, TailMask(n - i), out);
     }
 }
+
+// Pictures magnified so far that eight neighbouring pixels step less than a texel either way: the
+// eight sample at most the two by two texels from the lowest lane's texel on. Away from the last
+// column and row (where nothing needs clamping) those four are read into one register, and a lane
+// takes the next column (row) exactly when its offset from the lowest lane plus the lowest lane's
+// fraction reaches a whole texel: one 16-bit compare of the fractions against per-lane thresholds.
+class Magnified {
+  public:
+    static bool Fits(int64_t du, int64_t dv, const SpanSource& src) {
+        return src.width >= 2 && src.height >= 2 && 7 * du < 65536 && 7 * du > -65536 && 7 * dv < 65536 &&
+               7 * dv > -65536;
+    }
+
+    Magnified(int du, int dv, const SpanSource& src)
+        : lowU_(du < 0 ? 7u * static_cast<uint32_t>(du) : 0u),
+          lowV_(dv < 0 ? 7u * static_cast<uint32_t>(dv) : 0u),
+          limitU_(static_cast<uint32_t>(src.width - 1) << 16),
+          limitV_(static_cast<uint32_t>(src.height - 1) << 16) {
+        const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+        offU_ = _mm256_sub_epi32(_mm256_mullo_epi32(lanes, _mm256_set1_epi32(du)),
+                                 _mm256_set1_epi32(static_cast<int>(lowU_)));
+        offV_ = _mm256_sub_epi32(_mm256_mullo_epi32(lanes, _mm256_set1_epi32(dv)),
+                                 _mm256_set1_epi32(static_cast<int>(lowV_)));
+        // Lane k crosses when fraction > 65535 - offset, compared signed after flipping the top bits.
+        const __m256i top = _mm256_set1_epi32(static_cast<int>(0xFFFFu ^ 0x8000u));
+        thresholds_ = _mm256_or_si256(_mm256_xor_si256(offU_, top),
+                                      _mm256_slli_epi32(_mm256_xor_si256(offV_, top), 16));
+    }
+
+    template <int Mode, bool Tint, bool Opaque>
+    __attribute__((always_inline)) void Row(uint32_t* d, int n, int64_t u64, int64_t v64, int64_t du,
+                                            int64_t dv, const SpanSource& src, const Consts& c,
+                                            int windowRows) const {
+        // The lowest lane positions, stepped with the lanes' 32-bit wrap.
+        uint32_t uLow = static_cast<uint32_t>(u64) + lowU_, vLow = static_cast<uint32_t>(v64) + lowV_;
+        const uint32_t du8 = 8u * static_cast<uint32_t>(du), dv8 = 8u * static_cast<uint32_t>(dv);
+        // In locals: target stores could alias the members, as far as the compiler can tell.
+        const uint32_t limitU = limitU_, limitV = limitV_;
+        const uint32_t* const pixels = src.pixels;
+        const size_t pitch = static_cast<size_t>(src.pitch);
+        const __m256i thresholds = thresholds_;
+        for (int i = 0; i < n; i += 8, uLow += du8, vLow += dv8) {
+            __m256i s;
+            if (uLow < limitU && vLow < limitV) {
+                const uint32_t* p = pixels + (vLow >> 16) * pitch + (uLow >> 16);
+                const __m128i quad =
+                    _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)),
+                                       _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + pitch)));
+                const __m256i fractions =
+                    _mm256_set1_epi32(static_cast<int>(((uLow & 0xFFFFu) | (vLow << 16)) ^ 0x80008000u));
+                // Bit 15 of a lane says it crosses the column, bit 16 the row: texel 0..3 of the four.
+                const __m256i pick = _mm256_srli_epi32(_mm256_cmpgt_epi16(fractions, thresholds), 15);
+                s = _mm256_castps_si256(
+                    _mm256_permutevar_ps(_mm256_castsi256_ps(_mm256_broadcastsi128_si256(quad)), pick));
+            } else {
+                const __m256i u = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(uLow)), offU_);
+                const __m256i v = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(vLow)), offV_);
+                s = windowRows > 0 ? SampleWindow8(u, v, src, windowRows, static_cast<int32_t>(uLow),
+                                                   static_cast<int32_t>(vLow))
+                                   : SampleNearest8(u, v, src);
+            }
+            PutNearest8<Mode, Tint, Opaque>(d, i, n, s, c);
+        }
+    }
+
+  private:
+    uint32_t lowU_, lowV_, limitU_, limitV_;
+    __m256i offU_, offV_, thresholds_;
+};
 
 // Rows that keep to one texel row (no step in v along the row) read the same two texel rows with the
 // same vertical weight at every pixel: those rows are mixed once per texel into a line of 16-bit
@@ -507,14 +598,14 @@ __attribute__((always_inline)) inline bool LevelSpanRow(const SpanRun& run, int6
 
 // Nearest texels of a level row whose pixels step at most one texel: any eight of them lie within
 // eight neighbouring texels of the row, so one load and a lane shuffle replace the gather.
-template <int Mode, bool Tint, bool Opaque>
+// put(i, texels) takes each block of eight.
+template <typename Put>
 __attribute__((always_inline)) inline bool LevelNearestRow(const SpanRun& run, int64_t du,
-                                                           const SpanSource& src, const Consts& c) {
+                                                           const SpanSource& src, Put&& put) {
     const int64_t uEnd = run.u + (((run.n + 7) & ~7) - 1) * du;
     if (du > 65536 || du < -65536 || src.width < 8 || run.u < INT32_MIN || run.u > INT32_MAX ||
         uEnd < INT32_MIN || uEnd > INT32_MAX)
         return false;
-    const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
     const int wm = src.width - 1, hm = src.height - 1;
     const int64_t iy64 = run.v >> 16;
     const uint32_t* row = src.pixels + static_cast<size_t>(iy64 < 0 ? 0 : iy64 > hm ? hm : iy64) * src.pitch;
@@ -523,7 +614,6 @@ __attribute__((always_inline)) inline bool LevelNearestRow(const SpanRun& run, i
                                  _mm256_mullo_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7),
                                                     _mm256_set1_epi32(static_cast<int>(du))));
     const __m256i du8 = _mm256_set1_epi32(static_cast<int>(du * 8));
-    uint32_t* d = run.d;
     const int n = run.n;
     // The lowest column is the first lane's or, stepping left, the last lane's: stepped in a scalar
     // register (fetching it from the vector costs more).
@@ -535,21 +625,58 @@ __attribute__((always_inline)) inline bool LevelNearestRow(const SpanRun& run, i
         int base = low < 0 ? 0 : low > wm ? wm : low;
         base = base > wm - 7 ? wm - 7 : base;
         __m256i texels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + base));
-        __m256i s = _mm256_permutevar8x32_epi32(texels, _mm256_sub_epi32(x, _mm256_set1_epi32(base)));
-        if constexpr (Opaque) {
-            s = _mm256_or_si256(s, opaque);
-        } else {
-            if (_mm256_testz_si256(s, s)) continue;
-        }
-        __m256i out;
-        if constexpr (Mode == 0 && !Tint && Opaque)
-            out = s;
+        put(i, _mm256_permutevar8x32_epi32(texels, _mm256_sub_epi32(x, _mm256_set1_epi32(base))));
+    }
+    return true;
+}
+
+// A magnified level picture repeats its rows: addition or subtraction that scales every texel
+// (tinted, or at part strength) scales a row once and adds it to every target row that samples the
+// same texels. Clear texels scale to nothing, and adding nothing to the opaque target leaves it as
+// it was, so blocks of them need no skipping of their own.
+struct ScaledRow {
+    alignas(32) uint32_t addends[kLineMax + 8];
+    int64_t u = 0, row = 0;
+    int n = -1;
+
+    bool Holds(const SpanRun& run) const { return run.n == n && run.u == u && run.v >> 16 == row; }
+};
+
+template <int Mode, bool Tint, bool Opaque>
+__attribute__((always_inline)) inline bool ScaledLevelRow(const SpanRun* runs, int i, int count, int64_t du,
+                                                          const SpanSource& src, const Consts& c,
+                                                          ScaledRow& scaled) {
+    const SpanRun& run = runs[i];
+    if (!scaled.Holds(run)) {
+        // Worth scaling ahead only when the next row repeats this one.
+        if (run.n > kLineMax || i + 1 >= count || runs[i + 1].n != run.n || runs[i + 1].u != run.u ||
+            runs[i + 1].v >> 16 != run.v >> 16)
+            return false;
+        const __m256i z = _mm256_setzero_si256();
+        const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+        const bool sampled = LevelNearestRow(run, du, src, [&](int k, __m256i s) {
+            if constexpr (Opaque) s = _mm256_or_si256(s, opaque);
+            const __m256i addend =
+                Addend<Mode, Tint>(_mm256_unpacklo_epi8(s, z), _mm256_unpackhi_epi8(s, z), c);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(scaled.addends + k), addend);
+        });
+        if (!sampled) return false;
+        scaled.n = run.n;
+        scaled.u = run.u;
+        scaled.row = run.v >> 16;
+    }
+    // In locals: the compiler cannot tell that target stores leave the run alone.
+    uint32_t* d = run.d;
+    const int n = run.n;
+    const uint32_t* addends = scaled.addends;
+    for (int k = 0; k < n; k += 8) {
+        const __m256i addend = _mm256_load_si256(reinterpret_cast<const __m256i*>(addends + k));
+        if (_mm256_testz_si256(addend, addend)) continue;
+        const __m256i out = AddAddend<Mode>(LoadTarget(d + k), addend);
+        if (k + 8 <= n)
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + k), out);
         else
-            out = Blend8<Mode, Tint>(s, LoadTarget(d + i), c);
-        if (i + 8 <= n)
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), out);
-        else
-            StoreTail(d + i, TailMask(n - i), out);
+            StoreTail(d + k, TailMask(n - k), out);
     }
     return true;
 }
@@ -562,7 +689,12 @@ void SpanRows(const SpanRun* runs, int count, int64_t du, int64_t dv, const Span
     const Consts c = MakeConsts(bc);
     [[maybe_unused]] std::conditional_t<Bilinear, Line, char> lineStore;
     [[maybe_unused]] auto* line = &lineStore;
+    [[maybe_unused]] std::conditional_t<!Bilinear && kAddOrSubtract<Mode>, ScaledRow, char> scaledStore;
+    [[maybe_unused]] auto* scaled = &scaledStore;
     const int windowRows = Bilinear ? 0 : WindowRows(du, dv, src);
+    std::optional<Magnified> magnify;
+    if (!Bilinear && Magnified::Fits(du, dv, src))
+        magnify.emplace(static_cast<int>(du), static_cast<int>(dv), src);
     for (int i = 0; i < count; ++i) {
         // Rows of a small picture touch lines of the target far apart, too far for the processor to
         // guess: fetch a later row's ends while this one is drawn.
@@ -574,7 +706,20 @@ void SpanRows(const SpanRun* runs, int count, int64_t du, int64_t dv, const Span
         if constexpr (Bilinear) {
             if (dv == 0 && LevelSpanRow<Mode, Tint, Opaque>(runs[i], du, src, c, *line)) continue;
         } else {
-            if (dv == 0 && LevelNearestRow<Mode, Tint, Opaque>(runs[i], du, src, c)) continue;
+            if constexpr (kAddOrSubtract<Mode> && (Tint || Mode == 2 || Mode == 3))
+                if (dv == 0 && ScaledLevelRow<Mode, Tint, Opaque>(runs, i, count, du, src, c, *scaled))
+                    continue;
+            uint32_t* const d = runs[i].d;
+            const int n = runs[i].n;
+            if (dv == 0 && LevelNearestRow(runs[i], du, src, [&](int k, __m256i s) {
+                    PutNearest8<Mode, Tint, Opaque>(d, k, n, s, c);
+                }))
+                continue;
+            if (magnify) {
+                magnify->Row<Mode, Tint, Opaque>(runs[i].d, runs[i].n, runs[i].u, runs[i].v, du, dv, src, c,
+                                                 windowRows);
+                continue;
+            }
         }
         SpanRow<Mode, Tint, Opaque, Bilinear>(runs[i].d, runs[i].n, runs[i].u, runs[i].v, du, dv, src, c,
                                               windowRows);
