@@ -15,92 +15,23 @@ namespace {
 
 constexpr double kDeg = 0.017444444444444446;  // 3.14 / 180
 
-class KeyFrames0To2 : public ::testing::Test {
+class KeyFrames0To2 : public SkillKeyFrames {
   protected:
-    KeyFrames0To2() {
-        rig.battle().targetSlot = 1;
-        rig.battle().enemyPos[1] = {300, 200};
-        rig.battle().actorSlot = 0;
-        SetRandomSeed(17);
-    }
-    // The skill with its handles swapped for distinct stand-in numbers, so every image and sound can be
-    // told apart in the recorded calls whether or not the files exist here.
-    CSpell& Make(int id) {
-        spell = MakeSpell(id, &rig.battle());
-        ReleaseSpellResources(*spell);
-        for (int i = 0; i <= spell->lastGraph; ++i) spell->graph[i] = 90000 + i;
-        for (int i = 0; i <= spell->lastSound; ++i) spell->sound[i] = 91000 + i;
-        return *spell;
-    }
+    KeyFrames0To2() { SetRandomSeed(17); }
     // Entry i of record `index` of a pool of `stride` ints from work[base].
     int Rec(int base, int stride, int index, int i) const { return spell->work[base + stride * index + i]; }
-    SkillRig rig;
-    std::unique_ptr<CSpell> spell;
 };
 
 // ---- Call words ----
 
-Want Add(int p) {
-    return {"SetBlendMode", {2, double(p)}};
-}
-Want Alpha(int p) {
-    return {"SetBlendMode", {1, double(p)}};
-}
-Want Sub(int p) {
-    return {"SetBlendMode", {3, double(p)}};
-}
-Want None(int p = 0) {
-    return {"SetBlendMode", {0, double(p)}};
-}
-Want Tint(int r, int g, int b) {
-    return {"SetDrawTint", {double(r), double(g), double(b)}};
-}
-Want Spin(double x, double y, double k, double a, double g) {
-    return {"DrawGraphRotated", {x, y, k, a, g, 1, 0}};
-}
 Want About(double x, double y, double c, double k, double a, double g) {
-    return {"DrawGraphRotatedAbout", {x, y, c, c, k, a, g, 1, 0}};
-}
-Want Stretch(double x1, double y1, double x2, double y2, double g) {
-    return {"DrawGraphStretched", {x1, y1, x2, y2, g, 1}};
-}
-Want Screen(double layer, int transparent) {
-    return {"DrawGraphAt", {0, 0, layer, double(transparent)}};
-}
-Want Play(int i) {
-    return {"PlaySoundHandle", {S(i), 1, 1}};
+    return Pivot(x, y, c, c, k, a, g);
 }
 
-// The warped quad: corners (-h, -h), (h, -h), (h, h), (-h, h) through identity x rotation(a) x
-// scale(sx, sy, 1) x translation(x, y, 0) with the library's matrices, truncated.
 Want Quad(double g, float h, double x, double y, double a, double sx, double sy) {
-    Matrix m;
-    Matrix step;
-    MakeIdentityMatrix(&m);
-    MakeRotationZMatrix(&step, static_cast<float>(a));
-    MultiplyMatrix(&m, &m, &step);
-    MakeScaleMatrix(&step, static_cast<float>(sx), static_cast<float>(sy), 1.0f);
-    MultiplyMatrix(&m, &m, &step);
-    MakeTranslationMatrix(&step, static_cast<float>(x), static_cast<float>(y), 0.0f);
-    MultiplyMatrix(&m, &m, &step);
-    Want w{"DrawGraphWarped", {}};
-    const float corners[4][2] = {{-h, -h}, {h, -h}, {h, h}, {-h, h}};
-    for (const auto& c : corners) {
-        Vector3 v{c[0], c[1], 0.0f};
-        TransformVector(&v, &v, &m);
-        w.args.push_back(double(static_cast<int>(v.x)));
-        w.args.push_back(double(static_cast<int>(v.y)));
-    }
-    w.args.push_back(g);
-    w.args.push_back(1);
-    return w;
+    return WarpedSquare(g, h, float(x), float(y), float(a), float(sx), float(sy));
 }
 
-std::vector<Want> Join(std::initializer_list<std::vector<Want>> parts) {
-    std::vector<Want> out;
-    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
 
 // One frame recorded once: the bounds and results of its random draws, and its animation calls.
 struct FrameLog {

@@ -12,49 +12,11 @@
 
 namespace {
 
-class KeyFrames : public ::testing::Test {
+class KeyFrames : public SkillKeyFrames {
   protected:
-    KeyFrames() {
-        rig.battle().targetSlot = 1;
-        rig.battle().enemyPos[1] = {300, 200};
-        rig.battle().actorSlot = 0;
-    }
-    // The skill with its loaded handles swapped for distinct stand-in numbers, so every image and sound
-    // can be told apart in the recorded calls whether or not the files exist here.
-    CSpell& Make(int id) {
-        spell = MakeSpell(id, &rig.battle());
-        ReleaseSpellResources(*spell);
-        for (int i = 0; i <= spell->lastGraph; ++i) spell->graph[i] = 90000 + i;
-        for (int i = 0; i <= spell->lastSound; ++i) spell->sound[i] = 91000 + i;
-        return *spell;
-    }
-    static std::vector<Want> Join(std::vector<Want> a, const std::vector<Want>& b) {
-        a.insert(a.end(), b.begin(), b.end());
-        return a;
-    }
     int Age(int index) const { return spell->work[index]; }
-    SkillRig rig;
-    std::unique_ptr<CSpell> spell;
 };
 
-Want Add(int p) {
-    return {"SetBlendMode", {2, double(p)}};
-}
-Want None() {
-    return {"SetBlendMode", {0, 0}};
-}
-Want Spin(double x, double y, double k, double a, double g) {
-    return {"DrawGraphRotated", {x, y, k, a, g, 1, 0}};
-}
-Want Tint(int r, int g, int b) {
-    return {"SetDrawTint", {double(r), double(g), double(b)}};
-}
-Want Play(int i) {
-    return {"PlaySoundHandle", {S(i), 1, 1}};
-}
-Want White(int transparent = 0) {
-    return {"DrawGraphAt", {0, 0, kWhite, double(transparent)}};
-}
 
 int CountDraws(const std::vector<RecordedCall>& calls, const CSpell& s, int graph) {
     int n = 0;

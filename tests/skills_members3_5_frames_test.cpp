@@ -17,24 +17,9 @@ namespace {
 constexpr int kCardX = 114 * 2 + 242;
 constexpr int kCardY = 406;
 
-class KeyFrames3To5 : public ::testing::Test {
+class KeyFrames3To5 : public SkillKeyFrames {
   protected:
-    KeyFrames3To5() {
-        rig.battle().targetSlot = 1;
-        rig.battle().enemyPos[1] = {300, 200};
-        rig.battle().actorSlot = 2;
-    }
-    // The skill with its handles swapped for distinct stand-in numbers, so every image and sound can be
-    // told apart in the recorded calls whether or not the files exist here.
-    CSpell& Make(int id) {
-        spell = MakeSpell(id, &rig.battle());
-        ReleaseSpellResources(*spell);
-        for (int i = 0; i <= spell->lastGraph; ++i) spell->graph[i] = 90000 + i;
-        for (int i = 0; i <= spell->lastSound; ++i) spell->sound[i] = 91000 + i;
-        return *spell;
-    }
-    SkillRig rig;
-    std::unique_ptr<CSpell> spell;
+    KeyFrames3To5() : SkillKeyFrames(2) {}
 };
 
 // The random draws of some frames, handed out in the order they happened; each hand-out checks the
@@ -87,62 +72,15 @@ void RunRolled(CSpell& s, int from, int to, Dice& dice) {
     dice.Add(RecordCalls([&] { RunFrames(s, from, to); }, {"PickRandom"}));
 }
 
-Want Add(double p) {
-    return {"SetBlendMode", {2, p}};
-}
-Want Alpha(double p) {
-    return {"SetBlendMode", {1, p}};
-}
-Want None() {
-    return {"SetBlendMode", {0, 0}};
-}
-Want Tint(int r, int g, int b) {
-    return {"SetDrawTint", {double(r), double(g), double(b)}};
-}
-Want Spin(double x, double y, double k, double a, double g) {
-    return {"DrawGraphRotated", {x, y, k, a, g, 1, 0}};
-}
-Want Stretch(double x1, double y1, double x2, double y2, double g) {
-    return {"DrawGraphStretched", {x1, y1, x2, y2, g, 1}};
-}
-Want Screen(double layer, int transparent) {
-    return {"DrawGraphAt", {0, 0, layer, double(transparent)}};
-}
-Want Play(int i) {
-    return {"PlaySoundHandle", {S(i), 1, 1}};
-}
 
-// A square of half side h turned by a, scaled by (sx, sy) and moved to (x, y), corners truncated.
 Want Warped(float a, float sx, float sy, float x, float y, float h, double g) {
-    Matrix m;
-    Matrix step;
-    MakeIdentityMatrix(&m);
-    MakeRotationZMatrix(&step, a);
-    MultiplyMatrix(&m, &m, &step);
-    MakeScaleMatrix(&step, sx, sy, 1);
-    MultiplyMatrix(&m, &m, &step);
-    MakeTranslationMatrix(&step, x, y, 0);
-    MultiplyMatrix(&m, &m, &step);
-    Want out{"DrawGraphWarped", {}};
-    for (const auto& [cx, cy] : {std::pair{-h, -h}, std::pair{h, -h}, std::pair{h, h}, std::pair{-h, h}}) {
-        Vector3 v{cx, cy, 0};
-        TransformVector(&v, &v, &m);
-        out.args.push_back(std::trunc(v.x));
-        out.args.push_back(std::trunc(v.y));
-    }
-    out.args.push_back(g);
-    out.args.push_back(1);
-    return out;
+    return WarpedSquare(g, h, x, y, a, sx, sy);
 }
 
 void Append(std::vector<Want>& to, const std::vector<Want>& more) {
     to.insert(to.end(), more.begin(), more.end());
 }
 
-std::vector<Want> Join(std::vector<Want> a, const std::vector<Want>& b) {
-    Append(a, b);
-    return a;
-}
 
 // ---- 16: a burst of blades around the caster ----
 

@@ -13,52 +13,9 @@
 
 namespace {
 
-class KeyFrames6To9 : public ::testing::Test {
-  protected:
-    KeyFrames6To9() {
-        rig.battle().targetSlot = 1;
-        rig.battle().enemyPos[1] = {300, 200};
-        rig.battle().actorSlot = 0;
-    }
-    // The skill with its handles swapped for distinct stand-in numbers, so every image and sound can be
-    // told apart in the recorded calls whether or not the files exist here.
-    CSpell& Make(int id) {
-        spell = MakeSpell(id, &rig.battle());
-        ReleaseSpellResources(*spell);
-        for (int i = 0; i <= spell->lastGraph; ++i) spell->graph[i] = 90000 + i;
-        for (int i = 0; i <= spell->lastSound; ++i) spell->sound[i] = 91000 + i;
-        return *spell;
-    }
-    SkillRig rig;
-    std::unique_ptr<CSpell> spell;
-};
+using KeyFrames6To9 = SkillKeyFrames;
 
-Want Add(int p) {
-    return {"SetBlendMode", {2, double(p)}};
-}
-Want Alpha(int p) {
-    return {"SetBlendMode", {1, double(p)}};
-}
-Want None() {
-    return {"SetBlendMode", {0, 0}};
-}
-Want Tint(int r, int g, int b) {
-    return {"SetDrawTint", {double(r), double(g), double(b)}};
-}
-Want Spin(double x, double y, double k, double a, double g) {
-    return {"DrawGraphRotated", {x, y, k, a, g, 1, 0}};
-}
-Want Play(int i) {
-    return {"PlaySoundHandle", {S(i), 1, 1}};
-}
-Want Screen(double layer, int transparent) {
-    return {"DrawGraphAt", {0, 0, layer, double(transparent)}};
-}
 
-std::vector<Want> Join(std::vector<Want> a, const std::vector<Want>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 
 // The bounds of the random draws of one frame, in order.
 std::vector<int> DrawBounds(CSpell& s, int frame) {
@@ -358,22 +315,7 @@ TEST_F(KeyFrames6To9, RootBreakerScattersAHundredPetalsAtThirty) {
 
 // ---- Tables of further key frames: the first frame of each skill, its flashes, cues and last frame ----
 
-namespace tables {
-
 constexpr double kWave = 0.5233333333333334;
-
-Want Stretch(double x1, double y1, double x2, double y2, double g) {
-    return {"DrawGraphStretched", {x1, y1, x2, y2, g, 1}};
-}
-Want At(double x, double y, double g) {
-    return {"DrawGraphAt", {x, y, g, 1}};
-}
-
-}  // namespace tables
-
-using tables::At;
-using tables::kWave;
-using tables::Stretch;
 
 TEST_F(KeyFrames6To9, SoulPalmOpensWithRingsAndShockWavesAndEndsOnFrame100) {
     CSpell& s = Make(31);

@@ -15,54 +15,15 @@
 
 namespace {
 
-class LateKeyFrames : public ::testing::Test {
+class LateKeyFrames : public SkillKeyFrames {
   protected:
-    LateKeyFrames() {
-        rig.battle().targetSlot = 1;
-        rig.battle().enemyPos[1] = {300, 200};
-        rig.battle().actorSlot = 0;
-    }
-    // The skill with its handles swapped for distinct stand-in numbers, so every image and sound can be
-    // told apart in the recorded calls whether or not the files exist here.
     CSpell& Make(int id, uint32_t seed) {
         SetRandomSeed(seed);
-        spell = MakeSpell(id, &rig.battle());
-        ReleaseSpellResources(*spell);
-        for (int i = 0; i <= spell->lastGraph; ++i) spell->graph[i] = 90000 + i;
-        for (int i = 0; i <= spell->lastSound; ++i) spell->sound[i] = 91000 + i;
-        return *spell;
+        return SkillKeyFrames::Make(id);
     }
-    SkillRig rig;
-    std::unique_ptr<CSpell> spell;
 };
 
-Want Add(int p) {
-    return {"SetBlendMode", {2, double(p)}};
-}
-Want None() {
-    return {"SetBlendMode", {0, 0}};
-}
-Want Spin(double x, double y, double k, double a, double g) {
-    return {"DrawGraphRotated", {x, y, k, a, g, 1, 0}};
-}
-Want Pivot(double x, double y, double cx, double cy, double k, double a, double g) {
-    return {"DrawGraphRotatedAbout", {x, y, cx, cy, k, a, g, 1, 0}};
-}
-Want Stretch(double x1, double y1, double x2, double y2, double g) {
-    return {"DrawGraphStretched", {x1, y1, x2, y2, g, 1}};
-}
-Want Play(int i) {
-    return {"PlaySoundHandle", {S(i), 1, 1}};
-}
-Want White() {
-    return {"DrawGraphAt", {0, 0, kWhite, 0}};
-}
 
-std::vector<Want> Join(std::initializer_list<std::vector<Want>> parts) {
-    std::vector<Want> out;
-    for (const std::vector<Want>& p : parts) out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
 
 // The random draws of a run in the order they were made. The account of a timeline takes them one at a
 // time with the bound its text gives, so a draw made out of order or with another bound fails.

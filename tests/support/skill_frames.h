@@ -2,6 +2,9 @@
 // Key-frame checks for the skill classes: a battle with the shared screens wired, the calls of one
 // frame of Update compared with a table written from the skill's timeline (handles as placeholders,
 // numbers within 1e-9), and runs over many frames.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,3 +50,33 @@ void ExpectFrame(CSpell& spell, int frame, const std::vector<Want>& want);
 std::vector<RecordedCall> FrameCalls(CSpell& spell, int frame, const std::vector<std::string>& ops);
 // The veil's three calls at alpha `alpha`.
 std::vector<Want> VeilCalls(int alpha);
+
+// Shorthands for the rows of a key-frame table.
+Want Add(double p);    // blend add at strength p
+Want Alpha(double p);  // blend alpha
+Want Sub(double p);    // blend subtract
+Want None(double p = 0);
+Want Tint(int r, int g, int b);
+Want At(double x, double y, double g, int transparent = 1);
+Want Screen(double layer, int transparent);
+Want White(int transparent = 0);
+Want Spin(double x, double y, double k, double a, double g);
+Want Pivot(double x, double y, double cx, double cy, double k, double a, double g);
+Want Stretch(double x1, double y1, double x2, double y2, double g);
+Want Play(int i);
+// A square of half side h turned by a, scaled by (sx, sy) and moved to (x, y) through the library's
+// matrices (identity x rotation x scale x translation), corners truncated.
+Want WarpedSquare(double g, float h, float x, float y, float a, float sx, float sy);
+std::vector<Want> Join(std::initializer_list<std::vector<Want>> parts);
+std::vector<Want> Join(std::vector<Want> a, const std::vector<Want>& b);
+
+// A battle aimed at enemy slot 1 at (300, 200), the caster in front slot `actorSlot`. Make gives the
+// skill with its handles swapped for distinct stand-in numbers, so every image and sound can be told
+// apart in the recorded calls whether or not the files exist here.
+class SkillKeyFrames : public ::testing::Test {
+  protected:
+    explicit SkillKeyFrames(int actorSlot = 0);
+    CSpell& Make(int id);
+    SkillRig rig;
+    std::unique_ptr<CSpell> spell;
+};
