@@ -23,8 +23,6 @@ class LateKeyFrames : public SkillKeyFrames {
     }
 };
 
-
-
 // The random draws of a run in the order they were made. The account of a timeline takes them one at a
 // time with the bound its text gives, so a draw made out of order or with another bound fails.
 class Tape {
@@ -59,6 +57,22 @@ std::vector<RecordedCall> PlayFrame(CSpell& s, int frame, Tape& tape, int& resul
     tape.Add(calls);
     std::erase_if(calls, [](const RecordedCall& c) { return c.op == "PickRandom"; });
     return calls;
+}
+
+// Plays frames 0 .. last. Each frame's draws go on the tape; Update returns 1 on `last` alone; `check`
+// takes the frame's animation calls and reads the frame's draws off the tape, all of them; frame
+// last + 1 returns 0 again.
+template <class Check>
+void PlayThrough(CSpell& s, int last, Tape& tape, Check check) {
+    for (int f = 0; f <= last; ++f) {
+        int result = 0;
+        const std::vector<RecordedCall> got = PlayFrame(s, f, tape, result);
+        ASSERT_EQ(result, f == last ? 1 : 0) << "frame " << f;
+        check(f, got);
+        if (::testing::Test::HasFatalFailure()) return;
+        ASSERT_EQ(tape.Left(), 0u) << "frame " << f;
+    }
+    EXPECT_EQ(s.Update(last + 1), 0);
 }
 
 // ---- 62: a vortex, sixty wandering motes that burst, a flash ----
@@ -122,12 +136,8 @@ TEST_F(LateKeyFrames, VenomVolleyOpensBurstsItsFirstMoteAndEndsWithTheLastTwo) {
     Tape tape;
     Motes62 motes;
     const int last = 140;
-    for (int f = 0; f <= last; ++f) {
-        int result = 0;
-        const std::vector<RecordedCall> got = PlayFrame(s, f, tape, result);
-        ASSERT_EQ(result, f == last ? 1 : 0) << "frame " << f;
+    PlayThrough(s, last, tape, [&](int f, const std::vector<RecordedCall>& got) {
         const std::vector<Want> mote = motes.Frame(f, tape);
-        ASSERT_EQ(tape.Left(), 0u) << "frame " << f;
         switch (f) {
             case 30:
                 ExpectCalls(s, f, got,
@@ -166,8 +176,7 @@ TEST_F(LateKeyFrames, VenomVolleyOpensBurstsItsFirstMoteAndEndsWithTheLastTwo) {
             default:
                 break;
         }
-    }
-    EXPECT_EQ(s.Update(141), 0);
+    });
 }
 
 // ---- 72: bursts, wheels and swirls about the centre ----
@@ -244,12 +253,8 @@ TEST_F(LateKeyFrames, CycloneStepSpawnsBurstsWheelsAndSwirlsAndEndsWithSwirlsAlo
     Tape tape;
     Pools72 pools;
     const int last = 180;
-    for (int f = 0; f <= last; ++f) {
-        int result = 0;
-        const std::vector<RecordedCall> got = PlayFrame(s, f, tape, result);
-        ASSERT_EQ(result, f == last ? 1 : 0) << "frame " << f;
+    PlayThrough(s, last, tape, [&](int f, const std::vector<RecordedCall>& got) {
         pools.Frame(f, tape);
-        ASSERT_EQ(tape.Left(), 0u) << "frame " << f;
         const std::vector<Want> body = Join({pools.bursts, pools.wheels, pools.swirls});
         if (f == 30) {
             ASSERT_EQ(body.size(), 6u);
@@ -270,8 +275,7 @@ TEST_F(LateKeyFrames, CycloneStepSpawnsBurstsWheelsAndSwirlsAndEndsWithSwirlsAlo
             EXPECT_EQ(pools.swirls[0].args[1], 20 * 151);
             ExpectCalls(s, f, got, Join({VeilCalls(0), body, {None()}}));
         }
-    }
-    EXPECT_EQ(s.Update(181), 0);
+    });
 }
 
 // ---- 79: glow, motes, bubbles, four waves of swimmers with their trail ----
@@ -379,12 +383,8 @@ TEST_F(LateKeyFrames, EyeOfStormSendsFourWavesOfSwimmersWithTrailsAndEnds) {
     Tape tape;
     Pools79 pools;
     const int last = 150;
-    for (int f = 0; f <= last; ++f) {
-        int result = 0;
-        const std::vector<RecordedCall> got = PlayFrame(s, f, tape, result);
-        ASSERT_EQ(result, f == last ? 1 : 0) << "frame " << f;
+    PlayThrough(s, last, tape, [&](int f, const std::vector<RecordedCall>& got) {
         pools.Frame(f, tape);
-        ASSERT_EQ(tape.Left(), 0u) << "frame " << f;
         const std::vector<Want> body = Join({pools.motes, pools.bubbles, pools.trail, pools.swimmers});
         if (f == 30) {
             ASSERT_EQ(pools.motes.size() + pools.bubbles.size(), 4u);
@@ -418,8 +418,7 @@ TEST_F(LateKeyFrames, EyeOfStormSendsFourWavesOfSwimmersWithTrailsAndEnds) {
             ASSERT_TRUE(pools.swimmers.empty());
             ExpectCalls(s, f, got, Join({VeilCalls(0), body, {None()}}));
         }
-    }
-    EXPECT_EQ(s.Update(151), 0);
+    });
 }
 
 // ---- 83: two turning floor squares, two growing glows, six embers a frame ----
@@ -504,12 +503,8 @@ TEST_F(LateKeyFrames, LastRitesSigilShrinksThroughAPointAndItsEmbersRiseToTheEnd
     Tape tape;
     Embers83 embers;
     const int last = 150;
-    for (int f = 0; f <= last; ++f) {
-        int result = 0;
-        const std::vector<RecordedCall> got = PlayFrame(s, f, tape, result);
-        ASSERT_EQ(result, f == last ? 1 : 0) << "frame " << f;
+    PlayThrough(s, last, tape, [&](int f, const std::vector<RecordedCall>& got) {
         const std::vector<Want> ember = embers.Frame(f, tape);
-        ASSERT_EQ(tape.Left(), 0u) << "frame " << f;
         if (f == 30) {
             ExpectCalls(s, f, got,
                         Join({VeilCalls(17),
@@ -540,8 +535,7 @@ TEST_F(LateKeyFrames, LastRitesSigilShrinksThroughAPointAndItsEmbersRiseToTheEnd
                               {Add(247), White(), None()}}));
         }
         if (f == 140) ExpectCalls(s, f, got, Join({VeilCalls(170), {Add(240), White(), None()}}));
-    }
-    EXPECT_EQ(s.Update(151), 0);
+    });
 }
 
 // ---- What the four change besides the picture: nothing, also when the animation is cut short ----
