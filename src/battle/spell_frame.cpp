@@ -35,6 +35,10 @@ void CutSpellStrip(CSpell& spell, int source, int x, int y, int width, int heigh
     for (int i = 0; i < count; ++i) AddSpellSubGraph(spell, source, x + i * dx, y + i * dy, width, height);
 }
 
+void CutSpellPieces(CSpell& spell, int source, std::span<const SpellPiece> pieces) {
+    for (const SpellPiece& p : pieces) AddSpellSubGraph(spell, source, p.x, p.y, p.width, p.height);
+}
+
 CChara* SpellCaster(const CSpell& spell) {
     if (spell.battle == nullptr || spell.battle->party == nullptr) return nullptr;
     const int slot = spell.battle->actorSlot;
@@ -106,6 +110,16 @@ void DrawVeil(const CSpell& spell, int frame, int fadeStart) {
     SetBlendMode(kBlendAlpha, VeilAlpha(frame, fadeStart));
     DrawGraphAt(0, 0, ScreenLayerGraph(spell, ScreenLayer::black), 1);
     SetBlendMode(kBlendNone, 0);
+}
+
+int HeldVeilAlpha(int frame, int rise, int hold) {
+    return frame <= 37 ? rise * (frame - 29) : hold;
+}
+
+void DrawHeldVeil(const CSpell& spell, int frame, int rise, int hold) {
+    if (frame < kSpellEffectStart) return;
+    BlackWash(spell, HeldVeilAlpha(frame, rise, hold), 1);
+    BlendNone();
 }
 
 void DrawTintedVeil(const CSpell& spell, int frame, int fadeStart, int r, int g, int b) {
@@ -242,6 +256,16 @@ int SignedJitter(int value, int n) {
     return direction == 1 ? value + amount : value - amount;
 }
 
+int Scatter(int centre, int up, int down) {
+    const int plus = PickRandom(up);
+    const int minus = PickRandom(down);
+    return centre + plus - minus;
+}
+
+int NegatedOnRoll(int value) {
+    return PickRandom(1) == 1 ? -value : value;
+}
+
 int32_t* PoolRecord(CSpell& spell, int base, int stride, int index) {
     if (base < 0 || stride <= 0 || index < 0) return nullptr;
     const int64_t start = static_cast<int64_t>(base) + static_cast<int64_t>(stride) * index;
@@ -328,6 +352,34 @@ void SpawnFallingFleck(int32_t* record, int dyRange, int dyMin, int growRange, i
     record[4] = PickRandom(dyRange) + dyMin;
     record[5] = PickRandom(growRange) + growMin;
     record[6] = PickRandom(fadeRange) + fadeMin;
+}
+
+void SpawnShards(CSpell& spell, int base, int poolSize, int first, int count, int x, int y,
+                 const ShardBurst& burst) {
+    const RecordPool pool(spell, base, kShardStride, poolSize);
+    for (int j = 0; j < count; ++j) {
+        int32_t* r = pool.At(first + j);
+        if (r == nullptr) return;
+        r[0] = burst.ageRange < 0 ? 1 : PickRandom(burst.ageRange) + 1;
+        r[1] = x;
+        r[2] = y;
+        r[3] = PickRandom(burst.vxMax);
+        if (PickRandom(1) == 1) r[3] = -r[3];
+        r[4] = PickRandom(burst.vyRange) + burst.vyMin;
+        r[5] = burst.pieceBase + j;
+    }
+}
+
+void DrawShards(CSpell& spell, int base, int poolSize, double scale, double angle, double agedAngle) {
+    RecordPool(spell, base, kShardStride, poolSize).ForEachLive([&](int, int32_t* r) {
+        if (r[0] > 30) return;
+        BlendAdd(750 - 25 * r[0]);
+        SpinDraw(spell, r[1], r[2], scale, angle + agedAngle * r[0], r[5]);
+        ++r[0];
+        r[1] += r[3];
+        r[2] -= r[4];
+        --r[4];
+    });
 }
 
 void DrawCollapse(const CSpell& spell, int x, int y, int frame, int first, int index) {

@@ -67,13 +67,6 @@ constexpr SpellParams kRow5 = {.targetSide = SpellSide::ownSide,
                                .statMod = {0, 50, 0, 50, 0, 0, 0, 0, 0, 0, 0, 0},
                                .gaugeAfter = 3000};
 
-int TargetX(const CSpell& s) {
-    return EnemySpotX(s, SpellTargetSlot(s));
-}
-int TargetY(const CSpell& s) {
-    return EnemySpotY(s, SpellTargetSlot(s));
-}
-
 }  // namespace
 
 // ---- 1: a spirit blade on one foe ----
@@ -124,8 +117,8 @@ void DrawSpell1Core(const CSpell& s, int f, int ex, int ey) {
 }  // namespace
 
 int CSpell1::Update(int f) {
-    const int ex = TargetX(*this);
-    const int ey = TargetY(*this);
+    const int ex = EnemyTargetX(*this);
+    const int ey = EnemyTargetY(*this);
     DrawVeil(*this, f, 210);
     DrawSpell1Core(*this, f, ex, ey);
     for (const Satellite& sat : kSatellites) {
@@ -658,8 +651,8 @@ CSpell6::CSpell6(CBattle* battle) {
 }
 
 int CSpell6::Update(int f) {
-    const int ex = TargetX(*this);
-    const int ey = TargetY(*this);
+    const int ex = EnemyTargetX(*this);
+    const int ey = EnemyTargetY(*this);
     DrawVeil(*this, f, 120);
     for (const Bolt6& b : kBolts6) Bolt6Frame(*this, b, f, ex, ey);
     for (const Bolt6& b : kBolts6) {
@@ -936,8 +929,8 @@ CSpell9::CSpell9(CBattle* battle) {
 }
 
 int CSpell9::Update(int f) {
-    const int ex = TargetX(*this);
-    const int ey = TargetY(*this);
+    const int ex = EnemyTargetX(*this);
+    const int ey = EnemyTargetY(*this);
     DrawVeil(*this, f, 210);
     if (InWindow(f, 20, 40)) {
         BlendAdd(15 * (f - 20));

@@ -115,22 +115,9 @@ constexpr SpellParams kRow119 = {.targetSide = SpellSide::opponents,
                                  .hitValue = 9999999,
                                  .gaugeAfter = 5000};
 
-// The ice sheet of 116 to 118 and the six pieces cut from it, by their rectangles.
-struct Piece {
-    int x, y, w, h;
-};
-constexpr Piece kIcePieces114[6] = {{0, 0, 72, 76},   {73, 0, 39, 76},  {113, 0, 65, 76},
-                                    {179, 0, 29, 76}, {209, 0, 30, 76}, {240, 0, 31, 76}};
-constexpr Piece kIcePieces116[6] = {{0, 0, 73, 76},    {73, 0, 135, 76}, {111, 0, 67, 76},
-                                    {178, 0, 102, 76}, {208, 0, 72, 76}, {239, 0, 33, 76}};
-
-void CutPieces(CSpell& s, int source, const Piece (&pieces)[6]) {
-    for (const Piece& p : pieces) AddSpellSubGraph(s, source, p.x, p.y, p.w, p.h);
-}
-
-int HeldAlpha(int f) {
-    return f <= 37 ? 13 * (f - 29) : 128;
-}
+// The ice sheet cut into six adjacent pieces of a shell (114).
+constexpr SpellPiece kIcePieces114[6] = {{0, 0, 72, 76},   {73, 0, 39, 76},  {113, 0, 65, 76},
+                                         {179, 0, 29, 76}, {209, 0, 30, 76}, {240, 0, 31, 76}};
 
 }  // namespace
 
@@ -282,7 +269,7 @@ int CSpell113::Update(int f) {
 CSpell114::CSpell114(CBattle* battle) {
     SetUpEnemySpell(*this, battle, 114, kRow114);
     LoadSpellGraphs(*this, {"img/Spell_Spell36_Graph1.png"});
-    CutPieces(*this, 0, kIcePieces114);
+    CutSpellPieces(*this, 0, kIcePieces114);
     LoadSpellGraphs(*this, {"img/Spell_Spell10_Graph0.png", "img/Spell_Spell46_Graph2.png"});
     LoadSpellSounds(*this,
                     {"wav/warp01.wav", "wav/Kestrune-属性-風02.wav", "wav/氷破壊.wav", "wav/crash25r.wav"});
@@ -398,7 +385,7 @@ int CSpell115::Update(int f) {
 CSpell116::CSpell116(CBattle* battle) {
     SetUpEnemySpell(*this, battle, 116, kRow116);
     LoadSpellGraphs(*this, {"img/Spell_Spell36_Graph0.png", "img/Spell_Spell36_Graph1.png"});
-    CutPieces(*this, 1, kIcePieces116);
+    CutSpellPieces(*this, 1, kIceShardPieces);
     LoadSpellGraphs(*this, {"img/Spell_Spell10_Graph0.png"});
     LoadSpellSounds(*this, {"wav/Kestrune-属性-水06.wav", "wav/water02.wav", "wav/氷破壊.wav"});
 }
@@ -428,7 +415,7 @@ int CSpell116::Update(int f) {
     const int x = TargetCardX(*this);
     const int y = kCardCenterY;
     DrawHeldVeil(*this, f, 13, 128);
-    if (FromFrame(f, 30)) DrawTintedLayer(*this, kBlendAdd, HeldAlpha(f), 0, 0, 255);
+    if (FromFrame(f, 30)) DrawTintedLayer(*this, kBlendAdd, HeldVeilAlpha(f, 13, 128), 0, 0, 255);
     for (int k = 0; k < 3; ++k) {
         const int s = kShatter116[k][0];
         if (!FromFrame(f, s)) continue;
@@ -459,7 +446,7 @@ int CSpell116::Update(int f) {
 CSpell117::CSpell117(CBattle* battle) {
     SetUpEnemySpell(*this, battle, 117, kRow117);
     LoadSpellGraphs(*this, {"img/Spell_Spell37_Graph0.png", "img/Spell_Spell36_Graph1.png"});
-    CutPieces(*this, 1, kIcePieces116);
+    CutSpellPieces(*this, 1, kIceShardPieces);
     LoadSpellGraphs(*this, {"img/Spell_Spell36_Graph0.png", "img/Spell_Spell10_Graph0.png"});
     LoadSpellSounds(*this, {"wav/風.wav", "wav/Kestrune-属性-炎06.wav", "wav/water02.wav",
                             "wav/Kestrune-属性-水06.wav", "wav/氷破壊.wav"});
@@ -561,7 +548,7 @@ CSpell118::CSpell118(CBattle* battle) {
     SetUpEnemySpell(*this, battle, 118, kRow118);
     LoadSpellGraphs(*this, {"img/Spell_Spell38_Graph0.png", "img/Spell_Spell10_Graph0.png",
                             "img/Spell_Spell37_Graph0.png", "img/Spell_Spell36_Graph1.png"});
-    CutPieces(*this, 3, kIcePieces116);
+    CutSpellPieces(*this, 3, kIceShardPieces);
     LoadSpellSounds(*this, {"wav/freeze04.wav", "wav/freeze02.wav", "wav/freeze01.wav", "wav/氷破壊.wav"});
 }
 

@@ -33,7 +33,3 @@ SKILL_CLASS(48, 180);  // wind over the whole field, then six blades
 SKILL_CLASS(49, 210);  // a shower of petals, three bursts and three blossoms
 
 #undef SKILL_CLASS
-
-// Screen centre of the target enemy, CBattle::enemyPos[targetSlot].
-int FoeX(const CSpell& spell);
-int FoeY(const CSpell& spell);

@@ -106,12 +106,6 @@ void DrawBurstLayers(const CSpell& s, int x, int y, int k, const BurstLayer (&la
 }
 
 // x := v + PickRandom(plus) - PickRandom(minus), the two draws in that order.
-int Scatter(int v, int plus, int minus) {
-    const int up = PickRandom(plus);
-    const int down = PickRandom(minus);
-    return v + up - down;
-}
-
 }  // namespace
 
 // ---- 41: leaves fall on one foe and burst ----
@@ -154,8 +148,8 @@ void DrawLeaf41(const CSpell& s, int32_t* r) {
 int CSpell41::Update(int f) {
     DrawVeil(*this, f, 110);
     if (EveryNth(f, 30, 70, 4)) {
-        const int ex = FoeX(*this);
-        const int ey = FoeY(*this);
+        const int ex = EnemyTargetX(*this);
+        const int ey = EnemyTargetY(*this);
         if (int32_t* r = Leaves41(*this).SpawnLowestFree()) {
             r[1] = Scatter(ex, 40, 80);
             r[2] = Scatter(ey, 40, 80);
@@ -431,8 +425,8 @@ void DrawFlashes46(const CSpell& s, int f) {
 }  // namespace
 
 int CSpell46::Update(int f) {
-    const int ex = FoeX(*this);
-    const int ey = FoeY(*this);
+    const int ex = EnemyTargetX(*this);
+    const int ey = EnemyTargetY(*this);
     DrawVeil(*this, f, 80);
     StartSpark46(*this, f, ex, ey);
     if (InWindow(f, 30, 40)) DrawSlash46(*this, f, ex, ey);
@@ -535,8 +529,8 @@ void DrawFinale47(const CSpell& s, int k, int ex, int ey) {
 }  // namespace
 
 int CSpell47::Update(int f) {
-    const int ex = FoeX(*this);
-    const int ey = FoeY(*this);
+    const int ex = EnemyTargetX(*this);
+    const int ey = EnemyTargetY(*this);
     DrawVeil(*this, f, 190);
     DrawSeal47(*this, f, ex, ey);
     if (IsSlashFrame47(f)) StartSlash47(*this, f, ex, ey);

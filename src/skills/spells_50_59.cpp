@@ -90,13 +90,6 @@ constexpr SpellParams kRow58 = {.targetSide = SpellSide::ownSide,
                                 .element = kElementNone,
                                 .gaugeAfter = 3000};
 
-int TargetX(const CSpell& s) {
-    return EnemySpotX(s, SpellTargetSlot(s));
-}
-int TargetY(const CSpell& s) {
-    return EnemySpotY(s, SpellTargetSlot(s));
-}
-
 }  // namespace
 
 // ---- 51: a burning shape falls on one foe ----
@@ -148,8 +141,8 @@ void DrawBlaze51(const CSpell& s, int f, int ex, int ey) {
 }  // namespace
 
 int CSpell51::Update(int f) {
-    const int ex = TargetX(*this);
-    const int ey = TargetY(*this);
+    const int ex = EnemyTargetX(*this);
+    const int ey = EnemyTargetY(*this);
     DrawVeil(*this, f, 110);
     if (InWindow(f, 30, 69)) {
         // Drawn under the veil's reset blend: falls from 219 px above the target, shrinking and spinning.
@@ -480,8 +473,8 @@ void DrawEmitters56(CSpell& s, int f, int ex, int ey) {
 }  // namespace
 
 int CSpell56::Update(int f) {
-    const int ex = TargetX(*this);
-    const int ey = TargetY(*this);
+    const int ex = EnemyTargetX(*this);
+    const int ey = EnemyTargetY(*this);
     DrawVeil(*this, f, 140);
     DrawEmitters56(*this, f, ex, ey);
     if (InWindow(f, 30, 45)) {

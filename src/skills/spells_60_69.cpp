@@ -88,13 +88,6 @@ constexpr SpellParams kRow69 = {.targetSide = SpellSide::opponents,
                                 .element = kElementHeat,
                                 .gaugeAfter = 0};
 
-int TargetX(const CSpell& s) {
-    return EnemySpotX(s, SpellTargetSlot(s));
-}
-int TargetY(const CSpell& s) {
-    return EnemySpotY(s, SpellTargetSlot(s));
-}
-
 // Step of a moving record: x, y along its heading by its speed, then the heading turns.
 void StepRecord(int32_t& x, int32_t& y, int32_t& heading, int speed, int turn) {
     PolarStep(x, y, heading, speed);
@@ -224,8 +217,8 @@ int CSpell61::Update(int f) {
         for (int i = 0; i < 4; ++i) {
             int32_t* r = Runners61(*this).At(i);
             r[0] = 1;
-            r[1] = TargetX(*this);
-            r[2] = TargetY(*this);
+            r[1] = EnemyTargetX(*this);
+            r[2] = EnemyTargetY(*this);
             r[3] = PickRandom(360);
             r[4] = 10;
             r[5] = PickRandom(6) + 4;
@@ -454,7 +447,7 @@ void DrawFourLoops(CSpell& s, int f, int ex, int ey) {
 }
 
 int CSpell66::Update(int f) {
-    DrawFourLoops(*this, f, TargetX(*this), TargetY(*this));
+    DrawFourLoops(*this, f, EnemyTargetX(*this), EnemyTargetY(*this));
     return LastFrame(f, kLastFrame);
 }
 
@@ -519,7 +512,7 @@ void DrawNerveMark(CSpell& s, int f, int ex, int ey) {
 }
 
 int CSpell67::Update(int f) {
-    DrawNerveMark(*this, f, TargetX(*this), TargetY(*this));
+    DrawNerveMark(*this, f, EnemyTargetX(*this), EnemyTargetY(*this));
     return LastFrame(f, kLastFrame);
 }
 
@@ -725,7 +718,7 @@ void DrawSplinterBlast(CSpell& s, int f, int ex, int ey, int firstWaveDrop) {
 }
 
 int CSpell69::Update(int f) {
-    DrawSplinterBlast(*this, f, TargetX(*this), TargetY(*this), 0);
+    DrawSplinterBlast(*this, f, EnemyTargetX(*this), EnemyTargetY(*this), 0);
     return LastFrame(f, kLastFrame);
 }
 

@@ -95,13 +95,6 @@ constexpr SpellParams kRow79 = {.targetSide = SpellSide::opponents,
                                 .element = kElementWind,
                                 .gaugeAfter = 2800};
 
-int TargetX(const CSpell& s) {
-    return EnemySpotX(s, SpellTargetSlot(s));
-}
-int TargetY(const CSpell& s) {
-    return EnemySpotY(s, SpellTargetSlot(s));
-}
-
 // Steering of an orb or swimmer after it is drawn: age + 1, a move along the angle before the turn.
 void Steer(int32_t* r) {
     r[0] += 1;
@@ -150,8 +143,8 @@ constexpr SoundCue kCues71[] = {{30, 0}, {30, 1}, {50, 2}, {50, 3}};
 }  // namespace
 
 int CSpell71::Update(int f) {
-    const int ex = TargetX(*this);
-    const int ey = TargetY(*this);
+    const int ex = EnemyTargetX(*this);
+    const int ey = EnemyTargetY(*this);
     DrawVeil(*this, f, 90);
     if (InWindow(f, 30, 49)) {
         const int g = f - 30;
@@ -440,8 +433,8 @@ void PlayCues74(const CSpell& s, int f) {
 }  // namespace
 
 int CSpell74::Update(int f) {
-    const int ex = TargetX(*this);
-    const int ey = TargetY(*this);
+    const int ex = EnemyTargetX(*this);
+    const int ey = EnemyTargetY(*this);
     DrawVeil(*this, f, 200);
     if (IsSpacedSlash74(f) || IsRapidSlash74(f)) SpawnSlash74(*this);
     RecordPool(*this, 0, 4, kSlashRecords74).ForEachLive(20, [&](int, int32_t* r) {
@@ -506,8 +499,8 @@ constexpr SoundCue kCues76[] = {{30, 0}, {30, 1}, {60, 2}, {60, 3}, {100, 4}};
 }  // namespace
 
 int CSpell76::Update(int f) {
-    const int ex = TargetX(*this);
-    const int ey = TargetY(*this);
+    const int ex = EnemyTargetX(*this);
+    const int ey = EnemyTargetY(*this);
     DrawVeil(*this, f, 130);
     if (InWindow(f, 30, 59)) {
         const int g = f - 30;

@@ -110,13 +110,6 @@ constexpr SpellParams kRow89 = {.targetSide = SpellSide::opponents,
                                 .element = kElementNature,
                                 .gaugeAfter = 2800};
 
-int TargetX(const CSpell& s) {
-    return EnemySpotX(s, SpellTargetSlot(s));
-}
-int TargetY(const CSpell& s) {
-    return EnemySpotY(s, SpellTargetSlot(s));
-}
-
 constexpr SparkLook kFlecks = {.alphaBase = 500, .divisor = 100.0, .offset = 0.15, .ageLimit = 0};
 
 }  // namespace
@@ -173,8 +166,8 @@ constexpr SoundCue kCues81[] = {{30, 0}, {45, 1}, {45, 5}, {45, 2}, {60, 3},
 }  // namespace
 
 int CSpell81::Update(int f) {
-    const int ex = TargetX(*this);
-    const int ey = TargetY(*this);
+    const int ex = EnemyTargetX(*this);
+    const int ey = EnemyTargetY(*this);
     DrawVeil(*this, f, 130);
     if (InWindow(f, 30, 60)) {
         BlendAdd(600 - 10 * f);
@@ -334,8 +327,8 @@ CSpell84::CSpell84(CBattle* battle) {
 }
 
 int CSpell84::Update(int f) {
-    const int ex = TargetX(*this);
-    const int ey = TargetY(*this);
+    const int ex = EnemyTargetX(*this);
+    const int ey = EnemyTargetY(*this);
     DrawVeil(*this, f, 80);
     if (FromFrame(f, 30)) {
         const int g = f - 30;
@@ -391,8 +384,8 @@ constexpr SoundCue kCues86[] = {{30, 0}, {50, 0}, {70, 0}, {30, 1}, {30, 2}, {30
 }  // namespace
 
 int CSpell86::Update(int f) {
-    const int ex = TargetX(*this);
-    const int ey = TargetY(*this);
+    const int ex = EnemyTargetX(*this);
+    const int ey = EnemyTargetY(*this);
     DrawVeil(*this, f, 130);
     for (int k = 0; k < 6; ++k) {
         const int s = 30 + 10 * k;
@@ -526,8 +519,8 @@ void DrawSpark88(const CSpell& s, int f, int32_t* r) {
 }  // namespace
 
 int CSpell88::Update(int f) {
-    const int ex = TargetX(*this);
-    const int ey = TargetY(*this);
+    const int ex = EnemyTargetX(*this);
+    const int ey = EnemyTargetY(*this);
     DrawVeil(*this, f, 140);
     if (f == 30) {
         for (int e = 0; e < 2; ++e) {

@@ -95,13 +95,6 @@ constexpr SpellParams kRow99 = {.targetSide = SpellSide::opponents,
                                 .element = kElementNone,
                                 .gaugeAfter = 0};
 
-int TargetX(const CSpell& s) {
-    return EnemySpotX(s, SpellTargetSlot(s));
-}
-int TargetY(const CSpell& s) {
-    return EnemySpotY(s, SpellTargetSlot(s));
-}
-
 // "white p": add p, then the white screen with transparency.
 void WhiteWash(const CSpell& s, int alpha) {
     DrawScreenFlash(s, kBlendAdd, alpha, ScreenLayer::white, 1);
@@ -563,8 +556,8 @@ void DrawImpact99(const CSpell& s, int f, int ex, int ey) {
 }  // namespace
 
 int CSpell99::Update(int f) {
-    const int ex = TargetX(*this);
-    const int ey = TargetY(*this);
+    const int ex = EnemyTargetX(*this);
+    const int ey = EnemyTargetY(*this);
     DrawVeil(*this, f, 130);
     DrawCharge99(*this, f, ex, ey);
     if (FromFrame(f, 100)) DrawImpact99(*this, f, ex, ey);
