@@ -6,6 +6,7 @@
 #include "party/chara.h"
 #include "platform/platform.h"
 #include "skills/enemy_spells_179_199.h"
+#include "skills/spell_art.h"
 
 namespace {
 
@@ -195,11 +196,7 @@ int CSpell180::Update(int f) {
 
 CSpell181::CSpell181(CBattle* battle) {
     SetUpEnemySpell(*this, battle, 181, kRow181);
-    LoadSpellGraphs(*this, {"img/Spell_Spell49_Graph0.png", "img/Spell_Spell49_Graph1.png",
-                            "img/Spell_Spell49_Graph2.png", "img/Spell_Spell49_Graph3.png"});
-    CutSpellStrip(*this, 3, 0, 0, 40, 40, 6, 40, 0);
-    LoadSpellGraphs(*this, {"img/Spell_Spell16_Graph0.png", "img/Spell_Spell49_Graph11.png",
-                            "img/Spell_Spell49_Graph12.png"});
+    LoadSpell49Graphs(*this);
     LoadSpellSounds(*this, {"wav/風04.wav"});
 }
 
@@ -288,8 +285,7 @@ int CSpell182::Update(int f) {
 
 CSpell183::CSpell183(CBattle* battle) {
     SetUpEnemySpell(*this, battle, 183, kRow183);
-    LoadSpellGraphs(*this, {"img/Spell_Spell177_Graph1.png", "img/Spell_Spell10_Graph1.png"});
-    LoadSpellSounds(*this, {"wav/風01.wav", "wav/Kestrune-属性-水05.wav"});
+    LoadSpell87Art(*this);
 }
 
 namespace {
@@ -329,10 +325,7 @@ int CSpell183::Update(int f) {
 
 CSpell184::CSpell184(CBattle* battle) {
     SetUpEnemySpell(*this, battle, 184, kRow184);
-    LoadSpellGraphs(*this, {"img/Spell_Spell10_Graph1.png", "img/Spell_Spell3_Graph13.png",
-                            "img/Spell_Spell34_Graph2.png", "img/Spell_Spell34_Graph0.png",
-                            "img/Spell_Spell10_Graph0.png", "img/Spell_Spell3_Graph3.png"});
-    LoadSpellSounds(*this, {"wav/Kestrune-マジカル08.wav", "wav/tm2_gun002.wav", "wav/hit_p09.wav"});
+    LoadSpell88Art(*this);
 }
 
 namespace {
@@ -427,10 +420,7 @@ int CSpell184::Update(int f) {
 
 CSpell185::CSpell185(CBattle* battle) {
     SetUpEnemySpell(*this, battle, 185, kRow185);
-    LoadSpellGraphs(*this, {"img/Spell_Spell185_Graph0.png", "img/Spell_Spell185_Graph1.png",
-                            "img/Spell_Spell3_Graph3.png"});
-    LoadSpellSounds(*this, {"wav/power16.wav", "wav/power32.wav", "wav/00.wav", "wav/Kestrune-属性-水05.wav",
-                            "wav/warp02.wav", "wav/power33.wav"});
+    LoadSpell89Art(*this);
 }
 
 namespace {
@@ -538,9 +528,7 @@ int CSpell186::Update(int f) {
 
 CSpell187::CSpell187(CBattle* battle) {
     SetUpEnemySpell(*this, battle, 187, kRow187);
-    LoadSpellGraphs(*this, {"img/Spell_Spell22_Graph2.png", "img/Spell_Spell3_Graph13.png",
-                            "img/Spell_Spell10_Graph1.png"});
-    LoadSpellSounds(*this, {"wav/Kestrune-属性-水10.wav", "wav/風04.wav", "wav/Kestrune-属性-炎02.wav"});
+    LoadSpell96Art(*this);
 }
 
 namespace {
@@ -593,8 +581,7 @@ int CSpell187::Update(int f) {
 
 CSpell188::CSpell188(CBattle* battle) {
     SetUpEnemySpell(*this, battle, 188, kRow188);
-    LoadSpellGraphs(*this, {"img/Spell_Spell7_Graph0.png", "img/Spell_Spell46_Graph1.png"});
-    LoadSpellSounds(*this, {"wav/tm2_laser000.wav", "wav/01.wav"});
+    LoadSpell97Art(*this);
 }
 
 namespace {

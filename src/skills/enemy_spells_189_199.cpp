@@ -6,6 +6,7 @@
 #include "party/chara.h"
 #include "platform/platform.h"
 #include "skills/enemy_spells_179_199.h"
+#include "skills/spell_art.h"
 
 namespace {
 
@@ -142,12 +143,7 @@ int CSpell189::Update(int f) {
 
 CSpell190::CSpell190(CBattle* battle) {
     SetUpEnemySpell(*this, battle, 190, kRow190);
-    LoadSpellGraphs(*this, {"img/Spell_Spell164_Graph0.png", "img/Spell_Spell144_Graph1.png",
-                            "img/Spell_Spell56_Graph0.png", "img/Spell_Spell48_Graph0.png",
-                            "img/Spell_Spell130_Graph0.png", "img/Spell_Spell9_Graph5.png",
-                            "img/Spell_Spell44_Graph1.png", "img/Spell_Spell48_Graph2.png"});
-    LoadSpellSounds(*this, {"wav/tm2_power001.wav", "wav/tm2_power000.wav", "wav/warp01.wav", "wav/don06.wav",
-                            "wav/hit_p09.wav"});
+    LoadSpell99Art(*this);
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include "battle/enemy_spell_frame.h"
 #include "party/chara.h"
 #include "platform/platform.h"
+#include "skills/spell_art.h"
 #include "skills/spell_groups.h"
 
 namespace {
@@ -287,9 +288,7 @@ int CSpell104::Update(int f) {
 
 CSpell105::CSpell105(CBattle* battle) {
     SetUpEnemySpell(*this, battle, 105, kRow105);
-    LoadSpellGraphs(*this, {"img/Spell_Spell31_Graph0.png", "img/Spell_Spell31_Graph1.png",
-                            "img/Spell_Spell31_Graph2.png", "img/Spell_Spell25_Graph1.png"});
-    LoadSpellSounds(*this, {"wav/warp02.wav", "wav/tm2_laser002.wav", "wav/tm2_sonic004.wav"});
+    LoadSpell31Art(*this);
 }
 
 namespace {
@@ -344,11 +343,7 @@ int CSpell105::Update(int f) {
 
 CSpell106::CSpell106(CBattle* battle) {
     SetUpEnemySpell(*this, battle, 106, kRow106);
-    LoadSpellGraphs(*this, {"img/Spell_Spell32_Graph0.png", "img/Spell_Spell32_Graph1.png",
-                            "img/Spell_Spell32_Graph2.png", "img/Spell_Spell32_Graph3.png",
-                            "img/Spell_Spell33_Graph0.png"});
-    LoadSpellSounds(*this, {"wav/hit_p09.wav", "wav/Kestrune-マジカル10.wav", "wav/Kestrune-マジカル14.wav",
-                            "wav/crash05.wav", "wav/bom36.wav"});
+    LoadSpell32Art(*this);
 }
 
 namespace {
@@ -432,8 +427,7 @@ int CSpell106::Update(int f) {
 
 CSpell107::CSpell107(CBattle* battle) {
     SetUpEnemySpell(*this, battle, 107, kRow107);
-    LoadSpellGraphs(*this, {"img/Spell_Spell26_Graph0.png", "img/Spell_Spell26_Graph1.png",
-                            "img/Spell_Spell48_Graph0.png"});
+    LoadSpell26Graphs(*this);
     LoadSpellSounds(*this, {"wav/Kestrune-マジカル15.wav", "wav/hit_s08_a.wav", "wav/hit11.wav",
                             "wav/hit34.wav", "wav/tm2_sonic001.wav", "wav/Kestrune-マジカル13.wav"});
 }

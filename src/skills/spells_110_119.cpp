@@ -8,6 +8,7 @@
 #include "battle/enemy_spell_frame.h"
 #include "party/chara.h"
 #include "platform/platform.h"
+#include "skills/spell_art.h"
 #include "skills/spell_groups.h"
 
 namespace {
@@ -125,11 +126,7 @@ constexpr SpellPiece kIcePieces114[6] = {{0, 0, 72, 76},   {73, 0, 39, 76},  {11
 
 CSpell110::CSpell110(CBattle* battle) {
     SetUpEnemySpell(*this, battle, 110, kRow110);
-    LoadSpellGraphs(*this, {"img/Spell_Spell33_Graph0.png", "img/Spell_Spell33_Graph1.png",
-                            "img/Spell_Spell33_Graph2.png", "img/Spell_Spell33_Graph3.png",
-                            "img/Spell_Spell33_Graph4.png", "img/Spell_Spell33_Graph5.png"});
-    LoadSpellSounds(
-        *this, {"wav/Kestrune-マジカル10.wav", "wav/Kestrune-属性-水06.wav", "wav/warp01.wav", "wav/00.wav"});
+    LoadSpell33Art(*this);
 }
 
 namespace {
@@ -177,8 +174,7 @@ int CSpell110::Update(int f) {
 
 CSpell111::CSpell111(CBattle* battle) {
     SetUpEnemySpell(*this, battle, 111, kRow111);
-    LoadSpellGraphs(*this, {"img/Spell_Spell111_Graph0.png", "img/Spell_Spell46_Graph0.png",
-                            "img/Spell_Spell46_Graph2.png"});
+    LoadSpell111Graphs(*this);
     LoadSpellSounds(*this, {"wav/tm2_slash003.wav"});
 }
 
@@ -384,9 +380,7 @@ int CSpell115::Update(int f) {
 
 CSpell116::CSpell116(CBattle* battle) {
     SetUpEnemySpell(*this, battle, 116, kRow116);
-    LoadSpellGraphs(*this, {"img/Spell_Spell36_Graph0.png", "img/Spell_Spell36_Graph1.png"});
-    CutSpellPieces(*this, 1, kIceShardPieces);
-    LoadSpellGraphs(*this, {"img/Spell_Spell10_Graph0.png"});
+    LoadSpell36Graphs(*this);
     LoadSpellSounds(*this, {"wav/Kestrune-属性-水06.wav", "wav/water02.wav", "wav/氷破壊.wav"});
 }
 
@@ -445,9 +439,7 @@ int CSpell116::Update(int f) {
 
 CSpell117::CSpell117(CBattle* battle) {
     SetUpEnemySpell(*this, battle, 117, kRow117);
-    LoadSpellGraphs(*this, {"img/Spell_Spell37_Graph0.png", "img/Spell_Spell36_Graph1.png"});
-    CutSpellPieces(*this, 1, kIceShardPieces);
-    LoadSpellGraphs(*this, {"img/Spell_Spell36_Graph0.png", "img/Spell_Spell10_Graph0.png"});
+    LoadSpell37Graphs(*this);
     LoadSpellSounds(*this, {"wav/風.wav", "wav/Kestrune-属性-炎06.wav", "wav/water02.wav",
                             "wav/Kestrune-属性-水06.wav", "wav/氷破壊.wav"});
 }
@@ -546,9 +538,7 @@ int CSpell117::Update(int f) {
 
 CSpell118::CSpell118(CBattle* battle) {
     SetUpEnemySpell(*this, battle, 118, kRow118);
-    LoadSpellGraphs(*this, {"img/Spell_Spell38_Graph0.png", "img/Spell_Spell10_Graph0.png",
-                            "img/Spell_Spell37_Graph0.png", "img/Spell_Spell36_Graph1.png"});
-    CutSpellPieces(*this, 3, kIceShardPieces);
+    LoadSpell38Graphs(*this);
     LoadSpellSounds(*this, {"wav/freeze04.wav", "wav/freeze02.wav", "wav/freeze01.wav", "wav/氷破壊.wav"});
 }
 
@@ -623,8 +613,7 @@ int CSpell118::Update(int f) {
 
 CSpell119::CSpell119(CBattle* battle) {
     SetUpEnemySpell(*this, battle, 119, kRow119);
-    LoadSpellGraphs(*this, {"img/Spell_Spell46_Graph0.png", "img/Spell_Spell46_Graph1.png",
-                            "img/Spell_Spell46_Graph2.png", "img/Spell_Spell10_Graph0.png"});
+    LoadSpell46Graphs(*this);
     // The doubled slashes are passed on as they stand; the file layer reads them as one.
     LoadSpellSounds(*this, {"wav//warp02.wav", "wav//warp01.wav", "wav//tm2_metalhit000.wav",
                             "wav//tm2_metalhit001.wav", "wav//tm2_slash003.wav"});

@@ -8,6 +8,7 @@
 #include "battle/enemy_spell_frame.h"
 #include "party/chara.h"
 #include "platform/platform.h"
+#include "skills/spell_art.h"
 #include "skills/spell_groups.h"
 #include "skills/spells_100_109.h"
 
@@ -104,8 +105,7 @@ constexpr SpellParams kRow129 = {.targetSide = SpellSide::opponents,
 
 CSpell120::CSpell120(CBattle* battle) {
     SetUpEnemySpell(*this, battle, 120, kRow120);
-    LoadSpellGraphs(*this, {"img/Spell_Spell46_Graph0.png", "img/Spell_Spell47_Graph1.png",
-                            "img/Spell_Spell46_Graph2.png", "img/Spell_Spell47_Graph3.png"});
+    LoadSpell47Graphs(*this);
     LoadSpellSounds(*this, {"wav//Kestrune-マジカル26.wav", "wav//Kestrune-マジカル15.wav", "wav//hit34.wav",
                             "wav//hit_s08_a.wav", "wav//Kestrune-マジカル13.wav", "wav//tm2_metalhit001.wav",
                             "wav//tm2_metalhit000.wav"});
@@ -199,9 +199,7 @@ int CSpell120::Update(int f) {
 
 CSpell121::CSpell121(CBattle* battle) {
     SetUpEnemySpell(*this, battle, 121, kRow121);
-    LoadSpellGraphs(*this, {"img/Spell_Spell48_Graph0.png", "img/Spell_Spell48_Graph1.png",
-                            "img/Spell_Spell48_Graph2.png", "img/Spell_Spell33_Graph5.png",
-                            "img/Spell_Spell23_Graph0.png"});
+    LoadSpell48Graphs(*this);
     LoadSpellSounds(
         *this, {"wav/風04.wav", "wav/Kestrune-属性-水07.wav", "wav/tm2_slash003.wav", "wav/hit_s08_a.wav",
                 "wav/Kestrune-マジカル13.wav", "wav/tm2_power000.wav", "wav/tm2_metalhit001.wav"});
@@ -284,11 +282,7 @@ int CSpell121::Update(int f) {
 
 CSpell122::CSpell122(CBattle* battle) {
     SetUpEnemySpell(*this, battle, 122, kRow122);
-    LoadSpellGraphs(*this, {"img/Spell_Spell49_Graph0.png", "img/Spell_Spell49_Graph1.png",
-                            "img/Spell_Spell49_Graph2.png", "img/Spell_Spell49_Graph3.png"});
-    CutSpellStrip(*this, 3, 0, 0, 40, 40, 6, 40, 0);
-    LoadSpellGraphs(*this, {"img/Spell_Spell16_Graph0.png", "img/Spell_Spell49_Graph11.png",
-                            "img/Spell_Spell49_Graph12.png"});
+    LoadSpell49Graphs(*this);
     LoadSpellSounds(*this, {"wav/風00.wav", "wav/tm2_gun002.wav", "wav/crash17.wav", "wav/tm2_slash003.wav",
                             "wav/tm2_slash003.wav", "wav/freeze07.wav", "wav/freeze06.wav"});
 }
@@ -539,8 +533,7 @@ int CSpell126::Update(int f) {
 
 CSpell127::CSpell127(CBattle* battle) {
     SetUpEnemySpell(*this, battle, 127, kRow127);
-    LoadSpellGraphs(*this, {"img/Spell_Spell111_Graph0.png", "img/Spell_Spell46_Graph0.png",
-                            "img/Spell_Spell46_Graph2.png"});
+    LoadSpell111Graphs(*this);
     LoadSpellSounds(*this, {"wav/warp01.wav", "wav/tm2_slash003.wav", "wav/tm2_metalhit001.wav"});
 }
 

@@ -6,6 +6,7 @@
 #include "battle/enemy_spell_frame.h"
 #include "party/chara.h"
 #include "platform/platform.h"
+#include "skills/spell_art.h"
 #include "skills/spell_groups.h"
 #include "skills/spells_130_142.h"
 
@@ -290,11 +291,7 @@ int CSpell133::Update(int f) {
 
 CSpell134::CSpell134(CBattle* battle) {
     SetUpEnemySpell(*this, battle, 134, kRow134);
-    LoadSpellGraphs(*this, {"img/Spell_Spell56_Graph0.png", "img/Spell_Spell56_Graph1.png",
-                            "img/Spell_Spell54_Graph2.png", "img/Spell_Spell48_Graph0.png",
-                            "img/Spell_Spell48_Graph2.png"});
-    LoadSpellSounds(*this, {"wav/Kestrune-マジカル27.wav", "wav/tm2_laser000.wav", "wav/warp02.wav",
-                            "wav/tm2_sonic004.wav"});
+    LoadSpell56Art(*this);
 }
 
 namespace {
@@ -371,11 +368,7 @@ int CSpell134::Update(int f) {
 
 CSpell135::CSpell135(CBattle* battle) {
     SetUpEnemySpell(*this, battle, 135, kRow135);
-    LoadSpellGraphs(*this, {"img/Spell_Spell48_Graph2.png", "img/Spell_Spell57_Graph1.png",
-                            "img/Spell_Spell57_Graph2.png", "img/Spell_Spell19_Graph0.png",
-                            "img/Spell_Spell23_Graph0.png"});
-    LoadSpellSounds(*this, {"wav/Kestrune-マジカル27.wav", "wav/warp01.wav", "wav/hit_p09.wav",
-                            "wav/Kestrune-属性-闇01.wav", "wav/freeze04_0.wav"});
+    LoadSpell57Art(*this);
 }
 
 namespace {
@@ -459,9 +452,7 @@ int CSpell135::Update(int f) {
 
 CSpell136::CSpell136(CBattle* battle) {
     SetUpEnemySpell(*this, battle, 136, kRow136);
-    LoadSpellGraphs(*this, {"img/Spell_Spell54_Graph2.png", "img/Spell_Spell7_Graph0.png"});
-    LoadSpellSounds(*this, {"wav/Kestrune-マジカル12.wav", "wav/Kestrune-マジカル02.wav", "wav/warp02.wav",
-                            "wav/warp01.wav"});
+    LoadSpell58Art(*this);
 }
 
 namespace {

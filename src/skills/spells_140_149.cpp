@@ -7,6 +7,7 @@
 #include "party/chara.h"
 #include "platform/platform.h"
 #include "skills/enemy_spells.h"
+#include "skills/spell_art.h"
 #include "skills/spell_groups.h"
 #include "skills/spells_130_142.h"
 #include "skills/spells_140_159.h"
@@ -417,9 +418,7 @@ constexpr SoundCue kCues149[] = {{30, 0}, {30, 1}, {30, 2}, {70, 3}, {70, 4}};
 
 CSpell146::CSpell146(CBattle* battle) {
     SetUpEnemySpell(*this, battle, 146, kRow146);
-    LoadSpellGraphs(*this, {"img/Spell_Spell51_Graph0.png", "img/Spell_Spell51_Graph1.png",
-                            "img/Spell_Spell25_Graph1.png", "img/Spell_Spell22_Graph2.png",
-                            "img/Spell_Spell9_Graph4.png"});
+    LoadSpell51Graphs(*this);
     LoadSpellSounds(
         *this, {"wav/warp02.wav", "wav/power36.wav", "wav/Kestrune-マジカル14.wav", "wav/tm2r_bom34.wav"});
 }
@@ -439,11 +438,7 @@ int CSpell146::Update(int f) {
 
 CSpell149::CSpell149(CBattle* battle) {
     SetUpEnemySpell(*this, battle, 149, kRow149);
-    LoadSpellGraphs(*this, {"img/Spell_Spell51_Graph0.png", "img/Spell_Spell51_Graph1.png",
-                            "img/Spell_Spell25_Graph1.png", "img/Spell_Spell22_Graph2.png",
-                            "img/Spell_Spell9_Graph4.png"});
-    LoadSpellSounds(*this, {"wav/warp02.wav", "wav/power36.wav", "wav/Kestrune-マジカル14.wav",
-                            "wav/bom00.wav", "wav/Kestrune-属性-炎06.wav"});
+    LoadSpell51Art(*this);
 }
 
 int CSpell149::Update(int f) {
@@ -466,11 +461,7 @@ int CSpell149::Update(int f) {
 
 CSpell147::CSpell147(CBattle* battle) {
     SetUpEnemySpell(*this, battle, 147, kRow147);
-    LoadSpellGraphs(*this, {"img/Spell_Spell52_Graph1.png", "img/Spell_Spell51_Graph0.png",
-                            "img/Spell_Spell10_Graph0.png", "img/Spell_Spell52_Graph3.png",
-                            "img/Spell_Spell52_Graph4.png", "img/Spell_Spell52_Graph5.png"});
-    LoadSpellSounds(*this, {"wav/Kestrune-マジカル24.wav", "wav/shoot08.wav", "wav/gun11_r.wav",
-                            "wav/warp02.wav", "wav/power01_b.wav"});
+    LoadSpell52Art(*this);
 }
 
 namespace {
@@ -546,10 +537,7 @@ int CSpell147::Update(int f) {
 
 CSpell148::CSpell148(CBattle* battle) {
     SetUpEnemySpell(*this, battle, 148, kRow148);
-    LoadSpellGraphs(*this, {"img/Spell_Spell52_Graph1.png", "img/Spell_Spell51_Graph0.png",
-                            "img/Spell_Spell46_Graph0.png", "img/Spell_Spell46_Graph1.png",
-                            "img/Spell_Spell46_Graph2.png"});
-    LoadSpellSounds(*this, {"wav/warp01.wav", "wav/tm2_sonic004.wav", "wav/hit34.wav", "wav/hit_s08_a.wav"});
+    LoadSpell53Art(*this);
 }
 
 namespace {

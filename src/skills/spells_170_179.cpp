@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "skills/enemy_spells.h"
 #include "skills/enemy_spells_179_199.h"
+#include "skills/spell_art.h"
 #include "skills/spell_groups.h"
 #include "skills/spells_50_99.h"
 
@@ -317,11 +318,7 @@ int CSpell173::Update(int f) {
 
 CSpell174::CSpell174(CBattle* battle) {
     SetUpEnemySpell(*this, battle, 174, kRow174);
-    LoadSpellGraphs(
-        *this, {"img/Spell_Spell6_Graph0.png", "img/Spell_Spell23_Graph0.png", "img/Spell_Spell9_Graph4.png",
-                "img/Spell_Spell57_Graph1.png", "img/Spell_Spell57_Graph2.png"});
-    LoadSpellSounds(*this,
-                    {"wav/warp02.wav", "wav/warp01.wav", "wav/power04.wav", "wav/バン.wav", "wav/don14.wav"});
+    LoadSpell66Art(*this);
 }
 
 int CSpell174::Update(int f) {
@@ -343,13 +340,7 @@ int CSpell175::Update(int f) {
 
 CSpell176::CSpell176(CBattle* battle) {
     SetUpEnemySpell(*this, battle, 176, kRow176);
-    LoadSpellGraphs(
-        *this,
-        {"img/Spell_Spell69_Graph0.png", "img/Spell_Spell69_Graph1.png", "img/Spell_Spell69_Graph2.png",
-         "img/Spell_Spell69_Graph3.png", "img/Spell_Spell3_Graph1.png", "img/Spell_Spell49_Graph11.png",
-         "img/Spell_Spell21_Graph0.png", "img/Spell_Spell21_Graph1.png", "img/Spell_Spell9_Graph4.png"});
-    LoadSpellSounds(*this, {"wav/tm2_gun002.wav", "wav/バン.wav", "wav/warp02.wav", "wav/crash21.wav",
-                            "wav/gun13_a.wav"});
+    LoadSpell69Art(*this);
 }
 
 int CSpell176::Update(int f) {

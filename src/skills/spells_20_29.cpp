@@ -6,6 +6,7 @@
 #include "battle/spell_frame.h"
 #include "party/chara.h"
 #include "platform/platform.h"
+#include "skills/spell_art.h"
 #include "skills/spell_groups.h"
 
 // ---- 20: a frozen scene; the caster's SPD rises ----
@@ -665,8 +666,7 @@ void DrawBlade26(const CSpell& s, int32_t* b, int ex, int ey) {
 
 CSpell26::CSpell26(CBattle* battle) {
     SetUpSpell(*this, battle, 26, kRow26);
-    LoadSpellGraphs(*this, {"img/Spell_Spell26_Graph0.png", "img/Spell_Spell26_Graph1.png",
-                            "img/Spell_Spell48_Graph0.png"});
+    LoadSpell26Graphs(*this);
     LoadSpellSounds(*this, {"wav/Kestrune-マジカル15.wav", "wav/hit_s08_a.wav", "wav/hit11.wav",
                             "wav/hit34.wav", "wav/tm2_sonic001.wav"});
 }

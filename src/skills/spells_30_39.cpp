@@ -5,6 +5,7 @@
 #include "battle/spell_frame.h"
 #include "party/chara.h"
 #include "platform/platform.h"
+#include "skills/spell_art.h"
 #include "skills/spell_groups.h"
 #include "skills/spells_30_49.h"
 
@@ -66,9 +67,7 @@ constexpr int kVeilHeld = 1 << 20;
 
 CSpell31::CSpell31(CBattle* battle) {
     SetUpSpell(*this, battle, 31, kRow31);
-    LoadSpellGraphs(*this, {"img/Spell_Spell31_Graph0.png", "img/Spell_Spell31_Graph1.png",
-                            "img/Spell_Spell31_Graph2.png", "img/Spell_Spell25_Graph1.png"});
-    LoadSpellSounds(*this, {"wav/warp02.wav", "wav/tm2_laser002.wav", "wav/tm2_sonic004.wav"});
+    LoadSpell31Art(*this);
 }
 
 namespace {
@@ -134,11 +133,7 @@ int CSpell31::Update(int f) {
 
 CSpell32::CSpell32(CBattle* battle) {
     SetUpSpell(*this, battle, 32, kRow32);
-    LoadSpellGraphs(*this, {"img/Spell_Spell32_Graph0.png", "img/Spell_Spell32_Graph1.png",
-                            "img/Spell_Spell32_Graph2.png", "img/Spell_Spell32_Graph3.png",
-                            "img/Spell_Spell33_Graph0.png"});
-    LoadSpellSounds(*this, {"wav/hit_p09.wav", "wav/Kestrune-マジカル10.wav", "wav/Kestrune-マジカル14.wav",
-                            "wav/crash05.wav", "wav/bom36.wav"});
+    LoadSpell32Art(*this);
 }
 
 namespace {
@@ -252,11 +247,7 @@ int CSpell32::Update(int f) {
 
 CSpell33::CSpell33(CBattle* battle) {
     SetUpSpell(*this, battle, 33, kRow33);
-    LoadSpellGraphs(*this, {"img/Spell_Spell33_Graph0.png", "img/Spell_Spell33_Graph1.png",
-                            "img/Spell_Spell33_Graph2.png", "img/Spell_Spell33_Graph3.png",
-                            "img/Spell_Spell33_Graph4.png", "img/Spell_Spell33_Graph5.png"});
-    LoadSpellSounds(
-        *this, {"wav/Kestrune-マジカル10.wav", "wav/Kestrune-属性-水06.wav", "wav/warp01.wav", "wav/00.wav"});
+    LoadSpell33Art(*this);
 }
 
 namespace {
@@ -468,9 +459,7 @@ void BlueVeil(const CSpell& s, int f, int first, int mode, int alpha) {
 
 CSpell36::CSpell36(CBattle* battle) {
     SetUpSpell(*this, battle, 36, kRow36);
-    LoadSpellGraphs(*this, {"img/Spell_Spell36_Graph0.png", "img/Spell_Spell36_Graph1.png"});
-    CutSpellPieces(*this, 1, kIceShardPieces);
-    LoadSpellGraphs(*this, {"img/Spell_Spell10_Graph0.png"});
+    LoadSpell36Graphs(*this);
     LoadSpellSounds(*this, {"wav/Kestrune-属性-水06.wav", "wav/water02_0.wav", "wav/氷破壊.wav"});
 }
 
@@ -530,9 +519,7 @@ int CSpell36::Update(int f) {
 
 CSpell37::CSpell37(CBattle* battle) {
     SetUpSpell(*this, battle, 37, kRow37);
-    LoadSpellGraphs(*this, {"img/Spell_Spell37_Graph0.png", "img/Spell_Spell36_Graph1.png"});
-    CutSpellPieces(*this, 1, kIceShardPieces);
-    LoadSpellGraphs(*this, {"img/Spell_Spell36_Graph0.png", "img/Spell_Spell10_Graph0.png"});
+    LoadSpell37Graphs(*this);
     LoadSpellSounds(*this, {"wav/風04.wav", "wav/Kestrune-属性-炎06.wav", "wav/water02_0.wav",
                             "wav/Kestrune-属性-水06.wav", "wav/氷破壊.wav"});
 }
@@ -612,9 +599,7 @@ int CSpell37::Update(int f) {
 
 CSpell38::CSpell38(CBattle* battle) {
     SetUpSpell(*this, battle, 38, kRow38);
-    LoadSpellGraphs(*this, {"img/Spell_Spell38_Graph0.png", "img/Spell_Spell10_Graph0.png",
-                            "img/Spell_Spell37_Graph0.png", "img/Spell_Spell36_Graph1.png"});
-    CutSpellPieces(*this, 3, kIceShardPieces);
+    LoadSpell38Graphs(*this);
     LoadSpellSounds(*this, {"wav/freeze04_0.wav", "wav/freeze02.wav", "wav/freeze01.wav", "wav/氷破壊.wav"});
 }
 

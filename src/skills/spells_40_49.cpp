@@ -5,6 +5,7 @@
 #include "battle/spell_frame.h"
 #include "party/chara.h"
 #include "platform/platform.h"
+#include "skills/spell_art.h"
 #include "skills/spell_groups.h"
 #include "skills/spells_30_49.h"
 
@@ -381,8 +382,7 @@ void DrawWindLine(const CSpell& s, const int32_t* r, int graph) {
 
 CSpell46::CSpell46(CBattle* battle) {
     SetUpSpell(*this, battle, 46, kRow46);
-    LoadSpellGraphs(*this, {"img/Spell_Spell46_Graph0.png", "img/Spell_Spell46_Graph1.png",
-                            "img/Spell_Spell46_Graph2.png", "img/Spell_Spell10_Graph0.png"});
+    LoadSpell46Graphs(*this);
     LoadSpellSounds(*this, {"wav/warp02.wav", "wav/warp01.wav", "wav/tm2_metalhit000.wav",
                             "wav/tm2_metalhit001.wav", "wav/tm2_slash003.wav"});
 }
@@ -444,8 +444,7 @@ int CSpell46::Update(int f) {
 
 CSpell47::CSpell47(CBattle* battle) {
     SetUpSpell(*this, battle, 47, kRow47);
-    LoadSpellGraphs(*this, {"img/Spell_Spell46_Graph0.png", "img/Spell_Spell47_Graph1.png",
-                            "img/Spell_Spell46_Graph2.png", "img/Spell_Spell47_Graph3.png"});
+    LoadSpell47Graphs(*this);
     LoadSpellSounds(*this, {"wav/Kestrune-マジカル26.wav", "wav/Kestrune-マジカル15.wav", "wav/hit34.wav",
                             "wav/hit_s08_a.wav", "wav/Kestrune-マジカル13.wav", "wav/tm2_metalhit001.wav",
                             "wav/tm2_metalhit000.wav"});
@@ -556,9 +555,7 @@ int CSpell47::Update(int f) {
 
 CSpell48::CSpell48(CBattle* battle) {
     SetUpSpell(*this, battle, 48, kRow48);
-    LoadSpellGraphs(*this, {"img/Spell_Spell48_Graph0.png", "img/Spell_Spell48_Graph1.png",
-                            "img/Spell_Spell48_Graph2.png", "img/Spell_Spell33_Graph5.png",
-                            "img/Spell_Spell23_Graph0.png"});
+    LoadSpell48Graphs(*this);
     LoadSpellSounds(
         *this, {"wav/風02.wav", "wav/Kestrune-属性-水07.wav", "wav/tm2_slash003.wav", "wav/hit_s08_a.wav",
                 "wav/Kestrune-マジカル13.wav", "wav/tm2_power000.wav", "wav/tm2_metalhit001.wav"});
@@ -685,11 +682,7 @@ int CSpell48::Update(int f) {
 
 CSpell49::CSpell49(CBattle* battle) {
     SetUpSpell(*this, battle, 49, kRow49);
-    LoadSpellGraphs(*this, {"img/Spell_Spell49_Graph0.png", "img/Spell_Spell49_Graph1.png",
-                            "img/Spell_Spell49_Graph2.png", "img/Spell_Spell49_Graph3.png"});
-    CutSpellStrip(*this, 3, 0, 0, 40, 40, 6, 40, 0);
-    LoadSpellGraphs(*this, {"img/Spell_Spell16_Graph0.png", "img/Spell_Spell49_Graph11.png",
-                            "img/Spell_Spell49_Graph12.png"});
+    LoadSpell49Graphs(*this);
     LoadSpellSounds(*this, {"wav/風02.wav", "wav/tm2_gun002.wav", "wav/crash17.wav", "wav/tm2_slash003.wav",
                             "wav/tm2_slash003.wav", "wav/freeze07.wav", "wav/freeze06.wav"});
 }

@@ -6,6 +6,7 @@
 #include "battle/spell_frame.h"
 #include "party/chara.h"
 #include "platform/platform.h"
+#include "skills/spell_art.h"
 #include "skills/spell_groups.h"
 #include "skills/spells_50_99.h"
 
@@ -96,11 +97,7 @@ constexpr SpellParams kRow58 = {.targetSide = SpellSide::ownSide,
 
 CSpell51::CSpell51(CBattle* battle) {
     SetUpSpell(*this, battle, 51, kRow51);
-    LoadSpellGraphs(*this, {"img/Spell_Spell51_Graph0.png", "img/Spell_Spell51_Graph1.png",
-                            "img/Spell_Spell25_Graph1.png", "img/Spell_Spell22_Graph2.png",
-                            "img/Spell_Spell9_Graph4.png"});
-    LoadSpellSounds(*this, {"wav/warp02.wav", "wav/power36.wav", "wav/Kestrune-マジカル14.wav",
-                            "wav/bom00.wav", "wav/Kestrune-属性-炎06.wav"});
+    LoadSpell51Art(*this);
 }
 
 namespace {
@@ -160,11 +157,7 @@ int CSpell51::Update(int f) {
 
 CSpell52::CSpell52(CBattle* battle) {
     SetUpSpell(*this, battle, 52, kRow52);
-    LoadSpellGraphs(*this, {"img/Spell_Spell52_Graph1.png", "img/Spell_Spell51_Graph0.png",
-                            "img/Spell_Spell10_Graph0.png", "img/Spell_Spell52_Graph3.png",
-                            "img/Spell_Spell52_Graph4.png", "img/Spell_Spell52_Graph5.png"});
-    LoadSpellSounds(*this, {"wav/Kestrune-マジカル24.wav", "wav/shoot08.wav", "wav/gun11_r.wav",
-                            "wav/warp02.wav", "wav/power01_b.wav"});
+    LoadSpell52Art(*this);
 }
 
 namespace {
@@ -250,10 +243,7 @@ int CSpell52::Update(int f) {
 
 CSpell53::CSpell53(CBattle* battle) {
     SetUpSpell(*this, battle, 53, kRow53);
-    LoadSpellGraphs(*this, {"img/Spell_Spell52_Graph1.png", "img/Spell_Spell51_Graph0.png",
-                            "img/Spell_Spell46_Graph0.png", "img/Spell_Spell46_Graph1.png",
-                            "img/Spell_Spell46_Graph2.png"});
-    LoadSpellSounds(*this, {"wav/warp01.wav", "wav/tm2_sonic004.wav", "wav/hit34.wav", "wav/hit_s08_a.wav"});
+    LoadSpell53Art(*this);
 }
 
 namespace {
@@ -409,11 +399,7 @@ int CSpell54::Update(int f) {
 
 CSpell56::CSpell56(CBattle* battle) {
     SetUpSpell(*this, battle, 56, kRow56);
-    LoadSpellGraphs(*this, {"img/Spell_Spell56_Graph0.png", "img/Spell_Spell56_Graph1.png",
-                            "img/Spell_Spell54_Graph2.png", "img/Spell_Spell48_Graph0.png",
-                            "img/Spell_Spell48_Graph2.png"});
-    LoadSpellSounds(*this, {"wav/Kestrune-マジカル27.wav", "wav/tm2_laser000.wav", "wav/warp02.wav",
-                            "wav/tm2_sonic004.wav"});
+    LoadSpell56Art(*this);
 }
 
 namespace {
@@ -499,11 +485,7 @@ int CSpell56::Update(int f) {
 
 CSpell57::CSpell57(CBattle* battle) {
     SetUpSpell(*this, battle, 57, kRow57);
-    LoadSpellGraphs(*this, {"img/Spell_Spell48_Graph2.png", "img/Spell_Spell57_Graph1.png",
-                            "img/Spell_Spell57_Graph2.png", "img/Spell_Spell19_Graph0.png",
-                            "img/Spell_Spell23_Graph0.png"});
-    LoadSpellSounds(*this, {"wav/Kestrune-マジカル27.wav", "wav/warp01.wav", "wav/hit_p09.wav",
-                            "wav/Kestrune-属性-闇01.wav", "wav/freeze04_0.wav"});
+    LoadSpell57Art(*this);
 }
 
 namespace {
@@ -591,9 +573,7 @@ int CSpell57::Update(int f) {
 
 CSpell58::CSpell58(CBattle* battle) {
     SetUpSpell(*this, battle, 58, kRow58);
-    LoadSpellGraphs(*this, {"img/Spell_Spell54_Graph2.png", "img/Spell_Spell7_Graph0.png"});
-    LoadSpellSounds(*this, {"wav/Kestrune-マジカル12.wav", "wav/Kestrune-マジカル02.wav", "wav/warp02.wav",
-                            "wav/warp01.wav"});
+    LoadSpell58Art(*this);
 }
 
 namespace {

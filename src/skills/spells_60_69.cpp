@@ -6,6 +6,7 @@
 #include "battle/spell_frame.h"
 #include "party/chara.h"
 #include "platform/platform.h"
+#include "skills/spell_art.h"
 #include "skills/spell_groups.h"
 #include "skills/spells_50_99.h"
 
@@ -374,11 +375,7 @@ void DrawSpokes(const CSpell& s, int ex, int ey, int f, int first, int fade, int
 
 CSpell66::CSpell66(CBattle* battle) {
     SetUpSpell(*this, battle, 66, kRow66);
-    LoadSpellGraphs(
-        *this, {"img/Spell_Spell6_Graph0.png", "img/Spell_Spell23_Graph0.png", "img/Spell_Spell9_Graph4.png",
-                "img/Spell_Spell57_Graph1.png", "img/Spell_Spell57_Graph2.png"});
-    LoadSpellSounds(*this,
-                    {"wav/warp02.wav", "wav/warp01.wav", "wav/power04.wav", "wav/バン.wav", "wav/don14.wav"});
+    LoadSpell66Art(*this);
 }
 
 namespace {
@@ -610,13 +607,7 @@ int CSpell68::Update(int f) {
 
 CSpell69::CSpell69(CBattle* battle) {
     SetUpSpell(*this, battle, 69, kRow69);
-    LoadSpellGraphs(
-        *this,
-        {"img/Spell_Spell69_Graph0.png", "img/Spell_Spell69_Graph1.png", "img/Spell_Spell69_Graph2.png",
-         "img/Spell_Spell69_Graph3.png", "img/Spell_Spell3_Graph1.png", "img/Spell_Spell49_Graph11.png",
-         "img/Spell_Spell21_Graph0.png", "img/Spell_Spell21_Graph1.png", "img/Spell_Spell9_Graph4.png"});
-    LoadSpellSounds(*this, {"wav/tm2_gun002.wav", "wav/バン.wav", "wav/warp02.wav", "wav/crash21.wav",
-                            "wav/gun13_a.wav"});
+    LoadSpell69Art(*this);
 }
 
 namespace {

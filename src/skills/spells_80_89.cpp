@@ -6,6 +6,7 @@
 #include "battle/spell_frame.h"
 #include "party/chara.h"
 #include "platform/platform.h"
+#include "skills/spell_art.h"
 #include "skills/spell_groups.h"
 #include "skills/spells_50_99.h"
 
@@ -407,8 +408,7 @@ int CSpell86::Update(int f) {
 
 CSpell87::CSpell87(CBattle* battle) {
     SetUpSpell(*this, battle, 87, kRow87);
-    LoadSpellGraphs(*this, {"img/Spell_Spell177_Graph1.png", "img/Spell_Spell10_Graph1.png"});
-    LoadSpellSounds(*this, {"wav/風01.wav", "wav/Kestrune-属性-水05.wav"});
+    LoadSpell87Art(*this);
 }
 
 int CSpell87::Update(int f) {
@@ -447,10 +447,7 @@ int CSpell87::Update(int f) {
 
 CSpell88::CSpell88(CBattle* battle) {
     SetUpSpell(*this, battle, 88, kRow88);
-    LoadSpellGraphs(*this, {"img/Spell_Spell10_Graph1.png", "img/Spell_Spell3_Graph13.png",
-                            "img/Spell_Spell34_Graph2.png", "img/Spell_Spell34_Graph0.png",
-                            "img/Spell_Spell10_Graph0.png", "img/Spell_Spell3_Graph3.png"});
-    LoadSpellSounds(*this, {"wav/Kestrune-マジカル08.wav", "wav/tm2_gun002.wav", "wav/hit_p09.wav"});
+    LoadSpell88Art(*this);
 }
 
 namespace {
@@ -548,10 +545,7 @@ int CSpell88::Update(int f) {
 
 CSpell89::CSpell89(CBattle* battle) {
     SetUpSpell(*this, battle, 89, kRow89);
-    LoadSpellGraphs(*this, {"img/Spell_Spell185_Graph0.png", "img/Spell_Spell185_Graph1.png",
-                            "img/Spell_Spell3_Graph3.png"});
-    LoadSpellSounds(*this, {"wav/power16.wav", "wav/power32.wav", "wav/00.wav", "wav/Kestrune-属性-水05.wav",
-                            "wav/warp02.wav", "wav/power33.wav"});
+    LoadSpell89Art(*this);
 }
 
 namespace {

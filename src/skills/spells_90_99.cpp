@@ -6,6 +6,7 @@
 #include "battle/spell_frame.h"
 #include "party/chara.h"
 #include "platform/platform.h"
+#include "skills/spell_art.h"
 #include "skills/spell_groups.h"
 #include "skills/spells_50_99.h"
 
@@ -385,9 +386,7 @@ int CSpell94::Update(int f) {
 
 CSpell96::CSpell96(CBattle* battle) {
     SetUpSpell(*this, battle, 96, kRow96);
-    LoadSpellGraphs(*this, {"img/Spell_Spell22_Graph2.png", "img/Spell_Spell3_Graph13.png",
-                            "img/Spell_Spell10_Graph1.png"});
-    LoadSpellSounds(*this, {"wav/Kestrune-属性-水10.wav", "wav/風04.wav", "wav/Kestrune-属性-炎02.wav"});
+    LoadSpell96Art(*this);
 }
 
 int CSpell96::Update(int f) {
@@ -430,8 +429,7 @@ int CSpell96::Update(int f) {
 
 CSpell97::CSpell97(CBattle* battle) {
     SetUpSpell(*this, battle, 97, kRow97);
-    LoadSpellGraphs(*this, {"img/Spell_Spell7_Graph0.png", "img/Spell_Spell46_Graph1.png"});
-    LoadSpellSounds(*this, {"wav/tm2_laser000.wav", "wav/01.wav"});
+    LoadSpell97Art(*this);
 }
 
 namespace {
@@ -496,12 +494,7 @@ int CSpell98::Update(int f) {
 
 CSpell99::CSpell99(CBattle* battle) {
     SetUpSpell(*this, battle, 99, kRow99);
-    LoadSpellGraphs(*this, {"img/Spell_Spell164_Graph0.png", "img/Spell_Spell144_Graph1.png",
-                            "img/Spell_Spell56_Graph0.png", "img/Spell_Spell48_Graph0.png",
-                            "img/Spell_Spell130_Graph0.png", "img/Spell_Spell9_Graph5.png",
-                            "img/Spell_Spell44_Graph1.png", "img/Spell_Spell48_Graph2.png"});
-    LoadSpellSounds(*this, {"wav/tm2_power001.wav", "wav/tm2_power000.wav", "wav/warp01.wav", "wav/don06.wav",
-                            "wav/hit_p09.wav"});
+    LoadSpell99Art(*this);
 }
 
 namespace {
