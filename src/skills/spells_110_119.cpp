@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "skills/spell_art.h"
 #include "skills/spell_groups.h"
+#include "skills/spells_30_49.h"
 
 namespace {
 
@@ -386,52 +387,24 @@ CSpell116::CSpell116(CBattle* battle) {
 
 namespace {
 
-constexpr ShardBurst kIcicleShards = {.ageRange = 7, .vxMax = 10, .vyRange = 8, .vyMin = 4, .pieceBase = 2};
 constexpr SoundCue kCues116[] = {{30, 0}, {30, 1}, {46, 0}, {46, 1}, {62, 0},
                                  {62, 1}, {60, 2}, {76, 2}, {92, 2}};
-
-// An icicle's flight from `first` for 30 frames, then its burst of six shards.
-struct Icicle116 {
-    int first;
-    int xBase, xRate;  // x = card x + xBase + xRate f
-    int yRate, yBase;  // y = yRate f + yBase
-    bool agedTurn;     // turned by 0.3 (f - first) rather than 0.3 f
-    int burstDx, burstY;
-};
-constexpr Icicle116 kIcicles116[3] = {{30, -170, 2, 3, 246, false, -50, 426},
-                                      {40, 70, -1, 3, 176, true, 0, 386},
-                                      {50, 360, -4, 1, 356, true, 40, 436}};
-constexpr int kShatter116[3][2] = {{60, -30}, {70, 0}, {80, 30}};
+constexpr FlashWindow kFlashes116[] = {{60, 68, 128, 17}, {70, 78, 128, 17}, {80, 88, 128, 17}};
+// Three icicles falling onto the card, ten frames apart.
+constexpr FallingShard kIcicles116[3] = {
+    {60, -2, -3, -50, 20, 0, -30, 20}, {70, 1, -3, 0, -20, 40, 0, -20}, {80, 4, -1, 40, 30, 50, 30, 20}};
+constexpr ShardFall kFall116 = {
+    .shards = kIcicles116,
+    .burst = {.ageRange = 7, .vxMax = 10, .vyRange = 8, .vyMin = 4, .pieceBase = 2},
+    .flashes = kFlashes116,
+    .cues = kCues116};
 
 }  // namespace
 
 int CSpell116::Update(int f) {
-    const int x = TargetCardX(*this);
-    const int y = kCardCenterY;
     DrawHeldVeil(*this, f, 13, 128);
     if (FromFrame(f, 30)) DrawTintedLayer(*this, kBlendAdd, HeldVeilAlpha(f, 13, 128), 0, 0, 255);
-    for (int k = 0; k < 3; ++k) {
-        const int s = kShatter116[k][0];
-        if (!FromFrame(f, s)) continue;
-        BlendAdd(1455 + 200 * k - 20 * f);
-        SpinDraw(*this, x + kShatter116[k][1], y + (k == 1 ? -20 : 20), 0.3 * (f - s) + 0.3, 0.0, 8);
-    }
-    DrawShards(*this, 0, 30, 0.8, 0.1 * f, 0.0);
-    for (int k = 0; k < 3; ++k) {
-        const Icicle116& ic = kIcicles116[k];
-        if (InWindow(f, ic.first, ic.first + 29)) {
-            BlendAdd(255);
-            const double turn = ic.agedTurn ? 0.3 * (f - ic.first) : 0.3 * f;
-            SpinDraw(*this, x + ic.xBase + ic.xRate * f, ic.yRate * f + ic.yBase, 2 - 0.04 * (f - ic.first),
-                     turn, 0);
-        }
-        if (f == ic.first + 30) SpawnShards(*this, 0, 30, 6 * k, 6, x + ic.burstDx, ic.burstY, kIcicleShards);
-    }
-    for (const int s : {60, 70, 80}) {
-        if (InWindow(f, s, s + 8)) WhiteFlash(*this, 128 - 17 * (f - s));
-    }
-    PlayCues(*this, f, kCues116);
-    BlendNone();
+    DrawShardFall(*this, f, TargetCardX(*this), kCardCenterY, kFall116);
     return LastFrame(f, kLastFrame);
 }
 
@@ -446,91 +419,29 @@ CSpell117::CSpell117(CBattle* battle) {
 
 namespace {
 
-constexpr int kSpiralBase117 = 800;
-constexpr ShardBurst kCrystalShards117 = {
-    .ageRange = 7, .vxMax = 15, .vyRange = 12, .vyMin = 6, .pieceBase = 2};
-struct Point117 {
-    int x, y, burst;
-};
-constexpr Point117 kBursts117[5] = {
-    {140, 270, 80}, {230, 150, 88}, {320, 270, 96}, {410, 390, 104}, {440, 300, 112}};
 constexpr SoundCue kCues117[] = {{30, 0}, {30, 1}, {50, 2},  {50, 3},  {62, 2}, {62, 3},
                                  {74, 2}, {74, 3}, {86, 2},  {86, 3},  {98, 2}, {98, 3},
                                  {80, 4}, {92, 4}, {104, 4}, {116, 4}, {128, 4}};
-
-// Where crystal k stands u frames into its fall (it falls on the 30 frames before its burst).
-void CrystalPoint117(int k, int f, int& x, int& y) {
-    switch (k) {
-        case 0:
-            x = 620 - 6 * f;
-            y = f + 190;
-            return;
-        case 1: {
-            const int e = 3 * f - 174;
-            x = 320 - e;
-            y = 240 - e;
-            return;
-        }
-        case 2:
-            x = 320;
-            y = 306 - f;
-            return;
-        case 3:
-            x = 3 * f + 98;
-            y = 5 * f - 130;
-            return;
-        default:
-            x = 4 * f - 8;
-            y = 2 * f + 76;
-            return;
-    }
-}
-
-void DrawSpiral117(CSpell& s, int f) {
-    const RecordPool spiral(s, kSpiralBase117, 2, 20);
-    if (EveryNth(f, 30, 1000, 8)) {
-        int32_t* r = spiral.At((f - 30) / 8);
-        if (r != nullptr) {
-            r[0] = 1;
-            r[1] = PickRandom(360);
-        }
-    }
-    spiral.ForEachLive([&](int, int32_t* r) {
-        BlendAdd(20 * r[0]);
-        SpinDraw(s, 320, 240, 0.15 * r[0] + 0.1, DegreeAngle(r[1]), 0);
-        ++r[0];
-    });
-}
+constexpr FlashWindow kFlashes117[] = {
+    {80, 88, 128, 17}, {88, 96, 128, 17}, {96, 104, 128, 17}, {104, 112, 128, 17}, {112, 120, 128, 17}};
+// Five crystals thrown from the centre, eight frames apart.
+constexpr ThrownShard kCrystals117[5] = {{80, 140, 270, 80, -6, 1, true},
+                                         {88, 230, 150, 88, -3, -3, false},
+                                         {96, 320, 270, 96, 0, -1, false},
+                                         {104, 410, 390, 104, 3, 5, false},
+                                         {112, 440, 300, 112, 4, 2, false}};
+constexpr ShardThrow kThrow117 = {
+    .shards = kCrystals117,
+    .lastRing = 1000,  // to the end: the pool of 20 rings runs out first
+    .burst = {.ageRange = 7, .vxMax = 15, .vyRange = 12, .vyMin = 6, .pieceBase = 2},
+    .flashes = kFlashes117,
+    .cues = kCues117};
 
 }  // namespace
 
 int CSpell117::Update(int f) {
     DrawHeldVeil(*this, f, 13, 128);
-    DrawSpiral117(*this, f);
-    for (const Point117& p : kBursts117) {
-        if (!FromFrame(f, p.burst)) continue;
-        BlendAdd(255 - 20 * (f - p.burst));
-        SpinDraw(*this, p.x, p.y, 0.3 * (f - p.burst) + 0.3, 0.0, 9);
-    }
-    for (int k = 0; k < 5; ++k) {
-        const Point117& p = kBursts117[k];
-        const int first = p.burst - 30;
-        if (InWindow(f, first, p.burst - 1)) {
-            const int u = f - first;
-            int x = 0;
-            int y = 0;
-            CrystalPoint117(k, f, x, y);
-            BlendAdd(255);
-            SpinDraw(*this, x, y, 0.06 * u + 0.2, k == 0 ? 0.3 * f : 0.3 * u, 8);
-        }
-        if (f == p.burst) SpawnShards(*this, 0, 100, 6 * k, 6, p.x, p.y, kCrystalShards117);
-    }
-    DrawShards(*this, 0, 100, 2.0, 0.1 * f, 0.0);
-    for (const Point117& p : kBursts117) {
-        if (InWindow(f, p.burst, p.burst + 8)) WhiteFlash(*this, 128 - 17 * (f - p.burst));
-    }
-    PlayCues(*this, f, kCues117);
-    BlendNone();
+    DrawShardThrow(*this, f, kThrow117);
     return LastFrame(f, kLastFrame);
 }
 
@@ -542,70 +453,9 @@ CSpell118::CSpell118(CBattle* battle) {
     LoadSpellSounds(*this, {"wav/freeze04.wav", "wav/freeze02.wav", "wav/freeze01.wav", "wav/氷破壊.wav"});
 }
 
-namespace {
-
-constexpr int kShardBase118 = 1000;
-constexpr ShardBurst kCrystalShards118 = {
-    .ageRange = -1, .vxMax = 10, .vyRange = 8, .vyMin = 4, .pieceBase = 4};
-constexpr SoundCue kCues118[] = {{50, 0}, {60, 1}, {60, 2}, {64, 1},  {64, 2},  {68, 1},  {68, 2}, {72, 1},
-                                 {72, 2}, {76, 1}, {76, 2}, {120, 3}, {125, 3}, {130, 3}, {135, 3}};
-
-// Wave w: every grid point (a, b) with |a| + |b| = w, in the order the crystals are numbered.
-int PlaceCrystal118(CSpell& s, int record, int a, int b) {
-    int32_t* r = RecordPool(s, 0, 4, 100).At(record);
-    if (r == nullptr) return record;
-    r[0] = 1;
-    r[1] = 320 + 80 * a;
-    r[2] = 240 + 80 * b;
-    r[3] = PickRandom(360);
-    return record + 1;
-}
-
-void SpawnWave118(CSpell& s, int w) {
-    int record = w == 0 ? 0 : 1 + 2 * w * (w - 1);  // 1, 4, 8, ... crystals before this wave
-    if (w == 0) {
-        PlaceCrystal118(s, record, 0, 0);
-        return;
-    }
-    record = PlaceCrystal118(s, record, -w, 0);
-    record = PlaceCrystal118(s, record, w, 0);
-    record = PlaceCrystal118(s, record, 0, -w);
-    record = PlaceCrystal118(s, record, 0, w);
-    for (int k = 1; k <= w - 1; ++k) {
-        record = PlaceCrystal118(s, record, -k, -(w - k));
-        record = PlaceCrystal118(s, record, k, -(w - k));
-        record = PlaceCrystal118(s, record, -k, w - k);
-        record = PlaceCrystal118(s, record, k, w - k);
-    }
-}
-
-}  // namespace
-
 int CSpell118::Update(int f) {
-    if (FromFrame(f, 50)) {
-        DrawTintedLayer(*this, kBlendAdd, f <= 57 ? 13 * (f - 49) : 128, 0, 0, 255);
-        BlendAdd(255);
-        SpinDraw(*this, 320, 240, 0.25 * (f - 49) + 1.2, 0.0, 1);
-        SpinDraw(*this, 320, 240, 0.55 * (f - 49), 0.0, 1);
-    }
-    if (FromFrame(f, 58)) {
-        BlendAdd(255);
-        SpinDraw(*this, 320, 240, 0.5 * (f - 58), 0.0, 2);
-        SpinDraw(*this, 320, 240, 0.25 * (f - 58), 1.0, 2);
-    }
-    if (EveryNth(f, 60, 84, 4)) SpawnWave118(*this, (f - 60) / 4);
-    RecordPool(*this, 0, 4, 100).ForEachLive([&](int c, int32_t* r) {
-        if (r[0] > 60) return;
-        BlendAdd(20 * r[0]);
-        SpinDraw(*this, r[1], r[2], 1.0, DegreeAngle(r[3]), 0);
-        ++r[0];
-        if (r[0] == 61) SpawnShards(*this, kShardBase118, 510, 6 * c, 6, r[1], r[2], kCrystalShards118);
-    });
-    DrawShards(*this, kShardBase118, 510, 1.25, 0.0, 0.1);
-    if (InWindow(f, 58, 65)) DrawScreenFlash(*this, kBlendAdd, 128 - 17 * (f - 58), ScreenLayer::white, 1);
-    if (InWindow(f, 120, 128)) DrawScreenFlash(*this, kBlendAdd, 255 - 30 * (f - 120), ScreenLayer::white, 1);
-    PlayCues(*this, f, kCues118);
-    BlendNone();
+    if (FromFrame(f, 50)) DrawTintedLayer(*this, kBlendAdd, f <= 57 ? 13 * (f - 49) : 128, 0, 0, 255);
+    DrawIceField(*this, f);
     return LastFrame(f, kLastFrame);
 }
 

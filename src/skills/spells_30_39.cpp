@@ -468,50 +468,45 @@ namespace {
 constexpr SoundCue kCues36[] = {{30, 0}, {30, 1}, {46, 0}, {46, 1}, {60, 2},
                                 {62, 0}, {62, 1}, {76, 2}, {92, 2}};
 constexpr FlashWindow kFlashes36[] = {{60, 75, 128, 8}, {76, 91, 128, 8}, {92, 107, 128, 8}};
-constexpr ShardBurst kThrow36 = {.ageRange = 7, .vxMax = 10, .vyRange = 8, .vyMin = 4, .pieceBase = 2};
-
-// A shard falls for 30 frames onto (ex + landX, ey + landY) and shatters there at `land`; while falling
-// it stands at (ex + ax d + landX, ey + ay d + landY), d = land - f, turning 0.3 per frame from `turnFrom`.
-struct FallingShard {
-    int land, ax, ay, landX, landY, turnFrom;
-};
 constexpr FallingShard kShards36[3] = {
-    {60, -2, -3, -50, 20, 0}, {76, 1, -3, 0, -20, 46}, {92, 4, -1, 40, 30, 62}};
-// The bursts where the shards land: add 255 - 20 (f - first), growing 0.3 a frame.
-struct Burst {
-    int first, dx, dy;
-};
-constexpr Burst kBursts36[3] = {{60, -30, 20}, {76, 0, -20}, {92, 30, 20}};
+    {60, -2, -3, -50, 20, 0, -30, 20}, {76, 1, -3, 0, -20, 46, 0, -20}, {92, 4, -1, 40, 30, 62, 30, 20}};
+constexpr ShardFall kFall36 = {
+    .shards = kShards36,
+    .burst = {.ageRange = 7, .vxMax = 10, .vyRange = 8, .vyMin = 4, .pieceBase = 2},
+    .flashes = kFlashes36,
+    .cues = kCues36};
 
-constexpr int kFragments36 = 30;
+constexpr int kShardPool = 30;
 
 }  // namespace
 
-int CSpell36::Update(int f) {
-    const int ex = EnemyTargetX(*this);
-    const int ey = EnemyTargetY(*this);
-    BlueVeil(*this, f, 30, kBlendAlpha, VeilAlpha(f, 110));
-    for (const Burst& b : kBursts36) {
-        if (!FromFrame(f, b.first)) continue;
-        BlendAdd(255 - 20 * (f - b.first));
-        SpinDraw(*this, ex + b.dx, ey + b.dy, 0.3 * (f - b.first) + 0.3, 0.0, 8);
+void DrawShardFall(CSpell& spell, int frame, int x, int y, const ShardFall& fall) {
+    const int f = frame;
+    for (const FallingShard& sh : fall.shards) {
+        if (!FromFrame(f, sh.land)) continue;
+        BlendAdd(255 - 20 * (f - sh.land));
+        SpinDraw(spell, x + sh.glowX, y + sh.glowY, 0.3 * (f - sh.land) + 0.3, 0.0, 8);
     }
-    DrawShards(*this, 0, kFragments36, 0.8, 0.1 * f, 0.0);
-    for (int k = 0; k < 3; ++k) {
-        const FallingShard& sh = kShards36[k];
+    DrawShards(spell, 0, kShardPool, 0.8, 0.1 * f, 0.0);
+    for (int k = 0; k < static_cast<int>(fall.shards.size()); ++k) {
+        const FallingShard& sh = fall.shards[k];
         const int first = sh.land - 30;
         if (InWindow(f, first, sh.land - 1)) {
             const int d = sh.land - f;
             BlendAdd(255);
-            SpinDraw(*this, ex + sh.ax * d + sh.landX, ey + sh.ay * d + sh.landY, 2 - 0.04 * (f - first),
+            SpinDraw(spell, x + sh.ax * d + sh.landX, y + sh.ay * d + sh.landY, 2 - 0.04 * (f - first),
                      0.3 * (f - sh.turnFrom), 0);
         }
-        if (f == sh.land)
-            SpawnShards(*this, 0, kFragments36, 6 * k, 6, ex + sh.landX, ey + sh.landY, kThrow36);
+        if (f == sh.land) SpawnShards(spell, 0, kShardPool, 6 * k, 6, x + sh.landX, y + sh.landY, fall.burst);
     }
-    DrawFlashWindows(*this, f, kFlashes36, 0);
-    PlayCues(*this, f, kCues36);
+    DrawFlashWindows(spell, f, fall.flashes, 0);
+    PlayCues(spell, f, fall.cues);
     BlendNone();
+}
+
+int CSpell36::Update(int f) {
+    BlueVeil(*this, f, 30, kBlendAlpha, VeilAlpha(f, 110));
+    DrawShardFall(*this, f, EnemyTargetX(*this), EnemyTargetY(*this), kFall36);
     return LastFrame(f, kLastFrame);
 }
 
@@ -531,67 +526,69 @@ constexpr SoundCue kCues37[] = {{30, 0}, {30, 1}, {50, 2},  {50, 3},  {62, 2}, {
                                 {98, 2}, {98, 3}, {104, 4}, {116, 4}, {128, 4}};
 constexpr FlashWindow kFlashes37[] = {
     {80, 92, 128, 17}, {92, 104, 128, 17}, {104, 116, 128, 17}, {116, 128, 128, 17}, {128, 136, 128, 17}};
-constexpr ShardBurst kThrow37 = {.ageRange = 7, .vxMax = 15, .vyRange = 12, .vyMin = 6, .pieceBase = 2};
-
-// A shard flies from the screen centre for 30 frames, (320 + dx a, 240 + dy a), and lands at (x, y) on
-// `land`, where a burst grows from scale 0.3 (f - scaleFrom) + 0.3.
-struct ThrownShard {
-    int land, x, y, scaleFrom, dx, dy;
-    bool turnsWithFrame;  // the first turns 0.3 f, the others 0.3 a
-};
 constexpr ThrownShard kShards37[5] = {{80, 140, 270, 80, -6, 1, true},
                                       {92, 230, 150, 88, -3, -3, false},
                                       {104, 320, 270, 96, 0, 1, false},
                                       {116, 410, 390, 104, 3, 5, false},
                                       {128, 440, 300, 112, 4, 2, false}};
+constexpr ShardThrow kThrow37 = {
+    .shards = kShards37,
+    .lastRing = 119,
+    .burst = {.ageRange = 7, .vxMax = 15, .vyRange = 12, .vyMin = 6, .pieceBase = 2},
+    .flashes = kFlashes37,
+    .cues = kCues37};
 
-constexpr int kFragments37 = 100;
-// Ring records: age, angle in degrees.
-RecordPool Rings37(CSpell& s) {
-    return RecordPool(s, 800, 2, 20);
-}
+constexpr int kThrownShardPool = 100;
 
-void DrawRings37(CSpell& s, int f) {
-    if (f >= 30 && f < 120 && (f - 30) % 8 == 0) {
-        int32_t* r = Rings37(s).At((f - 30) / 8);
-        r[0] = 1;
-        r[1] = PickRandom(360);
+// Rings out of the centre: records of 2 ints (age, angle in degrees) at work[800].
+void DrawRings37(CSpell& s, int f, int lastRing) {
+    const RecordPool rings(s, 800, 2, 20);
+    if (EveryNth(f, 30, lastRing, 8)) {
+        if (int32_t* r = rings.At((f - 30) / 8)) {
+            r[0] = 1;
+            r[1] = PickRandom(360);
+        }
     }
-    Rings37(s).ForEachLive([&](int, int32_t* r) {
+    rings.ForEachLive([&](int, int32_t* r) {
         BlendAdd(20 * r[0]);
         SpinDraw(s, 320, 240, 0.15 * r[0] + 0.1, r[1] * kDegree, 0);
         ++r[0];
     });
 }
 
-void DrawShards37(CSpell& s, int f) {
-    for (int k = 0; k < 5; ++k) {
-        const ThrownShard& sh = kShards37[k];
+void DrawShards37(CSpell& s, int f, const ShardThrow& toss) {
+    for (int k = 0; k < static_cast<int>(toss.shards.size()); ++k) {
+        const ThrownShard& sh = toss.shards[k];
         const int a = f - (sh.land - 30);
         if (InWindow(a, 0, 29)) {
             BlendAdd(255);
             SpinDraw(s, 320 + sh.dx * a, 240 + sh.dy * a, 0.06 * a + 0.2, 0.3 * (sh.turnsWithFrame ? f : a),
                      8);
         }
-        if (f == sh.land) SpawnShards(s, 0, kFragments37, 6 * k, 6, sh.x, sh.y, kThrow37);
+        if (f == sh.land) SpawnShards(s, 0, kThrownShardPool, 6 * k, 6, sh.x, sh.y, toss.burst);
     }
 }
 
 }  // namespace
 
-int CSpell37::Update(int f) {
-    BlueVeil(*this, f, 30, kBlendAlpha, VeilAlpha(f, 150));
-    DrawRings37(*this, f);
-    for (const ThrownShard& sh : kShards37) {
+void DrawShardThrow(CSpell& spell, int frame, const ShardThrow& toss) {
+    const int f = frame;
+    DrawRings37(spell, f, toss.lastRing);
+    for (const ThrownShard& sh : toss.shards) {
         if (!FromFrame(f, sh.land)) continue;
         BlendAdd(255 - 20 * (f - sh.land));
-        SpinDraw(*this, sh.x, sh.y, 0.3 * (f - sh.scaleFrom) + 0.3, 0.0, 9);
+        SpinDraw(spell, sh.x, sh.y, 0.3 * (f - sh.glowFrom) + 0.3, 0.0, 9);
     }
-    DrawShards37(*this, f);
-    DrawShards(*this, 0, kFragments37, 2.0, 0.1 * f, 0.0);
-    DrawFlashWindows(*this, f, kFlashes37, 0);
-    PlayCues(*this, f, kCues37);
+    DrawShards37(spell, f, toss);
+    DrawShards(spell, 0, kThrownShardPool, 2.0, 0.1 * f, 0.0);
+    DrawFlashWindows(spell, f, toss.flashes, 0);
+    PlayCues(spell, f, toss.cues);
     BlendNone();
+}
+
+int CSpell37::Update(int f) {
+    BlueVeil(*this, f, 30, kBlendAlpha, VeilAlpha(f, 150));
+    DrawShardThrow(*this, f, kThrow37);
     return LastFrame(f, kLastFrame);
 }
 
@@ -659,24 +656,29 @@ void DrawCrystals38(CSpell& s) {
 
 }  // namespace
 
-int CSpell38::Update(int f) {
-    BlueVeil(*this, f, 50, kBlendAdd, f <= 57 ? 13 * (f - 49) : 128);
+void DrawIceField(CSpell& spell, int frame) {
+    const int f = frame;
     if (FromFrame(f, 50)) {
         BlendAdd(255);
-        SpinDraw(*this, 320, 240, 0.25 * (f - 49) + 1.2, 0.0, 1);
-        SpinDraw(*this, 320, 240, 0.55 * (f - 49), 0.0, 1);
+        SpinDraw(spell, 320, 240, 0.25 * (f - 49) + 1.2, 0.0, 1);
+        SpinDraw(spell, 320, 240, 0.55 * (f - 49), 0.0, 1);
     }
     if (FromFrame(f, 58)) {
         BlendAdd(255);
-        SpinDraw(*this, 320, 240, 0.5 * (f - 58), 0.0, 2);
-        SpinDraw(*this, 320, 240, 0.25 * (f - 58), 1.0, 2);
+        SpinDraw(spell, 320, 240, 0.5 * (f - 58), 0.0, 2);
+        SpinDraw(spell, 320, 240, 0.25 * (f - 58), 1.0, 2);
     }
-    if (EveryNth(f, 60, 84, 4)) StartCrystalRing38(*this, (f - 60) / 4);
-    DrawCrystals38(*this);
-    DrawShards(*this, kShardBase38, kShards38, 1.25, 0.0, 0.1);
-    DrawFlashWindows(*this, f, kFlashes38, 1);
-    PlayCues(*this, f, kCues38);
+    if (EveryNth(f, 60, 84, 4)) StartCrystalRing38(spell, (f - 60) / 4);
+    DrawCrystals38(spell);
+    DrawShards(spell, kShardBase38, kShards38, 1.25, 0.0, 0.1);
+    DrawFlashWindows(spell, f, kFlashes38, 1);
+    PlayCues(spell, f, kCues38);
     BlendNone();
+}
+
+int CSpell38::Update(int f) {
+    BlueVeil(*this, f, 50, kBlendAdd, f <= 57 ? 13 * (f - 49) : 128);
+    DrawIceField(*this, f);
     return LastFrame(f, kLastFrame);
 }
 
