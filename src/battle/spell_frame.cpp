@@ -233,6 +233,12 @@ void PlayCues(const CSpell& spell, int frame, std::span<const SoundCue> cues) {
     }
 }
 
+int EndSpellFrame(const CSpell& spell, int frame, std::span<const SoundCue> cues, int last) {
+    PlayCues(spell, frame, cues);
+    BlendNone();
+    return LastFrame(frame, last);
+}
+
 void WhiteFlash(const CSpell& spell, int alpha) {
     DrawScreenFlash(spell, kBlendAdd, alpha, ScreenLayer::white, 0);
 }

@@ -17,7 +17,7 @@
 //      (ForEachLive walks live records in index order, SpawnLowestFree takes the first free one, At(i)
 //      refuses an index past the table, so frame-indexed records stop at the end of their pool),
 //      PlayCues with a frame -> sound table. It ends with ResetDrawState() (or BlendNone when no tint
-//      was set) and returns LastFrame(f, N).
+//      was set) and returns LastFrame(f, N); EndSpellFrame does the usual cues, reset and return in one.
 //   4. State the battle keeps goes through the named writes at the end of this file, never straight
 //      into CBattle's tables.
 //   5. A case in the group function of its id range (skills/spell_groups.h) makes the factory build it.
@@ -184,6 +184,9 @@ struct SoundCue {
 };
 // Plays every cue of this frame, in table order.
 void PlayCues(const CSpell& spell, int frame, std::span<const SoundCue> cues);
+
+// How most Updates end: this frame's cues, blend mode none, then LastFrame(frame, last).
+int EndSpellFrame(const CSpell& spell, int frame, std::span<const SoundCue> cues, int last);
 
 // ---- Flashes ----
 // add alpha, then the white screen at (0, 0) without transparency; no reset.

@@ -143,9 +143,7 @@ int CSpell179::Update(int f) {
     if (InWindow(f, 30, 39)) SpawnCardDrop(*this, f - 30, TargetCardX(*this), 2);
     // The drops have no end of life: they leave the screen and are still drawn.
     DrawDropTrail(*this, 0, 10, 0);
-    PlayCues(*this, f, kCuesTwoAt30);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCuesTwoAt30, kLastFrame);
 }
 
 // ---- 180: three waves from the caster ----
@@ -187,9 +185,7 @@ int CSpell180::Update(int f) {
     for (const Wave180& w : kWaves180) {
         if (InWindow(f, w.first, w.last)) DrawWave180(*this, x, y, f - w.first);
     }
-    PlayCues(*this, f, kCues180);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues180, kLastFrame);
 }
 
 // ---- 181: petals and wind streaks over the front row ----
@@ -276,9 +272,7 @@ int CSpell182::Update(int f) {
         BlendAdd(RingAlpha182(f, 30));
         PivotSpinDraw(*this, x, kCardCenterY, 120, 100, 2 - 0.1 * (f - 30), 2 + 0.14 * f, 0);
     }
-    PlayCues(*this, f, kCues182);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues182, kLastFrame);
 }
 
 // ---- 183: snow and flakes under a blue veil ----
@@ -316,9 +310,7 @@ int CSpell183::Update(int f) {
     DrawTintedVeil(*this, f, kLastFrame - 10, 0, 0, 255);
     DrawSnow183(*this, f);
     DrawFallingFlakes(*this, f, 99, 1);
-    PlayCues(*this, f, kCuesTwoAt30);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCuesTwoAt30, kLastFrame);
 }
 
 // ---- 184: two unseen emitters circle one member and scatter specks ----
@@ -467,9 +459,7 @@ int CSpell185::Update(int f) {
         BlendAdd(255);
         SpinDraw(*this, 320, 240, 0.2 + 0.5 * (f - first), 0.0, 2);
     }
-    PlayCues(*this, f, kCues185);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues185, kLastFrame);
 }
 
 // ---- 186: two turning arcs and embers on one member ----
@@ -519,9 +509,7 @@ int CSpell186::Update(int f) {
     if (InWindow(f, 50, 59)) SpawnEmbers186(*this, f, 114 * t + 200, 406);
     if (InWindow(f, 60, 69)) SpawnEmbers186(*this, f, 114 * t + 284, 366);
     if (FromFrame(f, 50)) DrawEmbers(*this, kEmberBase186, kEmberPool186, kEmbers186, 1, 0);
-    PlayCues(*this, f, kCues186);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues186, kLastFrame);
 }
 
 // ---- 187: streams, shards and flakes fall over the front row ----
@@ -572,9 +560,7 @@ int CSpell187::Update(int f) {
     DrawStreams187(*this, f);
     DrawShards187(*this, f);
     DrawFallingFlakes(*this, f, 109, 2);
-    PlayCues(*this, f, kCuesThreeAt30);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCuesThreeAt30, kLastFrame);
 }
 
 // ---- 188: a growing turning graph sends out spikes ----
@@ -623,7 +609,5 @@ int CSpell188::Update(int f) {
         ++r[0];
         PolarStep(r[1], r[2], r[3], r[4]);
     });
-    PlayCues(*this, f, kCues188);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues188, kLastFrame);
 }

@@ -134,9 +134,7 @@ int CSpell189::Update(int f) {
         SpinDraw(*this, x, y, 0.1 + 0.05 * (f - 30), -0.1 * f, 0);
     }
     if (FromFrame(f, 70)) DrawScreenFlash(*this, kBlendAdd, 12 * (f - 70), ScreenLayer::white, 1);
-    PlayCues(*this, f, kCuesFourAt30);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCuesFourAt30, kLastFrame);
 }
 
 // ---- 190: rings, a descending graph and a burst on one member ----
@@ -215,9 +213,7 @@ int CSpell190::Update(int f) {
     }
     DrawSparks(*this, kSparkBase190, kSparks190, 6);
     if (FromFrame(f, 100)) DrawBlast190(*this, f, x);
-    PlayCues(*this, f, kCues190);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues190, kLastFrame);
 }
 
 // ---- 192: a red veil, rings and arcs over the party ----
@@ -426,9 +422,7 @@ int CSpell194::Update(int f) {
     }
     DrawSparks(*this, kSparkBase194, kSparks194, 8);
     if (InWindow(f, 38, 47)) DrawScreenFlash(*this, kBlendAdd, 480 - 10 * f, ScreenLayer::white, 1);
-    PlayCues(*this, f, kCues194);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues194, kLastFrame);
 }
 
 // ---- 195: drifting motes over the whole screen ----
@@ -445,9 +439,7 @@ int CSpell195::Update(int f) {
     // Four a frame on 30..79: 200 motes, the pool of 1000 never fills.
     if (InWindow(f, 30, 79)) SpawnMist(*this, 0, 1000, 4, kScreen);
     DrawMist(*this, 0, 1000, 0);
-    PlayCues(*this, f, kCuesTwoAt30);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCuesTwoAt30, kLastFrame);
 }
 
 // ---- 196: rings and rising bubbles at the caster ----
@@ -476,9 +468,7 @@ int CSpell196::Update(int f) {
     // The war cry's rising sparks, fading faster; one born at age 0 never shows.
     if (InWindow(f, 30, 79)) SpawnRisingSpark(*this, f - 30, x, y);
     if (FromFrame(f, 30)) DrawRisingSparks(*this, 10, 1);
-    PlayCues(*this, f, kCuesThreeAt30);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCuesThreeAt30, kLastFrame);
 }
 
 // ---- 197: warped quads, rings and rising drops on one member ----
@@ -536,9 +526,7 @@ int CSpell197::Update(int f) {
     }
     if (InWindow(f, 30, 49)) SpawnCardDrop(*this, f - 30, x, 4);
     DrawDropTrail(*this, 0, 20, 0);
-    PlayCues(*this, f, kCuesFourAt30);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCuesFourAt30, kLastFrame);
 }
 
 // ---- 198: a purple turning graph; drops rise from every front member ----
@@ -571,9 +559,7 @@ int CSpell198::Update(int f) {
         }
     }
     DrawDropTrail(*this, 0, 50, 0);
-    PlayCues(*this, f, kCuesFourAt30);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCuesFourAt30, kLastFrame);
 }
 
 // ---- 199: orbs rise and burst over the front row ----

@@ -161,9 +161,7 @@ int CSpell1::Update(int f) {
     }
     if (InWindow(f, 100, 179)) WhiteFlash(*this, 200 - 10 * ((f - 100) % 20));
     if (FromFrame(f, 200)) WhiteFlash(*this, 13 * (f - 200));
-    PlayCues(*this, f, kCues1);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues1, kLastFrame);
 }
 
 // ---- 2: spirit crosses over all foes ----
@@ -224,9 +222,7 @@ int CSpell2::Update(int f) {
     for (int first : {30, 45, 60, 75}) {
         if (InWindow(f, first, first + 14)) WhiteFlash(*this, 150 - 10 * (f - first));
     }
-    PlayCues(*this, f, kCues2);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues2, kLastFrame);
 }
 
 // ---- 3: six spirit orbs bursting over all foes ----
@@ -329,9 +325,7 @@ int CSpell3::Update(int f) {
         SpinDraw(*this, p[1], p[2], 0.05 * b + 0.3, 0.0, set + 4);
         p[0] = b + 1;
     });
-    PlayCues(*this, f, kCues3);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues3, kLastFrame);
 }
 
 // ---- 4: the party is healed under a turning panel ----
@@ -451,9 +445,7 @@ int CSpell4::Update(int f) {
     if (InWindow(f, 30, 49)) WhiteFlash(*this, 255 - 12 * (f - 30));
     if (InWindow(f, 90, 109)) WhiteFlash(*this, 255 - 12 * (f - 90));
     if (InWindow(f, 160, 200)) WhiteFlash(*this, 6 * (f - 160));
-    PlayCues(*this, f, kCues4);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues4, kLastFrame);
 }
 
 // ---- 5: the party's DEF and MND rise from floor circles ----
@@ -667,9 +659,7 @@ int CSpell6::Update(int f) {
         SpinDraw(*this, x, y, 0.5 + 0.35 * k, -0.1 * k, 3);
     }
     if (InWindow(f, 50, 94)) WhiteFlash(*this, 200 - 15 * ((f - 50) % 15));
-    PlayCues(*this, f, kCues6);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues6, kLastFrame);
 }
 
 // ---- 7: eight beam emitters ----

@@ -334,9 +334,7 @@ int CSpell105::Update(int f) {
         SpinDraw(*this, x, y, 1.2 * (f - 30) + 2.5, -kThirtyDegrees, 3);
         SpinDraw(*this, x, y, 1.2 * (f - 30) + 2.5, -kThirtyDegrees, 3);
     }
-    PlayCues(*this, f, kCues105);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues105, kLastFrame);
 }
 
 // ---- 106: a spinning ram and a spray of sparks ----
@@ -418,9 +416,7 @@ int CSpell106::Update(int f) {
         DrawSparks106(*this);
     }
     if (InWindow(f, 90, 100)) DrawScreenFlash(*this, kBlendAdd, 2505 - 25 * f, ScreenLayer::white, 1);
-    PlayCues(*this, f, kCues106);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues106, kLastFrame);
 }
 
 // ---- 107: eleven claw strikes ----
@@ -540,9 +536,7 @@ int CSpell108::Update(int f) {
         DrawGraphAt(0, 0, ScreenLayerGraph(*this, ScreenLayer::gray), 0);
         SetDrawTint(255, 255, 255);
     }
-    PlayCues(*this, f, kCues108);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues108, kLastFrame);
 }
 
 // ---- 109: the caster's war cry ----

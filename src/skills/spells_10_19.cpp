@@ -167,9 +167,7 @@ int CSpell11::Update(int f) {
     if (FromFrame(f, 34)) DrawScreenFlash(*this, kBlendAdd, 128 - 20 * (f - 34), ScreenLayer::white, 1);
     if (FromFrame(f, 62)) DrawScreenFlash(*this, kBlendAdd, 128 - 20 * (f - 62), ScreenLayer::white, 1);
     if (FromFrame(f, 124)) DrawScreenFlash(*this, kBlendAdd, 255 - 12 * (f - 124), ScreenLayer::white, 1);
-    PlayCues(*this, f, kCues11);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues11, kLastFrame);
 }
 
 // ---- 12: the caster wakes its curse ----
@@ -277,9 +275,7 @@ int CSpell12::Update(int f) {
         m[1] += m[3];
         m[2] += m[4];
     });
-    PlayCues(*this, f, kCues12);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues12, kLastFrame);
 }
 
 // ---- Tess's blades and clockwork ----

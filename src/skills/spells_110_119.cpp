@@ -166,9 +166,7 @@ int CSpell110::Update(int f) {
         BlendNone();
         ++r[0];
     });
-    PlayCues(*this, f, kCues110);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues110, kLastFrame);
 }
 
 // ---- 111: a blade falls on one member ----
@@ -231,9 +229,7 @@ int CSpell112::Update(int f) {
         ++r[0];
     });
     if (InWindow(f, 60, 99)) WhiteFlash(*this, 128 - 15 * ((f - 60) % 10));
-    PlayCues(*this, f, kCues112);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues112, kLastFrame);
 }
 
 // ---- 113: a poison mist over the party ----
@@ -372,9 +368,7 @@ int CSpell115::Update(int f) {
         BlendAdd(b.glowBase - 10 * f);
         SpinDraw(*this, x + b.glowDx, y + b.glowDy, 0.3 * (f - b.frame) + 2, 0.0, 1);
     }
-    PlayCues(*this, f, kCues115);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues115, kLastFrame);
 }
 
 // ---- 116: three icicles shatter on one member ----
@@ -503,9 +497,7 @@ int CSpell119::Update(int f) {
         if (InWindow(f, s, s + 3))
             DrawScreenFlash(*this, kBlendAdd, 128 - 24 * (f - s), ScreenLayer::white, 1);
     }
-    PlayCues(*this, f, kCues119);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues119, kLastFrame);
 }
 
 CSpell* MakeSpells110To119(int id, CBattle* battle) {

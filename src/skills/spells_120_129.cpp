@@ -190,9 +190,7 @@ int CSpell120::Update(int f) {
         PlayCue(*this, 2);
         PlayCue(*this, 3);
     }
-    PlayCues(*this, f, kCues120);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues120, kLastFrame);
 }
 
 // ---- 121: a gale with slashes over the party ----
@@ -273,9 +271,7 @@ int CSpell121::Update(int f) {
         PlayCue(*this, 2);
         PlayCue(*this, 3);
     }
-    PlayCues(*this, f, kCues121);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues121, kLastFrame);
 }
 
 // ---- 122: petals, impacts and blooming explosions ----
@@ -385,9 +381,7 @@ int CSpell122::Update(int f) {
     if (InWindow(f, 30, 39)) WhiteFlash(*this, 488 - 12 * f);
     if (InWindow(f, 70, 81)) WhiteFlash(*this, 70 - 20 * ((f - 70) % 4));
     if (InWindow(f, 120, 149)) WhiteFlash(*this, 200 - 25 * ((f - 120) % 8));
-    PlayCues(*this, f, kCues122);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues122, kLastFrame);
 }
 
 // ---- 123: the caster braces ----
@@ -414,9 +408,7 @@ int CSpell123::Update(int f) {
         BlendAdd(555 - 6 * f);
         SpinDraw(*this, x, y, 0.05 * (f - 50) + 0.2, 0.0, 1);
     }
-    PlayCues(*this, f, kCues123);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues123, kLastFrame);
 }
 
 // ---- 124 and 129: vortices ----
@@ -437,9 +429,7 @@ int CSpell124::Update(int f) {
     DrawVeil(*this, f, kLastFrame - 10);
     if (FromFrame(f, 30)) DrawTintedLayer(*this, kBlendAdd, VeilAlpha(f, kLastFrame - 10), 0, 0, 255);
     DrawCentreSwirl(*this, f, 2, 0);
-    PlayCues(*this, f, kCuesVortex);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCuesVortex, kLastFrame);
 }
 
 CSpell129::CSpell129(CBattle* battle) {
@@ -451,9 +441,7 @@ CSpell129::CSpell129(CBattle* battle) {
 int CSpell129::Update(int f) {
     if (FromFrame(f, 30)) DrawTintedLayer(*this, kBlendAdd, VeilAlpha(f, kLastFrame - 10), 255, 0, 0);
     DrawCentreSwirl(*this, f, 2, 0);
-    PlayCues(*this, f, kCuesVortex);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCuesVortex, kLastFrame);
 }
 
 // ---- 125: binding rings on one member ----
@@ -512,9 +500,7 @@ int CSpell125::Update(int f) {
                               static_cast<float>(0.014 * age + 0.2), 0, kBlendAdd, 255 - 10 * age);
         ++r[0];
     });
-    PlayCues(*this, f, kCues125);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues125, kLastFrame);
 }
 
 // ---- 126: an ally is rallied ----
@@ -556,9 +542,7 @@ int CSpell127::Update(int f) {
     }
     if (FromFrame(f, 44))
         DrawTurnedHitBurst(*this, x + 20, y + 20, f - 44, 0.1 * (f - 54), 0.1 * (54 - f), 1, 2);
-    PlayCues(*this, f, kCues127);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues127, kLastFrame);
 }
 
 // ---- 128: a diving strike on one member ----
@@ -592,9 +576,7 @@ int CSpell128::Update(int f) {
         SpinDraw(*this, x, y, 0.8 * (f - 35) + 3, 1.57, 3);
         DrawScreenFlash(*this, kBlendAdd, 400 - 8 * f, ScreenLayer::white, 1);
     }
-    PlayCues(*this, f, kCues128);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues128, kLastFrame);
 }
 
 CSpell* MakeSpells120To129(int id, CBattle* battle) {

@@ -138,9 +138,7 @@ int CSpell130::Update(int f) {
             SpinDraw(*this, x, y, scale, 0.0, 0);
         }
     }
-    PlayCues(*this, f, kCues130);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues130, kLastFrame);
 }
 
 // ---- 131: a tide wall over every enemy ----
@@ -174,9 +172,7 @@ int CSpell131::Update(int f) {
         }
     }
     if (FromFrame(f, 80)) DrawScreenFlash(*this, kBlendAdd, 740 - 8 * f, ScreenLayer::white, 1);
-    PlayCues(*this, f, kCues131);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues131, kLastFrame);
 }
 
 // ---- 132: a gust sweeping the front row ----
@@ -234,9 +230,7 @@ int CSpell132::Update(int f) {
         SpinDraw(*this, r[1], r[2] + 8, 0.2 + 0.16 * a, 0.0, 2);
         ++r[0];
     });
-    PlayCues(*this, f, kCues132);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues132, kLastFrame);
 }
 
 // ---- 133: a mystic strike on one member ----
@@ -282,9 +276,7 @@ int CSpell133::Update(int f) {
         }
         DrawScreenFlash(*this, kBlendAdd, 424 - 8 * f, ScreenLayer::white, 1);
     }
-    PlayCues(*this, f, kCues133);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues133, kLastFrame);
 }
 
 // ---- 134: gates above and below one member, then three blasts ----
@@ -359,9 +351,7 @@ int CSpell134::Update(int f) {
     for (const Flash134& fl : kFlashes134) {
         if (InWindow(f, fl.first, fl.last)) WhiteFlash(*this, fl.base - fl.rate * (f - fl.first));
     }
-    PlayCues(*this, f, kCues134);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues134, kLastFrame);
 }
 
 // ---- 135: falling stars and a central blast ----
@@ -443,9 +433,7 @@ int CSpell135::Update(int f) {
         if (r[0] < 24) DrawStar135(*this, r);
     });
     DrawBlast135(*this, f);
-    PlayCues(*this, f, kCues135);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues135, kLastFrame);
 }
 
 // ---- 136: rings that swell and collapse ----
@@ -482,9 +470,7 @@ int CSpell136::Update(int f) {
         work[3] += f - 90;
     }
     if (InWindow(f, 130, 149)) WhiteFlash(*this, 15 + 12 * (f - 130));
-    PlayCues(*this, f, kCues136);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues136, kLastFrame);
 }
 
 // ---- 137: a falling blade and a spray of shards ----
@@ -546,9 +532,7 @@ int CSpell137::Update(int f) {
         BlendNone();
         DrawScreenFlash(*this, kBlendAdd, 120 - 8 * (f - 50), ScreenLayer::white, 1);
     }
-    PlayCues(*this, f, kCues137);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues137, kLastFrame);
 }
 
 // ---- 138: numbing motes and sparks ----
@@ -570,9 +554,7 @@ int CSpell138::Update(int f) {
     DrawMist(*this, 0, 1000, 0);
     if (InWindow(f, 30, 118) && f % 3 == 0) SpawnTwinkle(*this, kSparkBase138, 200, f - 30, {});
     DrawTwinkles(*this, kSparkBase138, 200, 1);
-    PlayCues(*this, f, kCues138);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues138, kLastFrame);
 }
 
 // ---- 139: a seal on one member ----
@@ -604,9 +586,7 @@ int CSpell139::Update(int f) {
         SpinDraw(*this, x, 406, 1, 0.0, 0);
         BlendNone();
     }
-    PlayCues(*this, f, kCues139);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues139, kLastFrame);
 }
 
 CSpell* MakeSpells130To139(int id, CBattle* battle) {

@@ -216,9 +216,7 @@ int CSpell140::Update(int f) {
         SpinDraw(*this, ring.x, ring.y, (ring.fadeIn ? 3 : 0.1) - 0.07 * t, 0.1 * f, 2);
         BlendNone();
     }
-    PlayCues(*this, f, kCues140);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues140, kLastFrame);
 }
 
 // ---- 141: four slashes across one member ----
@@ -275,9 +273,7 @@ int CSpell141::Update(int f) {
         DrawStepBurst(*this, r[1], r[2] + 8, r[0], kSteps141, 1, 2);
         ++r[0];
     });
-    PlayCues(*this, f, kCues141);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues141, kLastFrame);
 }
 
 // ---- 142: flames rising around one member ----
@@ -431,9 +427,7 @@ int CSpell146::Update(int f) {
     DrawFallingOrb(*this, f, ex, ey);
     if (FromFrame(f, 70)) DrawOrbBurst(*this, f - 70, ex, ey, false);
     if (InWindow(f, 70, 89)) WhiteFlash(*this, 100 - 10 * (f - 70));
-    PlayCues(*this, f, kCues146);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues146, kLastFrame);
 }
 
 CSpell149::CSpell149(CBattle* battle) {
@@ -452,9 +446,7 @@ int CSpell149::Update(int f) {
         DrawOrbRays149(*this, f - 70, ex, ey);
     }
     if (InWindow(f, 70, 89)) WhiteFlash(*this, 200 - 10 * (f - 70));
-    PlayCues(*this, f, kCues149);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues149, kLastFrame);
 }
 
 // ---- 147: bolts from the two upper corners ----

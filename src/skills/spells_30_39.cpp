@@ -124,9 +124,7 @@ int CSpell31::Update(int f) {
         DrawRings31(*this, f, ex, ey);
         DrawShockWaves31(*this, f, ex, ey);
     }
-    PlayCues(*this, f, kCues31);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues31, kLastFrame);
 }
 
 // ---- 32: a pillar, a spinning mark and coloured debris on one foe ----
@@ -238,9 +236,7 @@ int CSpell32::Update(int f) {
         DrawDebris32(*this);
     }
     if (InWindow(f, 90, 100)) DrawScreenFlash(*this, kBlendAdd, 255 - 25 * (f - 90), ScreenLayer::white);
-    PlayCues(*this, f, kCues32);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues32, kLastFrame);
 }
 
 // ---- 33: a floor circle and rising rings on Hale's own card ----
@@ -727,9 +723,7 @@ int CSpell39::Update(int f) {
         SpinDraw(*this, left + 236, kCardCenterY, 0.06 * (f - 108) + 1.2, 0.0, 7);
         DrawScreenFlash(*this, kBlendAdd, 128 - 16 * (f - 108), ScreenLayer::white, 0);
     }
-    PlayCues(*this, f, kCues39);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues39, kLastFrame);
 }
 
 CSpell* MakeSpells30To39(int id, CBattle* battle) {

@@ -226,9 +226,7 @@ int CSpell42::Update(int f) {
         PivotSpinDraw(*this, 320, 240, r[1], r[2], 1 - 0.05 * a, r[3] * kDegree * a, 0);
         ++r[0];
     });
-    PlayCues(*this, f, kCues42);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues42, kLastFrame);
 }
 
 // ---- 43: a sigil settles on a member's card ----
@@ -278,9 +276,7 @@ int CSpell43::Update(int f) {
     DrawSigil43(*this, f, x);
     DrawRings43(*this, f, x);
     DrawFlashWindows(*this, f, kFlashes43, 0);
-    PlayCues(*this, f, kCues43);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues43, kLastFrame);
 }
 
 // ---- 44: rings and sparkles over a member's card ----
@@ -346,9 +342,7 @@ int CSpell44::Update(int f) {
     StartSparkle44(*this, f, slot);
     if (FromFrame(f, 30)) DrawSparkles44(*this);
     if (FromFrame(f, 100)) DrawScreenFlash(*this, kBlendAdd, 8 * (f - 100), ScreenLayer::white);
-    PlayCues(*this, f, kCues44);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues44, kLastFrame);
 }
 
 // ---- Dorran's sword: what skills 46 to 49 share ----
@@ -435,9 +429,7 @@ int CSpell46::Update(int f) {
         ++r[0];
     });
     DrawFlashes46(*this, f);
-    PlayCues(*this, f, kCues46);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues46, kLastFrame);
 }
 
 // ---- 47: a spinning seal, twenty-three slashes and a finale ----
@@ -546,9 +538,7 @@ int CSpell47::Update(int f) {
         PlayCue(*this, 2);
         PlayCue(*this, 3);
     }
-    PlayCues(*this, f, kClosing47);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kClosing47, kLastFrame);
 }
 
 // ---- 48: wind over the whole field, then six blades ----
@@ -793,9 +783,7 @@ int CSpell49::Update(int f) {
     DrawBlossoms49(*this, f);
     DrawPetals49(*this, f);
     DrawFlashes49(*this, f);
-    PlayCues(*this, f, kCues49);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues49, kLastFrame);
 }
 
 CSpell* MakeSpells40To49(int id, CBattle* battle) {

@@ -148,9 +148,7 @@ int CSpell51::Update(int f) {
     }
     if (FromFrame(f, 70)) DrawBlaze51(*this, f, ex, ey);
     if (InWindow(f, 70, 89)) WhiteFlash(*this, 200 - 10 * (f - 70));
-    PlayCues(*this, f, kCues51);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues51, kLastFrame);
 }
 
 // ---- 52: twinkles over the field sap every foe's MAG ----
@@ -390,9 +388,7 @@ int CSpell54::Update(int f) {
         SpinDraw(*this, 320, 180, 1.0, 0.0, 0);
     }
     DrawFlashWindows(*this, f, kFlashes54);
-    PlayCues(*this, f, kCues54);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues54, kLastFrame);
 }
 
 // ---- 56: two star emitters strike one foe ----
@@ -476,9 +472,7 @@ int CSpell56::Update(int f) {
         SpinDraw(*this, ex, ey, 0.2 + st.grow * g, 0.2 * f, 2);
     }
     DrawFlashWindows(*this, f, kFlashes56);
-    PlayCues(*this, f, kCues56);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues56, kLastFrame);
 }
 
 // ---- 57: glints rain on every foe ----

@@ -170,9 +170,7 @@ int CSpell71::Update(int f) {
     }
     Halos71(*this).ForEachLive([&](int, int32_t* r) { DrawHalo71(*this, ex, ey, r); });
     if (InWindow(f, 50, 69)) WhiteFlash(*this, 200 - 10 * (f - 50));
-    PlayCues(*this, f, kCues71);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues71, kLastFrame);
 }
 
 // ---- 72: bursts, wheels and swirls at the centre ----
@@ -521,9 +519,7 @@ int CSpell76::Update(int f) {
     Orbs76(*this).ForEachLive([&](int i, int32_t* r) { DrawOrb76(*this, i, r); });
     DrawSparkPool(*this, 1000, 200, 2, {.alphaBase = 255, .divisor = 100.0, .offset = 0.3, .ageLimit = 0});
     DrawFlashWindows(*this, f, kFlashes76);
-    PlayCues(*this, f, kCues76);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues76, kLastFrame);
 }
 
 // ---- 77: beams from above the screen ----
@@ -590,9 +586,7 @@ int CSpell77::Update(int f) {
         for (const Beam& b : set.beams) SpinDraw(*this, 320, 0, b.scale, b.angle, 3);
     }
     DrawFlashWindows(*this, f, kFlashes77);
-    PlayCues(*this, f, kCues77);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues77, kLastFrame);
 }
 
 // ---- 78 and 79: bubbles, motes and a growing glow ----

@@ -192,9 +192,7 @@ int CSpell81::Update(int f) {
     if (f == 80) SpawnFlecks81(*this, 60, 60, ex, ey, 12, 2);
     DrawSparkPool(*this, 0, 300, 3, kFlecks);
     DrawFlashWindows(*this, f, kFlashes81);
-    PlayCues(*this, f, kCues81);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues81, kLastFrame);
 }
 
 // ---- 82: fog drifting across the field ----
@@ -311,9 +309,7 @@ int CSpell83::Update(int f) {
         BlendNone();
     }
     DrawFlashWindows(*this, f, kFlashes83);
-    PlayCues(*this, f, kCues83);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues83, kLastFrame);
 }
 
 // ---- 84: a great shadow closes on one foe ----
@@ -399,9 +395,7 @@ int CSpell86::Update(int f) {
         BlendAdd(f <= 60 ? 8 * (f - 30) : 255 - 8 * (f - 60));
         PivotSpinDraw(*this, ex, ey, 120, 100, 2 - 0.1 * (f - 30), 0.14 * f + 2, 0);
     }
-    PlayCues(*this, f, kCues86);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues86, kLastFrame);
 }
 
 // ---- 87: a cold rain under a blue veil ----
@@ -590,9 +584,7 @@ int CSpell89::Update(int f) {
         BlendAdd(255);
         SpinDraw(*this, 320, 240, 0.2 + 0.5 * (f - start), 0.0, 2);
     }
-    PlayCues(*this, f, kCues89);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues89, kLastFrame);
 }
 
 CSpell* MakeSpells80To89(int id, CBattle* battle) {

@@ -193,9 +193,7 @@ int CSpell91::Update(int f) {
     }
     DrawStars(*this, 3, 0.25, 0.03);
     if (f >= 30 && f < 50) WhiteWash(*this, 100 - 5 * (f - 30));
-    PlayCues(*this, f, kCues91);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues91, kLastFrame);
 }
 
 // ---- 92: blades cross the screen ----
@@ -377,9 +375,7 @@ int CSpell94::Update(int f) {
         r[2] += r[4];
     });
     SetDrawTint(255, 255, 255);
-    PlayCues(*this, f, kCues94);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues94, kLastFrame);
 }
 
 // ---- 96: frost streaks and flakes over every foe ----
@@ -457,9 +453,7 @@ int CSpell97::Update(int f) {
         if (f == ring.frame) SpawnStarRing(*this, ring.stars);
     }
     DrawStars(*this, 1, 0.01, 0.12);
-    PlayCues(*this, f, kCues97);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues97, kLastFrame);
 }
 
 // ---- 98: Hollis braces on his own card ----
@@ -572,9 +566,7 @@ int CSpell99::Update(int f) {
         DrawShockRings(*this, f, ex, ey);
         WhiteWash(*this, 100 - 10 * (f - 100));
     }
-    PlayCues(*this, f, kCues99);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues99, kLastFrame);
 }
 
 CSpell* MakeSpells90To99(int id, CBattle* battle) {
