@@ -11,6 +11,7 @@
 #include "skills/spell_groups.h"
 #include "skills/spells_130_142.h"
 #include "skills/spells_140_159.h"
+#include "skills/spells_50_99.h"
 
 DECLARE_ENEMY_SPELL(143, 90);   // a spirit drain on one member
 DECLARE_ENEMY_SPELL(144, 110);  // a red wash and a swirl of fire
@@ -377,36 +378,6 @@ void DrawFallingOrb(const CSpell& s, int f, int ex, int ey) {
     SpinDraw(s, ex, y, 2.0 - 0.04 * (f - 30), 0.14 * f, 0);
 }
 
-void DrawOrbBurst(const CSpell& s, int b, int ex, int ey, bool wide) {
-    BlendAdd(255 - 8 * b);
-    SpinDraw(s, ex, ey + 40, 2 + 0.1 * b, 0.0, 2);
-    BlendAdd(255 - 10 * b);
-    SpinDraw(s, ex, ey + 40, 2 + 0.2 * b, 0.0, 2);
-    if (wide) {
-        BlendAdd(500 - 50 * b);
-        SpinDraw(s, ex, ey + 40, 2 + 2 * b, 0.0, 2);
-        BlendAdd(500 - 50 * b);
-        SpinDraw(s, ex, ey + 40, 2 + 2.5 * b, 0.0, 2);
-    }
-    BlendAdd(255 - 7 * b);
-    StretchDraw(s, ex - 90, ey - 320 - 40 * b, ex + 90, ey + 120, 3);
-    if (wide) {
-        BlendAdd(255 - 7 * b);
-        StretchDraw(s, ex + 90, ey - 320 - 60 * b, ex - 90, ey + 120, 3);  // corners swapped: mirrored
-    }
-    BlendAdd(500 - 12 * b);
-    SpinDraw(s, ex, ey, 0.8 + 0.03 * b, 0.0, 1);
-}
-
-void DrawOrbRays149(const CSpell& s, int b, int ex, int ey) {
-    const double first[4] = {1 + 0.02 * b, 0.01 * b - 1, 1.4 + 0.004 * b, -1.5 - 0.003 * b};
-    const double second[4] = {1.6 - 0.012 * b, -0.4 - 0.01 * b, 2 - 0.016 * b, 0.01 * b - 0.6};
-    BlendAdd(300 - 12 * b);
-    for (double a : first) SpinDraw(s, ex, ey, 1, a, 4);
-    BlendAdd(300 - 16 * b);
-    for (double a : second) SpinDraw(s, ex, ey, 1, a, 4);
-}
-
 constexpr SoundCue kCues146[] = {{30, 0}, {30, 1}, {30, 2}, {70, 3}};
 constexpr SoundCue kCues149[] = {{30, 0}, {30, 1}, {30, 2}, {70, 3}, {70, 4}};
 
@@ -425,7 +396,7 @@ int CSpell146::Update(int f) {
     const int ey = EnemySpotY(*this, t);
     DrawVeil(*this, f, kLastFrame - 10);
     DrawFallingOrb(*this, f, ex, ey);
-    if (FromFrame(f, 70)) DrawOrbBurst(*this, f - 70, ex, ey, false);
+    if (FromFrame(f, 70)) DrawFlameBurst(*this, f - 70, ex, ey, false);
     if (InWindow(f, 70, 89)) WhiteFlash(*this, 100 - 10 * (f - 70));
     return EndSpellFrame(*this, f, kCues146, kLastFrame);
 }
@@ -442,8 +413,8 @@ int CSpell149::Update(int f) {
     DrawVeil(*this, f, kLastFrame - 10);
     DrawFallingOrb(*this, f, ex, ey);
     if (FromFrame(f, 70)) {
-        DrawOrbBurst(*this, f - 70, ex, ey, true);
-        DrawOrbRays149(*this, f - 70, ex, ey);
+        DrawFlameBurst(*this, f - 70, ex, ey, true);
+        DrawFlameShards(*this, f - 70, ex, ey);
     }
     if (InWindow(f, 70, 89)) WhiteFlash(*this, 200 - 10 * (f - 70));
     return EndSpellFrame(*this, f, kCues149, kLastFrame);

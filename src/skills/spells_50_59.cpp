@@ -115,27 +115,33 @@ void DrawShards51(const CSpell& s, int ex, int ey, int alpha, int g, const Shard
     for (const ShardTurn& t : shards) SpinDraw(s, ex, ey, 1.0, t.start + t.rate * g, 4);
 }
 
-void DrawBlaze51(const CSpell& s, int f, int ex, int ey) {
-    const int g = f - 70;
-    BlendAdd(815 - 8 * f);
-    SpinDraw(s, ex, ey + 40, 2 + 0.1 * g, 0.0, 2);
-    BlendAdd(255 - 10 * g);
-    SpinDraw(s, ex, ey + 40, 2 + 0.2 * g, 0.0, 2);
-    BlendAdd(500 - 50 * g);
-    SpinDraw(s, ex, ey + 40, 2 + 2.0 * g, 0.0, 2);
-    BlendAdd(500 - 50 * g);
-    SpinDraw(s, ex, ey + 40, 2 + 2.5 * g, 0.0, 2);
-    BlendAdd(255 - 7 * g);
-    StretchDraw(s, ex - 90, ey - 320 - 40 * g, ex + 90, ey + 120, 3);
-    BlendAdd(255 - 7 * g);
-    StretchDraw(s, ex + 90, ey - 320 - 60 * g, ex - 90, ey + 120, 3);  // mirrored, its top rising faster
-    BlendAdd(500 - 12 * g);
-    SpinDraw(s, ex, ey, 0.8 + 0.03 * g, 0.0, 1);
-    DrawShards51(s, ex, ey, 300 - 12 * g, g, kShards51a);
-    DrawShards51(s, ex, ey, 300 - 16 * g, g, kShards51b);
+}  // namespace
+
+void DrawFlameBurst(const CSpell& s, int b, int ex, int ey, bool wide) {
+    BlendAdd(255 - 8 * b);
+    SpinDraw(s, ex, ey + 40, 2 + 0.1 * b, 0.0, 2);
+    BlendAdd(255 - 10 * b);
+    SpinDraw(s, ex, ey + 40, 2 + 0.2 * b, 0.0, 2);
+    if (wide) {
+        BlendAdd(500 - 50 * b);
+        SpinDraw(s, ex, ey + 40, 2 + 2.0 * b, 0.0, 2);
+        BlendAdd(500 - 50 * b);
+        SpinDraw(s, ex, ey + 40, 2 + 2.5 * b, 0.0, 2);
+    }
+    BlendAdd(255 - 7 * b);
+    StretchDraw(s, ex - 90, ey - 320 - 40 * b, ex + 90, ey + 120, 3);
+    if (wide) {
+        BlendAdd(255 - 7 * b);
+        StretchDraw(s, ex + 90, ey - 320 - 60 * b, ex - 90, ey + 120, 3);  // mirrored, its top rising faster
+    }
+    BlendAdd(500 - 12 * b);
+    SpinDraw(s, ex, ey, 0.8 + 0.03 * b, 0.0, 1);
 }
 
-}  // namespace
+void DrawFlameShards(const CSpell& s, int b, int ex, int ey) {
+    DrawShards51(s, ex, ey, 300 - 12 * b, b, kShards51a);
+    DrawShards51(s, ex, ey, 300 - 16 * b, b, kShards51b);
+}
 
 int CSpell51::Update(int f) {
     const int ex = EnemyTargetX(*this);
@@ -146,7 +152,10 @@ int CSpell51::Update(int f) {
         const int y = static_cast<int>(std::pow(2.0, (f - 30) / 5.0) + (ey - 220));
         SpinDraw(*this, ex, y, 2 - 0.04 * (f - 30), 0.14 * f, 0);
     }
-    if (FromFrame(f, 70)) DrawBlaze51(*this, f, ex, ey);
+    if (FromFrame(f, 70)) {
+        DrawFlameBurst(*this, f - 70, ex, ey, true);
+        DrawFlameShards(*this, f - 70, ex, ey);
+    }
     if (InWindow(f, 70, 89)) WhiteFlash(*this, 200 - 10 * (f - 70));
     return EndSpellFrame(*this, f, kCues51, kLastFrame);
 }

@@ -66,6 +66,13 @@ SKILL_CLASS(99, 140);  // one crushing blow
 // times (L / 33.0 + 1.0), truncated. 0 when the caster's formation slot holds no member.
 int LevelPoison(const CSpell& spell, int perLevel);
 
+// Vesper's blaze of 51, which the falling orbs of 146 and 149 end with, `b` frames after it lands on
+// (ex, ey): two fire rings and a pillar (with `wide` two more rings and a second, mirrored pillar), then
+// the glow.
+void DrawFlameBurst(const CSpell& spell, int b, int ex, int ey, bool wide);
+// The eight shards turning over that blaze.
+void DrawFlameShards(const CSpell& spell, int b, int ex, int ey);
+
 // Bram's animations about a point (ex, ey), which some enemies' skills play over a member's card
 // (skills 174 to 176): each draws its veil, pools, flashes and cues, and leaves the blend reset.
 // The four loops of 66.
