@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "skills/enemy_spells_179_199.h"
 #include "skills/spell_art.h"
+#include "skills/spells_50_99.h"
 
 namespace {
 
@@ -144,76 +145,9 @@ CSpell190::CSpell190(CBattle* battle) {
     LoadSpell99Art(*this);
 }
 
-namespace {
-
-struct Ring190 {
-    double scale;
-    double spin;  // radians per frame while it turns
-    int stop;     // the last frame it turns
-};
-constexpr Ring190 kRings190[4] = {{1, 0.1, 49}, {1.5, 0.2, 59}, {2, -0.12, 69}, {2.5, 0.12, 79}};
-constexpr int kSparkBase190 = 100;
-constexpr int kSparks190 = 300;
-constexpr SoundCue kCues190[] = {{30, 0}, {40, 0}, {50, 0}, {60, 1}, {80, 2}, {80, 3}, {80, 4}};
-
-// Four rings turn, stop one after another, hold and then close in from frame 90.
-void DrawRings190(const CSpell& s, int f, int x) {
-    BlendAdd(f <= 99 ? 12 * (f - 30) : 255 - 10 * (f - 100));
-    for (const Ring190& r : kRings190) {
-        if (f <= r.stop) {
-            SpinDraw(s, x, kCardCenterY, r.scale, r.spin * f, 0);
-        } else if (f <= 89) {
-            SpinDraw(s, x, kCardCenterY, r.scale, 0.0, 0);
-        } else {
-            SpinDraw(s, x, kCardCenterY, r.scale - 0.2 * (f - 90), 0.0, 0);
-        }
-    }
-}
-
-// The impact from frame 100 (b frames after it): two turning flares and eight spokes.
-void DrawImpact190(const CSpell& s, int f, int x) {
-    const int b = f - 100;
-    BlendAdd(600 - 20 * b);
-    SpinDraw(s, x, kCardCenterY, 0.4 + 0.08 * b, 0.06 * b, 3);
-    BlendAdd(600 - 25 * b);
-    SpinDraw(s, x, kCardCenterY, 0.3 + 0.1 * b, -0.06 * b, 3);
-    const Spoke spokes[8] = {
-        {600 - 20 * b, DegreeAngle(120), 0.01},   {600 - 25 * b, DegreeAngle(300), -0.01},
-        {600 - 22 * b, DegreeAngle(180), 0.012},  {600 - 30 * b, DegreeAngle(40), -0.018},
-        {600 - 20 * b, DegreeAngle(190), -0.015}, {600 - 25 * b, DegreeAngle(260), -0.02},
-        {600 - 22 * b, DegreeAngle(90), 0.012},   {600 - 30 * b, DegreeAngle(320), 0.01}};
-    DrawSpokeWheel(s, x, kCardCenterY, f, spokes, 5);
-}
-
-// The blast over the sparks, then the flash.
-void DrawBlast190(const CSpell& s, int f, int x) {
-    DrawShockRings(s, f, x, kCardCenterY);
-    DrawScreenFlash(s, kBlendAdd, 100 - 10 * (f - 100), ScreenLayer::white, 1);
-}
-
-}  // namespace
-
 int CSpell190::Update(int f) {
-    const int x = TargetCardX(*this);
-    DrawVeil(*this, f, kLastFrame - 10);
-    if (InWindow(f, 30, 119)) DrawRings190(*this, f, x);
-    if (InWindow(f, 90, 99)) {
-        BlendAdd(50 + 15 * (f - 90));
-        SpinDraw(*this, x, kCardCenterY, 10 - (f - 90), 0.0, 1);
-        SpinDraw(*this, x, kCardCenterY, 5 - 0.5 * (f - 90), 0.0, 1);
-    }
-    if (InWindow(f, 80, 99)) {
-        BlendAdd(100 + 10 * (f - 80));
-        SpinDraw(*this, x, 306 + 5 * (f - 80), 16 - 0.8 * (f - 80), 0.0, 2);
-    }
-    if (FromFrame(f, 100)) DrawImpact190(*this, f, x);
-    if (f == 100) {
-        const RecordPool sparks(*this, kSparkBase190, kSparkStride, kSparks190);
-        for (int i = 0; i < 60; ++i) SpawnSpark(*this, sparks.At(i), x, kCardCenterY, 12, 5, 20, 15, 2);
-    }
-    DrawSparks(*this, kSparkBase190, kSparks190, 6);
-    if (FromFrame(f, 100)) DrawBlast190(*this, f, x);
-    return EndSpellFrame(*this, f, kCues190, kLastFrame);
+    DrawCrushingBlow(*this, f, TargetCardX(*this), kCardCenterY);
+    return LastFrame(f, kLastFrame);
 }
 
 // ---- 192: a red veil, rings and arcs over the party ----

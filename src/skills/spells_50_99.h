@@ -73,6 +73,10 @@ void DrawFlameBurst(const CSpell& spell, int b, int ex, int ey, bool wide);
 // The eight shards turning over that blaze.
 void DrawFlameShards(const CSpell& spell, int b, int ex, int ey);
 
+// Hollis's crushing blow of 99 on the point (x, y), which skill 190 brings down on a member's card: its
+// veil, rings, impact, sparks, blast and cues; the blend is left reset.
+void DrawCrushingBlow(CSpell& spell, int frame, int x, int y);
+
 // Bram's animations about a point (ex, ey), which some enemies' skills play over a member's card
 // (skills 174 to 176): each draws its veil, pools, flashes and cues, and leaves the blend reset.
 // The four loops of 66.

@@ -542,31 +542,36 @@ void DrawImpact99(const CSpell& s, int f, int ex, int ey) {
 
 }  // namespace
 
-int CSpell99::Update(int f) {
-    const int ex = EnemyTargetX(*this);
-    const int ey = EnemyTargetY(*this);
-    DrawVeil(*this, f, 130);
-    DrawCharge99(*this, f, ex, ey);
-    if (FromFrame(f, 100)) DrawImpact99(*this, f, ex, ey);
+void DrawCrushingBlow(CSpell& spell, int frame, int x, int y) {
+    const int f = frame;
+    DrawVeil(spell, f, 130);
+    DrawCharge99(spell, f, x, y);
+    if (FromFrame(f, 100)) DrawImpact99(spell, f, x, y);
     if (f == 100) {
         // Spark records at work[100]: 60 of them, whatever their age.
         for (int i = 0; i < 60; ++i) {
-            int32_t* r = PoolRecord(*this, 100, kSparkStride, i);
+            int32_t* r = PoolRecord(spell, 100, kSparkStride, i);
             r[0] = 1;
-            r[1] = ex;
-            r[2] = ey;
+            r[1] = x;
+            r[2] = y;
             r[3] = PickRandom(24) - 12;
             r[4] = PickRandom(24) - 12;
             r[5] = PickRandom(5) + 2;
             r[6] = PickRandom(20) + 15;
         }
     }
-    DrawSparks(*this, 100, 300, 6);
+    DrawSparks(spell, 100, 300, 6);
     if (FromFrame(f, 100)) {
-        DrawShockRings(*this, f, ex, ey);
-        WhiteWash(*this, 100 - 10 * (f - 100));
+        DrawShockRings(spell, f, x, y);
+        WhiteWash(spell, 100 - 10 * (f - 100));
     }
-    return EndSpellFrame(*this, f, kCues99, kLastFrame);
+    PlayCues(spell, f, kCues99);
+    BlendNone();
+}
+
+int CSpell99::Update(int f) {
+    DrawCrushingBlow(*this, f, EnemyTargetX(*this), EnemyTargetY(*this));
+    return LastFrame(f, kLastFrame);
 }
 
 CSpell* MakeSpells90To99(int id, CBattle* battle) {
