@@ -397,13 +397,19 @@ void DrawCollapse(const CSpell& spell, int x, int y, int frame, int first, int i
     SpinDraw(spell, x, y, 16 - k, 0.0, index);
 }
 
+void DrawStepBurst(const CSpell& spell, int x, int y, int age, const BurstSteps& k, int graphA, int graphB,
+                   bool mirrored) {
+    const double turn = mirrored ? -0.1 * age : 0.1 * age;
+    BlendAdd(600 - 40 * age);
+    SpinDraw(spell, x, y, 0.4 + k.k1 * age, turn, graphA);
+    BlendAdd(600 - 50 * age);
+    SpinDraw(spell, x, y, 0.3 + k.k2 * age, -turn, graphA);
+    BlendAdd(500 - 60 * age);
+    SpinDraw(spell, x, y, 0.2 + k.k3 * age, 0.0, graphB);
+}
+
 void DrawHitBurst(const CSpell& spell, int x, int y, int age, int graphA, int graphB) {
-    SetBlendMode(kBlendAdd, 600 - 40 * age);
-    SpinDraw(spell, x, y, 0.12 * age + 0.4, 0.1 * age, graphA);
-    SetBlendMode(kBlendAdd, 600 - 50 * age);
-    SpinDraw(spell, x, y, 0.15 * age + 0.3, -0.1 * age, graphA);
-    SetBlendMode(kBlendAdd, 500 - 60 * age);
-    SpinDraw(spell, x, y, 0.24 * age + 0.2, 0.0, graphB);
+    DrawStepBurst(spell, x, y, age, {0.12, 0.15, 0.24}, graphA, graphB);
 }
 
 void DrawEmberRing(CSpell& spell, int base, int poolSize, int radius, int graphA, int graphB) {

@@ -300,7 +300,15 @@ void DrawShards(CSpell& spell, int base, int poolSize, double scale, double angl
 // 5 - 0.35 k (angle 0), 5 - 0.35 k (3.14), 10 - 0.6 k (3.14) and 16 - k (0): four shells closing in.
 void DrawCollapse(const CSpell& spell, int x, int y, int frame, int first, int index);
 
-// Hit burst of age a at (x, y): three additive spins, two of graph A and one of graph B.
+// The three-layer burst B(x, y, a; k1, k2, k3): add 600 - 40a, spin 0.4 + k1 a turned 0.1a (graph A);
+// add 600 - 50a, spin 0.3 + k2 a turned -0.1a (graph A); add 500 - 60a, spin 0.2 + k3 a (graph B).
+// Mirrored swaps the signs of the two turns.
+struct BurstSteps {
+    double k1, k2, k3;
+};
+void DrawStepBurst(const CSpell& spell, int x, int y, int age, const BurstSteps& steps, int graphA,
+                   int graphB, bool mirrored = false);
+// Hit burst of age a at (x, y): the three-layer burst with steps 0.12, 0.15 and 0.24.
 void DrawHitBurst(const CSpell& spell, int x, int y, int age, int graphA, int graphB);
 
 // Ember ring: records of 5 ints (age, x, y, size, deg). A record of age 1 is first pushed out by

@@ -9,6 +9,7 @@
 #include "skills/spell_art.h"
 #include "skills/spell_groups.h"
 #include "skills/spells_130_142.h"
+#include "skills/spells_50_99.h"
 
 namespace {
 
@@ -96,17 +97,6 @@ constexpr SpellParams kRow139 = {.targetSide = SpellSide::opponents,
                                  .gaugeAfter = 4500};
 
 }  // namespace
-
-void DrawStepBurst(const CSpell& s, int x, int y, int age, const BurstSteps& k, int graphA, int graphB,
-                   bool mirrored) {
-    const double turn = mirrored ? -0.1 * age : 0.1 * age;
-    BlendAdd(600 - 40 * age);
-    SpinDraw(s, x, y, 0.4 + k.k1 * age, turn, graphA);
-    BlendAdd(600 - 50 * age);
-    SpinDraw(s, x, y, 0.3 + k.k2 * age, -turn, graphA);
-    BlendAdd(500 - 60 * age);
-    SpinDraw(s, x, y, 0.2 + k.k3 * age, 0.0, graphB);
-}
 
 // ---- 130: the caster's shell closes ----
 
@@ -286,72 +276,9 @@ CSpell134::CSpell134(CBattle* battle) {
     LoadSpell56Art(*this);
 }
 
-namespace {
-
-constexpr BurstSteps kSteps134 = {0.12, 0.15, 0.24};
-struct Blast134 {
-    int start;
-    BurstSteps steps;
-    double k4;
-};
-constexpr Blast134 kBlasts134[3] = {
-    {85, {0.12, 0.15, 0.24}, 0.1}, {105, {0.12, 0.15, 0.24}, 0.18}, {120, {0.18, 0.24, 0.32}, 0.24}};
-struct Flash134 {
-    int first, last, base, rate;
-};
-constexpr Flash134 kFlashes134[4] = {
-    {30, 49, 200, 10}, {85, 99, 100, 7}, {105, 119, 165, 11}, {120, 149, 255, 16}};
-constexpr SoundCue kCues134[] = {{30, 0}, {85, 1}, {85, 2}, {105, 1}, {105, 2}, {120, 1}, {120, 2}, {120, 3}};
-
-void DrawGates134(CSpell& s, int f, int x) {
-    if (FromFrame(f, 30)) {
-        BlendAdd(255);
-        SpinDraw(s, x, 526, 1, 0.0, 0);
-        SpinDraw(s, x, 286, 1, 0.0, 0);
-        BlendAdd(3000 - 20 * f);
-        SpinDraw(s, x, 526, 0.5, 0.2 * f, 2);
-        SpinDraw(s, x, 286, 0.5, -0.2 * f, 2);
-    }
-    const int w = s.work[0];
-    if (FromFrame(f, 60)) {
-        BlendAdd(3000 - 20 * f);
-        SpinDraw(s, x, 526, 0.5 + 0.0025 * w, 0.2 * f, 2);
-        SpinDraw(s, x, 286, 0.5 + 0.0025 * w, -0.2 * f, 2);
-    }
-    if (InWindow(f, 45, 59)) {
-        BlendAdd(255);
-        SpinDraw(s, x, 526, 0.07 * (f - 45), 0.0, 1);
-        SpinDraw(s, x, 286, 0.07 * (f - 45), 3.14, 1);
-    }
-    if (InWindow(f, 60, 130)) {
-        BlendAdd(2600 - 20 * f);
-        SpinDraw(s, x, 526, 1, 0.008722222222222223 * w, 1);
-        SpinDraw(s, x, 286, 1, 0.008722222222222223 * w + 3.14, 1);
-        s.work[0] += f - 60;
-    }
-}
-
-}  // namespace
-
 int CSpell134::Update(int f) {
-    const int x = TargetCardX(*this);
-    DrawVeil(*this, f, kLastFrame - 10);
-    DrawGates134(*this, f, x);
-    if (InWindow(f, 30, 45)) {
-        DrawStepBurst(*this, x, 526, f - 30, kSteps134, 3, 4);
-        DrawStepBurst(*this, x, 286, f - 30, kSteps134, 3, 4, true);
-    }
-    for (const Blast134& b : kBlasts134) {
-        if (!InWindow(f, b.start, b.start + 15)) continue;
-        const int a = f - b.start;
-        DrawStepBurst(*this, x, 406, a, b.steps, 3, 4);
-        BlendAdd(300 - 20 * a);
-        SpinDraw(*this, x, 406, 0.2 + b.k4 * a, 0.2 * f, 2);
-    }
-    for (const Flash134& fl : kFlashes134) {
-        if (InWindow(f, fl.first, fl.last)) WhiteFlash(*this, fl.base - fl.rate * (f - fl.first));
-    }
-    return EndSpellFrame(*this, f, kCues134, kLastFrame);
+    DrawTwinStarStrike(*this, f, TargetCardX(*this), kCardCenterY);
+    return LastFrame(f, kLastFrame);
 }
 
 // ---- 135: falling stars and a central blast ----

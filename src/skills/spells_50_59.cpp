@@ -413,24 +413,14 @@ constexpr SoundCue kCues56[] = {{30, 0}, {85, 1}, {85, 2}, {105, 1}, {105, 2}, {
 constexpr FlashWindow kFlashes56[] = {
     {30, 49, 200, 10}, {85, 99, 100, 7}, {105, 119, 165, 11}, {120, 149, 255, 16}};
 
-// Burst(x, y, g, c1, c2, c3): two turning copies of graph 3 and a growing graph 4; `spin` is the turn
-// of the first copy (the second turns the other way).
-void Burst56(const CSpell& s, int x, int y, int g, double c1, double c2, double c3, double spin) {
-    BlendAdd(600 - 40 * g);
-    SpinDraw(s, x, y, 0.4 + c1 * g, spin * g, 3);
-    BlendAdd(600 - 50 * g);
-    SpinDraw(s, x, y, 0.3 + c2 * g, -spin * g, 3);
-    BlendAdd(500 - 60 * g);
-    SpinDraw(s, x, y, 0.2 + c3 * g, 0.0, 4);
-}
-
 // A strike on the target: a burst and a growing, turning star from `first` for 16 frames.
 struct Strike56 {
     int first;
-    double c1, c2, c3, grow;
+    BurstSteps steps;
+    double grow;
 };
 constexpr Strike56 kStrikes56[3] = {
-    {85, 0.12, 0.15, 0.24, 0.1}, {105, 0.12, 0.15, 0.24, 0.18}, {120, 0.18, 0.24, 0.32, 0.24}};
+    {85, {0.12, 0.15, 0.24}, 0.1}, {105, {0.12, 0.15, 0.24}, 0.18}, {120, {0.18, 0.24, 0.32}, 0.24}};
 
 void DrawEmitters56(CSpell& s, int f, int ex, int ey) {
     const int w = s.work[0];  // the spin accumulator as the frame begins
@@ -463,25 +453,29 @@ void DrawEmitters56(CSpell& s, int f, int ex, int ey) {
 
 }  // namespace
 
-int CSpell56::Update(int f) {
-    const int ex = EnemyTargetX(*this);
-    const int ey = EnemyTargetY(*this);
-    DrawVeil(*this, f, 140);
-    DrawEmitters56(*this, f, ex, ey);
+void DrawTwinStarStrike(CSpell& spell, int frame, int x, int y) {
+    const int f = frame;
+    DrawVeil(spell, f, 140);
+    DrawEmitters56(spell, f, x, y);
     if (InWindow(f, 30, 45)) {
-        const int g = f - 30;
-        Burst56(*this, ex, ey + 120, g, 0.12, 0.15, 0.24, 0.1);
-        Burst56(*this, ex, ey - 120, g, 0.12, 0.15, 0.24, -0.1);
+        DrawStepBurst(spell, x, y + 120, f - 30, {0.12, 0.15, 0.24}, 3, 4);
+        DrawStepBurst(spell, x, y - 120, f - 30, {0.12, 0.15, 0.24}, 3, 4, true);
     }
     for (const Strike56& st : kStrikes56) {
         if (!InWindow(f, st.first, st.first + 15)) continue;
         const int g = f - st.first;
-        Burst56(*this, ex, ey, g, st.c1, st.c2, st.c3, 0.1);
+        DrawStepBurst(spell, x, y, g, st.steps, 3, 4);
         BlendAdd(300 - 20 * g);
-        SpinDraw(*this, ex, ey, 0.2 + st.grow * g, 0.2 * f, 2);
+        SpinDraw(spell, x, y, 0.2 + st.grow * g, 0.2 * f, 2);
     }
-    DrawFlashWindows(*this, f, kFlashes56);
-    return EndSpellFrame(*this, f, kCues56, kLastFrame);
+    DrawFlashWindows(spell, f, kFlashes56);
+    PlayCues(spell, f, kCues56);
+    BlendNone();
+}
+
+int CSpell56::Update(int f) {
+    DrawTwinStarStrike(*this, f, EnemyTargetX(*this), EnemyTargetY(*this));
+    return LastFrame(f, kLastFrame);
 }
 
 // ---- 57: glints rain on every foe ----

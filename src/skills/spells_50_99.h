@@ -66,6 +66,11 @@ SKILL_CLASS(99, 140);  // one crushing blow
 // times (L / 33.0 + 1.0), truncated. 0 when the caster's formation slot holds no member.
 int LevelPoison(const CSpell& spell, int perLevel);
 
+// Ilse's strike of 56 on the point (x, y), which skill 134 brings down on a member's card: its veil, the
+// two star emitters above and below, the bursts and three strikes, flashes and cues; the blend is left
+// reset.
+void DrawTwinStarStrike(CSpell& spell, int frame, int x, int y);
+
 // Vesper's blaze of 51, which the falling orbs of 146 and 149 end with, `b` frames after it lands on
 // (ex, ey): two fire rings and a pillar (with `wide` two more rings and a second, mirrored pillar), then
 // the glow.
