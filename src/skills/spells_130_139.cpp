@@ -292,60 +292,10 @@ namespace {
 
 constexpr SoundCue kCues135[] = {{30, 0}, {110, 3}, {110, 4}};
 
-int Veil135(int f) {
-    if (f <= 49) return 11 * (f - 29);
-    if (f <= 149) return 230;
-    return 220 - 22 * (f - 150);
-}
-
-void DrawStar135(const CSpell& s, int32_t* r) {
-    const int a = r[0];
-    BlendAdd(240 - 10 * a);
-    SpinDraw(s, r[1], r[2], 1.2 - 0.15 * a, 0.0, 0);
-    SpinDraw(s, r[1], r[2], 0.8 - 0.1 * a, 3.14, 0);
-    if (a < 8) {
-        BlendAdd(12 * a);
-        SpinDraw(s, r[1], r[2], 5 - 0.7 * a, 0.0, 2);
-    }
-    if (a > 7) {
-        BlendAdd(160 - 20 * (a - 8));
-        SpinDraw(s, r[1], r[2], 0.4 + 0.8 * (a - 8), 0.0, 1);
-        BlendAdd(184 - 8 * a);
-        SpinDraw(s, r[1], r[2], 1 + 0.6 * (a - 8), 0.0, 4);
-    }
-    if (a >= 8 && a < 18) WhiteFlash(s, 216 - 12 * a);
-    ++r[0];
-}
-
-void DrawBlast135(const CSpell& s, int f) {
-    if (InWindow(f, 110, 125)) {
-        const int h = f - 110;
-        BlendAdd(8 * h);
-        SpinDraw(s, 320, 180, 5 - 0.35 * h, 0.0, 2);
-        SpinDraw(s, 320, 180, 5 - 0.35 * h, 3.14, 2);
-        SpinDraw(s, 320, 180, 10 - 0.6 * h, 3.14, 2);
-        SpinDraw(s, 320, 180, 16 - h, 0.0, 2);
-    }
-    if (FromFrame(f, 126)) {
-        const int h = f - 126;
-        BlendAdd(240 - 8 * h);
-        SpinDraw(s, 320, 180, 1.2, 0.0, 3);
-        SpinDraw(s, 320, 180, 1.2 + 0.4 * h, 0.0, 3);
-        BlendAdd(240 - 12 * h);
-        SpinDraw(s, 320, 180, 0.4 + 0.4 * h, 0.0, 1);
-        BlendAdd(160 - 16 * h);
-        SpinDraw(s, 320, 180, 0.4 + 1.5 * h, 0.0, 1);
-        if (f <= 145) WhiteFlash(s, 200 - 10 * h);
-    }
-}
-
 }  // namespace
 
 int CSpell135::Update(int f) {
-    if (FromFrame(f, 30)) {
-        BlackWash(*this, Veil135(f), 1);
-        BlendNone();
-    }
+    DrawGlintVeil(*this, f);
     const RecordPool stars(*this, 0, 3, 20);
     const bool starFrame = InWindow(f, 30, 119) && f % 8 == 0;
     if (starFrame) {
@@ -356,10 +306,8 @@ int CSpell135::Update(int f) {
         PlayCue(*this, 1);
         PlayCue(*this, 2);
     }
-    stars.ForEachLive([&](int, int32_t* r) {
-        if (r[0] < 24) DrawStar135(*this, r);
-    });
-    DrawBlast135(*this, f);
+    stars.ForEachLive([&](int, int32_t* r) { DrawGlint(*this, r); });
+    DrawGlintBlast(*this, f);
     return EndSpellFrame(*this, f, kCues135, kLastFrame);
 }
 

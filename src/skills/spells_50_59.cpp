@@ -492,15 +492,16 @@ RecordPool Glints57(CSpell& s) {
     return RecordPool(s, 0, 3, 20);
 }
 
-// Its own veil: rising to 230, held, then a step down to 220 as it fades from 150.
-void DrawVeil57(const CSpell& s, int f) {
+}  // namespace
+
+void DrawGlintVeil(const CSpell& s, int f) {
     if (!FromFrame(f, 30)) return;
     const int alpha = f <= 49 ? 11 * (f - 29) : f <= 149 ? 230 : 220 - 22 * (f - 150);
     BlackWash(s, alpha, 1);
     BlendNone();
 }
 
-void DrawGlint57(const CSpell& s, int32_t* r) {
+void DrawGlint(const CSpell& s, int32_t* r) {
     const int a = r[0];
     if (a > 23) return;
     const int x = r[1];
@@ -522,7 +523,7 @@ void DrawGlint57(const CSpell& s, int32_t* r) {
     r[0] = a + 1;
 }
 
-void DrawCore57(const CSpell& s, int f) {
+void DrawGlintBlast(const CSpell& s, int f) {
     if (InWindow(f, 110, 125)) DrawCollapse(s, 320, 180, f, 110, 2);
     if (FromFrame(f, 126)) {
         const int g = f - 126;
@@ -537,10 +538,8 @@ void DrawCore57(const CSpell& s, int f) {
     if (InWindow(f, 126, 145)) WhiteFlash(s, 200 - 10 * (f - 126));
 }
 
-}  // namespace
-
 int CSpell57::Update(int f) {
-    DrawVeil57(*this, f);
+    DrawGlintVeil(*this, f);
     // The test is on f itself, the record number on f - 30: glints start on 32, 40, ..., 112.
     const bool beat = InWindow(f, 30, 119) && f % 8 == 0;
     if (beat) {
@@ -551,8 +550,8 @@ int CSpell57::Update(int f) {
             r[2] = PickRandom(280) + 40;
         }
     }
-    Glints57(*this).ForEachLive([&](int, int32_t* r) { DrawGlint57(*this, r); });
-    DrawCore57(*this, f);
+    Glints57(*this).ForEachLive([&](int, int32_t* r) { DrawGlint(*this, r); });
+    DrawGlintBlast(*this, f);
     if (f == 30) PlayCue(*this, 0);
     if (beat) {
         PlayCue(*this, 1);

@@ -1,6 +1,8 @@
 #pragma once
 // Skills 51 to 99: roster members 10 (Vesper) to 19 (Hollis). Each class is its parameter row, its
 // resources and its timeline; the classes live in the file of their id range (spells_50_59.cpp ...).
+#include <cstdint>
+
 #include "battle/spell.h"
 
 #define SKILL_CLASS(N, LAST)                    \
@@ -70,6 +72,14 @@ int LevelPoison(const CSpell& spell, int perLevel);
 // two star emitters above and below, the bursts and three strikes, flashes and cues; the blend is left
 // reset.
 void DrawTwinStarStrike(CSpell& spell, int frame, int x, int y);
+
+// Ilse's glints of 57, which skill 135 rains too. Its own veil: rising to 230, held, then a step down
+// to 220 as it fades from 150.
+void DrawGlintVeil(const CSpell& spell, int frame);
+// A glint record (age, x, y) of age 1..23 drawn and aged; an older one is left alone.
+void DrawGlint(const CSpell& spell, int32_t* record);
+// The collapse at (320, 180) from 110 and the blast from 126 with its flash.
+void DrawGlintBlast(const CSpell& spell, int frame);
 
 // Vesper's blaze of 51, which the falling orbs of 146 and 149 end with, `b` frames after it lands on
 // (ex, ey): two fire rings and a pillar (with `wide` two more rings and a second, mirrored pillar), then
