@@ -427,72 +427,8 @@ CSpell147::CSpell147(CBattle* battle) {
     LoadSpell52Art(*this);
 }
 
-namespace {
-
-// A bolt's source: side 0 in the upper-left triangle, side 1 in the upper-right one, the y range
-// shrinking to nothing towards the screen centre.
-void SpawnBolt147(CSpell& s, int c) {
-    int32_t* r = RecordPool(s, 0, 4, 50).At(c);
-    r[0] = 1;
-    if (c % 2 == 0) {
-        r[1] = 40 + PickRandom(240);
-        r[2] = 20 + PickRandom(240 - (r[1] - 40));
-        r[3] = 0;
-    } else {
-        r[1] = 360 + PickRandom(240);
-        r[2] = 20 + PickRandom(r[1] - 360);
-        r[3] = 1;
-    }
-}
-
-void DrawBolt147(const CSpell& s, int32_t* r) {
-    const int a = r[0];
-    const int x = r[1];
-    const int y = r[2];
-    const int side = r[3];
-    const int xs = side == 0 ? x + 20 : x - 20;
-    if (a < 90) {
-        BlendAlpha(a < 10 ? 25 * a : 1800 - 20 * a);
-        SpinDraw(s, x, y, 1, 0.0, side);
-    }
-    if (a < 20) {
-        BlendAdd(200 - 10 * a);
-        SpinDraw(s, x, y, 0.3 + 0.06 * a, 0.0, 2);
-    }
-    if (a >= 20 && a < 40) {
-        BlendAdd(255);
-        SpinDraw(s, xs, y + 20, 0.05 * (a - 20), 0.0, 3);
-    }
-    if (a >= 40 && a < 74) {
-        BlendAdd(500 - 20 * (a - 40));
-        SpinDraw(s, xs, y + 20, 1 + 0.4 * (a - 40), 0.0, side == 0 ? 4 : 5);
-        BlendAdd(500 - 20 * (a - 40));
-        SpinDraw(s, xs, y + 20, 1 + 0.1 * (a - 40), 0.0, 3);
-    }
-    if (a >= 40 && a < 48) WhiteFlash(s, 390 - 8 * a);
-    if (a >= 75 && a < 115) {
-        BlendAdd(400 - 10 * (a - 75));
-        SpinDraw(s, x, y, 1 - 0.05 * (a - 75), 0.0, 2);
-    }
-    ++r[0];
-}
-
-}  // namespace
-
 int CSpell147::Update(int f) {
-    DrawVeil(*this, f, kLastFrame - 10);
-    if (InWindow(f, 30, 89) && (f - 30) % 4 == 0) SpawnBolt147(*this, (f - 30) / 4);
-    RecordPool(*this, 0, 4, 50).ForEachLive([&](int, int32_t* r) { DrawBolt147(*this, r); });
-    if (f == 30) PlayCue(*this, 0);
-    if (EveryNth(f, 50, 139, 4)) {
-        PlayCue(*this, 1);
-        PlayCue(*this, 2);
-    }
-    if (EveryNth(f, 50, 159, 4)) {
-        PlayCue(*this, 3);
-        PlayCue(*this, 4);
-    }
-    BlendNone();
+    DrawTwinkleField(*this, f);
     return LastFrame(f, kLastFrame);
 }
 
@@ -503,60 +439,14 @@ CSpell148::CSpell148(CBattle* battle) {
     LoadSpell53Art(*this);
 }
 
-namespace {
-
-constexpr int kBlastBase148 = 1000;
-constexpr BurstSteps kSteps148 = {0.12, 0.15, 0.24};
-
-// Orbiters of 5 ints (age, deg, spin, reach, kind) swing out from (320, 180); at age 10 each sets off
-// the blast of its own index.
-void DrawOrbiters148(CSpell& s) {
-    const RecordPool blasts(s, kBlastBase148, 4, 40);
-    RecordPool(s, 0, 5, 40).ForEachLive([&](int i, int32_t* r) {
-        const int age = r[0];
-        const int pivot = -age * r[3];
-        const double turn = DegreeAngle(r[1]);
-        PivotSpinDraw(s, 320, 180, pivot, pivot, 1 + 0.05 * age, r[4] == 0 ? -turn : turn, r[4] == 0 ? 0 : 1);
-        if (age == 10) {
-            int32_t* b = blasts.At(i);
-            b[0] = 1;
-            b[1] = 160 + PickRandom(320);
-            b[2] = 40 + PickRandom(280);
-            b[3] = PickRandom(359);
-        }
-        ++r[0];
-        r[1] += r[2];
-    });
-}
-
-void DrawBlasts148(CSpell& s) {
-    RecordPool(s, kBlastBase148, 4, 40).ForEachLive([&](int, int32_t* b) {
-        const int a = b[0];
-        if (a >= 15) return;
-        BlendAdd(600 - 40 * a);
-        SpinDraw(s, b[1], b[2] + 8, 0.5 + 0.2 * a, DegreeAngle(b[3]), 3);
-        DrawStepBurst(s, b[1], b[2] + 8, a, kSteps148, 2, 4);
-        ++b[0];
-        if (b[0] < 5) WhiteFlash(s, 100 - 20 * b[0]);
-    });
-}
-
-}  // namespace
-
 int CSpell148::Update(int f) {
     DrawVeil(*this, f, kLastFrame - 10);
     const bool spawnFrame = InWindow(f, 30, 149) && (f - 30) % 3 == 0;
     if (spawnFrame) {
-        int32_t* r = RecordPool(*this, 0, 5, 40).At((f - 30) / 3);
-        r[0] = 1;
-        r[1] = PickRandom(359);
-        r[2] = 6 + PickRandom(6);
-        r[3] = 2 + PickRandom(4);
-        r[4] = PickRandom(1);
+        SpawnShardOrbit(*this, (f - 30) / 3);
         for (int k = 0; k < 4; ++k) PlayCue(*this, k);
     }
-    DrawOrbiters148(*this);
-    DrawBlasts148(*this);
+    DrawShardOrbits(*this);
     BlendNone();
     return LastFrame(f, kLastFrame);
 }

@@ -237,12 +237,17 @@ void PlayCues52(const CSpell& s, int f) {
 
 }  // namespace
 
-int CSpell52::Update(int f) {
-    DrawVeil(*this, f, 190);
-    if (EveryNth(f, 30, 89, 4)) SpawnTwinkle52(*this, (f - 30) / 4);
-    Twinkles52(*this).ForEachLive([&](int, int32_t* r) { DrawTwinkle52(*this, r); });
-    PlayCues52(*this, f);
+void DrawTwinkleField(CSpell& spell, int frame) {
+    const int f = frame;
+    DrawVeil(spell, f, 190);
+    if (EveryNth(f, 30, 89, 4)) SpawnTwinkle52(spell, (f - 30) / 4);
+    Twinkles52(spell).ForEachLive([&](int, int32_t* r) { DrawTwinkle52(spell, r); });
+    PlayCues52(spell, f);
     BlendNone();
+}
+
+int CSpell52::Update(int f) {
+    DrawTwinkleField(*this, f);
     return LastFrame(f, kLastFrame);
 }
 
@@ -263,7 +268,9 @@ RecordPool Bursts53(CSpell& s) {
     return RecordPool(s, 1000, 4, 40);
 }
 
-void SpawnOrbit53(CSpell& s, int k) {
+}  // namespace
+
+void SpawnShardOrbit(CSpell& s, int k) {
     int32_t* r = Orbits53(s).At(k);
     if (r == nullptr) return;
     r[0] = 1;
@@ -272,6 +279,8 @@ void SpawnOrbit53(CSpell& s, int k) {
     r[3] = PickRandom(4) + 2;
     r[4] = PickRandom(1);
 }
+
+namespace {
 
 void SpawnBurst53(CSpell& s, int k) {
     int32_t* b = Bursts53(s).At(k);
@@ -300,24 +309,23 @@ void DrawBurst53(const CSpell& s, int32_t* r) {
     const int y = r[2] + 8;
     BlendAdd(600 - 40 * b);
     SpinDraw(s, x, y, 0.5 + 0.2 * b, r[3] * kDegree, 3);
-    BlendAdd(600 - 40 * b);
-    SpinDraw(s, x, y, 0.4 + 0.12 * b, 0.1 * b, 2);
-    BlendAdd(600 - 50 * b);
-    SpinDraw(s, x, y, 0.3 + 0.15 * b, -0.1 * b, 2);
-    BlendAdd(500 - 60 * b);
-    SpinDraw(s, x, y, 0.2 + 0.24 * b, 0.0, 4);
+    DrawHitBurst(s, x, y, b, 2, 4);
     r[0] = b + 1;
     if (r[0] < 5) WhiteFlash(s, 100 - 20 * r[0]);
 }
 
 }  // namespace
 
+void DrawShardOrbits(CSpell& s) {
+    Orbits53(s).ForEachLive([&](int k, int32_t* r) { DrawOrbit53(s, k, r); });
+    Bursts53(s).ForEachLive([&](int, int32_t* r) { DrawBurst53(s, r); });
+}
+
 int CSpell53::Update(int f) {
     DrawVeil(*this, f, 170);
     const bool beat = EveryNth(f, 30, 149, 3);
-    if (beat) SpawnOrbit53(*this, (f - 30) / 3);
-    Orbits53(*this).ForEachLive([&](int k, int32_t* r) { DrawOrbit53(*this, k, r); });
-    Bursts53(*this).ForEachLive([&](int, int32_t* r) { DrawBurst53(*this, r); });
+    if (beat) SpawnShardOrbit(*this, (f - 30) / 3);
+    DrawShardOrbits(*this);
     if (beat) {
         for (int i = 0; i < 4; ++i) PlayCue(*this, i);
     }

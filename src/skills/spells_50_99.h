@@ -73,6 +73,16 @@ int LevelPoison(const CSpell& spell, int perLevel);
 // reset.
 void DrawTwinStarStrike(CSpell& spell, int frame, int x, int y);
 
+// Vesper's twinkles of 52, which skill 147 plays whole: its veil, fifteen twinkles from the upper corners,
+// their bolts and flashes, and the cues; the blend is left reset.
+void DrawTwinkleField(CSpell& spell, int frame);
+
+// Vesper's orbiting shards of 53, which skill 148 casts too: shard k (of 40) starts swinging out of
+// (320, 180) and, ten frames on, sets off its burst somewhere on the field.
+void SpawnShardOrbit(CSpell& spell, int k);
+// Every live shard and burst drawn and aged, in that order.
+void DrawShardOrbits(CSpell& spell);
+
 // Ilse's glints of 57, which skill 135 rains too. Its own veil: rising to 230, held, then a step down
 // to 220 as it fades from 150.
 void DrawGlintVeil(const CSpell& spell, int frame);
