@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "skills/enemy_spells_179_199.h"
 #include "skills/spell_art.h"
+#include "skills/spells_50_99.h"
 
 namespace {
 
@@ -519,48 +520,9 @@ CSpell187::CSpell187(CBattle* battle) {
     LoadSpell96Art(*this);
 }
 
-namespace {
-
-constexpr int kShardBase187 = 1000;
-constexpr int kShards187 = 400;
-
-// Streams: 100 records of 5 ints (age, x, y, len, fade), one a frame, lengthening as they fall.
-void DrawStreams187(CSpell& s, int f) {
-    const RecordPool streams(s, 0, 5, 100);
-    if (InWindow(f, 30, 109)) {
-        int32_t* r = streams.At(f - 30);
-        r[0] = 1;
-        r[1] = PickRandom(640);
-        r[2] = -40;
-        r[3] = PickRandom(50) + 20;
-        r[4] = PickRandom(3) + 3;
-    }
-    streams.ForEachLive([&](int, int32_t* r) {
-        if (r[0] > 29) return;
-        BlendAdd(100 - r[0] * r[4]);
-        StretchDraw(s, r[1] - 90, r[2], r[1] + 90, r[2] + r[3] * r[0], 0);
-        ++r[0];
-    });
-}
-
-// Shards: falling flecks of 7 ints at work[1000], four a frame; dim and still ageing past their fade.
-void DrawShards187(CSpell& s, int f) {
-    if (InWindow(f, 30, 109)) {
-        const RecordPool shards(s, kShardBase187, kSparkStride, kShards187);
-        for (int k = 0; k < 4; ++k) SpawnFallingFleck(shards.At(4 * (f - 30) + k), 12, 12, 2, 2, 3, 3);
-    }
-    DrawSparkPool(s, kShardBase187, kShards187, 1,
-                  {.alphaBase = 100, .divisor = 10.0, .offset = 0.0, .ageLimit = 30});
-}
-
-}  // namespace
-
 int CSpell187::Update(int f) {
-    DrawVeil(*this, f, kLastFrame - 10);
-    DrawStreams187(*this, f);
-    DrawShards187(*this, f);
-    DrawFallingFlakes(*this, f, 109, 2);
-    return EndSpellFrame(*this, f, kCuesThreeAt30, kLastFrame);
+    DrawFrostRain(*this, f);
+    return LastFrame(f, kLastFrame);
 }
 
 // ---- 188: a growing turning graph sends out spikes ----

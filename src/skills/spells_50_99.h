@@ -98,6 +98,10 @@ void DrawFlameBurst(const CSpell& spell, int b, int ex, int ey, bool wide);
 // The eight shards turning over that blaze.
 void DrawFlameShards(const CSpell& spell, int b, int ex, int ey);
 
+// Hollis's frost rain of 96, which skill 187 lets fall on the party: its veil, the hanging streaks, two
+// kinds of falling flakes and the cues; the blend is left reset.
+void DrawFrostRain(CSpell& spell, int frame);
+
 // Hollis's crushing blow of 99 on the point (x, y), which skill 190 brings down on a member's card: its
 // veil, rings, impact, sparks, blast and cues; the blend is left reset.
 void DrawCrushingBlow(CSpell& spell, int frame, int x, int y);

@@ -385,11 +385,12 @@ CSpell96::CSpell96(CBattle* battle) {
     LoadSpell96Art(*this);
 }
 
-int CSpell96::Update(int f) {
-    DrawVeil(*this, f, 130);
+void DrawFrostRain(CSpell& spell, int frame) {
+    const int f = frame;
+    DrawVeil(spell, f, 130);
     const bool spawning = f >= 30 && f < 110;
     // Streak records: age, x, y, length (pixels per frame of age), fade. They hang from y = -40.
-    const RecordPool streaks(*this, 0, 5, 100);
+    const RecordPool streaks(spell, 0, 5, 100);
     if (spawning) {
         int32_t* r = streaks.At(f - 30);
         r[0] = 1;
@@ -401,23 +402,27 @@ int CSpell96::Update(int f) {
     streaks.ForEachLive([&](int, int32_t* r) {
         if (r[0] >= 30) return;
         BlendAdd(100 - r[0] * r[4]);
-        StretchDraw(*this, r[1] - 90, r[2], r[1] + 90, r[2] + r[3] * r[0], 0);
+        StretchDraw(spell, r[1] - 90, r[2], r[1] + 90, r[2] + r[3] * r[0], 0);
         r[0] += 1;
     });
     if (spawning) {
         for (int j = 0; j < 4; ++j)
-            SpawnFallingFleck(PoolRecord(*this, 1000, kSparkStride, 4 * (f - 30) + j), 12, 12, 2, 2, 3, 3);
+            SpawnFallingFleck(PoolRecord(spell, 1000, kSparkStride, 4 * (f - 30) + j), 12, 12, 2, 2, 3, 3);
     }
-    DrawSparkPool(*this, 1000, 400, 1, {.alphaBase = 100, .divisor = 10.0, .offset = 0.0, .ageLimit = 30});
+    DrawSparkPool(spell, 1000, 400, 1, {.alphaBase = 100, .divisor = 10.0, .offset = 0.0, .ageLimit = 30});
     if (spawning) {
         for (int j = 0; j < 4; ++j)
-            SpawnFallingFleck(PoolRecord(*this, 4000, kSparkStride, 4 * (f - 30) + j), 20, 20, 2, 0, 6, 6);
+            SpawnFallingFleck(PoolRecord(spell, 4000, kSparkStride, 4 * (f - 30) + j), 20, 20, 2, 0, 6, 6);
     }
-    DrawSparkPool(*this, 4000, 400, 2, {.alphaBase = 255, .divisor = 10.0, .offset = 1.0, .ageLimit = 35});
+    DrawSparkPool(spell, 4000, 400, 2, {.alphaBase = 255, .divisor = 10.0, .offset = 1.0, .ageLimit = 35});
     if (f == 30) {
-        for (int i = 0; i < 3; ++i) PlayCue(*this, i);
+        for (int i = 0; i < 3; ++i) PlayCue(spell, i);
     }
     BlendNone();
+}
+
+int CSpell96::Update(int f) {
+    DrawFrostRain(*this, f);
     return LastFrame(f, kLastFrame);
 }
 
