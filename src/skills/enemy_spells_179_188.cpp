@@ -532,44 +532,7 @@ CSpell188::CSpell188(CBattle* battle) {
     LoadSpell97Art(*this);
 }
 
-namespace {
-
-// Spikes: 144 records of 5 ints (age, x, y, deg, speed); ring k fills records 36 k .. 36 k + 35.
-constexpr int kSpikes188 = 144;
-constexpr int kSpikeRadius188[4] = {25, 50, 75, 100};
-constexpr SoundCue kCues188[] = {{30, 0}, {40, 0}, {40, 1}, {50, 0}, {50, 1}, {60, 0}, {60, 1}};
-
-// Ring k of 36 spikes around the centre, even rings turned a quarter back, odd ones a quarter on.
-void SpawnSpikes188(CSpell& s, int k) {
-    const RecordPool spikes(s, 0, 5, kSpikes188);
-    for (int i = 36 * k; i < 36 * k + 36; ++i) {
-        int32_t* r = spikes.At(i);
-        r[0] = 1;
-        r[1] = static_cast<int32_t>(std::cos(DegreeAngle(10 * i)) * kSpikeRadius188[k] + 320);
-        r[2] = static_cast<int32_t>(std::sin(DegreeAngle(10 * i)) * kSpikeRadius188[k] + 240);
-        r[3] = k % 2 == 0 ? 10 * i - 90 : 10 * i + 90;
-        r[4] = 20 + 2 * k;
-    }
-}
-
-}  // namespace
-
 int CSpell188::Update(int f) {
-    DrawVeil(*this, f, kLastFrame - 10);
-    for (int k = 0; k < 4; ++k) {
-        const int first = 30 + 10 * k;
-        if (FromFrame(f, first)) {
-            BlendAdd(255);
-            SpinDraw(*this, 320, 240, 0.5 + 0.5 * k, 0.1 * f, 0);
-        }
-        if (f == first) SpawnSpikes188(*this, k);
-    }
-    // Spikes never die: they fly off the screen and are drawn there until the end.
-    RecordPool(*this, 0, 5, kSpikes188).ForEachLive([&](int, int32_t* r) {
-        BlendAdd(255);
-        SpinDraw(*this, r[1], r[2], 0.12 * r[0] + 0.01, DegreeAngle(r[3]), 1);
-        ++r[0];
-        PolarStep(r[1], r[2], r[3], r[4]);
-    });
-    return EndSpellFrame(*this, f, kCues188, kLastFrame);
+    DrawStarRings(*this, f);
+    return LastFrame(f, kLastFrame);
 }

@@ -102,6 +102,10 @@ void DrawFlameShards(const CSpell& spell, int b, int ex, int ey);
 // kinds of falling flakes and the cues; the blend is left reset.
 void DrawFrostRain(CSpell& spell, int frame);
 
+// Hollis's four rings of stars of 97, which skill 188 sends out too: its veil, the turning centre, the
+// rings of 36 stars flying off along the tangent and the cues; the blend is left reset.
+void DrawStarRings(CSpell& spell, int frame);
+
 // Hollis's crushing blow of 99 on the point (x, y), which skill 190 brings down on a member's card: its
 // veil, rings, impact, sparks, blast and cues; the blend is left reset.
 void DrawCrushingBlow(CSpell& spell, int frame, int x, int y);

@@ -449,16 +449,23 @@ constexpr SoundCue kCues97[] = {{30, 0}, {40, 0}, {40, 1}, {50, 0}, {50, 1}, {60
 
 }  // namespace
 
-int CSpell97::Update(int f) {
-    DrawVeil(*this, f, 90);
+void DrawStarRings(CSpell& spell, int frame) {
+    const int f = frame;
+    DrawVeil(spell, f, 90);
     for (const Ring97& ring : kRings97) {
         if (!FromFrame(f, ring.frame)) continue;
         BlendAdd(255);
-        SpinDraw(*this, 320, 240, ring.scale, 0.1 * f, 0);
-        if (f == ring.frame) SpawnStarRing(*this, ring.stars);
+        SpinDraw(spell, 320, 240, ring.scale, 0.1 * f, 0);
+        if (f == ring.frame) SpawnStarRing(spell, ring.stars);
     }
-    DrawStars(*this, 1, 0.01, 0.12);
-    return EndSpellFrame(*this, f, kCues97, kLastFrame);
+    DrawStars(spell, 1, 0.01, 0.12);
+    PlayCues(spell, f, kCues97);
+    BlendNone();
+}
+
+int CSpell97::Update(int f) {
+    DrawStarRings(*this, f);
+    return LastFrame(f, kLastFrame);
 }
 
 // ---- 98: Hollis braces on his own card ----
