@@ -113,21 +113,6 @@ constexpr SpellParams kRow188 = {.targetSide = SpellSide::opponents,
                                  .gaugeAfter = 3000};
 
 constexpr SoundCue kCuesTwoAt30[] = {{30, 0}, {30, 1}};
-constexpr SoundCue kCuesThreeAt30[] = {{30, 0}, {30, 1}, {30, 2}};
-
-// Flakes falling from above the screen: 400 spark records at work[4000], four a frame on
-// 30..lastSpawn into records 4 (f - 30) .. 4 (f - 30) + 3; drawn for ages 1..34 with
-// add 255 - age fade at (age grow) / 10 + 1.
-constexpr int kFlakeBase = 4000;
-constexpr int kFlakePool = 400;
-void DrawFallingFlakes(CSpell& s, int f, int lastSpawn, int graph) {
-    if (InWindow(f, 30, lastSpawn)) {
-        const RecordPool flakes(s, kFlakeBase, kSparkStride, kFlakePool);
-        for (int k = 0; k < 4; ++k) SpawnFallingFleck(flakes.At(4 * (f - 30) + k), 20, 20, 2, 0, 6, 6);
-    }
-    DrawSparkPool(s, kFlakeBase, kFlakePool, graph,
-                  {.alphaBase = 255, .divisor = 10.0, .offset = 1.0, .ageLimit = 35});
-}
 
 }  // namespace
 
@@ -283,35 +268,9 @@ CSpell183::CSpell183(CBattle* battle) {
     LoadSpell87Art(*this);
 }
 
-namespace {
-
-// Snow: 100 records of 5 ints (age, x, y, scale10, speed), one a frame on 30..89, falling for 29 frames.
-void DrawSnow183(CSpell& s, int f) {
-    const RecordPool snow(s, 0, 5, 100);
-    if (InWindow(f, 30, 89)) {
-        int32_t* r = snow.At(f - 30);
-        r[0] = 1;
-        r[1] = PickRandom(640);
-        r[2] = -200;
-        r[3] = PickRandom(5) + 5;
-        r[4] = PickRandom(40) + 40;
-    }
-    snow.ForEachLive([&](int, int32_t* r) {
-        if (r[0] > 29) return;
-        BlendAdd(100);
-        SpinDraw(s, r[1], r[2], r[3] / 10.0, 0.0, 0);
-        ++r[0];
-        r[2] += r[4];
-    });
-}
-
-}  // namespace
-
 int CSpell183::Update(int f) {
-    DrawTintedVeil(*this, f, kLastFrame - 10, 0, 0, 255);
-    DrawSnow183(*this, f);
-    DrawFallingFlakes(*this, f, 99, 1);
-    return EndSpellFrame(*this, f, kCuesTwoAt30, kLastFrame);
+    DrawColdRain(*this, f);
+    return LastFrame(f, kLastFrame);
 }
 
 // ---- 184: two unseen emitters circle one member and scatter specks ----

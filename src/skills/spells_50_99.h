@@ -98,6 +98,10 @@ void DrawFlameBurst(const CSpell& spell, int b, int ex, int ey, bool wide);
 // The eight shards turning over that blaze.
 void DrawFlameShards(const CSpell& spell, int b, int ex, int ey);
 
+// Tamsin's cold rain of 87, which skill 183 lets fall on the party: its blue veil, the falling drops,
+// the flakes and the cues; the blend is left reset.
+void DrawColdRain(CSpell& spell, int frame);
+
 // Hollis's frost rain of 96, which skill 187 lets fall on the party: its veil, the hanging streaks, two
 // kinds of falling flakes and the cues; the blend is left reset.
 void DrawFrostRain(CSpell& spell, int frame);

@@ -405,10 +405,11 @@ CSpell87::CSpell87(CBattle* battle) {
     LoadSpell87Art(*this);
 }
 
-int CSpell87::Update(int f) {
-    DrawTintedVeil(*this, f, 110, 0, 0, 255);
+void DrawColdRain(CSpell& spell, int frame) {
+    const int f = frame;
+    DrawTintedVeil(spell, f, 110, 0, 0, 255);
     // Drop records: age, x, y, size (tenths of the image scale), fall.
-    const RecordPool drops(*this, 0, 5, 100);
+    const RecordPool drops(spell, 0, 5, 100);
     if (f >= 30 && f < 90) {
         int32_t* r = drops.At(f - 30);
         r[0] = 1;
@@ -420,20 +421,24 @@ int CSpell87::Update(int f) {
     drops.ForEachLive([&](int, int32_t* r) {
         if (r[0] >= 30) return;
         BlendAdd(100);
-        SpinDraw(*this, r[1], r[2], r[3] / 10.0, 0.0, 0);
+        SpinDraw(spell, r[1], r[2], r[3] / 10.0, 0.0, 0);
         r[0] += 1;
         r[2] += r[4];
     });
     if (f >= 30 && f < 100) {
         for (int j = 0; j < 4; ++j)
-            SpawnFallingFleck(PoolRecord(*this, 4000, kSparkStride, 4 * (f - 30) + j), 20, 20, 2, 0, 6, 6);
+            SpawnFallingFleck(PoolRecord(spell, 4000, kSparkStride, 4 * (f - 30) + j), 20, 20, 2, 0, 6, 6);
     }
-    DrawSparkPool(*this, 4000, 400, 1, {.alphaBase = 255, .divisor = 10.0, .offset = 1.0, .ageLimit = 35});
+    DrawSparkPool(spell, 4000, 400, 1, {.alphaBase = 255, .divisor = 10.0, .offset = 1.0, .ageLimit = 35});
     if (f == 30) {
-        PlayCue(*this, 0);
-        PlayCue(*this, 1);
+        PlayCue(spell, 0);
+        PlayCue(spell, 1);
     }
     BlendNone();
+}
+
+int CSpell87::Update(int f) {
+    DrawColdRain(*this, f);
     return LastFrame(f, kLastFrame);
 }
 
