@@ -375,51 +375,9 @@ CSpell185::CSpell185(CBattle* battle) {
     LoadSpell89Art(*this);
 }
 
-namespace {
-
-// Rings: age in work[i], scale in hundredths in work[100 + i], i = 0..99.
-constexpr int kRings185 = 100;
-constexpr int kRingSpawns185[] = {30, 40, 50, 80, 90, 100};
-constexpr int kBursts185[] = {80, 90, 100};
-// The cue on 20 plays under the name banner.
-constexpr SoundCue kCues185[] = {{20, 3}, {30, 0}, {40, 0}, {50, 0}, {50, 1},  {50, 2},
-                                 {80, 4}, {80, 5}, {90, 4}, {90, 5}, {100, 4}, {100, 5}};
-
-void SpawnRing185(CSpell& s) {
-    const int i = FirstFreeRecord(s, 0, 1, kRings185);
-    if (i < 0) return;
-    s.work[i] = 1;
-    s.work[kRings185 + i] = 10;
-}
-
-// A ring grows fast, lingers from age 30 and then swells away ever faster from age 45.
-void DrawRings185(CSpell& s, int f) {
-    for (int i = 0; i < kRings185; ++i) {
-        const int age = s.work[i];
-        if (age < 1) continue;
-        int32_t& scale = s.work[kRings185 + i];
-        BlendAdd(3000 - 20 * f);
-        SpinDraw(s, 320, 240, scale / 100.0, 0.04 * f, 0);
-        SpinDraw(s, 320, 240, scale / 100.0, -0.04 * f, 1);
-        scale += age < 30 ? 6 : age <= 44 ? 2 : 2 * age - 98;
-        ++s.work[i];
-    }
-}
-
-}  // namespace
-
 int CSpell185::Update(int f) {
-    DrawVeil(*this, f, kLastFrame - 10);
-    for (const int frame : kRingSpawns185) {
-        if (f == frame) SpawnRing185(*this);
-    }
-    DrawRings185(*this, f);
-    for (const int first : kBursts185) {
-        if (!FromFrame(f, first)) continue;
-        BlendAdd(255);
-        SpinDraw(*this, 320, 240, 0.2 + 0.5 * (f - first), 0.0, 2);
-    }
-    return EndSpellFrame(*this, f, kCues185, kLastFrame);
+    DrawBreathingRings(*this, f);
+    return LastFrame(f, kLastFrame);
 }
 
 // ---- 186: two turning arcs and embers on one member ----

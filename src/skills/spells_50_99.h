@@ -102,6 +102,10 @@ void DrawFlameShards(const CSpell& spell, int b, int ex, int ey);
 // the flakes and the cues; the blend is left reset.
 void DrawColdRain(CSpell& spell, int frame);
 
+// Tamsin's breathing rings of 89, which skill 185 turns over the screen too: its veil, the rings growing,
+// lingering and swelling away, three bursts and the cues; the blend is left reset.
+void DrawBreathingRings(CSpell& spell, int frame);
+
 // Hollis's frost rain of 96, which skill 187 lets fall on the party: its veil, the hanging streaks, two
 // kinds of falling flakes and the cues; the blend is left reset.
 void DrawFrostRain(CSpell& spell, int frame);

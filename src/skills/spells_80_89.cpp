@@ -565,31 +565,38 @@ constexpr SoundCue kCues89[] = {{30, 0}, {40, 0}, {50, 0}, {50, 1}, {50, 2},  {2
 
 }  // namespace
 
-int CSpell89::Update(int f) {
-    DrawVeil(*this, f, 140);
-    const RecordPool rings(*this, 0, 1, kRingCount89);
+void DrawBreathingRings(CSpell& spell, int frame) {
+    const int f = frame;
+    DrawVeil(spell, f, 140);
+    const RecordPool rings(spell, 0, 1, kRingCount89);
     if (f == 30 || f == 40 || f == 50 || f == 80 || f == 90 || f == 100) {
-        const int i = FirstFreeRecord(*this, 0, 1, kRingCount89);
+        const int i = FirstFreeRecord(spell, 0, 1, kRingCount89);
         if (i >= 0) {
-            work[i] = 1;
-            work[kRingSizes89 + i] = 10;
+            spell.work[i] = 1;
+            spell.work[kRingSizes89 + i] = 10;
         }
     }
     rings.ForEachLive([&](int i, int32_t* age) {
-        const int size = work[kRingSizes89 + i];
+        const int size = spell.work[kRingSizes89 + i];
         BlendAdd(3000 - 20 * f);
-        SpinDraw(*this, 320, 240, size / 100.0, 0.04 * f, 0);
-        SpinDraw(*this, 320, 240, size / 100.0, -0.04 * f, 1);
+        SpinDraw(spell, 320, 240, size / 100.0, 0.04 * f, 0);
+        SpinDraw(spell, 320, 240, size / 100.0, -0.04 * f, 1);
         const int a = *age;
         *age = a + 1;
-        work[kRingSizes89 + i] = size + RingGrowth89(a);
+        spell.work[kRingSizes89 + i] = size + RingGrowth89(a);
     });
     for (int start : {80, 90, 100}) {
         if (!FromFrame(f, start)) continue;
         BlendAdd(255);
-        SpinDraw(*this, 320, 240, 0.2 + 0.5 * (f - start), 0.0, 2);
+        SpinDraw(spell, 320, 240, 0.2 + 0.5 * (f - start), 0.0, 2);
     }
-    return EndSpellFrame(*this, f, kCues89, kLastFrame);
+    PlayCues(spell, f, kCues89);
+    BlendNone();
+}
+
+int CSpell89::Update(int f) {
+    DrawBreathingRings(*this, f);
+    return LastFrame(f, kLastFrame);
 }
 
 CSpell* MakeSpells80To89(int id, CBattle* battle) {
