@@ -11,6 +11,7 @@
 #include "skills/spell_art.h"
 #include "skills/spell_groups.h"
 #include "skills/spells_100_109.h"
+#include "skills/spells_30_49.h"
 
 namespace {
 
@@ -111,86 +112,9 @@ CSpell120::CSpell120(CBattle* battle) {
                             "wav//tm2_metalhit000.wav"});
 }
 
-namespace {
-
-constexpr int kCutOffsets120[8][2] = {{0, -100}, {66, -66}, {100, 0},  {66, 66},
-                                      {0, 100},  {-66, 66}, {-100, 0}, {-66, -66}};
-constexpr int kLastDirections = 9996;  // work[9996..9999]: the last four directions, newest last
-constexpr SoundCue kCues120[] = {{30, 0}, {30, 1}, {120, 4}, {170, 5}, {170, 6}};
-
-// A direction that differs from each of the three drawn before it.
-int NextDirection120(CSpell& s) {
-    int32_t* d = &s.work[kLastDirections];
-    d[0] = d[1];
-    d[1] = d[2];
-    d[2] = d[3];
-    do {
-        d[3] = PickRandom(7);
-    } while (d[3] == d[0] || d[3] == d[1] || d[3] == d[2]);
-    return d[3];
-}
-
-void DrawDisc120(const CSpell& s, int f, int x, int y) {
-    if (InWindow(f, 30, 169)) {
-        BlendAdd(f <= 39 ? 12 * (f - 30) : (f <= 119 ? 128 : 12 * f - 1312));
-        const double angle = f < 150 ? std::pow(150 - f, 1.5) * kDegree : 0.0;
-        SpinDraw(s, x, y, 1.0, angle, 3);
-    } else if (FromFrame(f, 170)) {
-        const int c = f - 170;
-        BlendAdd(255 - 15 * c);
-        SpinDraw(s, x, y, 0.15 * c + 1.2, 0.0, 3);
-        BlendAdd(255 - 13 * c);
-        SpinDraw(s, x, y, 0.06 * c + 1, 0.0, 3);
-    }
-}
-
-}  // namespace
-
 int CSpell120::Update(int f) {
-    const int x = TargetCardX(*this);
-    const int y = kCardCenterY;
-    DrawVeil(*this, f, kLastFrame - 10);
-    DrawDisc120(*this, f, x, y);
-    const RecordPool cuts(*this, 0, 4, 200);
-    const bool cutFrame = InWindow(f, 30, 120) && f % 4 == 0;
-    if (cutFrame) {
-        const int d = NextDirection120(*this);
-        int32_t* r = cuts.At(f / 2);
-        r[0] = 1;
-        r[1] = x + kCutOffsets120[d][0];
-        r[2] = y + kCutOffsets120[d][1];
-        r[3] = 45 * d;
-    }
-    cuts.ForEachLive([&](int, int32_t* r) {
-        const int age = r[0];
-        if (age > 20) return;
-        const int qy = r[2] + 8;
-        BlendAdd(600 - 33 * age);
-        SpinDraw(*this, r[1], qy, 0.09 * age + 0.4, 0.1 * age, 0);
-        BlendAdd(600 - 40 * age);
-        SpinDraw(*this, r[1], qy, 0.12 * age + 0.3, -0.1 * age, 0);
-        BlendAdd(400 - 24 * age);
-        SpinDraw(*this, r[1], qy, age + 1, DegreeAngle(r[3]), 1);
-        BlendAdd(500 - 50 * age);
-        SpinDraw(*this, r[1], qy, 0.4 * age + 0.2, 0.0, 2);
-        ++r[0];
-    });
-    if (FromFrame(f, 170)) {
-        const int c = f - 170;
-        BlendAdd(1000 - 38 * c);
-        SpinDraw(*this, x, y, 1.2 * c + 2, 1.5700000000000003, 1);
-        BlendAdd(600 - 20 * c);
-        SpinDraw(*this, x, y, 0.14 * c + 1.2, 0.07 * c, 0);
-        BlendAdd(600 - 26 * c);
-        SpinDraw(*this, x, y, 0.18 * c + 0.9, -0.07 * c, 0);
-    }
-    if (InWindow(f, 30, 125)) DrawScreenFlash(*this, kBlendAdd, 100 - 24 * (f % 4), ScreenLayer::white, 1);
-    if (InWindow(f, 170, 190)) DrawScreenFlash(*this, kBlendAdd, 255 - 18 * (f - 170), ScreenLayer::white, 1);
-    if (cutFrame) {
-        PlayCue(*this, 2);
-        PlayCue(*this, 3);
-    }
-    return EndSpellFrame(*this, f, kCues120, kLastFrame);
+    DrawSealSlashes(*this, f, TargetCardX(*this), kCardCenterY);
+    return LastFrame(f, kLastFrame);
 }
 
 // ---- 121: a gale with slashes over the party ----

@@ -72,3 +72,7 @@ void DrawShardThrow(CSpell& spell, int frame, const ShardThrow& toss);
 // The crystal field of 38: from 50 the centre lights up, from 60 a grid of crystals spreads ring by ring
 // from the centre, each shattering at age 60; two white flashes and the field's cues.
 void DrawIceField(CSpell& spell, int frame);
+
+// Dorran's seal and twenty-three slashes of 47 about the point (ex, ey), which skill 120 cuts on a
+// member's card: its veil, the seal, the slashes, the finale, flashes and cues; the blend is left reset.
+void DrawSealSlashes(CSpell& spell, int frame, int ex, int ey);

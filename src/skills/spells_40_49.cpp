@@ -519,26 +519,31 @@ void DrawFinale47(const CSpell& s, int k, int ex, int ey) {
 
 }  // namespace
 
-int CSpell47::Update(int f) {
-    const int ex = EnemyTargetX(*this);
-    const int ey = EnemyTargetY(*this);
-    DrawVeil(*this, f, 190);
-    DrawSeal47(*this, f, ex, ey);
-    if (IsSlashFrame47(f)) StartSlash47(*this, f, ex, ey);
-    Slashes47(*this).ForEachLive([&](int, int32_t* r) {
+void DrawSealSlashes(CSpell& spell, int frame, int ex, int ey) {
+    const int f = frame;
+    DrawVeil(spell, f, 190);
+    DrawSeal47(spell, f, ex, ey);
+    if (IsSlashFrame47(f)) StartSlash47(spell, f, ex, ey);
+    Slashes47(spell).ForEachLive([&](int, int32_t* r) {
         if (r[0] > kSlashLife47) return;
-        DrawSlash47(*this, r);
+        DrawSlash47(spell, r);
         ++r[0];
     });
-    if (FromFrame(f, 170)) DrawFinale47(*this, f - 170, ex, ey);
-    if (InWindow(f, 30, 125)) DrawScreenFlash(*this, kBlendAdd, 100 - 24 * (f % 4), ScreenLayer::white);
-    if (InWindow(f, 170, 190)) DrawScreenFlash(*this, kBlendAdd, 255 - 18 * (f - 170), ScreenLayer::white);
-    PlayCues(*this, f, kOpening47);
+    if (FromFrame(f, 170)) DrawFinale47(spell, f - 170, ex, ey);
+    if (InWindow(f, 30, 125)) DrawScreenFlash(spell, kBlendAdd, 100 - 24 * (f % 4), ScreenLayer::white);
+    if (InWindow(f, 170, 190)) DrawScreenFlash(spell, kBlendAdd, 255 - 18 * (f - 170), ScreenLayer::white);
+    PlayCues(spell, f, kOpening47);
     if (IsSlashFrame47(f)) {
-        PlayCue(*this, 2);
-        PlayCue(*this, 3);
+        PlayCue(spell, 2);
+        PlayCue(spell, 3);
     }
-    return EndSpellFrame(*this, f, kClosing47, kLastFrame);
+    PlayCues(spell, f, kClosing47);
+    BlendNone();
+}
+
+int CSpell47::Update(int f) {
+    DrawSealSlashes(*this, f, EnemyTargetX(*this), EnemyTargetY(*this));
+    return LastFrame(f, kLastFrame);
 }
 
 // ---- 48: wind over the whole field, then six blades ----
