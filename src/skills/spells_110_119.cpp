@@ -463,41 +463,9 @@ CSpell119::CSpell119(CBattle* battle) {
                             "wav//tm2_metalhit001.wav", "wav//tm2_slash003.wav"});
 }
 
-namespace {
-constexpr SoundCue kCues119[] = {{30, 0}, {30, 1}, {30, 2}, {64, 3}, {64, 4},
-                                 {68, 3}, {68, 4}, {72, 3}, {72, 4}};
-}
-
 int CSpell119::Update(int f) {
-    const int x = TargetCardX(*this);
-    DrawVeil(*this, f, kLastFrame - 10);
-    if (InWindow(f, 30, 40)) {
-        const int t = f - 30;
-        BlendAdd(1200 - 30 * f);
-        StretchDraw(*this, x - 100 - 150 * t, 386 - t, x + 100 + 150 * t, 426 + t, 1);
-        SpinDraw(*this, x, kCardCenterY, 0.1 * t + 0.4, 0.0, 3);
-    }
-    const RecordPool sparks(*this, 0, 3, 10);
-    if (EveryNth(f, 60, 72, 4)) {
-        int32_t* r = sparks.At((f - 60) / 4);
-        r[0] = 1;
-        const int right = PickRandom(50);
-        const int left = PickRandom(100);
-        r[1] = x + 15 + right - left;
-        const int down = PickRandom(50);
-        const int up = PickRandom(100);
-        r[2] = 421 + down - up;
-    }
-    sparks.ForEachLive([&](int, int32_t* r) {
-        DrawHitBurst(*this, r[1], r[2] + 8, r[0], 0, 2);
-        ++r[0];
-    });
-    if (InWindow(f, 30, 40)) DrawScreenFlash(*this, kBlendAdd, 548 - 14 * f, ScreenLayer::white, 1);
-    for (const int s : {60, 64, 68, 72}) {
-        if (InWindow(f, s, s + 3))
-            DrawScreenFlash(*this, kBlendAdd, 128 - 24 * (f - s), ScreenLayer::white, 1);
-    }
-    return EndSpellFrame(*this, f, kCues119, kLastFrame);
+    DrawWideSlash(*this, f, TargetCardX(*this), kCardCenterY);
+    return LastFrame(f, kLastFrame);
 }
 
 CSpell* MakeSpells110To119(int id, CBattle* battle) {

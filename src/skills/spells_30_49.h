@@ -73,6 +73,10 @@ void DrawShardThrow(CSpell& spell, int frame, const ShardThrow& toss);
 // from the centre, each shattering at age 60; two white flashes and the field's cues.
 void DrawIceField(CSpell& spell, int frame);
 
+// Dorran's wide slash and four spark bursts of 46 about the point (ex, ey), which skill 119 cuts on a
+// member's card: its veil, the slash, the bursts, flashes and cues; the blend is left reset.
+void DrawWideSlash(CSpell& spell, int frame, int ex, int ey);
+
 // Dorran's seal and twenty-three slashes of 47 about the point (ex, ey), which skill 120 cuts on a
 // member's card: its veil, the seal, the slashes, the finale, flashes and cues; the blend is left reset.
 void DrawSealSlashes(CSpell& spell, int frame, int ex, int ey);

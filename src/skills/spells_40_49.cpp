@@ -418,18 +418,23 @@ void DrawFlashes46(const CSpell& s, int f) {
 
 }  // namespace
 
-int CSpell46::Update(int f) {
-    const int ex = EnemyTargetX(*this);
-    const int ey = EnemyTargetY(*this);
-    DrawVeil(*this, f, 80);
-    StartSpark46(*this, f, ex, ey);
-    if (InWindow(f, 30, 40)) DrawSlash46(*this, f, ex, ey);
-    Sparks46(*this).ForEachLive([&](int, int32_t* r) {
-        DrawBurstLayers(*this, r[1], r[2] + 8, r[0], kSpark46);
+void DrawWideSlash(CSpell& spell, int frame, int ex, int ey) {
+    const int f = frame;
+    DrawVeil(spell, f, 80);
+    StartSpark46(spell, f, ex, ey);
+    if (InWindow(f, 30, 40)) DrawSlash46(spell, f, ex, ey);
+    Sparks46(spell).ForEachLive([&](int, int32_t* r) {
+        DrawBurstLayers(spell, r[1], r[2] + 8, r[0], kSpark46);
         ++r[0];
     });
-    DrawFlashes46(*this, f);
-    return EndSpellFrame(*this, f, kCues46, kLastFrame);
+    DrawFlashes46(spell, f);
+    PlayCues(spell, f, kCues46);
+    BlendNone();
+}
+
+int CSpell46::Update(int f) {
+    DrawWideSlash(*this, f, EnemyTargetX(*this), EnemyTargetY(*this));
+    return LastFrame(f, kLastFrame);
 }
 
 // ---- 47: a spinning seal, twenty-three slashes and a finale ----
