@@ -8,12 +8,6 @@ void SetUpEnemySpell(CSpell& spell, CBattle* battle, int skillId, const SpellPar
     ApplySpellParams(spell, row);
 }
 
-void DrawHeldVeil(const CSpell& spell, int frame, int rise, int hold) {
-    if (frame < kSpellEffectStart) return;
-    BlackWash(spell, frame <= 37 ? rise * (frame - 29) : hold, 1);
-    BlendNone();
-}
-
 #include "battle/battle.h"
 #include "battle/enemy.h"
 
@@ -21,38 +15,6 @@ int EnemyCasterLevel(const CSpell& spell) {
     if (spell.battle == nullptr) return 0;
     const CEnemy* caster = spell.battle->enemy[SpellActorSlot(spell)];
     return caster != nullptr ? caster->level : 0;
-}
-
-int NegatedOnRoll(int value) {
-    return PickRandom(1) == 1 ? -value : value;
-}
-
-void SpawnShards(CSpell& spell, int base, int poolSize, int first, int count, int x, int y,
-                 const ShardBurst& burst) {
-    const RecordPool pool(spell, base, kShardStride, poolSize);
-    for (int j = 0; j < count; ++j) {
-        int32_t* r = pool.At(first + j);
-        if (r == nullptr) return;
-        r[0] = burst.ageRange < 0 ? 1 : PickRandom(burst.ageRange) + 1;
-        r[1] = x;
-        r[2] = y;
-        r[3] = PickRandom(burst.vxMax);
-        if (PickRandom(1) == 1) r[3] = -r[3];
-        r[4] = PickRandom(burst.vyRange) + burst.vyMin;
-        r[5] = burst.pieceBase + j;
-    }
-}
-
-void DrawShards(CSpell& spell, int base, int poolSize, double scale, double angle, double agedAngle) {
-    RecordPool(spell, base, kShardStride, poolSize).ForEachLive([&](int, int32_t* r) {
-        if (r[0] > 30) return;
-        BlendAdd(750 - 25 * r[0]);
-        SpinDraw(spell, r[1], r[2], scale, angle + agedAngle * r[0], r[5]);
-        ++r[0];
-        r[1] += r[3];
-        r[2] -= r[4];
-        --r[4];
-    });
 }
 
 void SpawnMist(CSpell& spell, int base, int poolSize, int perFrame, const MistArea& area) {

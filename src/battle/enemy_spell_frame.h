@@ -1,6 +1,6 @@
 #pragma once
 // What the enemies' skills (ids 100 to 199) add to the skill frame: their banner names, which no
-// roster slot holds, the veil that rises and then holds, and the enemy-side screen points.
+// roster slot holds, their particle pools and the battle state they change.
 #include "battle/spell.h"
 #include "battle/spell_frame.h"
 
@@ -10,45 +10,8 @@ const char* EnemySkillName(int skillId);
 // SetUpSpell for an enemy skill: the battle, the enemy banner name and the parameter row.
 void SetUpEnemySpell(CSpell& spell, CBattle* battle, int skillId, const SpellParams& row);
 
-// A veil that rises by `rise` per frame over frames 30..37 (rise x (f - 29)) and then holds `hold`
-// to the skill's end: alpha, the black screen with transparency, blend reset. Nothing before 30.
-void DrawHeldVeil(const CSpell& spell, int frame, int rise, int hold);
-
-// enemySpot: the screen centre of the enemy slot in CBattle::targetSlot (the caster for self skills).
-inline int EnemyTargetX(const CSpell& spell) {
-    return EnemySpotX(spell, SpellTargetSlot(spell));
-}
-inline int EnemyTargetY(const CSpell& spell) {
-    return EnemySpotY(spell, SpellTargetSlot(spell));
-}
-// targetCard: the centre of the single target's party card.
-inline int TargetCardX(const CSpell& spell) {
-    return CardCenterX(SpellTargetSlot(spell));
-}
-
 // CEnemy::level of the casting enemy (CBattle::enemy[actorSlot]); 0 when that slot is empty.
 int EnemyCasterLevel(const CSpell& spell);
-
-// `value`, negated when the PickRandom(1) drawn now is 1 (the sign drawn after the size).
-int NegatedOnRoll(int value);
-
-// Ice shards: records of 6 ints (age, x, y, vx, vy, piece). A burst fills records first..first + count - 1
-// with, for the j-th one and in this order of draws: age = PickRandom(ageRange) + 1, the point,
-// vx = PickRandom(vxMax) negated when PickRandom(1) is 1, vy = PickRandom(vyRange) + vyMin and piece
-// pieceBase + j.
-inline constexpr int kShardStride = 6;
-struct ShardBurst {
-    int ageRange;  // -1: every shard starts at age 1 without a draw
-    int vxMax;
-    int vyRange;
-    int vyMin;
-    int pieceBase;
-};
-void SpawnShards(CSpell& spell, int base, int poolSize, int first, int count, int x, int y,
-                 const ShardBurst& burst);
-// Every shard with 1 <= age <= 30 in record order: add 750 - 25 age, spin at `scale` turned by
-// `angle` + `agedAngle` x age, then age + 1, x += vx, y -= vy, vy - 1.
-void DrawShards(CSpell& spell, int base, int poolSize, double scale, double angle, double agedAngle);
 
 // Drifting mist: records of 4 ints (age, dir, x, y). `perFrame` spawns into the lowest free records:
 // dir = 1 when PickRandom(1) is 1 else 0, x = xBase + PickRandom(xRange), y = yBase + PickRandom(yRange).

@@ -35,6 +35,10 @@ void CutSpellStrip(CSpell& spell, int source, int x, int y, int width, int heigh
     for (int i = 0; i < count; ++i) AddSpellSubGraph(spell, source, x + i * dx, y + i * dy, width, height);
 }
 
+void CutSpellPieces(CSpell& spell, int source, std::span<const SpellPiece> pieces) {
+    for (const SpellPiece& p : pieces) AddSpellSubGraph(spell, source, p.x, p.y, p.width, p.height);
+}
+
 CChara* SpellCaster(const CSpell& spell) {
     if (spell.battle == nullptr || spell.battle->party == nullptr) return nullptr;
     const int slot = spell.battle->actorSlot;
@@ -106,6 +110,16 @@ void DrawVeil(const CSpell& spell, int frame, int fadeStart) {
     SetBlendMode(kBlendAlpha, VeilAlpha(frame, fadeStart));
     DrawGraphAt(0, 0, ScreenLayerGraph(spell, ScreenLayer::black), 1);
     SetBlendMode(kBlendNone, 0);
+}
+
+int HeldVeilAlpha(int frame, int rise, int hold) {
+    return frame <= 37 ? rise * (frame - 29) : hold;
+}
+
+void DrawHeldVeil(const CSpell& spell, int frame, int rise, int hold) {
+    if (frame < kSpellEffectStart) return;
+    BlackWash(spell, HeldVeilAlpha(frame, rise, hold), 1);
+    BlendNone();
 }
 
 void DrawTintedVeil(const CSpell& spell, int frame, int fadeStart, int r, int g, int b) {
@@ -219,6 +233,12 @@ void PlayCues(const CSpell& spell, int frame, std::span<const SoundCue> cues) {
     }
 }
 
+int EndSpellFrame(const CSpell& spell, int frame, std::span<const SoundCue> cues, int last) {
+    PlayCues(spell, frame, cues);
+    BlendNone();
+    return LastFrame(frame, last);
+}
+
 void WhiteFlash(const CSpell& spell, int alpha) {
     DrawScreenFlash(spell, kBlendAdd, alpha, ScreenLayer::white, 0);
 }
@@ -240,6 +260,16 @@ int SignedJitter(int value, int n) {
     const int direction = PickRandom(1);
     const int amount = PickRandom(n);
     return direction == 1 ? value + amount : value - amount;
+}
+
+int Scatter(int centre, int up, int down) {
+    const int plus = PickRandom(up);
+    const int minus = PickRandom(down);
+    return centre + plus - minus;
+}
+
+int NegatedOnRoll(int value) {
+    return PickRandom(1) == 1 ? -value : value;
 }
 
 int32_t* PoolRecord(CSpell& spell, int base, int stride, int index) {
@@ -330,6 +360,34 @@ void SpawnFallingFleck(int32_t* record, int dyRange, int dyMin, int growRange, i
     record[6] = PickRandom(fadeRange) + fadeMin;
 }
 
+void SpawnShards(CSpell& spell, int base, int poolSize, int first, int count, int x, int y,
+                 const ShardBurst& burst) {
+    const RecordPool pool(spell, base, kShardStride, poolSize);
+    for (int j = 0; j < count; ++j) {
+        int32_t* r = pool.At(first + j);
+        if (r == nullptr) return;
+        r[0] = burst.ageRange < 0 ? 1 : PickRandom(burst.ageRange) + 1;
+        r[1] = x;
+        r[2] = y;
+        r[3] = PickRandom(burst.vxMax);
+        if (PickRandom(1) == 1) r[3] = -r[3];
+        r[4] = PickRandom(burst.vyRange) + burst.vyMin;
+        r[5] = burst.pieceBase + j;
+    }
+}
+
+void DrawShards(CSpell& spell, int base, int poolSize, double scale, double angle, double agedAngle) {
+    RecordPool(spell, base, kShardStride, poolSize).ForEachLive([&](int, int32_t* r) {
+        if (r[0] > 30) return;
+        BlendAdd(750 - 25 * r[0]);
+        SpinDraw(spell, r[1], r[2], scale, angle + agedAngle * r[0], r[5]);
+        ++r[0];
+        r[1] += r[3];
+        r[2] -= r[4];
+        --r[4];
+    });
+}
+
 void DrawCollapse(const CSpell& spell, int x, int y, int frame, int first, int index) {
     const int k = frame - first;
     SetBlendMode(kBlendAdd, 8 * k);
@@ -339,13 +397,19 @@ void DrawCollapse(const CSpell& spell, int x, int y, int frame, int first, int i
     SpinDraw(spell, x, y, 16 - k, 0.0, index);
 }
 
+void DrawStepBurst(const CSpell& spell, int x, int y, int age, const BurstSteps& k, int graphA, int graphB,
+                   bool mirrored) {
+    const double turn = mirrored ? -0.1 * age : 0.1 * age;
+    BlendAdd(600 - 40 * age);
+    SpinDraw(spell, x, y, 0.4 + k.k1 * age, turn, graphA);
+    BlendAdd(600 - 50 * age);
+    SpinDraw(spell, x, y, 0.3 + k.k2 * age, -turn, graphA);
+    BlendAdd(500 - 60 * age);
+    SpinDraw(spell, x, y, 0.2 + k.k3 * age, 0.0, graphB);
+}
+
 void DrawHitBurst(const CSpell& spell, int x, int y, int age, int graphA, int graphB) {
-    SetBlendMode(kBlendAdd, 600 - 40 * age);
-    SpinDraw(spell, x, y, 0.12 * age + 0.4, 0.1 * age, graphA);
-    SetBlendMode(kBlendAdd, 600 - 50 * age);
-    SpinDraw(spell, x, y, 0.15 * age + 0.3, -0.1 * age, graphA);
-    SetBlendMode(kBlendAdd, 500 - 60 * age);
-    SpinDraw(spell, x, y, 0.24 * age + 0.2, 0.0, graphB);
+    DrawStepBurst(spell, x, y, age, {0.12, 0.15, 0.24}, graphA, graphB);
 }
 
 void DrawEmberRing(CSpell& spell, int base, int poolSize, int radius, int graphA, int graphB) {

@@ -17,7 +17,7 @@
 //      (ForEachLive walks live records in index order, SpawnLowestFree takes the first free one, At(i)
 //      refuses an index past the table, so frame-indexed records stop at the end of their pool),
 //      PlayCues with a frame -> sound table. It ends with ResetDrawState() (or BlendNone when no tint
-//      was set) and returns LastFrame(f, N).
+//      was set) and returns LastFrame(f, N); EndSpellFrame does the usual cues, reset and return in one.
 //   4. State the battle keeps goes through the named writes at the end of this file, never straight
 //      into CBattle's tables.
 //   5. A case in the group function of its id range (skills/spell_groups.h) makes the factory build it.
@@ -49,6 +49,14 @@ void SetUpSpell(CSpell& spell, CBattle* battle, int skillId, const SpellParams& 
 // Images and sounds loaded in index order, each after the entries filled before.
 void LoadSpellGraphs(CSpell& spell, std::initializer_list<const char*> paths);
 void LoadSpellSounds(CSpell& spell, std::initializer_list<const char*> paths);
+// Rectangles of one sheet, each cut into the next graph entry in table order.
+struct SpellPiece {
+    int x, y, width, height;
+};
+void CutSpellPieces(CSpell& spell, int source, std::span<const SpellPiece> pieces);
+// The ice sheet of skill 36 cut into six overlapping shards, which every skill drawing that sheet uses.
+inline constexpr SpellPiece kIceShardPieces[6] = {{0, 0, 73, 76},    {73, 0, 135, 76}, {111, 0, 67, 76},
+                                                  {178, 0, 102, 76}, {208, 0, 72, 76}, {239, 0, 33, 76}};
 // A strip of `count` cells of width x height cut from graph[source]: cell i at (x + i dx, y + i dy).
 void CutSpellStrip(CSpell& spell, int source, int x, int y, int width, int height, int count, int dx, int dy);
 // The caster of a party skill, CParty::chara[CParty::formation[actorSlot]]; null when the slot is empty
@@ -94,6 +102,17 @@ int SpellTargetSlot(const CSpell& spell);
 int SpellActorSlot(const CSpell& spell);
 // CBattle::actorSide: 0 a party member casts, 1 an enemy.
 int SpellActorSide(const CSpell& spell);
+// The target enemy's screen centre (the caster itself for an enemy's self skill).
+inline int EnemyTargetX(const CSpell& spell) {
+    return EnemySpotX(spell, SpellTargetSlot(spell));
+}
+inline int EnemyTargetY(const CSpell& spell) {
+    return EnemySpotY(spell, SpellTargetSlot(spell));
+}
+// The centre of the single target's party card.
+inline int TargetCardX(const CSpell& spell) {
+    return CardCenterX(SpellTargetSlot(spell));
+}
 
 // ---- Whole-screen layers (the shared images of CSystem) ----
 enum class ScreenLayer { black, white, gray };
@@ -106,6 +125,11 @@ int VeilAlpha(int frame, int fadeStart);
 // The veil: from frame 30 on, alpha VeilAlpha, the black screen at (0, 0) with transparency, blend reset.
 // Nothing is drawn and no blend call is made before frame 30.
 void DrawVeil(const CSpell& spell, int frame, int fadeStart);
+// A veil that rises by `rise` per frame over frames 30..37 (rise x (f - 29)) and then holds `hold` to the
+// skill's end.
+int HeldVeilAlpha(int frame, int rise, int hold);
+// That veil: alpha HeldVeilAlpha, the black screen with transparency, blend reset. Nothing before 30.
+void DrawHeldVeil(const CSpell& spell, int frame, int rise, int hold);
 // The same with the grey screen under a tint (a coloured veil); the tint is put back after the reset.
 void DrawTintedVeil(const CSpell& spell, int frame, int fadeStart, int r, int g, int b);
 // A full-screen flash or wash: SetBlendMode(mode, alpha), the layer at (0, 0); no reset.
@@ -161,6 +185,9 @@ struct SoundCue {
 // Plays every cue of this frame, in table order.
 void PlayCues(const CSpell& spell, int frame, std::span<const SoundCue> cues);
 
+// How most Updates end: this frame's cues, blend mode none, then LastFrame(frame, last).
+int EndSpellFrame(const CSpell& spell, int frame, std::span<const SoundCue> cues, int last);
+
 // ---- Flashes ----
 // add alpha, then the white screen at (0, 0) without transparency; no reset.
 void WhiteFlash(const CSpell& spell, int alpha);
@@ -180,6 +207,10 @@ void DrawFlashWindows(const CSpell& spell, int frame, std::span<const FlashWindo
 // ---- Random ----
 // d := PickRandom(1), then v + PickRandom(n) when d is 1, else v - PickRandom(n).
 int SignedJitter(int value, int n);
+// `value`, negated when the PickRandom(1) drawn now is 1 (the sign drawn after the size).
+int NegatedOnRoll(int value);
+// centre + PickRandom(up) - PickRandom(down), drawn in that order.
+int Scatter(int centre, int up, int down);
 
 // ---- Record pools in CSpell::work ----
 // A pool of `count` records of `stride` ints from work[base]; entry 0 of a record is its age or state,
@@ -247,11 +278,37 @@ void DrawSparkPool(CSpell& spell, int base, int poolSize, int graphIndex, const 
 void SpawnFallingFleck(int32_t* record, int dyRange, int dyMin, int growRange, int growMin, int fadeRange,
                        int fadeMin);
 
+// Ice shards: records of 6 ints (age, x, y, vx, vy, piece). A burst fills records first..first + count - 1
+// with, for the j-th one and in this order of draws: age = PickRandom(ageRange) + 1, the point,
+// vx = PickRandom(vxMax) negated when PickRandom(1) is 1, vy = PickRandom(vyRange) + vyMin and piece
+// pieceBase + j.
+inline constexpr int kShardStride = 6;
+struct ShardBurst {
+    int ageRange;  // -1: every shard starts at age 1 without a draw
+    int vxMax;
+    int vyRange;
+    int vyMin;
+    int pieceBase;
+};
+void SpawnShards(CSpell& spell, int base, int poolSize, int first, int count, int x, int y,
+                 const ShardBurst& burst);
+// Every shard with 1 <= age <= 30 in record order: add 750 - 25 age, spin at `scale` turned by
+// `angle` + `agedAngle` x age, then age + 1, x += vx, y -= vy, vy - 1.
+void DrawShards(CSpell& spell, int base, int poolSize, double scale, double angle, double agedAngle);
+
 // Collapse at (x, y) from frame `first`, k = f - first: add 8 k; graph[index] with the scales
 // 5 - 0.35 k (angle 0), 5 - 0.35 k (3.14), 10 - 0.6 k (3.14) and 16 - k (0): four shells closing in.
 void DrawCollapse(const CSpell& spell, int x, int y, int frame, int first, int index);
 
-// Hit burst of age a at (x, y): three additive spins, two of graph A and one of graph B.
+// The three-layer burst B(x, y, a; k1, k2, k3): add 600 - 40a, spin 0.4 + k1 a turned 0.1a (graph A);
+// add 600 - 50a, spin 0.3 + k2 a turned -0.1a (graph A); add 500 - 60a, spin 0.2 + k3 a (graph B).
+// Mirrored swaps the signs of the two turns.
+struct BurstSteps {
+    double k1, k2, k3;
+};
+void DrawStepBurst(const CSpell& spell, int x, int y, int age, const BurstSteps& steps, int graphA,
+                   int graphB, bool mirrored = false);
+// Hit burst of age a at (x, y): the three-layer burst with steps 0.12, 0.15 and 0.24.
 void DrawHitBurst(const CSpell& spell, int x, int y, int age, int graphA, int graphB);
 
 // Ember ring: records of 5 ints (age, x, y, size, deg). A record of age 1 is first pushed out by

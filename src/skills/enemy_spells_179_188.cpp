@@ -6,6 +6,8 @@
 #include "party/chara.h"
 #include "platform/platform.h"
 #include "skills/enemy_spells_179_199.h"
+#include "skills/spell_art.h"
+#include "skills/spells_50_99.h"
 
 namespace {
 
@@ -111,21 +113,6 @@ constexpr SpellParams kRow188 = {.targetSide = SpellSide::opponents,
                                  .gaugeAfter = 3000};
 
 constexpr SoundCue kCuesTwoAt30[] = {{30, 0}, {30, 1}};
-constexpr SoundCue kCuesThreeAt30[] = {{30, 0}, {30, 1}, {30, 2}};
-
-// Flakes falling from above the screen: 400 spark records at work[4000], four a frame on
-// 30..lastSpawn into records 4 (f - 30) .. 4 (f - 30) + 3; drawn for ages 1..34 with
-// add 255 - age fade at (age grow) / 10 + 1.
-constexpr int kFlakeBase = 4000;
-constexpr int kFlakePool = 400;
-void DrawFallingFlakes(CSpell& s, int f, int lastSpawn, int graph) {
-    if (InWindow(f, 30, lastSpawn)) {
-        const RecordPool flakes(s, kFlakeBase, kSparkStride, kFlakePool);
-        for (int k = 0; k < 4; ++k) SpawnFallingFleck(flakes.At(4 * (f - 30) + k), 20, 20, 2, 0, 6, 6);
-    }
-    DrawSparkPool(s, kFlakeBase, kFlakePool, graph,
-                  {.alphaBase = 255, .divisor = 10.0, .offset = 1.0, .ageLimit = 35});
-}
 
 }  // namespace
 
@@ -142,9 +129,7 @@ int CSpell179::Update(int f) {
     if (InWindow(f, 30, 39)) SpawnCardDrop(*this, f - 30, TargetCardX(*this), 2);
     // The drops have no end of life: they leave the screen and are still drawn.
     DrawDropTrail(*this, 0, 10, 0);
-    PlayCues(*this, f, kCuesTwoAt30);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCuesTwoAt30, kLastFrame);
 }
 
 // ---- 180: three waves from the caster ----
@@ -186,20 +171,14 @@ int CSpell180::Update(int f) {
     for (const Wave180& w : kWaves180) {
         if (InWindow(f, w.first, w.last)) DrawWave180(*this, x, y, f - w.first);
     }
-    PlayCues(*this, f, kCues180);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues180, kLastFrame);
 }
 
 // ---- 181: petals and wind streaks over the front row ----
 
 CSpell181::CSpell181(CBattle* battle) {
     SetUpEnemySpell(*this, battle, 181, kRow181);
-    LoadSpellGraphs(*this, {"img/Spell_Spell49_Graph0.png", "img/Spell_Spell49_Graph1.png",
-                            "img/Spell_Spell49_Graph2.png", "img/Spell_Spell49_Graph3.png"});
-    CutSpellStrip(*this, 3, 0, 0, 40, 40, 6, 40, 0);
-    LoadSpellGraphs(*this, {"img/Spell_Spell16_Graph0.png", "img/Spell_Spell49_Graph11.png",
-                            "img/Spell_Spell49_Graph12.png"});
+    LoadSpell49Graphs(*this);
     LoadSpellSounds(*this, {"wav/風04.wav"});
 }
 
@@ -279,49 +258,18 @@ int CSpell182::Update(int f) {
         BlendAdd(RingAlpha182(f, 30));
         PivotSpinDraw(*this, x, kCardCenterY, 120, 100, 2 - 0.1 * (f - 30), 2 + 0.14 * f, 0);
     }
-    PlayCues(*this, f, kCues182);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues182, kLastFrame);
 }
 
 // ---- 183: snow and flakes under a blue veil ----
 
 CSpell183::CSpell183(CBattle* battle) {
     SetUpEnemySpell(*this, battle, 183, kRow183);
-    LoadSpellGraphs(*this, {"img/Spell_Spell177_Graph1.png", "img/Spell_Spell10_Graph1.png"});
-    LoadSpellSounds(*this, {"wav/風01.wav", "wav/Kestrune-属性-水05.wav"});
+    LoadSpell87Art(*this);
 }
-
-namespace {
-
-// Snow: 100 records of 5 ints (age, x, y, scale10, speed), one a frame on 30..89, falling for 29 frames.
-void DrawSnow183(CSpell& s, int f) {
-    const RecordPool snow(s, 0, 5, 100);
-    if (InWindow(f, 30, 89)) {
-        int32_t* r = snow.At(f - 30);
-        r[0] = 1;
-        r[1] = PickRandom(640);
-        r[2] = -200;
-        r[3] = PickRandom(5) + 5;
-        r[4] = PickRandom(40) + 40;
-    }
-    snow.ForEachLive([&](int, int32_t* r) {
-        if (r[0] > 29) return;
-        BlendAdd(100);
-        SpinDraw(s, r[1], r[2], r[3] / 10.0, 0.0, 0);
-        ++r[0];
-        r[2] += r[4];
-    });
-}
-
-}  // namespace
 
 int CSpell183::Update(int f) {
-    DrawTintedVeil(*this, f, kLastFrame - 10, 0, 0, 255);
-    DrawSnow183(*this, f);
-    DrawFallingFlakes(*this, f, 99, 1);
-    PlayCues(*this, f, kCuesTwoAt30);
-    BlendNone();
+    DrawColdRain(*this, f);
     return LastFrame(f, kLastFrame);
 }
 
@@ -329,10 +277,7 @@ int CSpell183::Update(int f) {
 
 CSpell184::CSpell184(CBattle* battle) {
     SetUpEnemySpell(*this, battle, 184, kRow184);
-    LoadSpellGraphs(*this, {"img/Spell_Spell10_Graph1.png", "img/Spell_Spell3_Graph13.png",
-                            "img/Spell_Spell34_Graph2.png", "img/Spell_Spell34_Graph0.png",
-                            "img/Spell_Spell10_Graph0.png", "img/Spell_Spell3_Graph3.png"});
-    LoadSpellSounds(*this, {"wav/Kestrune-マジカル08.wav", "wav/tm2_gun002.wav", "wav/hit_p09.wav"});
+    LoadSpell88Art(*this);
 }
 
 namespace {
@@ -427,58 +372,11 @@ int CSpell184::Update(int f) {
 
 CSpell185::CSpell185(CBattle* battle) {
     SetUpEnemySpell(*this, battle, 185, kRow185);
-    LoadSpellGraphs(*this, {"img/Spell_Spell185_Graph0.png", "img/Spell_Spell185_Graph1.png",
-                            "img/Spell_Spell3_Graph3.png"});
-    LoadSpellSounds(*this, {"wav/power16.wav", "wav/power32.wav", "wav/00.wav", "wav/Kestrune-属性-水05.wav",
-                            "wav/warp02.wav", "wav/power33.wav"});
+    LoadSpell89Art(*this);
 }
-
-namespace {
-
-// Rings: age in work[i], scale in hundredths in work[100 + i], i = 0..99.
-constexpr int kRings185 = 100;
-constexpr int kRingSpawns185[] = {30, 40, 50, 80, 90, 100};
-constexpr int kBursts185[] = {80, 90, 100};
-// The cue on 20 plays under the name banner.
-constexpr SoundCue kCues185[] = {{20, 3}, {30, 0}, {40, 0}, {50, 0}, {50, 1},  {50, 2},
-                                 {80, 4}, {80, 5}, {90, 4}, {90, 5}, {100, 4}, {100, 5}};
-
-void SpawnRing185(CSpell& s) {
-    const int i = FirstFreeRecord(s, 0, 1, kRings185);
-    if (i < 0) return;
-    s.work[i] = 1;
-    s.work[kRings185 + i] = 10;
-}
-
-// A ring grows fast, lingers from age 30 and then swells away ever faster from age 45.
-void DrawRings185(CSpell& s, int f) {
-    for (int i = 0; i < kRings185; ++i) {
-        const int age = s.work[i];
-        if (age < 1) continue;
-        int32_t& scale = s.work[kRings185 + i];
-        BlendAdd(3000 - 20 * f);
-        SpinDraw(s, 320, 240, scale / 100.0, 0.04 * f, 0);
-        SpinDraw(s, 320, 240, scale / 100.0, -0.04 * f, 1);
-        scale += age < 30 ? 6 : age <= 44 ? 2 : 2 * age - 98;
-        ++s.work[i];
-    }
-}
-
-}  // namespace
 
 int CSpell185::Update(int f) {
-    DrawVeil(*this, f, kLastFrame - 10);
-    for (const int frame : kRingSpawns185) {
-        if (f == frame) SpawnRing185(*this);
-    }
-    DrawRings185(*this, f);
-    for (const int first : kBursts185) {
-        if (!FromFrame(f, first)) continue;
-        BlendAdd(255);
-        SpinDraw(*this, 320, 240, 0.2 + 0.5 * (f - first), 0.0, 2);
-    }
-    PlayCues(*this, f, kCues185);
-    BlendNone();
+    DrawBreathingRings(*this, f);
     return LastFrame(f, kLastFrame);
 }
 
@@ -529,63 +427,18 @@ int CSpell186::Update(int f) {
     if (InWindow(f, 50, 59)) SpawnEmbers186(*this, f, 114 * t + 200, 406);
     if (InWindow(f, 60, 69)) SpawnEmbers186(*this, f, 114 * t + 284, 366);
     if (FromFrame(f, 50)) DrawEmbers(*this, kEmberBase186, kEmberPool186, kEmbers186, 1, 0);
-    PlayCues(*this, f, kCues186);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues186, kLastFrame);
 }
 
 // ---- 187: streams, shards and flakes fall over the front row ----
 
 CSpell187::CSpell187(CBattle* battle) {
     SetUpEnemySpell(*this, battle, 187, kRow187);
-    LoadSpellGraphs(*this, {"img/Spell_Spell22_Graph2.png", "img/Spell_Spell3_Graph13.png",
-                            "img/Spell_Spell10_Graph1.png"});
-    LoadSpellSounds(*this, {"wav/Kestrune-属性-水10.wav", "wav/風04.wav", "wav/Kestrune-属性-炎02.wav"});
+    LoadSpell96Art(*this);
 }
-
-namespace {
-
-constexpr int kShardBase187 = 1000;
-constexpr int kShards187 = 400;
-
-// Streams: 100 records of 5 ints (age, x, y, len, fade), one a frame, lengthening as they fall.
-void DrawStreams187(CSpell& s, int f) {
-    const RecordPool streams(s, 0, 5, 100);
-    if (InWindow(f, 30, 109)) {
-        int32_t* r = streams.At(f - 30);
-        r[0] = 1;
-        r[1] = PickRandom(640);
-        r[2] = -40;
-        r[3] = PickRandom(50) + 20;
-        r[4] = PickRandom(3) + 3;
-    }
-    streams.ForEachLive([&](int, int32_t* r) {
-        if (r[0] > 29) return;
-        BlendAdd(100 - r[0] * r[4]);
-        StretchDraw(s, r[1] - 90, r[2], r[1] + 90, r[2] + r[3] * r[0], 0);
-        ++r[0];
-    });
-}
-
-// Shards: falling flecks of 7 ints at work[1000], four a frame; dim and still ageing past their fade.
-void DrawShards187(CSpell& s, int f) {
-    if (InWindow(f, 30, 109)) {
-        const RecordPool shards(s, kShardBase187, kSparkStride, kShards187);
-        for (int k = 0; k < 4; ++k) SpawnFallingFleck(shards.At(4 * (f - 30) + k), 12, 12, 2, 2, 3, 3);
-    }
-    DrawSparkPool(s, kShardBase187, kShards187, 1,
-                  {.alphaBase = 100, .divisor = 10.0, .offset = 0.0, .ageLimit = 30});
-}
-
-}  // namespace
 
 int CSpell187::Update(int f) {
-    DrawVeil(*this, f, kLastFrame - 10);
-    DrawStreams187(*this, f);
-    DrawShards187(*this, f);
-    DrawFallingFlakes(*this, f, 109, 2);
-    PlayCues(*this, f, kCuesThreeAt30);
-    BlendNone();
+    DrawFrostRain(*this, f);
     return LastFrame(f, kLastFrame);
 }
 
@@ -593,50 +446,10 @@ int CSpell187::Update(int f) {
 
 CSpell188::CSpell188(CBattle* battle) {
     SetUpEnemySpell(*this, battle, 188, kRow188);
-    LoadSpellGraphs(*this, {"img/Spell_Spell7_Graph0.png", "img/Spell_Spell46_Graph1.png"});
-    LoadSpellSounds(*this, {"wav/tm2_laser000.wav", "wav/01.wav"});
+    LoadSpell97Art(*this);
 }
-
-namespace {
-
-// Spikes: 144 records of 5 ints (age, x, y, deg, speed); ring k fills records 36 k .. 36 k + 35.
-constexpr int kSpikes188 = 144;
-constexpr int kSpikeRadius188[4] = {25, 50, 75, 100};
-constexpr SoundCue kCues188[] = {{30, 0}, {40, 0}, {40, 1}, {50, 0}, {50, 1}, {60, 0}, {60, 1}};
-
-// Ring k of 36 spikes around the centre, even rings turned a quarter back, odd ones a quarter on.
-void SpawnSpikes188(CSpell& s, int k) {
-    const RecordPool spikes(s, 0, 5, kSpikes188);
-    for (int i = 36 * k; i < 36 * k + 36; ++i) {
-        int32_t* r = spikes.At(i);
-        r[0] = 1;
-        r[1] = static_cast<int32_t>(std::cos(DegreeAngle(10 * i)) * kSpikeRadius188[k] + 320);
-        r[2] = static_cast<int32_t>(std::sin(DegreeAngle(10 * i)) * kSpikeRadius188[k] + 240);
-        r[3] = k % 2 == 0 ? 10 * i - 90 : 10 * i + 90;
-        r[4] = 20 + 2 * k;
-    }
-}
-
-}  // namespace
 
 int CSpell188::Update(int f) {
-    DrawVeil(*this, f, kLastFrame - 10);
-    for (int k = 0; k < 4; ++k) {
-        const int first = 30 + 10 * k;
-        if (FromFrame(f, first)) {
-            BlendAdd(255);
-            SpinDraw(*this, 320, 240, 0.5 + 0.5 * k, 0.1 * f, 0);
-        }
-        if (f == first) SpawnSpikes188(*this, k);
-    }
-    // Spikes never die: they fly off the screen and are drawn there until the end.
-    RecordPool(*this, 0, 5, kSpikes188).ForEachLive([&](int, int32_t* r) {
-        BlendAdd(255);
-        SpinDraw(*this, r[1], r[2], 0.12 * r[0] + 0.01, DegreeAngle(r[3]), 1);
-        ++r[0];
-        PolarStep(r[1], r[2], r[3], r[4]);
-    });
-    PlayCues(*this, f, kCues188);
-    BlendNone();
+    DrawStarRings(*this, f);
     return LastFrame(f, kLastFrame);
 }

@@ -6,6 +6,8 @@
 #include "party/chara.h"
 #include "platform/platform.h"
 #include "skills/enemy_spells_179_199.h"
+#include "skills/spell_art.h"
+#include "skills/spells_50_99.h"
 
 namespace {
 
@@ -133,94 +135,18 @@ int CSpell189::Update(int f) {
         SpinDraw(*this, x, y, 0.1 + 0.05 * (f - 30), -0.1 * f, 0);
     }
     if (FromFrame(f, 70)) DrawScreenFlash(*this, kBlendAdd, 12 * (f - 70), ScreenLayer::white, 1);
-    PlayCues(*this, f, kCuesFourAt30);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCuesFourAt30, kLastFrame);
 }
 
 // ---- 190: rings, a descending graph and a burst on one member ----
 
 CSpell190::CSpell190(CBattle* battle) {
     SetUpEnemySpell(*this, battle, 190, kRow190);
-    LoadSpellGraphs(*this, {"img/Spell_Spell164_Graph0.png", "img/Spell_Spell144_Graph1.png",
-                            "img/Spell_Spell56_Graph0.png", "img/Spell_Spell48_Graph0.png",
-                            "img/Spell_Spell130_Graph0.png", "img/Spell_Spell9_Graph5.png",
-                            "img/Spell_Spell44_Graph1.png", "img/Spell_Spell48_Graph2.png"});
-    LoadSpellSounds(*this, {"wav/tm2_power001.wav", "wav/tm2_power000.wav", "wav/warp01.wav", "wav/don06.wav",
-                            "wav/hit_p09.wav"});
+    LoadSpell99Art(*this);
 }
-
-namespace {
-
-struct Ring190 {
-    double scale;
-    double spin;  // radians per frame while it turns
-    int stop;     // the last frame it turns
-};
-constexpr Ring190 kRings190[4] = {{1, 0.1, 49}, {1.5, 0.2, 59}, {2, -0.12, 69}, {2.5, 0.12, 79}};
-constexpr int kSparkBase190 = 100;
-constexpr int kSparks190 = 300;
-constexpr SoundCue kCues190[] = {{30, 0}, {40, 0}, {50, 0}, {60, 1}, {80, 2}, {80, 3}, {80, 4}};
-
-// Four rings turn, stop one after another, hold and then close in from frame 90.
-void DrawRings190(const CSpell& s, int f, int x) {
-    BlendAdd(f <= 99 ? 12 * (f - 30) : 255 - 10 * (f - 100));
-    for (const Ring190& r : kRings190) {
-        if (f <= r.stop) {
-            SpinDraw(s, x, kCardCenterY, r.scale, r.spin * f, 0);
-        } else if (f <= 89) {
-            SpinDraw(s, x, kCardCenterY, r.scale, 0.0, 0);
-        } else {
-            SpinDraw(s, x, kCardCenterY, r.scale - 0.2 * (f - 90), 0.0, 0);
-        }
-    }
-}
-
-// The impact from frame 100 (b frames after it): two turning flares and eight spokes.
-void DrawImpact190(const CSpell& s, int f, int x) {
-    const int b = f - 100;
-    BlendAdd(600 - 20 * b);
-    SpinDraw(s, x, kCardCenterY, 0.4 + 0.08 * b, 0.06 * b, 3);
-    BlendAdd(600 - 25 * b);
-    SpinDraw(s, x, kCardCenterY, 0.3 + 0.1 * b, -0.06 * b, 3);
-    const Spoke spokes[8] = {
-        {600 - 20 * b, DegreeAngle(120), 0.01},   {600 - 25 * b, DegreeAngle(300), -0.01},
-        {600 - 22 * b, DegreeAngle(180), 0.012},  {600 - 30 * b, DegreeAngle(40), -0.018},
-        {600 - 20 * b, DegreeAngle(190), -0.015}, {600 - 25 * b, DegreeAngle(260), -0.02},
-        {600 - 22 * b, DegreeAngle(90), 0.012},   {600 - 30 * b, DegreeAngle(320), 0.01}};
-    DrawSpokeWheel(s, x, kCardCenterY, f, spokes, 5);
-}
-
-// The blast over the sparks, then the flash.
-void DrawBlast190(const CSpell& s, int f, int x) {
-    DrawShockRings(s, f, x, kCardCenterY);
-    DrawScreenFlash(s, kBlendAdd, 100 - 10 * (f - 100), ScreenLayer::white, 1);
-}
-
-}  // namespace
 
 int CSpell190::Update(int f) {
-    const int x = TargetCardX(*this);
-    DrawVeil(*this, f, kLastFrame - 10);
-    if (InWindow(f, 30, 119)) DrawRings190(*this, f, x);
-    if (InWindow(f, 90, 99)) {
-        BlendAdd(50 + 15 * (f - 90));
-        SpinDraw(*this, x, kCardCenterY, 10 - (f - 90), 0.0, 1);
-        SpinDraw(*this, x, kCardCenterY, 5 - 0.5 * (f - 90), 0.0, 1);
-    }
-    if (InWindow(f, 80, 99)) {
-        BlendAdd(100 + 10 * (f - 80));
-        SpinDraw(*this, x, 306 + 5 * (f - 80), 16 - 0.8 * (f - 80), 0.0, 2);
-    }
-    if (FromFrame(f, 100)) DrawImpact190(*this, f, x);
-    if (f == 100) {
-        const RecordPool sparks(*this, kSparkBase190, kSparkStride, kSparks190);
-        for (int i = 0; i < 60; ++i) SpawnSpark(*this, sparks.At(i), x, kCardCenterY, 12, 5, 20, 15, 2);
-    }
-    DrawSparks(*this, kSparkBase190, kSparks190, 6);
-    if (FromFrame(f, 100)) DrawBlast190(*this, f, x);
-    PlayCues(*this, f, kCues190);
-    BlendNone();
+    DrawCrushingBlow(*this, f, TargetCardX(*this), kCardCenterY);
     return LastFrame(f, kLastFrame);
 }
 
@@ -430,9 +356,7 @@ int CSpell194::Update(int f) {
     }
     DrawSparks(*this, kSparkBase194, kSparks194, 8);
     if (InWindow(f, 38, 47)) DrawScreenFlash(*this, kBlendAdd, 480 - 10 * f, ScreenLayer::white, 1);
-    PlayCues(*this, f, kCues194);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues194, kLastFrame);
 }
 
 // ---- 195: drifting motes over the whole screen ----
@@ -449,9 +373,7 @@ int CSpell195::Update(int f) {
     // Four a frame on 30..79: 200 motes, the pool of 1000 never fills.
     if (InWindow(f, 30, 79)) SpawnMist(*this, 0, 1000, 4, kScreen);
     DrawMist(*this, 0, 1000, 0);
-    PlayCues(*this, f, kCuesTwoAt30);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCuesTwoAt30, kLastFrame);
 }
 
 // ---- 196: rings and rising bubbles at the caster ----
@@ -480,9 +402,7 @@ int CSpell196::Update(int f) {
     // The war cry's rising sparks, fading faster; one born at age 0 never shows.
     if (InWindow(f, 30, 79)) SpawnRisingSpark(*this, f - 30, x, y);
     if (FromFrame(f, 30)) DrawRisingSparks(*this, 10, 1);
-    PlayCues(*this, f, kCuesThreeAt30);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCuesThreeAt30, kLastFrame);
 }
 
 // ---- 197: warped quads, rings and rising drops on one member ----
@@ -540,9 +460,7 @@ int CSpell197::Update(int f) {
     }
     if (InWindow(f, 30, 49)) SpawnCardDrop(*this, f - 30, x, 4);
     DrawDropTrail(*this, 0, 20, 0);
-    PlayCues(*this, f, kCuesFourAt30);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCuesFourAt30, kLastFrame);
 }
 
 // ---- 198: a purple turning graph; drops rise from every front member ----
@@ -575,9 +493,7 @@ int CSpell198::Update(int f) {
         }
     }
     DrawDropTrail(*this, 0, 50, 0);
-    PlayCues(*this, f, kCuesFourAt30);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCuesFourAt30, kLastFrame);
 }
 
 // ---- 199: orbs rise and burst over the front row ----

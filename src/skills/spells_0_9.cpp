@@ -67,13 +67,6 @@ constexpr SpellParams kRow5 = {.targetSide = SpellSide::ownSide,
                                .statMod = {0, 50, 0, 50, 0, 0, 0, 0, 0, 0, 0, 0},
                                .gaugeAfter = 3000};
 
-int TargetX(const CSpell& s) {
-    return EnemySpotX(s, SpellTargetSlot(s));
-}
-int TargetY(const CSpell& s) {
-    return EnemySpotY(s, SpellTargetSlot(s));
-}
-
 }  // namespace
 
 // ---- 1: a spirit blade on one foe ----
@@ -124,8 +117,8 @@ void DrawSpell1Core(const CSpell& s, int f, int ex, int ey) {
 }  // namespace
 
 int CSpell1::Update(int f) {
-    const int ex = TargetX(*this);
-    const int ey = TargetY(*this);
+    const int ex = EnemyTargetX(*this);
+    const int ey = EnemyTargetY(*this);
     DrawVeil(*this, f, 210);
     DrawSpell1Core(*this, f, ex, ey);
     for (const Satellite& sat : kSatellites) {
@@ -168,9 +161,7 @@ int CSpell1::Update(int f) {
     }
     if (InWindow(f, 100, 179)) WhiteFlash(*this, 200 - 10 * ((f - 100) % 20));
     if (FromFrame(f, 200)) WhiteFlash(*this, 13 * (f - 200));
-    PlayCues(*this, f, kCues1);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues1, kLastFrame);
 }
 
 // ---- 2: spirit crosses over all foes ----
@@ -231,9 +222,7 @@ int CSpell2::Update(int f) {
     for (int first : {30, 45, 60, 75}) {
         if (InWindow(f, first, first + 14)) WhiteFlash(*this, 150 - 10 * (f - first));
     }
-    PlayCues(*this, f, kCues2);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues2, kLastFrame);
 }
 
 // ---- 3: six spirit orbs bursting over all foes ----
@@ -336,9 +325,7 @@ int CSpell3::Update(int f) {
         SpinDraw(*this, p[1], p[2], 0.05 * b + 0.3, 0.0, set + 4);
         p[0] = b + 1;
     });
-    PlayCues(*this, f, kCues3);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues3, kLastFrame);
 }
 
 // ---- 4: the party is healed under a turning panel ----
@@ -458,9 +445,7 @@ int CSpell4::Update(int f) {
     if (InWindow(f, 30, 49)) WhiteFlash(*this, 255 - 12 * (f - 30));
     if (InWindow(f, 90, 109)) WhiteFlash(*this, 255 - 12 * (f - 90));
     if (InWindow(f, 160, 200)) WhiteFlash(*this, 6 * (f - 160));
-    PlayCues(*this, f, kCues4);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues4, kLastFrame);
 }
 
 // ---- 5: the party's DEF and MND rise from floor circles ----
@@ -658,8 +643,8 @@ CSpell6::CSpell6(CBattle* battle) {
 }
 
 int CSpell6::Update(int f) {
-    const int ex = TargetX(*this);
-    const int ey = TargetY(*this);
+    const int ex = EnemyTargetX(*this);
+    const int ey = EnemyTargetY(*this);
     DrawVeil(*this, f, 120);
     for (const Bolt6& b : kBolts6) Bolt6Frame(*this, b, f, ex, ey);
     for (const Bolt6& b : kBolts6) {
@@ -674,9 +659,7 @@ int CSpell6::Update(int f) {
         SpinDraw(*this, x, y, 0.5 + 0.35 * k, -0.1 * k, 3);
     }
     if (InWindow(f, 50, 94)) WhiteFlash(*this, 200 - 15 * ((f - 50) % 15));
-    PlayCues(*this, f, kCues6);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues6, kLastFrame);
 }
 
 // ---- 7: eight beam emitters ----
@@ -936,8 +919,8 @@ CSpell9::CSpell9(CBattle* battle) {
 }
 
 int CSpell9::Update(int f) {
-    const int ex = TargetX(*this);
-    const int ey = TargetY(*this);
+    const int ex = EnemyTargetX(*this);
+    const int ey = EnemyTargetY(*this);
     DrawVeil(*this, f, 210);
     if (InWindow(f, 20, 40)) {
         BlendAdd(15 * (f - 20));

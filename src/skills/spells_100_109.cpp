@@ -8,6 +8,7 @@
 #include "battle/enemy_spell_frame.h"
 #include "party/chara.h"
 #include "platform/platform.h"
+#include "skills/spell_art.h"
 #include "skills/spell_groups.h"
 
 namespace {
@@ -287,9 +288,7 @@ int CSpell104::Update(int f) {
 
 CSpell105::CSpell105(CBattle* battle) {
     SetUpEnemySpell(*this, battle, 105, kRow105);
-    LoadSpellGraphs(*this, {"img/Spell_Spell31_Graph0.png", "img/Spell_Spell31_Graph1.png",
-                            "img/Spell_Spell31_Graph2.png", "img/Spell_Spell25_Graph1.png"});
-    LoadSpellSounds(*this, {"wav/warp02.wav", "wav/tm2_laser002.wav", "wav/tm2_sonic004.wav"});
+    LoadSpell31Art(*this);
 }
 
 namespace {
@@ -335,20 +334,14 @@ int CSpell105::Update(int f) {
         SpinDraw(*this, x, y, 1.2 * (f - 30) + 2.5, -kThirtyDegrees, 3);
         SpinDraw(*this, x, y, 1.2 * (f - 30) + 2.5, -kThirtyDegrees, 3);
     }
-    PlayCues(*this, f, kCues105);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues105, kLastFrame);
 }
 
 // ---- 106: a spinning ram and a spray of sparks ----
 
 CSpell106::CSpell106(CBattle* battle) {
     SetUpEnemySpell(*this, battle, 106, kRow106);
-    LoadSpellGraphs(*this, {"img/Spell_Spell32_Graph0.png", "img/Spell_Spell32_Graph1.png",
-                            "img/Spell_Spell32_Graph2.png", "img/Spell_Spell32_Graph3.png",
-                            "img/Spell_Spell33_Graph0.png"});
-    LoadSpellSounds(*this, {"wav/hit_p09.wav", "wav/Kestrune-マジカル10.wav", "wav/Kestrune-マジカル14.wav",
-                            "wav/crash05.wav", "wav/bom36.wav"});
+    LoadSpell32Art(*this);
 }
 
 namespace {
@@ -423,17 +416,14 @@ int CSpell106::Update(int f) {
         DrawSparks106(*this);
     }
     if (InWindow(f, 90, 100)) DrawScreenFlash(*this, kBlendAdd, 2505 - 25 * f, ScreenLayer::white, 1);
-    PlayCues(*this, f, kCues106);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues106, kLastFrame);
 }
 
 // ---- 107: eleven claw strikes ----
 
 CSpell107::CSpell107(CBattle* battle) {
     SetUpEnemySpell(*this, battle, 107, kRow107);
-    LoadSpellGraphs(*this, {"img/Spell_Spell26_Graph0.png", "img/Spell_Spell26_Graph1.png",
-                            "img/Spell_Spell48_Graph0.png"});
+    LoadSpell26Graphs(*this);
     LoadSpellSounds(*this, {"wav/Kestrune-マジカル15.wav", "wav/hit_s08_a.wav", "wav/hit11.wav",
                             "wav/hit34.wav", "wav/tm2_sonic001.wav", "wav/Kestrune-マジカル13.wav"});
 }
@@ -546,9 +536,7 @@ int CSpell108::Update(int f) {
         DrawGraphAt(0, 0, ScreenLayerGraph(*this, ScreenLayer::gray), 0);
         SetDrawTint(255, 255, 255);
     }
-    PlayCues(*this, f, kCues108);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues108, kLastFrame);
 }
 
 // ---- 109: the caster's war cry ----

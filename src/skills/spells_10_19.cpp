@@ -167,9 +167,7 @@ int CSpell11::Update(int f) {
     if (FromFrame(f, 34)) DrawScreenFlash(*this, kBlendAdd, 128 - 20 * (f - 34), ScreenLayer::white, 1);
     if (FromFrame(f, 62)) DrawScreenFlash(*this, kBlendAdd, 128 - 20 * (f - 62), ScreenLayer::white, 1);
     if (FromFrame(f, 124)) DrawScreenFlash(*this, kBlendAdd, 255 - 12 * (f - 124), ScreenLayer::white, 1);
-    PlayCues(*this, f, kCues11);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues11, kLastFrame);
 }
 
 // ---- 12: the caster wakes its curse ----
@@ -183,11 +181,6 @@ RecordPool Mist12(CSpell& s) {
     return RecordPool(s, 1000, 5, 1000);
 }
 
-int SignedOffset(int centre, int n) {
-    if (PickRandom(1) == 1) return centre + PickRandom(n);
-    return centre - PickRandom(n);
-}
-
 void StartOrb12(CSpell& s, int f, int t) {
     const int starts[3][2] = {{30, 212}, {40, 248}, {50, 272}};
     for (int i = 0; i < 3; ++i) {
@@ -195,7 +188,7 @@ void StartOrb12(CSpell& s, int f, int t) {
         int32_t* orb = Orbs12(s).At(i);
         orb[0] = 1;
         orb[1] = 114 * t + starts[i][1];
-        orb[2] = SignedOffset(406, 20);
+        orb[2] = SignedJitter(406, 20);
     }
 }
 
@@ -203,7 +196,7 @@ void SpawnMist12(CSpell& s, const int32_t* orb) {
     int32_t* m = Mist12(s).SpawnLowestFree();
     if (m == nullptr) return;
     m[0] = PickRandom(5) + 1;
-    m[1] = SignedOffset(orb[1], 32);
+    m[1] = SignedJitter(orb[1], 32);
     m[2] = orb[2] - PickRandom(48);
     if (PickRandom(1) == 1) {
         m[3] = PickRandom(3);
@@ -282,9 +275,7 @@ int CSpell12::Update(int f) {
         m[1] += m[3];
         m[2] += m[4];
     });
-    PlayCues(*this, f, kCues12);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues12, kLastFrame);
 }
 
 // ---- Tess's blades and clockwork ----
@@ -330,10 +321,6 @@ constexpr SpellParams kRow19 = {.targetSide = SpellSide::ownSide,
                                 .gaugeAfter = 0};
 
 // A value of n or -n, the sign drawn after the value.
-int SignedAfter(int value) {
-    return PickRandom(1) == 1 ? -value : value;
-}
-
 }  // namespace
 
 // ---- 16: a burst of blades around the caster ----
@@ -367,8 +354,8 @@ void StartGlints16(CSpell& s) {
     for (int i = 0; i < 40; ++i) {
         int32_t* g = Glints16(s).At(i);
         g[0] = PickRandom(5);
-        g[1] = SignedAfter(PickRandom(8) + 1);
-        g[2] = SignedAfter(PickRandom(8) + 1);
+        g[1] = NegatedOnRoll(PickRandom(8) + 1);
+        g[2] = NegatedOnRoll(PickRandom(8) + 1);
         g[3] = PickRandom(20) + 12;
     }
 }
@@ -382,7 +369,7 @@ void StartBlades16(CSpell& s, int f, int cx, int cy) {
         b[2] = cy;
         b[3] = PickRandom(360);
         b[4] = PickRandom(16) + 16;
-        b[5] = SignedAfter(PickRandom(2));
+        b[5] = NegatedOnRoll(PickRandom(2));
     }
 }
 
@@ -452,7 +439,7 @@ void ThrowKnives17(CSpell& s) {
         k[0] = 1;
         k[1] = x;
         k[2] = kCardCenterY;
-        k[3] = SignedAfter(PickRandom(20));
+        k[3] = NegatedOnRoll(PickRandom(20));
         k[4] = -PickRandom(35) - 6;
         k[5] = PickRandom(360);
     }
@@ -672,7 +659,7 @@ CSpell19::CSpell19(CBattle* battle) {
 
 int CSpell19::Update(int f) {
     if (FromFrame(f, 30)) {
-        BlackWash(*this, f <= 37 ? 13 * (f - 29) : 128, 1);
+        BlackWash(*this, HeldVeilAlpha(f, 13, 128), 1);
         BlendNone();
     }
     DrawDial19(*this, f);

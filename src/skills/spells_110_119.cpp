@@ -8,7 +8,9 @@
 #include "battle/enemy_spell_frame.h"
 #include "party/chara.h"
 #include "platform/platform.h"
+#include "skills/spell_art.h"
 #include "skills/spell_groups.h"
+#include "skills/spells_30_49.h"
 
 namespace {
 
@@ -115,22 +117,9 @@ constexpr SpellParams kRow119 = {.targetSide = SpellSide::opponents,
                                  .hitValue = 9999999,
                                  .gaugeAfter = 5000};
 
-// The ice sheet of 116 to 118 and the six pieces cut from it, by their rectangles.
-struct Piece {
-    int x, y, w, h;
-};
-constexpr Piece kIcePieces114[6] = {{0, 0, 72, 76},   {73, 0, 39, 76},  {113, 0, 65, 76},
-                                    {179, 0, 29, 76}, {209, 0, 30, 76}, {240, 0, 31, 76}};
-constexpr Piece kIcePieces116[6] = {{0, 0, 73, 76},    {73, 0, 135, 76}, {111, 0, 67, 76},
-                                    {178, 0, 102, 76}, {208, 0, 72, 76}, {239, 0, 33, 76}};
-
-void CutPieces(CSpell& s, int source, const Piece (&pieces)[6]) {
-    for (const Piece& p : pieces) AddSpellSubGraph(s, source, p.x, p.y, p.w, p.h);
-}
-
-int HeldAlpha(int f) {
-    return f <= 37 ? 13 * (f - 29) : 128;
-}
+// The ice sheet cut into six adjacent pieces of a shell (114).
+constexpr SpellPiece kIcePieces114[6] = {{0, 0, 72, 76},   {73, 0, 39, 76},  {113, 0, 65, 76},
+                                         {179, 0, 29, 76}, {209, 0, 30, 76}, {240, 0, 31, 76}};
 
 }  // namespace
 
@@ -138,11 +127,7 @@ int HeldAlpha(int f) {
 
 CSpell110::CSpell110(CBattle* battle) {
     SetUpEnemySpell(*this, battle, 110, kRow110);
-    LoadSpellGraphs(*this, {"img/Spell_Spell33_Graph0.png", "img/Spell_Spell33_Graph1.png",
-                            "img/Spell_Spell33_Graph2.png", "img/Spell_Spell33_Graph3.png",
-                            "img/Spell_Spell33_Graph4.png", "img/Spell_Spell33_Graph5.png"});
-    LoadSpellSounds(
-        *this, {"wav/Kestrune-マジカル10.wav", "wav/Kestrune-属性-水06.wav", "wav/warp01.wav", "wav/00.wav"});
+    LoadSpell33Art(*this);
 }
 
 namespace {
@@ -181,17 +166,14 @@ int CSpell110::Update(int f) {
         BlendNone();
         ++r[0];
     });
-    PlayCues(*this, f, kCues110);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues110, kLastFrame);
 }
 
 // ---- 111: a blade falls on one member ----
 
 CSpell111::CSpell111(CBattle* battle) {
     SetUpEnemySpell(*this, battle, 111, kRow111);
-    LoadSpellGraphs(*this, {"img/Spell_Spell111_Graph0.png", "img/Spell_Spell46_Graph0.png",
-                            "img/Spell_Spell46_Graph2.png"});
+    LoadSpell111Graphs(*this);
     LoadSpellSounds(*this, {"wav/tm2_slash003.wav"});
 }
 
@@ -247,9 +229,7 @@ int CSpell112::Update(int f) {
         ++r[0];
     });
     if (InWindow(f, 60, 99)) WhiteFlash(*this, 128 - 15 * ((f - 60) % 10));
-    PlayCues(*this, f, kCues112);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues112, kLastFrame);
 }
 
 // ---- 113: a poison mist over the party ----
@@ -282,7 +262,7 @@ int CSpell113::Update(int f) {
 CSpell114::CSpell114(CBattle* battle) {
     SetUpEnemySpell(*this, battle, 114, kRow114);
     LoadSpellGraphs(*this, {"img/Spell_Spell36_Graph1.png"});
-    CutPieces(*this, 0, kIcePieces114);
+    CutSpellPieces(*this, 0, kIcePieces114);
     LoadSpellGraphs(*this, {"img/Spell_Spell10_Graph0.png", "img/Spell_Spell46_Graph2.png"});
     LoadSpellSounds(*this,
                     {"wav/warp01.wav", "wav/Kestrune-属性-風02.wav", "wav/氷破壊.wav", "wav/crash25r.wav"});
@@ -388,69 +368,37 @@ int CSpell115::Update(int f) {
         BlendAdd(b.glowBase - 10 * f);
         SpinDraw(*this, x + b.glowDx, y + b.glowDy, 0.3 * (f - b.frame) + 2, 0.0, 1);
     }
-    PlayCues(*this, f, kCues115);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues115, kLastFrame);
 }
 
 // ---- 116: three icicles shatter on one member ----
 
 CSpell116::CSpell116(CBattle* battle) {
     SetUpEnemySpell(*this, battle, 116, kRow116);
-    LoadSpellGraphs(*this, {"img/Spell_Spell36_Graph0.png", "img/Spell_Spell36_Graph1.png"});
-    CutPieces(*this, 1, kIcePieces116);
-    LoadSpellGraphs(*this, {"img/Spell_Spell10_Graph0.png"});
+    LoadSpell36Graphs(*this);
     LoadSpellSounds(*this, {"wav/Kestrune-属性-水06.wav", "wav/water02.wav", "wav/氷破壊.wav"});
 }
 
 namespace {
 
-constexpr ShardBurst kIcicleShards = {.ageRange = 7, .vxMax = 10, .vyRange = 8, .vyMin = 4, .pieceBase = 2};
 constexpr SoundCue kCues116[] = {{30, 0}, {30, 1}, {46, 0}, {46, 1}, {62, 0},
                                  {62, 1}, {60, 2}, {76, 2}, {92, 2}};
-
-// An icicle's flight from `first` for 30 frames, then its burst of six shards.
-struct Icicle116 {
-    int first;
-    int xBase, xRate;  // x = card x + xBase + xRate f
-    int yRate, yBase;  // y = yRate f + yBase
-    bool agedTurn;     // turned by 0.3 (f - first) rather than 0.3 f
-    int burstDx, burstY;
-};
-constexpr Icicle116 kIcicles116[3] = {{30, -170, 2, 3, 246, false, -50, 426},
-                                      {40, 70, -1, 3, 176, true, 0, 386},
-                                      {50, 360, -4, 1, 356, true, 40, 436}};
-constexpr int kShatter116[3][2] = {{60, -30}, {70, 0}, {80, 30}};
+constexpr FlashWindow kFlashes116[] = {{60, 68, 128, 17}, {70, 78, 128, 17}, {80, 88, 128, 17}};
+// Three icicles falling onto the card, ten frames apart.
+constexpr FallingShard kIcicles116[3] = {
+    {60, -2, -3, -50, 20, 0, -30, 20}, {70, 1, -3, 0, -20, 40, 0, -20}, {80, 4, -1, 40, 30, 50, 30, 20}};
+constexpr ShardFall kFall116 = {
+    .shards = kIcicles116,
+    .burst = {.ageRange = 7, .vxMax = 10, .vyRange = 8, .vyMin = 4, .pieceBase = 2},
+    .flashes = kFlashes116,
+    .cues = kCues116};
 
 }  // namespace
 
 int CSpell116::Update(int f) {
-    const int x = TargetCardX(*this);
-    const int y = kCardCenterY;
     DrawHeldVeil(*this, f, 13, 128);
-    if (FromFrame(f, 30)) DrawTintedLayer(*this, kBlendAdd, HeldAlpha(f), 0, 0, 255);
-    for (int k = 0; k < 3; ++k) {
-        const int s = kShatter116[k][0];
-        if (!FromFrame(f, s)) continue;
-        BlendAdd(1455 + 200 * k - 20 * f);
-        SpinDraw(*this, x + kShatter116[k][1], y + (k == 1 ? -20 : 20), 0.3 * (f - s) + 0.3, 0.0, 8);
-    }
-    DrawShards(*this, 0, 30, 0.8, 0.1 * f, 0.0);
-    for (int k = 0; k < 3; ++k) {
-        const Icicle116& ic = kIcicles116[k];
-        if (InWindow(f, ic.first, ic.first + 29)) {
-            BlendAdd(255);
-            const double turn = ic.agedTurn ? 0.3 * (f - ic.first) : 0.3 * f;
-            SpinDraw(*this, x + ic.xBase + ic.xRate * f, ic.yRate * f + ic.yBase, 2 - 0.04 * (f - ic.first),
-                     turn, 0);
-        }
-        if (f == ic.first + 30) SpawnShards(*this, 0, 30, 6 * k, 6, x + ic.burstDx, ic.burstY, kIcicleShards);
-    }
-    for (const int s : {60, 70, 80}) {
-        if (InWindow(f, s, s + 8)) WhiteFlash(*this, 128 - 17 * (f - s));
-    }
-    PlayCues(*this, f, kCues116);
-    BlendNone();
+    if (FromFrame(f, 30)) DrawTintedLayer(*this, kBlendAdd, HeldVeilAlpha(f, 13, 128), 0, 0, 255);
+    DrawShardFall(*this, f, TargetCardX(*this), kCardCenterY, kFall116);
     return LastFrame(f, kLastFrame);
 }
 
@@ -458,100 +406,36 @@ int CSpell116::Update(int f) {
 
 CSpell117::CSpell117(CBattle* battle) {
     SetUpEnemySpell(*this, battle, 117, kRow117);
-    LoadSpellGraphs(*this, {"img/Spell_Spell37_Graph0.png", "img/Spell_Spell36_Graph1.png"});
-    CutPieces(*this, 1, kIcePieces116);
-    LoadSpellGraphs(*this, {"img/Spell_Spell36_Graph0.png", "img/Spell_Spell10_Graph0.png"});
+    LoadSpell37Graphs(*this);
     LoadSpellSounds(*this, {"wav/風.wav", "wav/Kestrune-属性-炎06.wav", "wav/water02.wav",
                             "wav/Kestrune-属性-水06.wav", "wav/氷破壊.wav"});
 }
 
 namespace {
 
-constexpr int kSpiralBase117 = 800;
-constexpr ShardBurst kCrystalShards117 = {
-    .ageRange = 7, .vxMax = 15, .vyRange = 12, .vyMin = 6, .pieceBase = 2};
-struct Point117 {
-    int x, y, burst;
-};
-constexpr Point117 kBursts117[5] = {
-    {140, 270, 80}, {230, 150, 88}, {320, 270, 96}, {410, 390, 104}, {440, 300, 112}};
 constexpr SoundCue kCues117[] = {{30, 0}, {30, 1}, {50, 2},  {50, 3},  {62, 2}, {62, 3},
                                  {74, 2}, {74, 3}, {86, 2},  {86, 3},  {98, 2}, {98, 3},
                                  {80, 4}, {92, 4}, {104, 4}, {116, 4}, {128, 4}};
-
-// Where crystal k stands u frames into its fall (it falls on the 30 frames before its burst).
-void CrystalPoint117(int k, int f, int& x, int& y) {
-    switch (k) {
-        case 0:
-            x = 620 - 6 * f;
-            y = f + 190;
-            return;
-        case 1: {
-            const int e = 3 * f - 174;
-            x = 320 - e;
-            y = 240 - e;
-            return;
-        }
-        case 2:
-            x = 320;
-            y = 306 - f;
-            return;
-        case 3:
-            x = 3 * f + 98;
-            y = 5 * f - 130;
-            return;
-        default:
-            x = 4 * f - 8;
-            y = 2 * f + 76;
-            return;
-    }
-}
-
-void DrawSpiral117(CSpell& s, int f) {
-    const RecordPool spiral(s, kSpiralBase117, 2, 20);
-    if (EveryNth(f, 30, 1000, 8)) {
-        int32_t* r = spiral.At((f - 30) / 8);
-        if (r != nullptr) {
-            r[0] = 1;
-            r[1] = PickRandom(360);
-        }
-    }
-    spiral.ForEachLive([&](int, int32_t* r) {
-        BlendAdd(20 * r[0]);
-        SpinDraw(s, 320, 240, 0.15 * r[0] + 0.1, DegreeAngle(r[1]), 0);
-        ++r[0];
-    });
-}
+constexpr FlashWindow kFlashes117[] = {
+    {80, 88, 128, 17}, {88, 96, 128, 17}, {96, 104, 128, 17}, {104, 112, 128, 17}, {112, 120, 128, 17}};
+// Five crystals thrown from the centre, eight frames apart.
+constexpr ThrownShard kCrystals117[5] = {{80, 140, 270, 80, -6, 1, true},
+                                         {88, 230, 150, 88, -3, -3, false},
+                                         {96, 320, 270, 96, 0, -1, false},
+                                         {104, 410, 390, 104, 3, 5, false},
+                                         {112, 440, 300, 112, 4, 2, false}};
+constexpr ShardThrow kThrow117 = {
+    .shards = kCrystals117,
+    .lastRing = 1000,  // to the end: the pool of 20 rings runs out first
+    .burst = {.ageRange = 7, .vxMax = 15, .vyRange = 12, .vyMin = 6, .pieceBase = 2},
+    .flashes = kFlashes117,
+    .cues = kCues117};
 
 }  // namespace
 
 int CSpell117::Update(int f) {
     DrawHeldVeil(*this, f, 13, 128);
-    DrawSpiral117(*this, f);
-    for (const Point117& p : kBursts117) {
-        if (!FromFrame(f, p.burst)) continue;
-        BlendAdd(255 - 20 * (f - p.burst));
-        SpinDraw(*this, p.x, p.y, 0.3 * (f - p.burst) + 0.3, 0.0, 9);
-    }
-    for (int k = 0; k < 5; ++k) {
-        const Point117& p = kBursts117[k];
-        const int first = p.burst - 30;
-        if (InWindow(f, first, p.burst - 1)) {
-            const int u = f - first;
-            int x = 0;
-            int y = 0;
-            CrystalPoint117(k, f, x, y);
-            BlendAdd(255);
-            SpinDraw(*this, x, y, 0.06 * u + 0.2, k == 0 ? 0.3 * f : 0.3 * u, 8);
-        }
-        if (f == p.burst) SpawnShards(*this, 0, 100, 6 * k, 6, p.x, p.y, kCrystalShards117);
-    }
-    DrawShards(*this, 0, 100, 2.0, 0.1 * f, 0.0);
-    for (const Point117& p : kBursts117) {
-        if (InWindow(f, p.burst, p.burst + 8)) WhiteFlash(*this, 128 - 17 * (f - p.burst));
-    }
-    PlayCues(*this, f, kCues117);
-    BlendNone();
+    DrawShardThrow(*this, f, kThrow117);
     return LastFrame(f, kLastFrame);
 }
 
@@ -559,76 +443,13 @@ int CSpell117::Update(int f) {
 
 CSpell118::CSpell118(CBattle* battle) {
     SetUpEnemySpell(*this, battle, 118, kRow118);
-    LoadSpellGraphs(*this, {"img/Spell_Spell38_Graph0.png", "img/Spell_Spell10_Graph0.png",
-                            "img/Spell_Spell37_Graph0.png", "img/Spell_Spell36_Graph1.png"});
-    CutPieces(*this, 3, kIcePieces116);
+    LoadSpell38Graphs(*this);
     LoadSpellSounds(*this, {"wav/freeze04.wav", "wav/freeze02.wav", "wav/freeze01.wav", "wav/氷破壊.wav"});
 }
 
-namespace {
-
-constexpr int kShardBase118 = 1000;
-constexpr ShardBurst kCrystalShards118 = {
-    .ageRange = -1, .vxMax = 10, .vyRange = 8, .vyMin = 4, .pieceBase = 4};
-constexpr SoundCue kCues118[] = {{50, 0}, {60, 1}, {60, 2}, {64, 1},  {64, 2},  {68, 1},  {68, 2}, {72, 1},
-                                 {72, 2}, {76, 1}, {76, 2}, {120, 3}, {125, 3}, {130, 3}, {135, 3}};
-
-// Wave w: every grid point (a, b) with |a| + |b| = w, in the order the crystals are numbered.
-int PlaceCrystal118(CSpell& s, int record, int a, int b) {
-    int32_t* r = RecordPool(s, 0, 4, 100).At(record);
-    if (r == nullptr) return record;
-    r[0] = 1;
-    r[1] = 320 + 80 * a;
-    r[2] = 240 + 80 * b;
-    r[3] = PickRandom(360);
-    return record + 1;
-}
-
-void SpawnWave118(CSpell& s, int w) {
-    int record = w == 0 ? 0 : 1 + 2 * w * (w - 1);  // 1, 4, 8, ... crystals before this wave
-    if (w == 0) {
-        PlaceCrystal118(s, record, 0, 0);
-        return;
-    }
-    record = PlaceCrystal118(s, record, -w, 0);
-    record = PlaceCrystal118(s, record, w, 0);
-    record = PlaceCrystal118(s, record, 0, -w);
-    record = PlaceCrystal118(s, record, 0, w);
-    for (int k = 1; k <= w - 1; ++k) {
-        record = PlaceCrystal118(s, record, -k, -(w - k));
-        record = PlaceCrystal118(s, record, k, -(w - k));
-        record = PlaceCrystal118(s, record, -k, w - k);
-        record = PlaceCrystal118(s, record, k, w - k);
-    }
-}
-
-}  // namespace
-
 int CSpell118::Update(int f) {
-    if (FromFrame(f, 50)) {
-        DrawTintedLayer(*this, kBlendAdd, f <= 57 ? 13 * (f - 49) : 128, 0, 0, 255);
-        BlendAdd(255);
-        SpinDraw(*this, 320, 240, 0.25 * (f - 49) + 1.2, 0.0, 1);
-        SpinDraw(*this, 320, 240, 0.55 * (f - 49), 0.0, 1);
-    }
-    if (FromFrame(f, 58)) {
-        BlendAdd(255);
-        SpinDraw(*this, 320, 240, 0.5 * (f - 58), 0.0, 2);
-        SpinDraw(*this, 320, 240, 0.25 * (f - 58), 1.0, 2);
-    }
-    if (EveryNth(f, 60, 84, 4)) SpawnWave118(*this, (f - 60) / 4);
-    RecordPool(*this, 0, 4, 100).ForEachLive([&](int c, int32_t* r) {
-        if (r[0] > 60) return;
-        BlendAdd(20 * r[0]);
-        SpinDraw(*this, r[1], r[2], 1.0, DegreeAngle(r[3]), 0);
-        ++r[0];
-        if (r[0] == 61) SpawnShards(*this, kShardBase118, 510, 6 * c, 6, r[1], r[2], kCrystalShards118);
-    });
-    DrawShards(*this, kShardBase118, 510, 1.25, 0.0, 0.1);
-    if (InWindow(f, 58, 65)) DrawScreenFlash(*this, kBlendAdd, 128 - 17 * (f - 58), ScreenLayer::white, 1);
-    if (InWindow(f, 120, 128)) DrawScreenFlash(*this, kBlendAdd, 255 - 30 * (f - 120), ScreenLayer::white, 1);
-    PlayCues(*this, f, kCues118);
-    BlendNone();
+    if (FromFrame(f, 50)) DrawTintedLayer(*this, kBlendAdd, f <= 57 ? 13 * (f - 49) : 128, 0, 0, 255);
+    DrawIceField(*this, f);
     return LastFrame(f, kLastFrame);
 }
 
@@ -636,49 +457,14 @@ int CSpell118::Update(int f) {
 
 CSpell119::CSpell119(CBattle* battle) {
     SetUpEnemySpell(*this, battle, 119, kRow119);
-    LoadSpellGraphs(*this, {"img/Spell_Spell46_Graph0.png", "img/Spell_Spell46_Graph1.png",
-                            "img/Spell_Spell46_Graph2.png", "img/Spell_Spell10_Graph0.png"});
+    LoadSpell46Graphs(*this);
     // The doubled slashes are passed on as they stand; the file layer reads them as one.
     LoadSpellSounds(*this, {"wav//warp02.wav", "wav//warp01.wav", "wav//tm2_metalhit000.wav",
                             "wav//tm2_metalhit001.wav", "wav//tm2_slash003.wav"});
 }
 
-namespace {
-constexpr SoundCue kCues119[] = {{30, 0}, {30, 1}, {30, 2}, {64, 3}, {64, 4},
-                                 {68, 3}, {68, 4}, {72, 3}, {72, 4}};
-}
-
 int CSpell119::Update(int f) {
-    const int x = TargetCardX(*this);
-    DrawVeil(*this, f, kLastFrame - 10);
-    if (InWindow(f, 30, 40)) {
-        const int t = f - 30;
-        BlendAdd(1200 - 30 * f);
-        StretchDraw(*this, x - 100 - 150 * t, 386 - t, x + 100 + 150 * t, 426 + t, 1);
-        SpinDraw(*this, x, kCardCenterY, 0.1 * t + 0.4, 0.0, 3);
-    }
-    const RecordPool sparks(*this, 0, 3, 10);
-    if (EveryNth(f, 60, 72, 4)) {
-        int32_t* r = sparks.At((f - 60) / 4);
-        r[0] = 1;
-        const int right = PickRandom(50);
-        const int left = PickRandom(100);
-        r[1] = x + 15 + right - left;
-        const int down = PickRandom(50);
-        const int up = PickRandom(100);
-        r[2] = 421 + down - up;
-    }
-    sparks.ForEachLive([&](int, int32_t* r) {
-        DrawHitBurst(*this, r[1], r[2] + 8, r[0], 0, 2);
-        ++r[0];
-    });
-    if (InWindow(f, 30, 40)) DrawScreenFlash(*this, kBlendAdd, 548 - 14 * f, ScreenLayer::white, 1);
-    for (const int s : {60, 64, 68, 72}) {
-        if (InWindow(f, s, s + 3))
-            DrawScreenFlash(*this, kBlendAdd, 128 - 24 * (f - s), ScreenLayer::white, 1);
-    }
-    PlayCues(*this, f, kCues119);
-    BlendNone();
+    DrawWideSlash(*this, f, TargetCardX(*this), kCardCenterY);
     return LastFrame(f, kLastFrame);
 }
 

@@ -8,8 +8,10 @@
 #include "battle/enemy_spell_frame.h"
 #include "party/chara.h"
 #include "platform/platform.h"
+#include "skills/spell_art.h"
 #include "skills/spell_groups.h"
 #include "skills/spells_100_109.h"
+#include "skills/spells_30_49.h"
 
 namespace {
 
@@ -104,94 +106,14 @@ constexpr SpellParams kRow129 = {.targetSide = SpellSide::opponents,
 
 CSpell120::CSpell120(CBattle* battle) {
     SetUpEnemySpell(*this, battle, 120, kRow120);
-    LoadSpellGraphs(*this, {"img/Spell_Spell46_Graph0.png", "img/Spell_Spell47_Graph1.png",
-                            "img/Spell_Spell46_Graph2.png", "img/Spell_Spell47_Graph3.png"});
+    LoadSpell47Graphs(*this);
     LoadSpellSounds(*this, {"wav//Kestrune-マジカル26.wav", "wav//Kestrune-マジカル15.wav", "wav//hit34.wav",
                             "wav//hit_s08_a.wav", "wav//Kestrune-マジカル13.wav", "wav//tm2_metalhit001.wav",
                             "wav//tm2_metalhit000.wav"});
 }
 
-namespace {
-
-constexpr int kCutOffsets120[8][2] = {{0, -100}, {66, -66}, {100, 0},  {66, 66},
-                                      {0, 100},  {-66, 66}, {-100, 0}, {-66, -66}};
-constexpr int kLastDirections = 9996;  // work[9996..9999]: the last four directions, newest last
-constexpr SoundCue kCues120[] = {{30, 0}, {30, 1}, {120, 4}, {170, 5}, {170, 6}};
-
-// A direction that differs from each of the three drawn before it.
-int NextDirection120(CSpell& s) {
-    int32_t* d = &s.work[kLastDirections];
-    d[0] = d[1];
-    d[1] = d[2];
-    d[2] = d[3];
-    do {
-        d[3] = PickRandom(7);
-    } while (d[3] == d[0] || d[3] == d[1] || d[3] == d[2]);
-    return d[3];
-}
-
-void DrawDisc120(const CSpell& s, int f, int x, int y) {
-    if (InWindow(f, 30, 169)) {
-        BlendAdd(f <= 39 ? 12 * (f - 30) : (f <= 119 ? 128 : 12 * f - 1312));
-        const double angle = f < 150 ? std::pow(150 - f, 1.5) * kDegree : 0.0;
-        SpinDraw(s, x, y, 1.0, angle, 3);
-    } else if (FromFrame(f, 170)) {
-        const int c = f - 170;
-        BlendAdd(255 - 15 * c);
-        SpinDraw(s, x, y, 0.15 * c + 1.2, 0.0, 3);
-        BlendAdd(255 - 13 * c);
-        SpinDraw(s, x, y, 0.06 * c + 1, 0.0, 3);
-    }
-}
-
-}  // namespace
-
 int CSpell120::Update(int f) {
-    const int x = TargetCardX(*this);
-    const int y = kCardCenterY;
-    DrawVeil(*this, f, kLastFrame - 10);
-    DrawDisc120(*this, f, x, y);
-    const RecordPool cuts(*this, 0, 4, 200);
-    const bool cutFrame = InWindow(f, 30, 120) && f % 4 == 0;
-    if (cutFrame) {
-        const int d = NextDirection120(*this);
-        int32_t* r = cuts.At(f / 2);
-        r[0] = 1;
-        r[1] = x + kCutOffsets120[d][0];
-        r[2] = y + kCutOffsets120[d][1];
-        r[3] = 45 * d;
-    }
-    cuts.ForEachLive([&](int, int32_t* r) {
-        const int age = r[0];
-        if (age > 20) return;
-        const int qy = r[2] + 8;
-        BlendAdd(600 - 33 * age);
-        SpinDraw(*this, r[1], qy, 0.09 * age + 0.4, 0.1 * age, 0);
-        BlendAdd(600 - 40 * age);
-        SpinDraw(*this, r[1], qy, 0.12 * age + 0.3, -0.1 * age, 0);
-        BlendAdd(400 - 24 * age);
-        SpinDraw(*this, r[1], qy, age + 1, DegreeAngle(r[3]), 1);
-        BlendAdd(500 - 50 * age);
-        SpinDraw(*this, r[1], qy, 0.4 * age + 0.2, 0.0, 2);
-        ++r[0];
-    });
-    if (FromFrame(f, 170)) {
-        const int c = f - 170;
-        BlendAdd(1000 - 38 * c);
-        SpinDraw(*this, x, y, 1.2 * c + 2, 1.5700000000000003, 1);
-        BlendAdd(600 - 20 * c);
-        SpinDraw(*this, x, y, 0.14 * c + 1.2, 0.07 * c, 0);
-        BlendAdd(600 - 26 * c);
-        SpinDraw(*this, x, y, 0.18 * c + 0.9, -0.07 * c, 0);
-    }
-    if (InWindow(f, 30, 125)) DrawScreenFlash(*this, kBlendAdd, 100 - 24 * (f % 4), ScreenLayer::white, 1);
-    if (InWindow(f, 170, 190)) DrawScreenFlash(*this, kBlendAdd, 255 - 18 * (f - 170), ScreenLayer::white, 1);
-    if (cutFrame) {
-        PlayCue(*this, 2);
-        PlayCue(*this, 3);
-    }
-    PlayCues(*this, f, kCues120);
-    BlendNone();
+    DrawSealSlashes(*this, f, TargetCardX(*this), kCardCenterY);
     return LastFrame(f, kLastFrame);
 }
 
@@ -199,9 +121,7 @@ int CSpell120::Update(int f) {
 
 CSpell121::CSpell121(CBattle* battle) {
     SetUpEnemySpell(*this, battle, 121, kRow121);
-    LoadSpellGraphs(*this, {"img/Spell_Spell48_Graph0.png", "img/Spell_Spell48_Graph1.png",
-                            "img/Spell_Spell48_Graph2.png", "img/Spell_Spell33_Graph5.png",
-                            "img/Spell_Spell23_Graph0.png"});
+    LoadSpell48Graphs(*this);
     LoadSpellSounds(
         *this, {"wav/風04.wav", "wav/Kestrune-属性-水07.wav", "wav/tm2_slash003.wav", "wav/hit_s08_a.wav",
                 "wav/Kestrune-マジカル13.wav", "wav/tm2_power000.wav", "wav/tm2_metalhit001.wav"});
@@ -275,20 +195,14 @@ int CSpell121::Update(int f) {
         PlayCue(*this, 2);
         PlayCue(*this, 3);
     }
-    PlayCues(*this, f, kCues121);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues121, kLastFrame);
 }
 
 // ---- 122: petals, impacts and blooming explosions ----
 
 CSpell122::CSpell122(CBattle* battle) {
     SetUpEnemySpell(*this, battle, 122, kRow122);
-    LoadSpellGraphs(*this, {"img/Spell_Spell49_Graph0.png", "img/Spell_Spell49_Graph1.png",
-                            "img/Spell_Spell49_Graph2.png", "img/Spell_Spell49_Graph3.png"});
-    CutSpellStrip(*this, 3, 0, 0, 40, 40, 6, 40, 0);
-    LoadSpellGraphs(*this, {"img/Spell_Spell16_Graph0.png", "img/Spell_Spell49_Graph11.png",
-                            "img/Spell_Spell49_Graph12.png"});
+    LoadSpell49Graphs(*this);
     LoadSpellSounds(*this, {"wav/風00.wav", "wav/tm2_gun002.wav", "wav/crash17.wav", "wav/tm2_slash003.wav",
                             "wav/tm2_slash003.wav", "wav/freeze07.wav", "wav/freeze06.wav"});
 }
@@ -391,9 +305,7 @@ int CSpell122::Update(int f) {
     if (InWindow(f, 30, 39)) WhiteFlash(*this, 488 - 12 * f);
     if (InWindow(f, 70, 81)) WhiteFlash(*this, 70 - 20 * ((f - 70) % 4));
     if (InWindow(f, 120, 149)) WhiteFlash(*this, 200 - 25 * ((f - 120) % 8));
-    PlayCues(*this, f, kCues122);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues122, kLastFrame);
 }
 
 // ---- 123: the caster braces ----
@@ -420,9 +332,7 @@ int CSpell123::Update(int f) {
         BlendAdd(555 - 6 * f);
         SpinDraw(*this, x, y, 0.05 * (f - 50) + 0.2, 0.0, 1);
     }
-    PlayCues(*this, f, kCues123);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues123, kLastFrame);
 }
 
 // ---- 124 and 129: vortices ----
@@ -443,9 +353,7 @@ int CSpell124::Update(int f) {
     DrawVeil(*this, f, kLastFrame - 10);
     if (FromFrame(f, 30)) DrawTintedLayer(*this, kBlendAdd, VeilAlpha(f, kLastFrame - 10), 0, 0, 255);
     DrawCentreSwirl(*this, f, 2, 0);
-    PlayCues(*this, f, kCuesVortex);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCuesVortex, kLastFrame);
 }
 
 CSpell129::CSpell129(CBattle* battle) {
@@ -457,9 +365,7 @@ CSpell129::CSpell129(CBattle* battle) {
 int CSpell129::Update(int f) {
     if (FromFrame(f, 30)) DrawTintedLayer(*this, kBlendAdd, VeilAlpha(f, kLastFrame - 10), 255, 0, 0);
     DrawCentreSwirl(*this, f, 2, 0);
-    PlayCues(*this, f, kCuesVortex);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCuesVortex, kLastFrame);
 }
 
 // ---- 125: binding rings on one member ----
@@ -518,9 +424,7 @@ int CSpell125::Update(int f) {
                               static_cast<float>(0.014 * age + 0.2), 0, kBlendAdd, 255 - 10 * age);
         ++r[0];
     });
-    PlayCues(*this, f, kCues125);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues125, kLastFrame);
 }
 
 // ---- 126: an ally is rallied ----
@@ -539,8 +443,7 @@ int CSpell126::Update(int f) {
 
 CSpell127::CSpell127(CBattle* battle) {
     SetUpEnemySpell(*this, battle, 127, kRow127);
-    LoadSpellGraphs(*this, {"img/Spell_Spell111_Graph0.png", "img/Spell_Spell46_Graph0.png",
-                            "img/Spell_Spell46_Graph2.png"});
+    LoadSpell111Graphs(*this);
     LoadSpellSounds(*this, {"wav/warp01.wav", "wav/tm2_slash003.wav", "wav/tm2_metalhit001.wav"});
 }
 
@@ -563,9 +466,7 @@ int CSpell127::Update(int f) {
     }
     if (FromFrame(f, 44))
         DrawTurnedHitBurst(*this, x + 20, y + 20, f - 44, 0.1 * (f - 54), 0.1 * (54 - f), 1, 2);
-    PlayCues(*this, f, kCues127);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues127, kLastFrame);
 }
 
 // ---- 128: a diving strike on one member ----
@@ -599,9 +500,7 @@ int CSpell128::Update(int f) {
         SpinDraw(*this, x, y, 0.8 * (f - 35) + 3, 1.57, 3);
         DrawScreenFlash(*this, kBlendAdd, 400 - 8 * f, ScreenLayer::white, 1);
     }
-    PlayCues(*this, f, kCues128);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues128, kLastFrame);
 }
 
 CSpell* MakeSpells120To129(int id, CBattle* battle) {

@@ -6,8 +6,10 @@
 #include "battle/enemy_spell_frame.h"
 #include "party/chara.h"
 #include "platform/platform.h"
+#include "skills/spell_art.h"
 #include "skills/spell_groups.h"
 #include "skills/spells_130_142.h"
+#include "skills/spells_50_99.h"
 
 namespace {
 
@@ -96,17 +98,6 @@ constexpr SpellParams kRow139 = {.targetSide = SpellSide::opponents,
 
 }  // namespace
 
-void DrawStepBurst(const CSpell& s, int x, int y, int age, const BurstSteps& k, int graphA, int graphB,
-                   bool mirrored) {
-    const double turn = mirrored ? -0.1 * age : 0.1 * age;
-    BlendAdd(600 - 40 * age);
-    SpinDraw(s, x, y, 0.4 + k.k1 * age, turn, graphA);
-    BlendAdd(600 - 50 * age);
-    SpinDraw(s, x, y, 0.3 + k.k2 * age, -turn, graphA);
-    BlendAdd(500 - 60 * age);
-    SpinDraw(s, x, y, 0.2 + k.k3 * age, 0.0, graphB);
-}
-
 // ---- 130: the caster's shell closes ----
 
 CSpell130::CSpell130(CBattle* battle) {
@@ -137,9 +128,7 @@ int CSpell130::Update(int f) {
             SpinDraw(*this, x, y, scale, 0.0, 0);
         }
     }
-    PlayCues(*this, f, kCues130);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues130, kLastFrame);
 }
 
 // ---- 131: a tide wall over every enemy ----
@@ -173,9 +162,7 @@ int CSpell131::Update(int f) {
         }
     }
     if (FromFrame(f, 80)) DrawScreenFlash(*this, kBlendAdd, 740 - 8 * f, ScreenLayer::white, 1);
-    PlayCues(*this, f, kCues131);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues131, kLastFrame);
 }
 
 // ---- 132: a gust sweeping the front row ----
@@ -233,9 +220,7 @@ int CSpell132::Update(int f) {
         SpinDraw(*this, r[1], r[2] + 8, 0.2 + 0.16 * a, 0.0, 2);
         ++r[0];
     });
-    PlayCues(*this, f, kCues132);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues132, kLastFrame);
 }
 
 // ---- 133: a mystic strike on one member ----
@@ -281,89 +266,18 @@ int CSpell133::Update(int f) {
         }
         DrawScreenFlash(*this, kBlendAdd, 424 - 8 * f, ScreenLayer::white, 1);
     }
-    PlayCues(*this, f, kCues133);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues133, kLastFrame);
 }
 
 // ---- 134: gates above and below one member, then three blasts ----
 
 CSpell134::CSpell134(CBattle* battle) {
     SetUpEnemySpell(*this, battle, 134, kRow134);
-    LoadSpellGraphs(*this, {"img/Spell_Spell56_Graph0.png", "img/Spell_Spell56_Graph1.png",
-                            "img/Spell_Spell54_Graph2.png", "img/Spell_Spell48_Graph0.png",
-                            "img/Spell_Spell48_Graph2.png"});
-    LoadSpellSounds(*this, {"wav/Kestrune-マジカル27.wav", "wav/tm2_laser000.wav", "wav/warp02.wav",
-                            "wav/tm2_sonic004.wav"});
+    LoadSpell56Art(*this);
 }
-
-namespace {
-
-constexpr BurstSteps kSteps134 = {0.12, 0.15, 0.24};
-struct Blast134 {
-    int start;
-    BurstSteps steps;
-    double k4;
-};
-constexpr Blast134 kBlasts134[3] = {
-    {85, {0.12, 0.15, 0.24}, 0.1}, {105, {0.12, 0.15, 0.24}, 0.18}, {120, {0.18, 0.24, 0.32}, 0.24}};
-struct Flash134 {
-    int first, last, base, rate;
-};
-constexpr Flash134 kFlashes134[4] = {
-    {30, 49, 200, 10}, {85, 99, 100, 7}, {105, 119, 165, 11}, {120, 149, 255, 16}};
-constexpr SoundCue kCues134[] = {{30, 0}, {85, 1}, {85, 2}, {105, 1}, {105, 2}, {120, 1}, {120, 2}, {120, 3}};
-
-void DrawGates134(CSpell& s, int f, int x) {
-    if (FromFrame(f, 30)) {
-        BlendAdd(255);
-        SpinDraw(s, x, 526, 1, 0.0, 0);
-        SpinDraw(s, x, 286, 1, 0.0, 0);
-        BlendAdd(3000 - 20 * f);
-        SpinDraw(s, x, 526, 0.5, 0.2 * f, 2);
-        SpinDraw(s, x, 286, 0.5, -0.2 * f, 2);
-    }
-    const int w = s.work[0];
-    if (FromFrame(f, 60)) {
-        BlendAdd(3000 - 20 * f);
-        SpinDraw(s, x, 526, 0.5 + 0.0025 * w, 0.2 * f, 2);
-        SpinDraw(s, x, 286, 0.5 + 0.0025 * w, -0.2 * f, 2);
-    }
-    if (InWindow(f, 45, 59)) {
-        BlendAdd(255);
-        SpinDraw(s, x, 526, 0.07 * (f - 45), 0.0, 1);
-        SpinDraw(s, x, 286, 0.07 * (f - 45), 3.14, 1);
-    }
-    if (InWindow(f, 60, 130)) {
-        BlendAdd(2600 - 20 * f);
-        SpinDraw(s, x, 526, 1, 0.008722222222222223 * w, 1);
-        SpinDraw(s, x, 286, 1, 0.008722222222222223 * w + 3.14, 1);
-        s.work[0] += f - 60;
-    }
-}
-
-}  // namespace
 
 int CSpell134::Update(int f) {
-    const int x = TargetCardX(*this);
-    DrawVeil(*this, f, kLastFrame - 10);
-    DrawGates134(*this, f, x);
-    if (InWindow(f, 30, 45)) {
-        DrawStepBurst(*this, x, 526, f - 30, kSteps134, 3, 4);
-        DrawStepBurst(*this, x, 286, f - 30, kSteps134, 3, 4, true);
-    }
-    for (const Blast134& b : kBlasts134) {
-        if (!InWindow(f, b.start, b.start + 15)) continue;
-        const int a = f - b.start;
-        DrawStepBurst(*this, x, 406, a, b.steps, 3, 4);
-        BlendAdd(300 - 20 * a);
-        SpinDraw(*this, x, 406, 0.2 + b.k4 * a, 0.2 * f, 2);
-    }
-    for (const Flash134& fl : kFlashes134) {
-        if (InWindow(f, fl.first, fl.last)) WhiteFlash(*this, fl.base - fl.rate * (f - fl.first));
-    }
-    PlayCues(*this, f, kCues134);
-    BlendNone();
+    DrawTwinStarStrike(*this, f, TargetCardX(*this), kCardCenterY);
     return LastFrame(f, kLastFrame);
 }
 
@@ -371,71 +285,17 @@ int CSpell134::Update(int f) {
 
 CSpell135::CSpell135(CBattle* battle) {
     SetUpEnemySpell(*this, battle, 135, kRow135);
-    LoadSpellGraphs(*this, {"img/Spell_Spell48_Graph2.png", "img/Spell_Spell57_Graph1.png",
-                            "img/Spell_Spell57_Graph2.png", "img/Spell_Spell19_Graph0.png",
-                            "img/Spell_Spell23_Graph0.png"});
-    LoadSpellSounds(*this, {"wav/Kestrune-マジカル27.wav", "wav/warp01.wav", "wav/hit_p09.wav",
-                            "wav/Kestrune-属性-闇01.wav", "wav/freeze04_0.wav"});
+    LoadSpell57Art(*this);
 }
 
 namespace {
 
 constexpr SoundCue kCues135[] = {{30, 0}, {110, 3}, {110, 4}};
 
-int Veil135(int f) {
-    if (f <= 49) return 11 * (f - 29);
-    if (f <= 149) return 230;
-    return 220 - 22 * (f - 150);
-}
-
-void DrawStar135(const CSpell& s, int32_t* r) {
-    const int a = r[0];
-    BlendAdd(240 - 10 * a);
-    SpinDraw(s, r[1], r[2], 1.2 - 0.15 * a, 0.0, 0);
-    SpinDraw(s, r[1], r[2], 0.8 - 0.1 * a, 3.14, 0);
-    if (a < 8) {
-        BlendAdd(12 * a);
-        SpinDraw(s, r[1], r[2], 5 - 0.7 * a, 0.0, 2);
-    }
-    if (a > 7) {
-        BlendAdd(160 - 20 * (a - 8));
-        SpinDraw(s, r[1], r[2], 0.4 + 0.8 * (a - 8), 0.0, 1);
-        BlendAdd(184 - 8 * a);
-        SpinDraw(s, r[1], r[2], 1 + 0.6 * (a - 8), 0.0, 4);
-    }
-    if (a >= 8 && a < 18) WhiteFlash(s, 216 - 12 * a);
-    ++r[0];
-}
-
-void DrawBlast135(const CSpell& s, int f) {
-    if (InWindow(f, 110, 125)) {
-        const int h = f - 110;
-        BlendAdd(8 * h);
-        SpinDraw(s, 320, 180, 5 - 0.35 * h, 0.0, 2);
-        SpinDraw(s, 320, 180, 5 - 0.35 * h, 3.14, 2);
-        SpinDraw(s, 320, 180, 10 - 0.6 * h, 3.14, 2);
-        SpinDraw(s, 320, 180, 16 - h, 0.0, 2);
-    }
-    if (FromFrame(f, 126)) {
-        const int h = f - 126;
-        BlendAdd(240 - 8 * h);
-        SpinDraw(s, 320, 180, 1.2, 0.0, 3);
-        SpinDraw(s, 320, 180, 1.2 + 0.4 * h, 0.0, 3);
-        BlendAdd(240 - 12 * h);
-        SpinDraw(s, 320, 180, 0.4 + 0.4 * h, 0.0, 1);
-        BlendAdd(160 - 16 * h);
-        SpinDraw(s, 320, 180, 0.4 + 1.5 * h, 0.0, 1);
-        if (f <= 145) WhiteFlash(s, 200 - 10 * h);
-    }
-}
-
 }  // namespace
 
 int CSpell135::Update(int f) {
-    if (FromFrame(f, 30)) {
-        BlackWash(*this, Veil135(f), 1);
-        BlendNone();
-    }
+    DrawGlintVeil(*this, f);
     const RecordPool stars(*this, 0, 3, 20);
     const bool starFrame = InWindow(f, 30, 119) && f % 8 == 0;
     if (starFrame) {
@@ -446,22 +306,16 @@ int CSpell135::Update(int f) {
         PlayCue(*this, 1);
         PlayCue(*this, 2);
     }
-    stars.ForEachLive([&](int, int32_t* r) {
-        if (r[0] < 24) DrawStar135(*this, r);
-    });
-    DrawBlast135(*this, f);
-    PlayCues(*this, f, kCues135);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    stars.ForEachLive([&](int, int32_t* r) { DrawGlint(*this, r); });
+    DrawGlintBlast(*this, f);
+    return EndSpellFrame(*this, f, kCues135, kLastFrame);
 }
 
 // ---- 136: rings that swell and collapse ----
 
 CSpell136::CSpell136(CBattle* battle) {
     SetUpEnemySpell(*this, battle, 136, kRow136);
-    LoadSpellGraphs(*this, {"img/Spell_Spell54_Graph2.png", "img/Spell_Spell7_Graph0.png"});
-    LoadSpellSounds(*this, {"wav/Kestrune-マジカル12.wav", "wav/Kestrune-マジカル02.wav", "wav/warp02.wav",
-                            "wav/warp01.wav"});
+    LoadSpell58Art(*this);
 }
 
 namespace {
@@ -491,9 +345,7 @@ int CSpell136::Update(int f) {
         work[3] += f - 90;
     }
     if (InWindow(f, 130, 149)) WhiteFlash(*this, 15 + 12 * (f - 130));
-    PlayCues(*this, f, kCues136);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues136, kLastFrame);
 }
 
 // ---- 137: a falling blade and a spray of shards ----
@@ -555,9 +407,7 @@ int CSpell137::Update(int f) {
         BlendNone();
         DrawScreenFlash(*this, kBlendAdd, 120 - 8 * (f - 50), ScreenLayer::white, 1);
     }
-    PlayCues(*this, f, kCues137);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues137, kLastFrame);
 }
 
 // ---- 138: numbing motes and sparks ----
@@ -579,9 +429,7 @@ int CSpell138::Update(int f) {
     DrawMist(*this, 0, 1000, 0);
     if (InWindow(f, 30, 118) && f % 3 == 0) SpawnTwinkle(*this, kSparkBase138, 200, f - 30, {});
     DrawTwinkles(*this, kSparkBase138, 200, 1);
-    PlayCues(*this, f, kCues138);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues138, kLastFrame);
 }
 
 // ---- 139: a seal on one member ----
@@ -613,9 +461,7 @@ int CSpell139::Update(int f) {
         SpinDraw(*this, x, 406, 1, 0.0, 0);
         BlendNone();
     }
-    PlayCues(*this, f, kCues139);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues139, kLastFrame);
 }
 
 CSpell* MakeSpells130To139(int id, CBattle* battle) {

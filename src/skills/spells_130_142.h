@@ -15,12 +15,3 @@ DECLARE_ENEMY_SPELL(139, 90);   // a seal on one member (silence)
 DECLARE_ENEMY_SPELL(140, 130);  // three chains of fire pillars
 DECLARE_ENEMY_SPELL(141, 90);   // four slashes across one member
 DECLARE_ENEMY_SPELL(142, 100);  // flames rising around one member
-
-// The three-layer burst B(x, y, a; k1, k2, k3): add 600 - 40a, spin 0.4 + k1 a turned 0.1a (graph A);
-// add 600 - 50a, spin 0.3 + k2 a turned -0.1a (graph A); add 500 - 60a, spin 0.2 + k3 a (graph B).
-// Mirrored swaps the signs of the two turns.
-struct BurstSteps {
-    double k1, k2, k3;
-};
-void DrawStepBurst(const CSpell& spell, int x, int y, int age, const BurstSteps& steps, int graphA,
-                   int graphB, bool mirrored = false);

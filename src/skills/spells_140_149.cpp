@@ -7,9 +7,11 @@
 #include "party/chara.h"
 #include "platform/platform.h"
 #include "skills/enemy_spells.h"
+#include "skills/spell_art.h"
 #include "skills/spell_groups.h"
 #include "skills/spells_130_142.h"
 #include "skills/spells_140_159.h"
+#include "skills/spells_50_99.h"
 
 DECLARE_ENEMY_SPELL(143, 90);   // a spirit drain on one member
 DECLARE_ENEMY_SPELL(144, 110);  // a red wash and a swirl of fire
@@ -215,9 +217,7 @@ int CSpell140::Update(int f) {
         SpinDraw(*this, ring.x, ring.y, (ring.fadeIn ? 3 : 0.1) - 0.07 * t, 0.1 * f, 2);
         BlendNone();
     }
-    PlayCues(*this, f, kCues140);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues140, kLastFrame);
 }
 
 // ---- 141: four slashes across one member ----
@@ -274,9 +274,7 @@ int CSpell141::Update(int f) {
         DrawStepBurst(*this, r[1], r[2] + 8, r[0], kSteps141, 1, 2);
         ++r[0];
     });
-    PlayCues(*this, f, kCues141);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues141, kLastFrame);
 }
 
 // ---- 142: flames rising around one member ----
@@ -380,36 +378,6 @@ void DrawFallingOrb(const CSpell& s, int f, int ex, int ey) {
     SpinDraw(s, ex, y, 2.0 - 0.04 * (f - 30), 0.14 * f, 0);
 }
 
-void DrawOrbBurst(const CSpell& s, int b, int ex, int ey, bool wide) {
-    BlendAdd(255 - 8 * b);
-    SpinDraw(s, ex, ey + 40, 2 + 0.1 * b, 0.0, 2);
-    BlendAdd(255 - 10 * b);
-    SpinDraw(s, ex, ey + 40, 2 + 0.2 * b, 0.0, 2);
-    if (wide) {
-        BlendAdd(500 - 50 * b);
-        SpinDraw(s, ex, ey + 40, 2 + 2 * b, 0.0, 2);
-        BlendAdd(500 - 50 * b);
-        SpinDraw(s, ex, ey + 40, 2 + 2.5 * b, 0.0, 2);
-    }
-    BlendAdd(255 - 7 * b);
-    StretchDraw(s, ex - 90, ey - 320 - 40 * b, ex + 90, ey + 120, 3);
-    if (wide) {
-        BlendAdd(255 - 7 * b);
-        StretchDraw(s, ex + 90, ey - 320 - 60 * b, ex - 90, ey + 120, 3);  // corners swapped: mirrored
-    }
-    BlendAdd(500 - 12 * b);
-    SpinDraw(s, ex, ey, 0.8 + 0.03 * b, 0.0, 1);
-}
-
-void DrawOrbRays149(const CSpell& s, int b, int ex, int ey) {
-    const double first[4] = {1 + 0.02 * b, 0.01 * b - 1, 1.4 + 0.004 * b, -1.5 - 0.003 * b};
-    const double second[4] = {1.6 - 0.012 * b, -0.4 - 0.01 * b, 2 - 0.016 * b, 0.01 * b - 0.6};
-    BlendAdd(300 - 12 * b);
-    for (double a : first) SpinDraw(s, ex, ey, 1, a, 4);
-    BlendAdd(300 - 16 * b);
-    for (double a : second) SpinDraw(s, ex, ey, 1, a, 4);
-}
-
 constexpr SoundCue kCues146[] = {{30, 0}, {30, 1}, {30, 2}, {70, 3}};
 constexpr SoundCue kCues149[] = {{30, 0}, {30, 1}, {30, 2}, {70, 3}, {70, 4}};
 
@@ -417,9 +385,7 @@ constexpr SoundCue kCues149[] = {{30, 0}, {30, 1}, {30, 2}, {70, 3}, {70, 4}};
 
 CSpell146::CSpell146(CBattle* battle) {
     SetUpEnemySpell(*this, battle, 146, kRow146);
-    LoadSpellGraphs(*this, {"img/Spell_Spell51_Graph0.png", "img/Spell_Spell51_Graph1.png",
-                            "img/Spell_Spell25_Graph1.png", "img/Spell_Spell22_Graph2.png",
-                            "img/Spell_Spell9_Graph4.png"});
+    LoadSpell51Graphs(*this);
     LoadSpellSounds(
         *this, {"wav/warp02.wav", "wav/power36.wav", "wav/Kestrune-マジカル14.wav", "wav/tm2r_bom34.wav"});
 }
@@ -430,20 +396,14 @@ int CSpell146::Update(int f) {
     const int ey = EnemySpotY(*this, t);
     DrawVeil(*this, f, kLastFrame - 10);
     DrawFallingOrb(*this, f, ex, ey);
-    if (FromFrame(f, 70)) DrawOrbBurst(*this, f - 70, ex, ey, false);
+    if (FromFrame(f, 70)) DrawFlameBurst(*this, f - 70, ex, ey, false);
     if (InWindow(f, 70, 89)) WhiteFlash(*this, 100 - 10 * (f - 70));
-    PlayCues(*this, f, kCues146);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues146, kLastFrame);
 }
 
 CSpell149::CSpell149(CBattle* battle) {
     SetUpEnemySpell(*this, battle, 149, kRow149);
-    LoadSpellGraphs(*this, {"img/Spell_Spell51_Graph0.png", "img/Spell_Spell51_Graph1.png",
-                            "img/Spell_Spell25_Graph1.png", "img/Spell_Spell22_Graph2.png",
-                            "img/Spell_Spell9_Graph4.png"});
-    LoadSpellSounds(*this, {"wav/warp02.wav", "wav/power36.wav", "wav/Kestrune-マジカル14.wav",
-                            "wav/bom00.wav", "wav/Kestrune-属性-炎06.wav"});
+    LoadSpell51Art(*this);
 }
 
 int CSpell149::Update(int f) {
@@ -453,92 +413,22 @@ int CSpell149::Update(int f) {
     DrawVeil(*this, f, kLastFrame - 10);
     DrawFallingOrb(*this, f, ex, ey);
     if (FromFrame(f, 70)) {
-        DrawOrbBurst(*this, f - 70, ex, ey, true);
-        DrawOrbRays149(*this, f - 70, ex, ey);
+        DrawFlameBurst(*this, f - 70, ex, ey, true);
+        DrawFlameShards(*this, f - 70, ex, ey);
     }
     if (InWindow(f, 70, 89)) WhiteFlash(*this, 200 - 10 * (f - 70));
-    PlayCues(*this, f, kCues149);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues149, kLastFrame);
 }
 
 // ---- 147: bolts from the two upper corners ----
 
 CSpell147::CSpell147(CBattle* battle) {
     SetUpEnemySpell(*this, battle, 147, kRow147);
-    LoadSpellGraphs(*this, {"img/Spell_Spell52_Graph1.png", "img/Spell_Spell51_Graph0.png",
-                            "img/Spell_Spell10_Graph0.png", "img/Spell_Spell52_Graph3.png",
-                            "img/Spell_Spell52_Graph4.png", "img/Spell_Spell52_Graph5.png"});
-    LoadSpellSounds(*this, {"wav/Kestrune-マジカル24.wav", "wav/shoot08.wav", "wav/gun11_r.wav",
-                            "wav/warp02.wav", "wav/power01_b.wav"});
+    LoadSpell52Art(*this);
 }
-
-namespace {
-
-// A bolt's source: side 0 in the upper-left triangle, side 1 in the upper-right one, the y range
-// shrinking to nothing towards the screen centre.
-void SpawnBolt147(CSpell& s, int c) {
-    int32_t* r = RecordPool(s, 0, 4, 50).At(c);
-    r[0] = 1;
-    if (c % 2 == 0) {
-        r[1] = 40 + PickRandom(240);
-        r[2] = 20 + PickRandom(240 - (r[1] - 40));
-        r[3] = 0;
-    } else {
-        r[1] = 360 + PickRandom(240);
-        r[2] = 20 + PickRandom(r[1] - 360);
-        r[3] = 1;
-    }
-}
-
-void DrawBolt147(const CSpell& s, int32_t* r) {
-    const int a = r[0];
-    const int x = r[1];
-    const int y = r[2];
-    const int side = r[3];
-    const int xs = side == 0 ? x + 20 : x - 20;
-    if (a < 90) {
-        BlendAlpha(a < 10 ? 25 * a : 1800 - 20 * a);
-        SpinDraw(s, x, y, 1, 0.0, side);
-    }
-    if (a < 20) {
-        BlendAdd(200 - 10 * a);
-        SpinDraw(s, x, y, 0.3 + 0.06 * a, 0.0, 2);
-    }
-    if (a >= 20 && a < 40) {
-        BlendAdd(255);
-        SpinDraw(s, xs, y + 20, 0.05 * (a - 20), 0.0, 3);
-    }
-    if (a >= 40 && a < 74) {
-        BlendAdd(500 - 20 * (a - 40));
-        SpinDraw(s, xs, y + 20, 1 + 0.4 * (a - 40), 0.0, side == 0 ? 4 : 5);
-        BlendAdd(500 - 20 * (a - 40));
-        SpinDraw(s, xs, y + 20, 1 + 0.1 * (a - 40), 0.0, 3);
-    }
-    if (a >= 40 && a < 48) WhiteFlash(s, 390 - 8 * a);
-    if (a >= 75 && a < 115) {
-        BlendAdd(400 - 10 * (a - 75));
-        SpinDraw(s, x, y, 1 - 0.05 * (a - 75), 0.0, 2);
-    }
-    ++r[0];
-}
-
-}  // namespace
 
 int CSpell147::Update(int f) {
-    DrawVeil(*this, f, kLastFrame - 10);
-    if (InWindow(f, 30, 89) && (f - 30) % 4 == 0) SpawnBolt147(*this, (f - 30) / 4);
-    RecordPool(*this, 0, 4, 50).ForEachLive([&](int, int32_t* r) { DrawBolt147(*this, r); });
-    if (f == 30) PlayCue(*this, 0);
-    if (EveryNth(f, 50, 139, 4)) {
-        PlayCue(*this, 1);
-        PlayCue(*this, 2);
-    }
-    if (EveryNth(f, 50, 159, 4)) {
-        PlayCue(*this, 3);
-        PlayCue(*this, 4);
-    }
-    BlendNone();
+    DrawTwinkleField(*this, f);
     return LastFrame(f, kLastFrame);
 }
 
@@ -546,66 +436,17 @@ int CSpell147::Update(int f) {
 
 CSpell148::CSpell148(CBattle* battle) {
     SetUpEnemySpell(*this, battle, 148, kRow148);
-    LoadSpellGraphs(*this, {"img/Spell_Spell52_Graph1.png", "img/Spell_Spell51_Graph0.png",
-                            "img/Spell_Spell46_Graph0.png", "img/Spell_Spell46_Graph1.png",
-                            "img/Spell_Spell46_Graph2.png"});
-    LoadSpellSounds(*this, {"wav/warp01.wav", "wav/tm2_sonic004.wav", "wav/hit34.wav", "wav/hit_s08_a.wav"});
+    LoadSpell53Art(*this);
 }
-
-namespace {
-
-constexpr int kBlastBase148 = 1000;
-constexpr BurstSteps kSteps148 = {0.12, 0.15, 0.24};
-
-// Orbiters of 5 ints (age, deg, spin, reach, kind) swing out from (320, 180); at age 10 each sets off
-// the blast of its own index.
-void DrawOrbiters148(CSpell& s) {
-    const RecordPool blasts(s, kBlastBase148, 4, 40);
-    RecordPool(s, 0, 5, 40).ForEachLive([&](int i, int32_t* r) {
-        const int age = r[0];
-        const int pivot = -age * r[3];
-        const double turn = DegreeAngle(r[1]);
-        PivotSpinDraw(s, 320, 180, pivot, pivot, 1 + 0.05 * age, r[4] == 0 ? -turn : turn, r[4] == 0 ? 0 : 1);
-        if (age == 10) {
-            int32_t* b = blasts.At(i);
-            b[0] = 1;
-            b[1] = 160 + PickRandom(320);
-            b[2] = 40 + PickRandom(280);
-            b[3] = PickRandom(359);
-        }
-        ++r[0];
-        r[1] += r[2];
-    });
-}
-
-void DrawBlasts148(CSpell& s) {
-    RecordPool(s, kBlastBase148, 4, 40).ForEachLive([&](int, int32_t* b) {
-        const int a = b[0];
-        if (a >= 15) return;
-        BlendAdd(600 - 40 * a);
-        SpinDraw(s, b[1], b[2] + 8, 0.5 + 0.2 * a, DegreeAngle(b[3]), 3);
-        DrawStepBurst(s, b[1], b[2] + 8, a, kSteps148, 2, 4);
-        ++b[0];
-        if (b[0] < 5) WhiteFlash(s, 100 - 20 * b[0]);
-    });
-}
-
-}  // namespace
 
 int CSpell148::Update(int f) {
     DrawVeil(*this, f, kLastFrame - 10);
     const bool spawnFrame = InWindow(f, 30, 149) && (f - 30) % 3 == 0;
     if (spawnFrame) {
-        int32_t* r = RecordPool(*this, 0, 5, 40).At((f - 30) / 3);
-        r[0] = 1;
-        r[1] = PickRandom(359);
-        r[2] = 6 + PickRandom(6);
-        r[3] = 2 + PickRandom(4);
-        r[4] = PickRandom(1);
+        SpawnShardOrbit(*this, (f - 30) / 3);
         for (int k = 0; k < 4; ++k) PlayCue(*this, k);
     }
-    DrawOrbiters148(*this);
-    DrawBlasts148(*this);
+    DrawShardOrbits(*this);
     BlendNone();
     return LastFrame(f, kLastFrame);
 }

@@ -227,9 +227,7 @@ int CSpell156::Update(int f) {
         SpinDraw(*this, ex, ey - 400, 3.5 + 0.04 * (f - 30), 0.0, 0);
     }
     DrawRain(*this, f, ex - 60, ey - 300, kBlendAdd);
-    PlayCues(*this, f, kCues156);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues156, kLastFrame);
 }
 
 CSpell157::CSpell157(CBattle* battle) {
@@ -246,9 +244,7 @@ int CSpell157::Update(int f) {
         SpinDraw(*this, CardCenterX(t), -200, 3.5 + 0.05 * (f - 30), 0.0, 0);
     }
     DrawRain(*this, f, 182 + 114 * t, -100, kBlendSubtract);
-    PlayCues(*this, f, kCuesAt30);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCuesAt30, kLastFrame);
 }
 
 // ---- 158: a healing halo over the enemy ranks ----
@@ -281,9 +277,7 @@ int CSpell158::Update(int f) {
         SpinDraw(*this, 320, -200, 1.4, r[1] * 0.017444444444444446 * age + DegreeAngle(r[2]), 1);
         ++r[0];
     });
-    PlayCues(*this, f, kCuesAt30);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCuesAt30, kLastFrame);
 }
 
 // ---- 159: the calming glow raising an ally's def ----

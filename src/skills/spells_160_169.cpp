@@ -160,9 +160,7 @@ int CSpell160::Update(int f) {
         }
         DrawScreenFlash(*this, kBlendAdd, 150 - 15 * b, ScreenLayer::white, 1);
     }
-    PlayCues(*this, f, kCues160);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues160, kLastFrame);
 }
 
 // ---- 161: two poisoned stabs on one member ----
@@ -210,9 +208,7 @@ int CSpell161::Update(int f) {
         ++r[0];
     });
     DrawSparks(*this, kSparkBase161, 300, 2);
-    PlayCues(*this, f, kCues161);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues161, kLastFrame);
 }
 
 // ---- 162 and 167: spores over the party ----
@@ -251,9 +247,7 @@ int CSpell162::Update(int f) {
     constexpr SoundCue kCues162[] = {{30, 0}, {30, 1}, {30, 2}, {70, 2}};
     DrawVeil(*this, f, kLastFrame - 10);
     DrawSpores(*this, f);
-    PlayCues(*this, f, kCues162);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues162, kLastFrame);
 }
 
 CSpell167::CSpell167(CBattle* battle) {
@@ -267,9 +261,7 @@ int CSpell167::Update(int f) {
     constexpr SoundCue kCues167[] = {{30, 0}, {30, 1}, {30, 2}};
     DrawVeil(*this, f, kLastFrame - 10);
     DrawSpores(*this, f);
-    PlayCues(*this, f, kCues167);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues167, kLastFrame);
 }
 
 // ---- 163: slashes across one member ----
@@ -301,9 +293,7 @@ int CSpell163::Update(int f) {
         SpinDraw(*this, r[1], r[2] + 8, 0.1 + 0.1 * a, 0.0, 1);
         ++r[0];
     });
-    PlayCues(*this, f, kCues163);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues163, kLastFrame);
 }
 
 // ---- 166: bursts on every card, then the front row's SP is emptied ----
@@ -392,9 +382,7 @@ int CSpell164::Update(int f) {
     }
     DrawCardBlast(*this, f, 85);
     if (FromFrame(f, 85)) DrawScreenFlash(*this, kBlendAdd, 128 - 12 * (f - 85), ScreenLayer::white, 1);
-    PlayCues(*this, f, kCues164);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues164, kLastFrame);
 }
 
 CSpell165::CSpell165(CBattle* battle) {
@@ -419,9 +407,7 @@ int CSpell165::Update(int f) {
     }
     DrawCardBlast(*this, f, 60);
     if (FromFrame(f, 60)) DrawScreenFlash(*this, kBlendAdd, 120 - 8 * (f - 60), ScreenLayer::white, 1);
-    PlayCues(*this, f, kCues165);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues165, kLastFrame);
 }
 
 // ---- 168: a swirl of leaves across the screen ----
@@ -456,9 +442,7 @@ int CSpell168::Update(int f) {
         PivotSpinDraw(*this, 320, 240, r[1], r[2], 1 - 0.05 * r[0], r[4] * kDegree * r[0], 0);
         ++r[0];
     });
-    PlayCues(*this, f, kCues168);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues168, kLastFrame);
 }
 
 // ---- 169: three gusts burst on one member ----
@@ -514,9 +498,7 @@ int CSpell169::Update(int f) {
         BlendNone();
         ++r[0];
     });
-    PlayCues(*this, f, kCues169);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues169, kLastFrame);
 }
 
 CSpell* MakeSpells160To169(int id, CBattle* battle) {

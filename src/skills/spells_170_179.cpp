@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "skills/enemy_spells.h"
 #include "skills/enemy_spells_179_199.h"
+#include "skills/spell_art.h"
 #include "skills/spell_groups.h"
 #include "skills/spells_50_99.h"
 
@@ -159,9 +160,7 @@ int CSpell171::Update(int f) {
         SpinDraw(*this, 320, 180, 2 - 0.08 * (f - 30), 0.1 * f, 0);
     }
     if (FromFrame(f, 80)) DrawScreenFlash(*this, kBlendAdd, 1800 - 20 * f, ScreenLayer::white, 1);
-    PlayCues(*this, f, kCues171);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues171, kLastFrame);
 }
 
 // ---- 172: a brand falls on one member ----
@@ -215,9 +214,7 @@ int CSpell172::Update(int f) {
     // Only embers of age 1 take the radius: the later they are thrown, the farther they land.
     if (FromFrame(f, 30)) DrawEmberRing(*this, kEmberBase172, 500, 12 * (f - 30) + 130, 4, 5);
     if (FromFrame(f, 30)) DrawScreenFlash(*this, kBlendAdd, 368 - 8 * f, ScreenLayer::white, 1);
-    PlayCues(*this, f, kCues172);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues172, kLastFrame);
 }
 
 // ---- 173: motes gather, then burst over the party ----
@@ -308,20 +305,14 @@ int CSpell173::Update(int f) {
         r[2] += r[4];
     });
     if (FromFrame(f, 80)) DrawScreenFlash(*this, kBlendAdd, 200 - 10 * (f - 80), ScreenLayer::white, 1);
-    PlayCues(*this, f, kCues173);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues173, kLastFrame);
 }
 
 // ---- 174 to 176: Bram's animations, played on the target member's card ----
 
 CSpell174::CSpell174(CBattle* battle) {
     SetUpEnemySpell(*this, battle, 174, kRow174);
-    LoadSpellGraphs(
-        *this, {"img/Spell_Spell6_Graph0.png", "img/Spell_Spell23_Graph0.png", "img/Spell_Spell9_Graph4.png",
-                "img/Spell_Spell57_Graph1.png", "img/Spell_Spell57_Graph2.png"});
-    LoadSpellSounds(*this,
-                    {"wav/warp02.wav", "wav/warp01.wav", "wav/power04.wav", "wav/バン.wav", "wav/don14.wav"});
+    LoadSpell66Art(*this);
 }
 
 int CSpell174::Update(int f) {
@@ -343,13 +334,7 @@ int CSpell175::Update(int f) {
 
 CSpell176::CSpell176(CBattle* battle) {
     SetUpEnemySpell(*this, battle, 176, kRow176);
-    LoadSpellGraphs(
-        *this,
-        {"img/Spell_Spell69_Graph0.png", "img/Spell_Spell69_Graph1.png", "img/Spell_Spell69_Graph2.png",
-         "img/Spell_Spell69_Graph3.png", "img/Spell_Spell3_Graph1.png", "img/Spell_Spell49_Graph11.png",
-         "img/Spell_Spell21_Graph0.png", "img/Spell_Spell21_Graph1.png", "img/Spell_Spell9_Graph4.png"});
-    LoadSpellSounds(*this, {"wav/tm2_gun002.wav", "wav/バン.wav", "wav/warp02.wav", "wav/crash21.wav",
-                            "wav/gun13_a.wav"});
+    LoadSpell69Art(*this);
 }
 
 int CSpell176::Update(int f) {
@@ -437,9 +422,7 @@ int CSpell177::Update(int f) {
     }
     if (InWindow(f, 30, 89)) SpawnStorm177(*this, f - 30);
     DrawStorm177(*this);
-    PlayCues(*this, f, kCues177);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues177, kLastFrame);
 }
 
 // ---- 178: a sweep from the left, then bursts on every card ----
@@ -491,9 +474,7 @@ int CSpell178::Update(int f) {
     }
     DrawSparkPool(*this, 0, 480, 1, {.alphaBase = 500, .divisor = 100.0, .offset = 0.15, .ageLimit = 35});
     if (InWindow(f, 55, 64)) WhiteFlash(*this, 100 - 10 * (f - 55));
-    PlayCues(*this, f, kCues178);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues178, kLastFrame);
 }
 
 CSpell* MakeSpells170To179(int id, CBattle* battle) {

@@ -48,9 +48,7 @@ int CSpell191::Update(int f) {
     if (f == kSummonFrame191) Summon191(*this);
     if (InWindow(f, 30, 59)) DrawScreenFlash(*this, kBlendAdd, 10 * (f - 30), ScreenLayer::white, 1);
     if (InWindow(f, 60, 89)) DrawScreenFlash(*this, kBlendAdd, 255 - 10 * (f - 60), ScreenLayer::white, 1);
-    PlayCues(*this, f, kCues191);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues191, kLastFrame);
 }
 
 CSpell* MakeSpells190To199(int id, CBattle* battle) {

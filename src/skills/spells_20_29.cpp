@@ -6,6 +6,7 @@
 #include "battle/spell_frame.h"
 #include "party/chara.h"
 #include "platform/platform.h"
+#include "skills/spell_art.h"
 #include "skills/spell_groups.h"
 
 // ---- 20: a frozen scene; the caster's SPD rises ----
@@ -126,23 +127,9 @@ constexpr SpellParams kRow25 = {.targetSide = SpellSide::opponents,
                                 .hitValue = 120,
                                 .gaugeAfter = 4000};
 
-// The darkening these skills share: rising over 30..37, held at 128, never faded.
-void DrawHeldVeil(const CSpell& s, int f) {
-    if (f < 30) return;
-    BlackWash(s, f <= 37 ? 13 * (f - 29) : 128, 1);
-    BlendNone();
-}
-
 // A single-precision constant times an integer, in double precision, handed on as a float.
 float SingleTimes(float constant, int n) {
     return static_cast<float>(static_cast<double>(constant) * n);
-}
-
-// centre + PickRandom(up) - PickRandom(down), drawn in that order.
-int Scatter(int centre, int up, int down) {
-    const int plus = PickRandom(up);
-    const int minus = PickRandom(down);
-    return centre + plus - minus;
 }
 
 // centre - PickRandom(down) + PickRandom(up), drawn in that order.
@@ -180,7 +167,7 @@ bool SecondSparkFrame21(int f) {
 
 void DrawBackdrop21(const CSpell& s, int f) {
     if (InWindow(f, 30, 84)) {
-        BlackWash(s, f <= 37 ? 13 * (f - 29) : 128, 1);
+        BlackWash(s, HeldVeilAlpha(f, 13, 128), 1);
     } else if (FromFrame(f, 85)) {
         BlackWash(s, 128 - 12 * (f - 80), 1);
         BlendAdd(8 * (f - 80));
@@ -330,7 +317,7 @@ CSpell22::CSpell22(CBattle* battle) {
 }
 
 int CSpell22::Update(int f) {
-    DrawHeldVeil(*this, f);
+    DrawHeldVeil(*this, f, 13, 128);
     for (int i = 0; i < 3; ++i) {
         const int u = f - kPools22[i].first;
         if (!InWindow(u, 0, 15)) continue;
@@ -441,7 +428,7 @@ CSpell23::CSpell23(CBattle* battle) {
 }
 
 int CSpell23::Update(int f) {
-    DrawHeldVeil(*this, f);
+    DrawHeldVeil(*this, f, 13, 128);
     if (FromFrame(f, 30)) {
         StartWind23(*this, f);
         Bands23(*this).ForEachLive([&](int, int32_t* b) {
@@ -506,7 +493,7 @@ CSpell24::CSpell24(CBattle* battle) {
 }
 
 int CSpell24::Update(int f) {
-    DrawHeldVeil(*this, f);
+    DrawHeldVeil(*this, f, 13, 128);
     if (EveryNth(f, 50, 90, 5)) {
         const int k = (f - 50) / 5;
         int32_t* v = Vortices24(*this).At(k);
@@ -588,7 +575,7 @@ int CSpell25::Update(int f) {
     const int t = SpellTargetSlot(*this);
     const int ex = EnemySpotX(*this, t);
     const int ey = EnemySpotY(*this, t);
-    DrawHeldVeil(*this, f);
+    DrawHeldVeil(*this, f, 13, 128);
     if (FromFrame(f, 30)) {
         DrawWarpedQuadBlended(*this, 200, static_cast<float>(ex), static_cast<float>(ey),
                               SingleTimes(0.22f, f - 29), 0.6f, 0.2f, 2, kBlendAdd, 255);
@@ -679,8 +666,7 @@ void DrawBlade26(const CSpell& s, int32_t* b, int ex, int ey) {
 
 CSpell26::CSpell26(CBattle* battle) {
     SetUpSpell(*this, battle, 26, kRow26);
-    LoadSpellGraphs(*this, {"img/Spell_Spell26_Graph0.png", "img/Spell_Spell26_Graph1.png",
-                            "img/Spell_Spell48_Graph0.png"});
+    LoadSpell26Graphs(*this);
     LoadSpellSounds(*this, {"wav/Kestrune-マジカル15.wav", "wav/hit_s08_a.wav", "wav/hit11.wav",
                             "wav/hit34.wav", "wav/tm2_sonic001.wav"});
 }
@@ -689,7 +675,7 @@ int CSpell26::Update(int f) {
     const int t = SpellTargetSlot(*this);
     const int ex = EnemySpotX(*this, t);
     const int ey = EnemySpotY(*this, t);
-    DrawHeldVeil(*this, f);
+    DrawHeldVeil(*this, f, 13, 128);
     const bool starting = EveryNth(f, 30, 70, 4);
     if (starting) {
         int32_t* b = Blades26(*this).At((f - 30) / 4);
@@ -792,7 +778,7 @@ CSpell28::CSpell28(CBattle* battle) {
 
 int CSpell28::Update(int f) {
     const int ax = CardCenterX(SpellTargetSlot(*this));
-    DrawHeldVeil(*this, f);
+    DrawHeldVeil(*this, f, 13, 128);
     for (int first : {96, 100, 104}) {
         if (!FromFrame(f, first)) continue;
         BlendAdd(255);
@@ -834,7 +820,7 @@ CSpell29::CSpell29(CBattle* battle) {
 
 int CSpell29::Update(int f) {
     const int ax = CardCenterX(SpellTargetSlot(*this));
-    DrawHeldVeil(*this, f);
+    DrawHeldVeil(*this, f, 13, 128);
     SetDrawTint(255, 180, 180);
     for (int first = 30; first <= 54; first += 4) {
         if (!FromFrame(f, first)) continue;

@@ -5,6 +5,7 @@
 #include "battle/spell_frame.h"
 #include "party/chara.h"
 #include "platform/platform.h"
+#include "skills/spell_art.h"
 #include "skills/spell_groups.h"
 #include "skills/spells_30_49.h"
 
@@ -60,34 +61,13 @@ constexpr SpellParams kRow34 = {.targetSide = SpellSide::ownSide,
 // A veil that never fades, for skills that keep the field dark to their last frame.
 constexpr int kVeilHeld = 1 << 20;
 
-// The black screen under alpha `alpha` with transparency.
-void DarkLayer(const CSpell& s, int alpha) {
-    DrawScreenFlash(s, kBlendAlpha, alpha, ScreenLayer::black);
-}
-
-// A softer veil: alpha rate (f - 29) on 30..37, then `hold`.
-void SoftVeil(const CSpell& s, int f, int rate, int hold) {
-    if (!FromFrame(f, 30)) return;
-    DarkLayer(s, f <= 37 ? rate * (f - 29) : hold);
-    BlendNone();
-}
-
 }  // namespace
-
-int FoeX(const CSpell& spell) {
-    return EnemySpotX(spell, SpellTargetSlot(spell));
-}
-int FoeY(const CSpell& spell) {
-    return EnemySpotY(spell, SpellTargetSlot(spell));
-}
 
 // ---- 31: a blue-lit blast of turning rings on one foe ----
 
 CSpell31::CSpell31(CBattle* battle) {
     SetUpSpell(*this, battle, 31, kRow31);
-    LoadSpellGraphs(*this, {"img/Spell_Spell31_Graph0.png", "img/Spell_Spell31_Graph1.png",
-                            "img/Spell_Spell31_Graph2.png", "img/Spell_Spell25_Graph1.png"});
-    LoadSpellSounds(*this, {"wav/warp02.wav", "wav/tm2_laser002.wav", "wav/tm2_sonic004.wav"});
+    LoadSpell31Art(*this);
 }
 
 namespace {
@@ -99,9 +79,9 @@ constexpr double kShockAngle31 = 0.5233333333333334;  // 30 degrees
 void DrawGlow31(const CSpell& s, int f) {
     if (!FromFrame(f, 30)) return;
     if (f <= 44) {
-        DarkLayer(s, f <= 37 ? 13 * (f - 29) : 128);
+        BlackWash(s, HeldVeilAlpha(f, 13, 128), 1);
     } else {
-        DarkLayer(s, 128 - 12 * (f - 45));
+        BlackWash(s, 128 - 12 * (f - 45), 1);
         BlendAdd(8 * (f - 45));
         SetDrawTint(0, 0, 255);
         DrawGraphAt(0, 0, ScreenLayerGraph(s, ScreenLayer::gray), 1);
@@ -130,8 +110,8 @@ void DrawShockWaves31(const CSpell& s, int f, int ex, int ey) {
 }  // namespace
 
 int CSpell31::Update(int f) {
-    const int ex = FoeX(*this);
-    const int ey = FoeY(*this);
+    const int ex = EnemyTargetX(*this);
+    const int ey = EnemyTargetY(*this);
     DrawGlow31(*this, f);
     if (FromFrame(f, 45)) {
         const double k = 0.08 * (f - 45) + 0.5;
@@ -144,20 +124,14 @@ int CSpell31::Update(int f) {
         DrawRings31(*this, f, ex, ey);
         DrawShockWaves31(*this, f, ex, ey);
     }
-    PlayCues(*this, f, kCues31);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues31, kLastFrame);
 }
 
 // ---- 32: a pillar, a spinning mark and coloured debris on one foe ----
 
 CSpell32::CSpell32(CBattle* battle) {
     SetUpSpell(*this, battle, 32, kRow32);
-    LoadSpellGraphs(*this, {"img/Spell_Spell32_Graph0.png", "img/Spell_Spell32_Graph1.png",
-                            "img/Spell_Spell32_Graph2.png", "img/Spell_Spell32_Graph3.png",
-                            "img/Spell_Spell33_Graph0.png"});
-    LoadSpellSounds(*this, {"wav/hit_p09.wav", "wav/Kestrune-マジカル10.wav", "wav/Kestrune-マジカル14.wav",
-                            "wav/crash05.wav", "wav/bom36.wav"});
+    LoadSpell32Art(*this);
 }
 
 namespace {
@@ -251,8 +225,8 @@ void DrawDebris32(CSpell& s) {
 }  // namespace
 
 int CSpell32::Update(int f) {
-    const int ex = FoeX(*this);
-    const int ey = FoeY(*this);
+    const int ex = EnemyTargetX(*this);
+    const int ey = EnemyTargetY(*this);
     DrawVeil(*this, f, kVeilHeld);
     DrawPillar32(*this, f, ex, ey);
     DrawMark32(*this, f, ex, ey);
@@ -262,20 +236,14 @@ int CSpell32::Update(int f) {
         DrawDebris32(*this);
     }
     if (InWindow(f, 90, 100)) DrawScreenFlash(*this, kBlendAdd, 255 - 25 * (f - 90), ScreenLayer::white);
-    PlayCues(*this, f, kCues32);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues32, kLastFrame);
 }
 
 // ---- 33: a floor circle and rising rings on Hale's own card ----
 
 CSpell33::CSpell33(CBattle* battle) {
     SetUpSpell(*this, battle, 33, kRow33);
-    LoadSpellGraphs(*this, {"img/Spell_Spell33_Graph0.png", "img/Spell_Spell33_Graph1.png",
-                            "img/Spell_Spell33_Graph2.png", "img/Spell_Spell33_Graph3.png",
-                            "img/Spell_Spell33_Graph4.png", "img/Spell_Spell33_Graph5.png"});
-    LoadSpellSounds(
-        *this, {"wav/Kestrune-マジカル10.wav", "wav/Kestrune-属性-水06.wav", "wav/warp01.wav", "wav/00.wav"});
+    LoadSpell33Art(*this);
 }
 
 namespace {
@@ -319,7 +287,7 @@ void DrawRings33(CSpell& s, int x) {
 
 int CSpell33::Update(int f) {
     const int x = CardCenterX(SpellTargetSlot(*this));
-    SoftVeil(*this, f, 13, 128);
+    DrawHeldVeil(*this, f, 13, 128);
     if (FromFrame(f, 30)) {
         // Lies flat under the card, turning 10 degrees a frame.
         DrawWarpedQuadBlended(*this, 225.0f, float(x), float(kCardCenterY), -0.17444445f * float(f), 1.0f,
@@ -468,19 +436,9 @@ constexpr SpellParams kRow39 = {.targetSide = SpellSide::ownSide,
                                 .element = kElementNone,
                                 .gaugeAfter = 5000};
 
-// The fragment sheet of skill 36 cut into six overlapping shards (36 to 38) ...
-struct Cut {
-    int x, y, w, h;
-};
-constexpr Cut kIceShards[6] = {{0, 0, 73, 76},    {73, 0, 135, 76}, {111, 0, 67, 76},
-                               {178, 0, 102, 76}, {208, 0, 72, 76}, {239, 0, 33, 76}};
-// ... or into six adjacent pieces of a shell (39).
-constexpr Cut kShellPieces[6] = {{0, 0, 73, 76},   {73, 0, 40, 76},  {113, 0, 66, 76},
-                                 {179, 0, 30, 76}, {209, 0, 31, 76}, {240, 0, 32, 76}};
-
-void CutSheet(CSpell& s, int source, const Cut (&cuts)[6]) {
-    for (const Cut& c : cuts) AddSpellSubGraph(s, source, c.x, c.y, c.w, c.h);
-}
+// The ice sheet of skill 36 cut into six adjacent pieces of a shell (39).
+constexpr SpellPiece kShellPieces[6] = {{0, 0, 73, 76},   {73, 0, 40, 76},  {113, 0, 66, 76},
+                                        {179, 0, 30, 76}, {209, 0, 31, 76}, {240, 0, 32, 76}};
 
 // The blue veil: the grey screen under a blue tint, blended from `first` on.
 void BlueVeil(const CSpell& s, int f, int first, int mode, int alpha) {
@@ -491,56 +449,13 @@ void BlueVeil(const CSpell& s, int f, int first, int mode, int alpha) {
     BlendNone();
 }
 
-// Fragment records: age (live 1..30), x, y, vx, vy, graph index.
-constexpr int kFragmentStride = 6;
-constexpr int kFragmentLife = 30;
-
-// How a group of six fragments is thrown.
-struct Throw {
-    bool randomAge;  // age PickRandom(7) + 1, else 1
-    int vxMax;       // vx PickRandom(vxMax), negated on a coin
-    int vyRange, vyMin;
-    int firstGraph;  // fragment j of the group shows graph[firstGraph + j]
-};
-
-void ThrowFragments(const RecordPool& pool, int first, int x, int y, const Throw& how) {
-    for (int j = 0; j < 6; ++j) {
-        int32_t* r = pool.At(first + j);
-        if (r == nullptr) return;
-        r[0] = how.randomAge ? PickRandom(7) + 1 : 1;
-        r[1] = x;
-        r[2] = y;
-        r[3] = PickRandom(how.vxMax);
-        if (PickRandom(1) == 1) r[3] = -r[3];
-        r[4] = PickRandom(how.vyRange) + how.vyMin;
-        r[5] = how.firstGraph + j;
-    }
-}
-
-// Each live fragment: add 750 - 25 a, drawn, then it rises, slows and falls back. The angle is
-// 0.1 f, or 0.1 a when `frame` is negative (the fragment's own age).
-void DrawFragments(const RecordPool& pool, const CSpell& s, int walked, double scale, int frame) {
-    pool.ForEachLive(walked, [&](int, int32_t* r) {
-        const int a = r[0];
-        if (a > kFragmentLife) return;
-        BlendAdd(750 - 25 * a);
-        SpinDraw(s, r[1], r[2], scale, 0.1 * (frame >= 0 ? frame : a), r[5]);
-        r[0] = a + 1;
-        r[1] += r[3];
-        r[2] -= r[4];
-        r[4] -= 1;
-    });
-}
-
 }  // namespace
 
 // ---- 36: three shards fall on one foe and shatter ----
 
 CSpell36::CSpell36(CBattle* battle) {
     SetUpSpell(*this, battle, 36, kRow36);
-    LoadSpellGraphs(*this, {"img/Spell_Spell36_Graph0.png", "img/Spell_Spell36_Graph1.png"});
-    CutSheet(*this, 1, kIceShards);
-    LoadSpellGraphs(*this, {"img/Spell_Spell10_Graph0.png"});
+    LoadSpell36Graphs(*this);
     LoadSpellSounds(*this, {"wav/Kestrune-属性-水06.wav", "wav/water02_0.wav", "wav/氷破壊.wav"});
 }
 
@@ -549,51 +464,45 @@ namespace {
 constexpr SoundCue kCues36[] = {{30, 0}, {30, 1}, {46, 0}, {46, 1}, {60, 2},
                                 {62, 0}, {62, 1}, {76, 2}, {92, 2}};
 constexpr FlashWindow kFlashes36[] = {{60, 75, 128, 8}, {76, 91, 128, 8}, {92, 107, 128, 8}};
-constexpr Throw kThrow36 = {.randomAge = true, .vxMax = 10, .vyRange = 8, .vyMin = 4, .firstGraph = 2};
-
-// A shard falls for 30 frames onto (ex + landX, ey + landY) and shatters there at `land`; while falling
-// it stands at (ex + ax d + landX, ey + ay d + landY), d = land - f, turning 0.3 per frame from `turnFrom`.
-struct FallingShard {
-    int land, ax, ay, landX, landY, turnFrom;
-};
 constexpr FallingShard kShards36[3] = {
-    {60, -2, -3, -50, 20, 0}, {76, 1, -3, 0, -20, 46}, {92, 4, -1, 40, 30, 62}};
-// The bursts where the shards land: add 255 - 20 (f - first), growing 0.3 a frame.
-struct Burst {
-    int first, dx, dy;
-};
-constexpr Burst kBursts36[3] = {{60, -30, 20}, {76, 0, -20}, {92, 30, 20}};
+    {60, -2, -3, -50, 20, 0, -30, 20}, {76, 1, -3, 0, -20, 46, 0, -20}, {92, 4, -1, 40, 30, 62, 30, 20}};
+constexpr ShardFall kFall36 = {
+    .shards = kShards36,
+    .burst = {.ageRange = 7, .vxMax = 10, .vyRange = 8, .vyMin = 4, .pieceBase = 2},
+    .flashes = kFlashes36,
+    .cues = kCues36};
 
-RecordPool Fragments36(CSpell& s) {
-    return RecordPool(s, 0, kFragmentStride, 30);
-}
+constexpr int kShardPool = 30;
 
 }  // namespace
 
-int CSpell36::Update(int f) {
-    const int ex = FoeX(*this);
-    const int ey = FoeY(*this);
-    BlueVeil(*this, f, 30, kBlendAlpha, VeilAlpha(f, 110));
-    for (const Burst& b : kBursts36) {
-        if (!FromFrame(f, b.first)) continue;
-        BlendAdd(255 - 20 * (f - b.first));
-        SpinDraw(*this, ex + b.dx, ey + b.dy, 0.3 * (f - b.first) + 0.3, 0.0, 8);
+void DrawShardFall(CSpell& spell, int frame, int x, int y, const ShardFall& fall) {
+    const int f = frame;
+    for (const FallingShard& sh : fall.shards) {
+        if (!FromFrame(f, sh.land)) continue;
+        BlendAdd(255 - 20 * (f - sh.land));
+        SpinDraw(spell, x + sh.glowX, y + sh.glowY, 0.3 * (f - sh.land) + 0.3, 0.0, 8);
     }
-    DrawFragments(Fragments36(*this), *this, 30, 0.8, f);
-    for (int k = 0; k < 3; ++k) {
-        const FallingShard& sh = kShards36[k];
+    DrawShards(spell, 0, kShardPool, 0.8, 0.1 * f, 0.0);
+    for (int k = 0; k < static_cast<int>(fall.shards.size()); ++k) {
+        const FallingShard& sh = fall.shards[k];
         const int first = sh.land - 30;
         if (InWindow(f, first, sh.land - 1)) {
             const int d = sh.land - f;
             BlendAdd(255);
-            SpinDraw(*this, ex + sh.ax * d + sh.landX, ey + sh.ay * d + sh.landY, 2 - 0.04 * (f - first),
+            SpinDraw(spell, x + sh.ax * d + sh.landX, y + sh.ay * d + sh.landY, 2 - 0.04 * (f - first),
                      0.3 * (f - sh.turnFrom), 0);
         }
-        if (f == sh.land) ThrowFragments(Fragments36(*this), 6 * k, ex + sh.landX, ey + sh.landY, kThrow36);
+        if (f == sh.land) SpawnShards(spell, 0, kShardPool, 6 * k, 6, x + sh.landX, y + sh.landY, fall.burst);
     }
-    DrawFlashWindows(*this, f, kFlashes36, 0);
-    PlayCues(*this, f, kCues36);
+    DrawFlashWindows(spell, f, fall.flashes, 0);
+    PlayCues(spell, f, fall.cues);
     BlendNone();
+}
+
+int CSpell36::Update(int f) {
+    BlueVeil(*this, f, 30, kBlendAlpha, VeilAlpha(f, 110));
+    DrawShardFall(*this, f, EnemyTargetX(*this), EnemyTargetY(*this), kFall36);
     return LastFrame(f, kLastFrame);
 }
 
@@ -601,9 +510,7 @@ int CSpell36::Update(int f) {
 
 CSpell37::CSpell37(CBattle* battle) {
     SetUpSpell(*this, battle, 37, kRow37);
-    LoadSpellGraphs(*this, {"img/Spell_Spell37_Graph0.png", "img/Spell_Spell36_Graph1.png"});
-    CutSheet(*this, 1, kIceShards);
-    LoadSpellGraphs(*this, {"img/Spell_Spell36_Graph0.png", "img/Spell_Spell10_Graph0.png"});
+    LoadSpell37Graphs(*this);
     LoadSpellSounds(*this, {"wav/風04.wav", "wav/Kestrune-属性-炎06.wav", "wav/water02_0.wav",
                             "wav/Kestrune-属性-水06.wav", "wav/氷破壊.wav"});
 }
@@ -615,69 +522,69 @@ constexpr SoundCue kCues37[] = {{30, 0}, {30, 1}, {50, 2},  {50, 3},  {62, 2}, {
                                 {98, 2}, {98, 3}, {104, 4}, {116, 4}, {128, 4}};
 constexpr FlashWindow kFlashes37[] = {
     {80, 92, 128, 17}, {92, 104, 128, 17}, {104, 116, 128, 17}, {116, 128, 128, 17}, {128, 136, 128, 17}};
-constexpr Throw kThrow37 = {.randomAge = true, .vxMax = 15, .vyRange = 12, .vyMin = 6, .firstGraph = 2};
-
-// A shard flies from the screen centre for 30 frames, (320 + dx a, 240 + dy a), and lands at (x, y) on
-// `land`, where a burst grows from scale 0.3 (f - scaleFrom) + 0.3.
-struct ThrownShard {
-    int land, x, y, scaleFrom, dx, dy;
-    bool turnsWithFrame;  // the first turns 0.3 f, the others 0.3 a
-};
 constexpr ThrownShard kShards37[5] = {{80, 140, 270, 80, -6, 1, true},
                                       {92, 230, 150, 88, -3, -3, false},
                                       {104, 320, 270, 96, 0, 1, false},
                                       {116, 410, 390, 104, 3, 5, false},
                                       {128, 440, 300, 112, 4, 2, false}};
+constexpr ShardThrow kThrow37 = {
+    .shards = kShards37,
+    .lastRing = 119,
+    .burst = {.ageRange = 7, .vxMax = 15, .vyRange = 12, .vyMin = 6, .pieceBase = 2},
+    .flashes = kFlashes37,
+    .cues = kCues37};
 
-RecordPool Fragments37(CSpell& s) {
-    return RecordPool(s, 0, kFragmentStride, 100);
-}
-// Ring records: age, angle in degrees.
-RecordPool Rings37(CSpell& s) {
-    return RecordPool(s, 800, 2, 20);
-}
+constexpr int kThrownShardPool = 100;
 
-void DrawRings37(CSpell& s, int f) {
-    if (f >= 30 && f < 120 && (f - 30) % 8 == 0) {
-        int32_t* r = Rings37(s).At((f - 30) / 8);
-        r[0] = 1;
-        r[1] = PickRandom(360);
+// Rings out of the centre: records of 2 ints (age, angle in degrees) at work[800].
+void DrawRings37(CSpell& s, int f, int lastRing) {
+    const RecordPool rings(s, 800, 2, 20);
+    if (EveryNth(f, 30, lastRing, 8)) {
+        if (int32_t* r = rings.At((f - 30) / 8)) {
+            r[0] = 1;
+            r[1] = PickRandom(360);
+        }
     }
-    Rings37(s).ForEachLive([&](int, int32_t* r) {
+    rings.ForEachLive([&](int, int32_t* r) {
         BlendAdd(20 * r[0]);
         SpinDraw(s, 320, 240, 0.15 * r[0] + 0.1, r[1] * kDegree, 0);
         ++r[0];
     });
 }
 
-void DrawShards37(CSpell& s, int f) {
-    for (int k = 0; k < 5; ++k) {
-        const ThrownShard& sh = kShards37[k];
+void DrawShards37(CSpell& s, int f, const ShardThrow& toss) {
+    for (int k = 0; k < static_cast<int>(toss.shards.size()); ++k) {
+        const ThrownShard& sh = toss.shards[k];
         const int a = f - (sh.land - 30);
         if (InWindow(a, 0, 29)) {
             BlendAdd(255);
             SpinDraw(s, 320 + sh.dx * a, 240 + sh.dy * a, 0.06 * a + 0.2, 0.3 * (sh.turnsWithFrame ? f : a),
                      8);
         }
-        if (f == sh.land) ThrowFragments(Fragments37(s), 6 * k, sh.x, sh.y, kThrow37);
+        if (f == sh.land) SpawnShards(s, 0, kThrownShardPool, 6 * k, 6, sh.x, sh.y, toss.burst);
     }
 }
 
 }  // namespace
 
-int CSpell37::Update(int f) {
-    BlueVeil(*this, f, 30, kBlendAlpha, VeilAlpha(f, 150));
-    DrawRings37(*this, f);
-    for (const ThrownShard& sh : kShards37) {
+void DrawShardThrow(CSpell& spell, int frame, const ShardThrow& toss) {
+    const int f = frame;
+    DrawRings37(spell, f, toss.lastRing);
+    for (const ThrownShard& sh : toss.shards) {
         if (!FromFrame(f, sh.land)) continue;
         BlendAdd(255 - 20 * (f - sh.land));
-        SpinDraw(*this, sh.x, sh.y, 0.3 * (f - sh.scaleFrom) + 0.3, 0.0, 9);
+        SpinDraw(spell, sh.x, sh.y, 0.3 * (f - sh.glowFrom) + 0.3, 0.0, 9);
     }
-    DrawShards37(*this, f);
-    DrawFragments(Fragments37(*this), *this, 100, 2.0, f);
-    DrawFlashWindows(*this, f, kFlashes37, 0);
-    PlayCues(*this, f, kCues37);
+    DrawShards37(spell, f, toss);
+    DrawShards(spell, 0, kThrownShardPool, 2.0, 0.1 * f, 0.0);
+    DrawFlashWindows(spell, f, toss.flashes, 0);
+    PlayCues(spell, f, toss.cues);
     BlendNone();
+}
+
+int CSpell37::Update(int f) {
+    BlueVeil(*this, f, 30, kBlendAlpha, VeilAlpha(f, 150));
+    DrawShardThrow(*this, f, kThrow37);
     return LastFrame(f, kLastFrame);
 }
 
@@ -685,9 +592,7 @@ int CSpell37::Update(int f) {
 
 CSpell38::CSpell38(CBattle* battle) {
     SetUpSpell(*this, battle, 38, kRow38);
-    LoadSpellGraphs(*this, {"img/Spell_Spell38_Graph0.png", "img/Spell_Spell10_Graph0.png",
-                            "img/Spell_Spell37_Graph0.png", "img/Spell_Spell36_Graph1.png"});
-    CutSheet(*this, 3, kIceShards);
+    LoadSpell38Graphs(*this);
     LoadSpellSounds(*this, {"wav/freeze04_0.wav", "wav/freeze02.wav", "wav/freeze01.wav", "wav/氷破壊.wav"});
 }
 
@@ -696,16 +601,15 @@ namespace {
 constexpr SoundCue kCues38[] = {{50, 0}, {60, 1}, {60, 2}, {64, 1},  {64, 2},  {68, 1},  {68, 2}, {72, 1},
                                 {72, 2}, {76, 1}, {76, 2}, {120, 3}, {125, 3}, {130, 3}, {135, 3}};
 constexpr FlashWindow kFlashes38[] = {{58, 65, 128, 17}, {120, 128, 255, 30}};
-constexpr Throw kThrow38 = {.randomAge = false, .vxMax = 10, .vyRange = 8, .vyMin = 4, .firstGraph = 4};
+constexpr ShardBurst kThrow38 = {.ageRange = -1, .vxMax = 10, .vyRange = 8, .vyMin = 4, .pieceBase = 4};
 constexpr int kCrystalLife38 = 60;
 
 // Crystal records: age (live 1..60), x, y, angle in degrees.
 RecordPool Crystals38(CSpell& s) {
     return RecordPool(s, 0, 4, 100);
 }
-RecordPool Shards38(CSpell& s) {
-    return RecordPool(s, 1000, kFragmentStride, 1000);
-}
+constexpr int kShardBase38 = 1000;
+constexpr int kShards38 = 1000;
 
 void StartCrystal38(CSpell& s, int index, int u, int v) {
     int32_t* r = Crystals38(s).At(index);
@@ -741,30 +645,36 @@ void DrawCrystals38(CSpell& s) {
         BlendAdd(20 * r[0]);
         SpinDraw(s, r[1], r[2], 1.0, r[3] * kDegree, 0);
         ++r[0];
-        if (r[0] == kCrystalLife38 + 1) ThrowFragments(Shards38(s), 6 * i, r[1], r[2], kThrow38);
+        if (r[0] == kCrystalLife38 + 1)
+            SpawnShards(s, kShardBase38, kShards38, 6 * i, 6, r[1], r[2], kThrow38);
     });
 }
 
 }  // namespace
 
-int CSpell38::Update(int f) {
-    BlueVeil(*this, f, 50, kBlendAdd, f <= 57 ? 13 * (f - 49) : 128);
+void DrawIceField(CSpell& spell, int frame) {
+    const int f = frame;
     if (FromFrame(f, 50)) {
         BlendAdd(255);
-        SpinDraw(*this, 320, 240, 0.25 * (f - 49) + 1.2, 0.0, 1);
-        SpinDraw(*this, 320, 240, 0.55 * (f - 49), 0.0, 1);
+        SpinDraw(spell, 320, 240, 0.25 * (f - 49) + 1.2, 0.0, 1);
+        SpinDraw(spell, 320, 240, 0.55 * (f - 49), 0.0, 1);
     }
     if (FromFrame(f, 58)) {
         BlendAdd(255);
-        SpinDraw(*this, 320, 240, 0.5 * (f - 58), 0.0, 2);
-        SpinDraw(*this, 320, 240, 0.25 * (f - 58), 1.0, 2);
+        SpinDraw(spell, 320, 240, 0.5 * (f - 58), 0.0, 2);
+        SpinDraw(spell, 320, 240, 0.25 * (f - 58), 1.0, 2);
     }
-    if (EveryNth(f, 60, 84, 4)) StartCrystalRing38(*this, (f - 60) / 4);
-    DrawCrystals38(*this);
-    DrawFragments(Shards38(*this), *this, 1000, 1.25, -1);
-    DrawFlashWindows(*this, f, kFlashes38, 1);
-    PlayCues(*this, f, kCues38);
+    if (EveryNth(f, 60, 84, 4)) StartCrystalRing38(spell, (f - 60) / 4);
+    DrawCrystals38(spell);
+    DrawShards(spell, kShardBase38, kShards38, 1.25, 0.0, 0.1);
+    DrawFlashWindows(spell, f, kFlashes38, 1);
+    PlayCues(spell, f, kCues38);
     BlendNone();
+}
+
+int CSpell38::Update(int f) {
+    BlueVeil(*this, f, 50, kBlendAdd, f <= 57 ? 13 * (f - 49) : 128);
+    DrawIceField(*this, f);
     return LastFrame(f, kLastFrame);
 }
 
@@ -773,7 +683,7 @@ int CSpell38::Update(int f) {
 CSpell39::CSpell39(CBattle* battle) {
     SetUpSpell(*this, battle, 39, kRow39);
     LoadSpellGraphs(*this, {"img/Spell_Spell36_Graph1.png"});
-    CutSheet(*this, 0, kShellPieces);
+    CutSpellPieces(*this, 0, kShellPieces);
     LoadSpellGraphs(*this, {"img/Spell_Spell36_Graph0.png"});
     LoadSpellSounds(*this, {"wav/Kestrune-マジカル13.wav", "wav/freeze01.wav", "wav/tm2_metalhit000.wav",
                             "wav/Kestrune-属性-氷01.wav"});
@@ -813,9 +723,7 @@ int CSpell39::Update(int f) {
         SpinDraw(*this, left + 236, kCardCenterY, 0.06 * (f - 108) + 1.2, 0.0, 7);
         DrawScreenFlash(*this, kBlendAdd, 128 - 16 * (f - 108), ScreenLayer::white, 0);
     }
-    PlayCues(*this, f, kCues39);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues39, kLastFrame);
 }
 
 CSpell* MakeSpells30To39(int id, CBattle* battle) {

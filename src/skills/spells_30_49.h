@@ -1,7 +1,10 @@
 #pragma once
 // Skills 31 to 49: roster members 6 (Hale) to 9 (Dorran). Each class is its parameter row, its resources
 // and its timeline; the classes live in the file of their id range (spells_30_39.cpp, spells_40_49.cpp).
+#include <span>
+
 #include "battle/spell.h"
+#include "battle/spell_frame.h"
 
 #define SKILL_CLASS(N, LAST)                    \
     class CSpell##N : public CSpell {           \
@@ -34,6 +37,46 @@ SKILL_CLASS(49, 210);  // a shower of petals, three bursts and three blossoms
 
 #undef SKILL_CLASS
 
-// Screen centre of the target enemy, CBattle::enemyPos[targetSlot].
-int FoeX(const CSpell& spell);
-int FoeY(const CSpell& spell);
+// Sigrun's ice animations, which enemies' skills replay with their own timing (116 to 118). Each draws
+// over the veil its caller drew, then its flashes and cues, and leaves the blend reset.
+
+// A shard falls for 30 frames onto (x + landX, y + landY) and shatters there into six shards at `land`;
+// while falling it stands at (x + ax d + landX, y + ay d + landY), d = land - f, turning 0.3 per frame
+// from `turnFrom`. From `land` a glow grows at (x + glowX, y + glowY).
+struct FallingShard {
+    int land, ax, ay, landX, landY, turnFrom, glowX, glowY;
+};
+struct ShardFall {
+    std::span<const FallingShard> shards;
+    ShardBurst burst;  // into a pool of 30 shard records at work[0], six per falling shard
+    std::span<const FlashWindow> flashes;
+    std::span<const SoundCue> cues;
+};
+void DrawShardFall(CSpell& spell, int frame, int x, int y, const ShardFall& fall);
+
+// Rings turn out of the screen centre while shards fly from it for 30 frames, (320 + dx a, 240 + dy a),
+// and land at (x, y) on `land`, where a glow grows from scale 0.3 (f - glowFrom) + 0.3.
+struct ThrownShard {
+    int land, x, y, glowFrom, dx, dy;
+    bool turnsWithFrame;  // turned 0.3 f rather than 0.3 a
+};
+struct ShardThrow {
+    std::span<const ThrownShard> shards;
+    int lastRing;      // the last frame a ring may start (one every 8 frames from 30, 20 at the most)
+    ShardBurst burst;  // into a pool of 100 shard records at work[0], six per thrown shard
+    std::span<const FlashWindow> flashes;
+    std::span<const SoundCue> cues;
+};
+void DrawShardThrow(CSpell& spell, int frame, const ShardThrow& toss);
+
+// The crystal field of 38: from 50 the centre lights up, from 60 a grid of crystals spreads ring by ring
+// from the centre, each shattering at age 60; two white flashes and the field's cues.
+void DrawIceField(CSpell& spell, int frame);
+
+// Dorran's wide slash and four spark bursts of 46 about the point (ex, ey), which skill 119 cuts on a
+// member's card: its veil, the slash, the bursts, flashes and cues; the blend is left reset.
+void DrawWideSlash(CSpell& spell, int frame, int ex, int ey);
+
+// Dorran's seal and twenty-three slashes of 47 about the point (ex, ey), which skill 120 cuts on a
+// member's card: its veil, the seal, the slashes, the finale, flashes and cues; the blend is left reset.
+void DrawSealSlashes(CSpell& spell, int frame, int ex, int ey);

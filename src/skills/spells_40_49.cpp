@@ -5,6 +5,7 @@
 #include "battle/spell_frame.h"
 #include "party/chara.h"
 #include "platform/platform.h"
+#include "skills/spell_art.h"
 #include "skills/spell_groups.h"
 #include "skills/spells_30_49.h"
 
@@ -106,12 +107,6 @@ void DrawBurstLayers(const CSpell& s, int x, int y, int k, const BurstLayer (&la
 }
 
 // x := v + PickRandom(plus) - PickRandom(minus), the two draws in that order.
-int Scatter(int v, int plus, int minus) {
-    const int up = PickRandom(plus);
-    const int down = PickRandom(minus);
-    return v + up - down;
-}
-
 }  // namespace
 
 // ---- 41: leaves fall on one foe and burst ----
@@ -154,8 +149,8 @@ void DrawLeaf41(const CSpell& s, int32_t* r) {
 int CSpell41::Update(int f) {
     DrawVeil(*this, f, 110);
     if (EveryNth(f, 30, 70, 4)) {
-        const int ex = FoeX(*this);
-        const int ey = FoeY(*this);
+        const int ex = EnemyTargetX(*this);
+        const int ey = EnemyTargetY(*this);
         if (int32_t* r = Leaves41(*this).SpawnLowestFree()) {
             r[1] = Scatter(ex, 40, 80);
             r[2] = Scatter(ey, 40, 80);
@@ -231,9 +226,7 @@ int CSpell42::Update(int f) {
         PivotSpinDraw(*this, 320, 240, r[1], r[2], 1 - 0.05 * a, r[3] * kDegree * a, 0);
         ++r[0];
     });
-    PlayCues(*this, f, kCues42);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues42, kLastFrame);
 }
 
 // ---- 43: a sigil settles on a member's card ----
@@ -283,9 +276,7 @@ int CSpell43::Update(int f) {
     DrawSigil43(*this, f, x);
     DrawRings43(*this, f, x);
     DrawFlashWindows(*this, f, kFlashes43, 0);
-    PlayCues(*this, f, kCues43);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues43, kLastFrame);
 }
 
 // ---- 44: rings and sparkles over a member's card ----
@@ -351,9 +342,7 @@ int CSpell44::Update(int f) {
     StartSparkle44(*this, f, slot);
     if (FromFrame(f, 30)) DrawSparkles44(*this);
     if (FromFrame(f, 100)) DrawScreenFlash(*this, kBlendAdd, 8 * (f - 100), ScreenLayer::white);
-    PlayCues(*this, f, kCues44);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues44, kLastFrame);
 }
 
 // ---- Dorran's sword: what skills 46 to 49 share ----
@@ -387,8 +376,7 @@ void DrawWindLine(const CSpell& s, const int32_t* r, int graph) {
 
 CSpell46::CSpell46(CBattle* battle) {
     SetUpSpell(*this, battle, 46, kRow46);
-    LoadSpellGraphs(*this, {"img/Spell_Spell46_Graph0.png", "img/Spell_Spell46_Graph1.png",
-                            "img/Spell_Spell46_Graph2.png", "img/Spell_Spell10_Graph0.png"});
+    LoadSpell46Graphs(*this);
     LoadSpellSounds(*this, {"wav/warp02.wav", "wav/warp01.wav", "wav/tm2_metalhit000.wav",
                             "wav/tm2_metalhit001.wav", "wav/tm2_slash003.wav"});
 }
@@ -430,19 +418,22 @@ void DrawFlashes46(const CSpell& s, int f) {
 
 }  // namespace
 
-int CSpell46::Update(int f) {
-    const int ex = FoeX(*this);
-    const int ey = FoeY(*this);
-    DrawVeil(*this, f, 80);
-    StartSpark46(*this, f, ex, ey);
-    if (InWindow(f, 30, 40)) DrawSlash46(*this, f, ex, ey);
-    Sparks46(*this).ForEachLive([&](int, int32_t* r) {
-        DrawBurstLayers(*this, r[1], r[2] + 8, r[0], kSpark46);
+void DrawWideSlash(CSpell& spell, int frame, int ex, int ey) {
+    const int f = frame;
+    DrawVeil(spell, f, 80);
+    StartSpark46(spell, f, ex, ey);
+    if (InWindow(f, 30, 40)) DrawSlash46(spell, f, ex, ey);
+    Sparks46(spell).ForEachLive([&](int, int32_t* r) {
+        DrawBurstLayers(spell, r[1], r[2] + 8, r[0], kSpark46);
         ++r[0];
     });
-    DrawFlashes46(*this, f);
-    PlayCues(*this, f, kCues46);
+    DrawFlashes46(spell, f);
+    PlayCues(spell, f, kCues46);
     BlendNone();
+}
+
+int CSpell46::Update(int f) {
+    DrawWideSlash(*this, f, EnemyTargetX(*this), EnemyTargetY(*this));
     return LastFrame(f, kLastFrame);
 }
 
@@ -450,8 +441,7 @@ int CSpell46::Update(int f) {
 
 CSpell47::CSpell47(CBattle* battle) {
     SetUpSpell(*this, battle, 47, kRow47);
-    LoadSpellGraphs(*this, {"img/Spell_Spell46_Graph0.png", "img/Spell_Spell47_Graph1.png",
-                            "img/Spell_Spell46_Graph2.png", "img/Spell_Spell47_Graph3.png"});
+    LoadSpell47Graphs(*this);
     LoadSpellSounds(*this, {"wav/Kestrune-マジカル26.wav", "wav/Kestrune-マジカル15.wav", "wav/hit34.wav",
                             "wav/hit_s08_a.wav", "wav/Kestrune-マジカル13.wav", "wav/tm2_metalhit001.wav",
                             "wav/tm2_metalhit000.wav"});
@@ -534,27 +524,30 @@ void DrawFinale47(const CSpell& s, int k, int ex, int ey) {
 
 }  // namespace
 
-int CSpell47::Update(int f) {
-    const int ex = FoeX(*this);
-    const int ey = FoeY(*this);
-    DrawVeil(*this, f, 190);
-    DrawSeal47(*this, f, ex, ey);
-    if (IsSlashFrame47(f)) StartSlash47(*this, f, ex, ey);
-    Slashes47(*this).ForEachLive([&](int, int32_t* r) {
+void DrawSealSlashes(CSpell& spell, int frame, int ex, int ey) {
+    const int f = frame;
+    DrawVeil(spell, f, 190);
+    DrawSeal47(spell, f, ex, ey);
+    if (IsSlashFrame47(f)) StartSlash47(spell, f, ex, ey);
+    Slashes47(spell).ForEachLive([&](int, int32_t* r) {
         if (r[0] > kSlashLife47) return;
-        DrawSlash47(*this, r);
+        DrawSlash47(spell, r);
         ++r[0];
     });
-    if (FromFrame(f, 170)) DrawFinale47(*this, f - 170, ex, ey);
-    if (InWindow(f, 30, 125)) DrawScreenFlash(*this, kBlendAdd, 100 - 24 * (f % 4), ScreenLayer::white);
-    if (InWindow(f, 170, 190)) DrawScreenFlash(*this, kBlendAdd, 255 - 18 * (f - 170), ScreenLayer::white);
-    PlayCues(*this, f, kOpening47);
+    if (FromFrame(f, 170)) DrawFinale47(spell, f - 170, ex, ey);
+    if (InWindow(f, 30, 125)) DrawScreenFlash(spell, kBlendAdd, 100 - 24 * (f % 4), ScreenLayer::white);
+    if (InWindow(f, 170, 190)) DrawScreenFlash(spell, kBlendAdd, 255 - 18 * (f - 170), ScreenLayer::white);
+    PlayCues(spell, f, kOpening47);
     if (IsSlashFrame47(f)) {
-        PlayCue(*this, 2);
-        PlayCue(*this, 3);
+        PlayCue(spell, 2);
+        PlayCue(spell, 3);
     }
-    PlayCues(*this, f, kClosing47);
+    PlayCues(spell, f, kClosing47);
     BlendNone();
+}
+
+int CSpell47::Update(int f) {
+    DrawSealSlashes(*this, f, EnemyTargetX(*this), EnemyTargetY(*this));
     return LastFrame(f, kLastFrame);
 }
 
@@ -562,9 +555,7 @@ int CSpell47::Update(int f) {
 
 CSpell48::CSpell48(CBattle* battle) {
     SetUpSpell(*this, battle, 48, kRow48);
-    LoadSpellGraphs(*this, {"img/Spell_Spell48_Graph0.png", "img/Spell_Spell48_Graph1.png",
-                            "img/Spell_Spell48_Graph2.png", "img/Spell_Spell33_Graph5.png",
-                            "img/Spell_Spell23_Graph0.png"});
+    LoadSpell48Graphs(*this);
     LoadSpellSounds(
         *this, {"wav/風02.wav", "wav/Kestrune-属性-水07.wav", "wav/tm2_slash003.wav", "wav/hit_s08_a.wav",
                 "wav/Kestrune-マジカル13.wav", "wav/tm2_power000.wav", "wav/tm2_metalhit001.wav"});
@@ -691,11 +682,7 @@ int CSpell48::Update(int f) {
 
 CSpell49::CSpell49(CBattle* battle) {
     SetUpSpell(*this, battle, 49, kRow49);
-    LoadSpellGraphs(*this, {"img/Spell_Spell49_Graph0.png", "img/Spell_Spell49_Graph1.png",
-                            "img/Spell_Spell49_Graph2.png", "img/Spell_Spell49_Graph3.png"});
-    CutSpellStrip(*this, 3, 0, 0, 40, 40, 6, 40, 0);
-    LoadSpellGraphs(*this, {"img/Spell_Spell16_Graph0.png", "img/Spell_Spell49_Graph11.png",
-                            "img/Spell_Spell49_Graph12.png"});
+    LoadSpell49Graphs(*this);
     LoadSpellSounds(*this, {"wav/風02.wav", "wav/tm2_gun002.wav", "wav/crash17.wav", "wav/tm2_slash003.wav",
                             "wav/tm2_slash003.wav", "wav/freeze07.wav", "wav/freeze06.wav"});
 }
@@ -806,9 +793,7 @@ int CSpell49::Update(int f) {
     DrawBlossoms49(*this, f);
     DrawPetals49(*this, f);
     DrawFlashes49(*this, f);
-    PlayCues(*this, f, kCues49);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues49, kLastFrame);
 }
 
 CSpell* MakeSpells40To49(int id, CBattle* battle) {

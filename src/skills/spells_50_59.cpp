@@ -6,6 +6,7 @@
 #include "battle/spell_frame.h"
 #include "party/chara.h"
 #include "platform/platform.h"
+#include "skills/spell_art.h"
 #include "skills/spell_groups.h"
 #include "skills/spells_50_99.h"
 
@@ -90,24 +91,13 @@ constexpr SpellParams kRow58 = {.targetSide = SpellSide::ownSide,
                                 .element = kElementNone,
                                 .gaugeAfter = 3000};
 
-int TargetX(const CSpell& s) {
-    return EnemySpotX(s, SpellTargetSlot(s));
-}
-int TargetY(const CSpell& s) {
-    return EnemySpotY(s, SpellTargetSlot(s));
-}
-
 }  // namespace
 
 // ---- 51: a burning shape falls on one foe ----
 
 CSpell51::CSpell51(CBattle* battle) {
     SetUpSpell(*this, battle, 51, kRow51);
-    LoadSpellGraphs(*this, {"img/Spell_Spell51_Graph0.png", "img/Spell_Spell51_Graph1.png",
-                            "img/Spell_Spell25_Graph1.png", "img/Spell_Spell22_Graph2.png",
-                            "img/Spell_Spell9_Graph4.png"});
-    LoadSpellSounds(*this, {"wav/warp02.wav", "wav/power36.wav", "wav/Kestrune-マジカル14.wav",
-                            "wav/bom00.wav", "wav/Kestrune-属性-炎06.wav"});
+    LoadSpell51Art(*this);
 }
 
 namespace {
@@ -125,53 +115,56 @@ void DrawShards51(const CSpell& s, int ex, int ey, int alpha, int g, const Shard
     for (const ShardTurn& t : shards) SpinDraw(s, ex, ey, 1.0, t.start + t.rate * g, 4);
 }
 
-void DrawBlaze51(const CSpell& s, int f, int ex, int ey) {
-    const int g = f - 70;
-    BlendAdd(815 - 8 * f);
-    SpinDraw(s, ex, ey + 40, 2 + 0.1 * g, 0.0, 2);
-    BlendAdd(255 - 10 * g);
-    SpinDraw(s, ex, ey + 40, 2 + 0.2 * g, 0.0, 2);
-    BlendAdd(500 - 50 * g);
-    SpinDraw(s, ex, ey + 40, 2 + 2.0 * g, 0.0, 2);
-    BlendAdd(500 - 50 * g);
-    SpinDraw(s, ex, ey + 40, 2 + 2.5 * g, 0.0, 2);
-    BlendAdd(255 - 7 * g);
-    StretchDraw(s, ex - 90, ey - 320 - 40 * g, ex + 90, ey + 120, 3);
-    BlendAdd(255 - 7 * g);
-    StretchDraw(s, ex + 90, ey - 320 - 60 * g, ex - 90, ey + 120, 3);  // mirrored, its top rising faster
-    BlendAdd(500 - 12 * g);
-    SpinDraw(s, ex, ey, 0.8 + 0.03 * g, 0.0, 1);
-    DrawShards51(s, ex, ey, 300 - 12 * g, g, kShards51a);
-    DrawShards51(s, ex, ey, 300 - 16 * g, g, kShards51b);
-}
-
 }  // namespace
 
+void DrawFlameBurst(const CSpell& s, int b, int ex, int ey, bool wide) {
+    BlendAdd(255 - 8 * b);
+    SpinDraw(s, ex, ey + 40, 2 + 0.1 * b, 0.0, 2);
+    BlendAdd(255 - 10 * b);
+    SpinDraw(s, ex, ey + 40, 2 + 0.2 * b, 0.0, 2);
+    if (wide) {
+        BlendAdd(500 - 50 * b);
+        SpinDraw(s, ex, ey + 40, 2 + 2.0 * b, 0.0, 2);
+        BlendAdd(500 - 50 * b);
+        SpinDraw(s, ex, ey + 40, 2 + 2.5 * b, 0.0, 2);
+    }
+    BlendAdd(255 - 7 * b);
+    StretchDraw(s, ex - 90, ey - 320 - 40 * b, ex + 90, ey + 120, 3);
+    if (wide) {
+        BlendAdd(255 - 7 * b);
+        StretchDraw(s, ex + 90, ey - 320 - 60 * b, ex - 90, ey + 120, 3);  // mirrored, its top rising faster
+    }
+    BlendAdd(500 - 12 * b);
+    SpinDraw(s, ex, ey, 0.8 + 0.03 * b, 0.0, 1);
+}
+
+void DrawFlameShards(const CSpell& s, int b, int ex, int ey) {
+    DrawShards51(s, ex, ey, 300 - 12 * b, b, kShards51a);
+    DrawShards51(s, ex, ey, 300 - 16 * b, b, kShards51b);
+}
+
 int CSpell51::Update(int f) {
-    const int ex = TargetX(*this);
-    const int ey = TargetY(*this);
+    const int ex = EnemyTargetX(*this);
+    const int ey = EnemyTargetY(*this);
     DrawVeil(*this, f, 110);
     if (InWindow(f, 30, 69)) {
         // Drawn under the veil's reset blend: falls from 219 px above the target, shrinking and spinning.
         const int y = static_cast<int>(std::pow(2.0, (f - 30) / 5.0) + (ey - 220));
         SpinDraw(*this, ex, y, 2 - 0.04 * (f - 30), 0.14 * f, 0);
     }
-    if (FromFrame(f, 70)) DrawBlaze51(*this, f, ex, ey);
+    if (FromFrame(f, 70)) {
+        DrawFlameBurst(*this, f - 70, ex, ey, true);
+        DrawFlameShards(*this, f - 70, ex, ey);
+    }
     if (InWindow(f, 70, 89)) WhiteFlash(*this, 200 - 10 * (f - 70));
-    PlayCues(*this, f, kCues51);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues51, kLastFrame);
 }
 
 // ---- 52: twinkles over the field sap every foe's MAG ----
 
 CSpell52::CSpell52(CBattle* battle) {
     SetUpSpell(*this, battle, 52, kRow52);
-    LoadSpellGraphs(*this, {"img/Spell_Spell52_Graph1.png", "img/Spell_Spell51_Graph0.png",
-                            "img/Spell_Spell10_Graph0.png", "img/Spell_Spell52_Graph3.png",
-                            "img/Spell_Spell52_Graph4.png", "img/Spell_Spell52_Graph5.png"});
-    LoadSpellSounds(*this, {"wav/Kestrune-マジカル24.wav", "wav/shoot08.wav", "wav/gun11_r.wav",
-                            "wav/warp02.wav", "wav/power01_b.wav"});
+    LoadSpell52Art(*this);
 }
 
 namespace {
@@ -244,12 +237,17 @@ void PlayCues52(const CSpell& s, int f) {
 
 }  // namespace
 
-int CSpell52::Update(int f) {
-    DrawVeil(*this, f, 190);
-    if (EveryNth(f, 30, 89, 4)) SpawnTwinkle52(*this, (f - 30) / 4);
-    Twinkles52(*this).ForEachLive([&](int, int32_t* r) { DrawTwinkle52(*this, r); });
-    PlayCues52(*this, f);
+void DrawTwinkleField(CSpell& spell, int frame) {
+    const int f = frame;
+    DrawVeil(spell, f, 190);
+    if (EveryNth(f, 30, 89, 4)) SpawnTwinkle52(spell, (f - 30) / 4);
+    Twinkles52(spell).ForEachLive([&](int, int32_t* r) { DrawTwinkle52(spell, r); });
+    PlayCues52(spell, f);
     BlendNone();
+}
+
+int CSpell52::Update(int f) {
+    DrawTwinkleField(*this, f);
     return LastFrame(f, kLastFrame);
 }
 
@@ -257,10 +255,7 @@ int CSpell52::Update(int f) {
 
 CSpell53::CSpell53(CBattle* battle) {
     SetUpSpell(*this, battle, 53, kRow53);
-    LoadSpellGraphs(*this, {"img/Spell_Spell52_Graph1.png", "img/Spell_Spell51_Graph0.png",
-                            "img/Spell_Spell46_Graph0.png", "img/Spell_Spell46_Graph1.png",
-                            "img/Spell_Spell46_Graph2.png"});
-    LoadSpellSounds(*this, {"wav/warp01.wav", "wav/tm2_sonic004.wav", "wav/hit34.wav", "wav/hit_s08_a.wav"});
+    LoadSpell53Art(*this);
 }
 
 namespace {
@@ -273,7 +268,9 @@ RecordPool Bursts53(CSpell& s) {
     return RecordPool(s, 1000, 4, 40);
 }
 
-void SpawnOrbit53(CSpell& s, int k) {
+}  // namespace
+
+void SpawnShardOrbit(CSpell& s, int k) {
     int32_t* r = Orbits53(s).At(k);
     if (r == nullptr) return;
     r[0] = 1;
@@ -282,6 +279,8 @@ void SpawnOrbit53(CSpell& s, int k) {
     r[3] = PickRandom(4) + 2;
     r[4] = PickRandom(1);
 }
+
+namespace {
 
 void SpawnBurst53(CSpell& s, int k) {
     int32_t* b = Bursts53(s).At(k);
@@ -310,24 +309,23 @@ void DrawBurst53(const CSpell& s, int32_t* r) {
     const int y = r[2] + 8;
     BlendAdd(600 - 40 * b);
     SpinDraw(s, x, y, 0.5 + 0.2 * b, r[3] * kDegree, 3);
-    BlendAdd(600 - 40 * b);
-    SpinDraw(s, x, y, 0.4 + 0.12 * b, 0.1 * b, 2);
-    BlendAdd(600 - 50 * b);
-    SpinDraw(s, x, y, 0.3 + 0.15 * b, -0.1 * b, 2);
-    BlendAdd(500 - 60 * b);
-    SpinDraw(s, x, y, 0.2 + 0.24 * b, 0.0, 4);
+    DrawHitBurst(s, x, y, b, 2, 4);
     r[0] = b + 1;
     if (r[0] < 5) WhiteFlash(s, 100 - 20 * r[0]);
 }
 
 }  // namespace
 
+void DrawShardOrbits(CSpell& s) {
+    Orbits53(s).ForEachLive([&](int k, int32_t* r) { DrawOrbit53(s, k, r); });
+    Bursts53(s).ForEachLive([&](int, int32_t* r) { DrawBurst53(s, r); });
+}
+
 int CSpell53::Update(int f) {
     DrawVeil(*this, f, 170);
     const bool beat = EveryNth(f, 30, 149, 3);
-    if (beat) SpawnOrbit53(*this, (f - 30) / 3);
-    Orbits53(*this).ForEachLive([&](int k, int32_t* r) { DrawOrbit53(*this, k, r); });
-    Bursts53(*this).ForEachLive([&](int, int32_t* r) { DrawBurst53(*this, r); });
+    if (beat) SpawnShardOrbit(*this, (f - 30) / 3);
+    DrawShardOrbits(*this);
     if (beat) {
         for (int i = 0; i < 4; ++i) PlayCue(*this, i);
     }
@@ -407,20 +405,14 @@ int CSpell54::Update(int f) {
         SpinDraw(*this, 320, 180, 1.0, 0.0, 0);
     }
     DrawFlashWindows(*this, f, kFlashes54);
-    PlayCues(*this, f, kCues54);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues54, kLastFrame);
 }
 
 // ---- 56: two star emitters strike one foe ----
 
 CSpell56::CSpell56(CBattle* battle) {
     SetUpSpell(*this, battle, 56, kRow56);
-    LoadSpellGraphs(*this, {"img/Spell_Spell56_Graph0.png", "img/Spell_Spell56_Graph1.png",
-                            "img/Spell_Spell54_Graph2.png", "img/Spell_Spell48_Graph0.png",
-                            "img/Spell_Spell48_Graph2.png"});
-    LoadSpellSounds(*this, {"wav/Kestrune-マジカル27.wav", "wav/tm2_laser000.wav", "wav/warp02.wav",
-                            "wav/tm2_sonic004.wav"});
+    LoadSpell56Art(*this);
 }
 
 namespace {
@@ -429,24 +421,14 @@ constexpr SoundCue kCues56[] = {{30, 0}, {85, 1}, {85, 2}, {105, 1}, {105, 2}, {
 constexpr FlashWindow kFlashes56[] = {
     {30, 49, 200, 10}, {85, 99, 100, 7}, {105, 119, 165, 11}, {120, 149, 255, 16}};
 
-// Burst(x, y, g, c1, c2, c3): two turning copies of graph 3 and a growing graph 4; `spin` is the turn
-// of the first copy (the second turns the other way).
-void Burst56(const CSpell& s, int x, int y, int g, double c1, double c2, double c3, double spin) {
-    BlendAdd(600 - 40 * g);
-    SpinDraw(s, x, y, 0.4 + c1 * g, spin * g, 3);
-    BlendAdd(600 - 50 * g);
-    SpinDraw(s, x, y, 0.3 + c2 * g, -spin * g, 3);
-    BlendAdd(500 - 60 * g);
-    SpinDraw(s, x, y, 0.2 + c3 * g, 0.0, 4);
-}
-
 // A strike on the target: a burst and a growing, turning star from `first` for 16 frames.
 struct Strike56 {
     int first;
-    double c1, c2, c3, grow;
+    BurstSteps steps;
+    double grow;
 };
 constexpr Strike56 kStrikes56[3] = {
-    {85, 0.12, 0.15, 0.24, 0.1}, {105, 0.12, 0.15, 0.24, 0.18}, {120, 0.18, 0.24, 0.32, 0.24}};
+    {85, {0.12, 0.15, 0.24}, 0.1}, {105, {0.12, 0.15, 0.24}, 0.18}, {120, {0.18, 0.24, 0.32}, 0.24}};
 
 void DrawEmitters56(CSpell& s, int f, int ex, int ey) {
     const int w = s.work[0];  // the spin accumulator as the frame begins
@@ -479,26 +461,28 @@ void DrawEmitters56(CSpell& s, int f, int ex, int ey) {
 
 }  // namespace
 
-int CSpell56::Update(int f) {
-    const int ex = TargetX(*this);
-    const int ey = TargetY(*this);
-    DrawVeil(*this, f, 140);
-    DrawEmitters56(*this, f, ex, ey);
+void DrawTwinStarStrike(CSpell& spell, int frame, int x, int y) {
+    const int f = frame;
+    DrawVeil(spell, f, 140);
+    DrawEmitters56(spell, f, x, y);
     if (InWindow(f, 30, 45)) {
-        const int g = f - 30;
-        Burst56(*this, ex, ey + 120, g, 0.12, 0.15, 0.24, 0.1);
-        Burst56(*this, ex, ey - 120, g, 0.12, 0.15, 0.24, -0.1);
+        DrawStepBurst(spell, x, y + 120, f - 30, {0.12, 0.15, 0.24}, 3, 4);
+        DrawStepBurst(spell, x, y - 120, f - 30, {0.12, 0.15, 0.24}, 3, 4, true);
     }
     for (const Strike56& st : kStrikes56) {
         if (!InWindow(f, st.first, st.first + 15)) continue;
         const int g = f - st.first;
-        Burst56(*this, ex, ey, g, st.c1, st.c2, st.c3, 0.1);
+        DrawStepBurst(spell, x, y, g, st.steps, 3, 4);
         BlendAdd(300 - 20 * g);
-        SpinDraw(*this, ex, ey, 0.2 + st.grow * g, 0.2 * f, 2);
+        SpinDraw(spell, x, y, 0.2 + st.grow * g, 0.2 * f, 2);
     }
-    DrawFlashWindows(*this, f, kFlashes56);
-    PlayCues(*this, f, kCues56);
+    DrawFlashWindows(spell, f, kFlashes56);
+    PlayCues(spell, f, kCues56);
     BlendNone();
+}
+
+int CSpell56::Update(int f) {
+    DrawTwinStarStrike(*this, f, EnemyTargetX(*this), EnemyTargetY(*this));
     return LastFrame(f, kLastFrame);
 }
 
@@ -506,11 +490,7 @@ int CSpell56::Update(int f) {
 
 CSpell57::CSpell57(CBattle* battle) {
     SetUpSpell(*this, battle, 57, kRow57);
-    LoadSpellGraphs(*this, {"img/Spell_Spell48_Graph2.png", "img/Spell_Spell57_Graph1.png",
-                            "img/Spell_Spell57_Graph2.png", "img/Spell_Spell19_Graph0.png",
-                            "img/Spell_Spell23_Graph0.png"});
-    LoadSpellSounds(*this, {"wav/Kestrune-マジカル27.wav", "wav/warp01.wav", "wav/hit_p09.wav",
-                            "wav/Kestrune-属性-闇01.wav", "wav/freeze04_0.wav"});
+    LoadSpell57Art(*this);
 }
 
 namespace {
@@ -520,15 +500,16 @@ RecordPool Glints57(CSpell& s) {
     return RecordPool(s, 0, 3, 20);
 }
 
-// Its own veil: rising to 230, held, then a step down to 220 as it fades from 150.
-void DrawVeil57(const CSpell& s, int f) {
+}  // namespace
+
+void DrawGlintVeil(const CSpell& s, int f) {
     if (!FromFrame(f, 30)) return;
     const int alpha = f <= 49 ? 11 * (f - 29) : f <= 149 ? 230 : 220 - 22 * (f - 150);
     BlackWash(s, alpha, 1);
     BlendNone();
 }
 
-void DrawGlint57(const CSpell& s, int32_t* r) {
+void DrawGlint(const CSpell& s, int32_t* r) {
     const int a = r[0];
     if (a > 23) return;
     const int x = r[1];
@@ -550,7 +531,7 @@ void DrawGlint57(const CSpell& s, int32_t* r) {
     r[0] = a + 1;
 }
 
-void DrawCore57(const CSpell& s, int f) {
+void DrawGlintBlast(const CSpell& s, int f) {
     if (InWindow(f, 110, 125)) DrawCollapse(s, 320, 180, f, 110, 2);
     if (FromFrame(f, 126)) {
         const int g = f - 126;
@@ -565,10 +546,8 @@ void DrawCore57(const CSpell& s, int f) {
     if (InWindow(f, 126, 145)) WhiteFlash(s, 200 - 10 * (f - 126));
 }
 
-}  // namespace
-
 int CSpell57::Update(int f) {
-    DrawVeil57(*this, f);
+    DrawGlintVeil(*this, f);
     // The test is on f itself, the record number on f - 30: glints start on 32, 40, ..., 112.
     const bool beat = InWindow(f, 30, 119) && f % 8 == 0;
     if (beat) {
@@ -579,8 +558,8 @@ int CSpell57::Update(int f) {
             r[2] = PickRandom(280) + 40;
         }
     }
-    Glints57(*this).ForEachLive([&](int, int32_t* r) { DrawGlint57(*this, r); });
-    DrawCore57(*this, f);
+    Glints57(*this).ForEachLive([&](int, int32_t* r) { DrawGlint(*this, r); });
+    DrawGlintBlast(*this, f);
     if (f == 30) PlayCue(*this, 0);
     if (beat) {
         PlayCue(*this, 1);
@@ -598,9 +577,7 @@ int CSpell57::Update(int f) {
 
 CSpell58::CSpell58(CBattle* battle) {
     SetUpSpell(*this, battle, 58, kRow58);
-    LoadSpellGraphs(*this, {"img/Spell_Spell54_Graph2.png", "img/Spell_Spell7_Graph0.png"});
-    LoadSpellSounds(*this, {"wav/Kestrune-マジカル12.wav", "wav/Kestrune-マジカル02.wav", "wav/warp02.wav",
-                            "wav/warp01.wav"});
+    LoadSpell58Art(*this);
 }
 
 namespace {

@@ -1,6 +1,8 @@
 #pragma once
 // Skills 51 to 99: roster members 10 (Vesper) to 19 (Hollis). Each class is its parameter row, its
 // resources and its timeline; the classes live in the file of their id range (spells_50_59.cpp ...).
+#include <cstdint>
+
 #include "battle/spell.h"
 
 #define SKILL_CLASS(N, LAST)                    \
@@ -65,6 +67,56 @@ SKILL_CLASS(99, 140);  // one crushing blow
 // Poison that grows with the caster's level L (skills 61, 62, 67 and 83): perLevel x L as an integer, then
 // times (L / 33.0 + 1.0), truncated. 0 when the caster's formation slot holds no member.
 int LevelPoison(const CSpell& spell, int perLevel);
+
+// Ilse's strike of 56 on the point (x, y), which skill 134 brings down on a member's card: its veil, the
+// two star emitters above and below, the bursts and three strikes, flashes and cues; the blend is left
+// reset.
+void DrawTwinStarStrike(CSpell& spell, int frame, int x, int y);
+
+// Vesper's twinkles of 52, which skill 147 plays whole: its veil, fifteen twinkles from the upper corners,
+// their bolts and flashes, and the cues; the blend is left reset.
+void DrawTwinkleField(CSpell& spell, int frame);
+
+// Vesper's orbiting shards of 53, which skill 148 casts too: shard k (of 40) starts swinging out of
+// (320, 180) and, ten frames on, sets off its burst somewhere on the field.
+void SpawnShardOrbit(CSpell& spell, int k);
+// Every live shard and burst drawn and aged, in that order.
+void DrawShardOrbits(CSpell& spell);
+
+// Ilse's glints of 57, which skill 135 rains too. Its own veil: rising to 230, held, then a step down
+// to 220 as it fades from 150.
+void DrawGlintVeil(const CSpell& spell, int frame);
+// A glint record (age, x, y) of age 1..23 drawn and aged; an older one is left alone.
+void DrawGlint(const CSpell& spell, int32_t* record);
+// The collapse at (320, 180) from 110 and the blast from 126 with its flash.
+void DrawGlintBlast(const CSpell& spell, int frame);
+
+// Vesper's blaze of 51, which the falling orbs of 146 and 149 end with, `b` frames after it lands on
+// (ex, ey): two fire rings and a pillar (with `wide` two more rings and a second, mirrored pillar), then
+// the glow.
+void DrawFlameBurst(const CSpell& spell, int b, int ex, int ey, bool wide);
+// The eight shards turning over that blaze.
+void DrawFlameShards(const CSpell& spell, int b, int ex, int ey);
+
+// Tamsin's cold rain of 87, which skill 183 lets fall on the party: its blue veil, the falling drops,
+// the flakes and the cues; the blend is left reset.
+void DrawColdRain(CSpell& spell, int frame);
+
+// Tamsin's breathing rings of 89, which skill 185 turns over the screen too: its veil, the rings growing,
+// lingering and swelling away, three bursts and the cues; the blend is left reset.
+void DrawBreathingRings(CSpell& spell, int frame);
+
+// Hollis's frost rain of 96, which skill 187 lets fall on the party: its veil, the hanging streaks, two
+// kinds of falling flakes and the cues; the blend is left reset.
+void DrawFrostRain(CSpell& spell, int frame);
+
+// Hollis's four rings of stars of 97, which skill 188 sends out too: its veil, the turning centre, the
+// rings of 36 stars flying off along the tangent and the cues; the blend is left reset.
+void DrawStarRings(CSpell& spell, int frame);
+
+// Hollis's crushing blow of 99 on the point (x, y), which skill 190 brings down on a member's card: its
+// veil, rings, impact, sparks, blast and cues; the blend is left reset.
+void DrawCrushingBlow(CSpell& spell, int frame, int x, int y);
 
 // Bram's animations about a point (ex, ey), which some enemies' skills play over a member's card
 // (skills 174 to 176): each draws its veil, pools, flashes and cues, and leaves the blend reset.

@@ -6,6 +6,7 @@
 #include "battle/spell_frame.h"
 #include "party/chara.h"
 #include "platform/platform.h"
+#include "skills/spell_art.h"
 #include "skills/spell_groups.h"
 #include "skills/spells_50_99.h"
 
@@ -87,13 +88,6 @@ constexpr SpellParams kRow69 = {.targetSide = SpellSide::opponents,
                                 .hitValue = 110,
                                 .element = kElementHeat,
                                 .gaugeAfter = 0};
-
-int TargetX(const CSpell& s) {
-    return EnemySpotX(s, SpellTargetSlot(s));
-}
-int TargetY(const CSpell& s) {
-    return EnemySpotY(s, SpellTargetSlot(s));
-}
 
 // Step of a moving record: x, y along its heading by its speed, then the heading turns.
 void StepRecord(int32_t& x, int32_t& y, int32_t& heading, int speed, int turn) {
@@ -224,8 +218,8 @@ int CSpell61::Update(int f) {
         for (int i = 0; i < 4; ++i) {
             int32_t* r = Runners61(*this).At(i);
             r[0] = 1;
-            r[1] = TargetX(*this);
-            r[2] = TargetY(*this);
+            r[1] = EnemyTargetX(*this);
+            r[2] = EnemyTargetY(*this);
             r[3] = PickRandom(360);
             r[4] = 10;
             r[5] = PickRandom(6) + 4;
@@ -381,11 +375,7 @@ void DrawSpokes(const CSpell& s, int ex, int ey, int f, int first, int fade, int
 
 CSpell66::CSpell66(CBattle* battle) {
     SetUpSpell(*this, battle, 66, kRow66);
-    LoadSpellGraphs(
-        *this, {"img/Spell_Spell6_Graph0.png", "img/Spell_Spell23_Graph0.png", "img/Spell_Spell9_Graph4.png",
-                "img/Spell_Spell57_Graph1.png", "img/Spell_Spell57_Graph2.png"});
-    LoadSpellSounds(*this,
-                    {"wav/warp02.wav", "wav/warp01.wav", "wav/power04.wav", "wav/バン.wav", "wav/don14.wav"});
+    LoadSpell66Art(*this);
 }
 
 namespace {
@@ -454,7 +444,7 @@ void DrawFourLoops(CSpell& s, int f, int ex, int ey) {
 }
 
 int CSpell66::Update(int f) {
-    DrawFourLoops(*this, f, TargetX(*this), TargetY(*this));
+    DrawFourLoops(*this, f, EnemyTargetX(*this), EnemyTargetY(*this));
     return LastFrame(f, kLastFrame);
 }
 
@@ -519,7 +509,7 @@ void DrawNerveMark(CSpell& s, int f, int ex, int ey) {
 }
 
 int CSpell67::Update(int f) {
-    DrawNerveMark(*this, f, TargetX(*this), TargetY(*this));
+    DrawNerveMark(*this, f, EnemyTargetX(*this), EnemyTargetY(*this));
     return LastFrame(f, kLastFrame);
 }
 
@@ -617,13 +607,7 @@ int CSpell68::Update(int f) {
 
 CSpell69::CSpell69(CBattle* battle) {
     SetUpSpell(*this, battle, 69, kRow69);
-    LoadSpellGraphs(
-        *this,
-        {"img/Spell_Spell69_Graph0.png", "img/Spell_Spell69_Graph1.png", "img/Spell_Spell69_Graph2.png",
-         "img/Spell_Spell69_Graph3.png", "img/Spell_Spell3_Graph1.png", "img/Spell_Spell49_Graph11.png",
-         "img/Spell_Spell21_Graph0.png", "img/Spell_Spell21_Graph1.png", "img/Spell_Spell9_Graph4.png"});
-    LoadSpellSounds(*this, {"wav/tm2_gun002.wav", "wav/バン.wav", "wav/warp02.wav", "wav/crash21.wav",
-                            "wav/gun13_a.wav"});
+    LoadSpell69Art(*this);
 }
 
 namespace {
@@ -725,7 +709,7 @@ void DrawSplinterBlast(CSpell& s, int f, int ex, int ey, int firstWaveDrop) {
 }
 
 int CSpell69::Update(int f) {
-    DrawSplinterBlast(*this, f, TargetX(*this), TargetY(*this), 0);
+    DrawSplinterBlast(*this, f, EnemyTargetX(*this), EnemyTargetY(*this), 0);
     return LastFrame(f, kLastFrame);
 }
 

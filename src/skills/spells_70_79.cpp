@@ -95,13 +95,6 @@ constexpr SpellParams kRow79 = {.targetSide = SpellSide::opponents,
                                 .element = kElementWind,
                                 .gaugeAfter = 2800};
 
-int TargetX(const CSpell& s) {
-    return EnemySpotX(s, SpellTargetSlot(s));
-}
-int TargetY(const CSpell& s) {
-    return EnemySpotY(s, SpellTargetSlot(s));
-}
-
 // Steering of an orb or swimmer after it is drawn: age + 1, a move along the angle before the turn.
 void Steer(int32_t* r) {
     r[0] += 1;
@@ -150,8 +143,8 @@ constexpr SoundCue kCues71[] = {{30, 0}, {30, 1}, {50, 2}, {50, 3}};
 }  // namespace
 
 int CSpell71::Update(int f) {
-    const int ex = TargetX(*this);
-    const int ey = TargetY(*this);
+    const int ex = EnemyTargetX(*this);
+    const int ey = EnemyTargetY(*this);
     DrawVeil(*this, f, 90);
     if (InWindow(f, 30, 49)) {
         const int g = f - 30;
@@ -177,9 +170,7 @@ int CSpell71::Update(int f) {
     }
     Halos71(*this).ForEachLive([&](int, int32_t* r) { DrawHalo71(*this, ex, ey, r); });
     if (InWindow(f, 50, 69)) WhiteFlash(*this, 200 - 10 * (f - 50));
-    PlayCues(*this, f, kCues71);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues71, kLastFrame);
 }
 
 // ---- 72: bursts, wheels and swirls at the centre ----
@@ -440,8 +431,8 @@ void PlayCues74(const CSpell& s, int f) {
 }  // namespace
 
 int CSpell74::Update(int f) {
-    const int ex = TargetX(*this);
-    const int ey = TargetY(*this);
+    const int ex = EnemyTargetX(*this);
+    const int ey = EnemyTargetY(*this);
     DrawVeil(*this, f, 200);
     if (IsSpacedSlash74(f) || IsRapidSlash74(f)) SpawnSlash74(*this);
     RecordPool(*this, 0, 4, kSlashRecords74).ForEachLive(20, [&](int, int32_t* r) {
@@ -506,8 +497,8 @@ constexpr SoundCue kCues76[] = {{30, 0}, {30, 1}, {60, 2}, {60, 3}, {100, 4}};
 }  // namespace
 
 int CSpell76::Update(int f) {
-    const int ex = TargetX(*this);
-    const int ey = TargetY(*this);
+    const int ex = EnemyTargetX(*this);
+    const int ey = EnemyTargetY(*this);
     DrawVeil(*this, f, 130);
     if (InWindow(f, 30, 59)) {
         const int g = f - 30;
@@ -528,9 +519,7 @@ int CSpell76::Update(int f) {
     Orbs76(*this).ForEachLive([&](int i, int32_t* r) { DrawOrb76(*this, i, r); });
     DrawSparkPool(*this, 1000, 200, 2, {.alphaBase = 255, .divisor = 100.0, .offset = 0.3, .ageLimit = 0});
     DrawFlashWindows(*this, f, kFlashes76);
-    PlayCues(*this, f, kCues76);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues76, kLastFrame);
 }
 
 // ---- 77: beams from above the screen ----
@@ -597,9 +586,7 @@ int CSpell77::Update(int f) {
         for (const Beam& b : set.beams) SpinDraw(*this, 320, 0, b.scale, b.angle, 3);
     }
     DrawFlashWindows(*this, f, kFlashes77);
-    PlayCues(*this, f, kCues77);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues77, kLastFrame);
 }
 
 // ---- 78 and 79: bubbles, motes and a growing glow ----

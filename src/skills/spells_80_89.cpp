@@ -6,6 +6,7 @@
 #include "battle/spell_frame.h"
 #include "party/chara.h"
 #include "platform/platform.h"
+#include "skills/spell_art.h"
 #include "skills/spell_groups.h"
 #include "skills/spells_50_99.h"
 
@@ -110,13 +111,6 @@ constexpr SpellParams kRow89 = {.targetSide = SpellSide::opponents,
                                 .element = kElementNature,
                                 .gaugeAfter = 2800};
 
-int TargetX(const CSpell& s) {
-    return EnemySpotX(s, SpellTargetSlot(s));
-}
-int TargetY(const CSpell& s) {
-    return EnemySpotY(s, SpellTargetSlot(s));
-}
-
 constexpr SparkLook kFlecks = {.alphaBase = 500, .divisor = 100.0, .offset = 0.15, .ageLimit = 0};
 
 }  // namespace
@@ -173,8 +167,8 @@ constexpr SoundCue kCues81[] = {{30, 0}, {45, 1}, {45, 5}, {45, 2}, {60, 3},
 }  // namespace
 
 int CSpell81::Update(int f) {
-    const int ex = TargetX(*this);
-    const int ey = TargetY(*this);
+    const int ex = EnemyTargetX(*this);
+    const int ey = EnemyTargetY(*this);
     DrawVeil(*this, f, 130);
     if (InWindow(f, 30, 60)) {
         BlendAdd(600 - 10 * f);
@@ -198,9 +192,7 @@ int CSpell81::Update(int f) {
     if (f == 80) SpawnFlecks81(*this, 60, 60, ex, ey, 12, 2);
     DrawSparkPool(*this, 0, 300, 3, kFlecks);
     DrawFlashWindows(*this, f, kFlashes81);
-    PlayCues(*this, f, kCues81);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues81, kLastFrame);
 }
 
 // ---- 82: fog drifting across the field ----
@@ -317,9 +309,7 @@ int CSpell83::Update(int f) {
         BlendNone();
     }
     DrawFlashWindows(*this, f, kFlashes83);
-    PlayCues(*this, f, kCues83);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues83, kLastFrame);
 }
 
 // ---- 84: a great shadow closes on one foe ----
@@ -334,8 +324,8 @@ CSpell84::CSpell84(CBattle* battle) {
 }
 
 int CSpell84::Update(int f) {
-    const int ex = TargetX(*this);
-    const int ey = TargetY(*this);
+    const int ex = EnemyTargetX(*this);
+    const int ey = EnemyTargetY(*this);
     DrawVeil(*this, f, 80);
     if (FromFrame(f, 30)) {
         const int g = f - 30;
@@ -391,8 +381,8 @@ constexpr SoundCue kCues86[] = {{30, 0}, {50, 0}, {70, 0}, {30, 1}, {30, 2}, {30
 }  // namespace
 
 int CSpell86::Update(int f) {
-    const int ex = TargetX(*this);
-    const int ey = TargetY(*this);
+    const int ex = EnemyTargetX(*this);
+    const int ey = EnemyTargetY(*this);
     DrawVeil(*this, f, 130);
     for (int k = 0; k < 6; ++k) {
         const int s = 30 + 10 * k;
@@ -405,23 +395,21 @@ int CSpell86::Update(int f) {
         BlendAdd(f <= 60 ? 8 * (f - 30) : 255 - 8 * (f - 60));
         PivotSpinDraw(*this, ex, ey, 120, 100, 2 - 0.1 * (f - 30), 0.14 * f + 2, 0);
     }
-    PlayCues(*this, f, kCues86);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues86, kLastFrame);
 }
 
 // ---- 87: a cold rain under a blue veil ----
 
 CSpell87::CSpell87(CBattle* battle) {
     SetUpSpell(*this, battle, 87, kRow87);
-    LoadSpellGraphs(*this, {"img/Spell_Spell177_Graph1.png", "img/Spell_Spell10_Graph1.png"});
-    LoadSpellSounds(*this, {"wav/風01.wav", "wav/Kestrune-属性-水05.wav"});
+    LoadSpell87Art(*this);
 }
 
-int CSpell87::Update(int f) {
-    DrawTintedVeil(*this, f, 110, 0, 0, 255);
+void DrawColdRain(CSpell& spell, int frame) {
+    const int f = frame;
+    DrawTintedVeil(spell, f, 110, 0, 0, 255);
     // Drop records: age, x, y, size (tenths of the image scale), fall.
-    const RecordPool drops(*this, 0, 5, 100);
+    const RecordPool drops(spell, 0, 5, 100);
     if (f >= 30 && f < 90) {
         int32_t* r = drops.At(f - 30);
         r[0] = 1;
@@ -433,20 +421,24 @@ int CSpell87::Update(int f) {
     drops.ForEachLive([&](int, int32_t* r) {
         if (r[0] >= 30) return;
         BlendAdd(100);
-        SpinDraw(*this, r[1], r[2], r[3] / 10.0, 0.0, 0);
+        SpinDraw(spell, r[1], r[2], r[3] / 10.0, 0.0, 0);
         r[0] += 1;
         r[2] += r[4];
     });
     if (f >= 30 && f < 100) {
         for (int j = 0; j < 4; ++j)
-            SpawnFallingFleck(PoolRecord(*this, 4000, kSparkStride, 4 * (f - 30) + j), 20, 20, 2, 0, 6, 6);
+            SpawnFallingFleck(PoolRecord(spell, 4000, kSparkStride, 4 * (f - 30) + j), 20, 20, 2, 0, 6, 6);
     }
-    DrawSparkPool(*this, 4000, 400, 1, {.alphaBase = 255, .divisor = 10.0, .offset = 1.0, .ageLimit = 35});
+    DrawSparkPool(spell, 4000, 400, 1, {.alphaBase = 255, .divisor = 10.0, .offset = 1.0, .ageLimit = 35});
     if (f == 30) {
-        PlayCue(*this, 0);
-        PlayCue(*this, 1);
+        PlayCue(spell, 0);
+        PlayCue(spell, 1);
     }
     BlendNone();
+}
+
+int CSpell87::Update(int f) {
+    DrawColdRain(*this, f);
     return LastFrame(f, kLastFrame);
 }
 
@@ -454,10 +446,7 @@ int CSpell87::Update(int f) {
 
 CSpell88::CSpell88(CBattle* battle) {
     SetUpSpell(*this, battle, 88, kRow88);
-    LoadSpellGraphs(*this, {"img/Spell_Spell10_Graph1.png", "img/Spell_Spell3_Graph13.png",
-                            "img/Spell_Spell34_Graph2.png", "img/Spell_Spell34_Graph0.png",
-                            "img/Spell_Spell10_Graph0.png", "img/Spell_Spell3_Graph3.png"});
-    LoadSpellSounds(*this, {"wav/Kestrune-マジカル08.wav", "wav/tm2_gun002.wav", "wav/hit_p09.wav"});
+    LoadSpell88Art(*this);
 }
 
 namespace {
@@ -526,8 +515,8 @@ void DrawSpark88(const CSpell& s, int f, int32_t* r) {
 }  // namespace
 
 int CSpell88::Update(int f) {
-    const int ex = TargetX(*this);
-    const int ey = TargetY(*this);
+    const int ex = EnemyTargetX(*this);
+    const int ey = EnemyTargetY(*this);
     DrawVeil(*this, f, 140);
     if (f == 30) {
         for (int e = 0; e < 2; ++e) {
@@ -555,10 +544,7 @@ int CSpell88::Update(int f) {
 
 CSpell89::CSpell89(CBattle* battle) {
     SetUpSpell(*this, battle, 89, kRow89);
-    LoadSpellGraphs(*this, {"img/Spell_Spell185_Graph0.png", "img/Spell_Spell185_Graph1.png",
-                            "img/Spell_Spell3_Graph3.png"});
-    LoadSpellSounds(*this, {"wav/power16.wav", "wav/power32.wav", "wav/00.wav", "wav/Kestrune-属性-水05.wav",
-                            "wav/warp02.wav", "wav/power33.wav"});
+    LoadSpell89Art(*this);
 }
 
 namespace {
@@ -579,32 +565,37 @@ constexpr SoundCue kCues89[] = {{30, 0}, {40, 0}, {50, 0}, {50, 1}, {50, 2},  {2
 
 }  // namespace
 
-int CSpell89::Update(int f) {
-    DrawVeil(*this, f, 140);
-    const RecordPool rings(*this, 0, 1, kRingCount89);
+void DrawBreathingRings(CSpell& spell, int frame) {
+    const int f = frame;
+    DrawVeil(spell, f, 140);
+    const RecordPool rings(spell, 0, 1, kRingCount89);
     if (f == 30 || f == 40 || f == 50 || f == 80 || f == 90 || f == 100) {
-        const int i = FirstFreeRecord(*this, 0, 1, kRingCount89);
+        const int i = FirstFreeRecord(spell, 0, 1, kRingCount89);
         if (i >= 0) {
-            work[i] = 1;
-            work[kRingSizes89 + i] = 10;
+            spell.work[i] = 1;
+            spell.work[kRingSizes89 + i] = 10;
         }
     }
     rings.ForEachLive([&](int i, int32_t* age) {
-        const int size = work[kRingSizes89 + i];
+        const int size = spell.work[kRingSizes89 + i];
         BlendAdd(3000 - 20 * f);
-        SpinDraw(*this, 320, 240, size / 100.0, 0.04 * f, 0);
-        SpinDraw(*this, 320, 240, size / 100.0, -0.04 * f, 1);
+        SpinDraw(spell, 320, 240, size / 100.0, 0.04 * f, 0);
+        SpinDraw(spell, 320, 240, size / 100.0, -0.04 * f, 1);
         const int a = *age;
         *age = a + 1;
-        work[kRingSizes89 + i] = size + RingGrowth89(a);
+        spell.work[kRingSizes89 + i] = size + RingGrowth89(a);
     });
     for (int start : {80, 90, 100}) {
         if (!FromFrame(f, start)) continue;
         BlendAdd(255);
-        SpinDraw(*this, 320, 240, 0.2 + 0.5 * (f - start), 0.0, 2);
+        SpinDraw(spell, 320, 240, 0.2 + 0.5 * (f - start), 0.0, 2);
     }
-    PlayCues(*this, f, kCues89);
+    PlayCues(spell, f, kCues89);
     BlendNone();
+}
+
+int CSpell89::Update(int f) {
+    DrawBreathingRings(*this, f);
     return LastFrame(f, kLastFrame);
 }
 

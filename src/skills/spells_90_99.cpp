@@ -6,6 +6,7 @@
 #include "battle/spell_frame.h"
 #include "party/chara.h"
 #include "platform/platform.h"
+#include "skills/spell_art.h"
 #include "skills/spell_groups.h"
 #include "skills/spells_50_99.h"
 
@@ -94,13 +95,6 @@ constexpr SpellParams kRow99 = {.targetSide = SpellSide::opponents,
                                 .hitValue = 110,
                                 .element = kElementNone,
                                 .gaugeAfter = 0};
-
-int TargetX(const CSpell& s) {
-    return EnemySpotX(s, SpellTargetSlot(s));
-}
-int TargetY(const CSpell& s) {
-    return EnemySpotY(s, SpellTargetSlot(s));
-}
 
 // "white p": add p, then the white screen with transparency.
 void WhiteWash(const CSpell& s, int alpha) {
@@ -199,9 +193,7 @@ int CSpell91::Update(int f) {
     }
     DrawStars(*this, 3, 0.25, 0.03);
     if (f >= 30 && f < 50) WhiteWash(*this, 100 - 5 * (f - 30));
-    PlayCues(*this, f, kCues91);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues91, kLastFrame);
 }
 
 // ---- 92: blades cross the screen ----
@@ -383,25 +375,22 @@ int CSpell94::Update(int f) {
         r[2] += r[4];
     });
     SetDrawTint(255, 255, 255);
-    PlayCues(*this, f, kCues94);
-    BlendNone();
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues94, kLastFrame);
 }
 
 // ---- 96: frost streaks and flakes over every foe ----
 
 CSpell96::CSpell96(CBattle* battle) {
     SetUpSpell(*this, battle, 96, kRow96);
-    LoadSpellGraphs(*this, {"img/Spell_Spell22_Graph2.png", "img/Spell_Spell3_Graph13.png",
-                            "img/Spell_Spell10_Graph1.png"});
-    LoadSpellSounds(*this, {"wav/Kestrune-属性-水10.wav", "wav/風04.wav", "wav/Kestrune-属性-炎02.wav"});
+    LoadSpell96Art(*this);
 }
 
-int CSpell96::Update(int f) {
-    DrawVeil(*this, f, 130);
+void DrawFrostRain(CSpell& spell, int frame) {
+    const int f = frame;
+    DrawVeil(spell, f, 130);
     const bool spawning = f >= 30 && f < 110;
     // Streak records: age, x, y, length (pixels per frame of age), fade. They hang from y = -40.
-    const RecordPool streaks(*this, 0, 5, 100);
+    const RecordPool streaks(spell, 0, 5, 100);
     if (spawning) {
         int32_t* r = streaks.At(f - 30);
         r[0] = 1;
@@ -413,23 +402,27 @@ int CSpell96::Update(int f) {
     streaks.ForEachLive([&](int, int32_t* r) {
         if (r[0] >= 30) return;
         BlendAdd(100 - r[0] * r[4]);
-        StretchDraw(*this, r[1] - 90, r[2], r[1] + 90, r[2] + r[3] * r[0], 0);
+        StretchDraw(spell, r[1] - 90, r[2], r[1] + 90, r[2] + r[3] * r[0], 0);
         r[0] += 1;
     });
     if (spawning) {
         for (int j = 0; j < 4; ++j)
-            SpawnFallingFleck(PoolRecord(*this, 1000, kSparkStride, 4 * (f - 30) + j), 12, 12, 2, 2, 3, 3);
+            SpawnFallingFleck(PoolRecord(spell, 1000, kSparkStride, 4 * (f - 30) + j), 12, 12, 2, 2, 3, 3);
     }
-    DrawSparkPool(*this, 1000, 400, 1, {.alphaBase = 100, .divisor = 10.0, .offset = 0.0, .ageLimit = 30});
+    DrawSparkPool(spell, 1000, 400, 1, {.alphaBase = 100, .divisor = 10.0, .offset = 0.0, .ageLimit = 30});
     if (spawning) {
         for (int j = 0; j < 4; ++j)
-            SpawnFallingFleck(PoolRecord(*this, 4000, kSparkStride, 4 * (f - 30) + j), 20, 20, 2, 0, 6, 6);
+            SpawnFallingFleck(PoolRecord(spell, 4000, kSparkStride, 4 * (f - 30) + j), 20, 20, 2, 0, 6, 6);
     }
-    DrawSparkPool(*this, 4000, 400, 2, {.alphaBase = 255, .divisor = 10.0, .offset = 1.0, .ageLimit = 35});
+    DrawSparkPool(spell, 4000, 400, 2, {.alphaBase = 255, .divisor = 10.0, .offset = 1.0, .ageLimit = 35});
     if (f == 30) {
-        for (int i = 0; i < 3; ++i) PlayCue(*this, i);
+        for (int i = 0; i < 3; ++i) PlayCue(spell, i);
     }
     BlendNone();
+}
+
+int CSpell96::Update(int f) {
+    DrawFrostRain(*this, f);
     return LastFrame(f, kLastFrame);
 }
 
@@ -437,8 +430,7 @@ int CSpell96::Update(int f) {
 
 CSpell97::CSpell97(CBattle* battle) {
     SetUpSpell(*this, battle, 97, kRow97);
-    LoadSpellGraphs(*this, {"img/Spell_Spell7_Graph0.png", "img/Spell_Spell46_Graph1.png"});
-    LoadSpellSounds(*this, {"wav/tm2_laser000.wav", "wav/01.wav"});
+    LoadSpell97Art(*this);
 }
 
 namespace {
@@ -457,17 +449,22 @@ constexpr SoundCue kCues97[] = {{30, 0}, {40, 0}, {40, 1}, {50, 0}, {50, 1}, {60
 
 }  // namespace
 
-int CSpell97::Update(int f) {
-    DrawVeil(*this, f, 90);
+void DrawStarRings(CSpell& spell, int frame) {
+    const int f = frame;
+    DrawVeil(spell, f, 90);
     for (const Ring97& ring : kRings97) {
         if (!FromFrame(f, ring.frame)) continue;
         BlendAdd(255);
-        SpinDraw(*this, 320, 240, ring.scale, 0.1 * f, 0);
-        if (f == ring.frame) SpawnStarRing(*this, ring.stars);
+        SpinDraw(spell, 320, 240, ring.scale, 0.1 * f, 0);
+        if (f == ring.frame) SpawnStarRing(spell, ring.stars);
     }
-    DrawStars(*this, 1, 0.01, 0.12);
-    PlayCues(*this, f, kCues97);
+    DrawStars(spell, 1, 0.01, 0.12);
+    PlayCues(spell, f, kCues97);
     BlendNone();
+}
+
+int CSpell97::Update(int f) {
+    DrawStarRings(*this, f);
     return LastFrame(f, kLastFrame);
 }
 
@@ -503,12 +500,7 @@ int CSpell98::Update(int f) {
 
 CSpell99::CSpell99(CBattle* battle) {
     SetUpSpell(*this, battle, 99, kRow99);
-    LoadSpellGraphs(*this, {"img/Spell_Spell164_Graph0.png", "img/Spell_Spell144_Graph1.png",
-                            "img/Spell_Spell56_Graph0.png", "img/Spell_Spell48_Graph0.png",
-                            "img/Spell_Spell130_Graph0.png", "img/Spell_Spell9_Graph5.png",
-                            "img/Spell_Spell44_Graph1.png", "img/Spell_Spell48_Graph2.png"});
-    LoadSpellSounds(*this, {"wav/tm2_power001.wav", "wav/tm2_power000.wav", "wav/warp01.wav", "wav/don06.wav",
-                            "wav/hit_p09.wav"});
+    LoadSpell99Art(*this);
 }
 
 namespace {
@@ -562,32 +554,35 @@ void DrawImpact99(const CSpell& s, int f, int ex, int ey) {
 
 }  // namespace
 
-int CSpell99::Update(int f) {
-    const int ex = TargetX(*this);
-    const int ey = TargetY(*this);
-    DrawVeil(*this, f, 130);
-    DrawCharge99(*this, f, ex, ey);
-    if (FromFrame(f, 100)) DrawImpact99(*this, f, ex, ey);
+void DrawCrushingBlow(CSpell& spell, int frame, int x, int y) {
+    const int f = frame;
+    DrawVeil(spell, f, 130);
+    DrawCharge99(spell, f, x, y);
+    if (FromFrame(f, 100)) DrawImpact99(spell, f, x, y);
     if (f == 100) {
         // Spark records at work[100]: 60 of them, whatever their age.
         for (int i = 0; i < 60; ++i) {
-            int32_t* r = PoolRecord(*this, 100, kSparkStride, i);
+            int32_t* r = PoolRecord(spell, 100, kSparkStride, i);
             r[0] = 1;
-            r[1] = ex;
-            r[2] = ey;
+            r[1] = x;
+            r[2] = y;
             r[3] = PickRandom(24) - 12;
             r[4] = PickRandom(24) - 12;
             r[5] = PickRandom(5) + 2;
             r[6] = PickRandom(20) + 15;
         }
     }
-    DrawSparks(*this, 100, 300, 6);
+    DrawSparks(spell, 100, 300, 6);
     if (FromFrame(f, 100)) {
-        DrawShockRings(*this, f, ex, ey);
-        WhiteWash(*this, 100 - 10 * (f - 100));
+        DrawShockRings(spell, f, x, y);
+        WhiteWash(spell, 100 - 10 * (f - 100));
     }
-    PlayCues(*this, f, kCues99);
+    PlayCues(spell, f, kCues99);
     BlendNone();
+}
+
+int CSpell99::Update(int f) {
+    DrawCrushingBlow(*this, f, EnemyTargetX(*this), EnemyTargetY(*this));
     return LastFrame(f, kLastFrame);
 }
 
