@@ -3,10 +3,13 @@
 // draws exactly that frame. The budget is 4 ms a frame on one core.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <iterator>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/system.h"
@@ -53,10 +56,26 @@ constexpr HeavyFrame kHeavy[] = {{3, 150},
                                  // pieces.
                                  {173, 100},
                                  {176, 130},
-                                 {177, 60}};
+                                 {177, 60},
+                                 // The slowest frames the sweep below found beyond those: the cyclone's
+                                 // forty-five swirls grown past the screen, and the fill-bound peaks of
+                                 // other skills.
+                                 {72, 111},
+                                 {9, 132},
+                                 {88, 110},
+                                 {38, 143},
+                                 {42, 107},
+                                 {118, 143},
+                                 {129, 85},
+                                 {152, 89},
+                                 {154, 76},
+                                 {155, 86},
+                                 {192, 46}};
 
-void BM_SkillFrame(benchmark::State& state) {
-    const HeavyFrame heavy = kHeavy[state.range(0)];
+// A battle on the library with the first four members in front, aimed at enemy slot 1; `run` gets
+// the battle to make skills in.
+template <class Run>
+void WithBattle(Run run) {
     const std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(GAME_DATA_DIR);
     SetHeadless(true);
@@ -74,7 +93,16 @@ void BM_SkillFrame(benchmark::State& state) {
         battle->actorSlot = 0;
         battle->targetSlot = 1;
         battle->enemyPos[1] = {320, 170};
-        std::unique_ptr<CSpell> spell(MakeSpell(heavy.skill, battle.get()));
+        run(*battle);
+    }
+    EndLibrary();
+    std::filesystem::current_path(previous);
+}
+
+void BM_SkillFrame(benchmark::State& state) {
+    const HeavyFrame heavy = kHeavy[state.range(0)];
+    WithBattle([&](CBattle& battle) {
+        std::unique_ptr<CSpell> spell(MakeSpell(heavy.skill, &battle));
         for (int f = 0; f < heavy.frame; ++f) spell->Update(f);
         std::vector<int32_t> work(spell->work, spell->work + CSpell::kWorkSize);
         for (auto _ : state) {
@@ -84,13 +112,49 @@ void BM_SkillFrame(benchmark::State& state) {
             benchmark::DoNotOptimize(GetScreenPixels());
         }
         state.SetLabel("skill " + std::to_string(heavy.skill) + " frame " + std::to_string(heavy.frame));
+    });
+}
+
+// Every frame of every built skill, each frame drawn three times from the same work area and the
+// fastest kept: the label names the slowest frame found, the counter gives its time. This is the check
+// behind the heavy list above, which a new skill may outgrow.
+void BM_EverySkillFrame(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        double worst = 0;
+        std::string where;
+        WithBattle([&](CBattle& battle) {
+            for (int id = 1; id < 200; ++id) {
+                std::unique_ptr<CSpell> spell(MakeSpell(id, &battle));
+                if (spell == nullptr || IsStandInSpell(spell.get()))
+                    continue;  // no class, or not written yet
+                int done = 0;
+                for (int f = 0; f < 1000 && done == 0; ++f) {
+                    std::vector<int32_t> work(spell->work, spell->work + CSpell::kWorkSize);
+                    double best = 1e9;
+                    for (int take = 0; take < 3; ++take) {
+                        ClearDrawTarget();
+                        std::memcpy(spell->work, work.data(), work.size() * sizeof(int32_t));
+                        const Clock::time_point start = Clock::now();
+                        done = spell->Update(f);
+                        best = std::min(
+                            best, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+                    }
+                    if (best > worst) {
+                        worst = best;
+                        where = "skill " + std::to_string(id) + " frame " + std::to_string(f);
+                    }
+                }
+            }
+        });
+        state.counters["worst_ms"] = worst;
+        state.SetLabel("slowest: " + where);
     }
-    EndLibrary();
-    std::filesystem::current_path(previous);
 }
 
 BENCHMARK(BM_SkillFrame)
     ->DenseRange(0, static_cast<int>(std::size(kHeavy)) - 1)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EverySkillFrame)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
