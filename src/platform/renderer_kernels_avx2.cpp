@@ -303,13 +303,15 @@ struct Window {
     bool fourColumns = false;
 };
 
+// Four columns pay when they halve the row loads (three or four rows) or when the picture is too
+// narrow for eight.
 inline Window PickWindow(int64_t du, int64_t dv, const SpanSource& src) {
     constexpr int kMaxWindowRows = 4;
     const int64_t rows = Reach(dv);
     if (rows > kMaxWindowRows) return {};
-    if (src.width >= 4 && Reach(du) <= 4) return {static_cast<int>(rows), true};
-    if (src.width < 8 || du > 65536 || du < -65536) return {};
-    return {static_cast<int>(rows), false};
+    const bool wide = src.width >= 8 && du <= 65536 && du >= -65536;
+    if (src.width >= 4 && Reach(du) <= 4 && (rows > 2 || !wide)) return {static_cast<int>(rows), true};
+    return wide ? Window{static_cast<int>(rows), false} : Window{};
 }
 
 // The lowest texel column and row of a window of `columns` columns, kept inside the picture.
