@@ -31,7 +31,8 @@ std::vector<uint32_t> Texels(int w, int h, int pitch) {
 // Magnified, turned, sheared and mirrored nearest draws of small pictures, in every blend mode,
 // tinted or not, solid or transparent, partly off the screen: the vector row loops draw the pixels
 // the plain loops draw. Pictures magnified more than seven times read two by two texels at a time;
-// level ones added or subtracted with a tint or at part strength reuse rows scaled once.
+// level ones added or subtracted with a tint or at part strength reuse rows scaled once; turned ones
+// magnified some two to three times read four texels of each row they touch.
 TEST(PlatformRenderMagnified, MagnifiedPicturesDrawTheSamePixelsThroughEitherRowLoop) {
     // Picture size and pitch; scale, turn and shear; blend and tint; transparency; centre.
     struct Case {
@@ -57,6 +58,10 @@ TEST(PlatformRenderMagnified, MagnifiedPicturesDrawTheSamePixelsThroughEitherRow
         {32, 32, 32, 1.6, 1.6, 3.14159265358979, 0, 2, 255, 100, true, 620, 10},
         {24, 16, 24, 5.0, 2.0, 0.0, 0, 3, 255, 60, true, 100, 400},
         {6, 10, 6, 4.0, 4.0, 0.0, 0, 2, 90, 255, true, 320, 240},
+        {48, 40, 50, 2.4, 2.4, 0.84, 0, 2, 255, 60, true, 320, 240},
+        {40, 30, 40, -2.9, 2.9, 2.4, 0, 1, 180, 255, true, 630, 470},
+        {7, 9, 7, 4.0, 4.0, 0.3, 0, 3, 255, 255, false, 320, 240},
+        {30, 20, 32, 2.5, 6.0, 1.2, 0.2, 0, 0, 255, false, 10, 10},
     };
     std::vector<uint32_t> a((kScreenW * kScreenH) + render::kSurfacePadding), b(a.size());
     for (const Case& c : cases) {

@@ -290,18 +290,45 @@ __attribute__((always_inline)) inline __m256i SampleNearest8(__m256i u, __m256i 
     return _mm256_setr_m128i(lo, hi);
 }
 
-// Nearest texels of eight pixels that lie within `rows` neighbouring texel rows and eight
-// neighbouring columns (see WindowRows): a row load and a lane shuffle per texel row replace the
-// eight single loads. uLow, vLow: the lowest texel position of the eight in each direction (the
-// first lane's or the last lane's), kept in scalar registers by the caller.
-__attribute__((always_inline)) inline __m256i SampleWindow8(__m256i u, __m256i v, const SpanSource& src,
-                                                            int rows, int32_t uLow, int32_t vLow) {
-    __m256i x = Clamp(_mm256_srai_epi32(u, 16), _mm256_set1_epi32(src.width - 1));
-    __m256i y = Clamp(_mm256_srai_epi32(v, 16), _mm256_set1_epi32(src.height - 1));
+// The texel rows (or columns) that any eight neighbouring pixels stepping d apart can touch.
+inline int64_t Reach(int64_t d) {
+    const int64_t spread = 7 * (d < 0 ? -d : d);  // from the first lane to the last, 16.16
+    return (spread + 65535) / 65536 + 1;
+}
+
+// Where eight neighbouring pixels of a span find their nearest texels: within `rows` neighbouring
+// texel rows (none: no window) and eight neighbouring columns, or only four of them.
+struct Window {
+    int rows = 0;
+    bool fourColumns = false;
+};
+
+// Four columns pay when they halve the row loads (three or four rows) or when the picture is too
+// narrow for eight.
+inline Window PickWindow(int64_t du, int64_t dv, const SpanSource& src) {
+    constexpr int kMaxWindowRows = 4;
+    const int64_t rows = Reach(dv);
+    if (rows > kMaxWindowRows) return {};
+    const bool wide = src.width >= 8 && du <= 65536 && du >= -65536;
+    if (src.width >= 4 && Reach(du) <= 4 && (rows > 2 || !wide)) return {static_cast<int>(rows), true};
+    return wide ? Window{static_cast<int>(rows), false} : Window{};
+}
+
+// The lowest texel column and row of a window of `columns` columns, kept inside the picture.
+__attribute__((always_inline)) inline std::pair<int, int> WindowCorner(const SpanSource& src, int columns,
+                                                                       int32_t uLow, int32_t vLow) {
     auto clamp = [](int32_t t, int hi) { return t < 0 ? 0 : t > hi ? hi : t; };
-    int column = clamp(uLow >> 16, src.width - 1);
-    column = column > src.width - 8 ? src.width - 8 : column;
-    const int row = clamp(vLow >> 16, src.height - 1);
+    const int column = clamp(uLow >> 16, src.width - 1);
+    return {column > src.width - columns ? src.width - columns : column, clamp(vLow >> 16, src.height - 1)};
+}
+
+// Nearest texels of eight pixels that lie within `rows` neighbouring texel rows and eight
+// neighbouring columns: a row load and a lane shuffle per texel row replace the eight single loads.
+// uLow, vLow: the lowest texel position of the eight in each direction (the first lane's or the
+// last lane's), kept in scalar registers by the caller.
+__attribute__((always_inline)) inline __m256i SampleWindow8(__m256i x, __m256i y, const SpanSource& src,
+                                                            int rows, int32_t uLow, int32_t vLow) {
+    const auto [column, row] = WindowCorner(src, 8, uLow, vLow);
     const __m256i lane = _mm256_sub_epi32(x, _mm256_set1_epi32(column));
     const uint32_t* p = src.pixels + static_cast<size_t>(row) * src.pitch + column;
     __m256i s = _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)), lane);
@@ -314,20 +341,42 @@ __attribute__((always_inline)) inline __m256i SampleWindow8(__m256i u, __m256i v
     return s;
 }
 
-// The texel rows that any eight neighbouring pixels of a span can touch, when few enough for
-// SampleWindow8 (and each pixel steps at most one column); 0 otherwise.
-inline int WindowRows(int64_t du, int64_t dv, const SpanSource& src) {
-    constexpr int kMaxWindowRows = 4;
-    if (src.width < 8 || du > 65536 || du < -65536) return 0;
-    const int64_t spread = 7 * (dv < 0 ? -dv : dv);  // from the first lane to the last, 16.16
-    const int64_t rows = (spread + 65535) / 65536 + 1;
-    return rows <= kMaxWindowRows ? static_cast<int>(rows) : 0;
+// The same within four columns: two texel rows share a register (the second in the upper half), so
+// one lane shuffle serves both and four rows take two.
+__attribute__((always_inline)) inline __m256i SampleNarrowWindow8(__m256i x, __m256i y, const SpanSource& src,
+                                                                  int rows, int32_t uLow, int32_t vLow) {
+    const auto [column, row] = WindowCorner(src, 4, uLow, vLow);
+    const __m256i below = _mm256_sub_epi32(y, _mm256_set1_epi32(row));
+    const __m256i lane =
+        _mm256_add_epi32(_mm256_sub_epi32(x, _mm256_set1_epi32(column)),
+                         _mm256_slli_epi32(_mm256_and_si256(below, _mm256_set1_epi32(1)), 2));
+    // Rows past the picture's last, which no lane picks, are read as rows inside it.
+    const size_t pitch = static_cast<size_t>(src.pitch);
+    const uint32_t* const a = src.pixels + row * pitch + column;
+    auto pair = [&](const uint32_t* top, const uint32_t* next) {
+        const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(top));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(next));
+        return _mm256_permutevar8x32_epi32(_mm256_inserti128_si256(_mm256_castsi128_si256(t), b, 1), lane);
+    };
+    const __m256i s = pair(a, row + 1 < src.height ? a + pitch : a);
+    if (rows <= 2) return s;
+    const uint32_t* const c = row + 2 < src.height ? a + 2 * pitch : a;
+    const uint32_t* const d = row + 3 < src.height ? c + pitch : c;
+    return _mm256_blendv_epi8(s, pair(c, d), _mm256_cmpgt_epi32(below, _mm256_set1_epi32(1)));
+}
+
+__attribute__((always_inline)) inline __m256i SampleWindowed8(__m256i u, __m256i v, const SpanSource& src,
+                                                              Window window, int32_t uLow, int32_t vLow) {
+    const __m256i x = Clamp(_mm256_srai_epi32(u, 16), _mm256_set1_epi32(src.width - 1));
+    const __m256i y = Clamp(_mm256_srai_epi32(v, 16), _mm256_set1_epi32(src.height - 1));
+    return window.fourColumns ? SampleNarrowWindow8(x, y, src, window.rows, uLow, vLow)
+                              : SampleWindow8(x, y, src, window.rows, uLow, vLow);
 }
 
 template <int Mode, bool Tint, bool Opaque, bool Bilinear>
 __attribute__((always_inline)) inline void SpanRow(uint32_t* d, int n, int64_t u64, int64_t v64, int64_t du64,
                                                    int64_t dv64, const SpanSource& src, const Consts& c,
-                                                   int windowRows) {
+                                                   Window window) {
     const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
     if constexpr (Bilinear) {
         u64 -= 32768;
@@ -351,9 +400,9 @@ __attribute__((always_inline)) inline void SpanRow(uint32_t* d, int n, int64_t u
         if constexpr (Bilinear) {
             SampleBilinear8(u, v, src, slo, shi);
         } else {
-            __m256i s = windowRows > 0 ? SampleWindow8(u, v, src, windowRows, static_cast<int32_t>(uLow),
-                                                       static_cast<int32_t>(vLow))
-                                       : SampleNearest8(u, v, src);
+            __m256i s = window.rows > 0 ? SampleWindowed8(u, v, src, window, static_cast<int32_t>(uLow),
+                                                          static_cast<int32_t>(vLow))
+                                        : SampleNearest8(u, v, src);
             PutNearest8<Mode, Tint, Opaque>(d, i, n, s, c);
             continue;
         }
@@ -409,7 +458,7 @@ class Magnified {
     template <int Mode, bool Tint, bool Opaque>
     __attribute__((always_inline)) void Row(uint32_t* d, int n, int64_t u64, int64_t v64, int64_t du,
                                             int64_t dv, const SpanSource& src, const Consts& c,
-                                            int windowRows) const {
+                                            Window window) const {
         // The lowest lane positions, stepped with the lanes' 32-bit wrap.
         uint32_t uLow = static_cast<uint32_t>(u64) + lowU_, vLow = static_cast<uint32_t>(v64) + lowV_;
         const uint32_t du8 = 8u * static_cast<uint32_t>(du), dv8 = 8u * static_cast<uint32_t>(dv);
@@ -434,9 +483,9 @@ class Magnified {
             } else {
                 const __m256i u = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(uLow)), offU_);
                 const __m256i v = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(vLow)), offV_);
-                s = windowRows > 0 ? SampleWindow8(u, v, src, windowRows, static_cast<int32_t>(uLow),
-                                                   static_cast<int32_t>(vLow))
-                                   : SampleNearest8(u, v, src);
+                s = window.rows > 0 ? SampleWindowed8(u, v, src, window, static_cast<int32_t>(uLow),
+                                                      static_cast<int32_t>(vLow))
+                                    : SampleNearest8(u, v, src);
             }
             PutNearest8<Mode, Tint, Opaque>(d, i, n, s, c);
         }
@@ -691,7 +740,7 @@ void SpanRows(const SpanRun* runs, int count, int64_t du, int64_t dv, const Span
     [[maybe_unused]] auto* line = &lineStore;
     [[maybe_unused]] std::conditional_t<!Bilinear && kAddOrSubtract<Mode>, ScaledRow, char> scaledStore;
     [[maybe_unused]] auto* scaled = &scaledStore;
-    const int windowRows = Bilinear ? 0 : WindowRows(du, dv, src);
+    const Window window = Bilinear ? Window{} : PickWindow(du, dv, src);
     std::optional<Magnified> magnify;
     if (!Bilinear && Magnified::Fits(du, dv, src))
         magnify.emplace(static_cast<int>(du), static_cast<int>(dv), src);
@@ -717,12 +766,12 @@ void SpanRows(const SpanRun* runs, int count, int64_t du, int64_t dv, const Span
                 continue;
             if (magnify) {
                 magnify->Row<Mode, Tint, Opaque>(runs[i].d, runs[i].n, runs[i].u, runs[i].v, du, dv, src, c,
-                                                 windowRows);
+                                                 window);
                 continue;
             }
         }
         SpanRow<Mode, Tint, Opaque, Bilinear>(runs[i].d, runs[i].n, runs[i].u, runs[i].v, du, dv, src, c,
-                                              windowRows);
+                                              window);
     }
 }
 
