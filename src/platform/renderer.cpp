@@ -344,11 +344,59 @@ class InkClip {
 
 }  // namespace
 
-void DrawTexturedPolygon(const Surface& dst, const Texture& tex, const Point* poly, int count,
+namespace {
+
+// The target pixels inside the polygon's bounding box: a bound on how many a draw covers.
+double BoxOnTarget(const Surface& dst, const Point* poly, int count) {
+    double x0 = poly[0].x, x1 = poly[0].x, y0 = poly[0].y, y1 = poly[0].y;
+    for (int i = 1; i < count; ++i) {
+        x0 = std::min(x0, poly[i].x);
+        x1 = std::max(x1, poly[i].x);
+        y0 = std::min(y0, poly[i].y);
+        y1 = std::max(y1, poly[i].y);
+    }
+    const double w = std::min(x1, double(dst.width)) - std::max(x0, 0.0);
+    const double h = std::min(y1, double(dst.height)) - std::max(y0, 0.0);
+    return w > 0 && h > 0 ? w * h : 0.0;
+}
+
+// Addition and subtraction at part strength or tinted do the same to a texel wherever it lands: a
+// picture spread over many more pixels than it has texels is scaled once, into `scaled`, and drawn
+// at full strength untinted (c changes to match). Bilinear samples mix texels before they are
+// scaled, so they keep to the plain path.
+bool ScaleAhead(const Surface& dst, const Texture& tex, const Point* poly, int count, bool bilinear,
+                BlendContext& c, Texture& scaled) {
+    const bool part = c.mode == 2 || c.mode == 3;
+    const bool full = c.mode == kernels::kAddFull || c.mode == kernels::kSubtractFull;
+    if (bilinear || !(part || (full && c.tint))) return false;
+    if (2.0 * tex.width * tex.height > BoxOnTarget(dst, poly, count)) return false;
+    static thread_local std::vector<uint32_t> store;
+    const int pitch = (tex.width + 7) & ~7;
+    store.resize(static_cast<size_t>(pitch) * tex.height);
+    const kernels::SpanSource src{tex.pixels, tex.width, tex.height, tex.pitch};
+    if (g_simd)
+        kernels::avx2::ScaleTexels(src, store.data(), pitch, c);
+    else
+        kernels::ScaleTexels(src, store.data(), pitch, c);
+    scaled = tex;
+    scaled.pixels = store.data();
+    scaled.pitch = pitch;
+    c.mode = c.mode == 2 || c.mode == kernels::kAddFull ? kernels::kAddFull : kernels::kSubtractFull;
+    c.k = 255;
+    c.tr = c.tg = c.tb = 255;
+    c.tint = false;
+    return true;
+}
+
+}  // namespace
+
+void DrawTexturedPolygon(const Surface& dst, const Texture& picture, const Point* poly, int count,
                          const Affine& map, bool transparent, const DrawState& state, bool bilinear) {
     BlendContext c = MakeContext(state);
-    if (DrawsNothing(c) || tex.width <= 0 || tex.height <= 0 || count < 3) return;
+    if (DrawsNothing(c) || picture.width <= 0 || picture.height <= 0 || count < 3) return;
     if (!FiniteCoordinates(poly, count)) return;
+    Texture scaled{};
+    const Texture& tex = ScaleAhead(dst, picture, poly, count, bilinear, c, scaled) ? scaled : picture;
     transparent = transparent && !tex.opaque;
     const InkClip ink(tex, map);
     const bool cut = transparent && ink.active();
