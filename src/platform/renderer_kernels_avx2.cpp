@@ -135,7 +135,10 @@ __attribute__((always_inline)) inline void PutNearest8(uint32_t* d, int i, int n
         s = _mm256_or_si256(s, opaque);
         out = Mode == 0 && !Tint ? s : Blend8<Mode, Tint>(s, LoadTarget(d + i), c);
     } else {
-        if (_mm256_testz_si256(s, s)) return;
+        // Adding or taking away clear texels at full strength leaves the opaque target as it was:
+        // drawing them costs less than the branch that skips them, which guesses wrong often.
+        constexpr bool kFullStrength = (Mode == kAddFull || Mode == kSubtractFull) && !Tint;
+        if (!kFullStrength && _mm256_testz_si256(s, s)) return;
         out = Blend8<Mode, Tint>(s, LoadTarget(d + i), c);
     }
     if (i + 8 <= n)
