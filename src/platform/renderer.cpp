@@ -346,30 +346,33 @@ class InkClip {
 
 namespace {
 
-// The target pixels inside the polygon's bounding box: a bound on how many a draw covers.
-double BoxOnTarget(const Surface& dst, const Point* poly, int count) {
-    double x0 = poly[0].x, x1 = poly[0].x, y0 = poly[0].y, y1 = poly[0].y;
-    for (int i = 1; i < count; ++i) {
-        x0 = std::min(x0, poly[i].x);
-        x1 = std::max(x1, poly[i].x);
-        y0 = std::min(y0, poly[i].y);
-        y1 = std::max(y1, poly[i].y);
+// A bound on the target pixels a polygon covers: its area, and the part of its bounding box on the
+// target.
+double CoverBound(const Surface& dst, const Point* poly, int count) {
+    double x0 = poly[0].x, x1 = poly[0].x, y0 = poly[0].y, y1 = poly[0].y, twiceArea = 0;
+    for (int i = 0; i < count; ++i) {
+        const Point& p = poly[i];
+        const Point& q = poly[(i + 1) % count];
+        twiceArea += p.x * q.y - q.x * p.y;
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
     }
     const double w = std::min(x1, double(dst.width)) - std::max(x0, 0.0);
     const double h = std::min(y1, double(dst.height)) - std::max(y0, 0.0);
-    return w > 0 && h > 0 ? w * h : 0.0;
+    return w > 0 && h > 0 ? std::min(w * h, std::fabs(twiceArea) / 2) : 0.0;
 }
 
 // Addition and subtraction at part strength or tinted do the same to a texel wherever it lands: a
 // picture spread over many more pixels than it has texels is scaled once, into `scaled`, and drawn
-// at full strength untinted (c changes to match). Bilinear samples mix texels before they are
-// scaled, so they keep to the plain path.
-bool ScaleAhead(const Surface& dst, const Texture& tex, const Point* poly, int count, bool bilinear,
-                BlendContext& c, Texture& scaled) {
+// at full strength untinted (c changes to match).
+bool ScaleAhead(const Surface& dst, const Texture& tex, const Point* poly, int count, BlendContext& c,
+                Texture& scaled) {
     const bool part = c.mode == 2 || c.mode == 3;
     const bool full = c.mode == kernels::kAddFull || c.mode == kernels::kSubtractFull;
-    if (bilinear || !(part || (full && c.tint))) return false;
-    if (2.0 * tex.width * tex.height > BoxOnTarget(dst, poly, count)) return false;
+    if (!(part || (full && c.tint))) return false;
+    if (4.0 * tex.width * tex.height > CoverBound(dst, poly, count)) return false;
     static thread_local std::vector<uint32_t> store;
     const int pitch = (tex.width + 7) & ~7;
     store.resize(static_cast<size_t>(pitch) * tex.height);
@@ -395,13 +398,15 @@ void DrawTexturedPolygon(const Surface& dst, const Texture& picture, const Point
     BlendContext c = MakeContext(state);
     if (DrawsNothing(c) || picture.width <= 0 || picture.height <= 0 || count < 3) return;
     if (!FiniteCoordinates(poly, count)) return;
+    TexturedShape shape(dst, poly, count, map);
+    // Bilinear samples mix texels before they are scaled; level rows scale each texel row once already.
+    const bool scalable = !bilinear && shape.dv != 0;
     Texture scaled{};
-    const Texture& tex = ScaleAhead(dst, picture, poly, count, bilinear, c, scaled) ? scaled : picture;
+    const Texture& tex = scalable && ScaleAhead(dst, picture, poly, count, c, scaled) ? scaled : picture;
     transparent = transparent && !tex.opaque;
     const InkClip ink(tex, map);
     const bool cut = transparent && ink.active();
     if (cut && ink.empty()) return;
-    TexturedShape shape(dst, poly, count, map);
     RunBuffer runs(ChooseSpan(c, tex, transparent, bilinear, shape), tex, shape, c);
     for (int y = shape.y0; y < shape.y1; ++y) {
         int cs = 0, ce = dst.width;
