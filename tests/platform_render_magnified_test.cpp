@@ -28,6 +28,33 @@ std::vector<uint32_t> Texels(int w, int h, int pitch) {
     return texels;
 }
 
+// The map from screen to picture and the screen outline of a w x h picture scaled, sheared, turned
+// and centred on (x, y).
+struct Placement {
+    render::Affine inverse;
+    render::Point poly[4];
+};
+
+Placement Place(int w, int h, double scaleX, double scaleY, double angle, double shear, double x, double y) {
+    const double co = std::cos(angle), si = std::sin(angle);
+    // Texel offsets from the centre, scaled and sheared, then turned and moved to (x, y).
+    const double m00 = co * scaleX, m01 = co * shear * scaleY - si * scaleY;
+    const double m10 = si * scaleX, m11 = si * shear * scaleY + co * scaleY;
+    const double hx = w / 2.0, hy = h / 2.0;
+    const render::Affine forward{m00, m01, x - m00 * hx - m01 * hy, m10, m11, y - m10 * hx - m11 * hy};
+    Placement p{};
+    EXPECT_TRUE(render::InvertAffine(forward, p.inverse));
+    const double corners[4][2] = {{0, 0}, {1.0 * w, 0}, {1.0 * w, 1.0 * h}, {0, 1.0 * h}};
+    for (int k = 0; k < 4; ++k)
+        p.poly[k] = {forward.a * corners[k][0] + forward.b * corners[k][1] + forward.c,
+                     forward.d * corners[k][0] + forward.e * corners[k][1] + forward.f};
+    return p;
+}
+
+uint32_t Backdrop(int i) {
+    return 0xFF000000u | static_cast<uint32_t>(i * 40503u);
+}
+
 // Magnified, turned, sheared and mirrored nearest draws of small pictures, in every blend mode,
 // tinted or not, solid or transparent, partly off the screen: the vector row loops draw the pixels
 // the plain loops draw. Pictures magnified more than seven times read two by two texels at a time;
@@ -69,36 +96,78 @@ TEST(PlatformRenderMagnified, MagnifiedPicturesDrawTheSamePixelsThroughEitherRow
         const render::Texture tex{texels.data(), c.w, c.h, c.pitch};
         const render::DrawState state{
             .mode = c.mode, .param = c.param, .tintR = 255, .tintG = c.tint, .tintB = c.tint};
-        const double co = std::cos(c.angle), si = std::sin(c.angle);
-        // Texel offsets from the centre, scaled and sheared, then turned and moved to (x, y).
-        const double m00 = co * c.scaleX, m01 = co * c.shear * c.scaleY - si * c.scaleY;
-        const double m10 = si * c.scaleX, m11 = si * c.shear * c.scaleY + co * c.scaleY;
-        const double hx = c.w / 2.0, hy = c.h / 2.0;
-        const render::Affine forward{m00, m01, c.x - m00 * hx - m01 * hy,
-                                     m10, m11, c.y - m10 * hx - m11 * hy};
-        render::Affine inverse;
-        ASSERT_TRUE(render::InvertAffine(forward, inverse));
-        render::Point poly[4];
-        const double corners[4][2] = {{0, 0}, {1.0 * c.w, 0}, {1.0 * c.w, 1.0 * c.h}, {0, 1.0 * c.h}};
-        for (int k = 0; k < 4; ++k)
-            poly[k] = {forward.a * corners[k][0] + forward.b * corners[k][1] + forward.c,
-                       forward.d * corners[k][0] + forward.e * corners[k][1] + forward.f};
+        const Placement place = Place(c.w, c.h, c.scaleX, c.scaleY, c.angle, c.shear, c.x, c.y);
         for (int simd = 0; simd < 2; ++simd) {
             std::vector<uint32_t>& target = simd ? b : a;
-            for (int i = 0; i < kScreenW * kScreenH; ++i)
-                target[i] = 0xFF000000u | static_cast<uint32_t>(i * 40503u);
+            for (int i = 0; i < kScreenW * kScreenH; ++i) target[i] = Backdrop(i);
             const bool was = render::SetSimd(simd != 0);
-            render::DrawTexturedPolygon({target.data(), kScreenW, kScreenH, kScreenW}, tex, poly, 4, inverse,
-                                        c.transparent, state, false);
+            render::DrawTexturedPolygon({target.data(), kScreenW, kScreenH, kScreenW}, tex, place.poly, 4,
+                                        place.inverse, c.transparent, state, false);
             render::SetSimd(was);
         }
         size_t differ = 0, changed = 0;
         for (int i = 0; i < kScreenW * kScreenH; ++i) {
             differ += a[i] != b[i];
-            changed += a[i] != (0xFF000000u | static_cast<uint32_t>(i * 40503u));
+            changed += a[i] != Backdrop(i);
         }
         EXPECT_EQ(differ, 0u) << c.w << "x" << c.h << " scale " << c.scaleX << " angle " << c.angle;
         EXPECT_GT(changed, 500u) << c.w << "x" << c.h << " scale " << c.scaleX << " angle " << c.angle;
+    }
+}
+
+// Addition and subtraction at part strength or tinted change a pixel by the texel scaled: a picture
+// spread over many pixels is scaled once and drawn at full strength. Either row loop draws what full
+// strength draws of texels scaled here, whether the picture is spread far (scaled once) or not.
+TEST(PlatformRenderMagnified, PartStrengthOrTintedDrawsAddTheScaledTexels) {
+    // Picture size and pitch; scale and turn; blend and tint; transparency.
+    struct Case {
+        int w, h, pitch;
+        double scale, angle;
+        int mode, param, tintG, tintB;
+        bool transparent;
+    };
+    const Case cases[] = {
+        {32, 32, 32, 21.7, 0.61, 2, 200, 255, 255, true},  {128, 128, 130, 4.3, 2.3, 2, 37, 255, 255, true},
+        {13, 9, 13, -9.0, -1.1, 3, 128, 90, 40, true},     {20, 14, 21, 12.0, 3.1, 2, 255, 150, 0, false},
+        {64, 64, 64, 3.1, 0.0, 3, 255, 200, 255, true},    {7, 5, 7, 30.0, 1.0, 3, 90, 255, 255, false},
+        {200, 200, 200, 0.9, 0.3, 2, 100, 255, 255, true}, {17, 40, 17, 2.0, -0.4, 2, 1, 30, 255, true},
+    };
+    std::vector<uint32_t> want((kScreenW * kScreenH) + render::kSurfacePadding), got(want.size());
+    for (const Case& c : cases) {
+        const std::vector<uint32_t> texels = Texels(c.w, c.h, c.pitch);
+        std::vector<uint32_t> scaled(texels.size());
+        const uint32_t times[3] = {255, static_cast<uint32_t>(c.tintG), static_cast<uint32_t>(c.tintB)};
+        auto div255 = [](uint32_t x) { return (x + 127) / 255; };
+        for (size_t i = 0; i < texels.size(); ++i)
+            for (int channel = 0; channel < 3; ++channel) {
+                const int shift = 16 - 8 * channel;
+                const uint32_t v = div255(div255(((texels[i] >> shift) & 255) * times[channel]) * c.param);
+                scaled[i] |= v << shift;
+            }
+        const render::Texture tex{texels.data(), c.w, c.h, c.pitch};
+        const render::Texture full{scaled.data(), c.w, c.h, c.pitch};
+        const render::DrawState state{
+            .mode = c.mode, .param = c.param, .tintR = 255, .tintG = c.tintG, .tintB = c.tintB};
+        const render::DrawState plain{.mode = c.mode, .param = 255};
+        const Placement place = Place(c.w, c.h, c.scale, c.scale, c.angle, 0.0, 320, 240);
+        auto draw = [&](std::vector<uint32_t>& target, const render::Texture& t, const render::DrawState& s) {
+            for (int i = 0; i < kScreenW * kScreenH; ++i) target[i] = Backdrop(i);
+            render::DrawTexturedPolygon({target.data(), kScreenW, kScreenH, kScreenW}, t, place.poly, 4,
+                                        place.inverse, c.transparent, s, false);
+        };
+        for (int simd = 0; simd < 2; ++simd) {
+            const bool was = render::SetSimd(simd != 0);
+            draw(want, full, plain);
+            draw(got, tex, state);
+            render::SetSimd(was);
+            size_t differ = 0, changed = 0;
+            for (int i = 0; i < kScreenW * kScreenH; ++i) {
+                differ += want[i] != got[i];
+                changed += got[i] != Backdrop(i);
+            }
+            EXPECT_EQ(differ, 0u) << c.w << "x" << c.h << " scale " << c.scale << " simd " << simd;
+            EXPECT_GT(changed, 500u) << c.w << "x" << c.h << " scale " << c.scale << " simd " << simd;
+        }
     }
 }
 

@@ -344,16 +344,69 @@ class InkClip {
 
 }  // namespace
 
-void DrawTexturedPolygon(const Surface& dst, const Texture& tex, const Point* poly, int count,
+namespace {
+
+// A bound on the target pixels a polygon covers: its area, and the part of its bounding box on the
+// target.
+double CoverBound(const Surface& dst, const Point* poly, int count) {
+    double x0 = poly[0].x, x1 = poly[0].x, y0 = poly[0].y, y1 = poly[0].y, twiceArea = 0;
+    for (int i = 0; i < count; ++i) {
+        const Point& p = poly[i];
+        const Point& q = poly[(i + 1) % count];
+        twiceArea += p.x * q.y - q.x * p.y;
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    const double w = std::min(x1, double(dst.width)) - std::max(x0, 0.0);
+    const double h = std::min(y1, double(dst.height)) - std::max(y0, 0.0);
+    return w > 0 && h > 0 ? std::min(w * h, std::fabs(twiceArea) / 2) : 0.0;
+}
+
+// Addition and subtraction at part strength or tinted do the same to a texel wherever it lands: a
+// picture spread over many more pixels than it has texels is scaled once, into `scaled`, and drawn
+// at full strength untinted (c changes to match).
+bool ScaleAhead(const Surface& dst, const Texture& tex, const Point* poly, int count, BlendContext& c,
+                Texture& scaled) {
+    const bool part = c.mode == 2 || c.mode == 3;
+    const bool full = c.mode == kernels::kAddFull || c.mode == kernels::kSubtractFull;
+    if (!(part || (full && c.tint))) return false;
+    if (4.0 * tex.width * tex.height > CoverBound(dst, poly, count)) return false;
+    static thread_local std::vector<uint32_t> store;
+    const int pitch = (tex.width + 7) & ~7;
+    store.resize(static_cast<size_t>(pitch) * tex.height);
+    const kernels::SpanSource src{tex.pixels, tex.width, tex.height, tex.pitch};
+    if (g_simd)
+        kernels::avx2::ScaleTexels(src, store.data(), pitch, c);
+    else
+        kernels::ScaleTexels(src, store.data(), pitch, c);
+    scaled = tex;
+    scaled.pixels = store.data();
+    scaled.pitch = pitch;
+    c.mode = c.mode == 2 || c.mode == kernels::kAddFull ? kernels::kAddFull : kernels::kSubtractFull;
+    c.k = 255;
+    c.tr = c.tg = c.tb = 255;
+    c.tint = false;
+    return true;
+}
+
+}  // namespace
+
+void DrawTexturedPolygon(const Surface& dst, const Texture& picture, const Point* poly, int count,
                          const Affine& map, bool transparent, const DrawState& state, bool bilinear) {
     BlendContext c = MakeContext(state);
-    if (DrawsNothing(c) || tex.width <= 0 || tex.height <= 0 || count < 3) return;
+    if (DrawsNothing(c) || picture.width <= 0 || picture.height <= 0 || count < 3) return;
     if (!FiniteCoordinates(poly, count)) return;
+    TexturedShape shape(dst, poly, count, map);
+    // Bilinear samples mix texels before they are scaled; level rows scale each texel row once already.
+    const bool scalable = !bilinear && shape.dv != 0;
+    Texture scaled{};
+    const Texture& tex = scalable && ScaleAhead(dst, picture, poly, count, c, scaled) ? scaled : picture;
     transparent = transparent && !tex.opaque;
     const InkClip ink(tex, map);
     const bool cut = transparent && ink.active();
     if (cut && ink.empty()) return;
-    TexturedShape shape(dst, poly, count, map);
     RunBuffer runs(ChooseSpan(c, tex, transparent, bilinear, shape), tex, shape, c);
     for (int y = shape.y0; y < shape.y1; ++y) {
         int cs = 0, ce = dst.width;

@@ -154,4 +154,26 @@ CoverageFn SelectCoverage(const BlendContext& c) {
     return ByMode<CoveragePick>(c);
 }
 
+void ScaleTexels(const SpanSource& src, uint32_t* out, int outPitch, const BlendContext& c) {
+    const bool part = c.mode == 2 || c.mode == 3;
+    for (int y = 0; y < src.height; ++y) {
+        const uint32_t* row = src.pixels + static_cast<size_t>(y) * src.pitch;
+        uint32_t* to = out + static_cast<size_t>(y) * outPitch;
+        for (int x = 0; x < src.width; ++x) {
+            uint32_t r = (row[x] >> 16) & 255, g = (row[x] >> 8) & 255, b = row[x] & 255;
+            if (c.tint) {
+                r = Div255(r * c.tr);
+                g = Div255(g * c.tg);
+                b = Div255(b * c.tb);
+            }
+            if (part) {
+                r = Div255(r * c.k);
+                g = Div255(g * c.k);
+                b = Div255(b * c.k);
+            }
+            to[x] = (r << 16) | (g << 8) | b;
+        }
+    }
+}
+
 }  // namespace render::kernels

@@ -41,6 +41,12 @@ SpanFn SelectSpan(const BlendContext& c, bool transparent, bool bilinear);
 FillFn SelectFill(const BlendContext& c);
 CoverageFn SelectCoverage(const BlendContext& c);
 
+// Addition and subtraction (c.mode 2, 3, kAddFull or kSubtractFull) treat every texel alike wherever it
+// lands: out gets each texel as c tints and scales it, alpha cleared, so that drawing out at full
+// strength untinted changes every pixel as drawing the picture with c does. out's rows are outPitch
+// apart.
+void ScaleTexels(const SpanSource& src, uint32_t* out, int outPitch, const BlendContext& c);
+
 // Exact round(x / 255) for x in 0..65535.
 inline uint32_t Div255(uint32_t x) {
     x += 128;

@@ -135,7 +135,10 @@ __attribute__((always_inline)) inline void PutNearest8(uint32_t* d, int i, int n
         s = _mm256_or_si256(s, opaque);
         out = Mode == 0 && !Tint ? s : Blend8<Mode, Tint>(s, LoadTarget(d + i), c);
     } else {
-        if (_mm256_testz_si256(s, s)) return;
+        // Adding or taking away clear texels at full strength leaves the opaque target as it was:
+        // drawing them costs less than the branch that skips them, which guesses wrong often.
+        constexpr bool kFullStrength = (Mode == kAddFull || Mode == kSubtractFull) && !Tint;
+        if (!kFullStrength && _mm256_testz_si256(s, s)) return;
         out = Blend8<Mode, Tint>(s, LoadTarget(d + i), c);
     }
     if (i + 8 <= n)
@@ -836,6 +839,40 @@ SpanFn SelectSpan(const BlendContext& c, bool transparent,
 
 FillFn SelectFill(const BlendContext& c) {
     BY_MODE(PickFill)
+}
+
+namespace {
+
+template <bool Part, bool Tint>
+void ScaleTexelsAs(const SpanSource& src, uint32_t* out, int outPitch, const BlendContext& bc) {
+    const Consts c = MakeConsts(bc);
+    const __m256i z = _mm256_setzero_si256(), colour = _mm256_set1_epi32(0x00FFFFFF);
+    for (int y = 0; y < src.height; ++y) {
+        const uint32_t* row = src.pixels + static_cast<size_t>(y) * src.pitch;
+        uint32_t* to = out + static_cast<size_t>(y) * outPitch;
+        for (int x = 0; x < src.width; x += 8) {
+            // The source row may end right after its last texel; out's rows are whole blocks.
+            const __m256i s =
+                src.width - x >= 8
+                    ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + x))
+                    : _mm256_maskload_epi32(reinterpret_cast<const int*>(row + x), TailMask(src.width - x));
+            const __m256i scaled = Addend < Part ? 2 : kAddFull,
+                          Tint > (_mm256_unpacklo_epi8(s, z), _mm256_unpackhi_epi8(s, z), c);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + x), _mm256_and_si256(scaled, colour));
+        }
+    }
+}
+
+}  // namespace
+
+void ScaleTexels(const SpanSource& src, uint32_t* out, int outPitch, const BlendContext& c) {
+    const bool part = c.mode == 2 || c.mode == 3;
+    if (part)
+        c.tint ? ScaleTexelsAs<true, true>(src, out, outPitch, c)
+               : ScaleTexelsAs<true, false>(src, out, outPitch, c);
+    else
+        c.tint ? ScaleTexelsAs<false, true>(src, out, outPitch, c)
+               : ScaleTexelsAs<false, false>(src, out, outPitch, c);
 }
 
 }  // namespace render::kernels::avx2

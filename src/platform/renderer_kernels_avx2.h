@@ -9,5 +9,7 @@ BlitFn SelectBlit(const BlendContext& c, bool transparent, bool mirror);
 // within +-32767.
 SpanFn SelectSpan(const BlendContext& c, bool transparent, bool bilinear);
 FillFn SelectFill(const BlendContext& c);
+// As kernels::ScaleTexels; outPitch a multiple of 8.
+void ScaleTexels(const SpanSource& src, uint32_t* out, int outPitch, const BlendContext& c);
 
 }  // namespace render::kernels::avx2
