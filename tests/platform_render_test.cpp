@@ -621,12 +621,21 @@ namespace {
 
 // A picture whose ink fills only part of it is drawn with the clear rest cut away: every blend
 // mode, tint, sampling, scale, turn and mirroring, clipped at the screen's edges, gives the pixels
-// of the uncut draw, through the vector and the plain row loops.
+// of the uncut draw, through the vector and the plain row loops. The ink is a block, or a disc whose
+// corners the diagonal bounds cut off.
 TEST(PlatformRender, InkCutDrawsWhatTheWholePictureDraws) {
     constexpr int kW = 40, kH = 30, kPitch = 44;
+    struct Ink {
+        bool disc;
+        int x0, y0, x1, y1, sum0, sum1, diff0, diff1;
+    };
+    for (const Ink& ink : {Ink{false, 11, 7, 28, 20, 18, 46, -6, 20}, Ink{true, 11, 6, 30, 25, 22, 48, -8, 18}}) {
     std::vector<uint32_t> texels(static_cast<size_t>(kPitch) * kH, 0);
-    for (int y = 7; y < 20; ++y)
-        for (int x = 11; x < 28; ++x) {
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            const bool inside = ink.disc ? (x - 20) * (x - 20) + (y - 15) * (y - 15) < 90
+                                         : x >= 11 && x < 28 && y >= 7 && y < 20;
+            if (!inside) continue;
             const uint32_t h = static_cast<uint32_t>(y * kW + x) * 2654435761u;
             const uint32_t a = (h >> 24) | 0x20u;
             // Premultiplied, with clear holes inside the ink.
@@ -639,10 +648,9 @@ TEST(PlatformRender, InkCutDrawsWhatTheWholePictureDraws) {
     render::Texture cut = whole;
     render::FindInk(cut);
     ASSERT_TRUE(cut.inkKnown);
-    EXPECT_EQ(cut.inkX0, 11);
-    EXPECT_EQ(cut.inkY0, 7);
-    EXPECT_EQ(cut.inkX1, 28);
-    EXPECT_EQ(cut.inkY1, 20);
+    EXPECT_EQ(std::vector<int>({cut.inkX0, cut.inkY0, cut.inkX1, cut.inkY1, cut.inkSum0, cut.inkSum1,
+                                cut.inkDiff0, cut.inkDiff1}),
+              std::vector<int>({ink.x0, ink.y0, ink.x1, ink.y1, ink.sum0, ink.sum1, ink.diff0, ink.diff1}));
 
     struct Case {
         int mode, param, tint;
@@ -662,6 +670,9 @@ TEST(PlatformRender, InkCutDrawsWhatTheWholePictureDraws) {
         {0, 0, 255, true, 16.0, 0.25, false, 640, 480},
         {2, 255, 255, true, 1.0, 0.0, false, 635, 3},
         {1, 255, 255, false, 0.05, 0.3, false, 50, 60},
+        {2, 255, 255, false, 2.5, 0.785398, false, 330, 250},
+        {1, 180, 255, true, 5.0, -2.3, true, 320, 240},
+        {3, 255, 200, false, 1.6, 1.2, false, 0, 0},
     };
     std::vector<uint32_t> a((640 * 480) + render::kSurfacePadding), b(a.size());
     for (int simd = 0; simd < 2; ++simd) {
@@ -690,10 +701,11 @@ TEST(PlatformRender, InkCutDrawsWhatTheWholePictureDraws) {
             }
             size_t differ = 0;
             for (int i = 0; i < 640 * 480; ++i) differ += a[i] != b[i];
-            EXPECT_EQ(differ, 0u) << "simd " << simd << ", mode " << c.mode << ", scale " << c.scale
-                                  << ", angle " << c.angle;
+            EXPECT_EQ(differ, 0u) << "disc " << ink.disc << ", simd " << simd << ", mode " << c.mode
+                                  << ", scale " << c.scale << ", angle " << c.angle;
         }
         render::SetSimd(was);
+    }
     }
 }
 

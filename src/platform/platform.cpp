@@ -168,6 +168,10 @@ render::Texture TextureOf(const GraphEntry& g) {
     tex.inkY0 = g.ink.inkY0;
     tex.inkX1 = g.ink.inkX1;
     tex.inkY1 = g.ink.inkY1;
+    tex.inkSum0 = g.ink.inkSum0;
+    tex.inkSum1 = g.ink.inkSum1;
+    tex.inkDiff0 = g.ink.inkDiff0;
+    tex.inkDiff1 = g.ink.inkDiff1;
     return tex;
 }
 

@@ -289,23 +289,30 @@ namespace {
 
 // The pixels of each row that may sample a texture's ink: those whose centres map into the ink
 // rectangle widened by two texels (more than nearest and bilinear samples reach, fixed-point
-// rounding included), widened again by a pixel against rounding here. Pixels outside sample only
-// clear texels, which change nothing, so a span may be cut to these without changing a pixel.
+// rounding included), and, for turned pictures, into the ink's diagonal bounds widened likewise
+// (u + v and u - v move by up to twice what u and v do), widened again by a pixel against rounding
+// here. Pixels outside sample only clear texels, which change nothing, so a span may be cut to these
+// without changing a pixel. Level rows keep to the rectangle: rows cut alike can share their work.
 class InkClip {
   public:
-    InkClip(const Texture& tex, const Affine& map) : map_(map) {
+    InkClip(const Texture& tex, const Affine& map) {
         if (!tex.inkKnown) return;
-        // Rows multiply by the slopes' inverses (the margins absorb the rounding).
-        invA_ = std::fabs(map.a) < 1e-12 ? 0.0 : 1.0 / map.a;
-        invD_ = std::fabs(map.d) < 1e-12 ? 0.0 : 1.0 / map.d;
-        active_ = true;
         empty_ = tex.inkX0 >= tex.inkX1 || tex.inkY0 >= tex.inkY1;
-        u0_ = std::max(tex.inkX0 - 2, 0);
-        u1_ = std::min(tex.inkX1 + 2, tex.width);
-        v0_ = std::max(tex.inkY0 - 2, 0);
-        v1_ = std::min(tex.inkY1 + 2, tex.height);
+        const double u0 = std::max(tex.inkX0 - 2, 0), u1 = std::min(tex.inkX1 + 2, tex.width);
+        const double v0 = std::max(tex.inkY0 - 2, 0), v1 = std::min(tex.inkY1 + 2, tex.height);
+        Add(map.a, map.b, map.c, u0, u1);
+        Add(map.d, map.e, map.f, v0, v1);
         // Ink reaching every edge leaves nothing to cut.
-        active_ = empty_ || u0_ > 0 || v0_ > 0 || u1_ < tex.width || v1_ < tex.height;
+        active_ = empty_ || u0 > 0 || v0 > 0 || u1 < tex.width || v1 < tex.height;
+        // Texel (x, y) holds u + v in [x + y, x + y + 2) and u - v in (x - y - 1, x - y + 1).
+        const double s0 = double(tex.inkSum0) - 4, s1 = double(tex.inkSum1) + 6;
+        const double d0 = double(tex.inkDiff0) - 5, d1 = double(tex.inkDiff1) + 5;
+        // Bounds the widened rectangle already keeps to are left out.
+        if (map.d != 0 && (s0 > u0 + v0 || s1 < u1 + v1 || d0 > u0 - v1 || d1 < u1 - v0)) {
+            Add(map.a + map.d, map.b + map.e, map.c + map.f, s0, s1);
+            Add(map.a - map.d, map.b - map.e, map.c - map.f, d0, d1);
+            active_ = true;
+        }
     }
 
     bool active() const { return active_; }
@@ -315,8 +322,17 @@ class InkClip {
     bool Cut(int y, int& xs, int& xe) const {
         const double yc = y + 0.5;
         double lo = -1e9, hi = 1e9;
-        if (!Narrow(invA_, map_.b * yc + map_.c, u0_, u1_, lo, hi)) return false;
-        if (!Narrow(invD_, map_.e * yc + map_.f, v0_, v1_, lo, hi)) return false;
+        for (int i = 0; i < count_; ++i) {
+            const Bound& b = bounds_[i];
+            if (b.level) {
+                const double at = b.slope * yc + b.lo;
+                if (!(at >= b.from - 1e-3 && at <= b.to + 1e-3)) return false;
+                continue;
+            }
+            lo = std::max(lo, b.lo + b.slope * yc);
+            hi = std::min(hi, b.hi + b.slope * yc);
+        }
+        if (!(lo <= hi + 1.0)) return false;
         lo = std::clamp(lo, -1e9, 1e9);
         hi = std::clamp(hi, -1e9, 1e9);
         xs = std::max(xs, static_cast<int>(FloorI(lo)) - 1);
@@ -325,21 +341,28 @@ class InkClip {
     }
 
   private:
-    // Narrows [lo, hi] to the centres x where x / inverse + offset lies in [from, to]; an inverse of 0
-    // stands for a slope of 0.
-    static bool Narrow(double inverse, double offset, double from, double to, double& lo, double& hi) {
-        if (inverse == 0.0) return offset >= from - 1e-3 && offset <= to + 1e-3;
-        double a = (from - offset) * inverse, b = (to - offset) * inverse;
-        if (a > b) std::swap(a, b);
-        lo = std::max(lo, a);
-        hi = std::min(hi, b);
-        return lo <= hi + 1.0;
+    // The centres x of row yc where k x + m yc + n lies in [from, to] run from lo + slope yc to
+    // hi + slope yc. A k of (nearly) 0 makes the whole row pass or fail: then slope yc + lo is the
+    // value checked against [from, to].
+    struct Bound {
+        bool level;
+        double lo, hi, slope, from, to;
+    };
+
+    void Add(double k, double m, double n, double from, double to) {
+        Bound& b = bounds_[count_++];
+        b.level = std::fabs(k) < 1e-12;
+        if (b.level) {
+            b = Bound{true, n, 0, m, from, to};
+            return;
+        }
+        const double low = k > 0 ? from : to, high = k > 0 ? to : from;
+        b = Bound{false, (low - n) / k, (high - n) / k, -m / k, 0, 0};
     }
 
-    Affine map_;
-    double invA_ = 0, invD_ = 0;
+    Bound bounds_[4] = {};
+    int count_ = 0;
     bool active_ = false, empty_ = false;
-    double u0_ = 0, u1_ = 0, v0_ = 0, v1_ = 0;
 };
 
 }  // namespace
@@ -424,6 +447,7 @@ void DrawTexturedPolygon(const Surface& dst, const Texture& picture, const Point
 
 void FindInk(Texture& tex) {
     int x0 = tex.width, y0 = tex.height, x1 = 0, y1 = 0;
+    int sum0 = INT_MAX, sum1 = INT_MIN, diff0 = INT_MAX, diff1 = INT_MIN;
     const uint32_t first = tex.width > 0 && tex.height > 0 ? tex.pixels[0] : 0;
     bool uniform = tex.width > 0 && tex.height > 0;
     for (int y = 0; y < tex.height; ++y) {
@@ -437,6 +461,10 @@ void FindInk(Texture& tex) {
         x1 = std::max(x1, last + 1);
         y0 = std::min(y0, y);
         y1 = y + 1;
+        sum0 = std::min(sum0, first + y);
+        sum1 = std::max(sum1, last + y);
+        diff0 = std::min(diff0, first - y);
+        diff1 = std::max(diff1, last - y);
     }
     tex.uniform = uniform;
     tex.uniformColour = first;
@@ -445,6 +473,11 @@ void FindInk(Texture& tex) {
     tex.inkY0 = y0;
     tex.inkX1 = x1;
     tex.inkY1 = y1;
+    if (sum0 > sum1) sum0 = sum1 = diff0 = diff1 = 0;  // no ink
+    tex.inkSum0 = sum0;
+    tex.inkSum1 = sum1;
+    tex.inkDiff0 = diff0;
+    tex.inkDiff1 = diff1;
 }
 
 namespace {

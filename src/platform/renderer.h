@@ -22,13 +22,16 @@ struct Texture {
     // transparency, such texels change nothing, so draws skip the screen area they cover.
     bool inkKnown = false;
     int inkX0 = 0, inkY0 = 0, inkX1 = 0, inkY1 = 0;
+    // With the rectangle, where known: every texel (x, y) with x + y outside [inkSum0, inkSum1] or
+    // x - y outside [inkDiff0, inkDiff1] is clear too. Round pictures leave their corners out.
+    int inkSum0 = -(1 << 30), inkSum1 = 1 << 30, inkDiff0 = -(1 << 30), inkDiff1 = 1 << 30;
     // When set, every pixel is uniformColour: an unscaled copy is a fill (a veil, a flash).
     bool uniform = false;
     uint32_t uniformColour = 0;
 };
 
-// The ink rectangle of a texture's pixels (see Texture), empty (all zero) when nothing is drawn,
-// and whether all its pixels are one colour.
+// The ink rectangle and diagonal bounds of a texture's pixels (see Texture), empty (all zero) when
+// nothing is drawn, and whether all its pixels are one colour.
 void FindInk(Texture& tex);
 
 // Blend mode, its clamped parameter, tint and sampling: everything a draw call reads of the state.
