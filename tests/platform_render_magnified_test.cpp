@@ -89,6 +89,12 @@ TEST(PlatformRenderMagnified, MagnifiedPicturesDrawTheSamePixelsThroughEitherRow
         {40, 30, 40, -2.9, 2.9, 2.4, 0, 1, 180, 255, true, 630, 470},
         {7, 9, 7, 4.0, 4.0, 0.3, 0, 3, 255, 255, false, 320, 240},
         {30, 20, 32, 2.5, 6.0, 1.2, 0.2, 0, 0, 255, false, 10, 10},
+        // Magnified three to seven times and turned: each half of a block of eight reads its own quad.
+        {128, 128, 128, 3.9, 3.9, 0.65, 0, 2, 255, 255, true, 320, 240},
+        {200, 200, 200, -3.05, 3.05, 2.0, 0, 2, 255, 255, true, 330, 250},
+        {33, 17, 35, 5.0, 6.5, -0.9, 0.3, 1, 160, 200, true, 630, 5},
+        {2, 12, 2, 6.0, 6.0, 4.1, 0, 3, 255, 255, false, 320, 240},
+        {50, 40, 52, 3.2, -4.5, -2.6, 0, 0, 0, 255, true, 15, 470},
     };
     std::vector<uint32_t> a((kScreenW * kScreenH) + render::kSurfacePadding), b(a.size());
     for (const Case& c : cases) {

@@ -499,6 +499,94 @@ class Magnified {
     __m256i offU_, offV_, thresholds_;
 };
 
+// Pictures magnified more than three times: four neighbouring pixels step less than a texel either
+// way, so each half of a block of eight samples at most the two by two texels from its own lowest
+// lane's texel on. The two quads share a register, one in each 128-bit half, and an in-lane shuffle
+// picks each lane's texel as the magnified loop does. The fractions of both halves' lowest lanes are
+// kept biased in 16-bit lanes and stepped by a 16-bit add, which wraps as the fractions do.
+class Quads {
+  public:
+    static bool Fits(int64_t du, int64_t dv, const SpanSource& src) {
+        return src.width >= 2 && src.height >= 2 && 3 * du < 65536 && 3 * du > -65536 && 3 * dv < 65536 &&
+               3 * dv > -65536;
+    }
+
+    Quads(int du, int dv, const SpanSource& src)
+        : lowU_(du < 0 ? 3u * static_cast<uint32_t>(du) : 0u),
+          lowV_(dv < 0 ? 3u * static_cast<uint32_t>(dv) : 0u),
+          limitU_(static_cast<uint32_t>(src.width - 1) << 16),
+          limitV_(static_cast<uint32_t>(src.height - 1) << 16) {
+        const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+        const __m256i quarter = _mm256_setr_epi32(0, 1, 2, 3, 0, 1, 2, 3);
+        offU_ = _mm256_sub_epi32(_mm256_mullo_epi32(lanes, _mm256_set1_epi32(du)),
+                                 _mm256_set1_epi32(static_cast<int>(lowU_)));
+        offV_ = _mm256_sub_epi32(_mm256_mullo_epi32(lanes, _mm256_set1_epi32(dv)),
+                                 _mm256_set1_epi32(static_cast<int>(lowV_)));
+        const __m256i inU = _mm256_sub_epi32(_mm256_mullo_epi32(quarter, _mm256_set1_epi32(du)),
+                                             _mm256_set1_epi32(static_cast<int>(lowU_)));
+        const __m256i inV = _mm256_sub_epi32(_mm256_mullo_epi32(quarter, _mm256_set1_epi32(dv)),
+                                             _mm256_set1_epi32(static_cast<int>(lowV_)));
+        // Lane k crosses when fraction > 65535 - offset, compared signed after flipping the top bits.
+        const __m256i top = _mm256_set1_epi32(static_cast<int>(0xFFFFu ^ 0x8000u));
+        thresholds_ = _mm256_or_si256(_mm256_xor_si256(inU, top), _mm256_slli_epi32(_mm256_xor_si256(inV, top), 16));
+        const uint32_t du8 = 8u * static_cast<uint32_t>(du), dv8 = 8u * static_cast<uint32_t>(dv);
+        step_ = _mm256_set1_epi32(static_cast<int>((du8 & 0xFFFFu) | (dv8 << 16)));
+        du8_ = du8;
+        dv8_ = dv8;
+        halfU_ = 4u * static_cast<uint32_t>(du);
+        halfV_ = 4u * static_cast<uint32_t>(dv);
+    }
+
+    template <int Mode, bool Tint, bool Opaque>
+    __attribute__((always_inline)) void Row(uint32_t* d, int n, int64_t u64, int64_t v64, const SpanSource& src,
+                                            const Consts& c, Window window) const {
+        // The lowest lane positions of the first half, stepped with the lanes' 32-bit wrap; the second
+        // half's lie four steps on.
+        uint32_t uLow = static_cast<uint32_t>(u64) + lowU_, vLow = static_cast<uint32_t>(v64) + lowV_;
+        const uint32_t du8 = du8_, dv8 = dv8_;
+        const uint32_t halfU = halfU_, halfV = halfV_, limitU = limitU_, limitV = limitV_;
+        const uint32_t* const pixels = src.pixels;
+        const size_t pitch = static_cast<size_t>(src.pitch);
+        const __m256i thresholds = thresholds_, step = step_;
+        auto biased = [](uint32_t u, uint32_t v) { return static_cast<int>(((u & 0xFFFFu) | (v << 16)) ^ 0x80008000u); };
+        __m256i fractions = _mm256_setr_m128i(_mm_set1_epi32(biased(uLow, vLow)),
+                                              _mm_set1_epi32(biased(uLow + halfU, vLow + halfV)));
+        for (int i = 0; i < n; i += 8, uLow += du8, vLow += dv8, fractions = _mm256_add_epi16(fractions, step)) {
+            const uint32_t uHigh = uLow + halfU, vHigh = vLow + halfV;
+            __m256i s;
+            if (uLow < limitU && vLow < limitV && uHigh < limitU && vHigh < limitV) {
+                const uint32_t* p = pixels + (vLow >> 16) * pitch + (uLow >> 16);
+                const uint32_t* q = pixels + (vHigh >> 16) * pitch + (uHigh >> 16);
+                const __m128i low = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)),
+                                                       _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + pitch)));
+                const __m128i high = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(q)),
+                                                        _mm_loadl_epi64(reinterpret_cast<const __m128i*>(q + pitch)));
+                // Bit 15 of a lane says it crosses the column, bit 16 the row: texel 0..3 of its quad.
+                const __m256i pick = _mm256_srli_epi32(_mm256_cmpgt_epi16(fractions, thresholds), 15);
+                s = _mm256_castps_si256(
+                    _mm256_permutevar_ps(_mm256_castsi256_ps(_mm256_setr_m128i(low, high)), pick));
+            } else {
+                const __m256i u = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(uLow)), offU_);
+                const __m256i v = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(vLow)), offV_);
+                s = window.rows > 0 ? SampleWindowed8(u, v, src, window, LowestLane(uLow, halfU),
+                                                      LowestLane(vLow, halfV))
+                                    : SampleNearest8(u, v, src);
+            }
+            PutNearest8<Mode, Tint, Opaque>(d, i, n, s, c);
+        }
+    }
+
+  private:
+    // The lowest lane position of all eight, from the first half's: the second half's when stepping
+    // backwards.
+    static int32_t LowestLane(uint32_t low, uint32_t half) {
+        return static_cast<int32_t>(static_cast<int32_t>(half) < 0 ? low + half : low);
+    }
+
+    uint32_t lowU_, lowV_, limitU_, limitV_, halfU_, halfV_, du8_, dv8_;
+    __m256i offU_, offV_, thresholds_, step_;
+};
+
 // Rows that keep to one texel row (no step in v along the row) read the same two texel rows with the
 // same vertical weight at every pixel: those rows are mixed once per texel into a line of 16-bit
 // channels, and each pixel then only mixes two neighbours of that line. The sums are the ones
@@ -745,8 +833,11 @@ void SpanRows(const SpanRun* runs, int count, int64_t du, int64_t dv, const Span
     [[maybe_unused]] auto* scaled = &scaledStore;
     const Window window = Bilinear ? Window{} : PickWindow(du, dv, src);
     std::optional<Magnified> magnify;
+    std::optional<Quads> quads;
     if (!Bilinear && Magnified::Fits(du, dv, src))
         magnify.emplace(static_cast<int>(du), static_cast<int>(dv), src);
+    else if (!Bilinear && Quads::Fits(du, dv, src))
+        quads.emplace(static_cast<int>(du), static_cast<int>(dv), src);
     for (int i = 0; i < count; ++i) {
         // Rows of a small picture touch lines of the target far apart, too far for the processor to
         // guess: fetch a later row's ends while this one is drawn.
@@ -770,6 +861,10 @@ void SpanRows(const SpanRun* runs, int count, int64_t du, int64_t dv, const Span
             if (magnify) {
                 magnify->Row<Mode, Tint, Opaque>(runs[i].d, runs[i].n, runs[i].u, runs[i].v, du, dv, src, c,
                                                  window);
+                continue;
+            }
+            if (quads) {
+                quads->Row<Mode, Tint, Opaque>(runs[i].d, runs[i].n, runs[i].u, runs[i].v, src, c, window);
                 continue;
             }
         }
