@@ -470,15 +470,18 @@ class Magnified {
         const uint32_t* const pixels = src.pixels;
         const size_t pitch = static_cast<size_t>(src.pitch);
         const __m256i thresholds = thresholds_;
-        for (int i = 0; i < n; i += 8, uLow += du8, vLow += dv8) {
+        // The lowest lane's fractions, biased, in the 16-bit halves of every lane: a 16-bit add steps
+        // them with the fractions' own wrap.
+        const __m256i step = _mm256_set1_epi32(static_cast<int>((du8 & 0xFFFFu) | (dv8 << 16)));
+        __m256i fractions =
+            _mm256_set1_epi32(static_cast<int>(((uLow & 0xFFFFu) | (vLow << 16)) ^ 0x80008000u));
+        for (int i = 0; i < n; i += 8, uLow += du8, vLow += dv8, fractions = _mm256_add_epi16(fractions, step)) {
             __m256i s;
             if (uLow < limitU && vLow < limitV) {
                 const uint32_t* p = pixels + (vLow >> 16) * pitch + (uLow >> 16);
                 const __m128i quad =
                     _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)),
                                        _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + pitch)));
-                const __m256i fractions =
-                    _mm256_set1_epi32(static_cast<int>(((uLow & 0xFFFFu) | (vLow << 16)) ^ 0x80008000u));
                 // Bit 15 of a lane says it crosses the column, bit 16 the row: texel 0..3 of the four.
                 const __m256i pick = _mm256_srli_epi32(_mm256_cmpgt_epi16(fractions, thresholds), 15);
                 s = _mm256_castps_si256(
