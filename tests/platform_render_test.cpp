@@ -629,83 +629,86 @@ TEST(PlatformRender, InkCutDrawsWhatTheWholePictureDraws) {
         bool disc;
         int x0, y0, x1, y1, sum0, sum1, diff0, diff1;
     };
-    for (const Ink& ink : {Ink{false, 11, 7, 28, 20, 18, 46, -6, 20}, Ink{true, 11, 6, 30, 25, 22, 48, -8, 18}}) {
-    std::vector<uint32_t> texels(static_cast<size_t>(kPitch) * kH, 0);
-    for (int y = 0; y < kH; ++y)
-        for (int x = 0; x < kW; ++x) {
-            const bool inside = ink.disc ? (x - 20) * (x - 20) + (y - 15) * (y - 15) < 90
-                                         : x >= 11 && x < 28 && y >= 7 && y < 20;
-            if (!inside) continue;
-            const uint32_t h = static_cast<uint32_t>(y * kW + x) * 2654435761u;
-            const uint32_t a = (h >> 24) | 0x20u;
-            // Premultiplied, with clear holes inside the ink.
-            texels[static_cast<size_t>(y) * kPitch + x] =
-                h % 5 == 0 ? 0u
-                           : a << 24 | ((h & 0xFF) * a / 255) << 16 | (((h >> 8) & 0xFF) * a / 255) << 8 |
-                                 ((h >> 16) & 0xFF) * a / 255;
-        }
-    render::Texture whole{texels.data(), kW, kH, kPitch};
-    render::Texture cut = whole;
-    render::FindInk(cut);
-    ASSERT_TRUE(cut.inkKnown);
-    EXPECT_EQ(std::vector<int>({cut.inkX0, cut.inkY0, cut.inkX1, cut.inkY1, cut.inkSum0, cut.inkSum1,
-                                cut.inkDiff0, cut.inkDiff1}),
-              std::vector<int>({ink.x0, ink.y0, ink.x1, ink.y1, ink.sum0, ink.sum1, ink.diff0, ink.diff1}));
-
-    struct Case {
-        int mode, param, tint;
-        bool bilinear;
-        double scale, angle;
-        bool mirror;
-        int x, y;
-    };
-    const Case cases[] = {
-        {2, 255, 255, false, 1.0, 0.0, false, 320, 240},
-        {2, 255, 255, false, 12.5, 0.7, false, 300, 200},
-        {2, 128, 255, false, 4.2, 2.1, true, 600, 20},
-        {1, 200, 120, true, 3.3, -0.4, false, 10, 470},
-        {3, 255, 255, true, 0.37, 1.0, false, 100, 100},
-        {3, 90, 255, false, 7.9, 3.14159265358979, true, 320, 0},
-        {4, 255, 200, false, 2.0, 0.0, true, -20, 240},
-        {0, 0, 255, true, 16.0, 0.25, false, 640, 480},
-        {2, 255, 255, true, 1.0, 0.0, false, 635, 3},
-        {1, 255, 255, false, 0.05, 0.3, false, 50, 60},
-        {2, 255, 255, false, 2.5, 0.785398, false, 330, 250},
-        {1, 180, 255, true, 5.0, -2.3, true, 320, 240},
-        {3, 255, 200, false, 1.6, 1.2, false, 0, 0},
-    };
-    std::vector<uint32_t> a((640 * 480) + render::kSurfacePadding), b(a.size());
-    for (int simd = 0; simd < 2; ++simd) {
-        const bool was = render::SetSimd(simd != 0);
-        for (const Case& c : cases) {
-            for (int i = 0; i < 640 * 480; ++i) a[i] = b[i] = 0xFF000000u | static_cast<uint32_t>(i * 40503u);
-            const render::DrawState state{
-                .mode = c.mode, .param = c.param, .tintR = c.tint, .bilinear = c.bilinear};
-            const double m = c.mirror ? -1.0 : 1.0, co = std::cos(c.angle) * c.scale,
-                         si = std::sin(c.angle) * c.scale;
-            const double hx = kW / 2.0, hy = kH / 2.0;
-            const render::Affine forward{co * m, -si, c.x - co * m * hx + si * hy,
-                                         si * m, co,  c.y - si * m * hx - co * hy};
-            render::Affine inverse;
-            ASSERT_TRUE(render::InvertAffine(forward, inverse));
-            render::Point poly[4];
-            const double corners[4][2] = {{0, 0}, {kW, 0}, {kW, kH}, {0, kH}};
-            for (int k = 0; k < 4; ++k)
-                poly[k] = {forward.a * corners[k][0] + forward.b * corners[k][1] + forward.c,
-                           forward.d * corners[k][0] + forward.e * corners[k][1] + forward.f};
-            for (auto* target : {&a, &b}) {
-                const render::Surface dst{target->data(), 640, 480, 640};
-                const render::Texture& tex = target == &a ? whole : cut;
-                render::DrawTexturedPolygon(dst, tex, poly, 4, inverse, true, state, c.bilinear);
-                render::Blit(dst, tex, c.x - 17, c.y - 9, c.mirror, true, state);
+    for (const Ink& ink :
+         {Ink{false, 11, 7, 28, 20, 18, 46, -6, 20}, Ink{true, 11, 6, 30, 25, 22, 48, -8, 18}}) {
+        std::vector<uint32_t> texels(static_cast<size_t>(kPitch) * kH, 0);
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                const bool inside = ink.disc ? (x - 20) * (x - 20) + (y - 15) * (y - 15) < 90
+                                             : x >= 11 && x < 28 && y >= 7 && y < 20;
+                if (!inside) continue;
+                const uint32_t h = static_cast<uint32_t>(y * kW + x) * 2654435761u;
+                const uint32_t a = (h >> 24) | 0x20u;
+                // Premultiplied, with clear holes inside the ink.
+                texels[static_cast<size_t>(y) * kPitch + x] =
+                    h % 5 == 0 ? 0u
+                               : a << 24 | ((h & 0xFF) * a / 255) << 16 | (((h >> 8) & 0xFF) * a / 255) << 8 |
+                                     ((h >> 16) & 0xFF) * a / 255;
             }
-            size_t differ = 0;
-            for (int i = 0; i < 640 * 480; ++i) differ += a[i] != b[i];
-            EXPECT_EQ(differ, 0u) << "disc " << ink.disc << ", simd " << simd << ", mode " << c.mode
-                                  << ", scale " << c.scale << ", angle " << c.angle;
+        render::Texture whole{texels.data(), kW, kH, kPitch};
+        render::Texture cut = whole;
+        render::FindInk(cut);
+        ASSERT_TRUE(cut.inkKnown);
+        EXPECT_EQ(
+            std::vector<int>({cut.inkX0, cut.inkY0, cut.inkX1, cut.inkY1, cut.inkSum0, cut.inkSum1,
+                              cut.inkDiff0, cut.inkDiff1}),
+            std::vector<int>({ink.x0, ink.y0, ink.x1, ink.y1, ink.sum0, ink.sum1, ink.diff0, ink.diff1}));
+
+        struct Case {
+            int mode, param, tint;
+            bool bilinear;
+            double scale, angle;
+            bool mirror;
+            int x, y;
+        };
+        const Case cases[] = {
+            {2, 255, 255, false, 1.0, 0.0, false, 320, 240},
+            {2, 255, 255, false, 12.5, 0.7, false, 300, 200},
+            {2, 128, 255, false, 4.2, 2.1, true, 600, 20},
+            {1, 200, 120, true, 3.3, -0.4, false, 10, 470},
+            {3, 255, 255, true, 0.37, 1.0, false, 100, 100},
+            {3, 90, 255, false, 7.9, 3.14159265358979, true, 320, 0},
+            {4, 255, 200, false, 2.0, 0.0, true, -20, 240},
+            {0, 0, 255, true, 16.0, 0.25, false, 640, 480},
+            {2, 255, 255, true, 1.0, 0.0, false, 635, 3},
+            {1, 255, 255, false, 0.05, 0.3, false, 50, 60},
+            {2, 255, 255, false, 2.5, 0.785398, false, 330, 250},
+            {1, 180, 255, true, 5.0, -2.3, true, 320, 240},
+            {3, 255, 200, false, 1.6, 1.2, false, 0, 0},
+        };
+        std::vector<uint32_t> a((640 * 480) + render::kSurfacePadding), b(a.size());
+        for (int simd = 0; simd < 2; ++simd) {
+            const bool was = render::SetSimd(simd != 0);
+            for (const Case& c : cases) {
+                for (int i = 0; i < 640 * 480; ++i)
+                    a[i] = b[i] = 0xFF000000u | static_cast<uint32_t>(i * 40503u);
+                const render::DrawState state{
+                    .mode = c.mode, .param = c.param, .tintR = c.tint, .bilinear = c.bilinear};
+                const double m = c.mirror ? -1.0 : 1.0, co = std::cos(c.angle) * c.scale,
+                             si = std::sin(c.angle) * c.scale;
+                const double hx = kW / 2.0, hy = kH / 2.0;
+                const render::Affine forward{co * m, -si, c.x - co * m * hx + si * hy,
+                                             si * m, co,  c.y - si * m * hx - co * hy};
+                render::Affine inverse;
+                ASSERT_TRUE(render::InvertAffine(forward, inverse));
+                render::Point poly[4];
+                const double corners[4][2] = {{0, 0}, {kW, 0}, {kW, kH}, {0, kH}};
+                for (int k = 0; k < 4; ++k)
+                    poly[k] = {forward.a * corners[k][0] + forward.b * corners[k][1] + forward.c,
+                               forward.d * corners[k][0] + forward.e * corners[k][1] + forward.f};
+                for (auto* target : {&a, &b}) {
+                    const render::Surface dst{target->data(), 640, 480, 640};
+                    const render::Texture& tex = target == &a ? whole : cut;
+                    render::DrawTexturedPolygon(dst, tex, poly, 4, inverse, true, state, c.bilinear);
+                    render::Blit(dst, tex, c.x - 17, c.y - 9, c.mirror, true, state);
+                }
+                size_t differ = 0;
+                for (int i = 0; i < 640 * 480; ++i) differ += a[i] != b[i];
+                EXPECT_EQ(differ, 0u) << "disc " << ink.disc << ", simd " << simd << ", mode " << c.mode
+                                      << ", scale " << c.scale << ", angle " << c.angle;
+            }
+            render::SetSimd(was);
         }
-        render::SetSimd(was);
-    }
     }
 }
 

@@ -129,7 +129,7 @@ GraphEntry* Materialise(std::unordered_map<int, GraphEntry>::iterator it) {
 void Settle() {
     Library& l = Lib();
     if (l.clearPending) {
-        std::fill(l.screen.begin(), l.screen.end(), 0xFF000000u);
+        render::FillRect(RawScreen(), 0, 0, kScreenWidth, kScreenHeight, 0, render::DrawState{});
         l.clearPending = false;
     }
     if (!l.layer.empty()) {

@@ -1,5 +1,7 @@
 #include "platform/renderer.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -553,12 +555,30 @@ void DrawOpaqueLayer(const Surface& dst, const LayerItem* items, int count) {
     }
 }
 
+namespace {
+
+// Blend none untinted: the colour replaces every pixel, four at a time.
+void StoreRow(uint32_t* d, int n, uint32_t s) {
+    const __m128i four = _mm_set1_epi32(static_cast<int>(s));
+    int i = 0;
+    for (; i + 4 <= n; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), four);
+    for (; i < n; ++i) d[i] = s;
+}
+
+}  // namespace
+
 void FillRect(const Surface& dst, int x1, int y1, int x2, int y2, uint32_t colour, const DrawState& state) {
     BlendContext c = MakeContext(state);
     if (DrawsNothing(c)) return;
     int xa = std::max(std::min(x1, x2), 0), xb = std::min(std::max(x1, x2), dst.width);
     int ya = std::max(std::min(y1, y2), 0), yb = std::min(std::max(y1, y2), dst.height);
     if (xa >= xb || ya >= yb) return;
+    if (c.mode == 0 && !c.tint) {
+        for (int y = ya; y < yb; ++y)
+            StoreRow(dst.pixels + static_cast<size_t>(y) * dst.pitch + xa, xb - xa,
+                     0xFF000000u | (colour & 0xFFFFFFu));
+        return;
+    }
     kernels::FillFn fn = g_simd ? kernels::avx2::SelectFill(c) : kernels::SelectFill(c);
     uint32_t s = 0xFF000000u | (colour & 0xFFFFFFu);
     for (int y = ya; y < yb; ++y) fn(dst.pixels + static_cast<size_t>(y) * dst.pitch + xa, xb - xa, s, c);

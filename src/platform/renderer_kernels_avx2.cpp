@@ -475,7 +475,8 @@ class Magnified {
         const __m256i step = _mm256_set1_epi32(static_cast<int>((du8 & 0xFFFFu) | (dv8 << 16)));
         __m256i fractions =
             _mm256_set1_epi32(static_cast<int>(((uLow & 0xFFFFu) | (vLow << 16)) ^ 0x80008000u));
-        for (int i = 0; i < n; i += 8, uLow += du8, vLow += dv8, fractions = _mm256_add_epi16(fractions, step)) {
+        for (int i = 0; i < n;
+             i += 8, uLow += du8, vLow += dv8, fractions = _mm256_add_epi16(fractions, step)) {
             __m256i s;
             if (uLow < limitU && vLow < limitV) {
                 const uint32_t* p = pixels + (vLow >> 16) * pitch + (uLow >> 16);
@@ -531,7 +532,8 @@ class Quads {
                                              _mm256_set1_epi32(static_cast<int>(lowV_)));
         // Lane k crosses when fraction > 65535 - offset, compared signed after flipping the top bits.
         const __m256i top = _mm256_set1_epi32(static_cast<int>(0xFFFFu ^ 0x8000u));
-        thresholds_ = _mm256_or_si256(_mm256_xor_si256(inU, top), _mm256_slli_epi32(_mm256_xor_si256(inV, top), 16));
+        thresholds_ =
+            _mm256_or_si256(_mm256_xor_si256(inU, top), _mm256_slli_epi32(_mm256_xor_si256(inV, top), 16));
         const uint32_t du8 = 8u * static_cast<uint32_t>(du), dv8 = 8u * static_cast<uint32_t>(dv);
         step_ = _mm256_set1_epi32(static_cast<int>((du8 & 0xFFFFu) | (dv8 << 16)));
         du8_ = du8;
@@ -541,8 +543,8 @@ class Quads {
     }
 
     template <int Mode, bool Tint, bool Opaque>
-    __attribute__((always_inline)) void Row(uint32_t* d, int n, int64_t u64, int64_t v64, const SpanSource& src,
-                                            const Consts& c, Window window) const {
+    __attribute__((always_inline)) void Row(uint32_t* d, int n, int64_t u64, int64_t v64,
+                                            const SpanSource& src, const Consts& c, Window window) const {
         // The lowest lane positions of the first half, stepped with the lanes' 32-bit wrap; the second
         // half's lie four steps on.
         uint32_t uLow = static_cast<uint32_t>(u64) + lowU_, vLow = static_cast<uint32_t>(v64) + lowV_;
@@ -551,19 +553,24 @@ class Quads {
         const uint32_t* const pixels = src.pixels;
         const size_t pitch = static_cast<size_t>(src.pitch);
         const __m256i thresholds = thresholds_, step = step_;
-        auto biased = [](uint32_t u, uint32_t v) { return static_cast<int>(((u & 0xFFFFu) | (v << 16)) ^ 0x80008000u); };
+        auto biased = [](uint32_t u, uint32_t v) {
+            return static_cast<int>(((u & 0xFFFFu) | (v << 16)) ^ 0x80008000u);
+        };
         __m256i fractions = _mm256_setr_m128i(_mm_set1_epi32(biased(uLow, vLow)),
                                               _mm_set1_epi32(biased(uLow + halfU, vLow + halfV)));
-        for (int i = 0; i < n; i += 8, uLow += du8, vLow += dv8, fractions = _mm256_add_epi16(fractions, step)) {
+        for (int i = 0; i < n;
+             i += 8, uLow += du8, vLow += dv8, fractions = _mm256_add_epi16(fractions, step)) {
             const uint32_t uHigh = uLow + halfU, vHigh = vLow + halfV;
             __m256i s;
             if (uLow < limitU && vLow < limitV && uHigh < limitU && vHigh < limitV) {
                 const uint32_t* p = pixels + (vLow >> 16) * pitch + (uLow >> 16);
                 const uint32_t* q = pixels + (vHigh >> 16) * pitch + (uHigh >> 16);
-                const __m128i low = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)),
-                                                       _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + pitch)));
-                const __m128i high = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(q)),
-                                                        _mm_loadl_epi64(reinterpret_cast<const __m128i*>(q + pitch)));
+                const __m128i low =
+                    _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)),
+                                       _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + pitch)));
+                const __m128i high =
+                    _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(q)),
+                                       _mm_loadl_epi64(reinterpret_cast<const __m128i*>(q + pitch)));
                 // Bit 15 of a lane says it crosses the column, bit 16 the row: texel 0..3 of its quad.
                 const __m256i pick = _mm256_srli_epi32(_mm256_cmpgt_epi16(fractions, thresholds), 15);
                 s = _mm256_castps_si256(
@@ -571,9 +578,9 @@ class Quads {
             } else {
                 const __m256i u = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(uLow)), offU_);
                 const __m256i v = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(vLow)), offV_);
-                s = window.rows > 0 ? SampleWindowed8(u, v, src, window, LowestLane(uLow, halfU),
-                                                      LowestLane(vLow, halfV))
-                                    : SampleNearest8(u, v, src);
+                s = window.rows > 0
+                        ? SampleWindowed8(u, v, src, window, LowestLane(uLow, halfU), LowestLane(vLow, halfV))
+                        : SampleNearest8(u, v, src);
             }
             PutNearest8<Mode, Tint, Opaque>(d, i, n, s, c);
         }
