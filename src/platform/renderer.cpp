@@ -226,11 +226,15 @@ struct TexturedShape {
         PolygonRows(poly, count, dst.height, y0, y1);
         du = FloorI(std::clamp(map.a, -1e9, 1e9) * 65536.0 + 0.5);
         dv = FloorI(std::clamp(map.d, -1e9, 1e9) * 65536.0 + 0.5);
+        const Point* p = poly;
+        sameSpan_ =
+            count == 4 && ((p[0].y == p[1].y && p[1].x == p[2].x && p[2].y == p[3].y && p[3].x == p[0].x) ||
+                           (p[0].x == p[1].x && p[1].y == p[2].y && p[2].x == p[3].x && p[3].y == p[0].y));
     }
 
     // The span [xs, xe) of row y and the texel position of its first pixel centre, 16.16.
     [[gnu::always_inline]] bool Row(int y, int width, int& xs, int& xe, int64_t& u16, int64_t& v16) {
-        if (!edges.Span(y, width, xs, xe)) return false;
+        if (!Span(y, width, xs, xe)) return false;
         double yc = y + 0.5, xc = xs + 0.5;
         double u = map.a * xc + map.b * yc + map.c;
         double v = map.d * xc + map.e * yc + map.f;
@@ -244,6 +248,23 @@ struct TexturedShape {
         v16 = FloorI(v * 65536.0);
         return true;
     }
+
+  private:
+    // A rectangle with its sides on the axes spans the same pixels on every one of its rows: worked out
+    // once, as the edges give it.
+    [[gnu::always_inline]] bool Span(int y, int width, int& xs, int& xe) {
+        if (!sameSpan_) return edges.Span(y, width, xs, xe);
+        if (!spanKnown_) {
+            spanDrawn_ = edges.Span(y, width, spanXs_, spanXe_);
+            spanKnown_ = true;
+        }
+        xs = spanXs_;
+        xe = spanXe_;
+        return spanDrawn_;
+    }
+
+    bool sameSpan_ = false, spanKnown_ = false, spanDrawn_ = false;
+    int spanXs_ = 0, spanXe_ = 0;
 };
 
 // The row loop for a shape: the vector loop when the fixed-point steps of eight pixels fit its lanes
