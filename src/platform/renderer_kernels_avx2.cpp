@@ -475,10 +475,15 @@ class Magnified {
         const __m256i step = _mm256_set1_epi32(static_cast<int>((du8 & 0xFFFFu) | (dv8 << 16)));
         __m256i fractions =
             _mm256_set1_epi32(static_cast<int>(((uLow & 0xFFFFu) | (vLow << 16)) ^ 0x80008000u));
+        // Positions move in a straight line: when the first and last blocks read inside the picture,
+        // every block does, and the loop runs without asking.
+        const uint32_t last = static_cast<uint32_t>((n - 1) / 8);
+        const bool inside =
+            uLow < limitU && vLow < limitV && uLow + last * du8 < limitU && vLow + last * dv8 < limitV;
         for (int i = 0; i < n;
              i += 8, uLow += du8, vLow += dv8, fractions = _mm256_add_epi16(fractions, step)) {
             __m256i s;
-            if (uLow < limitU && vLow < limitV) {
+            if (inside || (uLow < limitU && vLow < limitV)) {
                 const uint32_t* p = pixels + (vLow >> 16) * pitch + (uLow >> 16);
                 const __m128i quad =
                     _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)),
@@ -558,11 +563,18 @@ class Quads {
         };
         __m256i fractions = _mm256_setr_m128i(_mm_set1_epi32(biased(uLow, vLow)),
                                               _mm_set1_epi32(biased(uLow + halfU, vLow + halfV)));
+        // Positions move in a straight line: when the first and last blocks read inside the picture,
+        // every block does, and the loop runs without asking.
+        const uint32_t last = static_cast<uint32_t>((n - 1) / 8);
+        auto within = [&](uint32_t u, uint32_t v) {
+            return u < limitU && v < limitV && u + halfU < limitU && v + halfV < limitV;
+        };
+        const bool inside = within(uLow, vLow) && within(uLow + last * du8, vLow + last * dv8);
         for (int i = 0; i < n;
              i += 8, uLow += du8, vLow += dv8, fractions = _mm256_add_epi16(fractions, step)) {
             const uint32_t uHigh = uLow + halfU, vHigh = vLow + halfV;
             __m256i s;
-            if (uLow < limitU && vLow < limitV && uHigh < limitU && vHigh < limitV) {
+            if (inside || within(uLow, vLow)) {
                 const uint32_t* p = pixels + (vLow >> 16) * pitch + (uLow >> 16);
                 const uint32_t* q = pixels + (vHigh >> 16) * pitch + (uHigh >> 16);
                 const __m128i low =
