@@ -95,6 +95,9 @@ TEST(PlatformRenderMagnified, MagnifiedPicturesDrawTheSamePixelsThroughEitherRow
         {33, 17, 35, 5.0, 6.5, -0.9, 0.3, 1, 160, 200, true, 630, 5},
         {2, 12, 2, 6.0, 6.0, 4.1, 0, 3, 255, 255, false, 320, 240},
         {50, 40, 52, 3.2, -4.5, -2.6, 0, 0, 0, 255, true, 15, 470},
+        // Steps too steep for a window: single texel reads, left unclamped inside the picture.
+        {64, 48, 64, 1.3, 1.3, 1.0, 0, 2, 255, 255, true, 320, 240},
+        {40, 40, 44, -1.8, 1.8, -2.2, 0, 1, 200, 255, true, 600, 450},
     };
     std::vector<uint32_t> a((kScreenW * kScreenH) + render::kSurfacePadding), b(a.size());
     for (const Case& c : cases) {

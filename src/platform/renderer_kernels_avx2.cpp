@@ -274,9 +274,14 @@ __attribute__((always_inline)) inline void SampleBilinear8(__m256i u, __m256i v,
     shi = _mm256_packs_epi32(out2, out3);
 }
 
+// Inside: every lane's texel lies in the picture, so nothing needs clamping.
+template <bool Inside = false>
 __attribute__((always_inline)) inline __m256i SampleNearest8(__m256i u, __m256i v, const SpanSource& src) {
-    __m256i x = Clamp(_mm256_srai_epi32(u, 16), _mm256_set1_epi32(src.width - 1));
-    __m256i y = Clamp(_mm256_srai_epi32(v, 16), _mm256_set1_epi32(src.height - 1));
+    __m256i x = _mm256_srai_epi32(u, 16), y = _mm256_srai_epi32(v, 16);
+    if constexpr (!Inside) {
+        x = Clamp(x, _mm256_set1_epi32(src.width - 1));
+        y = Clamp(y, _mm256_set1_epi32(src.height - 1));
+    }
     // Eight scalar loads: the gather instruction is slower than them on some processors and no
     // faster on the rest.
     alignas(32) uint32_t idx[8];
@@ -397,6 +402,25 @@ __attribute__((always_inline)) inline void SpanRow(uint32_t* d, int n, int64_t u
     uint32_t uLow = static_cast<uint32_t>(u64) + (du < 0 ? 7u * static_cast<uint32_t>(du) : 0u);
     uint32_t vLow = static_cast<uint32_t>(v64) + (dv < 0 ? 7u * static_cast<uint32_t>(dv) : 0u);
     const uint32_t du8s = 8u * static_cast<uint32_t>(du), dv8s = 8u * static_cast<uint32_t>(dv);
+    if constexpr (!Bilinear) {
+        if (window.rows == 0) {
+            // Positions move in a straight line: when the first and last blocks' lanes sample inside
+            // the picture, every lane of every block does.
+            const uint32_t last = static_cast<uint32_t>((n - 1) / 8);
+            const uint32_t spreadU = 7u * static_cast<uint32_t>(du < 0 ? -du : du);
+            const uint32_t spreadV = 7u * static_cast<uint32_t>(dv < 0 ? -dv : dv);
+            const uint32_t limitU = static_cast<uint32_t>(src.width) << 16;
+            const uint32_t limitV = static_cast<uint32_t>(src.height) << 16;
+            auto within = [&](uint32_t lowU, uint32_t lowV) {
+                return lowU < limitU && lowU + spreadU < limitU && lowV < limitV && lowV + spreadV < limitV;
+            };
+            if (within(uLow, vLow) && within(uLow + last * du8s, vLow + last * dv8s)) {
+                for (int i = 0; i < n; i += 8, u = _mm256_add_epi32(u, du8), v = _mm256_add_epi32(v, dv8))
+                    PutNearest8<Mode, Tint, Opaque>(d, i, n, SampleNearest8<true>(u, v, src), c);
+                return;
+            }
+        }
+    }
     for (int i = 0; i < n;
          i += 8, u = _mm256_add_epi32(u, du8), v = _mm256_add_epi32(v, dv8), uLow += du8s, vLow += dv8s) {
         __m256i slo, shi;
