@@ -323,9 +323,11 @@ inline Window PickWindow(int64_t du, int64_t dv, const SpanSource& src) {
 }
 
 // The lowest texel column and row of a window of `columns` columns, kept inside the picture.
+// Inside: the lowest lane's texel lies in the picture already.
+template <bool Inside>
 __attribute__((always_inline)) inline std::pair<int, int> WindowCorner(const SpanSource& src, int columns,
                                                                        int32_t uLow, int32_t vLow) {
-    auto clamp = [](int32_t t, int hi) { return t < 0 ? 0 : t > hi ? hi : t; };
+    auto clamp = [](int32_t t, int hi) { return Inside ? t : t < 0 ? 0 : t > hi ? hi : t; };
     const int column = clamp(uLow >> 16, src.width - 1);
     return {column > src.width - columns ? src.width - columns : column, clamp(vLow >> 16, src.height - 1)};
 }
@@ -334,9 +336,10 @@ __attribute__((always_inline)) inline std::pair<int, int> WindowCorner(const Spa
 // neighbouring columns: a row load and a lane shuffle per texel row replace the eight single loads.
 // uLow, vLow: the lowest texel position of the eight in each direction (the first lane's or the
 // last lane's), kept in scalar registers by the caller.
+template <bool Inside>
 __attribute__((always_inline)) inline __m256i SampleWindow8(__m256i x, __m256i y, const SpanSource& src,
                                                             int rows, int32_t uLow, int32_t vLow) {
-    const auto [column, row] = WindowCorner(src, 8, uLow, vLow);
+    const auto [column, row] = WindowCorner<Inside>(src, 8, uLow, vLow);
     const __m256i lane = _mm256_sub_epi32(x, _mm256_set1_epi32(column));
     const uint32_t* p = src.pixels + static_cast<size_t>(row) * src.pitch + column;
     __m256i s = _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)), lane);
@@ -351,9 +354,10 @@ __attribute__((always_inline)) inline __m256i SampleWindow8(__m256i x, __m256i y
 
 // The same within four columns: two texel rows share a register (the second in the upper half), so
 // one lane shuffle serves both and four rows take two.
+template <bool Inside>
 __attribute__((always_inline)) inline __m256i SampleNarrowWindow8(__m256i x, __m256i y, const SpanSource& src,
                                                                   int rows, int32_t uLow, int32_t vLow) {
-    const auto [column, row] = WindowCorner(src, 4, uLow, vLow);
+    const auto [column, row] = WindowCorner<Inside>(src, 4, uLow, vLow);
     const __m256i below = _mm256_sub_epi32(y, _mm256_set1_epi32(row));
     const __m256i lane =
         _mm256_add_epi32(_mm256_sub_epi32(x, _mm256_set1_epi32(column)),
@@ -373,12 +377,17 @@ __attribute__((always_inline)) inline __m256i SampleNarrowWindow8(__m256i x, __m
     return _mm256_blendv_epi8(s, pair(c, d), _mm256_cmpgt_epi32(below, _mm256_set1_epi32(1)));
 }
 
+// Inside: every lane's texel lies in the picture, so nothing needs clamping.
+template <bool Inside = false>
 __attribute__((always_inline)) inline __m256i SampleWindowed8(__m256i u, __m256i v, const SpanSource& src,
                                                               Window window, int32_t uLow, int32_t vLow) {
-    const __m256i x = Clamp(_mm256_srai_epi32(u, 16), _mm256_set1_epi32(src.width - 1));
-    const __m256i y = Clamp(_mm256_srai_epi32(v, 16), _mm256_set1_epi32(src.height - 1));
-    return window.fourColumns ? SampleNarrowWindow8(x, y, src, window.rows, uLow, vLow)
-                              : SampleWindow8(x, y, src, window.rows, uLow, vLow);
+    __m256i x = _mm256_srai_epi32(u, 16), y = _mm256_srai_epi32(v, 16);
+    if constexpr (!Inside) {
+        x = Clamp(x, _mm256_set1_epi32(src.width - 1));
+        y = Clamp(y, _mm256_set1_epi32(src.height - 1));
+    }
+    return window.fourColumns ? SampleNarrowWindow8<Inside>(x, y, src, window.rows, uLow, vLow)
+                              : SampleWindow8<Inside>(x, y, src, window.rows, uLow, vLow);
 }
 
 template <int Mode, bool Tint, bool Opaque, bool Bilinear>
@@ -403,22 +412,29 @@ __attribute__((always_inline)) inline void SpanRow(uint32_t* d, int n, int64_t u
     uint32_t vLow = static_cast<uint32_t>(v64) + (dv < 0 ? 7u * static_cast<uint32_t>(dv) : 0u);
     const uint32_t du8s = 8u * static_cast<uint32_t>(du), dv8s = 8u * static_cast<uint32_t>(dv);
     if constexpr (!Bilinear) {
-        if (window.rows == 0) {
-            // Positions move in a straight line: when the first and last blocks' lanes sample inside
-            // the picture, every lane of every block does.
-            const uint32_t last = static_cast<uint32_t>((n - 1) / 8);
-            const uint32_t spreadU = 7u * static_cast<uint32_t>(du < 0 ? -du : du);
-            const uint32_t spreadV = 7u * static_cast<uint32_t>(dv < 0 ? -dv : dv);
-            const uint32_t limitU = static_cast<uint32_t>(src.width) << 16;
-            const uint32_t limitV = static_cast<uint32_t>(src.height) << 16;
-            auto within = [&](uint32_t lowU, uint32_t lowV) {
-                return lowU < limitU && lowU + spreadU < limitU && lowV < limitV && lowV + spreadV < limitV;
-            };
-            if (within(uLow, vLow) && within(uLow + last * du8s, vLow + last * dv8s)) {
+        // Positions move in a straight line: when the first and last blocks' lanes sample inside the
+        // picture, every lane of every block does.
+        const uint32_t last = static_cast<uint32_t>((n - 1) / 8);
+        const uint32_t spreadU = 7u * static_cast<uint32_t>(du < 0 ? -du : du);
+        const uint32_t spreadV = 7u * static_cast<uint32_t>(dv < 0 ? -dv : dv);
+        const uint32_t limitU = static_cast<uint32_t>(src.width) << 16;
+        const uint32_t limitV = static_cast<uint32_t>(src.height) << 16;
+        auto within = [&](uint32_t lowU, uint32_t lowV) {
+            return lowU < limitU && lowU + spreadU < limitU && lowV < limitV && lowV + spreadV < limitV;
+        };
+        if (within(uLow, vLow) && within(uLow + last * du8s, vLow + last * dv8s)) {
+            if (window.rows == 0) {
                 for (int i = 0; i < n; i += 8, u = _mm256_add_epi32(u, du8), v = _mm256_add_epi32(v, dv8))
                     PutNearest8<Mode, Tint, Opaque>(d, i, n, SampleNearest8<true>(u, v, src), c);
                 return;
             }
+            for (int i = 0; i < n; i += 8, u = _mm256_add_epi32(u, du8), v = _mm256_add_epi32(v, dv8),
+                     uLow += du8s, vLow += dv8s) {
+                const __m256i s = SampleWindowed8<true>(u, v, src, window, static_cast<int32_t>(uLow),
+                                                        static_cast<int32_t>(vLow));
+                PutNearest8<Mode, Tint, Opaque>(d, i, n, s, c);
+            }
+            return;
         }
     }
     for (int i = 0; i < n;
