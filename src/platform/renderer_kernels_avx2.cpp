@@ -832,10 +832,10 @@ __attribute__((always_inline)) inline bool LevelNearestRow(const SpanRun& run, i
     return true;
 }
 
-// A magnified level picture repeats its rows: addition or subtraction that scales every texel
-// (tinted, or at part strength) scales a row once and adds it to every target row that samples the
-// same texels. Clear texels scale to nothing, and adding nothing to the opaque target leaves it as
-// it was, so blocks of them need no skipping of their own.
+// A magnified level picture repeats its rows: addition or subtraction samples (and, tinted or at part
+// strength, scales) a row once and adds it to every target row that samples the same texels. Clear texels
+// scale to nothing, and adding nothing to the opaque target leaves it as it was, so blocks of them need no
+// skipping of their own.
 struct ScaledRow {
     alignas(32) uint32_t addends[kLineMax + 8];
     int64_t u = 0, row = 0;
@@ -858,8 +858,10 @@ __attribute__((always_inline)) inline bool ScaledLevelRow(const SpanRun* runs, i
         const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
         const bool sampled = LevelNearestRow(run, du, src, [&](int k, __m256i s) {
             if constexpr (Opaque) s = _mm256_or_si256(s, opaque);
+            // At full strength untinted the texels are added as they are.
+            constexpr bool kAsIs = (Mode == kAddFull || Mode == kSubtractFull) && !Tint;
             const __m256i addend =
-                Addend<Mode, Tint>(_mm256_unpacklo_epi8(s, z), _mm256_unpackhi_epi8(s, z), c);
+                kAsIs ? s : Addend<Mode, Tint>(_mm256_unpacklo_epi8(s, z), _mm256_unpackhi_epi8(s, z), c);
             _mm256_store_si256(reinterpret_cast<__m256i*>(scaled.addends + k), addend);
         });
         if (!sampled) return false;
@@ -911,7 +913,7 @@ void SpanRows(const SpanRun* runs, int count, int64_t du, int64_t dv, const Span
         if constexpr (Bilinear) {
             if (dv == 0 && LevelSpanRow<Mode, Tint, Opaque>(runs[i], du, src, c, *line)) continue;
         } else {
-            if constexpr (kAddOrSubtract<Mode> && (Tint || Mode == 2 || Mode == 3))
+            if constexpr (kAddOrSubtract<Mode>)
                 if (dv == 0 && ScaledLevelRow<Mode, Tint, Opaque>(runs, i, count, du, src, c, *scaled))
                     continue;
             uint32_t* const d = runs[i].d;
