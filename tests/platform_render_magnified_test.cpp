@@ -98,6 +98,9 @@ TEST(PlatformRenderMagnified, MagnifiedPicturesDrawTheSamePixelsThroughEitherRow
         // Steps too steep for a window: single texel reads, left unclamped inside the picture.
         {64, 48, 64, 1.3, 1.3, 1.0, 0, 2, 255, 255, true, 320, 240},
         {40, 40, 44, -1.8, 1.8, -2.2, 0, 1, 200, 255, true, 600, 450},
+        // Level rows added or taken away at full strength: a repeated row is sampled once.
+        {30, 20, 32, 4.0, 3.0, 0.0, 0, 2, 255, 255, true, 320, 240},
+        {16, 12, 16, -2.5, 6.0, 0.0, 0, 3, 255, 255, false, 100, 100},
     };
     std::vector<uint32_t> a((kScreenW * kScreenH) + render::kSurfacePadding), b(a.size());
     for (const Case& c : cases) {
