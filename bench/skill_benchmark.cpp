@@ -115,40 +115,64 @@ void BM_SkillFrame(benchmark::State& state) {
     });
 }
 
-// Every frame of every built skill, each frame drawn three times from the same work area and the
-// fastest kept: the label names the slowest frame found, the counter gives its time. This is the check
-// behind the heavy list above, which a new skill may outgrow.
-void BM_EverySkillFrame(benchmark::State& state) {
+// The fastest of `takes` draws of the spell's next frame, in ms, each from the same work area; the
+// frame's return value goes to `done`.
+double TimeFrame(CSpell& spell, int frame, int takes, int& done) {
     using Clock = std::chrono::steady_clock;
+    std::vector<int32_t> work(spell.work, spell.work + CSpell::kWorkSize);
+    double best = 1e9;
+    for (int take = 0; take < takes; ++take) {
+        ClearDrawTarget();
+        std::memcpy(spell.work, work.data(), work.size() * sizeof(int32_t));
+        const Clock::time_point start = Clock::now();
+        done = spell.Update(frame);
+        best = std::min(best, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    return best;
+}
+
+struct FrameTime {
+    int skill, frame;
+    double ms;
+};
+
+// Every frame of every built skill, each frame drawn three times from the same work area and the
+// fastest kept; the slowest frames found are then drawn again, fifteen times each, on a second pass
+// (a shared machine's pauses can outlast three draws). The label names the slowest frame, the counter
+// gives its time. This is the check behind the heavy list above, which a new skill may outgrow.
+void BM_EverySkillFrame(benchmark::State& state) {
+    constexpr int kRetimed = 8;
     for (auto _ : state) {
-        double worst = 0;
-        std::string where;
+        std::vector<FrameTime> times;
         WithBattle([&](CBattle& battle) {
+            // Each skill starts from its own seed, so that the second pass draws the same frames.
+            auto make = [&](int id) {
+                SetRandomSeed(static_cast<uint32_t>(id));
+                return std::unique_ptr<CSpell>(MakeSpell(id, &battle));
+            };
             for (int id = 1; id < 200; ++id) {
-                std::unique_ptr<CSpell> spell(MakeSpell(id, &battle));
+                std::unique_ptr<CSpell> spell = make(id);
                 if (spell == nullptr || IsStandInSpell(spell.get()))
                     continue;  // no class, or not written yet
                 int done = 0;
-                for (int f = 0; f < 1000 && done == 0; ++f) {
-                    std::vector<int32_t> work(spell->work, spell->work + CSpell::kWorkSize);
-                    double best = 1e9;
-                    for (int take = 0; take < 3; ++take) {
-                        ClearDrawTarget();
-                        std::memcpy(spell->work, work.data(), work.size() * sizeof(int32_t));
-                        const Clock::time_point start = Clock::now();
-                        done = spell->Update(f);
-                        best = std::min(
-                            best, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-                    }
-                    if (best > worst) {
-                        worst = best;
-                        where = "skill " + std::to_string(id) + " frame " + std::to_string(f);
-                    }
-                }
+                for (int f = 0; f < 1000 && done == 0; ++f)
+                    times.push_back({id, f, TimeFrame(*spell, f, 3, done)});
+            }
+            std::sort(times.begin(), times.end(),
+                      [](const FrameTime& a, const FrameTime& b) { return a.ms > b.ms; });
+            for (int k = 0; k < kRetimed && k < static_cast<int>(times.size()); ++k) {
+                std::unique_ptr<CSpell> spell = make(times[k].skill);
+                for (int f = 0; f < times[k].frame; ++f) spell->Update(f);
+                int done = 0;
+                times[k].ms = std::min(times[k].ms, TimeFrame(*spell, times[k].frame, 15, done));
             }
         });
-        state.counters["worst_ms"] = worst;
-        state.SetLabel("slowest: " + where);
+        const auto worst = std::max_element(
+            times.begin(), times.end(), [](const FrameTime& a, const FrameTime& b) { return a.ms < b.ms; });
+        state.counters["worst_ms"] = worst == times.end() ? 0.0 : worst->ms;
+        if (worst != times.end())
+            state.SetLabel("slowest: skill " + std::to_string(worst->skill) + " frame " +
+                           std::to_string(worst->frame));
     }
 }
 
