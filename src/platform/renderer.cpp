@@ -318,7 +318,8 @@ namespace {
 // without changing a pixel. Level rows keep to the rectangle: rows cut alike can share their work.
 class InkClip {
   public:
-    InkClip(const Texture& tex, const Affine& map) {
+    // rowLength: about how many pixels a row of the draw has.
+    InkClip(const Texture& tex, const Affine& map, double rowLength) {
         if (!tex.inkKnown) return;
         empty_ = tex.inkX0 >= tex.inkX1 || tex.inkY0 >= tex.inkY1;
         const double u0 = std::max(tex.inkX0 - 2, 0), u1 = std::min(tex.inkX1 + 2, tex.width);
@@ -330,8 +331,14 @@ class InkClip {
         // Texel (x, y) holds u + v in [x + y, x + y + 2) and u - v in (x - y - 1, x - y + 1).
         const double s0 = double(tex.inkSum0) - 4, s1 = double(tex.inkSum1) + 6;
         const double d0 = double(tex.inkDiff0) - 5, d1 = double(tex.inkDiff1) + 5;
-        // Bounds the widened rectangle already keeps to are left out.
-        if (map.d != 0 && (s0 > u0 + v0 || s1 < u1 + v1 || d0 > u0 - v1 || d1 < u1 - v0)) {
+        // Each diagonal cuts off a corner of the rectangle (about: legs capped at the sides). Cutting
+        // a row costs about what drawing a few pixels does: rows that would lose fewer than three
+        // keep their corners.
+        const double side = std::min(u1 - u0, v1 - v0);
+        auto corner = [&](double leg) { return std::pow(std::clamp(leg, 0.0, side), 2) / 2; };
+        const double corners =
+            corner(s0 - (u0 + v0)) + corner((u1 + v1) - s1) + corner(d0 - (u0 - v1)) + corner((u1 - v0) - d1);
+        if (map.d != 0 && corners > 0 && rowLength * corners / ((u1 - u0) * (v1 - v0)) >= 3.0) {
             Add(map.a + map.d, map.b + map.e, map.c + map.f, s0, s1);
             Add(map.a - map.d, map.b - map.e, map.c - map.f, d0, d1);
             active_ = true;
@@ -344,47 +351,50 @@ class InkClip {
     // Cuts [xs, xe) of row y; false when nothing of it is left.
     bool Cut(int y, int& xs, int& xe) const {
         const double yc = y + 0.5;
-        double lo = -1e9, hi = 1e9;
-        for (int i = 0; i < count_; ++i) {
-            const Bound& b = bounds_[i];
-            if (b.level) {
-                const double at = b.slope * yc + b.lo;
-                if (!(at >= b.from - 1e-3 && at <= b.to + 1e-3)) return false;
-                continue;
-            }
-            lo = std::max(lo, b.lo + b.slope * yc);
-            hi = std::min(hi, b.hi + b.slope * yc);
+        for (int i = 0; i < levels_; ++i) {
+            const Level& b = level_[i];
+            const double at = b.slope * yc + b.at;
+            if (!(at >= b.from - 1e-3 && at <= b.to + 1e-3)) return false;
         }
-        if (!(lo <= hi + 1.0)) return false;
-        lo = std::clamp(lo, -1e9, 1e9);
-        hi = std::clamp(hi, -1e9, 1e9);
-        xs = std::max(xs, static_cast<int>(FloorI(lo)) - 1);
-        xe = std::min(xe, static_cast<int>(FloorI(hi)) + 2);
+        // Unused bounds stand wide open; four of each, without branches.
+        double lo[4], hi[4];
+        for (int i = 0; i < 4; ++i) {
+            lo[i] = lo_[i] + slope_[i] * yc;
+            hi[i] = hi_[i] + slope_[i] * yc;
+        }
+        double l = std::max(std::max(lo[0], lo[1]), std::max(lo[2], lo[3]));
+        double h = std::min(std::min(hi[0], hi[1]), std::min(hi[2], hi[3]));
+        if (!(l <= h + 1.0)) return false;
+        l = std::clamp(l, -1e9, 1e9);
+        h = std::clamp(h, -1e9, 1e9);
+        xs = std::max(xs, static_cast<int>(FloorI(l)) - 1);
+        xe = std::min(xe, static_cast<int>(FloorI(h)) + 2);
         return xs < xe;
     }
 
   private:
-    // The centres x of row yc where k x + m yc + n lies in [from, to] run from lo + slope yc to
-    // hi + slope yc. A k of (nearly) 0 makes the whole row pass or fail: then slope yc + lo is the
-    // value checked against [from, to].
-    struct Bound {
-        bool level;
-        double lo, hi, slope, from, to;
+    // A k of (nearly) 0 makes the whole row pass or fail: slope yc + at is checked against [from, to].
+    struct Level {
+        double at, slope, from, to;
     };
 
+    // The centres x of row yc where k x + m yc + n lies in [from, to] run from lo + slope yc to
+    // hi + slope yc.
     void Add(double k, double m, double n, double from, double to) {
-        Bound& b = bounds_[count_++];
-        b.level = std::fabs(k) < 1e-12;
-        if (b.level) {
-            b = Bound{true, n, 0, m, from, to};
+        if (std::fabs(k) < 1e-12) {
+            level_[levels_++] = Level{n, m, from, to};
             return;
         }
         const double low = k > 0 ? from : to, high = k > 0 ? to : from;
-        b = Bound{false, (low - n) / k, (high - n) / k, -m / k, 0, 0};
+        lo_[count_] = (low - n) / k;
+        hi_[count_] = (high - n) / k;
+        slope_[count_] = -m / k;
+        ++count_;
     }
 
-    Bound bounds_[4] = {};
-    int count_ = 0;
+    double lo_[4] = {-1e9, -1e9, -1e9, -1e9}, hi_[4] = {1e9, 1e9, 1e9, 1e9}, slope_[4] = {};
+    Level level_[4] = {};
+    int count_ = 0, levels_ = 0;
     bool active_ = false, empty_ = false;
 };
 
@@ -450,7 +460,7 @@ void DrawTexturedPolygon(const Surface& dst, const Texture& picture, const Point
     Texture scaled{};
     const Texture& tex = scalable && ScaleAhead(dst, picture, poly, count, c, scaled) ? scaled : picture;
     transparent = transparent && !tex.opaque;
-    const InkClip ink(tex, map);
+    const InkClip ink(tex, map, CoverBound(dst, poly, count) / std::max(shape.y1 - shape.y0, 1));
     const bool cut = transparent && ink.active();
     if (cut && ink.empty()) return;
     RunBuffer runs(ChooseSpan(c, tex, transparent, bilinear, shape), tex, shape, c);
