@@ -873,14 +873,15 @@ __attribute__((always_inline)) inline bool ScaledLevelRow(const SpanRun* runs, i
     uint32_t* d = run.d;
     const int n = run.n;
     const uint32_t* addends = scaled.addends;
-    for (int k = 0; k < n; k += 8) {
+    const int whole = n & ~7;
+    for (int k = 0; k < whole; k += 8) {
         const __m256i addend = _mm256_load_si256(reinterpret_cast<const __m256i*>(addends + k));
         if (_mm256_testz_si256(addend, addend)) continue;
-        const __m256i out = AddAddend<Mode>(LoadTarget(d + k), addend);
-        if (k + 8 <= n)
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + k), out);
-        else
-            StoreTail(d + k, TailMask(n - k), out);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + k), AddAddend<Mode>(LoadTarget(d + k), addend));
+    }
+    if (whole < n) {
+        const __m256i addend = _mm256_load_si256(reinterpret_cast<const __m256i*>(addends + whole));
+        StoreTail(d + whole, TailMask(n - whole), AddAddend<Mode>(LoadTarget(d + whole), addend));
     }
     return true;
 }
