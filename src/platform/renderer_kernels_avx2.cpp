@@ -126,7 +126,8 @@ __attribute__((always_inline)) inline void StoreTail(uint32_t* d, __m256i mask, 
 }
 
 // Eight nearest texels onto the target: what every nearest row loop does once it has sampled.
-template <int Mode, bool Tint, bool Opaque>
+// Whole: the block lies inside the span (i + 8 <= n), as every block but a row's last does.
+template <int Mode, bool Tint, bool Opaque, bool Whole = false>
 __attribute__((always_inline)) inline void PutNearest8(uint32_t* d, int i, int n, __m256i s,
                                                        const Consts& c) {
     const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
@@ -141,10 +142,19 @@ __attribute__((always_inline)) inline void PutNearest8(uint32_t* d, int i, int n
         if (!kFullStrength && _mm256_testz_si256(s, s)) return;
         out = Blend8<Mode, Tint>(s, LoadTarget(d + i), c);
     }
-    if (i + 8 <= n)
+    if (Whole || i + 8 <= n)
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), out);
     else
         StoreTail(d + i, TailMask(n - i), out);
+}
+
+// Runs block(i, whole) over a row of n pixels in blocks of eight, whole = std::true_type for every
+// block inside the span and std::false_type for a last, partial one; step() moves on a block.
+template <typename Block, typename Step>
+__attribute__((always_inline)) inline void ForBlocks(int n, Block&& block, Step&& step) {
+    int i = 0;
+    for (; i + 8 <= n; i += 8, step()) block(i, std::true_type{});
+    if (i < n) block(i, std::false_type{});
 }
 
 template <int Mode, bool Tint, bool Opaque, bool Mirror>
@@ -423,17 +433,29 @@ __attribute__((always_inline)) inline void SpanRow(uint32_t* d, int n, int64_t u
             return lowU < limitU && lowU + spreadU < limitU && lowV < limitV && lowV + spreadV < limitV;
         };
         if (within(uLow, vLow) && within(uLow + last * du8s, vLow + last * dv8s)) {
+            auto step = [&] {
+                u = _mm256_add_epi32(u, du8);
+                v = _mm256_add_epi32(v, dv8);
+                uLow += du8s;
+                vLow += dv8s;
+            };
             if (window.rows == 0) {
-                for (int i = 0; i < n; i += 8, u = _mm256_add_epi32(u, du8), v = _mm256_add_epi32(v, dv8))
-                    PutNearest8<Mode, Tint, Opaque>(d, i, n, SampleNearest8<true>(u, v, src), c);
+                ForBlocks(
+                    n,
+                    [&](int i, auto whole) {
+                        PutNearest8<Mode, Tint, Opaque, whole>(d, i, n, SampleNearest8<true>(u, v, src), c);
+                    },
+                    step);
                 return;
             }
-            for (int i = 0; i < n; i += 8, u = _mm256_add_epi32(u, du8), v = _mm256_add_epi32(v, dv8),
-                     uLow += du8s, vLow += dv8s) {
-                const __m256i s = SampleWindowed8<true>(u, v, src, window, static_cast<int32_t>(uLow),
-                                                        static_cast<int32_t>(vLow));
-                PutNearest8<Mode, Tint, Opaque>(d, i, n, s, c);
-            }
+            ForBlocks(
+                n,
+                [&](int i, auto whole) {
+                    const __m256i s = SampleWindowed8<true>(u, v, src, window, static_cast<int32_t>(uLow),
+                                                            static_cast<int32_t>(vLow));
+                    PutNearest8<Mode, Tint, Opaque, whole>(d, i, n, s, c);
+                },
+                step);
             return;
         }
     }
@@ -520,8 +542,7 @@ class Magnified {
         const uint32_t last = static_cast<uint32_t>((n - 1) / 8);
         const bool inside =
             uLow < limitU && vLow < limitV && uLow + last * du8 < limitU && vLow + last * dv8 < limitV;
-        for (int i = 0; i < n;
-             i += 8, uLow += du8, vLow += dv8, fractions = _mm256_add_epi16(fractions, step)) {
+        auto block = [&](int i, auto whole) {
             __m256i s;
             if (inside || (uLow < limitU && vLow < limitV)) {
                 const uint32_t* p = pixels + (vLow >> 16) * pitch + (uLow >> 16);
@@ -539,8 +560,13 @@ class Magnified {
                                                       static_cast<int32_t>(vLow))
                                     : SampleNearest8(u, v, src);
             }
-            PutNearest8<Mode, Tint, Opaque>(d, i, n, s, c);
-        }
+            PutNearest8<Mode, Tint, Opaque, whole>(d, i, n, s, c);
+        };
+        ForBlocks(n, block, [&] {
+            uLow += du8;
+            vLow += dv8;
+            fractions = _mm256_add_epi16(fractions, step);
+        });
     }
 
   private:
@@ -610,8 +636,7 @@ class Quads {
             return u < limitU && v < limitV && u + halfU < limitU && v + halfV < limitV;
         };
         const bool inside = within(uLow, vLow) && within(uLow + last * du8, vLow + last * dv8);
-        for (int i = 0; i < n;
-             i += 8, uLow += du8, vLow += dv8, fractions = _mm256_add_epi16(fractions, step)) {
+        auto block = [&](int i, auto whole) {
             const uint32_t uHigh = uLow + halfU, vHigh = vLow + halfV;
             __m256i s;
             if (inside || within(uLow, vLow)) {
@@ -634,8 +659,13 @@ class Quads {
                         ? SampleWindowed8(u, v, src, window, LowestLane(uLow, halfU), LowestLane(vLow, halfV))
                         : SampleNearest8(u, v, src);
             }
-            PutNearest8<Mode, Tint, Opaque>(d, i, n, s, c);
-        }
+            PutNearest8<Mode, Tint, Opaque, whole>(d, i, n, s, c);
+        };
+        ForBlocks(n, block, [&] {
+            uLow += du8;
+            vLow += dv8;
+            fractions = _mm256_add_epi16(fractions, step);
+        });
     }
 
   private:
