@@ -492,6 +492,35 @@ __attribute__((always_inline)) inline void SpanRow(uint32_t* d, int n, int64_t u
     }
 }
 
+// Magnified rows: lane k's texel position less the lowest lane's, k d - low, for the given lanes.
+__attribute__((always_inline)) inline __m256i LaneOffsets(__m256i lanes, int d, uint32_t low) {
+    return _mm256_sub_epi32(_mm256_mullo_epi32(lanes, _mm256_set1_epi32(d)),
+                            _mm256_set1_epi32(static_cast<int>(low)));
+}
+
+// Lane k crosses into the next column (row) when the lowest lane's fraction > 65535 - its offset:
+// compared as signed 16-bit halves after flipping their top bits (see Biased).
+__attribute__((always_inline)) inline __m256i CrossThresholds(__m256i offU, __m256i offV) {
+    const __m256i top = _mm256_set1_epi32(static_cast<int>(0xFFFFu ^ 0x8000u));
+    return _mm256_or_si256(_mm256_xor_si256(offU, top), _mm256_slli_epi32(_mm256_xor_si256(offV, top), 16));
+}
+
+// The fractions of texel positions u and v in the low and high 16 bits.
+inline int Fractions(uint32_t u, uint32_t v) {
+    return static_cast<int>((u & 0xFFFFu) | (v << 16));
+}
+
+// The same with their top bits flipped, for signed compares against CrossThresholds.
+inline int Biased(uint32_t u, uint32_t v) {
+    return Fractions(u, v) ^ static_cast<int>(0x80008000u);
+}
+
+// Whether `span` neighbouring steps of du and dv stay under a texel either way.
+inline bool StepsUnderATexel(int64_t du, int64_t dv, int span, const SpanSource& src) {
+    return src.width >= 2 && src.height >= 2 && span * du < 65536 && span * du > -65536 &&
+           span * dv < 65536 && span * dv > -65536;
+}
+
 // Pictures magnified so far that eight neighbouring pixels step less than a texel either way: the
 // eight sample at most the two by two texels from the lowest lane's texel on. Away from the last
 // column and row (where nothing needs clamping) those four are read into one register, and a lane
@@ -500,8 +529,7 @@ __attribute__((always_inline)) inline void SpanRow(uint32_t* d, int n, int64_t u
 class Magnified {
   public:
     static bool Fits(int64_t du, int64_t dv, const SpanSource& src) {
-        return src.width >= 2 && src.height >= 2 && 7 * du < 65536 && 7 * du > -65536 && 7 * dv < 65536 &&
-               7 * dv > -65536;
+        return StepsUnderATexel(du, dv, 7, src);
     }
 
     Magnified(int du, int dv, const SpanSource& src)
@@ -510,14 +538,9 @@ class Magnified {
           limitU_(static_cast<uint32_t>(src.width - 1) << 16),
           limitV_(static_cast<uint32_t>(src.height - 1) << 16) {
         const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-        offU_ = _mm256_sub_epi32(_mm256_mullo_epi32(lanes, _mm256_set1_epi32(du)),
-                                 _mm256_set1_epi32(static_cast<int>(lowU_)));
-        offV_ = _mm256_sub_epi32(_mm256_mullo_epi32(lanes, _mm256_set1_epi32(dv)),
-                                 _mm256_set1_epi32(static_cast<int>(lowV_)));
-        // Lane k crosses when fraction > 65535 - offset, compared signed after flipping the top bits.
-        const __m256i top = _mm256_set1_epi32(static_cast<int>(0xFFFFu ^ 0x8000u));
-        thresholds_ = _mm256_or_si256(_mm256_xor_si256(offU_, top),
-                                      _mm256_slli_epi32(_mm256_xor_si256(offV_, top), 16));
+        offU_ = LaneOffsets(lanes, du, lowU_);
+        offV_ = LaneOffsets(lanes, dv, lowV_);
+        thresholds_ = CrossThresholds(offU_, offV_);
     }
 
     template <int Mode, bool Tint, bool Opaque>
@@ -534,9 +557,8 @@ class Magnified {
         const __m256i thresholds = thresholds_;
         // The lowest lane's fractions, biased, in the 16-bit halves of every lane: a 16-bit add steps
         // them with the fractions' own wrap.
-        const __m256i step = _mm256_set1_epi32(static_cast<int>((du8 & 0xFFFFu) | (dv8 << 16)));
-        __m256i fractions =
-            _mm256_set1_epi32(static_cast<int>(((uLow & 0xFFFFu) | (vLow << 16)) ^ 0x80008000u));
+        const __m256i step = _mm256_set1_epi32(Fractions(du8, dv8));
+        __m256i fractions = _mm256_set1_epi32(Biased(uLow, vLow));
         // Positions move in a straight line: when the first and last blocks read inside the picture,
         // every block does, and the loop runs without asking.
         const uint32_t last = static_cast<uint32_t>((n - 1) / 8);
@@ -582,8 +604,7 @@ class Magnified {
 class Quads {
   public:
     static bool Fits(int64_t du, int64_t dv, const SpanSource& src) {
-        return src.width >= 2 && src.height >= 2 && 3 * du < 65536 && 3 * du > -65536 && 3 * dv < 65536 &&
-               3 * dv > -65536;
+        return StepsUnderATexel(du, dv, 3, src);
     }
 
     Quads(int du, int dv, const SpanSource& src)
@@ -593,20 +614,11 @@ class Quads {
           limitV_(static_cast<uint32_t>(src.height - 1) << 16) {
         const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
         const __m256i quarter = _mm256_setr_epi32(0, 1, 2, 3, 0, 1, 2, 3);
-        offU_ = _mm256_sub_epi32(_mm256_mullo_epi32(lanes, _mm256_set1_epi32(du)),
-                                 _mm256_set1_epi32(static_cast<int>(lowU_)));
-        offV_ = _mm256_sub_epi32(_mm256_mullo_epi32(lanes, _mm256_set1_epi32(dv)),
-                                 _mm256_set1_epi32(static_cast<int>(lowV_)));
-        const __m256i inU = _mm256_sub_epi32(_mm256_mullo_epi32(quarter, _mm256_set1_epi32(du)),
-                                             _mm256_set1_epi32(static_cast<int>(lowU_)));
-        const __m256i inV = _mm256_sub_epi32(_mm256_mullo_epi32(quarter, _mm256_set1_epi32(dv)),
-                                             _mm256_set1_epi32(static_cast<int>(lowV_)));
-        // Lane k crosses when fraction > 65535 - offset, compared signed after flipping the top bits.
-        const __m256i top = _mm256_set1_epi32(static_cast<int>(0xFFFFu ^ 0x8000u));
-        thresholds_ =
-            _mm256_or_si256(_mm256_xor_si256(inU, top), _mm256_slli_epi32(_mm256_xor_si256(inV, top), 16));
+        offU_ = LaneOffsets(lanes, du, lowU_);
+        offV_ = LaneOffsets(lanes, dv, lowV_);
+        thresholds_ = CrossThresholds(LaneOffsets(quarter, du, lowU_), LaneOffsets(quarter, dv, lowV_));
         const uint32_t du8 = 8u * static_cast<uint32_t>(du), dv8 = 8u * static_cast<uint32_t>(dv);
-        step_ = _mm256_set1_epi32(static_cast<int>((du8 & 0xFFFFu) | (dv8 << 16)));
+        step_ = _mm256_set1_epi32(Fractions(du8, dv8));
         du8_ = du8;
         dv8_ = dv8;
         halfU_ = 4u * static_cast<uint32_t>(du);
@@ -624,11 +636,8 @@ class Quads {
         const uint32_t* const pixels = src.pixels;
         const size_t pitch = static_cast<size_t>(src.pitch);
         const __m256i thresholds = thresholds_, step = step_;
-        auto biased = [](uint32_t u, uint32_t v) {
-            return static_cast<int>(((u & 0xFFFFu) | (v << 16)) ^ 0x80008000u);
-        };
-        __m256i fractions = _mm256_setr_m128i(_mm_set1_epi32(biased(uLow, vLow)),
-                                              _mm_set1_epi32(biased(uLow + halfU, vLow + halfV)));
+        __m256i fractions = _mm256_setr_m128i(_mm_set1_epi32(Biased(uLow, vLow)),
+                                              _mm_set1_epi32(Biased(uLow + halfU, vLow + halfV)));
         // Positions move in a straight line: when the first and last blocks read inside the picture,
         // every block does, and the loop runs without asking.
         const uint32_t last = static_cast<uint32_t>((n - 1) / 8);
