@@ -362,11 +362,14 @@ class InkClip {
             lo[i] = lo_[i] + slope_[i] * yc;
             hi[i] = hi_[i] + slope_[i] * yc;
         }
-        double l = std::max(std::max(lo[0], lo[1]), std::max(lo[2], lo[3]));
-        double h = std::min(std::min(hi[0], hi[1]), std::min(hi[2], hi[3]));
+        // Plain comparisons, so that each is one max or min instruction.
+        auto max = [](double a, double b) { return a > b ? a : b; };
+        auto min = [](double a, double b) { return a < b ? a : b; };
+        double l = max(max(lo[0], lo[1]), max(lo[2], lo[3]));
+        double h = min(min(hi[0], hi[1]), min(hi[2], hi[3]));
         if (!(l <= h + 1.0)) return false;
-        l = std::clamp(l, -1e9, 1e9);
-        h = std::clamp(h, -1e9, 1e9);
+        l = min(max(l, -1e9), 1e9);
+        h = min(max(h, -1e9), 1e9);
         xs = std::max(xs, static_cast<int>(FloorI(l)) - 1);
         xe = std::min(xe, static_cast<int>(FloorI(h)) + 2);
         return xs < xe;
