@@ -913,9 +913,10 @@ __attribute__((always_inline)) inline bool ScaledLevelRow(const SpanRun* runs, i
     const int n = run.n;
     const uint32_t* addends = scaled.addends;
     const int whole = n & ~7;
+    // Adding nothing leaves the pixels as they were: writing them back costs less than the branch
+    // that would skip them, which guesses wrong often.
     for (int k = 0; k < whole; k += 8) {
         const __m256i addend = _mm256_load_si256(reinterpret_cast<const __m256i*>(addends + k));
-        if (_mm256_testz_si256(addend, addend)) continue;
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + k), AddAddend<Mode>(LoadTarget(d + k), addend));
     }
     if (whole < n) {
