@@ -712,6 +712,84 @@ TEST(PlatformRender, InkCutDrawsWhatTheWholePictureDraws) {
     }
 }
 
+// Which pixels a polygon fills: those whose centres lie inside, a centre on a left or top edge
+// counting in and one on a right or bottom edge out. Checked against an exact test of each centre for
+// tall and turned quads (spans are worked out many rows at a time), slivers and quads half off the
+// screen. Centres exactly on an edge are checked; those a hair off one are left out, where rounding
+// may go either way.
+TEST(PlatformRender, PolygonsFillThePixelsWhoseCentresLieInside) {
+    constexpr int kW = 640, kH = 480;
+    struct Quad {
+        render::Point p[4];
+    };
+    std::vector<Quad> quads = {
+        {{{10.5, 20.5}, {20.5, 20.5}, {20.5, 30.5}, {10.5, 30.5}}},          // edges through centres
+        {{{100, 0}, {300, 0}, {300, 480}, {100, 480}}},                      // the whole height
+        {{{320, -50}, {600, 240}, {320, 530}, {40, 240}}},                   // a diamond past both ends
+        {{{5.25, 100}, {5.75, 100}, {630.5, 380.5}, {630, 380.5}}},          // a thin slanted strip
+        {{{-200, 150}, {900, 150.000001}, {900, 151}, {-200, 151.000001}}},  // near flat edges
+        {{{600, 10}, {700, 10}, {700, 470.5}, {600, 470.5}}},                // off the right side
+        {{{50, 70.5}, {90, 64.5}, {130, 140.5}, {60, 190.5}}},               // centre-row corners
+    };
+    uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<double>(seed >> 8) / 16777216.0;
+    };
+    for (int i = 0; i < 40; ++i) {
+        const double cx = next() * 800 - 80, cy = next() * 600 - 60, w = next() * 300 + 1,
+                     h = next() * 500 + 1, angle = next() * 6.3;
+        const double co = std::cos(angle), si = std::sin(angle);
+        Quad q;
+        const double corners[4][2] = {{-w, -h}, {w, -h}, {w, h}, {-w, h}};
+        for (int k = 0; k < 4; ++k)
+            q.p[k] = {cx + co * corners[k][0] - si * corners[k][1],
+                      cy + si * corners[k][0] + co * corners[k][1]};
+        quads.push_back(q);
+    }
+    const uint32_t white = 0xFFFFFFFFu;
+    const render::Texture tex{&white, 1, 1, 1};
+    const render::Affine map{0, 0, 0.5, 0, 0, 0.5};
+    std::vector<uint32_t> target((kW * kH) + render::kSurfacePadding);
+    for (int simd = 0; simd < 2; ++simd) {
+        const bool was = render::SetSimd(simd != 0);
+        for (size_t n = 0; n < quads.size(); ++n) {
+            const render::Point* p = quads[n].p;
+            std::fill(target.begin(), target.end(), 0xFF000000u);
+            render::DrawTexturedPolygon({target.data(), kW, kH, kW}, tex, p, 4, map, false,
+                                        render::DrawState{}, false);
+            size_t wrong = 0;
+            for (int y = 0; y < kH; ++y)
+                for (int x = 0; x < kW; ++x) {
+                    const long double px = x + 0.5L, py = y + 0.5L;
+                    // The edges crossing the centre's row, [top, bottom) in y, give the row's span [left,
+                    // right).
+                    long double left = 1e30L, right = -1e30L, closest = 1e30L;
+                    for (int k = 0; k < 4; ++k) {
+                        const render::Point &a = p[k], &b = p[(k + 1) % 4];
+                        if (a.y == b.y) continue;
+                        const render::Point& top = a.y < b.y ? a : b;
+                        const render::Point& bottom = a.y < b.y ? b : a;
+                        if (!(py >= top.y && py < bottom.y)) continue;
+                        const long double at = top.x + (py - top.y) *
+                                                           (static_cast<long double>(bottom.x) - top.x) /
+                                                           (static_cast<long double>(bottom.y) - top.y);
+                        left = std::min(left, at);
+                        right = std::max(right, at);
+                        closest = std::min(
+                            {closest, std::fabs(at - px), std::fabs(py - top.y), std::fabs(py - bottom.y)});
+                    }
+                    const bool inside = px >= left && px < right;
+                    const bool drawn = target[static_cast<size_t>(y) * kW + x] == white;
+                    if (closest > 0 && closest < 1e-6L) continue;  // a hair off an edge
+                    wrong += inside != drawn;
+                }
+            EXPECT_EQ(wrong, 0u) << "quad " << n << ", simd " << simd;
+        }
+        render::SetSimd(was);
+    }
+}
+
 // A picture with no ink draws nothing at all with transparency, and its black when drawn solid.
 TEST(PlatformRender, ClearPictureDrawsOnlyWhenSolid) {
     HeadlessLibrary lib;

@@ -99,6 +99,52 @@ struct Edges {
         return xs < xe;
     }
 
+    // Rows are worked out in batches of up to this many.
+    static constexpr int kBatch = 64;
+
+    // The spans of rows y0 .. y0 + n - 1 (n at most kBatch), as Span gives them; an empty row gets
+    // xs == xe. Each edge steps through its own rows only, so a row costs what its two edges do.
+    void Spans(int y0, int n, int width, int* xs, int* xe) {
+        if (!started_ || y0 < nextRow_) Start(y0);
+        if (!stepping_) {
+            for (int k = 0; k < n; ++k)
+                if (!SpanAt(y0 + k, width, xs[k], xe[k])) xs[k] = xe[k] = 0;
+            return;
+        }
+        int64_t xl[kBatch], xr[kBatch];
+        for (int k = 0; k < n; ++k) {
+            xl[k] = INT64_MAX;
+            xr[k] = INT64_MIN;
+        }
+        const int y1 = y0 + n;
+        for (int i = 0; i < count; ++i) {
+            const int r0 = std::max(firstRow[i], y0), r1 = std::min(endRow[i], y1);
+            int64_t f = fx_[i] + (r0 - nextRow_) * step_[i];
+            for (int r = r0 - y0; r < r1 - y0; ++r, f += step_[i]) {
+                xl[r] = f < xl[r] ? f : xl[r];
+                xr[r] = f > xr[r] ? f : xr[r];
+            }
+            fx_[i] += (y1 - nextRow_) * step_[i];
+        }
+        nextRow_ = y1;
+        // Without branches (which rows are empty or near a centre is hard to guess); the rows near a
+        // centre are worked out again afterwards.
+        int again[kBatch], agains = 0;
+        for (int k = 0; k < n; ++k) {
+            const bool empty = xl[k] > xr[k];
+            const int64_t l = empty ? 0 : xl[k], r = empty ? 0 : xr[k];
+            again[agains] = k;
+            agains += (!empty) & (NearWhole(l) | NearWhole(r));
+            const int64_t a = (l + kFixedOne - 1) >> 32, b = (r + kFixedOne - 1) >> 32;  // ceilings
+            xs[k] = static_cast<int>(std::clamp<int64_t>(a, 0, width));
+            xe[k] = static_cast<int>(std::clamp<int64_t>(b, 0, width));
+        }
+        for (int i = 0; i < agains; ++i) {
+            const int k = again[i];
+            if (!SpanAt(y0 + k, width, xs[k], xe[k])) xs[k] = xe[k] = 0;
+        }
+    }
+
   private:
     static constexpr int64_t kFixedOne = int64_t{1} << 32;
 
@@ -234,8 +280,21 @@ struct TexturedShape {
 
     // The span [xs, xe) of row y and the texel position of its first pixel centre, 16.16.
     [[gnu::always_inline]] bool Row(int y, int width, int& xs, int& xe, int64_t& u16, int64_t& v16) {
-        if (!Span(y, width, xs, xe)) return false;
-        double yc = y + 0.5, xc = xs + 0.5;
+        return Span(y, width, xs, xe) && Texel(y, xs, u16, v16);
+    }
+
+    // The spans of rows y .. y + n - 1, n at most Edges::kBatch; an empty row gets xs == xe.
+    void Spans(int y, int n, int width, int* xs, int* xe) {
+        if (!sameSpan_) return edges.Spans(y, n, width, xs, xe);
+        int a = 0, b = 0;
+        if (!Span(y, width, a, b)) a = b = 0;
+        std::fill(xs, xs + n, a);
+        std::fill(xe, xe + n, b);
+    }
+
+    // The texel position of pixel x's centre in row y, 16.16; false where it is not a number.
+    [[gnu::always_inline]] bool Texel(int y, int x, int64_t& u16, int64_t& v16) const {
+        double yc = y + 0.5, xc = x + 0.5;
         double u = map.a * xc + map.b * yc + map.c;
         double v = map.d * xc + map.e * yc + map.f;
         // Far outside the texture, spans only clamp; keep the fixed-point values in range.
@@ -348,31 +407,52 @@ class InkClip {
     bool active() const { return active_; }
     bool empty() const { return empty_; }
 
-    // Cuts [xs, xe) of row y; false when nothing of it is left.
-    bool Cut(int y, int& xs, int& xe) const {
-        const double yc = y + 0.5;
-        for (int i = 0; i < levels_; ++i) {
-            const Level& b = level_[i];
-            const double at = b.slope * yc + b.at;
-            if (!(at >= b.from - 1e-3 && at <= b.to + 1e-3)) return false;
+    // The parts [a, b) of rows y0 .. y0 + n - 1 (n at most Edges::kBatch) of [0, width) that may
+    // sample ink, a >= b where nothing is left. Two rows share each vector operation. The bounds are
+    // worked out at each row's centre and widened by a pixel either way (two to the right, where
+    // spans end); unused bounds stand wide open.
+    void Cuts(int y0, int n, int width, int* a, int* b) const {
+        static_assert(Edges::kBatch % 2 == 0, "rows are cut in pairs");
+        const __m128d half = _mm_set1_pd(0.5), one = _mm_set1_pd(1.0);
+        const __m128d lowest = _mm_set1_pd(-1e9), highest = _mm_set1_pd(1e9);
+        const __m128i widths = _mm_set1_epi32(width);
+        // Bounds within +-1e9 floor through int; of each pair of doubles, lanes 0 and 2 hold the ints.
+        auto floors = [](__m128d x) {
+            const __m128i t = _mm_cvttpd_epi32(x);
+            const __m128i below =
+                _mm_shuffle_epi32(_mm_castpd_si128(_mm_cmplt_pd(x, _mm_cvtepi32_pd(t))), 0x08);
+            return _mm_add_epi32(t, below);
+        };
+        auto pick = [](__m128i mask, __m128i p, __m128i q) {
+            return _mm_or_si128(_mm_and_si128(mask, p), _mm_andnot_si128(mask, q));
+        };
+        for (int k = 0; k < n; k += 2) {
+            const __m128d yc = _mm_add_pd(_mm_set_pd(y0 + k + 1, y0 + k), half);
+            auto at = [&](const double* base, int i) {
+                return _mm_add_pd(_mm_set1_pd(base[i]), _mm_mul_pd(_mm_set1_pd(slope_[i]), yc));
+            };
+            const __m128d l =
+                _mm_max_pd(_mm_max_pd(at(lo_, 0), at(lo_, 1)), _mm_max_pd(at(lo_, 2), at(lo_, 3)));
+            const __m128d h =
+                _mm_min_pd(_mm_min_pd(at(hi_, 0), at(hi_, 1)), _mm_min_pd(at(hi_, 2), at(hi_, 3)));
+            const __m128i passed =
+                _mm_shuffle_epi32(_mm_castpd_si128(_mm_cmple_pd(l, _mm_add_pd(h, one))), 0x08);
+            const __m128i fl = floors(_mm_min_pd(_mm_max_pd(l, lowest), highest));
+            const __m128i fh = floors(_mm_min_pd(_mm_max_pd(h, lowest), highest));
+            // a = max(0, fl - 1); b = min(width, fh + 2), or 0 where the row failed.
+            const __m128i from = _mm_sub_epi32(fl, _mm_set1_epi32(1));
+            const __m128i to = _mm_add_epi32(fh, _mm_set1_epi32(2));
+            const __m128i cs = _mm_andnot_si128(_mm_cmplt_epi32(from, _mm_setzero_si128()), from);
+            const __m128i ce = _mm_and_si128(passed, pick(_mm_cmpgt_epi32(to, widths), widths, to));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(a + k), cs);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(b + k), ce);
         }
-        // Unused bounds stand wide open; four of each, without branches.
-        double lo[4], hi[4];
-        for (int i = 0; i < 4; ++i) {
-            lo[i] = lo_[i] + slope_[i] * yc;
-            hi[i] = hi_[i] + slope_[i] * yc;
-        }
-        // Plain comparisons, so that each is one max or min instruction.
-        auto max = [](double a, double b) { return a > b ? a : b; };
-        auto min = [](double a, double b) { return a < b ? a : b; };
-        double l = max(max(lo[0], lo[1]), max(lo[2], lo[3]));
-        double h = min(min(hi[0], hi[1]), min(hi[2], hi[3]));
-        if (!(l <= h + 1.0)) return false;
-        l = min(max(l, -1e9), 1e9);
-        h = min(max(h, -1e9), 1e9);
-        xs = std::max(xs, static_cast<int>(FloorI(l)) - 1);
-        xe = std::min(xe, static_cast<int>(FloorI(h)) + 2);
-        return xs < xe;
+        for (int i = 0; i < levels_; ++i)
+            for (int k = 0; k < n; ++k) {
+                const Level& v = level_[i];
+                const double at = v.slope * (y0 + k + 0.5) + v.at;
+                if (!(at >= v.from - 1e-3 && at <= v.to + 1e-3)) b[k] = 0;
+            }
     }
 
   private:
@@ -467,17 +547,29 @@ void DrawTexturedPolygon(const Surface& dst, const Texture& picture, const Point
     const bool cut = transparent && ink.active();
     if (cut && ink.empty()) return;
     RunBuffer runs(ChooseSpan(c, tex, transparent, bilinear, shape), tex, shape, c);
-    for (int y = shape.y0; y < shape.y1; ++y) {
-        int cs = 0, ce = dst.width;
-        if (cut && !ink.Cut(y, cs, ce)) continue;
-        int xs, xe;
-        int64_t u, v;
-        if (!shape.Row(y, dst.width, xs, xe, u, v)) continue;
-        // A cut span steps on from the whole span's first pixel, so every pixel samples as before.
-        const int a = std::max(xs, cs), b = std::min(xe, ce);
-        if (a < b)
-            runs.Add(dst.pixels + static_cast<size_t>(y) * dst.pitch + a, b - a, u + (a - xs) * shape.du,
-                     v + (a - xs) * shape.dv);
+    for (int y0 = shape.y0; y0 < shape.y1; y0 += Edges::kBatch) {
+        const int n = std::min(Edges::kBatch, shape.y1 - y0);
+        // The cut first: rows it leaves nothing of at either end of the batch need no span.
+        int cs[Edges::kBatch], ce[Edges::kBatch];
+        int k0 = 0, k1 = n;
+        if (cut) {
+            ink.Cuts(y0, n, dst.width, cs, ce);
+            while (k0 < k1 && cs[k0] >= ce[k0]) ++k0;
+            while (k1 > k0 && cs[k1 - 1] >= ce[k1 - 1]) --k1;
+            if (k0 == k1) continue;
+        }
+        int xs[Edges::kBatch], xe[Edges::kBatch];
+        shape.Spans(y0 + k0, k1 - k0, dst.width, xs + k0, xe + k0);
+        for (int k = k0; k < k1; ++k) {
+            const int a = cut ? std::max(xs[k], cs[k]) : xs[k], b = cut ? std::min(xe[k], ce[k]) : xe[k];
+            if (a >= b) continue;
+            // A cut span steps on from the whole span's first pixel, so every pixel samples as before.
+            const int y = y0 + k;
+            int64_t u, v;
+            if (shape.Texel(y, xs[k], u, v))
+                runs.Add(dst.pixels + static_cast<size_t>(y) * dst.pitch + a, b - a,
+                         u + (a - xs[k]) * shape.du, v + (a - xs[k]) * shape.dv);
+        }
     }
 }
 
