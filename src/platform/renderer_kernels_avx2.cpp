@@ -521,6 +521,24 @@ inline bool StepsUnderATexel(int64_t du, int64_t dv, int span, const SpanSource&
            span * dv < 65536 && span * dv > -65536;
 }
 
+// What the magnified and quad loops keep of a span's steps: the lowest lane's position relative to
+// lane 0 (lane `lowest` when stepping backwards), each lane's offset from it, and the last texel
+// positions (16.16) from which the next column or row is still inside the picture.
+struct LaneSpread {
+    uint32_t lowU, lowV, limitU, limitV;
+    __m256i offU, offV;
+
+    LaneSpread(int du, int dv, uint32_t lowest, const SpanSource& src)
+        : lowU(du < 0 ? lowest * static_cast<uint32_t>(du) : 0u),
+          lowV(dv < 0 ? lowest * static_cast<uint32_t>(dv) : 0u),
+          limitU(static_cast<uint32_t>(src.width - 1) << 16),
+          limitV(static_cast<uint32_t>(src.height - 1) << 16) {
+        const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+        offU = LaneOffsets(lanes, du, lowU);
+        offV = LaneOffsets(lanes, dv, lowV);
+    }
+};
+
 // Pictures magnified so far that eight neighbouring pixels step less than a texel either way: the
 // eight sample at most the two by two texels from the lowest lane's texel on. Away from the last
 // column and row (where nothing needs clamping) those four are read into one register, and a lane
@@ -533,25 +551,18 @@ class Magnified {
     }
 
     Magnified(int du, int dv, const SpanSource& src)
-        : lowU_(du < 0 ? 7u * static_cast<uint32_t>(du) : 0u),
-          lowV_(dv < 0 ? 7u * static_cast<uint32_t>(dv) : 0u),
-          limitU_(static_cast<uint32_t>(src.width - 1) << 16),
-          limitV_(static_cast<uint32_t>(src.height - 1) << 16) {
-        const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-        offU_ = LaneOffsets(lanes, du, lowU_);
-        offV_ = LaneOffsets(lanes, dv, lowV_);
-        thresholds_ = CrossThresholds(offU_, offV_);
-    }
+        : spread_(du, dv, 7, src), thresholds_(CrossThresholds(spread_.offU, spread_.offV)) {}
 
     template <int Mode, bool Tint, bool Opaque>
     __attribute__((always_inline)) void Row(uint32_t* d, int n, int64_t u64, int64_t v64, int64_t du,
                                             int64_t dv, const SpanSource& src, const Consts& c,
                                             Window window) const {
         // The lowest lane positions, stepped with the lanes' 32-bit wrap.
-        uint32_t uLow = static_cast<uint32_t>(u64) + lowU_, vLow = static_cast<uint32_t>(v64) + lowV_;
+        uint32_t uLow = static_cast<uint32_t>(u64) + spread_.lowU,
+                 vLow = static_cast<uint32_t>(v64) + spread_.lowV;
         const uint32_t du8 = 8u * static_cast<uint32_t>(du), dv8 = 8u * static_cast<uint32_t>(dv);
         // In locals: target stores could alias the members, as far as the compiler can tell.
-        const uint32_t limitU = limitU_, limitV = limitV_;
+        const uint32_t limitU = spread_.limitU, limitV = spread_.limitV;
         const uint32_t* const pixels = src.pixels;
         const size_t pitch = static_cast<size_t>(src.pitch);
         const __m256i thresholds = thresholds_;
@@ -576,8 +587,8 @@ class Magnified {
                 s = _mm256_castps_si256(
                     _mm256_permutevar_ps(_mm256_castsi256_ps(_mm256_broadcastsi128_si256(quad)), pick));
             } else {
-                const __m256i u = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(uLow)), offU_);
-                const __m256i v = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(vLow)), offV_);
+                const __m256i u = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(uLow)), spread_.offU);
+                const __m256i v = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(vLow)), spread_.offV);
                 s = window.rows > 0 ? SampleWindowed8(u, v, src, window, static_cast<int32_t>(uLow),
                                                       static_cast<int32_t>(vLow))
                                     : SampleNearest8(u, v, src);
@@ -592,8 +603,8 @@ class Magnified {
     }
 
   private:
-    uint32_t lowU_, lowV_, limitU_, limitV_;
-    __m256i offU_, offV_, thresholds_;
+    LaneSpread spread_;
+    __m256i thresholds_;
 };
 
 // Pictures magnified more than three times: four neighbouring pixels step less than a texel either
@@ -607,16 +618,10 @@ class Quads {
         return StepsUnderATexel(du, dv, 3, src);
     }
 
-    Quads(int du, int dv, const SpanSource& src)
-        : lowU_(du < 0 ? 3u * static_cast<uint32_t>(du) : 0u),
-          lowV_(dv < 0 ? 3u * static_cast<uint32_t>(dv) : 0u),
-          limitU_(static_cast<uint32_t>(src.width - 1) << 16),
-          limitV_(static_cast<uint32_t>(src.height - 1) << 16) {
-        const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    Quads(int du, int dv, const SpanSource& src) : spread_(du, dv, 3, src) {
         const __m256i quarter = _mm256_setr_epi32(0, 1, 2, 3, 0, 1, 2, 3);
-        offU_ = LaneOffsets(lanes, du, lowU_);
-        offV_ = LaneOffsets(lanes, dv, lowV_);
-        thresholds_ = CrossThresholds(LaneOffsets(quarter, du, lowU_), LaneOffsets(quarter, dv, lowV_));
+        thresholds_ =
+            CrossThresholds(LaneOffsets(quarter, du, spread_.lowU), LaneOffsets(quarter, dv, spread_.lowV));
         const uint32_t du8 = 8u * static_cast<uint32_t>(du), dv8 = 8u * static_cast<uint32_t>(dv);
         step_ = _mm256_set1_epi32(Fractions(du8, dv8));
         du8_ = du8;
@@ -630,9 +635,10 @@ class Quads {
                                             const SpanSource& src, const Consts& c, Window window) const {
         // The lowest lane positions of the first half, stepped with the lanes' 32-bit wrap; the second
         // half's lie four steps on.
-        uint32_t uLow = static_cast<uint32_t>(u64) + lowU_, vLow = static_cast<uint32_t>(v64) + lowV_;
+        uint32_t uLow = static_cast<uint32_t>(u64) + spread_.lowU,
+                 vLow = static_cast<uint32_t>(v64) + spread_.lowV;
         const uint32_t du8 = du8_, dv8 = dv8_;
-        const uint32_t halfU = halfU_, halfV = halfV_, limitU = limitU_, limitV = limitV_;
+        const uint32_t halfU = halfU_, halfV = halfV_, limitU = spread_.limitU, limitV = spread_.limitV;
         const uint32_t* const pixels = src.pixels;
         const size_t pitch = static_cast<size_t>(src.pitch);
         const __m256i thresholds = thresholds_, step = step_;
@@ -662,8 +668,8 @@ class Quads {
                 s = _mm256_castps_si256(
                     _mm256_permutevar_ps(_mm256_castsi256_ps(_mm256_setr_m128i(low, high)), pick));
             } else {
-                const __m256i u = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(uLow)), offU_);
-                const __m256i v = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(vLow)), offV_);
+                const __m256i u = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(uLow)), spread_.offU);
+                const __m256i v = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(vLow)), spread_.offV);
                 s = window.rows > 0
                         ? SampleWindowed8(u, v, src, window, LowestLane(uLow, halfU), LowestLane(vLow, halfV))
                         : SampleNearest8(u, v, src);
@@ -684,8 +690,9 @@ class Quads {
         return static_cast<int32_t>(static_cast<int32_t>(half) < 0 ? low + half : low);
     }
 
-    uint32_t lowU_, lowV_, limitU_, limitV_, halfU_, halfV_, du8_, dv8_;
-    __m256i offU_, offV_, thresholds_, step_;
+    LaneSpread spread_;
+    uint32_t halfU_, halfV_, du8_, dv8_;
+    __m256i thresholds_, step_;
 };
 
 // Rows that keep to one texel row (no step in v along the row) read the same two texel rows with the
