@@ -205,7 +205,7 @@ TEST_F(DeepEventsTest, AJoinLeavesTheOtherMembersOwnValuesAlone) {
 
 TEST_F(DeepEventsTest, AWardTurnsThePartyBackUntilItsOrbIsPutOut) {
     States()[1605] = 1;
-    world.dungeon->facing = Direction::north;
+    world.dungeon->eventFacing = Direction::north;
     auto ward = Make(16, 1605, 24, 27);
     ASSERT_NE(ward, nullptr);
     EXPECT_LT(Idle(*ward, 200), 200);

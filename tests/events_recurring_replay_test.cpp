@@ -2,11 +2,14 @@
 // onto the warp 921 and lands in the seal's pocket (24, 15); a step out and back takes the warp 922
 // there to (24, 16); it walks on to the star gate 920 and, holding two stars, passes to (9, 0). The party is put on
 // fathom 9 by a prepared state (the floor loaded, the warp and the gate armed, two stars held) instead of a
-// whole playthrough.
+// whole playthrough. A button pressed on the very frame an event fires changes nothing of what the
+// event does: a gate that refuses the party still puts it back where it stepped from, and a stairs
+// still takes it down the same way.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/game.h"
@@ -15,6 +18,7 @@
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
 #include "party/party.h"
+#include "town/menu.h"
 #include "platform/platform.h"
 #include "support/replay_tempdir.h"
 #include "support/road_steer.h"
@@ -167,6 +171,113 @@ TEST(RecurringReplay, FathomNineWarpThenStarGate) {
     ASSERT_TRUE(replayed.ok) << replayed.error;
     EXPECT_EQ(second.arrived[3], seen.arrived[3]);
     for (const auto& shot : shots) EXPECT_TRUE(std::filesystem::exists(shot.second)) << shot.second;
+}
+
+// What a press on the frame an event fires leaves behind: where the party stood once the event was
+// over, the fades the event ran (mode and counter, frame by frame) and whether the camp menu ever
+// came up.
+struct TriggerRun {
+    int64_t fired = -1;
+    int64_t over = -1;
+    int floor = 0;
+    WalkCell cell{-1, -1};
+    bool menuOpened = false;
+    std::vector<std::pair<int, int>> fades;
+};
+
+// From the relay cell the party walks onto `to` and, on the frame its event fires, presses
+// `triggerPad` (0: nothing). During the event decide is pressed now and then (the gate's notice, the
+// stairs' question).
+TriggerRun RunTriggerFrame(const std::string& dir, WalkCell to, int stars, int triggerPad) {
+    static CDungeon map;
+    EXPECT_TRUE(LoadGeneratedWallMap(map, 9));
+    ReplayOptions options;
+    options.seed = 5;
+    options.dir = dir;
+    options.frames = 6000;
+    std::string error;
+    EXPECT_TRUE(ParseReplayScript(GateScript(1), options.input, error)) << error;
+    TriggerRun run;
+    Walker walker;
+    bool prepared = false;
+    options.steer = [&](int64_t frame, const GameSession& s, int& pad) {
+        CDungeon& d = *s.dungeon;
+        if (s.menu->active) run.menuOpened = true;
+        if (!prepared) {
+            if (d.floor == 1 && d.active && d.state == 0 && !s.battle->active) {
+                PrepareFathomNine(s);
+                for (int& star : s.party->stars) star = 0;
+                for (int k = 0; k < stars; ++k) s.party->stars[k] = 1;
+                walker.Plan(map, kRelay, to);
+                prepared = true;
+            } else if (frame % 8 == 0) {
+                pad = kPadDecide;
+            }
+            return true;
+        }
+        if (run.over >= 0) return frame - run.over < 30;
+        const WalkCell here{d.x, d.y};
+        if (run.fired < 0 && d.active && here == to && d.state == 0 && d.eventChecked == 0) {
+            run.fired = frame;  // the dungeon finds the cell's event on this frame
+            pad = triggerPad;
+            return true;
+        }
+        if (run.fired >= 0) {
+            run.fades.emplace_back(s.system->fadeMode, s.system->fadeCounter);
+            if (d.active && d.state == 0 && !s.eventList->running) {
+                run.over = frame;
+                run.floor = d.floor;
+                run.cell = here;
+            } else if (frame - run.fired >= 24 && frame % 8 == 0) {
+                pad = kPadDecide;
+            }
+            return true;
+        }
+        walker.Step(frame, d, pad);
+        return true;
+    };
+    const ReplayResult result = RunReplay(options);
+    EXPECT_TRUE(result.ok) << result.error;
+    return run;
+}
+
+TEST(RecurringReplay, APressOnTheFrameAnEventFiresChangesNothingOfWhatItDoes) {
+    struct Case {
+        const char* what;
+        WalkCell to;     // the event's cell
+        int stars;       // stars held
+        int pad;         // pressed on the frame the event fires
+        int floor;       // where the event leaves the party
+        WalkCell cell;
+    };
+    // The gate 920 on (31, 18) is open to the south only; holding no stars the party is put back on
+    // (31, 19), where it stepped from. Pressing down on the frame the gate fires turns the party round;
+    // the gate must still put it back south, not north into the rock. The stairs up 901 on (25, 12)
+    // take it to fathom 8's (42, 31); a cancel on the frame they fire must not start the camp menu
+    // under them.
+    const Case cases[] = {
+        {"gate, nothing pressed", {31, 18}, 0, 0, 9, {31, 19}},
+        {"gate, turned round", {31, 18}, 0, kPadDown, 9, {31, 19}},
+        {"stairs, nothing pressed", {25, 12}, 0, 0, 8, {42, 31}},
+        {"stairs, cancel", {25, 12}, 0, kPadCancel, 8, {42, 31}},
+    };
+    std::vector<std::pair<int, int>> plainFades[2];
+    for (const Case& c : cases) {
+        ScopedGameDir scratch("trigger");
+        const std::string dir = scratch.path() + "/game";
+        ASSERT_TRUE(PrepareGameDirWithEventsDone(dir, {0, 6}));
+        const TriggerRun run = RunTriggerFrame(dir, c.to, c.stars, c.pad);
+        ASSERT_GE(run.fired, 0) << c.what;
+        ASSERT_GE(run.over, 0) << c.what;
+        EXPECT_EQ(run.floor, c.floor) << c.what;
+        EXPECT_EQ(run.cell, c.cell) << c.what;
+        EXPECT_FALSE(run.menuOpened) << c.what;
+        // The event fades exactly as it does with nothing pressed: nothing darkens the screen before
+        // the player answers, and its transitions count from their own start.
+        std::vector<std::pair<int, int>>& plain = plainFades[c.floor == 9 ? 0 : 1];
+        if (c.pad == 0) plain = run.fades;
+        else EXPECT_EQ(run.fades, plain) << c.what;
+    }
 }
 
 }  // namespace

@@ -308,7 +308,8 @@ TEST_F(RecurringTest, StarGatesCountTheirStarsAndPassOrPutThePartyBack) {
     for (const Case& c : cases) {
         for (int k = 0; k < 6; ++k) world.party->stars[k] = c.stars[k];
         auto ev = Make(c.id, c.id / 100, 30, 20);
-        world.dungeon->facing = Direction::north;
+        world.dungeon->eventFacing = Direction::north;
+        world.dungeon->facing = Direction::east;  // a press on the frame the gate fired turned the party
         ASSERT_NE(ev, nullptr) << c.id;
         EXPECT_EQ(Run(*ev, [](int f) -> int { return f == 1 ? kButtonDecide : 0; }), 82) << c.id;
         EXPECT_EQ(world.dungeon->x, c.x) << c.id;
@@ -347,7 +348,7 @@ TEST_F(RecurringTest, PushbacksLetTheWantedFlagPassAndPutEveryOtherArrivalBack) 
     };
     for (const Case& c : cases) {
         auto ev = Make(c.id, c.id / 100, 20, 20);
-        world.dungeon->facing = c.facing;
+        world.dungeon->eventFacing = c.facing;
         world.events->eventState[c.flag] = c.flagValue;
         EXPECT_EQ(Run(*ev, [](int) { return 0; }), c.frames) << c.id;
         EXPECT_EQ(world.dungeon->x, c.x) << c.id;

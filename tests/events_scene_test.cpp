@@ -349,3 +349,69 @@ TEST_F(EventSceneTest, RenderedBubbleAndNoticeStandWhereThePagesPutThem) {
 }
 
 }  // namespace
+
+#include <algorithm>
+
+#include "support/road_steer.h"
+
+namespace {
+
+// The draws of the footer: everything at the card strip's height and the floor's title.
+std::vector<RecordedCall> FooterDraws(const std::vector<RecordedCall>& calls) {
+    std::vector<RecordedCall> out;
+    for (const RecordedCall& c : calls) {
+        const bool draw = c.op.rfind("Draw", 0) == 0 && c.args.size() >= 2;
+        const bool title = c.op == "DrawFormattedText" && (c.args[1] == 14 || c.args[1] == 31);
+        if (draw && (c.args[1] >= 346 || title)) out.push_back(c);
+    }
+    return out;
+}
+
+// An event's last frame is drawn like the one before it: the cards and the floor's title stay, so
+// the dungeon takes the screen back without a blink of bare view.
+TEST(EventEndFrame, TheLastFrameKeepsTheFooterOfTheFrameBefore) {
+    struct Case {
+        int id;
+        int x;
+        int y;
+    };
+    const Case cases[] = {
+        {1229, 0, 0},    // a talk scene, ended from its last page
+        {1221, 25, 20},  // a talk scene with its own caption
+        {920, 31, 18},   // a star gate putting the party back
+        {921, 24, 16},   // a warp
+        {1007, 20, 20},  // a colour pushback
+        {902, 27, 12},   // a relay point
+    };
+    for (const Case& c : cases) {
+        TownWorld world;
+        std::unique_ptr<CEvent> ev = MakeArmedEvent(world, c.id, c.x, c.y);
+        ASSERT_NE(ev, nullptr) << c.id;
+        std::vector<RecordedCall> before;
+        bool ended = false;
+        for (int frame = 1; frame <= 3000 && !ended; ++frame) {
+            ClearRecordedCalls();
+            if (frame % 8 == 0) {
+                world.Press(kButtonDecide);
+            } else {
+                world.Release();
+            }
+            ended = ev->Update() == 1;
+            std::vector<RecordedCall> footer = FooterDraws(GetRecordedCalls());
+            if (!ended) {
+                before = std::move(footer);
+                continue;
+            }
+            ASSERT_FALSE(before.empty()) << c.id;
+            EXPECT_EQ(footer.size(), before.size()) << c.id;
+            for (std::size_t i = 0; i < std::min(footer.size(), before.size()); ++i) {
+                EXPECT_EQ(footer[i].op, before[i].op) << c.id << " draw " << i;
+                EXPECT_EQ(footer[i].args, before[i].args) << c.id << " draw " << i;
+                EXPECT_EQ(footer[i].text, before[i].text) << c.id << " draw " << i;
+            }
+        }
+        EXPECT_TRUE(ended) << c.id;
+    }
+}
+
+}  // namespace

@@ -226,6 +226,7 @@ void CDungeon::Update() {
     if (IsSoundPlaying(floorBgm) != 1 && system->fadeMode != kFadeWarp) PlaySoundHandle(floorBgm, kPlayLoop);
 
     if (system->fadeMode == kFadeNone) {
+        bool eventStarted = false;
         if (state == DungeonState::idle && eventChecked == 0) {
             const int id = FindCellEvent();
             // Only a created event takes over the frame loop; otherwise the dungeon would stop
@@ -233,11 +234,15 @@ void CDungeon::Update() {
             if (id >= 0 && eventList->CreateEvent(id) != nullptr) {
                 active = 0;
                 eventList->running = 1;
+                eventFacing = facing;
+                eventStarted = true;
             }
             eventChecked = 1;
         }
         Walk();
-        if (state == DungeonState::idle && keyInput->IsPressed(kButtonCancel)) {
+        // The event that has just taken over runs the fades from now on; a camp-menu fade started
+        // under it would be lost and leave its own transitions a stale counter.
+        if (!eventStarted && state == DungeonState::idle && keyInput->IsPressed(kButtonCancel)) {
             system->fadeMode = kFadeOut;
             PlaySoundHandle(system->decisionSound, kPlayBackground);
         } else if (state == DungeonState::partyLeave) {

@@ -61,6 +61,9 @@ class CDungeon {
     float encounterGrowth = 0.0f;
     std::int32_t stepFrame = 0;  // 0..9
     std::int32_t facing = Direction::south;
+    // The facing the party had when its cell's event fired. A direction pressed on that same frame
+    // still turns the party, so whatever sends it back the way it came reads this one.
+    std::int32_t eventFacing = Direction::south;
     std::int32_t leaveSlot = 0;   // formation slot the party-leave scan stands on, 0..12
     std::int32_t leavePhase = 0;  // 0 scanning, 1 message in, 2 message out, 3 front row gone
     std::int32_t leaveFrame = 0;  // 0..8

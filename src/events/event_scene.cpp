@@ -280,9 +280,18 @@ int AfterBattleWait(CEvent& ev, int nextStep) {
     return 1;
 }
 
-int EventEnd(CEvent& ev, int ownState, bool partyLeave) {
+int EventEnd(CEvent& ev, int ownState, bool partyLeave, int captionX) {
     CEventList* list = ev.eventList;
     if (list == nullptr) return 1;
+    // The frame an event ends on is the last the player sees of it: the footer stands on it as on
+    // every other frame, so the dungeon takes the screen back without a blink of bare view.
+    if (list->dungeon != nullptr && list->dungeon->floor > 0) {
+        if (captionX > 0) {
+            StatusFooterAt(ev, captionX);
+        } else {
+            StatusFooter(ev, true);
+        }
+    }
     if (ownState >= 0 && ev.id >= 0 && ev.id < kEventCount) list->eventState[ev.id] = ownState;
     list->running = 0;
     if (list->dungeon != nullptr) {

@@ -204,8 +204,10 @@ int BattleWait(CEvent& ev, int afterStep);
 int AfterBattleWait(CEvent& ev, int nextStep);
 
 // Ends a floor event: its own state (ev.id; -1 leaves it as it is), running off, the dungeon back,
-// and partyLeave for the scenes that drain TP or fought. Always returns 1.
-int EventEnd(CEvent& ev, int ownState, bool partyLeave);
+// and partyLeave for the scenes that drain TP or fought. The footer (cards and the floor's title,
+// or the caption at captionX when above 0) is drawn first, as the frame's last picture, so call it
+// where the frame would draw its footer. Always returns 1.
+int EventEnd(CEvent& ev, int ownState, bool partyLeave, int captionX = 0);
 // Ends a town event: its own id marked done, running off, the town back. Always returns 1.
 int TownEventEnd(CEvent& ev);
 // Runs the pending transition; the result of CSystem::Fade, 0 when none runs.

@@ -240,7 +240,6 @@ CRelayMarkerEvent::CRelayMarkerEvent(CEventList* list, int markerId) : CEvent(li
 
 int CRelayMarkerEvent::Update() {
     scene::DungeonBackdrop(*this);
-    scene::StatusFooter(*this, true);
     return scene::EventEnd(*this, -1, false);
 }
 

@@ -182,13 +182,13 @@ int CStoryEvent::FinishBy(const StoryEnd& end) {
         scene::SetStates(*eventList, end.armAll, EventState::armed);
         if (end.searchCell && eventList->dungeon != nullptr) eventList->dungeon->eventChecked = 0;
     }
-    return scene::EventEnd(*this, -1, end.partyLeave);
+    return scene::EventEnd(*this, -1, end.partyLeave, row.captionX);
 }
 
 int CStoryEvent::Finish(bool done) {
     ResetCounters();
     if (row.onEnd != nullptr) row.onEnd(*this);
-    if (!done) return scene::EventEnd(*this, -1, false);
+    if (!done) return scene::EventEnd(*this, -1, false, row.captionX);
     eventList->eventState[id] = EventState::done;
     scene::SetStates(*eventList, row.armsOnDone, EventState::armed);
     if (scene::AllDone(*eventList, row.armNeeds)) {
@@ -198,7 +198,7 @@ int CStoryEvent::Finish(bool done) {
             scene::ArmIds(*eventList, row.arms);
         }
     }
-    return scene::EventEnd(*this, EventState::done, row.partyLeave);
+    return scene::EventEnd(*this, EventState::done, row.partyLeave, row.captionX);
 }
 
 int CStoryEvent::PageStep(const TalkPage& page) {
@@ -290,17 +290,18 @@ int CStoryEvent::PlayStep() {
     return 0;
 }
 
-int CStoryEvent::FrameEnd() {
-    if (row.captionX > 0) {
+void CStoryEvent::FrameEnd(bool ended) {
+    // On the frame the scene ended, its end already drew the footer.
+    if (!ended && row.captionX > 0) {
         scene::StatusFooterAt(*this, row.captionX);
-    } else {
+    } else if (!ended) {
         scene::StatusFooter(*this, true);
     }
     DrawFlash(*this, row);
     DrawVeil(*this, row.overlay);
     AfterFooter();
-    scene::FadePump(tpl::System(*this));
-    return 0;
+    // No transition runs on that frame either: the dungeon, back from the next frame, runs it.
+    if (!ended) scene::FadePump(tpl::System(*this));
 }
 
 int CStoryEvent::Update() {
@@ -310,8 +311,11 @@ int CStoryEvent::Update() {
         scene::DungeonBackdrop(*this);
     }
     UnderPage();
-    if (PlayStep() == 1) return 1;
-    return FrameEnd();
+    // The last frame is drawn whole too, so the scene hands the screen back to the dungeon without
+    // a frame of bare portraits.
+    const int ended = PlayStep();
+    FrameEnd(ended == 1);
+    return ended;
 }
 
 namespace story {

@@ -228,7 +228,9 @@ class CStoryEvent : public CEvent {
     int Finish(bool done);
     int FinishBy(const StoryEnd& end);
     void ResetCounters();
-    int FrameEnd();
+    // The footer (unless the scene ended: its end drew it), the scene's own overlays and, unless it
+    // ended, the pending transition.
+    void FrameEnd(bool ended);
 };
 
 namespace story {

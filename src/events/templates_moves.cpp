@@ -69,7 +69,7 @@ int CStarGateEvent::Update() {
             x = row.passX;
             y = row.passY;
         } else {
-            StepBack(tpl::Dungeon(*this)->facing, x, y);
+            StepBack(tpl::Dungeon(*this)->eventFacing, x, y);
         }
         if (scene::OverlayMoveStep(*this, kGateMove, x, y) == 1) return scene::EventEnd(*this, -1, false);
     }
@@ -90,7 +90,7 @@ int CPushbackEvent::Update() {
     } else {
         int x = tpl::Dungeon(*this)->x;
         int y = tpl::Dungeon(*this)->y;
-        StepBack(tpl::Dungeon(*this)->facing, x, y);
+        StepBack(tpl::Dungeon(*this)->eventFacing, x, y);
         if (scene::OverlayMoveStep(*this, kGateMove, x, y) == 1) return scene::EventEnd(*this, -1, false);
     }
     return scene::FloorFrameEnd(*this, [](CEvent& ev) { scene::DrawMoveVeil(ev, kGateMove); });
