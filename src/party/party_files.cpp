@@ -41,9 +41,16 @@ std::string CharaFileName(int k) {
 // The largest save file (E00) fits; anything longer is not read past that.
 constexpr size_t kLargestSaveFile = 4096;
 
+// Reads up to maxBytes of a file of the slot's folder. A save slot's files are never read through a
+// link, which may name anything outside the game directory.
+bool ReadSlotFile(int slot, const std::string& path, size_t maxBytes, std::vector<uint8_t>& out) {
+    return slot == 0 ? safefile::ReadRegularFile(path, maxBytes, out)
+                     : safefile::ReadOwnFile(path, maxBytes, out);
+}
+
 // Reads a file of `size` bytes; false when it does not open or is shorter.
-bool ReadSized(const std::string& path, size_t size, std::vector<uint8_t>& out) {
-    return safefile::ReadRegularFile(path, size, out) && out.size() == size;
+bool ReadSized(int slot, const std::string& path, size_t size, std::vector<uint8_t>& out) {
+    return ReadSlotFile(slot, path, size, out) && out.size() == size;
 }
 
 }  // namespace
@@ -199,7 +206,7 @@ void CParty::LoadChara(int k, int slot) {
     if (k < 0 || k >= kRosterSize || slot < 0 || slot > 3) return;
     std::vector<uint8_t> bytes;
     // A short file is treated as missing: the record keeps what it had.
-    if (!ReadSized(SlotFile(slot, CharaFileName(k).c_str()), kCharaFileSize, bytes)) return;
+    if (!ReadSized(slot, SlotFile(slot, CharaFileName(k).c_str()), kCharaFileSize, bytes)) return;
     DecodeCharaFile(*chara[k], bytes.data(), bytes.size());
 }
 
@@ -207,13 +214,13 @@ void CParty::Load(int slot) {
     if (slot < 0 || slot > 3) return;
     std::vector<uint8_t> bytes;
     // A short file counts as one that does not open, so a damaged slot never half-loads a file.
-    if (!ReadSized(SlotFile(slot, "A00.vqe"), kPartyFileSize, bytes)) return;
+    if (!ReadSized(slot, SlotFile(slot, "A00.vqe"), kPartyFileSize, bytes)) return;
     DecodePartyFile(bytes.data(), bytes.size());
-    if (!ReadSized(SlotFile(slot, "B00.vqe"), kItemFileSize0, bytes)) return;
+    if (!ReadSized(slot, SlotFile(slot, "B00.vqe"), kItemFileSize0, bytes)) return;
     DecodeItemFile0(bytes.data(), bytes.size());
-    if (!ReadSized(SlotFile(slot, "B01.vqe"), kItemFileSize1, bytes)) return;
+    if (!ReadSized(slot, SlotFile(slot, "B01.vqe"), kItemFileSize1, bytes)) return;
     DecodeItemFile1(bytes.data(), bytes.size());
-    if (!ReadSized(SlotFile(slot, "F00.vqe"), kSoldFileSize, bytes)) return;
+    if (!ReadSized(slot, SlotFile(slot, "F00.vqe"), kSoldFileSize, bytes)) return;
     DecodeSoldFile(bytes.data(), bytes.size());
     for (int k = 0; k < kRosterSize; ++k) {
         LoadChara(k, slot);
@@ -226,7 +233,7 @@ void CParty::Load(int slot) {
         std::vector<uint8_t> map;
         if (slot != 0) {
             std::snprintf(name, sizeof name, "DS%02d.vqe", n);
-            safefile::ReadRegularFile(SlotFile(slot, name), kMapFileSize, map);
+            ReadSlotFile(slot, SlotFile(slot, name), kMapFileSize, map);
         }
         map.resize(kMapFileSize, 0xFF);
         std::snprintf(name, sizeof name, "save/data/DT%02d.vqe", n);
@@ -239,25 +246,30 @@ void CParty::Load(int slot) {
     safefile::ReplaceFiles(maps);
 }
 
+std::vector<safefile::PendingFile> CParty::EncodeSaveFiles() const {
+    std::vector<safefile::PendingFile> files;
+    files.push_back({"A00.vqe", std::vector<uint8_t>(kPartyFileSize)});
+    EncodePartyFile(files.back().bytes.data());
+    files.push_back({"B00.vqe", std::vector<uint8_t>(kItemFileSize0)});
+    EncodeItemFile0(files.back().bytes.data());
+    files.push_back({"B01.vqe", std::vector<uint8_t>(kItemFileSize1)});
+    EncodeItemFile1(files.back().bytes.data());
+    files.push_back({"F00.vqe", std::vector<uint8_t>(kSoldFileSize)});
+    EncodeSoldFile(files.back().bytes.data());
+    for (int k = 0; k < kRosterSize; ++k) {
+        if (joined[k] != 1) continue;
+        files.push_back({CharaFileName(k), std::vector<uint8_t>(kCharaFileSize)});
+        EncodeCharaFile(*chara[k], files.back().bytes.data());
+    }
+    return files;
+}
+
 bool CParty::Save(int slot) {
     if (slot < 1 || slot > 3) return false;
     std::string folder = SlotFolder(slot);
     if (!safefile::MakeFolders(folder.substr(0, folder.size() - 1))) return false;
-
-    std::vector<safefile::PendingFile> files;
-    files.push_back({folder + "A00.vqe", std::vector<uint8_t>(kPartyFileSize)});
-    EncodePartyFile(files.back().bytes.data());
-    files.push_back({folder + "B00.vqe", std::vector<uint8_t>(kItemFileSize0)});
-    EncodeItemFile0(files.back().bytes.data());
-    files.push_back({folder + "B01.vqe", std::vector<uint8_t>(kItemFileSize1)});
-    EncodeItemFile1(files.back().bytes.data());
-    files.push_back({folder + "F00.vqe", std::vector<uint8_t>(kSoldFileSize)});
-    EncodeSoldFile(files.back().bytes.data());
-    for (int k = 0; k < kRosterSize; ++k) {
-        if (joined[k] != 1) continue;
-        files.push_back({folder + CharaFileName(k), std::vector<uint8_t>(kCharaFileSize)});
-        EncodeCharaFile(*chara[k], files.back().bytes.data());
-    }
+    std::vector<safefile::PendingFile> files = EncodeSaveFiles();
+    for (safefile::PendingFile& f : files) f.path = folder + f.path;
     return safefile::ReplaceFiles(files);
 }
 
