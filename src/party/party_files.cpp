@@ -32,6 +32,12 @@ std::string SlotFile(int slot, const char* name) {
     return SlotFolder(slot) + name;
 }
 
+// The slot's folder without its final slash.
+std::string SlotFolderPath(int slot) {
+    const std::string folder = SlotFolder(slot);
+    return folder.substr(0, folder.size() - 1);
+}
+
 std::string CharaFileName(int k) {
     char name[16];
     std::snprintf(name, sizeof name, "C%02d.vqe", k);
@@ -212,6 +218,8 @@ void CParty::LoadChara(int k, int slot) {
 
 void CParty::Load(int slot) {
     if (slot < 0 || slot > 3) return;
+    // A save slot's folder that is a link reads as a missing party file.
+    if (slot != 0 && !safefile::IsRealFolder(SlotFolderPath(slot))) return;
     std::vector<uint8_t> bytes;
     // A short file counts as one that does not open, so a damaged slot never half-loads a file.
     if (!ReadSized(slot, SlotFile(slot, "A00.vqe"), kPartyFileSize, bytes)) return;
@@ -266,8 +274,10 @@ std::vector<safefile::PendingFile> CParty::EncodeSaveFiles() const {
 
 bool CParty::Save(int slot) {
     if (slot < 1 || slot > 3) return false;
-    std::string folder = SlotFolder(slot);
-    if (!safefile::MakeFolders(folder.substr(0, folder.size() - 1))) return false;
+    const std::string folder = SlotFolder(slot);
+    // A slot folder that is a link may lead anywhere: nothing is written through it.
+    if (!safefile::MakeFolders(SlotFolderPath(slot)) || !safefile::IsRealFolder(SlotFolderPath(slot)))
+        return false;
     std::vector<safefile::PendingFile> files = EncodeSaveFiles();
     for (safefile::PendingFile& f : files) f.path = folder + f.path;
     return safefile::ReplaceFiles(files);
@@ -275,6 +285,7 @@ bool CParty::Save(int slot) {
 
 bool CParty::SaveChara(int k, int slot) {
     if (k < 0 || k >= kRosterSize || slot < 1 || slot > 3) return false;
+    if (!safefile::IsRealFolder(SlotFolderPath(slot))) return false;
     uint8_t bytes[kCharaFileSize];
     EncodeCharaFile(*chara[k], bytes);
     return safefile::WriteFileAtomic(SlotFile(slot, CharaFileName(k).c_str()), bytes, kCharaFileSize);
