@@ -222,6 +222,25 @@ TEST_F(PartyFiles, FailedSaveKeepsThePreviousSlot) {
     EXPECT_FALSE(std::filesystem::exists("save/save1/A00.vqe.tmp"));
 }
 
+// A slot folder that is a link to a folder elsewhere is neither written through nor read through.
+TEST_F(PartyFiles, ALinkedSlotFolderIsNeverFollowed) {
+    ScopedGameDir dir("party_linked");
+    FillSample();
+    ASSERT_TRUE(party.Save(1));
+    const std::string elsewhere = dir.path() + "_elsewhere";
+    std::filesystem::rename("save/save1", elsewhere);
+    std::filesystem::create_directory_symlink(elsewhere, "save/save1");
+    const std::string before = ReadTestFile(elsewhere + "/A00.vqe");
+    party.skillPoints = 5;
+    EXPECT_FALSE(party.Save(1));
+    EXPECT_FALSE(party.SaveChara(0, 1));
+    EXPECT_EQ(ReadTestFile(elsewhere + "/A00.vqe"), before);
+    EXPECT_FALSE(std::filesystem::exists(elsewhere + "/A00.vqe.tmp"));
+    party.Load(1);
+    EXPECT_EQ(party.skillPoints, 5);
+    std::filesystem::remove_all(elsewhere);
+}
+
 TEST_F(PartyFiles, NewGameLoadResetsWorkingMaps) {
     ScopedGameDir dir("party_maps");
     FillSample();

@@ -2,11 +2,11 @@
 // hanging, no reader reads past what its format needs, and every save, map and state file is
 // staged, synced and renamed into place.
 #include <gtest/gtest.h>
-
-#include <fstream>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -117,8 +117,9 @@ TEST(SafeFile, HugeSparseFilesAreNotReadWhole) {
 
 std::vector<std::pair<safefile::Step, std::string>> g_steps;
 
-void RecordStep(safefile::Step step, const std::string& path) {
+bool RecordStep(safefile::Step step, const std::string& path) {
     g_steps.emplace_back(step, path);
+    return true;
 }
 
 // Each file is staged beside its target and renamed over it; nothing is written in place.
@@ -169,10 +170,16 @@ TEST(SafeFile, EverySaveMapAndStateWriterReplacesAtomically) {
     w.party->Load(1);
     for (const auto& [step, path] : g_steps) EXPECT_EQ(path.find("DT02"), std::string::npos) << path;
     ExpectStagedAndRenamed({"save/data/DT01.vqe", "save/data/DT30.vqe"}, "working maps");
-    w.town->SaveSlot(3);
-    ExpectStagedAndRenamed(
-        {"save/save3/A00.vqe", "save/save3/E00.vqe", "save/save3/DS17.vqe", "save/save3.bak/backup.complete"},
-        "slot save");
+    // A slot is written whole into its spare folder, which then takes the slot's place in one step.
+    ASSERT_TRUE(w.town->SaveSlot(3));
+    ASSERT_FALSE(g_steps.empty());
+    for (size_t i = 0; i + 1 < g_steps.size(); ++i)
+        EXPECT_EQ(g_steps[i].second.rfind("save/save3.spare", 0), 0u) << g_steps[i].second;
+    for (const char* name : {"A00.vqe", "E00.vqe", "DS17.vqe", "C07.vqe"}) {
+        const auto written = std::make_pair(safefile::Step::write, std::string("save/save3.spare/") + name);
+        EXPECT_NE(std::find(g_steps.begin(), g_steps.end(), written), g_steps.end()) << name;
+    }
+    EXPECT_EQ(g_steps.back(), std::make_pair(safefile::Step::exchange, std::string("save/save3")));
     safefile::SetStepHook(nullptr);
 }
 

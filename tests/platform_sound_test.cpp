@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -192,6 +193,92 @@ TEST(PlatformSound, DamagedOggIsRefusedInEveryLoadMode) {
             EXPECT_EQ(LoadSoundFile((kDamagedOgg + name).c_str(), 3, -1), -1) << name << " mode " << mode;
         }
     }
+}
+
+// A track with another sample rate written into its header: a WAV's format chunk, or an Ogg file's
+// identification header with its page checksum made right again, so that only the rate is wrong.
+void SetWavRate(std::vector<unsigned char>& wav, uint32_t rate) {
+    for (int i = 0; i < 4; ++i) wav[24 + i] = static_cast<unsigned char>(rate >> (8 * i));
+}
+
+uint32_t OggPageCrc(const unsigned char* page, size_t size) {
+    uint32_t crc = 0;
+    for (size_t i = 0; i < size; ++i) {
+        crc ^= static_cast<uint32_t>(page[i]) << 24;
+        for (int bit = 0; bit < 8; ++bit) crc = crc & 0x80000000u ? (crc << 1) ^ 0x04C11DB7u : crc << 1;
+    }
+    return crc;
+}
+
+void SetOggRate(std::vector<unsigned char>& ogg, uint32_t rate) {
+    const size_t segments = ogg[26];
+    size_t body = 0;
+    for (size_t i = 0; i < segments; ++i) body += ogg[27 + i];
+    const size_t packet = 27 + segments;
+    ASSERT_EQ(std::string(ogg.begin() + packet, ogg.begin() + packet + 7), "\x01vorbis");
+    for (int i = 0; i < 4; ++i) ogg[packet + 12 + i] = static_cast<unsigned char>(rate >> (8 * i));
+    for (int i = 0; i < 4; ++i) ogg[22 + i] = 0;
+    const uint32_t crc = OggPageCrc(ogg.data(), packet + body);
+    for (int i = 0; i < 4; ++i) ogg[22 + i] = static_cast<unsigned char>(crc >> (8 * i));
+}
+
+// Rates the mixer could only play by decoding a track many times a frame are refused, in both
+// formats and every load mode, however large the header's number (from 2^31 up it must not turn
+// negative); the rates around them still load, at the rate the header gives.
+TEST(PlatformSound, RatesTheMixerCannotPlayAreRefused) {
+    HeadlessLibrary lib;
+    const std::vector<unsigned char> wav = testsupport::ReadFixture(kAudio + "Front_Center.wav");
+    const std::vector<unsigned char> ogg = testsupport::ReadFixture(kAudio + "bell.oga");
+    struct Case {
+        uint32_t rate;
+        bool plays;
+    };
+    const Case cases[] = {
+        {536892962, false}, {0x80000000u, false}, {0xFFFFFFFFu, false}, {384001, false},
+        {999, false},       {384000, true},       {8000, true},         {1000, true},
+    };
+    for (const bool isOgg : {false, true}) {
+        for (const Case& c : cases) {
+            std::vector<unsigned char> bytes = isOgg ? ogg : wav;
+            if (isOgg) {
+                SetOggRate(bytes, c.rate);
+            } else {
+                SetWavRate(bytes, c.rate);
+            }
+            const std::string name = std::string(isOgg ? "ogg " : "wav ") + std::to_string(c.rate);
+            for (bool stream : {false, true}) {
+                platform::SoundData d;
+                ASSERT_EQ(platform::DecodeSound(bytes, stream, d), c.plays) << name << " stream " << stream;
+                if (c.plays) {
+                    EXPECT_EQ(d.rate, static_cast<int>(c.rate)) << name;
+                }
+            }
+            const std::string path = WriteTemp(isOgg ? "rate.ogg" : "rate.wav", bytes);
+            for (int mode : {0, 3}) {
+                SetSoundLoadMode(mode);
+                const int handle = LoadSoundFile(path.c_str(), 3, -1);
+                EXPECT_EQ(handle != -1, c.plays) << name << " mode " << mode;
+                if (handle != -1) ReleaseSoundHandle(handle, 0);
+            }
+            std::remove(path.c_str());
+        }
+    }
+    SetSoundLoadMode(0);
+}
+
+// A sound with such a rate that reached the mixer anyway stays silent and costs it nothing.
+TEST(PlatformSound, MixerKeepsASoundOfAnUnplayableRateSilent) {
+    auto data = std::make_shared<platform::SoundData>();
+    ASSERT_TRUE(platform::DecodeSound(testsupport::ReadFixture(kAudio + "bell.oga"), true, *data));
+    data->rate = 536892962;
+    platform::Mixer mixer;
+    mixer.Start(false);
+    mixer.Add(7, data, 2);
+    EXPECT_FALSE(mixer.Play(7, true));
+    EXPECT_EQ(mixer.IsPlaying(7), 0);
+    std::vector<int16_t> out(735 * 2, 1);
+    mixer.Mix(out.data(), 735);
+    EXPECT_EQ(std::count(out.begin(), out.end(), 0), static_cast<long>(out.size()));
 }
 
 double MixLoudness(platform::Mixer& mixer, int frames) {

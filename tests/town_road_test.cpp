@@ -192,6 +192,7 @@ TEST(TownRoad, EveryPlaceThenSaveAndLoadSlotTwo) {
     r.Press(kButtonDecide);
     r.Press(kButtonDown);
     r.Press(kButtonDecide);
+    r.Wait(40);  // the save is written over a few dozen frames
     ASSERT_EQ(s.town->saveDone, 1);
     const Snapshot saved = Take(s);
     r.Press(kButtonDecide);

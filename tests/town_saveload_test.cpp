@@ -33,12 +33,43 @@ std::map<std::string, std::pair<size_t, size_t>> FolderFiles(const std::string& 
     return files;
 }
 
+bool NoStagedFiles(const std::string& folder) {
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+        if (entry.path().extension() == ".tmp") return false;
+    }
+    return true;
+}
+
 void CopyFolder(const std::string& from, const std::string& to) {
     std::error_code ec;
     fs::remove_all(to, ec);
     fs::create_directories(fs::path(to).parent_path(), ec);
     if (fs::exists(from)) fs::copy(from, to, fs::copy_options::recursive, ec);
 }
+
+// The game directory on a memory file system when there is one: the sweeps sync thousands of files.
+class MemoryTempDir {
+  public:
+    MemoryTempDir() {
+        const char* old = std::getenv("TMPDIR");
+        if (old != nullptr) previous_ = old;
+        had_ = old != nullptr;
+        std::error_code ec;
+        if (fs::is_directory("/dev/shm", ec)) setenv("TMPDIR", "/dev/shm", 1);
+    }
+    ~MemoryTempDir() {
+        if (had_) {
+            setenv("TMPDIR", previous_.c_str(), 1);
+        } else {
+            unsetenv("TMPDIR");
+        }
+    }
+
+  private:
+    std::string previous_;
+    bool had_ = false;
+};
 
 // A recognisable game in progress.
 void Progress(TownWorld& w, int seed) {
@@ -134,6 +165,14 @@ TEST(TownSaveLoad, SaveScreenShowsTheNewValuesAtOnce) {
     w.Press(kButtonDecide);
     w.town->UpdateSave();
     ASSERT_EQ(w.town->housePhase, 3);
+    // The save takes a few frames; keys pressed meanwhile neither end nor close it.
+    int frames = 1;
+    for (; w.town->saveDone == 0 && frames < 100; ++frames) {
+        w.Press(frames % 2 == 0 ? kButtonDecide : kButtonCancel);
+        w.town->UpdateSave();
+        ASSERT_EQ(w.town->housePhase, 3);
+    }
+    EXPECT_GT(frames, 2);
     EXPECT_EQ(w.town->saveDone, 1);
     EXPECT_TRUE(w.TakeSounds().empty());  // the screen is silent
     w.Press(kButtonDecide);
@@ -194,6 +233,7 @@ TEST(TownSaveLoad, DamagedSlotsReadAsEmptyAndAreNeverLoaded) {
         const char* file;
         int offset;  // -1: cut the file short; -2: remove it; -3: zero it
         unsigned char value;
+        int count = 1;  // bytes from the offset on that take the value
     };
     const Case cases[] = {
         {"short party file", "A00.vqe", -1, 0},
@@ -208,6 +248,7 @@ TEST(TownSaveLoad, DamagedSlotsReadAsEmptyAndAreNeverLoaded) {
         {"a member twice in the formation", "A00.vqe", 61, 1},
         {"a formation member who never joined", "A00.vqe", 61, 20},
         {"a joined member at level 0", "C12.vqe", 1, 0},
+        {"an empty front row, a member in the reserve", "A00.vqe", 50, 255, 4},
     };
     for (const Case& k : cases) {
         TownWorld w;
@@ -222,7 +263,7 @@ TEST(TownSaveLoad, DamagedSlotsReadAsEmptyAndAreNeverLoaded) {
         } else if (k.offset == -3) {
             WriteBytes(path, std::string(bytes.size(), '\0'));
         } else {
-            bytes[k.offset] = static_cast<char>(k.value);
+            bytes.replace(k.offset, k.count, k.count, static_cast<char>(k.value));
             WriteBytes(path, bytes);
         }
         Progress(w, 1);
@@ -239,63 +280,78 @@ TEST(TownSaveLoad, DamagedSlotsReadAsEmptyAndAreNeverLoaded) {
     }
 }
 
+// The disk refuses one step of the save, as a full or failing disk would; on a file system without
+// an exchange of two folders every exchange is refused too.
+struct Refusal {
+    int at = -1;
+    bool noExchange = false;
+    int seen = 0;
+} g_refusal;
+
+bool RefuseOneStep(safefile::Step step, const std::string&) {
+    if (g_refusal.noExchange && step == safefile::Step::exchange) return false;
+    return g_refusal.seen++ != g_refusal.at;
+}
+
+bool SaidSaved(TownWorld& w) {
+    ClearRecordedCalls();
+    w.town->DrawSave();
+    bool said = false;
+    for (const RecordedCall& call : GetRecordedCalls()) said = said || call.text == "Saved.";
+    return said;
+}
+
+// Whichever step of the save the disk refuses, the screen tells the truth and the slot holds the
+// previous save or the new one, whole, with nothing of the attempt left beside it after a look.
 TEST(TownSaveLoad, FailedSaveSaysSoAndKeepsThePreviousSave) {
-    TownWorld w;
+    std::unique_ptr<TownWorld> world;
+    {
+        MemoryTempDir memory;
+        world = std::make_unique<TownWorld>();
+    }
+    TownWorld& w = *world;
     Progress(w, 0);
     ASSERT_TRUE(w.town->SaveSlot(2));
     const auto before = FolderFiles("save/save2");
+    CopyFolder("save/save2", "kept/save2");
     Progress(w, 1);
-    fs::create_directories("save/save2/E00.vqe.tmp/blocked");  // the event file cannot be written
-    w.town->housePhase = 3;
-    w.town->slotCursor = 1;
-    w.Release();
-    w.town->UpdateSave();
-    EXPECT_EQ(w.town->saveDone, 2);
-    ClearRecordedCalls();
-    w.town->DrawSave();
-    bool saidSaved = false;
-    for (const RecordedCall& call : GetRecordedCalls()) saidSaved = saidSaved || call.text == "Saved.";
-    EXPECT_FALSE(saidSaved);
-    EXPECT_EQ(FolderFiles("save/save2"), before);
-    EXPECT_FALSE(fs::exists("save/save2.bak"));
-}
-
-TEST(TownSaveLoad, SaveInterruptedAtAnyPointLeavesThePreviousSaveWhole) {
-    // The disk as a crash would leave it: copied from inside the write, after each step.
-    for (int stopAfter = 0; stopAfter < 4; ++stopAfter) {
-        TownWorld w;
-        Progress(w, 0);
-        ASSERT_TRUE(w.town->SaveSlot(2));
-        const auto before = FolderFiles("save/save2");
-        Progress(w, 1);
-        std::vector<std::string> names = {"A00.vqe", "B00.vqe", "B01.vqe", "F00.vqe",
-                                          "E00.vqe", "C00.vqe", "C03.vqe", "C12.vqe"};
-        for (int f = 1; f <= 30; ++f) {
-            char name[16];
-            std::snprintf(name, sizeof name, "DS%02d.vqe", f);
-            names.emplace_back(name);
-        }
-        slotfiles::WriteSlotAtomically(2, names, [&] {
-            int step = 0;
-            if (step++ < stopAfter) w.party->Save(2);
-            if (step++ < stopAfter) w.events->SaveStates(2);
-            if (step++ < stopAfter) {
-                for (int f = 1; f <= 15; ++f) w.dungeon->CopyMapToSlot(f, 2);
+    ASSERT_TRUE(w.town->SaveSlot(3));
+    const auto after = FolderFiles("save/save3");  // the same files as a save into slot 2
+    ASSERT_NE(after, before);
+    for (const bool noExchange : {false, true}) {
+        int failures = 0;
+        for (int at = 0;; ++at) {
+            // The old save in the slot, and in the spare a whole save to be rewritten in place.
+            CopyFolder("kept/save2", "save/save2");
+            CopyFolder("kept/save2", "save/save2.spare");
+            g_refusal = {at, noExchange, 0};
+            safefile::SetStepHook(RefuseOneStep);
+            w.town->housePhase = 3;
+            w.town->slotCursor = 1;
+            for (int frame = 0; frame < 100 && w.town->saveDone == 0; ++frame) {
+                w.Release();
+                w.town->UpdateSave();
             }
-            CopyFolder("save/save2", "crash/save2");
-            CopyFolder("save/save2.bak", "crash/save2.bak");
-            return true;
-        });
-        std::error_code ec;
-        fs::remove_all("save/save2", ec);
-        fs::remove_all("save/save2.bak", ec);
-        CopyFolder("crash/save2", "save/save2");
-        CopyFolder("crash/save2.bak", "save/save2.bak");
-
-        w.town->slotInfoLoaded = 0;
-        w.town->ReadSlotInfo();  // the next look at the slots finishes the interrupted save
-        EXPECT_EQ(FolderFiles("save/save2"), before) << stopAfter;
-        EXPECT_EQ(w.town->slotInfo[1][1], 12) << stopAfter;
+            safefile::SetStepHook(nullptr);
+            const bool done = g_refusal.seen <= at;  // every step has been refused once
+            const std::string where = "refused step " + std::to_string(at) + (noExchange ? " (renames)" : "");
+            const bool saved = w.town->saveDone == 1;
+            EXPECT_NE(w.town->saveDone, 0) << where;
+            EXPECT_TRUE(saved || !done) << where;
+            EXPECT_EQ(SaidSaved(w), saved) << where;
+            failures += saved ? 0 : 1;
+            w.town->slotInfoLoaded = 0;
+            w.town->ReadSlotInfo();
+            EXPECT_EQ(FolderFiles("save/save2"), saved ? after : before) << where;
+            EXPECT_EQ(w.town->slotInfo[4][1], saved ? 3726 : 3725) << where;
+            EXPECT_FALSE(fs::exists("save/save2.prev")) << where;
+            EXPECT_FALSE(fs::exists("save/save2.bak")) << where;
+            w.Press(kButtonDecide);
+            w.town->UpdateSave();
+            ASSERT_EQ(w.town->housePhase, 1);
+            if (done) break;
+        }
+        EXPECT_GT(failures, 30) << noExchange;  // every file of the slot is a step that can fail
     }
 }
 
@@ -372,34 +428,45 @@ TEST(TownSaveLoad, CountersAtTheirLimitsStayThere) {
     }
 }
 
-// The files a save may change (the slot, its backup and the working maps), by path.
+// What a save of slot 2 may change (the slot, the folders beside it and the working maps), by path;
+// a folder is kept as its path with a slash, so that an empty one comes back too.
 std::map<std::string, std::string> TakeSaveFiles() {
     std::map<std::string, std::string> files;
     std::error_code ec;
     for (const auto& entry : fs::recursive_directory_iterator("save", ec)) {
         const std::string path = entry.path().generic_string();
         const bool working = path.rfind("save/data/DT", 0) == 0;
-        if (entry.is_regular_file() && (working || path.rfind("save/save2", 0) == 0))
-            files[path] = ReadBytes(path);
+        const bool slot = path.rfind("save/save2", 0) == 0;
+        if (entry.is_directory() && slot) files[path + "/"];
+        if (entry.is_regular_file() && (working || slot)) files[path] = ReadBytes(path);
     }
     return files;
 }
 
 void RestoreSaveFiles(const std::map<std::string, std::string>& files) {
     std::error_code ec;
-    fs::remove_all("save/save2", ec);
-    fs::remove_all("save/save2.bak", ec);
-    for (const auto& [path, bytes] : files) WriteBytes(path, bytes);
-    fs::create_directories("save/save2", ec);
+    for (const auto& entry : fs::directory_iterator("save", ec)) {
+        if (entry.path().filename().string().rfind("save2", 0) == 0) fs::remove_all(entry.path(), ec);
+    }
+    for (const auto& [path, bytes] : files) {
+        if (path.ends_with("/")) {
+            fs::create_directories(path, ec);
+        } else {
+            WriteBytes(path, bytes);
+        }
+    }
 }
 
 int g_stepsTaken = 0;
 int g_lastStep = -1;
-void CountStep(safefile::Step, const std::string&) {
+bool g_noExchange = false;  // a file system that cannot exchange two folders in one rename
+bool CountStep(safefile::Step step, const std::string&) {
     ++g_stepsTaken;
+    return !g_noExchange || step != safefile::Step::exchange;
 }
-void EndAtLastStep(safefile::Step, const std::string&) {
+bool EndAtLastStep(safefile::Step step, const std::string&) {
     if (g_stepsTaken++ == g_lastStep) _exit(0);
+    return !g_noExchange || step != safefile::Step::exchange;
 }
 
 // The title's load screen, as the player uses it: open it, decide on slot 2, wait for the load.
@@ -422,30 +489,10 @@ bool LoadFromTitle(TownWorld& w, CTitle& title) {
     return w.system->gameMode == kGameModeGame;
 }
 
-// The game directory on a memory file system when there is one: the sweep syncs thousands of files.
-class MemoryTempDir {
-  public:
-    MemoryTempDir() {
-        const char* old = std::getenv("TMPDIR");
-        if (old != nullptr) previous_ = old;
-        had_ = old != nullptr;
-        std::error_code ec;
-        if (fs::is_directory("/dev/shm", ec)) setenv("TMPDIR", "/dev/shm", 1);
-    }
-    ~MemoryTempDir() {
-        if (had_) {
-            setenv("TMPDIR", previous_.c_str(), 1);
-        } else {
-            unsetenv("TMPDIR");
-        }
-    }
+class SaveEndedAtAnyStep : public testing::TestWithParam<bool> {};
 
-  private:
-    std::string previous_;
-    bool had_ = false;
-};
-
-TEST(TownSaveLoad, SaveEndedAtAnyStepLoadsWholeFromTitleAndTown) {
+TEST_P(SaveEndedAtAnyStep, LoadsWholeFromTitleAndTown) {
+    g_noExchange = GetParam();
     std::unique_ptr<TownWorld> world;
     {
         MemoryTempDir memory;
@@ -460,6 +507,7 @@ TEST(TownSaveLoad, SaveEndedAtAnyStepLoadsWholeFromTitleAndTown) {
 
     Progress(w, 0);
     ASSERT_TRUE(w.town->SaveSlot(2));
+    ASSERT_TRUE(w.town->SaveSlot(2));  // the spare then holds a whole save, to be rewritten in place
     const PartyState oldState = Capture(w);
     const std::string oldMap = ReadBytes("save/data/DT03.vqe");
     Progress(w, 1);
@@ -474,7 +522,7 @@ TEST(TownSaveLoad, SaveEndedAtAnyStepLoadsWholeFromTitleAndTown) {
     ASSERT_TRUE(w.town->SaveSlot(2));
     safefile::SetStepHook(nullptr);
     const int steps = g_stepsTaken;
-    ASSERT_GT(steps, 100);
+    ASSERT_GT(steps, 40);  // every file of the slot is a step
 
     for (int last = 0; last <= steps; ++last) {
         ASSERT_TRUE(w.town->LoadSlot(3));
@@ -499,6 +547,7 @@ TEST(TownSaveLoad, SaveEndedAtAnyStepLoadsWholeFromTitleAndTown) {
             w.town->slotInfoLoaded = 0;
             const bool loaded = fromTitle ? LoadFromTitle(w, title) : w.town->LoadSlot(2);
             ASSERT_TRUE(loaded) << "ended at step " << last << ", loaded from the " << path;
+            EXPECT_TRUE(NoStagedFiles("save/save2")) << last;
             const PartyState got = Capture(w);
             const std::string map = ReadBytes("save/data/DT03.vqe");
             const bool isNew = got == newState && map == newMap;
@@ -517,6 +566,205 @@ TEST(TownSaveLoad, SaveEndedAtAnyStepLoadsWholeFromTitleAndTown) {
         ASSERT_TRUE(w.town->LoadSlot(2)) << last;
         EXPECT_EQ(Capture(w), loaded) << last;
     }
+    g_noExchange = false;
+}
+
+INSTANTIATE_TEST_SUITE_P(TownSaveLoad, SaveEndedAtAnyStep, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "RenamesInsteadOfAnExchange" : "OneExchange";
+                         });
+
+// Every entry below a folder, links not followed: its kind, and a file's bytes or a link's target.
+std::map<std::string, std::string> Tree(const std::string& root) {
+    std::map<std::string, std::string> tree;
+    std::error_code ec;
+    for (const auto& entry : fs::recursive_directory_iterator(root, ec)) {
+        const std::string path = entry.path().generic_string();
+        const fs::file_status st = entry.symlink_status();
+        if (fs::is_symlink(st)) {
+            tree[path] = "link to " + fs::read_symlink(entry.path(), ec).generic_string();
+        } else if (fs::is_regular_file(st)) {
+            tree[path] = "file " + ReadBytes(path);
+        } else {
+            tree[path] = "other";
+        }
+    }
+    return tree;
+}
+
+// A folder beside the game directory (the working directory), gone afterwards.
+class OutsideFolder {
+  public:
+    OutsideFolder() {
+        std::string pattern = (fs::current_path().parent_path() / "tf_outside_XXXXXX").string();
+        path = mkdtemp(pattern.data()) != nullptr ? pattern : "";
+    }
+    ~OutsideFolder() {
+        std::error_code ec;
+        if (!path.empty()) fs::remove_all(path, ec);
+    }
+    std::string path;
+};
+
+// Links where the save code expects its own folders and files: whatever the title, the town's lists,
+// a load or two saves do, nothing outside the game directory changes, and the slot is refused or
+// loads whole.
+TEST(TownSaveLoad, LinksOutOfTheGameDirectoryAreNeverFollowed) {
+    struct Case {
+        const char* name;
+        // Puts the link (or second name) in place; `outside` holds a whole save and a backup marker.
+        std::function<bool(const std::string& outside)> place;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"the backup is a link to a folder elsewhere",
+         [](const std::string& o) { return symlink(o.c_str(), "save/save2.bak") == 0; }, true},
+        {"the slot folder is a link to a folder elsewhere",
+         [](const std::string& o) {
+             fs::remove_all("save/save2");
+             return symlink(o.c_str(), "save/save2") == 0;
+         },
+         false},
+        {"the spare folder is a link to a folder elsewhere",
+         [](const std::string& o) {
+             fs::remove_all("save/save2.spare");
+             return symlink(o.c_str(), "save/save2.spare") == 0;
+         },
+         true},
+        {"the folder a swap parks the slot in is a link",
+         [](const std::string& o) { return symlink(o.c_str(), "save/save2.prev") == 0; }, true},
+        {"a staged file in the slot is a link to a file elsewhere",
+         [](const std::string& o) {
+             return symlink((o + "/A00.vqe").c_str(), "save/save2/A00.vqe.tmp") == 0;
+         },
+         true},
+        {"a slot file is a link to a file elsewhere",
+         [](const std::string& o) {
+             fs::remove("save/save2/B00.vqe");
+             return symlink((o + "/B00.vqe").c_str(), "save/save2/B00.vqe") == 0;
+         },
+         true},  // refused until the save writes the slot anew
+        {"a file of the spare has a second name elsewhere",
+         [](const std::string& o) {
+             fs::remove("save/save2.spare/A00.vqe");
+             return link((o + "/A00.vqe").c_str(), "save/save2.spare/A00.vqe") == 0;
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<TownWorld> world;
+        {
+            MemoryTempDir memory;
+            world = std::make_unique<TownWorld>();
+        }
+        TownWorld& w = *world;
+        CTitle title;
+        title.SetKeyInput(&w.keys);
+        title.SetSystem(w.system.get());
+        title.SetParty(w.party.get());
+        title.SetEventList(w.events.get());
+        Progress(w, 1);
+        ASSERT_TRUE(w.town->SaveSlot(3));
+        Progress(w, 0);
+        ASSERT_TRUE(w.town->SaveSlot(2));
+        ASSERT_TRUE(w.town->SaveSlot(2));  // the spare holds a whole save too
+        OutsideFolder outside;
+        ASSERT_FALSE(outside.path.empty());
+        std::string marker = "C07.vqe 0\n";
+        for (const auto& [name, file] : FolderFiles("save/save3")) {
+            fs::copy_file("save/save3/" + name, outside.path + "/" + name);
+            marker += name + " 1\n";
+        }
+        WriteBytes(outside.path + "/backup.complete", marker);
+        const auto untouched = Tree(outside.path);
+        ASSERT_TRUE(c.place(outside.path)) << c.name;
+
+        // Every way the game looks at the slot, loads it or saves into it.
+        w.town->slotInfoLoaded = 0;
+        w.town->ReadSlotInfo();
+        LoadFromTitle(w, title);
+        w.town->LoadSlot(2);
+        w.town->SaveSlot(2);
+        w.town->SaveSlot(2);
+        w.town->slotInfoLoaded = 0;
+        w.town->ReadSlotInfo();
+        EXPECT_EQ(Tree(outside.path), untouched) << c.name;
+        EXPECT_EQ(w.town->LoadSlot(2), c.loads) << c.name;
+        if (c.loads) {
+            EXPECT_TRUE(fs::is_directory(fs::symlink_status("save/save2"))) << c.name;
+            EXPECT_TRUE(NoStagedFiles("save/save2")) << c.name;
+        }
+    }
+}
+
+// Files an earlier build staged in the slot and left when its save was cut short: the next look at
+// the slot (from either load screen) or the next save clears them, and the slot loads as it was.
+TEST(TownSaveLoad, StagedFilesLeftInTheSlotAreCleared) {
+    for (const char* by : {"town list", "title", "save"}) {
+        TownWorld w;
+        CTitle title;
+        title.SetKeyInput(&w.keys);
+        title.SetSystem(w.system.get());
+        title.SetParty(w.party.get());
+        title.SetEventList(w.events.get());
+        Progress(w, 0);
+        ASSERT_TRUE(w.town->SaveSlot(2));
+        const auto before = FolderFiles("save/save2");
+        const PartyState saved = Capture(w);
+        for (const char* name : {"A00.vqe.tmp", "C03.vqe.tmp", "DS05.vqe.tmp", "E00.vqe.tmp"})
+            WriteBytes(std::string("save/save2/") + name, "half a file");
+        const std::string by_ = by;
+        if (by_ == "town list") {
+            w.town->slotInfoLoaded = 0;
+            w.town->ReadSlotInfo();
+            EXPECT_EQ(w.town->slotInfo[1][1], 12) << by;
+        } else if (by_ == "title") {
+            Progress(w, 1);
+            EXPECT_TRUE(LoadFromTitle(w, title)) << by;
+            EXPECT_EQ(Capture(w), saved) << by;
+        } else {
+            EXPECT_TRUE(w.town->SaveSlot(2)) << by;
+        }
+        EXPECT_TRUE(NoStagedFiles("save/save2")) << by;
+        EXPECT_EQ(FolderFiles("save/save2"), before) << by;
+    }
+}
+
+int g_frameSteps = 0;
+bool CountFrameStep(safefile::Step, const std::string&) {
+    ++g_frameSteps;
+    return true;
+}
+
+// The save screen keeps drawing while a save is written: a few files a frame, "Saving..." on each
+// frame until the slot is whole, then the message; the full roster's slot takes a couple of dozen
+// frames instead of one long one.
+TEST(TownSaveLoad, SaveIsWrittenAFewFilesAFrame) {
+    TownWorld w;
+    Progress(w, 0);
+    for (int k = 0; k < 40; ++k) w.Join(k);
+    w.town->housePhase = 3;
+    w.town->slotCursor = 0;
+    safefile::SetStepHook(CountFrameStep);
+    int frames = 0;
+    int most = 0;
+    for (; w.town->saveDone == 0 && frames < 200; ++frames) {
+        g_frameSteps = 0;
+        w.Release();
+        w.town->UpdateSave();
+        most = std::max(most, g_frameSteps);
+        ClearRecordedCalls();
+        w.town->DrawSave();
+        bool saving = false;
+        for (const RecordedCall& call : GetRecordedCalls()) saving = saving || call.text == "Saving...";
+        EXPECT_EQ(saving, w.town->saveDone == 0) << frames;
+    }
+    safefile::SetStepHook(nullptr);
+    EXPECT_EQ(w.town->saveDone, 1);
+    EXPECT_EQ(FolderFiles("save/save1").size(), 75u);
+    EXPECT_LE(most, 4);
+    EXPECT_GE(frames, 20);
+    EXPECT_TRUE(SaidSaved(w));
 }
 
 TEST(TownSaveLoad, GameOverLoadListCannotBeLeft) {

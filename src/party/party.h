@@ -8,6 +8,7 @@
 
 #include "party/chara.h"
 #include "party/equip.h"
+#include "platform/safe_file.h"
 
 class CSystem;
 
@@ -73,6 +74,9 @@ class CParty {
     // the old one only once all of them are written whole. False when nothing was saved (slot 0, or a
     // file could not be written); the slot then keeps its previous files.
     bool Save(int slot);
+    // The files Save writes, named without their folder (A00.vqe, ...): the save screen writes them
+    // into the slot over several frames.
+    std::vector<safefile::PendingFile> EncodeSaveFiles() const;
     void LoadChara(int k, int slot);
     bool SaveChara(int k, int slot);
 

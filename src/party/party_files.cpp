@@ -32,6 +32,12 @@ std::string SlotFile(int slot, const char* name) {
     return SlotFolder(slot) + name;
 }
 
+// The slot's folder without its final slash.
+std::string SlotFolderPath(int slot) {
+    const std::string folder = SlotFolder(slot);
+    return folder.substr(0, folder.size() - 1);
+}
+
 std::string CharaFileName(int k) {
     char name[16];
     std::snprintf(name, sizeof name, "C%02d.vqe", k);
@@ -41,9 +47,16 @@ std::string CharaFileName(int k) {
 // The largest save file (E00) fits; anything longer is not read past that.
 constexpr size_t kLargestSaveFile = 4096;
 
+// Reads up to maxBytes of a file of the slot's folder. A save slot's files are never read through a
+// link, which may name anything outside the game directory.
+bool ReadSlotFile(int slot, const std::string& path, size_t maxBytes, std::vector<uint8_t>& out) {
+    return slot == 0 ? safefile::ReadRegularFile(path, maxBytes, out)
+                     : safefile::ReadOwnFile(path, maxBytes, out);
+}
+
 // Reads a file of `size` bytes; false when it does not open or is shorter.
-bool ReadSized(const std::string& path, size_t size, std::vector<uint8_t>& out) {
-    return safefile::ReadRegularFile(path, size, out) && out.size() == size;
+bool ReadSized(int slot, const std::string& path, size_t size, std::vector<uint8_t>& out) {
+    return ReadSlotFile(slot, path, size, out) && out.size() == size;
 }
 
 }  // namespace
@@ -199,21 +212,23 @@ void CParty::LoadChara(int k, int slot) {
     if (k < 0 || k >= kRosterSize || slot < 0 || slot > 3) return;
     std::vector<uint8_t> bytes;
     // A short file is treated as missing: the record keeps what it had.
-    if (!ReadSized(SlotFile(slot, CharaFileName(k).c_str()), kCharaFileSize, bytes)) return;
+    if (!ReadSized(slot, SlotFile(slot, CharaFileName(k).c_str()), kCharaFileSize, bytes)) return;
     DecodeCharaFile(*chara[k], bytes.data(), bytes.size());
 }
 
 void CParty::Load(int slot) {
     if (slot < 0 || slot > 3) return;
+    // A save slot's folder that is a link reads as a missing party file.
+    if (slot != 0 && !safefile::IsRealFolder(SlotFolderPath(slot))) return;
     std::vector<uint8_t> bytes;
     // A short file counts as one that does not open, so a damaged slot never half-loads a file.
-    if (!ReadSized(SlotFile(slot, "A00.vqe"), kPartyFileSize, bytes)) return;
+    if (!ReadSized(slot, SlotFile(slot, "A00.vqe"), kPartyFileSize, bytes)) return;
     DecodePartyFile(bytes.data(), bytes.size());
-    if (!ReadSized(SlotFile(slot, "B00.vqe"), kItemFileSize0, bytes)) return;
+    if (!ReadSized(slot, SlotFile(slot, "B00.vqe"), kItemFileSize0, bytes)) return;
     DecodeItemFile0(bytes.data(), bytes.size());
-    if (!ReadSized(SlotFile(slot, "B01.vqe"), kItemFileSize1, bytes)) return;
+    if (!ReadSized(slot, SlotFile(slot, "B01.vqe"), kItemFileSize1, bytes)) return;
     DecodeItemFile1(bytes.data(), bytes.size());
-    if (!ReadSized(SlotFile(slot, "F00.vqe"), kSoldFileSize, bytes)) return;
+    if (!ReadSized(slot, SlotFile(slot, "F00.vqe"), kSoldFileSize, bytes)) return;
     DecodeSoldFile(bytes.data(), bytes.size());
     for (int k = 0; k < kRosterSize; ++k) {
         LoadChara(k, slot);
@@ -226,7 +241,7 @@ void CParty::Load(int slot) {
         std::vector<uint8_t> map;
         if (slot != 0) {
             std::snprintf(name, sizeof name, "DS%02d.vqe", n);
-            safefile::ReadRegularFile(SlotFile(slot, name), kMapFileSize, map);
+            ReadSlotFile(slot, SlotFile(slot, name), kMapFileSize, map);
         }
         map.resize(kMapFileSize, 0xFF);
         std::snprintf(name, sizeof name, "save/data/DT%02d.vqe", n);
@@ -239,30 +254,38 @@ void CParty::Load(int slot) {
     safefile::ReplaceFiles(maps);
 }
 
-bool CParty::Save(int slot) {
-    if (slot < 1 || slot > 3) return false;
-    std::string folder = SlotFolder(slot);
-    if (!safefile::MakeFolders(folder.substr(0, folder.size() - 1))) return false;
-
+std::vector<safefile::PendingFile> CParty::EncodeSaveFiles() const {
     std::vector<safefile::PendingFile> files;
-    files.push_back({folder + "A00.vqe", std::vector<uint8_t>(kPartyFileSize)});
+    files.push_back({"A00.vqe", std::vector<uint8_t>(kPartyFileSize)});
     EncodePartyFile(files.back().bytes.data());
-    files.push_back({folder + "B00.vqe", std::vector<uint8_t>(kItemFileSize0)});
+    files.push_back({"B00.vqe", std::vector<uint8_t>(kItemFileSize0)});
     EncodeItemFile0(files.back().bytes.data());
-    files.push_back({folder + "B01.vqe", std::vector<uint8_t>(kItemFileSize1)});
+    files.push_back({"B01.vqe", std::vector<uint8_t>(kItemFileSize1)});
     EncodeItemFile1(files.back().bytes.data());
-    files.push_back({folder + "F00.vqe", std::vector<uint8_t>(kSoldFileSize)});
+    files.push_back({"F00.vqe", std::vector<uint8_t>(kSoldFileSize)});
     EncodeSoldFile(files.back().bytes.data());
     for (int k = 0; k < kRosterSize; ++k) {
         if (joined[k] != 1) continue;
-        files.push_back({folder + CharaFileName(k), std::vector<uint8_t>(kCharaFileSize)});
+        files.push_back({CharaFileName(k), std::vector<uint8_t>(kCharaFileSize)});
         EncodeCharaFile(*chara[k], files.back().bytes.data());
     }
+    return files;
+}
+
+bool CParty::Save(int slot) {
+    if (slot < 1 || slot > 3) return false;
+    const std::string folder = SlotFolder(slot);
+    // A slot folder that is a link may lead anywhere: nothing is written through it.
+    if (!safefile::MakeFolders(SlotFolderPath(slot)) || !safefile::IsRealFolder(SlotFolderPath(slot)))
+        return false;
+    std::vector<safefile::PendingFile> files = EncodeSaveFiles();
+    for (safefile::PendingFile& f : files) f.path = folder + f.path;
     return safefile::ReplaceFiles(files);
 }
 
 bool CParty::SaveChara(int k, int slot) {
     if (k < 0 || k >= kRosterSize || slot < 1 || slot > 3) return false;
+    if (!safefile::IsRealFolder(SlotFolderPath(slot))) return false;
     uint8_t bytes[kCharaFileSize];
     EncodeCharaFile(*chara[k], bytes);
     return safefile::WriteFileAtomic(SlotFile(slot, CharaFileName(k).c_str()), bytes, kCharaFileSize);

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -16,15 +18,16 @@ namespace {
 
 StepHook g_hook = nullptr;
 
-void Announce(Step step, const std::string& path) {
-    if (g_hook != nullptr) g_hook(step, path);
+// False when a test's hook refuses the step.
+bool Announce(Step step, const std::string& path) {
+    return g_hook == nullptr || g_hook(step, path);
 }
 
 // O_NONBLOCK keeps the open of a FIFO from waiting for a writer; the type is checked on the open
 // descriptor, so a path swapped after a check cannot slip through.
-int OpenRegularDescriptor(const char* path) {
+int OpenRegularDescriptor(const char* path, bool followLink = true) {
     if (path == nullptr) return -1;
-    const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | (followLink ? 0 : O_NOFOLLOW));
     if (fd < 0) return -1;
     struct stat st {};
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -35,16 +38,28 @@ int OpenRegularDescriptor(const char* path) {
     return fd;
 }
 
+// Reads at most maxBytes and closes the descriptor.
+bool ReadDescriptor(int fd, size_t maxBytes, std::vector<unsigned char>& out) {
+    out.resize(maxBytes);
+    size_t got = 0;
+    bool ok = true;
+    while (got < maxBytes) {
+        const ssize_t n = read(fd, out.data() + got, maxBytes - got);
+        if (n == 0) break;
+        if (n < 0) {
+            ok = false;
+            break;
+        }
+        got += static_cast<size_t>(n);
+    }
+    close(fd);
+    out.resize(ok ? got : 0);
+    return ok;
+}
+
 std::string FolderOf(const std::string& path) {
     const fs::path parent = fs::path(path).parent_path();
     return parent.empty() ? "." : parent.string();
-}
-
-void SyncFolder(const std::string& folder) {
-    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    fsync(fd);
-    close(fd);
 }
 
 bool WriteAll(int fd, const unsigned char* data, size_t size) {
@@ -58,7 +73,7 @@ bool WriteAll(int fd, const unsigned char* data, size_t size) {
 }
 
 bool StageFile(const std::string& temp, const std::vector<unsigned char>& bytes) {
-    Announce(Step::write, temp);
+    if (!Announce(Step::write, temp)) return false;
     // A leftover of an earlier attempt goes first; whatever else sits at the name makes the write fail.
     unlink(temp.c_str());
     const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
@@ -91,21 +106,7 @@ bool ReadRegularFile(const std::string& path, size_t maxBytes, std::vector<unsig
     out.clear();
     const int fd = OpenRegularDescriptor(path.c_str());
     if (fd < 0) return false;
-    out.resize(maxBytes);
-    size_t got = 0;
-    bool ok = true;
-    while (got < maxBytes) {
-        const ssize_t n = read(fd, out.data() + got, maxBytes - got);
-        if (n == 0) break;
-        if (n < 0) {
-            ok = false;
-            break;
-        }
-        got += static_cast<size_t>(n);
-    }
-    close(fd);
-    out.resize(ok ? got : 0);
-    return ok;
+    return ReadDescriptor(fd, maxBytes, out);
 }
 
 bool ReplaceFiles(const std::vector<PendingFile>& files) {
@@ -121,8 +122,8 @@ bool ReplaceFiles(const std::vector<PendingFile>& files) {
     bool ok = true;
     std::vector<std::string> folders;
     for (size_t i = 0; i < files.size(); ++i) {
-        Announce(Step::rename, files[i].path);
-        if (std::rename(temps[i].c_str(), files[i].path.c_str()) != 0) {
+        if (!Announce(Step::rename, files[i].path) ||
+            std::rename(temps[i].c_str(), files[i].path.c_str()) != 0) {
             unlink(temps[i].c_str());
             ok = false;
         }
@@ -144,8 +145,7 @@ bool MoveFiles(const std::vector<std::pair<std::string, std::string>>& moves) {
     bool ok = true;
     std::vector<std::string> folders;
     for (const auto& [from, to] : moves) {
-        Announce(Step::rename, to);
-        if (std::rename(from.c_str(), to.c_str()) != 0) ok = false;
+        if (!Announce(Step::rename, to) || std::rename(from.c_str(), to.c_str()) != 0) ok = false;
         for (const std::string& folder : {FolderOf(from), FolderOf(to)}) {
             if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
         }
@@ -160,8 +160,7 @@ bool RemoveFiles(const std::vector<std::string>& paths) {
     for (const std::string& path : paths) {
         std::error_code ec;
         if (!fs::exists(fs::symlink_status(path, ec))) continue;
-        Announce(Step::remove, path);
-        if (!fs::remove(path, ec) || ec) ok = false;
+        if (!Announce(Step::remove, path) || !fs::remove(path, ec) || ec) ok = false;
         const std::string folder = FolderOf(path);
         if (folders.empty() || folders.back() != folder) folders.push_back(folder);
     }
@@ -176,7 +175,7 @@ bool RemoveFile(const std::string& path) {
 bool RemoveTree(const std::string& path) {
     std::error_code ec;
     if (!fs::exists(fs::symlink_status(path, ec))) return true;
-    Announce(Step::remove, path);
+    if (!Announce(Step::remove, path)) return false;
     fs::remove_all(path, ec);
     SyncFolder(FolderOf(path));
     return !ec;
@@ -185,10 +184,84 @@ bool RemoveTree(const std::string& path) {
 bool MakeFolders(const std::string& path) {
     std::error_code ec;
     if (fs::is_directory(path, ec)) return true;
-    Announce(Step::makeFolder, path);
+    if (!Announce(Step::makeFolder, path)) return false;
     fs::create_directories(path, ec);
     SyncFolder(FolderOf(path));
     return fs::is_directory(path, ec);
+}
+
+bool Exists(const std::string& path) {
+    struct stat st {};
+    return lstat(path.c_str(), &st) == 0;
+}
+
+bool IsRealFolder(const std::string& path) {
+    struct stat st {};
+    return lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool ReadOwnFile(const std::string& path, size_t maxBytes, std::vector<unsigned char>& out) {
+    out.clear();
+    const int fd = OpenRegularDescriptor(path.c_str(), false);
+    if (fd < 0) return false;
+    return ReadDescriptor(fd, maxBytes, out);
+}
+
+bool WriteSynced(const std::string& path, const std::vector<unsigned char>& bytes) {
+    if (!Announce(Step::write, path)) return false;
+    // O_NONBLOCK: a FIFO without a reader refuses at once instead of waiting for one.
+    int fd = open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    struct stat st {};
+    if (fd >= 0 && (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1)) {
+        close(fd);
+        fd = -1;
+        errno = EEXIST;
+    }
+    if (fd < 0) {
+        if (errno != ENOENT && !RemoveEntry(path)) return false;
+        fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0) return false;
+    }
+    bool ok = true;
+    for (size_t done = 0; ok && done < bytes.size();) {
+        const ssize_t n = pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+        ok = n > 0;
+        if (ok) done += static_cast<size_t>(n);
+    }
+    ok = ok && ftruncate(fd, static_cast<off_t>(bytes.size())) == 0;
+    ok = fsync(fd) == 0 && ok;
+    return close(fd) == 0 && ok;
+}
+
+bool RemoveEntry(const std::string& path) {
+    if (!Exists(path)) return true;
+    if (!Announce(Step::remove, path)) return false;
+    std::error_code ec;
+    fs::remove_all(path, ec);  // never follows a link, at the top or inside
+    return !ec && !Exists(path);
+}
+
+bool MakeFolder(const std::string& path) {
+    return Announce(Step::makeFolder, path) && mkdir(path.c_str(), 0755) == 0;
+}
+
+bool SyncFolder(const std::string& path) {
+    const int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = fsync(fd) == 0;
+    close(fd);
+    return ok;
+}
+
+Swap ExchangeFolders(const std::string& a, const std::string& b) {
+    if (!Announce(Step::exchange, b)) return Swap::unsupported;
+    if (renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) != 0) {
+        return errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP || errno == ENOTSUP
+                   ? Swap::unsupported
+                   : Swap::failed;
+    }
+    SyncFolder(FolderOf(b));
+    return Swap::done;
 }
 
 void SetStepHook(StepHook hook) {

@@ -19,6 +19,27 @@ bool IsRegularFile(const std::string& path);
 // Reads at most maxBytes from the start of a regular file; false (out empty) when it does not open.
 bool ReadRegularFile(const std::string& path, size_t maxBytes, std::vector<unsigned char>& out);
 
+// The save slots' own files and folders are never reached through a link: a link there may name
+// anything outside the game directory.
+// True when something of any kind sits at path (a link counts, whatever it names).
+bool Exists(const std::string& path);
+// True when path itself is a folder, not a link to one.
+bool IsRealFolder(const std::string& path);
+// ReadRegularFile that treats a link at the path as a missing file.
+bool ReadOwnFile(const std::string& path, size_t maxBytes, std::vector<unsigned char>& out);
+// Writes a whole file in place and syncs it; whatever else sits at the path (a link, a folder, a
+// file with a second name elsewhere) is removed first, never written through.
+bool WriteSynced(const std::string& path, const std::vector<unsigned char>& bytes);
+// Removes what sits at path, a folder with all it holds; a link goes, not what it names. No sync.
+bool RemoveEntry(const std::string& path);
+// A new, empty folder (its parent must exist); false when something already sits at path.
+bool MakeFolder(const std::string& path);
+bool SyncFolder(const std::string& path);
+// Swaps two folders in one rename and syncs their parent. `unsupported` when the file system has
+// no such rename (nothing changed then).
+enum class Swap { done, unsupported, failed };
+Swap ExchangeFolders(const std::string& a, const std::string& b);
+
 struct PendingFile {
     std::string path;
     std::vector<unsigned char> bytes;
@@ -42,9 +63,11 @@ bool RemoveTree(const std::string& path);
 bool MakeFolders(const std::string& path);
 
 // Each step that changes the disk calls the hook first: a test can end the program there to see
-// what a crash at that step leaves behind. nullptr (the default) turns it off.
-enum class Step { write, rename, remove, makeFolder };
-using StepHook = void (*)(Step step, const std::string& path);
+// what a crash at that step leaves behind, or answer false to make the step fail as a full or
+// refusing disk would (a refused exchange is one the file system does not offer). nullptr (the
+// default) turns it off.
+enum class Step { write, rename, remove, makeFolder, exchange };
+using StepHook = bool (*)(Step step, const std::string& path);
 void SetStepHook(StepHook hook);
 
 }  // namespace safefile

@@ -22,7 +22,8 @@ bool DecodeWav(const std::vector<unsigned char>& b, SoundData& out) {
     if (b.size() < 12 || std::memcmp(b.data(), "RIFF", 4) != 0 || std::memcmp(b.data() + 8, "WAVE", 4) != 0)
         return false;
     size_t pos = 12;
-    int format = 0, channels = 0, rate = 0, bits = 0, blockAlign = 0;
+    int format = 0, channels = 0, bits = 0, blockAlign = 0;
+    uint32_t rate = 0;  // kept unsigned until checked: a header's rate may be 2^31 or more
     bool haveFormat = false;
     while (pos + 8 <= b.size()) {
         uint32_t id = Le32(b.data() + pos);
@@ -33,14 +34,14 @@ bool DecodeWav(const std::vector<unsigned char>& b, SoundData& out) {
             if (len < 16) return false;
             format = Le16(b.data() + body);
             channels = Le16(b.data() + body + 2);
-            rate = static_cast<int>(Le32(b.data() + body + 4));
+            rate = Le32(b.data() + body + 4);
             blockAlign = Le16(b.data() + body + 12);
             bits = Le16(b.data() + body + 14);
             if (format == 0xFFFE && len >= 26) format = Le16(b.data() + body + 24);
             haveFormat = true;
         } else if (id == Le32(reinterpret_cast<const unsigned char*>("data"))) {
             if (!haveFormat) return false;
-            if (channels < 1 || channels > 8 || rate < 1000 || rate > 384000) return false;
+            if (channels < 1 || channels > 8 || !IsPlayableRate(rate)) return false;
             bool pcm = format == 1 && (bits == 8 || bits == 16 || bits == 24 || bits == 32);
             bool flt = format == 3 && bits == 32;
             if (!pcm && !flt) return false;
@@ -49,7 +50,7 @@ bool DecodeWav(const std::vector<unsigned char>& b, SoundData& out) {
             int64_t frames = static_cast<int64_t>(len / blockAlign);
             if (frames <= 0 || frames > kMaxFrames) return false;
             int outCh = channels >= 2 ? 2 : 1;
-            out.rate = rate;
+            out.rate = static_cast<int>(rate);
             out.channels = outCh;
             out.frames = frames;
             out.pcm.assign(static_cast<size_t>(frames) * outCh, 0);
@@ -184,7 +185,7 @@ bool DecodeOgg(std::vector<unsigned char> bytes, bool stream, SoundData& out) {
     if (ov_open_callbacks(&mf, &vf, nullptr, 0, kMemoryCallbacks) != 0) return false;
     vorbis_info* vi = ov_info(&vf, -1);
     ogg_int64_t total = ov_pcm_total(&vf, -1);
-    bool ok = vi && vi->channels >= 1 && vi->rate >= 1000 && total > 0 && total <= kMaxFrames;
+    bool ok = vi && vi->channels >= 1 && IsPlayableRate(vi->rate) && total > 0 && total <= kMaxFrames;
     if (ok) {
         int channels = vi->channels >= 2 ? 2 : 1;
         int64_t frames = DecodeToEnd(&vf, channels, stream ? nullptr : &out.pcm);

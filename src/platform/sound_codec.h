@@ -8,6 +8,16 @@
 
 namespace platform {
 
+// The sample rates a sound may have. The mixer reads rate / 44100 source frames for every frame it
+// puts out, so a rate from a damaged header (hundreds of millions) would have it decode a whole
+// track many times over in each frame.
+inline constexpr int kMinSoundRate = 1000;
+inline constexpr int kMaxSoundRate = 384000;
+
+inline bool IsPlayableRate(int64_t rate) {
+    return rate >= kMinSoundRate && rate <= kMaxSoundRate;
+}
+
 struct SoundData {
     int rate = 0;
     int channels = 0;                                           // 1 or 2

@@ -54,6 +54,9 @@ void Mixer::Add(int handle, std::shared_ptr<const SoundData> data, int voices) {
     Entry& e = sounds_[handle];
     e.data = std::move(data);
     e.voices.resize(voices < 1 ? 1 : voices > 8 ? 8 : voices);
+    // The decoder refuses such rates; a sound that has one anyway stays silent rather than cost
+    // the mixer without bound.
+    e.failed = !IsPlayableRate(e.data->rate);
 }
 
 bool Mixer::Has(int handle) {

@@ -45,7 +45,9 @@ class Mixer {
         std::vector<Voice> voices;
         int next = 0;
         int volume = 255;
-        bool failed = false;  // a stream met a fault: the sound stays silent and is never decoded again
+        // a stream met a fault, or the rate is none the mixer plays: the sound stays silent and is
+        // never decoded again
+        bool failed = false;
     };
     static bool Frame(Entry& e, Voice& v, int64_t index, int16_t out[2]);
     static void Restart(Entry& e, Voice& v);

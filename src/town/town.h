@@ -3,6 +3,8 @@
 // of the records house (which the battle's game-over screen borrows).
 #include <cstdint>
 
+#include "town/town_slot.h"
+
 class CKeyInput;
 class CParty;
 class CSystem;
@@ -105,6 +107,8 @@ class CTown {
     int sellPrice = 0;
     int sellConfirm = 0;
     int slotInfo[5][3] = {};  // [value][slot]: deepest floor, top member, top level, battles, seconds
+    // The save under way while saveDone is 0.
+    slotfiles::SlotWriter slotWriter;
 
     int townBgm = -1;
     int skillUpSound = -1;

@@ -5,7 +5,6 @@
 
 #include "app/key_input.h"
 #include "app/system.h"
-#include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
 #include "party/chara.h"
 #include "party/party.h"
@@ -35,26 +34,31 @@ void CTown::ReadSlotInfo() {
     }
 }
 
-bool CTown::SaveSlot(int slot) {
-    if (slot < 1 || slot > 3) return false;
-    std::vector<std::string> names = {"A00.vqe", "B00.vqe", "B01.vqe", "F00.vqe", "E00.vqe"};
-    char name[16];
-    for (int k = 0; k < 40; ++k) {
-        if (party->joined[k] != 1) continue;
-        std::snprintf(name, sizeof name, "C%02d.vqe", k);
-        names.emplace_back(name);
-    }
+// The slot's files as the game stands now: the party files, the event states and the 30 working
+// maps. Taken once, when the save starts, so that the frames it spans change nothing in it.
+static std::vector<safefile::PendingFile> SlotFilesNow(const CParty& party, const CEventList& events) {
+    std::vector<safefile::PendingFile> files = party.EncodeSaveFiles();
+    unsigned char states[kEventFileSize];
+    CEventList::EncodeStates(events.eventState, states);
+    files.push_back({"E00.vqe", std::vector<unsigned char>(states, states + kEventFileSize)});
     for (int f = 1; f <= 30; ++f) {
+        char name[32];
+        std::snprintf(name, sizeof name, "save/data/DT%02d.vqe", f);
+        std::vector<unsigned char> map;
+        // A working map never written, or cut short, counts as unexplored where it has no bytes.
+        safefile::ReadRegularFile(name, kMapFileSize, map);
+        map.resize(kMapFileSize, 0xFF);
         std::snprintf(name, sizeof name, "DS%02d.vqe", f);
-        names.emplace_back(name);
+        files.push_back({name, std::move(map)});
     }
-    return slotfiles::WriteSlotAtomically(slot, names, [&] {
-        if (!party->Save(slot) || !eventList->SaveStates(slot)) return false;
-        for (int f = 1; f <= 30; ++f) {
-            if (!dungeon->CopyMapToSlot(f, slot)) return false;
-        }
-        return true;
-    });
+    return files;
+}
+
+bool CTown::SaveSlot(int slot) {
+    slotWriter.Begin(slot, SlotFilesNow(*party, *eventList));
+    while (slotWriter.Step() == slotfiles::SlotWriter::State::writing) {
+    }
+    return slotWriter.state() == slotfiles::SlotWriter::State::saved;
 }
 
 bool CTown::LoadSlot(int slot) {
@@ -94,7 +98,12 @@ void CTown::UpdateSave() {
     }
     if (housePhase != 3) return;
     if (saveDone == 0) {
-        saveDone = SaveSlot(slotCursor + 1) ? 1 : 2;
+        // The save runs over the next frames while the screen says so; keys wait until it is done.
+        if (slotWriter.state() != slotfiles::SlotWriter::State::writing)
+            slotWriter.Begin(slotCursor + 1, SlotFilesNow(*party, *eventList));
+        const slotfiles::SlotWriter::State state = slotWriter.Step();
+        if (state == slotfiles::SlotWriter::State::saved) saveDone = 1;
+        if (state == slotfiles::SlotWriter::State::failed) saveDone = 2;
     } else if (in->IsPressed(5) || in->IsPressed(6)) {
         saveDone = 0;
         slotInfoLoaded = 0;
@@ -187,10 +196,9 @@ void CTown::DrawSave() {
     DrawSlotScreen(true);
     if (housePhase != 3) return;
     DrawAlpha(0, 0, system->blackScreenImage, 128, 0);
-    if (saveDone != 0) {
-        DrawGraphAt(110, 200, system->lllChoicesImage, 1);
-        DrawFormattedText(140, 202, kWhite, "%s", saveDone == 1 ? "Saved." : "The save failed.");
-    }
+    const char* message = saveDone == 0 ? "Saving..." : saveDone == 1 ? "Saved." : "The save failed.";
+    DrawGraphAt(110, 200, system->lllChoicesImage, 1);
+    DrawFormattedText(140, 202, kWhite, "%s", message);
 }
 
 void CTown::DrawLoad() {

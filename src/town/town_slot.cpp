@@ -1,11 +1,14 @@
 #include "town/town_slot.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <functional>
 #include <sstream>
 
 #include "dungeon/event_list.h"
 #include "party/party.h"
-#include "platform/safe_file.h"
+
+namespace fs = std::filesystem;
 
 namespace slotfiles {
 
@@ -14,16 +17,27 @@ namespace {
 constexpr const char* kMarker = "backup.complete";
 constexpr size_t kMarkerLimit = 4096;  // 75 names at most
 constexpr int kRoster = 40;
+constexpr int kFrontRow = 4;
 constexpr int kItems = 150;
 constexpr int kEmpty = 255;
+// Files written and synced in one frame: a sync costs a few milliseconds on a disk, so the whole
+// save takes a few dozen frames instead of freezing one for half a second.
+constexpr int kStepsPerFrame = 3;
 
 struct MarkerEntry {
     std::string name;
     bool had = false;  // the slot held the file when the backup was made
 };
 
+// Earlier builds backed the slot's files up here before rewriting them in place.
 std::string BackupDir(int slot) {
     return SlotDir(slot) + ".bak";
+}
+
+// Where the slot waits while the spare takes its place, on a file system that cannot exchange two
+// folders in one rename.
+std::string AsideDir(int slot) {
+    return SlotDir(slot) + ".prev";
 }
 
 int Be(const std::vector<unsigned char>& b, int offset, int size) {
@@ -32,7 +46,12 @@ int Be(const std::vector<unsigned char>& b, int offset, int size) {
 
 bool ReadSlotFile(const std::string& path, const std::string& name, std::vector<unsigned char>& out) {
     const size_t size = static_cast<size_t>(ExpectedSize(name));
-    return size > 0 && safefile::ReadRegularFile(path, size, out) && out.size() == size;
+    return size > 0 && safefile::ReadOwnFile(path, size, out) && out.size() == size;
+}
+
+bool IsOwnFile(const std::string& path) {
+    std::vector<unsigned char> none;
+    return safefile::ReadOwnFile(path, 0, none);
 }
 
 std::string CharaName(int k) {
@@ -41,11 +60,28 @@ std::string CharaName(int k) {
     return name;
 }
 
+const std::vector<std::pair<std::string, int>>& SlotFiles() {
+    static const std::vector<std::pair<std::string, int>> kNames = [] {
+        std::vector<std::pair<std::string, int>> names = {
+            {"A00.vqe", kA00Size}, {"B00.vqe", kB00Size},   {"B01.vqe", kB01Size},
+            {"F00.vqe", kF00Size}, {"E00.vqe", kEventSize},
+        };
+        for (int k = 0; k < kRoster; ++k) names.emplace_back(CharaName(k), kCharaSize);
+        for (int f = 1; f <= 30; ++f) {
+            char map[16];
+            std::snprintf(map, sizeof map, "DS%02d.vqe", f);
+            names.emplace_back(map, kMapSize);
+        }
+        return names;
+    }();
+    return kNames;
+}
+
 // The marker lists each backed-up name with 1 when the slot had that file, 0 when not. Only the
 // slot's own names count: a marker is a file on disk like any other.
 bool ReadMarker(int slot, std::vector<MarkerEntry>& entries) {
     std::vector<unsigned char> bytes;
-    if (!safefile::ReadRegularFile(BackupDir(slot) + "/" + kMarker, kMarkerLimit, bytes)) return false;
+    if (!safefile::ReadOwnFile(BackupDir(slot) + "/" + kMarker, kMarkerLimit, bytes)) return false;
     std::istringstream in(std::string(bytes.begin(), bytes.end()));
     std::string name, had;
     while (in >> name >> had) {
@@ -68,7 +104,7 @@ bool RollBack(int slot, const std::vector<MarkerEntry>& entries) {
     for (const MarkerEntry& e : entries) {
         if (!e.had) {
             remove.insert(e.name == "A00.vqe" ? remove.begin() : remove.end(), dir + e.name);
-        } else if (safefile::IsRegularFile(backup + e.name)) {
+        } else if (IsOwnFile(backup + e.name)) {
             if (e.name == "A00.vqe") remove.insert(remove.begin(), dir + e.name);
             (e.name == "A00.vqe" ? a00 : moves).emplace_back(backup + e.name, dir + e.name);
         }
@@ -76,39 +112,8 @@ bool RollBack(int slot, const std::vector<MarkerEntry>& entries) {
     return safefile::RemoveFiles(remove) && safefile::MoveFiles(moves) && safefile::MoveFiles(a00);
 }
 
-// Copies the slot's present files into a fresh backup folder and writes the marker last; false
-// (the slot untouched, no backup left) when that cannot be done.
-bool MakeBackup(int slot, const std::vector<std::string>& names, std::vector<MarkerEntry>& entries) {
-    const std::string dir = SlotDir(slot) + "/";
-    const std::string backup = BackupDir(slot);
-    if (!safefile::RemoveTree(backup) || !safefile::MakeFolders(backup)) return false;
-    std::vector<safefile::PendingFile> copies;
-    std::string marker;
-    for (const std::string& name : names) {
-        std::vector<unsigned char> bytes;
-        const bool had = ReadSlotFile(dir + name, name, bytes);
-        if (had) copies.push_back({backup + "/" + name, std::move(bytes)});
-        entries.push_back({name, had});
-        marker += name + (had ? " 1\n" : " 0\n");
-    }
-    if (safefile::ReplaceFiles(copies) &&
-        safefile::WriteFileAtomic(backup + "/" + kMarker,
-                                  std::vector<unsigned char>(marker.begin(), marker.end())))
-        return true;
-    safefile::RemoveTree(backup);
-    return false;
-}
-
-bool AllWhole(int slot, const std::vector<std::string>& names) {
-    std::vector<unsigned char> bytes;
-    for (const std::string& name : names) {
-        if (!ReadSlotFile(SlotDir(slot) + "/" + name, name, bytes)) return false;
-    }
-    return true;
-}
-
 // The party makes sense: flags are flags, someone joined, and the formation holds joined members,
-// each once, and at least one of them.
+// each once, with at least one in the front row (a battle with nobody in it never ends).
 bool PartyFileMakesSense(const std::vector<unsigned char>& a00) {
     int joined = 0;
     for (int k = 0; k < kRoster; ++k) {
@@ -116,16 +121,16 @@ bool PartyFileMakesSense(const std::vector<unsigned char>& a00) {
         joined += a00[k];
     }
     bool seen[kRoster] = {};
-    int members = 0;
-    for (int i = 50; i < 62; ++i) {
-        const int m = a00[i];
+    int front = 0;
+    for (int i = 0; i < 12; ++i) {
+        const int m = a00[50 + i];
         if (m == kEmpty) continue;
         if (m >= kRoster || a00[m] != 1 || seen[m]) return false;
         seen[m] = true;
-        ++members;
+        if (i < kFrontRow) ++front;
     }
     const int top = Be(a00, 68, 2);
-    return joined > 0 && members > 0 && top < kRoster;
+    return joined > 0 && front > 0 && top < kRoster;
 }
 
 bool ItemFileMakesSense(const std::vector<unsigned char>& b) {
@@ -142,48 +147,21 @@ bool CharaFileMakesSense(const std::vector<unsigned char>& c) {
     return Be(c, 0, 2) >= 1;  // a joined member has a level
 }
 
-}  // namespace
+// Reads a slot file by name, whole and of its size, or fails.
+using SlotReader = std::function<bool(const std::string& name, std::vector<unsigned char>& out)>;
 
-std::string SlotDir(int slot) {
-    return "save/save" + std::to_string(slot);
-}
-
-bool IsSlotFileName(const std::string& name) {
-    return ExpectedSize(name) > 0;
-}
-
-int ExpectedSize(const std::string& name) {
-    static const std::vector<std::pair<std::string, int>> kNames = [] {
-        std::vector<std::pair<std::string, int>> names = {
-            {"A00.vqe", kA00Size}, {"B00.vqe", kB00Size},   {"B01.vqe", kB01Size},
-            {"F00.vqe", kF00Size}, {"E00.vqe", kEventSize},
-        };
-        for (int k = 0; k < kRoster; ++k) names.emplace_back(CharaName(k), kCharaSize);
-        for (int f = 1; f <= 30; ++f) {
-            char map[16];
-            std::snprintf(map, sizeof map, "DS%02d.vqe", f);
-            names.emplace_back(map, kMapSize);
-        }
-        return names;
-    }();
-    for (const auto& [known, size] : kNames) {
-        if (known == name) return size;
-    }
-    return 0;
-}
-
-SlotSummary InspectSlot(int slot) {
+// The same check for a slot on disk and for a save about to be written.
+SlotSummary Inspect(const SlotReader& read) {
     SlotSummary s;
-    const std::string dir = SlotDir(slot) + "/";
     std::vector<unsigned char> a00, buf;
-    if (!ReadSlotFile(dir + "A00.vqe", "A00.vqe", a00) || !PartyFileMakesSense(a00)) return s;
-    if (!ReadSlotFile(dir + "B00.vqe", "B00.vqe", buf) || !ItemFileMakesSense(buf)) return s;
-    if (!ReadSlotFile(dir + "B01.vqe", "B01.vqe", buf) || !ItemFileMakesSense(buf)) return s;
-    if (!ReadSlotFile(dir + "F00.vqe", "F00.vqe", buf)) return s;
-    if (!ReadSlotFile(dir + "E00.vqe", "E00.vqe", buf)) return s;
+    if (!read("A00.vqe", a00) || !PartyFileMakesSense(a00)) return s;
+    if (!read("B00.vqe", buf) || !ItemFileMakesSense(buf)) return s;
+    if (!read("B01.vqe", buf) || !ItemFileMakesSense(buf)) return s;
+    if (!read("F00.vqe", buf)) return s;
+    if (!read("E00.vqe", buf)) return s;
     for (int k = 0; k < kRoster; ++k) {
         if (a00[k] != 1) continue;
-        if (!ReadSlotFile(dir + CharaName(k), CharaName(k), buf) || !CharaFileMakesSense(buf)) return s;
+        if (!read(CharaName(k), buf) || !CharaFileMakesSense(buf)) return s;
     }
     s.present = true;
     s.deepestFloor = Be(a00, 66, 2);
@@ -194,13 +172,96 @@ SlotSummary InspectSlot(int slot) {
     return s;
 }
 
-bool RecoverSlot(int slot) {
+const safefile::PendingFile* Find(const std::vector<safefile::PendingFile>& files, const std::string& name) {
+    for (const safefile::PendingFile& f : files) {
+        if (f.path == name) return &f;
+    }
+    return nullptr;
+}
+
+// An earlier build's save cut short: its backup is rolled back into the slot. Only a real folder
+// beside a real slot folder is ours; a link there may name any folder, and nothing is read from it,
+// moved out of it or removed in it.
+bool RecoverBackup(int slot) {
     const std::string backup = BackupDir(slot);
+    if (!safefile::IsRealFolder(backup)) return true;
+    if (!safefile::Exists(SlotDir(slot)) && !safefile::MakeFolders(SlotDir(slot))) return false;
+    if (!safefile::IsRealFolder(SlotDir(slot))) return false;
     std::vector<MarkerEntry> entries;
     // Without the marker the backup was never finished and the slot was not touched yet (or the
     // save was confirmed and only the backup's removal was cut short).
     if (ReadMarker(slot, entries) && !RollBack(slot, entries)) return false;
     return safefile::RemoveFile(backup + "/" + kMarker) && safefile::RemoveTree(backup);
+}
+
+// A swap cut between its renames: the slot was moved aside only once the spare was whole, so the
+// spare takes the slot's place; without a spare the slot comes back.
+void RecoverSwap(int slot) {
+    const std::string dir = SlotDir(slot);
+    const std::string aside = AsideDir(slot);
+    const std::string spare = SpareDir(slot);
+    if (!safefile::Exists(aside)) return;
+    if (!safefile::Exists(dir)) {
+        if (safefile::IsRealFolder(spare)) {
+            safefile::MoveFiles({{spare, dir}});
+        } else if (safefile::IsRealFolder(aside)) {
+            safefile::MoveFiles({{aside, dir}});
+        }
+    }
+    if (!safefile::Exists(aside)) return;
+    if (safefile::IsRealFolder(aside) && !safefile::Exists(spare)) {
+        safefile::MoveFiles({{aside, spare}});
+    } else {
+        safefile::RemoveEntry(aside);
+    }
+}
+
+// Files that single-file writers stage beside their targets, left behind when they were cut short.
+void ClearStagedFiles(int slot) {
+    const std::string dir = SlotDir(slot);
+    if (!safefile::IsRealFolder(dir)) return;
+    std::vector<std::string> stale;
+    for (const auto& [name, size] : SlotFiles()) {
+        const std::string temp = dir + "/" + name + ".tmp";
+        if (safefile::Exists(temp) && !safefile::IsRealFolder(temp)) stale.push_back(temp);
+    }
+    safefile::RemoveFiles(stale);
+}
+
+}  // namespace
+
+std::string SlotDir(int slot) {
+    return "save/save" + std::to_string(slot);
+}
+
+std::string SpareDir(int slot) {
+    return SlotDir(slot) + ".spare";
+}
+
+bool IsSlotFileName(const std::string& name) {
+    return ExpectedSize(name) > 0;
+}
+
+int ExpectedSize(const std::string& name) {
+    for (const auto& [known, size] : SlotFiles()) {
+        if (known == name) return size;
+    }
+    return 0;
+}
+
+SlotSummary InspectSlot(int slot) {
+    const std::string dir = SlotDir(slot) + "/";
+    if (!safefile::IsRealFolder(SlotDir(slot))) return SlotSummary{};
+    return Inspect([&dir](const std::string& name, std::vector<unsigned char>& out) {
+        return ReadSlotFile(dir + name, name, out);
+    });
+}
+
+bool RecoverSlot(int slot) {
+    if (!RecoverBackup(slot)) return false;
+    RecoverSwap(slot);
+    ClearStagedFiles(slot);
+    return true;
 }
 
 SlotSummary CheckSlot(int slot) {
@@ -215,30 +276,112 @@ bool LoadSlot(int slot, CParty& party, CEventList* events) {
     return true;
 }
 
-bool WriteSlotAtomically(int slot, const std::vector<std::string>& names,
-                         const std::function<bool()>& write) {
-    // A backup that could not be rolled back is the only copy of the last save: never replace it.
-    if (!RecoverSlot(slot)) return false;
-    const std::string dir = SlotDir(slot) + "/";
-    std::vector<std::string> own;
-    for (const std::string& name : names) {
-        if (IsSlotFileName(name)) own.push_back(name);
+// ---- Writing a slot ----
+
+void SlotWriter::Begin(int slot, std::vector<safefile::PendingFile> files) {
+    slot_ = slot;
+    files_ = std::move(files);
+    unwanted_.clear();
+    next_ = 0;
+    stage_ = Stage::prepare;
+    state_ = slot >= 1 && slot <= 3 ? State::writing : State::failed;
+}
+
+SlotWriter::State SlotWriter::Step() {
+    for (int step = 0; step < kStepsPerFrame && state_ == State::writing; ++step) {
+        if (!Advance()) state_ = State::failed;
     }
-    std::vector<MarkerEntry> entries;
-    if (!safefile::MakeFolders(SlotDir(slot)) || !MakeBackup(slot, own, entries)) return false;
+    return state_;
+}
 
-    // From here until the marker goes, a restart rolls the slot back to the backup. Old files are
-    // removed first (the party file before the rest) so that a file the writers fail to create is
-    // noticed instead of left stale.
-    std::vector<std::string> old = {dir + "A00.vqe"};
-    for (const std::string& name : own) old.push_back(dir + name);
-    safefile::RemoveFiles(old);
+// One piece of work that may wait for the disk.
+bool SlotWriter::Advance() {
+    const std::string spare = SpareDir(slot_);
+    switch (stage_) {
+        case Stage::prepare:
+            stage_ = Stage::clear;
+            return Prepare();
+        case Stage::clear:
+            if (next_ < unwanted_.size()) return safefile::RemoveEntry(spare + "/" + unwanted_[next_++]);
+            stage_ = Stage::write;
+            next_ = 0;
+            [[fallthrough]];
+        case Stage::write:
+            if (next_ < files_.size()) {
+                const safefile::PendingFile& f = files_[next_++];
+                return safefile::WriteSynced(spare + "/" + f.path, f.bytes);
+            }
+            stage_ = Stage::swap;
+            return safefile::SyncFolder(spare);
+        case Stage::swap:
+            return Swap();
+    }
+    return false;
+}
 
-    bool ok = write() && AllWhole(slot, own) && InspectSlot(slot).present;
-    if (!ok && !RollBack(slot, entries)) return false;
-    // The marker's removal confirms the save (or the finished roll-back).
-    safefile::RemoveFile(BackupDir(slot) + "/" + kMarker);
-    safefile::RemoveTree(BackupDir(slot));
+bool SlotWriter::Prepare() {
+    const std::string dir = SlotDir(slot_);
+    const std::string spare = SpareDir(slot_);
+    // A backup that could not be rolled back is the only copy of the last save: never replace it.
+    if (!RecoverSlot(slot_)) return false;
+    // The slot is swapped whole; something there that is no folder of ours is left as it is.
+    const bool hadSlot = safefile::Exists(dir);
+    if (hadSlot && !safefile::IsRealFolder(dir)) return false;
+    for (const safefile::PendingFile& f : files_) {
+        if (static_cast<size_t>(ExpectedSize(f.path)) != f.bytes.size()) return false;
+    }
+    // Files this save does not write (members who have not joined) stay as the slot had them.
+    std::vector<unsigned char> bytes;
+    for (const auto& [name, size] : SlotFiles()) {
+        if (hadSlot && Find(files_, name) == nullptr && ReadSlotFile(dir + "/" + name, name, bytes))
+            files_.push_back({name, bytes});
+    }
+    // Never swap in a save that the load screens would refuse.
+    const SlotSummary check = Inspect([this](const std::string& name, std::vector<unsigned char>& out) {
+        const safefile::PendingFile* f = Find(files_, name);
+        if (f != nullptr) out = f->bytes;
+        return f != nullptr;
+    });
+    if (!check.present || !safefile::MakeFolders(fs::path(dir).parent_path().string())) return false;
+
+    if (safefile::Exists(spare) && !safefile::IsRealFolder(spare) && !safefile::RemoveEntry(spare))
+        return false;
+    if (!safefile::Exists(spare)) return safefile::MakeFolder(spare);
+    std::error_code ec;
+    for (const fs::directory_entry& entry : fs::directory_iterator(spare, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (Find(files_, name) == nullptr) unwanted_.push_back(name);
+    }
+    return !ec;
+}
+
+bool SlotWriter::Swap() {
+    const std::string dir = SlotDir(slot_);
+    const std::string spare = SpareDir(slot_);
+    const std::string aside = AsideDir(slot_);
+    bool ok = false;
+    if (!safefile::Exists(dir)) {
+        ok = safefile::MoveFiles({{spare, dir}});
+    } else {
+        switch (safefile::ExchangeFolders(spare, dir)) {
+            case safefile::Swap::done:
+                ok = true;
+                break;
+            case safefile::Swap::failed:
+                break;
+            case safefile::Swap::unsupported:
+                // Three renames instead; a cut between them is finished by the next look at the slot.
+                if (!safefile::MoveFiles({{dir, aside}})) break;
+                if (!safefile::MoveFiles({{spare, dir}})) {
+                    safefile::MoveFiles({{aside, dir}});
+                    break;
+                }
+                safefile::MoveFiles({{aside, spare}});
+                ok = true;
+                break;
+        }
+    }
+    if (ok) state_ = State::saved;
     return ok;
 }
 

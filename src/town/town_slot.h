@@ -1,10 +1,11 @@
 #pragma once
 // Save slot files on disk: checking a slot before it is shown or loaded, and writing a slot so
-// that an interrupted save leaves the previous save whole. The title's and the town's load screens
-// both go through CheckSlot and LoadSlot.
-#include <functional>
+// that a save cut short anywhere leaves the slot whole, old or new. The title's and the town's load
+// screens both go through CheckSlot and LoadSlot.
 #include <string>
 #include <vector>
+
+#include "platform/safe_file.h"
 
 class CParty;
 class CEventList;
@@ -30,14 +31,19 @@ struct SlotSummary {
 };
 
 std::string SlotDir(int slot);  // "save/saveN"
+// Where the next save of the slot is written before it is swapped in; between saves it holds the
+// save before the slot's current one, to be rewritten in place.
+std::string SpareDir(int slot);
 
 // Checks every file a load would read: sizes, values that would index the roster, the formation
 // or the catalogue, and that the party makes sense (someone joined, the formation holds joined
-// members once each). A slot that fails is treated as holding no data.
+// members once each, the front row someone). A slot that fails is treated as holding no data, as is
+// a slot folder that is a link or no folder at all.
 SlotSummary InspectSlot(int slot);
 
-// Finishes or undoes a save that was interrupted (called before a slot is read or written); false
-// when the roll-back could not be finished (the backup then stays for the next try).
+// Finishes or undoes a save that was cut short and clears what it left in the slot folder (called
+// before a slot is read or written); false when a roll-back could not be finished (the backup then
+// stays for the next try).
 bool RecoverSlot(int slot);
 
 // The check both load screens make before they show or load a slot: recovery, then inspection.
@@ -47,10 +53,37 @@ SlotSummary CheckSlot(int slot);
 // nothing changed, when it does not.
 bool LoadSlot(int slot, CParty& party, CEventList* events);
 
-// Runs `write`, which writes the slot's files in place, as one step: the files it will write
-// (`names`, relative to the slot folder) are backed up first, and restored when `write` fails,
-// leaves one of them missing or short, or the program stops before the save is confirmed.
-bool WriteSlotAtomically(int slot, const std::vector<std::string>& names, const std::function<bool()>& write);
+// One save of a slot, spread over frames so that the screen keeps drawing: each file is written
+// and synced in the spare folder, a few a frame, and then the spare and the slot swap places in one
+// rename. Until that rename the slot is the old save, after it the new one.
+class SlotWriter {
+  public:
+    enum class State {
+        idle,     // no save asked for yet
+        writing,  // files still going to the disk; the player sees the save under way
+        saved,    // the slot holds the new save
+        failed,   // the slot kept the old save
+    };
+    // Takes the new save's files (by name, the slot's own names); the disk is first touched by Step.
+    // Files of the slot that the save does not write (members who have not joined) are kept.
+    void Begin(int slot, std::vector<safefile::PendingFile> files);
+    // One frame's share of the work; the state after it.
+    State Step();
+    State state() const { return state_; }
+
+  private:
+    enum class Stage { prepare, clear, write, swap };
+    bool Advance();
+    bool Prepare();
+    bool Swap();
+
+    int slot_ = 0;
+    State state_ = State::idle;
+    Stage stage_ = Stage::prepare;
+    std::vector<safefile::PendingFile> files_;
+    std::vector<std::string> unwanted_;  // entries of the spare that are no file of the new save
+    size_t next_ = 0;
+};
 
 // Whether a name is one of a slot's own files (A00.vqe, B00, B01, F00, E00, C00..C39, DS01..DS30).
 bool IsSlotFileName(const std::string& name);
