@@ -68,14 +68,16 @@ constexpr TalkPage kDoorPages[] = {
     {310, sArden, sCaspian, kSpeakRight, {"The Court's old fail-safe. My people", "built it to keep the palace shut."}, 320, false},
     {320, sOriel, sCaspian, kSpeakLeft, {"And you know where it leads?", "Of course you do. Lead on,", "your highness."}, kFinish, false},
 };
+// The master switch loads only Arden and Mirelle, in slots 1 and 2.
+constexpr int rArden = 1, rMirelle = 2;
 constexpr TalkPage kResetPages[] = {
-    {0, sArden, 0, kSpeakLeft, {"Another lever, bigger than the", "others. There are three lamps on", "it: red, green and blue."}, 10, false},
-    {10, sArden, sMirelle, kSpeakRight, {"A master switch. It sets all", "three colours at once."}, 20, kKept},
-    {20, sArden, sMirelle, kSpeakRight, {"Throw it, and every coloured", "barrier on these fathoms goes", "back to lit. Handy, if we get", "lost in the colours."}, 30, false},
-    {30, sArden, sMirelle, kSpeakLeft, {"Should I throw it?"}, 100, kKept},
-    {100, sArden, sMirelle, kSpeakLeft, {"Here goes!"}, 110, false},
-    {110, sArden, sMirelle, kSpeakRight, {"All three lamps are lit.", "Red, green and blue are on again."}, kFinishStay, false},
-    {200, sArden, sMirelle, kSpeakLeft, {"Not now. We know where we are."}, kFinishStay, false},
+    {0, rArden, 0, kSpeakLeft, {"Another lever, bigger than the", "others. There are three lamps on", "it: red, green and blue."}, 10, false},
+    {10, rArden, rMirelle, kSpeakRight, {"A master switch. It sets all", "three colours at once."}, 20, kKept},
+    {20, rArden, rMirelle, kSpeakRight, {"Throw it, and every coloured", "barrier on these fathoms goes", "back to lit. Handy, if we get", "lost in the colours."}, 30, false},
+    {30, rArden, rMirelle, kSpeakLeft, {"Should I throw it?"}, 100, kKept},
+    {100, rArden, rMirelle, kSpeakLeft, {"Here goes!"}, 110, false},
+    {110, rArden, rMirelle, kSpeakRight, {"All three lamps are lit.", "Red, green and blue are on again."}, kFinishStay, false},
+    {200, rArden, rMirelle, kSpeakLeft, {"Not now. We know where we are."}, kFinishStay, false},
 };
 // clang-format on
 

@@ -47,7 +47,8 @@ constexpr WarpRow kWarps[] = {
 
 constexpr int sArden = 1, sMirelle = 2;                           // the crystals and the notes
 constexpr int sCaspian = 5, sTess = 6, sVesper = 7, sDorran = 8;  // the arrival (Arden 3, Mirelle 4)
-constexpr int sGorrick = 3, sRagna = 5;                           // Ragna's news (Arden 1, Mirelle 2, Tess 4)
+// Ragna's news loads its own five portraits.
+constexpr int rArden = 1, rMirelle = 2, rGorrick = 3, rTess = 4, rRagna = 5;
 
 // clang-format off
 constexpr TalkPage kCrystalPages[] = {
@@ -102,18 +103,18 @@ constexpr TalkPage kNoteBrief[] = {
 };
 constexpr TalkPage kRagnaOnThirteen[] = {
     {0, 0, 0, kSpeakLeft, {"Hey! You lot!", "Over here!"}, 10, false},
-    {10, 0, sArden, kSpeakRight, {"That voice... Ragna?", "From the street?"}, 20, false},
-    {20, sRagna, sArden, kSpeakLeft, {"Who else? I found the trail.", "It goes down to the fourteenth."}, 30, kKept},
-    {30, sRagna, sArden, kSpeakLeft, {"Down there, at the western edge."}, 40, false},
-    {40, sRagna, sGorrick, kSpeakRight, {"And the one you lost,", "are they down there too?"}, 50, false},
-    {50, sRagna, sGorrick, kSpeakLeft, {"Maybe. I don't know.", "But I will."}, 60, kKept},
-    {60, sRagna, sGorrick, kSpeakLeft, {"I'll wait for you at the bottom of", "the fourteenth. There's a hall", "by the west wall."}, 70, false},
-    {70, sRagna, sTess, kSpeakRight, {"Wait for us? Why?"}, 80, false},
-    {80, sMirelle, sTess, kSpeakLeft, {"She wants company, Tess.", "Even berserkers get lonely.", "Don't you, Ragna?"}, 90, false},
-    {90, sMirelle, sGorrick, kSpeakRight, {"Hmph. She's gone already."}, 100, false},
-    {100, sTess, sGorrick, kSpeakLeft, {"Rude!"}, 110, false},
-    {110, sTess, sGorrick, kSpeakRight, {"She'll be at the hall.", "We'd better not keep her waiting."}, 120, false},
-    {120, sMirelle, sGorrick, kSpeakLeft, {"The fourteenth fathom, then,", "west wall, bottom hall.", "I'll remember."}, kFinish, false},
+    {10, 0, rArden, kSpeakRight, {"That voice... Ragna?", "From the street?"}, 20, false},
+    {20, rRagna, rArden, kSpeakLeft, {"Who else? I found the trail.", "It goes down to the fourteenth."}, 30, kKept},
+    {30, rRagna, rArden, kSpeakLeft, {"Down there, at the western edge."}, 40, false},
+    {40, rRagna, rGorrick, kSpeakRight, {"And the one you lost,", "are they down there too?"}, 50, false},
+    {50, rRagna, rGorrick, kSpeakLeft, {"Maybe. I don't know.", "But I will."}, 60, kKept},
+    {60, rRagna, rGorrick, kSpeakLeft, {"I'll wait for you at the bottom of", "the fourteenth. There's a hall", "by the west wall."}, 70, false},
+    {70, rRagna, rTess, kSpeakRight, {"Wait for us? Why?"}, 80, false},
+    {80, rMirelle, rTess, kSpeakLeft, {"She wants company, Tess.", "Even berserkers get lonely.", "Don't you, Ragna?"}, 90, false},
+    {90, rMirelle, rGorrick, kSpeakRight, {"Hmph. She's gone already."}, 100, false},
+    {100, rTess, rGorrick, kSpeakLeft, {"Rude!"}, 110, false},
+    {110, rTess, rGorrick, kSpeakRight, {"She'll be at the hall.", "We'd better not keep her waiting."}, 120, false},
+    {120, rMirelle, rGorrick, kSpeakLeft, {"The fourteenth fathom, then,", "west wall, bottom hall.", "I'll remember."}, kFinish, false},
 };
 // clang-format on
 

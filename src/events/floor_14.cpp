@@ -201,7 +201,7 @@ constexpr TalkPage kChaseOnePages[] = {
 // clang-format off
 constexpr TalkPage kChaseTwoPages[] = {
     {0, sMirelle, 0, kSpeakLeft, {"Another trail. It's getting", "colder down here."}, 10, false},
-    {10, sMirelle, sOsric, kSpeakRight, {"Still following me? You're", "stubborn. All of you."}, 20, kKept},
+    {10, sMirelle, sOsric, kSpeakRight, {"Still following me?", "You're stubborn. All of you.", "I should be angry. I'm not."}, 20, kKept},
     {20, sMirelle, sOsric, kSpeakRight, {"I can hear it laughing inside", "my head. It's getting stronger.", "Stop me, then. If you can.", "Please."}, 30, kKept},
     {50, sMirelle, 0, kSpeakLeft, {"He's gone again. East, this time.", "We're close now."}, 60, false},
     {60, sMirelle, sArden, kSpeakRight, {"One more fight. I can feel it.", "He's almost free.", "Almost."}, 70, false},

@@ -84,7 +84,7 @@ constexpr TalkPage kFindPages[] = {
     {260, rA, rS, kSpeakLeft, {"We're going down to the bottom."}, 270, kKept},
     {270, rA, rS, kSpeakLeft, {"The Well is rising, and something", "down there wants it to.", "We could use a blade like yours.", "And your shards are yours. Take them."}, 280, false},
     {280, rA, rT, kSpeakRight, {"Keep them. They're safer with a", "company that fights like that."}, 290, false},
-    {290, rA, rT, kSpeakLeft, {"Then... you'll come with us?", "To the bottom of the Well?"}, 300, false},
+    {290, rA, rT, kSpeakLeft, {"Then... you'll come with us?"}, 300, false},
     {300, rA, rS, kSpeakRight, {"She has nowhere better to be,", "by the look of her."}, 310, false},
     {310, rT, rS, kSpeakLeft, {"Ha! Fair enough. I'll come along,", "at least until I get bored."}, 320, false},
 };
