@@ -569,7 +569,7 @@ constexpr TalkPage kPages2037[] = {
     {570, 9, 5, kSpeakLeft, {"I'll win again."}, 580, kKept},
     {600, 2, 0, kSpeakLeft, {"Halfway there, I think.", "Or a third.", "I've lost count.", "Everyone still standing?"}, 610, false},
     {610, 2, 10, kSpeakRight, {"Standing."}, 620, kKept},
-    {640, 2, 0, kSpeakLeft, {"Another boss memory."}, 650, false},
+    {640, 2, 0, kSpeakLeft, {"Another old terror, remembered."}, 650, false},
     {650, 2, 1, kSpeakRight, {"Together."}, 660, false},
     {660, 2, 1, kSpeakLeft, {"Together.", "Always."}, 670, kKept},
     {690, 11, 0, kSpeakLeft, {"Mine! This one's mine!", "The reef lord. Ha!"}, 700, false},
