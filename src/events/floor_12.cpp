@@ -112,7 +112,7 @@ void DrawDoorConsole(CEvent& ev) {
     if (ev.step < 0 || ev.step > 40) return;
     if (ev.step >= 10 && ev.step <= 30) {
         DrawGraphAt(0, 0, ev.graphs[sConsole], 1);
-        DrawFormattedText(160, 60, kEventTextColour, "%s", "LOCK 1    LOCK 2    LOCK 3    LOCK 4");
+        DrawFormattedText(160, 60, kEventTextColour, "%s", "LOCK 1     LOCK 2     LOCK 3     LOCK 4");
         for (std::size_t k = 0; k < std::size(kDoorLocks); ++k) {
             const bool done = tpl::States(ev)[kDoorLocks[k]] == EventState::done;
             DrawFormattedText(160 + 90 * static_cast<int>(k), 80, kEventTextColour, "%s",
