@@ -179,7 +179,7 @@ constexpr TalkPage kPages[] = {
     {174, r3, g2, kSpeakRight, {"One more thing, lantern-bearer.", "Do not let go of each other."}, 175, kKept},
     {175, r3, g2, kSpeakRight, {"Whatever the water shows you,", "whatever it takes, whatever", "it gives back... hold on to", "each other. Promise me."}, 176, false},
     {176, r4, g2, kSpeakLeft, {"I heard that. I heard her!", "She wants a promise.", "Arden, I think she means all of us."}, 177, false},
-    {177, r4, r3, kSpeakRight, {"Then she gets one.", "Tess promises. Nobody lets go.", "Especially not of me."}, 178, false},
+    {177, r4, r3, kSpeakRight, {"Then she gets one.", "I promise. Nobody lets go.", "Especially not of me."}, 178, false},
     {178, r1, r3, kSpeakLeft, {"We promise, Nerys.", "All of us."}, 179, false},
     {179, r1, r2, kSpeakRight, {"Aye. We promise.", "Now stop talking to the air", "and help me sharpen this spear.", "It's a long way down."}, 180, false},
     {180, r1, r2, kSpeakLeft, {"Gorrick, you're a poet."}, 181, false},

@@ -141,7 +141,13 @@ constexpr TalkPage kArrivalPages[] = {
      {"Whatever kept watch here", "before us will find us", "just as watchful.", "Stay close behind me."},
      100,
      false},
-    {100, 5, 4, kSpeakRight, {"Thank you, Sigrun.", "We'll keep up. Lead on."}, kFinish, false},
+    {100,
+     5,
+     4,
+     kSpeakRight,
+     {"Thank you, Sigrun.", "Lead on, then. We'll keep up,", "and keep our eyes open."},
+     kFinish,
+     false},
 };
 
 constexpr ArrivalRow kArrivals[] = {

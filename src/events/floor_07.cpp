@@ -161,7 +161,7 @@ constexpr TalkPage kAnnouncePages[] = {
     {120, nA, nM, kSpeakRight, {"She won't, Arden.", "Look, her feet don't even", "touch the floor.", "I'm not arguing with that."}, 130, false},
     {130, nN, nM, kSpeakLeft, {"I wait here. I am good", "at waiting."}, 140, kKept},
     {140, nN, nM, kSpeakLeft, {"Go quietly. The ghosts hear", "footsteps. They hear hearts.", "Yours is very loud, delver.", "It is... pleasant."}, 150, false},
-    {150, nN, nM, kSpeakRight, {"Okay. Time to go."}, 160, kKept},
+    {150, nN, nM, kSpeakRight, {"All right. Time to go."}, 160, kKept},
     {160, nN, nM, kSpeakRight, {"Right now.", "Come on, Arden.", "Before she starts humming."}, kFinish, false},
 };
 constexpr int kAnnounceArms[] = {761, 803, 804, 805, 806};
@@ -244,9 +244,9 @@ constexpr TalkPage kHollisPages[] = {
     {120, hM, hH, kSpeakRight, {"Yes.", "Look closely. Below.", "I will be waiting."}, 130, kKept},
     {130, hM, 0, kSpeakRight, {"...look closely.", "On the eighth fathom.", "In the west halls."}, 140, false},
     {140, hM, 0, kSpeakLeft, {"He's gone! Just like that!", "Arden, did you see?"}, 150, false},
-    {150, hM, 0, kSpeakRight, {"I saw coral. Just coral.", "He's good."}, 160, kKept},
-    {160, hM, 0, kSpeakRight, {"A prince of the Court, alive,", "and a guard who melts into", "the reef. This fathom..."}, 170, false},
-    {170, hM, 0, kSpeakLeft, {"...is getting stranger.", "Yes. I noticed."}, 180, false},
+    {150, hM, 0, kSpeakRight, {"...not gone. Only quiet.", "Go on, little mage."}, 160, kKept},
+    {160, hM, 0, kSpeakRight, {"...the prince waits among the", "lanterns below. Tell no one", "you saw me."}, 170, false},
+    {170, hM, 0, kSpeakLeft, {"...He's still here, somewhere?", "Oh, I don't like that at all."}, 180, false},
     {180, hM, hA, kSpeakRight, {"Let's keep our eyes open.", "Closely, like he said."}, 190, kKept},
     {190, hM, hA, kSpeakRight, {"If he's in the west halls", "of the next fathom, we'll", "find him there."}, 200, false},
     {200, hM, hA, kSpeakLeft, {"If he lets us.", "Fine. West halls."}, 210, false},

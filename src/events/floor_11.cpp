@@ -62,7 +62,7 @@ constexpr TalkPage kVeteranOrielFirst[] = {
     {30, sOriel, sArden, kSpeakLeft, {"Part of it. The rest slides away", "whenever I look at it. Such wards", "answer only to practised hands."}, 40, false},
     {40, sOriel, sMirelle, kSpeakRight, {"So you're not practised enough?"}, 50, false},
     {50, sArden, sMirelle, kSpeakLeft, {"Mirelle."}, 60, false},
-    {60, sArden, sMirelle, kSpeakRight, {"What? She said it herself."}, 70, false},
+    {60, sArden, sMirelle, kSpeakRight, {"What? He said it himself."}, 70, false},
     {70, sOriel, sMirelle, kSpeakLeft, {"She is right, sadly. A few more", "fights, and I may try again."}, kFinishStay, false},
 };
 constexpr TalkPage kVeteranOrielSecond[] = {
@@ -103,8 +103,8 @@ constexpr TalkPage kVeteranKestrelSecond[] = {
     {340, sMirelle, sArden, kSpeakLeft, {"Sealed with a witch's mark.", "Addressed to whoever finishes", "the form."}, 350, false},
     {350, sMirelle, sKestrel, kSpeakRight, {"Read it."}, 360, false},
     {360, sMirelle, sKestrel, kSpeakLeft, {"'Come to the fourteenth fathom.'"}, 370, false},
-    {370, sMirelle, sKestrel, kSpeakRight, {"That is all? That's hardly a letter.", "Who writes like that?", "A witch, apparently.", "Or someone in a hurry."}, 380, kKept},
-    {380, sMirelle, sKestrel, kSpeakRight, {"Or someone who can't say more.", "The ink was fresh once, a long", "time ago. She had time to wait.", "Perhaps she has none left."}, 390, false},
+    {370, sMirelle, sKestrel, kSpeakRight, {"That is all?", "No name. No reason.", "A witch's way, I suppose.", "Or someone short of time."}, 380, kKept},
+    {380, sMirelle, sKestrel, kSpeakRight, {"The ink is old. She has", "waited a long time.", "She may not have long left.", "We go."}, 390, false},
     {390, sArden, sKestrel, kSpeakLeft, {"Then we should not make her", "wait any longer. Whoever she is,", "the fourteenth fathom it is."}, 400, false},
     {400, sArden, sKestrel, kSpeakRight, {"Agreed. And thank you, all of you,", "for the battles. I needed them."}, 410, false},
     {410, sMirelle, sKestrel, kSpeakLeft, {"Any time. We're good at battles."}, kFinish, false},

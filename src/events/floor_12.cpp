@@ -59,30 +59,32 @@ constexpr GraphLoad kDoorGraphs[] = {
 
 // clang-format off
 constexpr TalkPage kDoorPages[] = {
-    {100, sMirelle, 0, kSpeakLeft, {"Locked out. Four fail-safe locks,", "and not all of them are open.", "The console won't budge."}, 110, false},
+    {100, sMirelle, 0, kSpeakLeft, {"Locked out. Four lock-seals,", "and not all of them are broken.", "The door won't budge."}, 110, false},
     {110, sMirelle, sArden, kSpeakRight, {"Four locks... one of them was back", "on the tenth fathom, wasn't it?"}, 120, false},
     {120, sOriel, sArden, kSpeakLeft, {"And one on the eleventh. The last", "two should be on this fathom."}, 130, kKept},
-    {130, sOriel, sArden, kSpeakLeft, {"Every terminal we release opens", "one lock. When the console shows", "four greens, the door will open.", "Until then, we search."}, 140, false},
+    {130, sOriel, sArden, kSpeakLeft, {"Every seal-stone we wake breaks", "one lock. When the door's tablet", "shows all four open, it opens.", "Until then, we search."}, 140, false},
     {140, sOriel, sArden, kSpeakRight, {"Then let's go and find them.", "Back we go."}, kFinishStay, false},
     {300, sArden, 0, kSpeakLeft, {"The door's open!"}, 310, false},
-    {310, sArden, sCaspian, kSpeakRight, {"The Court's old fail-safe. My people", "built it to keep the palace shut."}, 320, false},
+    {310, sArden, sCaspian, kSpeakRight, {"The Court's last seal. My people", "built it to keep the palace shut."}, 320, false},
     {320, sOriel, sCaspian, kSpeakLeft, {"And you know where it leads?", "Of course you do. Lead on,", "your highness."}, kFinish, false},
 };
+// The master switch loads only Arden and Mirelle, in slots 1 and 2.
+constexpr int rArden = 1, rMirelle = 2;
 constexpr TalkPage kResetPages[] = {
-    {0, sArden, 0, kSpeakLeft, {"Another lever, bigger than the", "others. There are three lamps on", "it: red, green and blue."}, 10, false},
-    {10, sArden, sMirelle, kSpeakRight, {"A master switch. It sets all", "three colours at once."}, 20, kKept},
-    {20, sArden, sMirelle, kSpeakRight, {"Throw it, and every coloured", "barrier on these fathoms goes", "back to lit. Handy, if we get", "lost in the colours."}, 30, false},
-    {30, sArden, sMirelle, kSpeakLeft, {"Should I throw it?"}, 100, kKept},
-    {100, sArden, sMirelle, kSpeakLeft, {"Here goes!"}, 110, false},
-    {110, sArden, sMirelle, kSpeakRight, {"All three lamps are lit.", "Red, green and blue are on again."}, kFinishStay, false},
-    {200, sArden, sMirelle, kSpeakLeft, {"Not now. We know where we are."}, kFinishStay, false},
+    {0, rArden, 0, kSpeakLeft, {"Another lever, bigger than the", "others. There are three lamps on", "it: red, green and blue."}, 10, false},
+    {10, rArden, rMirelle, kSpeakRight, {"A master lever. It sets all", "three colours at once."}, 20, kKept},
+    {20, rArden, rMirelle, kSpeakRight, {"Throw it, and every coloured", "barrier on these fathoms goes", "back to lit. Handy, if we get", "lost in the colours."}, 30, false},
+    {30, rArden, rMirelle, kSpeakLeft, {"Should I throw it?"}, 100, kKept},
+    {100, rArden, rMirelle, kSpeakLeft, {"Here goes!"}, 110, false},
+    {110, rArden, rMirelle, kSpeakRight, {"All three lamps are lit.", "Red, green and blue are on again."}, kFinishStay, false},
+    {200, rArden, rMirelle, kSpeakLeft, {"Not now. We know where we are."}, kFinishStay, false},
 };
 // clang-format on
 
-constexpr const char* kDeniedLines[3] = {"ACCESS REFUSED.", "ALL FAIL-SAFE LOCKS MUST BE",
-                                         "RELEASED BEFORE THE DOOR OPENS."};
-constexpr const char* kReleasedLines[3] = {"ALL FAIL-SAFE LOCKS RELEASED.", "THE INNER DOOR IS OPEN.",
-                                           "PROCEED."};
+constexpr const char* kDeniedLines[3] = {"THE WAY IS BARRED.", "ALL FOUR LOCK-SEALS MUST BE",
+                                         "BROKEN BEFORE THE DOOR OPENS."};
+constexpr const char* kReleasedLines[3] = {"ALL FOUR LOCK-SEALS BROKEN.", "THE INNER DOOR STANDS OPEN.",
+                                           "PASS, AND BE WELCOME."};
 
 bool DoorReleased(const CEventList& list) {
     return scene::AllDone(list, kDoorLocks);
@@ -110,7 +112,7 @@ void DrawDoorConsole(CEvent& ev) {
     if (ev.step < 0 || ev.step > 40) return;
     if (ev.step >= 10 && ev.step <= 30) {
         DrawGraphAt(0, 0, ev.graphs[sConsole], 1);
-        DrawFormattedText(160, 60, kEventTextColour, "%s", "LOCK 1    LOCK 2    LOCK 3    LOCK 4");
+        DrawFormattedText(160, 60, kEventTextColour, "%s", "LOCK 1     LOCK 2     LOCK 3     LOCK 4");
         for (std::size_t k = 0; k < std::size(kDoorLocks); ++k) {
             const bool done = tpl::States(ev)[kDoorLocks[k]] == EventState::done;
             DrawFormattedText(160 + 90 * static_cast<int>(k), 80, kEventTextColour, "%s",

@@ -47,22 +47,23 @@ constexpr WarpRow kWarps[] = {
 
 constexpr int sArden = 1, sMirelle = 2;                           // the crystals and the notes
 constexpr int sCaspian = 5, sTess = 6, sVesper = 7, sDorran = 8;  // the arrival (Arden 3, Mirelle 4)
-constexpr int sGorrick = 3, sRagna = 5;                           // Ragna's news (Arden 1, Mirelle 2, Tess 4)
+// Ragna's news loads its own five portraits.
+constexpr int rArden = 1, rMirelle = 2, rGorrick = 3, rTess = 4, rRagna = 5;
 
 // clang-format off
 constexpr TalkPage kCrystalPages[] = {
     {0, sArden, 0, kSpeakLeft, {"A black crystal on a stone stand.", "There's a ring of runes around it."}, 10, false},
-    {10, sArden, sMirelle, kSpeakRight, {"~", "The ring joins it to the others", "around the centre. Seven of them,", "all wired to the teleporter."}, 20, kKept},
+    {10, sArden, sMirelle, kSpeakRight, {"~", "The ring binds it to the others", "around the centre. Seven of them,", "all bound to the warp stone."}, 20, kKept},
     {20, sArden, sMirelle, kSpeakRight, {"~"}, 30, false},
     {30, sArden, sMirelle, kSpeakLeft, {"Should I turn the ring of runes?"}, 100, kKept},
     {100, sArden, sMirelle, kSpeakLeft, {"All right. Turning it...", "There. Did anything change?"}, 110, false},
-    {110, sArden, sMirelle, kSpeakRight, {"The crystal's light changed.", "The teleporter will feel it."}, kFinishStay, false},
+    {110, sArden, sMirelle, kSpeakRight, {"The crystal's light changed.", "The warp stone will feel it."}, kFinishStay, false},
     {200, sArden, sMirelle, kSpeakLeft, {"Better not. Not until we know", "what the code should be."}, kFinishStay, false},
 };
 constexpr TalkPage kArrival13[] = {
     {10, sArden, 0, kSpeakLeft, {"The Sunken Streets go on forever.", "Houses, lamps, a whole city", "under the water. And there,", "crystals? Black ones."}, 20, false},
-    {20, sArden, sVesper, kSpeakRight, {"Black crystals in a ring. I've read", "of these. A Court teleporter.", "It sends you wherever the lit", "crystals tell it to."}, 21, false},
-    {21, sCaspian, sVesper, kSpeakLeft, {"It does. My father's engineers", "built it to guard the stairs down.", "Only the right code leads there."}, 22, false},
+    {20, sArden, sVesper, kSpeakRight, {"Black crystals in a ring. I've read", "of these. A Court warp stone.", "It sends you wherever the lit", "crystals tell it to."}, 21, false},
+    {21, sCaspian, sVesper, kSpeakLeft, {"It does. My father's builders", "set it to guard the stairs down.", "Only the right code leads there."}, 22, false},
     {22, sCaspian, sDorran, kSpeakRight, {"And the wrong code?"}, 30, false},
     {30, sTess, sDorran, kSpeakLeft, {"Sends you somewhere else. Somewhere", "dull, I'd bet. Or full of teeth.", "Probably teeth."}, 40, kKept},
     {40, sTess, sDorran, kSpeakLeft, {"People who worked here must have", "left notes about the code, right?", "Nobody remembers seven lamps.", "I can't even remember two."}, 50, false},
@@ -102,18 +103,18 @@ constexpr TalkPage kNoteBrief[] = {
 };
 constexpr TalkPage kRagnaOnThirteen[] = {
     {0, 0, 0, kSpeakLeft, {"Hey! You lot!", "Over here!"}, 10, false},
-    {10, 0, sArden, kSpeakRight, {"That voice... Ragna?", "From the street?"}, 20, false},
-    {20, sRagna, sArden, kSpeakLeft, {"Who else? I found the trail.", "It goes down to the fourteenth."}, 30, kKept},
-    {30, sRagna, sArden, kSpeakLeft, {"Down there, at the western edge."}, 40, false},
-    {40, sRagna, sGorrick, kSpeakRight, {"And the one you lost,", "are they down there too?"}, 50, false},
-    {50, sRagna, sGorrick, kSpeakLeft, {"Maybe. I don't know.", "But I will."}, 60, kKept},
-    {60, sRagna, sGorrick, kSpeakLeft, {"I'll wait for you at the bottom of", "the fourteenth. There's a hall", "by the west wall."}, 70, false},
-    {70, sRagna, sTess, kSpeakRight, {"Wait for us? Why?"}, 80, false},
-    {80, sMirelle, sTess, kSpeakLeft, {"She wants company, Tess.", "Even berserkers get lonely.", "Don't you, Ragna?"}, 90, false},
-    {90, sMirelle, sGorrick, kSpeakRight, {"Hmph. She's gone already."}, 100, false},
-    {100, sTess, sGorrick, kSpeakLeft, {"Rude!"}, 110, false},
-    {110, sTess, sGorrick, kSpeakRight, {"She'll be at the hall.", "We'd better not keep her waiting."}, 120, false},
-    {120, sMirelle, sGorrick, kSpeakLeft, {"The fourteenth fathom, then,", "west wall, bottom hall.", "I'll remember."}, kFinish, false},
+    {10, 0, rArden, kSpeakRight, {"That voice... Ragna?", "You got down here first?"}, 20, false},
+    {20, rRagna, rArden, kSpeakLeft, {"Who else? I found the trail.", "It goes down to the fourteenth."}, 30, kKept},
+    {30, rRagna, rArden, kSpeakLeft, {"Down there, at the western edge."}, 40, false},
+    {40, rRagna, rGorrick, kSpeakRight, {"And the one you lost,", "are they down there too?"}, 50, false},
+    {50, rRagna, rGorrick, kSpeakLeft, {"Maybe. I don't know.", "But I will."}, 60, kKept},
+    {60, rRagna, rGorrick, kSpeakLeft, {"I'll wait for you at the bottom of", "the fourteenth. There's a hall", "by the west wall."}, 70, false},
+    {70, rRagna, rTess, kSpeakRight, {"Wait for us? Why?"}, 80, false},
+    {80, rMirelle, rTess, kSpeakLeft, {"She wants company, Tess.", "Even berserkers get lonely.", "Don't you, Ragna?"}, 90, false},
+    {90, rMirelle, rGorrick, kSpeakRight, {"Hmph. She's gone already."}, 100, false},
+    {100, rTess, rGorrick, kSpeakLeft, {"Rude!"}, 110, false},
+    {110, rTess, rGorrick, kSpeakRight, {"She'll be at the hall.", "We'd better not keep her waiting."}, 120, false},
+    {120, rMirelle, rGorrick, kSpeakLeft, {"The fourteenth fathom, then,", "west wall, bottom hall.", "I'll remember."}, kFinish, false},
 };
 // clang-format on
 
@@ -181,9 +182,9 @@ class CCrystalSwitchEvent : public CEvent {
     char name_[40] = {};
 };
 
-constexpr const char* kUnpowered[4] = {"No power flows into it.", "It's dark, like a dead lamp.",
+constexpr const char* kUnpowered[4] = {"No light flows into it.", "It's dark, like a dead lamp.",
                                        "Turn the ring, and it will", "light up again."};
-constexpr const char* kPowered[3] = {"Power is flowing into it now.", "Turn the ring, and it will",
+constexpr const char* kPowered[3] = {"Light is flowing into it now.", "Turn the ring, and it will",
                                      "go dark."};
 
 TalkPage CCrystalSwitchEvent::Shown(const TalkPage& page) const {
@@ -266,9 +267,9 @@ constexpr CrystalHint kHints[] = {
 
 // clang-format off
 constexpr NoteRow kNotes[] = {
-    {.id = 1320, .after = kNoteOrder, .notice = {"'The seven crystals choose where", "the teleporter in the middle", "sends you. Mind which are lit.'"}},
+    {.id = 1320, .after = kNoteOrder, .notice = {"'The seven crystals choose where", "the warp stone in the middle", "sends you. Mind which are lit.'"}},
     {.id = 1321, .after = kNoteMarch, .notice = {"'For the stairs down, crystals", "three and seven must be lit.", "Don't forget again, Hobb.'"}},
-    {.id = 1322, .after = kNoteShort, .notice = {"'The crystals steer the", "teleporter on the centre stone.'"}},
+    {.id = 1322, .after = kNoteShort, .notice = {"'The crystals steer the", "warp stone on the centre dais.'"}},
     {.id = 1323, .after = kNoteShort, .notice = {"'Codes 30 and 59 go to the", "store rooms. Keep them shut.'"}},
     {.id = 1324, .after = kNoteShort, .notice = {"'Code 77 takes you to the stairs", "down. Nothing else does.'"}},
     {.id = 1325, .after = kNoteBrief, .notice = {"'Crystals two, five and six", "stay dark. Always.'"}},

@@ -55,7 +55,7 @@ constexpr TalkPage kWorkshop[] = {
     {0, sArden, 0, kSpeakLeft, {"A workshop, still lit.", "Somebody's working down here."}, 10, false},
     {10, sArden, sCaspian, kSpeakRight, {"Careful. The lamps are flickering."}, 20, kKept},
     {30, sQuill, 0, kSpeakLeft, {"Oh! Oh, the lamps again. Sorry,", "sorry, my fault entirely."}, 40, kKept},
-    {40, sQuill, 0, kSpeakLeft, {"You've walked into my workshop", "in the middle of a test.", "Mind the wires."}, 50, false},
+    {40, sQuill, 0, kSpeakLeft, {"You've walked into my workshop", "in the middle of a test.", "Mind the springs."}, 50, false},
     {50, sQuill, sValka, kSpeakRight, {"Quill! You've blown the lamps", "for the third time today.", "I can't see my own sword."}, 60, false},
     {60, sQuill, sValka, kSpeakLeft, {"Valka, my dear, you never need to", "see your sword. You just swing it."}, 70, false},
     {70, sQuill, sValka, kSpeakRight, {"And what were you testing this", "time? Another clock that runs", "backwards?"}, 80, kKept},
@@ -102,7 +102,7 @@ constexpr TalkPage kWorkshop[] = {
     {460, sQuill, sValka, kSpeakLeft, {"Yes, yes. Lamps on.", "There we are."}, 470, kKept},
     {470, sQuill, sValka, kSpeakLeft, {"Now, where was I? Ah, yes.", "Our guests. Forgive us.", "We've been alone too long.", "We argue like an old couple."}, 480, false},
     {480, sQuill, sValka, kSpeakRight, {"We are not a couple.", "We are a clockmaker and a guard.", "Who share a workshop.", "That is all."}, 490, kKept},
-    {490, sQuill, sValka, kSpeakRight, {"Go on, then, surface folk.", "The stairs are south-east.", "Watch for the moving halls.", "And don't touch the wires."}, 500, kKept},
+    {490, sQuill, sValka, kSpeakRight, {"Go on, then, surface folk.", "The stairs are south-east.", "Watch for the moving halls.", "And don't touch the springs."}, 500, kKept},
     {500, sQuill, sValka, kSpeakRight, {"Maybe we'll see you again,", "further down.", "Try not to die before then."}, 510, false},
     {510, sQuill, 0, kSpeakLeft, {"Good luck, delvers!"}, 520, kKept},
     {520, sQuill, 0, kSpeakLeft, {"And if you find any clock", "springs on the way, bring them.", "I'll pay in lamps."}, 530, kKept},
@@ -113,7 +113,7 @@ constexpr TalkPage kWorkshop[] = {
     {570, sArden, sCaspian, kSpeakLeft, {"Do you think they'll come after", "us one day? Down to the palace?", "Quill sounded like he meant it.", "Valka sounded scared."}, 580, kKept},
     {580, sArden, sCaspian, kSpeakLeft, {"I hope they do. We could use", "a clockmaker. And a guard.", "Even a grumpy one."}, 590, false},
     {590, sArden, sMirelle, kSpeakRight, {"Then let's pave the way for them.", "Like Quill said.", "Come on."}, 600, false},
-    {600, sOriel, sMirelle, kSpeakLeft, {"And nobody touch the wires.", "I mean it. Especially Tess.", "Where is Tess?", "Tess! Put that down!"}, kFinish, false},
+    {600, sOriel, sMirelle, kSpeakLeft, {"And nobody touch the springs.", "I mean it. Especially Tess.", "Where is Tess?", "Tess! Put that down!"}, kFinish, false},
 };
 // clang-format on
 }  // namespace workshop
@@ -201,7 +201,7 @@ constexpr TalkPage kChaseOnePages[] = {
 // clang-format off
 constexpr TalkPage kChaseTwoPages[] = {
     {0, sMirelle, 0, kSpeakLeft, {"Another trail. It's getting", "colder down here."}, 10, false},
-    {10, sMirelle, sOsric, kSpeakRight, {"Still following me? You're", "stubborn. All of you."}, 20, kKept},
+    {10, sMirelle, sOsric, kSpeakRight, {"Still following me?", "You're stubborn. All of you.", "I should be angry. I'm not."}, 20, kKept},
     {20, sMirelle, sOsric, kSpeakRight, {"I can hear it laughing inside", "my head. It's getting stronger.", "Stop me, then. If you can.", "Please."}, 30, kKept},
     {50, sMirelle, 0, kSpeakLeft, {"He's gone again. East, this time.", "We're close now."}, 60, false},
     {60, sMirelle, sArden, kSpeakRight, {"One more fight. I can feel it.", "He's almost free.", "Almost."}, 70, false},
@@ -286,7 +286,7 @@ constexpr TalkPage kMossJoinPages[] = {
     {300, sMoss, 0, kSpeakLeft, {"You again. Not done yet.", "Six talks. Six.", "Come back when you have."}, 310, kKept},
     {310, sMoss, 0, kSpeakLeft, {"...Hm. Wait. You did it.", "All six."}, 320, false},
     {320, sMoss, sMirelle, kSpeakRight, {"We listened to everyone we", "could find."}, 321, kKept},
-    {321, sMoss, sMirelle, kSpeakRight, {"The Warden, Mirelle's long talks,", "the carvings, the singing coral.", "Everything."}, 330, false},
+    {321, sMoss, sMirelle, kSpeakRight, {"Arden's long talks with me,", "the quiet ones, by the pools.", "Six of them. Every one."}, 330, false},
     {330, sMoss, sMirelle, kSpeakLeft, {"Good. Then you know the Well.", "Know what it wants.", "Know what it hides."}, 340, false},
     {340, sMoss, sArden, kSpeakRight, {"I think so. It wants to rise.", "It wants light. The Sovereign", "dreams of it. And the Well", "obeys."}, 350, false},
     {350, sMoss, sArden, kSpeakLeft, {"Right."}, 360, false},
@@ -295,7 +295,7 @@ constexpr TalkPage kMossJoinPages[] = {
     {380, sMoss, sMirelle, kSpeakRight, {"The poisoned reefs? We'll", "clean them as we go.", "Deal?"}, 390, false},
     {390, sArden, sMirelle, kSpeakLeft, {"Deal, Moss?", "What do you say?"}, 400, false},
     {400, sArden, sMirelle, kSpeakRight, {"She's nodding. I think that", "means yes.", "Rangers don't say much.", "Do they?"}, 410, kKept},
-    {410, sArden, sMirelle, kSpeakRight, {"Not much.", "No."}, 420, false},
+    {410, sArden, sMirelle, kSpeakRight, {"Not a word.", "I'll take that as a yes."}, 420, false},
     {420, sMoss, sMirelle, kSpeakLeft, {"Deal.", "Reefs, then palace."}, 430, false},
     {430, sMoss, sMirelle, kSpeakRight, {"Then welcome, Moss.", "Welcome to the company."}, 440, false},
     {440, sArden, sMirelle, kSpeakLeft, {"You'll like us. We're loud, but", "we're kind. Mostly kind.", "Mostly loud."}, 450, false},
@@ -321,8 +321,8 @@ namespace trail {
 constexpr int sArden = 1, sMirelle = 2, sGorrick = 3, sOriel = 4, sTess = 5, sHale = 6, sRagna = 7;
 // clang-format off
 constexpr TalkPage kRagnaTrailPages[] = {
-    {0, 0, 0, kSpeakLeft, {"The hall by the west wall.", "Empty."}, 10, false},
-    {10, sRagna, 0, kSpeakLeft, {"Not empty. I'm here."}, 20, kKept},
+    {0, 0, 0, kSpeakLeft, {"Oi! Over here!", "By the west wall!"}, 10, false},
+    {10, sRagna, 0, kSpeakLeft, {"Ha! Right where I said I'd be."}, 20, kKept},
     {20, sRagna, 0, kSpeakLeft, {"You came. Good. The trail goes", "one more floor down."}, 30, kKept},
     {30, sRagna, 0, kSpeakLeft, {"To the fifteenth fathom.", "The same corner, the west.", "I'll wait for you there."}, 40, false},
     {40, sRagna, sGorrick, kSpeakRight, {"And the one you lost?"}, 50, false},

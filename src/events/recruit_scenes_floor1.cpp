@@ -77,7 +77,7 @@ constexpr TalkPage kPages[] = {
     {15, M, H, L, {"You were amazing, Brother...?", "Sorry, we never asked", "your name."}, 16, N},
     {16, M, O, R, {"Hale, if I remember the Shrine's", "rolls. A healer of some renown.", "Maud speaks well of you."}, 17, N},
     {17, M, O, L, {"Oriel, you've read the Shrine's", "rolls? Of course you have."}, 18, N},
-    {18, M, H, R, {"Hale is right, yes."}, 19, K},
+    {18, M, H, R, {"Yes. I am Hale, of the Shrine."}, 19, K},
     {19, M, H, R, {"And Maud speaks well of everyone", "she hasn't met yet."}, 20, N},
     {20, G, H, L, {"Ha! That she does.", "Well, Hale. You've done what", "you came for."}, 21, K},
     {21, G, H, L, {"Going back up now?", "A monk alone down here won't", "last long. No offence."}, 22, N},

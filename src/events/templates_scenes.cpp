@@ -33,20 +33,19 @@ constexpr const char* kKeep = "Leave it (X)";
 const char* ColourName(int flag) {
     switch (flag) {
         case 1200:
-            return "This is the red switch.";
+            return "This is the red lever.";
         case 1201:
-            return "This is the green switch.";
+            return "This is the green lever.";
         default:
-            return "This is the blue switch.";
+            return "This is the blue lever.";
     }
 }
 
 // ---- Terminals --------------------------------------------------------------------------------
 
 constexpr int kConsoleCaptionX = 424;
-constexpr const char* kLockedLines[3] = {"FAIL-SAFE LOCK ENGAGED.", "ACCESS TO THE INNER DOOR IS SEALED.",
-                                         ""};
-constexpr const char* kOpenLines[3] = {"ACCESSING TERMINAL...", "FAIL-SAFE LOCK RELEASED.",
+constexpr const char* kLockedLines[3] = {"THIS LOCK-SEAL HOLDS FAST.", "THE INNER DOOR STAYS SHUT.", ""};
+constexpr const char* kOpenLines[3] = {"THE SEAL-STONE WAKES...", "THIS LOCK-SEAL IS BROKEN.",
                                        "ONE SEAL OF THE INNER DOOR IS OPEN."};
 
 // ---- Relic finds ------------------------------------------------------------------------------
@@ -84,7 +83,7 @@ constexpr TalkPage kFindPages[] = {
     {260, rA, rS, kSpeakLeft, {"We're going down to the bottom."}, 270, kKept},
     {270, rA, rS, kSpeakLeft, {"The Well is rising, and something", "down there wants it to.", "We could use a blade like yours.", "And your shards are yours. Take them."}, 280, false},
     {280, rA, rT, kSpeakRight, {"Keep them. They're safer with a", "company that fights like that."}, 290, false},
-    {290, rA, rT, kSpeakLeft, {"Then... you'll come with us?", "To the bottom of the Well?"}, 300, false},
+    {290, rA, rT, kSpeakLeft, {"Then... you'll come with us?"}, 300, false},
     {300, rA, rS, kSpeakRight, {"She has nowhere better to be,", "by the look of her."}, 310, false},
     {310, rT, rS, kSpeakLeft, {"Ha! Fair enough. I'll come along,", "at least until I get bored."}, 320, false},
 };
@@ -155,7 +154,7 @@ int CColourSwitchEvent::Update() {
         scene::TalkPageStep(*this, colour);
     } else if (step == 20) {
         TalkPage state = kSwitchPages[1];
-        state.lines[1] = value == 1 ? "Right now it is switched on." : "Right now it is switched off.";
+        state.lines[1] = value == 1 ? "Right now its lamp is lit." : "Right now its lamp is dark.";
         scene::TalkPageStep(*this, state);
     } else if (step == 40 || step == 50) {
         if (const int answer = scene::FrozenPromptStep(*this, &kSwitchPages[2], 40, kFlip, kKeep);
@@ -201,7 +200,7 @@ void CTerminalEvent::DrawFooterAndScreen() {
     if (step >= 10 && step <= 40) {
         const bool open = step >= 30;
         DrawGraphAt(0, 0, graphs[1], 1);
-        DrawFormattedText(310, 80, kEventTextColour, "%s", open ? "ON" : "OFF");
+        DrawFormattedText(310, 80, kEventTextColour, "%s", open ? "LIT" : "DARK");
         scene::DrawLines(180, 160, open ? kOpenLines : kLockedLines, 1);
         scene::DrawLines(180, 190, (open ? kOpenLines : kLockedLines) + 1, 1);
         scene::DrawLines(180, 220, (open ? kOpenLines : kLockedLines) + 2, 1);

@@ -1,0 +1,187 @@
+// Every talk page of the town and fathoms 1 to 20 as the player sees it: who stands on the left and
+// on the right, which side speaks and how many lines the bubble holds, checked against the table in
+// tests/data/talk_pages.tsv. Each page is read off the drawing itself (the portraits at y 30, the
+// bubble and the lines beside it), so a page that names the wrong graph slot shows up however the
+// scene is written. The same lines are then measured against the bubble.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "app/game.h"
+#include "app/system.h"
+#include "dungeon/event.h"
+#include "dungeon/event_list.h"
+#include "party/chara.h"
+#include "platform/platform.h"
+#include "support/road_steer.h"
+#include "support/text_fit.h"
+#include "support/town_fixture.h"
+
+namespace {
+
+// A page as the table writes it: rK a roster member, gN the picture of graph slot N, - nobody;
+// the side L, R or - (a pose without a bubble); the lines, or * for any number.
+struct Page {
+    std::string left = "-";
+    std::string right = "-";
+    std::string side = "-";
+    std::string lines = "0";
+};
+
+bool Matches(const Page& seen, const Page& wanted) {
+    return seen.left == wanted.left && seen.right == wanted.right && seen.side == wanted.side &&
+           (wanted.lines == "*" || seen.lines == wanted.lines);
+}
+
+std::string Describe(const Page& p) {
+    return p.left + " " + p.right + " " + p.side + " " + p.lines;
+}
+
+struct Row {
+    int id = 0;
+    int step = 0;
+    Page page;
+};
+
+std::vector<Row> ReadTable() {
+    std::ifstream in(std::string(TESTDATA_DIR) + "/talk_pages.tsv");
+    std::vector<Row> rows;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream cells(line);
+        Row r;
+        cells >> r.id >> r.step >> r.page.left >> r.page.right >> r.page.side >> r.page.lines;
+        if (cells) rows.push_back(r);
+    }
+    return rows;
+}
+
+bool Blank(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
+}
+
+struct Line {
+    std::string text;
+    int x;
+    int y;
+    bool operator<(const Line& o) const { return std::tie(text, x, y) < std::tie(o.text, o.x, o.y); }
+};
+
+// Reads one event's pages off its drawing. The event is built once; each step is shown for one
+// frame from tick 0 with no key down and the shared counters at 0.
+class PageReader {
+  public:
+    PageReader(TownWorld& world, int id) : world_(world) {
+        std::map<std::string, int> roster;
+        for (int k = 0; k < kRosterSize; ++k) {
+            char path[160];
+            if (CEventList::StandGraphPath(k, path, sizeof path)) roster[path] = k;
+        }
+        ClearRecordedCalls();
+        event_ = MakeArmedEvent(world, id);
+        if (event_ == nullptr) return;
+        std::map<int, std::string> loaded;
+        for (const RecordedCall& c : GetRecordedCalls())
+            if (c.op == "LoadImageGraph") loaded[c.result] = c.text;
+        for (int slot = 1; slot < kEventGraphSlots; ++slot) {
+            const int handle = event_->graphs[slot];
+            if (handle <= 0) continue;
+            const auto path = loaded.find(handle);
+            const auto k = path != loaded.end() ? roster.find(path->second) : roster.end();
+            names_[handle] = k != roster.end() ? "r" + std::to_string(k->second) : "g" + std::to_string(slot);
+        }
+    }
+
+    bool Made() const { return event_ != nullptr; }
+
+    Page Read(int step, std::set<Line>& shown) {
+        std::fill(std::begin(world_.system->work), std::end(world_.system->work), 0);
+        world_.system->fadeMode = 0;
+        event_->step = step;
+        event_->tick = 0;
+        world_.Release();
+        ClearRecordedCalls();
+        event_->Update();
+        Page page;
+        std::vector<Line> left, right;
+        const int bubble = world_.system->speechBubbleImage;
+        for (const RecordedCall& c : GetRecordedCalls()) {
+            if (c.op == "DrawGraphAt" || c.op == "DrawGraphMirrored") {
+                const int x = static_cast<int>(c.args[0]), y = static_cast<int>(c.args[1]);
+                const int graph = static_cast<int>(c.args[2]);
+                if (graph == bubble && y == 200) {
+                    page.side = c.op == "DrawGraphAt" ? "L" : "R";
+                } else if (y == 30 && names_.count(graph) != 0) {
+                    (x < 170 ? page.left : page.right) = names_[graph];
+                }
+            } else if (c.op == "DrawFormattedText" && c.args[1] >= 225 && c.args[1] < 300 && !Blank(c.text)) {
+                const Line line = {c.text, static_cast<int>(c.args[0]), static_cast<int>(c.args[1])};
+                if (line.x == 208) left.push_back(line);
+                if (line.x == 128) right.push_back(line);
+            }
+        }
+        const std::vector<Line>& beside = page.side == "R" ? right : left;
+        page.lines = std::to_string(page.side == "-" ? left.size() + right.size() : beside.size());
+        shown.insert(beside.begin(), beside.end());
+        // The world is left as the dungeon expects a running event; a page's frame never ends it.
+        world_.dungeon->active = 0;
+        world_.events->running = 1;
+        world_.battle->active = 0;
+        return page;
+    }
+
+  private:
+    TownWorld& world_;
+    std::unique_ptr<CEvent> event_;
+    std::map<int, std::string> names_;
+};
+
+TEST(TalkPagesTest, EveryPageShowsItsSpeakersAndItsLinesFit) {
+    const std::vector<Row> rows = ReadTable();
+    ASSERT_GT(rows.size(), 5000u);
+    TownWorld world;
+    BorrowGeneratedPictures();
+    *world.system = CSystem();
+    // The switches' pages read their flags; each stands at 0 here.
+    for (int id : {1200, 1201, 1202, 1311, 1312, 1313, 1314, 1315, 1316, 1317})
+        world.events->eventState[id] = 0;
+    std::set<Line> shown;
+    std::unique_ptr<PageReader> reader;
+    int current = -1;
+    int wrong = 0;
+    for (const Row& r : rows) {
+        if (r.id != current) {
+            reader = std::make_unique<PageReader>(world, r.id);
+            current = r.id;
+        }
+        ASSERT_TRUE(reader->Made()) << r.id;
+        const Page seen = reader->Read(r.step, shown);
+        if (!Matches(seen, r.page)) {
+            ++wrong;
+            ADD_FAILURE() << "event " << r.id << " step " << r.step << " shows " << Describe(seen)
+                          << ", wants " << Describe(r.page);
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+
+    ApplyLibrarySettings();
+    const int limitLeft = TextRightLimit(*world.system, 208, 230);
+    ASSERT_GT(limitLeft, 168 - 12);  // the bubble has its real size
+    for (const Line& line : shown) {
+        EXPECT_LE(line.x + InkRight(line.text), TextRightLimit(*world.system, line.x, line.y))
+            << "\"" << line.text << "\" at (" << line.x << ", " << line.y << ")";
+    }
+    EXPECT_GT(shown.size(), 6000u);
+    ClearRecordedCalls();
+}
+
+}  // namespace
