@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -198,11 +199,11 @@ struct Screen {
     static constexpr int kWidth = 640, kFieldBottom = 350;  // the card strip covers the screen below
 };
 
-// Each enemy keeps most of its ink in view over the ones drawn before it, stands on the screen above
-// the card strip, and has its gauge bar under its own feet.
+// Each enemy keeps most of its ink in view over the ones drawn after it, stands on the screen above the
+// card strip, and has its gauge bar under its own feet and clear of the other bars.
 TEST(AssetsEnemies, FormationsStayReadable) {
-    constexpr double kMinVisible = 0.6;
-    constexpr int kBarGap = 8, kBarHeight = 8;
+    constexpr double kMinVisible = 0.65;
+    constexpr int kBarGap = 8, kBarWidth = 60, kBarHeight = 8;
     const auto& pictures = Pictures();
     std::ostringstream report;
     int faults = 0;
@@ -254,6 +255,13 @@ TEST(AssetsEnemies, FormationsStayReadable) {
                     << inkBottom << ");";
             if (barTop + kBarHeight > Screen::kFieldBottom)
                 why << " has its gauge under the cards (y " << barTop << ");";
+            for (size_t j = 0; j < i; ++j) {  // two bars on top of each other read as one
+                const Placed& o = f.slots[j];
+                const int otherBar = o.y + LoadAlpha(pictures.at(o.id).path).height / 2;
+                const bool same = o.x == s.x && o.y == s.y;
+                if (!same && std::abs(o.x - s.x) < kBarWidth && std::abs(otherBar - barTop) < kBarHeight)
+                    why << " has its gauge on the gauge of " << o.id << ";";
+            }
             if (barTop - (top + feet) > kBarGap)
                 why << " floats " << barTop - (top + feet) << " px over its gauge;";
             if (!why.str().empty()) {

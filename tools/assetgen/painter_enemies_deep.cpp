@@ -60,6 +60,7 @@ enum Prop {
     kRoundShield,
     kTowerShield,
     kCrystalSword,
+    kSeal,
 };
 
 // Kits: how a knight, a caster or a ghost is dressed (Design::kit).
@@ -67,7 +68,7 @@ namespace kit {
 // Knights: a helm in the low bits (0 crested, 1 horned, 2 plumed great helm, 3 spiked sallet, 4 fish
 // crest, 5 barbute, 6 winged), then flags, and a build of 0 slight, 1 even or 2 broad.
 inline constexpr int kCape = 1 << 3, kSpectral = 1 << 4, kSpiked = 1 << 5, kCrowned = 1 << 6,
-                     kCrystal = 1 << 7, kBarnacled = 1 << 8, kAged = 1 << 9;
+                     kCrystal = 1 << 7, kBarnacled = 1 << 8, kAged = 1 << 9, kRusted = 1 << 12;
 constexpr int Build(int b) {
     return b << 10;
 }
@@ -124,7 +125,7 @@ constexpr Design kDesigns[] = {
     {109, Plan::kGolem, 0x14213d, 0xfca311, 0xff006e, kOrbs, 4},
     // Fathom 13.
     {112, Plan::kPlant, 0x2d6a4f, 0x95d5b2, 0xd8f3dc, kNone, 0},
-    {113, Plan::kKnight, 0x8c5e3c, 0x5e503f, 0xffb4a2, kHalberd, 0, kNone, 0 | kCape | kSpectral | Build(1)},
+    {113, Plan::kKnight, 0x6c757d, 0x5e503f, 0xffb4a2, kAxe, 0, kNone, 3 | kRusted | Build(1)},
     {114, Plan::kRay, 0x3c096c, 0x7b2cbf, 0xe0aaff, kNone, 0},
     {115, Plan::kToad, 0x606c38, 0xdda15e, 0xfefae0, kNone, 1},
     {116, Plan::kPlant, 0x7f4f24, 0x582f0e, 0xc9e4ca, kNone, 1},
@@ -145,7 +146,7 @@ constexpr Design kDesigns[] = {
     // Fathom 15.
     {130, Plan::kGolem, 0xb5a99a, 0x6d6875, 0x9bf6ff, kShield, 2},
     {131, Plan::kEye, 0x48cae4, 0xade8f4, 0xffffff, kNone, 0},
-    {132, Plan::kKnight, 0x264653, 0xd62828, 0xf1faee, kSword, 0, kNone, 3 | kCape | Build(1)},
+    {132, Plan::kKnight, 0x264653, 0xd62828, 0xf1faee, kSword, 0, kNone, 5 | kSpectral},
     {133, Plan::kShell, 0xb08968, 0xffd166, 0xfff3b0, kNone, 1},
     {134, Plan::kGhost, 0x540b0e, 0xe09f3e, 0xfff3b0, kBanner, 5},
     {135, Plan::kGolem, 0x7d8597, 0xd4a373, 0xfefae0, kNone, 5},
@@ -175,17 +176,17 @@ constexpr Design kDesigns[] = {
     {156, Plan::kKnight, 0x006d77, 0x83c5be, 0xedf6f9, kLance, 0, kNone, 3 | Build(2)},
     {157, Plan::kCaster, 0xffffff, 0x5a189a, 0xe0aaff, kOrbs, 11, kNone, 4},
     {158, Plan::kBrute, 0x8ecae6, 0x219ebc, 0xffffff, kNone, 3},
-    {159, Plan::kGolem, 0xe9d8a6, 0x005f73, 0x94d2bd, kBook, 8},
+    {159, Plan::kGolem, 0xe9d8a6, 0xced4da, 0x94d2bd, kSeal, 8},
     {161, Plan::kPlant, 0x386641, 0xa7c957, 0xf2e8cf, kCrown, 4},
     {162, Plan::kKnight, 0x1d3557, 0xffb703, 0xffd166, kHalberd, 0, kTowerShield, 0 | kCape | Build(1)},
     {163, Plan::kKnight, 0xa8dadc, 0xe63946, 0xf1faee, kSword, 0, kNone, 6 | kCape | kSpiked | Build(1)},
     // Fathom 20: the throne's guard.
     {160, Plan::kKnight, 0x10002b, 0xc77dff, 0xe0aaff, kAxe, 0, kNone, 2 | kSpectral | kCrowned | Build(2)},
     {164, Plan::kDragon, 0x2d6a4f, 0xb7b7a4, 0xffe8d6, kNone, 0},
-    {165, Plan::kKnight, 0x212529, 0xffd60a, 0xff5400, kSword, 0, kNone, 3 | kCape | kCrowned},
+    {165, Plan::kKnight, 0x212529, 0xffd60a, 0xff5400, kGreatsword, 0, kNone, 3 | kCape | kCrowned},
     {166, Plan::kGolem, 0x495057, 0xced4da, 0xff7b00, kShield, 9},
     {167, Plan::kThunderbird, 0x0b132b, 0x5bc0be, 0xffffff, kCrown, 0},
-    {168, Plan::kKnight, 0x370617, 0xfaa307, 0xffba08, kHalberd, 0, kNone, 0 | kCape | kSpectral | kCrowned | Build(1)},
+    {168, Plan::kKnight, 0x370617, 0xfaa307, 0xffba08, kHalberd, 0, kNone, 2 | kCape | kSpectral | kCrowned | Build(1)},
     {169, Plan::kSerpent, 0x03071e, 0x4361ee, 0x4cc9f0, kNone, 3},
 };
 // clang-format on
@@ -383,6 +384,13 @@ void DrawProp(Ink& c, int prop, float x, float y, float u, const Color& metal, c
             c.raw().FillCircle(x, y - 6 * u, 21 * u, metal);
             c.raw().FillCircle(x, y - 6 * u, 7 * u, Shade(metal, 0.6f));
             break;
+        case kSeal:  // a stone disc cut with a red sigil, held up like a shield
+            c.FillCircle(x, y - 6 * u, 24 * u, Shade(metal, 0.9f));
+            c.raw().Ring(x, y - 6 * u, 15 * u, 2.5f * u, Hex(0xff4d6d));
+            c.raw().Line(x, y - 21 * u, x, y + 9 * u, 2.5f * u, Hex(0xff4d6d));
+            c.raw().Line(x - 13 * u, y - 12 * u, x + 13 * u, y, 2.5f * u, Hex(0xff4d6d));
+            c.Glow(x, y - 6 * u, 20 * u, WithAlpha(Hex(0xff4d6d), 0.35f));
+            break;
         case kTowerShield:
             c.FillRoundRect(x - 24 * u, y - 56 * u, x + 24 * u, y + 50 * u, 6 * u, dark);
             c.raw().FillRoundRect(x - 19 * u, y - 51 * u, x + 19 * u, y + 45 * u, 4 * u, metal);
@@ -508,6 +516,11 @@ void PaintKnight(Ink& c, const Design& d, float cx, float cy, float u) {
             c.raw().FillCircle(x, y, 4 * u, Hex(0xdad7cd));
             c.raw().FillCircle(x, y, 1.6f * u, Hex(0x2b2118));
         }
+    if (d.kit & kRusted)
+        for (int k = 0; k < 7; ++k)
+            c.raw().FillEllipse(cx + (-24 + Hash01(d.id, k) * 48) * u * w,
+                                cy + (-30 + Hash01(d.id, k + 9) * 50) * u, (4 + 3 * Hash01(d.id, k + 20)) * u,
+                                3 * u, WithAlpha(Hex(0xa0522d), 0.85f));
     if (d.kit & kAged)  // moss and old water stains on an old guard
         for (int k = 0; k < 6; ++k)
             c.raw().FillEllipse(cx + (-24 + k * 10) * u * w, cy + (-8 + (k % 3) * 10) * u, 6 * u, 3 * u,
@@ -703,9 +716,44 @@ void PaintGhost(Ink& c, const Design& d, float cx, float cy, float u) {
 
 void PaintBrass(Ink& c, const Design& d, float cx, float cy, float u);
 
+// A stone idol: a great carved head on a plinth, its eyes lit from within, moss in its cracks.
+void PaintIdol(Ink& c, const Design& d, float cx, float cy, float u) {
+    const Color stone = Hex(d.body), carve = Hex(d.accent), glow = Hex(d.glow);
+    auto X = [&](float x) { return cx + x * u; };
+    auto Y = [&](float y) { return cy + y * u; };
+    GroundShadow(c, cx, cy + 80 * u, 52 * u);
+    c.FillRoundRect(X(-46), Y(50), X(46), Y(80), 4 * u, Shade(stone, 0.7f));
+    c.FillPolygon({{X(-34), Y(52)},
+                   {X(-38), Y(-50)},
+                   {X(-26), Y(-78)},
+                   {X(26), Y(-78)},
+                   {X(38), Y(-50)},
+                   {X(34), Y(52)}},
+                  stone);
+    c.raw().FillRect(X(-36), Y(-62), X(36), Y(-54), carve);  // a carved brow band
+    for (int s = -1; s <= 1; s += 2) {
+        c.raw().FillRoundRect(X(s * 16 - 9), Y(-44), X(s * 16 + 9), Y(-30), 3 * u, Hex(0x1b1b1e));
+        c.Glow(X(s * 16), Y(-37), 14 * u, WithAlpha(glow, 0.9f));
+        c.raw().FillRect(X(s * 16 - 5), Y(-39), X(s * 16 + 5), Y(-35), glow);
+        c.FillPolygon({{X(s * 36), Y(-30)}, {X(s * 46), Y(-24)}, {X(s * 46), Y(6)}, {X(s * 36), Y(10)}},
+                      Shade(stone, 0.85f));
+    }
+    c.FillPolygon({{X(-6), Y(-30)}, {X(6), Y(-30)}, {X(10), Y(0)}, {X(-10), Y(0)}},
+                  Shade(stone, 1.1f));                             // the nose
+    c.raw().FillRect(X(-18), Y(14), X(18), Y(20), Hex(0x1b1b1e));  // a thin, stern mouth
+    for (int k = 0; k < 4; ++k)
+        c.raw().FillEllipse(X(-26 + k * 17), Y(30 + (k % 2) * 10), 6 * u, 3 * u,
+                            WithAlpha(Hex(0x6a994e), 0.8f));
+    c.raw().Line(X(20), Y(-70), X(8), Y(-50), 1.6f * u, Shade(stone, 0.5f));
+}
+
 void PaintGolem(Ink& c, const Design& d, float cx, float cy, float u) {
     if (d.detail == 10) {
         PaintBrass(c, d, cx, cy, u);
+        return;
+    }
+    if (d.detail == 5) {
+        PaintIdol(c, d, cx, cy, u);
         return;
     }
     const Color stone = Hex(d.body), seam = Hex(d.accent), glow = Hex(d.glow);
@@ -805,7 +853,51 @@ void PaintHound(Ink& c, const Design& d, float cx, float cy, float u) {
     if (d.detail == 1) c.Glow(cx + 10 * u, cy, 60 * u, WithAlpha(glow, 0.15f));  // a drowned cart horse
 }
 
+// The Storm Regent: a crowned lord of the storm in a long mantle, great feathered wings at his back
+// and lightning gathered in one hand.
+void PaintStormLord(Ink& c, const Design& d, float cx, float cy, float u) {
+    const Color mantle = Hex(d.body), gold = Hex(d.accent), glow = Hex(d.glow);
+    auto X = [&](float x) { return cx + x * u; };
+    auto Y = [&](float y) { return cy + y * u; };
+    c.Glow(X(0), Y(-10), 96 * u, WithAlpha(glow, 0.2f));
+    for (int s = -1; s <= 1; s += 2) {
+        c.FillPolygon({{X(s * 14), Y(-36)},
+                       {X(s * 54), Y(-84)},
+                       {X(s * 96), Y(-86)},
+                       {X(s * 86), Y(-64)},
+                       {X(s * 98), Y(-50)},
+                       {X(s * 82), Y(-38)},
+                       {X(s * 92), Y(-20)},
+                       {X(s * 70), Y(-14)},
+                       {X(s * 76), Y(4)},
+                       {X(s * 44), Y(-2)},
+                       {X(s * 18), Y(0)}},
+                      Shade(mantle, 1.5f));
+        for (int k = 0; k < 4; ++k)
+            c.raw().Line(X(s * 20), Y(-30), X(s * (60 + k * 9)), Y(-80 + k * 19), 1.8f * u,
+                         Shade(mantle, 0.9f));
+    }
+    GroundShadow(c, cx, cy + 76 * u, 40 * u);
+    c.FillPolygon({{X(-22), Y(-36)}, {X(22), Y(-36)}, {X(44), Y(74)}, {X(-44), Y(74)}}, mantle);
+    c.raw().FillPolygon({{X(-5), Y(-34)}, {X(5), Y(-34)}, {X(10), Y(74)}, {X(-10), Y(74)}}, gold);
+    c.Line(X(-22), Y(-28), X(-46), Y(4), 9 * u, mantle);
+    c.Line(X(22), Y(-28), X(48), Y(-44), 9 * u, mantle);
+    c.Glow(X(54), Y(-52), 24 * u, WithAlpha(glow, 0.9f));
+    c.raw().Line(X(54), Y(-50), X(62), Y(-66), 2.5f * u, Hex(0xffffff));
+    c.raw().Line(X(62), Y(-66), X(52), Y(-72), 2.5f * u, Hex(0xffffff));
+    c.raw().Line(X(52), Y(-72), X(64), Y(-92), 2.5f * u, Hex(0xffffff));
+    c.FillEllipse(X(0), Y(-50), 13 * u, 14 * u, Hex(0xc8d5e8));
+    c.FillPolygon({{X(-12), Y(-42)}, {X(12), Y(-42)}, {X(6), Y(-26)}, {X(0), Y(-22)}, {X(-6), Y(-26)}},
+                  Hex(0xdee2e6));  // a beard like a cloud
+    Eyes(c, X(0), Y(-52), 5 * u, 2.4f * u, glow);
+    Crown(c, X(0), Y(-62), 12 * u, Hex(0xffd166), glow);
+}
+
 void PaintWinged(Ink& c, const Design& d, float cx, float cy, float u) {
+    if (d.prop == kCrown) {
+        PaintStormLord(c, d, cx, cy, u);
+        return;
+    }
     const Color body = Hex(d.body), wing = Hex(d.accent), glow = Hex(d.glow);
     for (int s = -1; s <= 1; s += 2) {
         std::vector<Point> w = {{cx + s * 10 * u, cy - 20 * u}};
@@ -996,7 +1088,22 @@ void PaintBrute(Ink& c, const Design& d, float cx, float cy, float u) {
     Eyes(c, cx, cy - 58 * u, 8 * u, 3 * u, glow);
     c.FillPolygon({{cx - 10 * u, cy - 44 * u}, {cx - 6 * u, cy - 44 * u}, {cx - 12 * u, cy - 34 * u}}, kBone);
     c.FillPolygon({{cx + 10 * u, cy - 44 * u}, {cx + 6 * u, cy - 44 * u}, {cx + 12 * u, cy - 34 * u}}, kBone);
-    if (d.detail == 0 || d.detail == 3) {  // ice: shards grow from the shoulders
+    if (d.detail == 3) {  // the rime giant: a crown and a beard of icicles, a club of ice
+        for (int k = 0; k < 5; ++k)
+            c.FillPolygon({{cx + (-12 + k * 6) * u - 3 * u, cy - 46 * u},
+                           {cx + (-12 + k * 6) * u + 3 * u, cy - 46 * u},
+                           {cx + (-12 + k * 6) * u, cy - (26 - (k % 2) * 8) * u}},
+                          WithAlpha(Hex(0xe0fbfc), 0.95f));
+        for (int k = 0; k < 5; ++k)
+            c.FillPolygon({{cx + (-16 + k * 8) * u - 4 * u, cy - 68 * u},
+                           {cx + (-16 + k * 8) * u + 4 * u, cy - 68 * u},
+                           {cx + (-16 + k * 8) * u, cy - (82 + (k % 2) * 10) * u}},
+                          WithAlpha(Hex(0xe0fbfc), 0.95f));
+        c.Line(cx + 66 * u, cy + 40 * u, cx + 84 * u, cy - 40 * u, 10 * u, WithAlpha(Hex(0xcaf0f8), 0.95f));
+        c.FillPolygon({{cx + 76 * u, cy - 36 * u}, {cx + 96 * u, cy - 60 * u}, {cx + 92 * u, cy - 30 * u}},
+                      Hex(0xe0fbfc));
+    }
+    if (d.detail == 0) {  // ice: shards grow from the shoulders
         for (int k = 0; k < 5; ++k) {
             const float x = cx - 50 * u + k * 25 * u;
             c.FillPolygon({{x - 7 * u, cy - 38 * u},
@@ -1230,10 +1337,12 @@ void PaintBehemoth(Ink& c, const Design& d, float cx, float cy, float u) {
                        {X(-18 + k * 14), Y(-56 + std::abs(k - 2) * 4)}},
                       horn);
     Orb(c, X(-66), Y(4), 26 * u, 22 * u, hide);  // the low head
-    for (int s = -1; s <= 1; s += 2) {
-        c.Line(X(-70 + s * 12), Y(-10), X(-84 + s * 26), Y(-40), 8 * u, horn);
-        c.Line(X(-84 + s * 26), Y(-40), X(-74 + s * 30), Y(-56), 5 * u, horn);
+    for (int s = -1; s <= 1; s += 2) {           // a bull's horns, sweeping out and up
+        c.Line(X(-66 + s * 14), Y(-10), X(-66 + s * 34), Y(-24), 11 * u, horn);
+        c.Line(X(-66 + s * 34), Y(-24), X(-66 + s * 40), Y(-46), 8 * u, horn);
+        c.Line(X(-66 + s * 40), Y(-46), X(-66 + s * 34), Y(-60), 5 * u, horn);
     }
+    c.raw().Ring(X(-82), Y(16), 6 * u, 2 * u, Hex(0xc9a227));  // a ring through its nose
     c.raw().FillEllipse(X(-82), Y(14), 8 * u, 5 * u, Shade(hide, 0.6f));
     Eyes(c, X(-66), Y(-2), 10 * u, 3.2f * u, glow);
     c.Line(X(74), Y(-6), X(92), Y(20), 7 * u, Shade(hide, 0.8f));
