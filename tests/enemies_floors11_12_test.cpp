@@ -23,15 +23,15 @@ TEST(EnemiesFloors11To12, RowsHoldTheirStatistics) {
         {103, 45, 12800, 1480, 1800, 1400, 1200, 100, {140, 140, 140, 140, 140, 140},
          0, 0, 0, 0, 300, 300, 18, 30, {}, 0, "img/Enemy_12F_BelltowerGolem.png"},
         {105, 55, 240000, 1080, 2400, 1360, 4800, 152, {65, 100, 100, 100, 80, 100},
-         10, 20, 50, 0, 0, 0, 75, 50, {}, 0, "img/Enemy_BOSS_CourtChaplain.png"},
+         10, 20, 50, 0, 0, 0, 75, 50, {}, 0, "img/Enemy_BOSS_FountainMaiden.png"},
         {108, 100, 1666666, 5500, 15000, 5500, 15000, 250, {100, 100, 100, 100, 100, 100},
          14, 24, 50, 20, 0, 0, 255, 0, {}, 0, "img/Enemy_BOSS_SunkenColossus1.png"},
         {109, 140, 200000, 7500, 12000, 7500, 12000, 660, {100, 100, 100, 100, 100, 100},
          50, 50, 50, 50, 300000, 200000, 255, 0, {}, 0, "img/Enemy_BOSS_SunkenColossus2.png"},
         {110, 45, 200000, 1300, 3000, 2400, 2400, 158, {400, 65, 100, 100, 150, 100},
-         0, 24, 50, 20, 6600, 4600, 39, 1024, {}, 0, "img/Enemy_BOSS_EmberWarden.png"},
+         0, 24, 50, 20, 6600, 4600, 39, 1024, {}, 0, "img/Enemy_BOSS_LanternEel.png"},
         {111, 12, 12000, 200, 800, 240, 800, 120, {75, 150, 150, 150, 150, 50},
-         10, 50, 50, 10, 0, 2000, 46, 1024, {}, 0, "img/Enemy_BOSS_GutterImp.png"},
+         10, 50, 50, 10, 0, 2000, 46, 1024, {}, 0, "img/Enemy_BOSS_DrownedForeman.png"},
     };
     // clang-format on
     CheckStatsCases(cases);
@@ -85,7 +85,7 @@ TEST(EnemiesFloors11To12, RegularsChooseByTheirBands) {
     for (const TurnCase& c : cases) CheckTurnCase(c);
 }
 
-TEST(EnemiesFloors11To12, TheMagistrateWeighsTheTriosWeakness) {
+TEST(EnemiesFloors11To12, TheFountainGuardWeighsTheTriosWeakness) {
     const int full = 120000;
     const TurnCase cases[] = {
         // Three lowered modifiers among slots 0 to 2: skill 309 on its own side.
@@ -144,7 +144,7 @@ TEST(EnemiesFloors11To12, TheMagistrateWeighsTheTriosWeakness) {
     for (const TurnCase& c : cases) CheckTurnCase(c);
 }
 
-TEST(EnemiesFloors11To12, TheChaplainHealsTheTrioAndGuards) {
+TEST(EnemiesFloors11To12, TheMaidenHealsTheTrioAndGuards) {
     const int full = 240000;
     const TurnCase cases[] = {
         {.id = 105,
@@ -228,7 +228,7 @@ TEST(EnemiesFloors11To12, TheChaplainHealsTheTrioAndGuards) {
     for (const TurnCase& c : cases) CheckTurnCase(c);
 }
 
-TEST(EnemiesFloors11To12, TheHeadsmanCountsPassesAndGuardsOnce) {
+TEST(EnemiesFloors11To12, TheGargoyleCountsPassesAndGuardsOnce) {
     const int full = 180000;
     const TurnCase cases[] = {
         {.id = 106,
@@ -309,7 +309,7 @@ TEST(EnemiesFloors11To12, TheHeadsmanCountsPassesAndGuardsOnce) {
     for (const TurnCase& c : cases) CheckTurnCase(c);
 }
 
-TEST(EnemiesFloors11To12, TheEmberWardensWalkTheirCycleWithoutARoll) {
+TEST(EnemiesFloors11To12, TheLanternEelsWalkTheirCycleWithoutARoll) {
     const TurnCase cases[] = {
         {.id = 107, .draws = {}, .skill = 144, .target = U, .after = {{3, 1}}},
         {.id = 107, .draws = {T(0, 49)}, .skill = 104, .target = 0, .work = {{3, 1}}, .after = {{3, 2}}},
@@ -388,7 +388,7 @@ TEST(EnemiesFloors11To12, TheUnboundColossusRunsItsChains) {
     for (const TurnCase& c : cases) CheckTurnCase(c);
 }
 
-TEST(EnemiesFloors11To12, TheGutterImp) {
+TEST(EnemiesFloors11To12, TheDrownedForeman) {
     const TurnCase cases[] = {
         {.id = 111, .draws = {R(0, 24), T(97, 99)}, .skill = 125, .target = 3},
         {.id = 111, .draws = {R(25, 49)}, .skill = 166, .target = 0},

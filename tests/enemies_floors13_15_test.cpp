@@ -21,11 +21,11 @@ TEST(EnemiesFloors13To15, RowsHoldTheirStatistics) {
     // drop, rate; then eva, maxMp and image.
     const StatsCase cases[] = {
         {115, 16, 22000, 1600, 1800, 1740, 1800, 108, {50, 75, 100, 300, 100, 100},
-         25, 25, 10, 10, 392, 300, 26, 25, {}, {}, "img/Enemy_13F_MireToad.png"},
+         25, 25, 10, 10, 392, 300, 26, 25, {}, {}, "img/Enemy_13F_GembackToad.png"},
         {122, 62, 20000, 10, 0, 1880, 12000, 100, {100, 200, 200, 200, 200, 100},
          50, 0, 50, 50, 500, 500, 70, 10, {}, {}, "img/Enemy_14F_MirrorWraith.png"},
         {129, 64, 1000000, 2500, 3600, 2500, 3600, 188, {500, 50, 100, 100, 100, 100},
-         50, 24, 50, 0, 20000, 20000, 40, 256, {}, {}, "img/Enemy_BOSS_FurnaceLeviathan.png"},
+         50, 24, 50, 0, 20000, 20000, 40, 256, {}, {}, "img/Enemy_BOSS_Sabine.png"},
         {135, 65, 14000, 2500, 100000, 100, 1500, 100, {200, 100, 200, 200, 200, 200},
          0, 0, 0, 0, 660, 400, 19, 20, {}, {}, "img/Enemy_15F_StoneIdol.png"},
     };
@@ -175,7 +175,7 @@ TEST(EnemiesFloors13To15, TheLanternKingKeepsANineStepCycle) {
     for (const TurnCase& c : cases) CheckTurnCase(c);
 }
 
-TEST(EnemiesFloors13To15, TheFurnaceLeviathanTurns) {
+TEST(EnemiesFloors13To15, SabineTurns) {
     const int max = 1000000;
     const TurnCase cases[] = {
         // Its first turn is 344 even below 700,000 HP.
@@ -219,7 +219,7 @@ TEST(EnemiesFloors13To15, TheFurnaceLeviathanTurns) {
 
 // Slowed (its speed modifier at -15 or below) while a front member has neither attack nor magic
 // lowered: skill 341 in place of its table.
-TEST(EnemiesFloors13To15, TheFurnaceLeviathanAnswersASlowWithTheParty) {
+TEST(EnemiesFloors13To15, SabineAnswersASlowWithTheParty) {
     struct Case {
         int spdBuff;
         std::vector<std::array<int, 3>> partyBuffs;  // front slot, BuffIndex, value
@@ -248,7 +248,7 @@ TEST(EnemiesFloors13To15, TheFurnaceLeviathanAnswersASlowWithTheParty) {
     }
 }
 
-TEST(EnemiesFloors13To15, TheFurnaceLeviathanRegeneratesAndChangesPhaseOnce) {
+TEST(EnemiesFloors13To15, SabineRegeneratesAndChangesPhaseOnce) {
     ContentRig rig;
     rig.SetFront(0, 1, 2, 3);
     const std::unique_ptr<CEnemy> e = MakeEnemy(129, &rig.battle);

@@ -80,7 +80,7 @@ constexpr Band kBands101[] = {
 constexpr Rule kRules101[] = {{.bands = kBands101}};
 constexpr Chain kChain101 = {.steps = kRollStep, .rules = kRules101};
 
-// 104, the magistrate of the trio: work[3] counts the lowered modifiers of the three, work[4] marks
+// 104, the fountain's old guard: work[3] counts the lowered modifiers of the three, work[4] marks
 // the turn after its own guard (skill 123) for skill 312.
 constexpr Band kBands104[] = {
     {.below = 25, .skill = 133, .aim = Aim::pick},
@@ -98,7 +98,7 @@ constexpr Rule kRules104[] = {
 };
 constexpr Chain kChain104 = {.steps = kRollStep, .rules = kRules104};
 
-// 105, the chaplain: heals the magistrate (slot 0) and the headsman (slot 2); work[3] marks the turn
+// 105, the fountain's maiden: heals the guard (slot 0) and the gargoyle (slot 2); work[3] marks the turn
 // after its own guard.
 constexpr Band kBands105[] = {
     {.below = 20, .skill = 170, .aim = Aim::pick, .table = &kPickEven},
@@ -118,8 +118,8 @@ constexpr Rule kRules105[] = {
 };
 constexpr Chain kChain105 = {.steps = kRollStep, .rules = kRules105};
 
-// 106, the headsman: work[3] counts passes (skill 196 on every eighth), work[4] marks its one guard,
-// work[5] the turn after it.
+// 106, the fountain's gargoyle: work[3] counts passes (skill 196 on every eighth), work[4] marks its one
+// guard, work[5] the turn after it.
 constexpr Effect kSteps106[] = {AddWork(3), Roll()};
 constexpr Band kBands106[] = {
     {.below = 35, .skill = 194, .aim = Aim::pick},
@@ -242,19 +242,19 @@ constexpr EnemyRow kRows[] = {
      .level = 45, .maxHp = 12800, .atk = 1480, .def = 1800, .mag = 1400, .mnd = 1200, .spd = 100,
      .heat = 140, .cold = 140, .wind = 140, .nature = 140, .mystic = 140, .spirit = 140, .exp = 300,
      .skillPoints = 300, .dropItem = 18, .dropRate = 30, .chain = &kChain95},
-    {.id = 104, .name = "High Magistrate", .image = "img/Enemy_BOSS_HighMagistrate.png",
+    {.id = 104, .name = "Fountain Guard", .image = "img/Enemy_BOSS_FountainGuard.png",
      .level = 55, .maxHp = 120000, .atk = 680, .def = 2400, .mag = 1240, .mnd = 2400, .spd = 144,
      .heat = 140, .cold = 140, .wind = 80, .nature = 80, .mystic = 140, .spirit = 140, .paralysis = 24,
      .death = 50, .exp = 30000, .skillPoints = 24000, .dropItem = 74, .dropRate = 50, .chain = &kChain104},
-    {.id = 105, .name = "Court Chaplain", .image = "img/Enemy_BOSS_CourtChaplain.png",
+    {.id = 105, .name = "Fountain Maiden", .image = "img/Enemy_BOSS_FountainMaiden.png",
      .level = 55, .maxHp = 240000, .atk = 1080, .def = 2400, .mag = 1360, .mnd = 4800, .spd = 152,
      .heat = 65, .cold = 100, .wind = 100, .nature = 100, .mystic = 80, .spirit = 100, .poison = 10,
      .paralysis = 20, .death = 50, .dropItem = 75, .dropRate = 50, .chain = &kChain105},
-    {.id = 106, .name = "Court Headsman", .image = "img/Enemy_BOSS_CourtHeadsman.png",
+    {.id = 106, .name = "Fountain Gargoyle", .image = "img/Enemy_BOSS_FountainGargoyle.png",
      .level = 55, .maxHp = 180000, .atk = 1000, .def = 4800, .mag = 1140, .mnd = 2400, .spd = 170,
      .heat = 100, .cold = 100, .wind = 100, .nature = 100, .mystic = 400, .spirit = 65, .death = 50,
      .dropItem = 61, .dropRate = 512, .chain = &kChain106},
-    {.id = 107, .name = "Ember Warden", .image = "img/Enemy_BOSS_EmberWarden.png",
+    {.id = 107, .name = "Lantern Eel", .image = "img/Enemy_BOSS_LanternEel.png",
      .level = 35, .maxHp = 80000, .atk = 700, .def = 1400, .mag = 1140, .mnd = 700, .spd = 158,
      .heat = 400, .cold = 60, .wind = 100, .nature = 100, .mystic = 150, .spirit = 100, .paralysis = 24,
      .death = 50, .debuff = 20, .exp = 5000, .skillPoints = 4000, .dropItem = 39, .dropRate = 1024,
@@ -268,12 +268,12 @@ constexpr EnemyRow kRows[] = {
      .heat = 100, .cold = 100, .wind = 100, .nature = 100, .mystic = 100, .spirit = 100, .poison = 50,
      .paralysis = 50, .death = 50, .debuff = 50, .exp = 300000, .skillPoints = 200000, .dropItem = 255,
      .chain = &kChain109},
-    {.id = 110, .name = "Ember Warden Rekindled", .image = "img/Enemy_BOSS_EmberWarden.png",
+    {.id = 110, .name = "Coil of Spirits", .image = "img/Enemy_BOSS_LanternEel.png",
      .level = 45, .maxHp = 200000, .atk = 1300, .def = 3000, .mag = 2400, .mnd = 2400, .spd = 158,
      .heat = 400, .cold = 65, .wind = 100, .nature = 100, .mystic = 150, .spirit = 100, .paralysis = 24,
      .death = 50, .debuff = 20, .exp = 6600, .skillPoints = 4600, .dropItem = 39, .dropRate = 1024,
      .chain = &kChain107},
-    {.id = 111, .name = "Gutter Imp", .image = "img/Enemy_BOSS_GutterImp.png",
+    {.id = 111, .name = "Drowned Foreman", .image = "img/Enemy_BOSS_DrownedForeman.png",
      .level = 12, .maxHp = 12000, .atk = 200, .def = 800, .mag = 240, .mnd = 800, .spd = 120, .heat = 75,
      .cold = 150, .wind = 150, .nature = 150, .mystic = 150, .spirit = 50, .poison = 10, .paralysis = 50,
      .death = 50, .debuff = 10, .skillPoints = 2000, .dropItem = 46, .dropRate = 1024,
@@ -281,7 +281,7 @@ constexpr EnemyRow kRows[] = {
 };
 // clang-format on
 
-// The magistrate counts, at the start of its turn, the lowered attack to evasion modifiers of the
+// The guard counts, at the start of its turn, the lowered attack to evasion modifiers of the
 // trio's three slots (an empty slot counts nothing); nothing in its turn changes them.
 class CEnemy104 : public CRowEnemy {
   public:

@@ -259,11 +259,11 @@ constexpr EnemyRow kRows[] = {
      .heat = 100, .cold = 100, .wind = 100, .nature = 100, .mystic = 60, .spirit = 60, .poison = 8,
      .paralysis = 8, .death = 8, .debuff = 8, .exp = 466, .skillPoints = 280, .dropItem = 71,
      .dropRate = 5, .chain = &kChainWardens},
-    {.id = 114, .name = "Gale Ray", .image = "img/Enemy_13F_GaleRay.png",
+    {.id = 114, .name = "Gloom Ray", .image = "img/Enemy_13F_GloomRay.png",
      .level = 58, .maxHp = 10000, .atk = 2000, .def = 1000, .mnd = 1000, .spd = 180, .heat = 60,
      .cold = 75, .wind = 200, .nature = 150, .mystic = 100, .spirit = 100, .poison = 8, .death = 8,
      .debuff = 50, .exp = 440, .skillPoints = 280, .dropItem = 30, .dropRate = 30, .chain = &kChain114},
-    {.id = 115, .name = "Mire Toad", .image = "img/Enemy_13F_MireToad.png",
+    {.id = 115, .name = "Gemback Toad", .image = "img/Enemy_13F_GembackToad.png",
      .level = 16, .maxHp = 22000, .atk = 1600, .def = 1800, .mag = 1740, .mnd = 1800, .spd = 108,
      .heat = 50, .cold = 75, .wind = 100, .nature = 300, .mystic = 100, .spirit = 100, .poison = 25,
      .paralysis = 25, .death = 10, .debuff = 10, .exp = 392, .skillPoints = 300, .dropItem = 26,
@@ -311,22 +311,22 @@ constexpr EnemyRow kRows[] = {
      .heat = 160, .cold = 160, .wind = 65, .nature = 100, .mystic = 160, .spirit = 160, .poison = 12,
      .paralysis = 24, .death = 50, .debuff = 18, .exp = 25000, .skillPoints = 15000, .dropItem = 74,
      .dropRate = 256, .chain = &kChain125},
-    {.id = 126, .name = "Choir Mother", .image = "img/Enemy_BOSS_ChoirMother.png",
+    {.id = 126, .name = "Weeping Binding", .image = "img/Enemy_BOSS_WeepingBinding.png",
      .level = 66, .maxHp = 500000, .atk = 1800, .def = 4000, .mag = 2300, .mnd = 12000, .spd = 228,
      .heat = 75, .cold = 200, .wind = 100, .nature = 100, .mystic = 75, .spirit = 600, .poison = 10,
      .paralysis = 24, .death = 50, .debuff = 20, .exp = 36000, .skillPoints = 20000, .dropItem = 78,
      .dropRate = 256, .chain = &kChain126},
-    {.id = 127, .name = "Gate Sentinel", .image = "img/Enemy_BOSS_GateSentinel.png",
+    {.id = 127, .name = "Borrowed Face", .image = "img/Enemy_BOSS_BorrowedFace.png",
      .level = 60, .maxHp = 80000, .atk = 1800, .def = 6000, .mag = 1800, .mnd = 3000, .spd = 148,
      .heat = 60, .cold = 125, .wind = 125, .nature = 125, .mystic = 200, .spirit = 60, .poison = 10,
      .paralysis = 20, .death = 50, .debuff = 30, .exp = 1200, .skillPoints = 800, .dropItem = 255,
      .chain = &kChain127},
-    {.id = 128, .name = "Lantern King", .image = "img/Enemy_BOSS_LanternKing.png",
+    {.id = 128, .name = "Binding Unmasked", .image = "img/Enemy_BOSS_BindingUnmasked.png",
      .level = 70, .maxHp = 400000, .atk = 2000, .def = 2800, .mag = 2300, .mnd = 4200, .spd = 280,
      .heat = 300, .cold = 60, .wind = 100, .nature = 100, .mystic = 70, .spirit = 300, .paralysis = 22,
      .death = 50, .debuff = 22, .exp = 36000, .skillPoints = 30000, .dropItem = 77, .dropRate = 256,
      .chain = &kChain128},
-    {.id = 129, .name = "Furnace Leviathan", .image = "img/Enemy_BOSS_FurnaceLeviathan.png",
+    {.id = 129, .name = "Sabine", .image = "img/Enemy_BOSS_Sabine.png",
      .level = 64, .maxHp = 1000000, .atk = 2500, .def = 3600, .mag = 2500, .mnd = 3600, .spd = 188,
      .heat = 500, .cold = 50, .wind = 100, .nature = 100, .mystic = 100, .spirit = 100, .poison = 50,
      .paralysis = 24, .death = 50, .exp = 20000, .skillPoints = 20000, .dropItem = 40, .dropRate = 256,
@@ -376,7 +376,7 @@ class CEnemy129 : public CRowEnemy {
     bool UseByRoll(int roll);
 };
 
-constexpr int kLeviathanSlot = 0;  // the fixed battle places it in enemy slot 0
+constexpr int kSabineSlot = 0;  // the fixed battle places it in enemy slot 0
 
 void CEnemy129::Use(int skill, int slot) {
     if (battle == nullptr) return;
@@ -396,14 +396,14 @@ void CEnemy129::ChangePhase() {
     ailmentResist[1] = 50;
     debuffResist = 50;
     if (battle != nullptr) {
-        for (int b = BuffIndex::atk; b <= BuffIndex::eva; ++b) battle->enemyBuff[kLeviathanSlot][b] = 0;
-        for (int32_t& a : battle->enemyAilment[kLeviathanSlot]) a = 0;
+        for (int b = BuffIndex::atk; b <= BuffIndex::eva; ++b) battle->enemyBuff[kSabineSlot][b] = 0;
+        for (int32_t& a : battle->enemyAilment[kSabineSlot]) a = 0;
     }
     spd = 240;
 }
 
 bool CEnemy129::SlowedWhileThePartyIsStrong() const {
-    if (battle == nullptr || battle->enemyBuff[kLeviathanSlot][BuffIndex::spd] > -15) return false;
+    if (battle == nullptr || battle->enemyBuff[kSabineSlot][BuffIndex::spd] > -15) return false;
     for (int k = 0; k < 4; ++k) {
         if (FrontSlotOccupied(*this, k) && battle->partyBuff[k][BuffIndex::atk] >= 0 &&
             battle->partyBuff[k][BuffIndex::mag] >= 0) {

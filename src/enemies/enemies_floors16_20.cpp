@@ -446,7 +446,7 @@ constexpr EnemyRow kRows[] = {
      .level = 72, .maxHp = 84000, .maxMp = 100, .atk = 4500, .def = 3200, .mag = 3000, .mnd = 1600,
      .spd = 74, .heat = 60, .cold = 100, .wind = 100, .nature = 100, .mystic = 100, .spirit = 50,
      .death = 50, .exp = 880, .skillPoints = 500, .dropItem = 47, .dropRate = 40, .chain = &kChain142},
-    {.id = 143, .name = "Gate Warden", .image = "img/Enemy_17F_GateWarden.png",
+    {.id = 143, .name = "Starstone Golem", .image = "img/Enemy_17F_StarstoneGolem.png",
      .level = 78, .maxHp = 28000, .maxMp = 100, .atk = 3000, .def = 15000, .mag = 3000, .mnd = 15000,
      .spd = 142, .eva = 40, .heat = 100, .cold = 100, .wind = 500, .nature = 100, .mystic = 100,
      .spirit = 500, .paralysis = 50, .exp = 1240, .skillPoints = 520, .dropItem = 7, .dropRate = 20,

@@ -222,7 +222,7 @@ inline std::vector<ImageAsset> ImageAssets() {
     add("img/Enemy_Shade.png", 160, 160, Look::kCreature, EnemyVariant(Body::kShade, 0));
     for (size_t i = 0; i < std::size(kEnemyArt); ++i) {
         const EnemyArt& art = kEnemyArt[i];
-        add(art.path, art.size, art.size, Look::kEnemy, static_cast<int>(i));
+        add(art.path, art.width, art.height, Look::kEnemy, static_cast<int>(i));
     }
     for (const DeepEnemyPicture& p : kDeepEnemyPictures) add(p.path, p.width, p.height, Look::kDeepEnemy, p.id);
 

@@ -29,11 +29,16 @@ void PaintCreature(const ImageAsset& a, Canvas& c) {
     const Color dark = Shade(hide, 0.6f), light = Shade(hide, 1.3f);
     switch (static_cast<Body>(a.variant / 100)) {
         case Body::kShade: {
+            // Outlined in the dark ink of the enemy pictures, then faded toward its hem.
             Canvas body(a.width(), a.height());
+            const std::vector<Point> hem = {{cx - 46 * u, cy - 10 * u}, {cx + 46 * u, cy - 10 * u},
+                                            {cx + 30 * u, cy + 70 * u}, {cx + 10 * u, cy + 50 * u},
+                                            {cx - 8 * u, cy + 74 * u},  {cx - 26 * u, cy + 52 * u},
+                                            {cx - 40 * u, cy + 70 * u}};
+            body.FillEllipse(cx, cy - 10 * u, 48 * u, 54 * u, Hex(0x0b0d14, 0.9f));
+            body.StrokePolygon(hem, 4 * u, Hex(0x0b0d14, 0.9f));
             body.FillEllipse(cx, cy - 10 * u, 46 * u, 52 * u, hide);
-            body.FillPolygon({{cx - 46 * u, cy - 10 * u}, {cx + 46 * u, cy - 10 * u}, {cx + 30 * u, cy + 70 * u},
-                              {cx + 10 * u, cy + 50 * u}, {cx - 8 * u, cy + 74 * u}, {cx - 26 * u, cy + 52 * u},
-                              {cx - 40 * u, cy + 70 * u}}, hide);
+            body.FillPolygon(hem, hide);
             for (int y = 0; y < a.height(); ++y)
                 for (int x = 0; x < a.width(); ++x) {
                     Color p = body.At(x, y);

@@ -13,21 +13,30 @@ namespace {
 using namespace palette;
 
 enum class Plan {
-    kKnight,   // armoured figure with a weapon
-    kCaster,   // robed figure with a staff and a magic circle
-    kGhost,    // a trailing spirit holding something
-    kGolem,    // blocks of stone or metal
-    kHound,    // a four-legged beast
-    kWinged,   // a body between two wings
-    kSerpent,  // a long coiled body
-    kRay,      // a flat gliding fish
-    kToad,     // a squat amphibian
-    kPlant,    // a bulb of vines and thorns
-    kBrute,    // a hulking giant
-    kEye,      // a floating eye or orb in rings
-    kShell,    // a shelled creature
-    kDragon,   // a horned, winged reptile
-    kImp,      // a small horned sprite
+    kKnight,       // armoured figure with a weapon; its kit picks helm, cape and build
+    kCaster,       // robed figure with a staff, a book or orbs; its kit picks the head
+    kGhost,        // a trailing spirit holding something; its kit picks a veil or a courtier's ruff
+    kGolem,        // blocks of stone or metal
+    kHound,        // a four-legged beast
+    kWinged,       // a body between two wings
+    kSerpent,      // a long coiled body
+    kRay,          // a flat gliding fish
+    kToad,         // a squat amphibian
+    kPlant,        // a bulb of vines and thorns
+    kBrute,        // a hulking giant
+    kEye,          // a floating eye or orb in rings
+    kShell,        // a shelled creature
+    kDragon,       // a horned, winged reptile
+    kImp,          // a small horned sprite
+    kHorse,        // a drowned cart horse in its harness
+    kBehemoth,     // a humped, horned beast of the deep
+    kHarpy,        // a bird-woman with a weathervane crest
+    kDancer,       // a slender dancer in a whirl of ribbons
+    kStatue,       // a stone maiden pouring water from her jar
+    kGargoyle,     // a crouching stone gargoyle
+    kBinding,      // chains of light wearing weeping faces; detail 1: its own great face
+    kMask,         // a borrowed face trailing chains
+    kThunderbird,  // a crowned bird of the storm
 };
 
 enum Prop {
@@ -46,7 +55,28 @@ enum Prop {
     kCrown,
     kOrbs,
     kChains,
+    kTrident,
+    kGreatsword,
+    kRoundShield,
+    kTowerShield,
+    kCrystalSword,
+    kSeal,
 };
+
+// Kits: how a knight, a caster or a ghost is dressed (Design::kit).
+namespace kit {
+// Knights: a helm in the low bits (0 crested, 1 horned, 2 plumed great helm, 3 spiked sallet, 4 fish
+// crest, 5 barbute, 6 winged), then flags, and a build of 0 slight, 1 even or 2 broad.
+inline constexpr int kCape = 1 << 3, kSpectral = 1 << 4, kSpiked = 1 << 5, kCrowned = 1 << 6,
+                     kCrystal = 1 << 7, kBarnacled = 1 << 8, kAged = 1 << 9, kRusted = 1 << 12;
+constexpr int Build(int b) {
+    return b << 10;
+}
+// Casters: a head in the low bits (0 hood, 1 starry hat, 2 mitre, 3 bald and bearded, 4 veil, 5 high
+// collar, 6 hood of flowers), then flags.
+inline constexpr int kNoCircle = 1 << 3;
+// Ghosts: 0 bare, 1 a crown and a veil, 2 a courtier's ruff.
+}  // namespace kit
 
 struct Design {
     int id;
@@ -54,101 +84,112 @@ struct Design {
     uint32_t body, accent, glow;
     int prop;
     int detail;  // plan-specific: number of heads, spikes, rings ...
+    int offhand = kNone;
+    int kit = 0;
 };
 
-// Width and height follow the battle screen: regular enemies stand three or four abreast, the
-// floor-20 leaders and the bosses alone or with two guards.
+using namespace kit;
+
+// clang-format off
 constexpr Design kDesigns[] = {
+    // Knights and constructs met above the streets.
+    {8, Plan::kKnight, 0x14213d, 0xfca311, 0xff006e, kGreatsword, 0, kNone, 1 | kCape | kSpiked | Build(2)},
+    {27, Plan::kKnight, 0x495057, 0x84a98c, 0xff4d6d, kTrident, 0, kRoundShield, 4 | kBarnacled | Build(1)},
+    {59, Plan::kKnight, 0x6c757d, 0xe9c46a, 0x00b4d8, kHalberd, 0, kTowerShield, 2 | kCape | Build(2)},
+    {62, Plan::kKnight, 0x284b63, 0xd9d9d9, 0xff9f1c, kLance, 0, kShield, 0},
+    {69, Plan::kKnight, 0x3d5a80, 0xe0fbfc, 0xee6c4d, kSword, 0, kShield, 3 | kCape | Build(1)},
+    {80, Plan::kKnight, 0x7fb8d6, 0xe0fbfc, 0xffd166, kSword, 0, kLantern, 2 | kSpectral},
+    {81, Plan::kCaster, 0x7fb8d6, 0xe0fbfc, 0xffd166, kLantern, 1, kNone, 0 | kNoCircle},
+    {82, Plan::kGhost, 0xc8d5e8, 0x6d597a, 0xfff3b0, kNone, 0, kNone, 2},
+    {85, Plan::kGolem, 0xb5835a, 0xe9c46a, 0x7df9ff, kNone, 10},
+    {91, Plan::kKnight, 0x7400b8, 0x80ffdb, 0x64dfdf, kCrystalSword, 0, kNone, 0 | kCrystal | Build(1)},
     // Fathom 11: the drowned streets.
-    {92, Plan::kKnight, 0x5c6b73, 0x9fb4c7, 0x7fdbff, kHalberd, 0},
+    {92, Plan::kKnight, 0x5c6b73, 0x9fb4c7, 0x7fdbff, kHalberd, 0, kNone, 0 | kCape | kSpectral},
     {93, Plan::kCaster, 0x3d3b8e, 0xd4af37, 0xb39ddb, kBook, 1},
     {94, Plan::kGhost, 0x6fa8b8, 0xf4a261, 0xffd166, kLantern, 0},
     {95, Plan::kGolem, 0x8d8478, 0x5a524a, 0x9be7ff, kNone, 0},
-    {96, Plan::kHound, 0x4a5759, 0x2f3e46, 0x80ffdb, kChains, 1},
+    {96, Plan::kHorse, 0x6c7a7d, 0x2f3e46, 0x80ffdb, kChains, 0},
     {97, Plan::kSerpent, 0x35524a, 0x8ea604, 0xf5e663, kNone, 0},
     // Fathom 12.
-    {98, Plan::kCaster, 0x1d3557, 0xe9c46a, 0xa8dadc, kStaff, 2},
-    {99, Plan::kWinged, 0x7b6d8d, 0xc9ada7, 0xe0fbfc, kNone, 0},
+    {98, Plan::kCaster, 0x1d3557, 0xe9c46a, 0xa8dadc, kStaff, 2, kNone, 1},
+    {99, Plan::kHarpy, 0x7b6d8d, 0xc9ada7, 0xe0fbfc, kNone, 0},
     {100, Plan::kHound, 0xa8dadc, 0x457b9d, 0xe0fbfc, kNone, 0},
-    {101, Plan::kKnight, 0x4f5d75, 0xbfc0c0, 0x98c1d9, kShield, 1},
+    {101, Plan::kKnight, 0x4f5d75, 0xbfc0c0, 0x98c1d9, kSword, 0, kShield, 1 | kCape | Build(1)},
     {102, Plan::kHound, 0x3c2a21, 0xd5bdaf, 0xffb703, kNone, 2},
     {103, Plan::kGolem, 0x6b705c, 0xb08968, 0xffe8a3, kBell, 1},
-    // Bosses of fathoms 11 and 12.
-    {104, Plan::kCaster, 0x6a040f, 0xffba08, 0xffd6a5, kCrown, 3},
-    {105, Plan::kCaster, 0xe5e5e5, 0x9d8189, 0xfff3b0, kBook, 4},
-    {106, Plan::kKnight, 0x2b2d42, 0x8d99ae, 0xef233c, kAxe, 2},
-    {107, Plan::kKnight, 0x7f2704, 0xffa62b, 0xff5400, kSword, 3},  // 110 shares it
+    // The fountain of the square: its old guard and the two carvings that wake with it.
+    {104, Plan::kKnight, 0x52796f, 0xb08968, 0xe9c46a, kHalberd, 0, kNone, 5 | kCape | kAged | Build(2)},
+    {105, Plan::kStatue, 0xc9c5b9, 0x7fb8d6, 0xe0fbfc, kNone, 0},
+    {106, Plan::kGargoyle, 0x8d8478, 0x5a524a, 0xb388ff, kNone, 0},
     {108, Plan::kGolem, 0x31473a, 0x8a9a5b, 0x4cc9f0, kChains, 3},
     {109, Plan::kGolem, 0x14213d, 0xfca311, 0xff006e, kOrbs, 4},
-    {111, Plan::kImp, 0x6d597a, 0xf2cc8f, 0x9cff2e, kNone, 0},
     // Fathom 13.
     {112, Plan::kPlant, 0x2d6a4f, 0x95d5b2, 0xd8f3dc, kNone, 0},
-    {113, Plan::kKnight, 0x8c5e3c, 0x5e503f, 0xffb4a2, kHalberd, 4},
-    {114, Plan::kRay, 0x0077b6, 0x90e0ef, 0xcaf0f8, kNone, 0},
-    {115, Plan::kToad, 0x606c38, 0xdda15e, 0xfefae0, kNone, 0},
+    {113, Plan::kKnight, 0x6c757d, 0x5e503f, 0xffb4a2, kAxe, 0, kNone, 3 | kRusted | Build(1)},
+    {114, Plan::kRay, 0x3c096c, 0x7b2cbf, 0xe0aaff, kNone, 0},
+    {115, Plan::kToad, 0x606c38, 0xdda15e, 0xfefae0, kNone, 1},
     {116, Plan::kPlant, 0x7f4f24, 0x582f0e, 0xc9e4ca, kNone, 1},
-    {117, Plan::kCaster, 0x80b918, 0xff70a6, 0xffd6e0, kStaff, 5},
+    {117, Plan::kCaster, 0x80b918, 0xff70a6, 0xffd6e0, kStaff, 5, kNone, 6},
     // Fathom 14.
     {118, Plan::kBrute, 0xbde0fe, 0x5c7aea, 0xffffff, kNone, 0},
     {119, Plan::kGhost, 0xd8e2dc, 0xb8860b, 0xfff1c1, kBell, 1},
     {120, Plan::kShell, 0x40916c, 0x6c584c, 0xb7e4c7, kNone, 0},
     {121, Plan::kBrute, 0x52796f, 0x354f52, 0xe9c46a, kChains, 1},
     {122, Plan::kGhost, 0x9bb1ff, 0xe2eafc, 0xffffff, kMirror, 2},
-    {123, Plan::kKnight, 0x3a0ca3, 0x4cc9f0, 0xf72585, kSword, 5},
-    // Bosses of fathoms 13 to 15.
-    {124, Plan::kCaster, 0x283618, 0xdda15e, 0x90e0ef, kBook, 6},
+    {123, Plan::kKnight, 0x3a0ca3, 0x4cc9f0, 0xf72585, kSword, 0, kNone, 5 | Build(2)},
+    // Bosses of fathoms 13 to 15: two sigil guardians and the binding that holds Seraphine, then Osric.
+    {124, Plan::kCaster, 0x283618, 0xdda15e, 0x90e0ef, kBook, 6, kNone, 3},
     {125, Plan::kWinged, 0x264653, 0xe9c46a, 0x8ecae6, kCrown, 1},
-    {126, Plan::kGhost, 0xf8edeb, 0xe07a5f, 0xfff1e6, kBell, 3},
-    {127, Plan::kKnight, 0x495057, 0xadb5bd, 0x4cc9f0, kShield, 6},
-    {128, Plan::kGhost, 0x3c096c, 0xff9e00, 0xffd000, kLantern, 4},
-    {129, Plan::kSerpent, 0x9d0208, 0xffba08, 0xff6d00, kNone, 2},
+    {126, Plan::kBinding, 0xf8edeb, 0xe07a5f, 0xfff1e6, kChains, 0},
+    {127, Plan::kMask, 0xe5e5e5, 0x9d8189, 0xfff1e6, kChains, 0},
+    {128, Plan::kBinding, 0xfff1e6, 0xff9e00, 0xffd000, kChains, 1},
     // Fathom 15.
     {130, Plan::kGolem, 0xb5a99a, 0x6d6875, 0x9bf6ff, kShield, 2},
     {131, Plan::kEye, 0x48cae4, 0xade8f4, 0xffffff, kNone, 0},
-    {132, Plan::kKnight, 0x264653, 0xd62828, 0xf1faee, kSword, 7},
+    {132, Plan::kKnight, 0x264653, 0xd62828, 0xf1faee, kSword, 0, kNone, 5 | kSpectral},
     {133, Plan::kShell, 0xb08968, 0xffd166, 0xfff3b0, kNone, 1},
     {134, Plan::kGhost, 0x540b0e, 0xe09f3e, 0xfff3b0, kBanner, 5},
     {135, Plan::kGolem, 0x7d8597, 0xd4a373, 0xfefae0, kNone, 5},
     // Fathom 16: the palace halls.
-    {136, Plan::kCaster, 0x22223b, 0xc9ada7, 0xf2e9e4, kStaff, 7},
+    {136, Plan::kCaster, 0x22223b, 0xc9ada7, 0xf2e9e4, kStaff, 7, kNone, 5 | kNoCircle},
     {137, Plan::kWinged, 0xcdb4db, 0xffafcc, 0xa2d2ff, kNone, 2},
     {138, Plan::kEye, 0x7209b7, 0xf72585, 0xffd6ff, kNone, 1},
     {139, Plan::kHound, 0x3d405b, 0xe07a5f, 0xf2cc8f, kCrown, 3},
-    {140, Plan::kKnight, 0xced4da, 0x6c757d, 0xade8f4, kMirror, 8},
-    {141, Plan::kPlant, 0xff758f, 0xffb3c1, 0xfff0f3, kNone, 2},
+    {140, Plan::kKnight, 0xced4da, 0x6c757d, 0xade8f4, kMirror, 0, kMirror, 0 | kSpectral | kSpiked | Build(2)},
+    {141, Plan::kDancer, 0xff758f, 0xffb3c1, 0xfff0f3, kNone, 0},
     {142, Plan::kBrute, 0x6f1d1b, 0xbb9457, 0xffe6a7, kAxe, 2},
     // Fathom 17: the star gates.
     {143, Plan::kGolem, 0x1b263b, 0x778da9, 0xe0e1dd, kOrbs, 6},
-    {144, Plan::kKnight, 0xdee2e6, 0x495057, 0x74c0fc, kSword, 9},
+    {144, Plan::kKnight, 0xdee2e6, 0x495057, 0x74c0fc, kSword, 0, kNone, 1 | kCape},
     {145, Plan::kCaster, 0x3c1642, 0x086375, 0x1dd3b0, kOrbs, 8},
-    {146, Plan::kCaster, 0xfdf0d5, 0xc1121f, 0xffd60a, kStaff, 9},
-    {147, Plan::kKnight, 0x780000, 0xfdf0d5, 0xffd60a, kLance, 10},
-    {148, Plan::kEye, 0xff99c8, 0xa9def9, 0xfcf6bd, kNone, 2},
-    {149, Plan::kGhost, 0x2b2d42, 0x8d99ae, 0xedf2f4, kChains, 6},
+    {146, Plan::kCaster, 0xfdf0d5, 0xc1121f, 0xffd60a, kStaff, 9, kNone, 2 | kNoCircle},
+    {147, Plan::kKnight, 0x780000, 0xfdf0d5, 0xffd60a, kLance, 0, kNone, 2 | kCape | kSpectral | Build(1)},
+    {149, Plan::kGhost, 0x2b2d42, 0x8d99ae, 0xedf2f4, kChains, 6, kNone, 1},
     // Fathom 18.
-    {150, Plan::kCaster, 0x03045e, 0x90e0ef, 0xcaf0f8, kOrbs, 10},
+    {150, Plan::kCaster, 0x03045e, 0x90e0ef, 0xcaf0f8, kOrbs, 10, kNone, 1},
     {151, Plan::kGolem, 0x343a40, 0xf8f9fa, 0xff0054, kAxe, 7},
     {152, Plan::kEye, 0xffd60a, 0x003566, 0xffffff, kNone, 3},
     {153, Plan::kImp, 0xff6d00, 0xffea00, 0xffffff, kNone, 1},
-    {154, Plan::kHound, 0x231942, 0x5e548e, 0xe0b1cb, kChains, 4},
-    {155, Plan::kPlant, 0x9e2a2b, 0x335c67, 0xfff3b0, kNone, 3},
+    {154, Plan::kBehemoth, 0x231942, 0x5e548e, 0xe0b1cb, kChains, 0},
+    {155, Plan::kDancer, 0x9e2a2b, 0x335c67, 0xfff3b0, kNone, 1},
     // Fathom 19.
-    {156, Plan::kKnight, 0x006d77, 0x83c5be, 0xedf6f9, kLance, 11},
-    {157, Plan::kCaster, 0xffffff, 0x5a189a, 0xe0aaff, kOrbs, 11},
+    {156, Plan::kKnight, 0x006d77, 0x83c5be, 0xedf6f9, kLance, 0, kNone, 3 | Build(2)},
+    {157, Plan::kCaster, 0xffffff, 0x5a189a, 0xe0aaff, kOrbs, 11, kNone, 4},
     {158, Plan::kBrute, 0x8ecae6, 0x219ebc, 0xffffff, kNone, 3},
-    {159, Plan::kGolem, 0xe9d8a6, 0x005f73, 0x94d2bd, kBook, 8},
+    {159, Plan::kGolem, 0xe9d8a6, 0xced4da, 0x94d2bd, kSeal, 8},
     {161, Plan::kPlant, 0x386641, 0xa7c957, 0xf2e8cf, kCrown, 4},
-    {162, Plan::kKnight, 0x1d3557, 0xffb703, 0xffd166, kHalberd, 12},
-    {163, Plan::kKnight, 0xa8dadc, 0xe63946, 0xf1faee, kSword, 13},
+    {162, Plan::kKnight, 0x1d3557, 0xffb703, 0xffd166, kHalberd, 0, kTowerShield, 0 | kCape | Build(1)},
+    {163, Plan::kKnight, 0xa8dadc, 0xe63946, 0xf1faee, kSword, 0, kNone, 6 | kCape | kSpiked | Build(1)},
     // Fathom 20: the throne's guard.
-    {160, Plan::kKnight, 0x10002b, 0xc77dff, 0xe0aaff, kAxe, 14},
+    {160, Plan::kKnight, 0x10002b, 0xc77dff, 0xe0aaff, kAxe, 0, kNone, 2 | kSpectral | kCrowned | Build(2)},
     {164, Plan::kDragon, 0x2d6a4f, 0xb7b7a4, 0xffe8d6, kNone, 0},
-    {165, Plan::kKnight, 0x212529, 0xffd60a, 0xff5400, kSword, 15},
+    {165, Plan::kKnight, 0x212529, 0xffd60a, 0xff5400, kGreatsword, 0, kNone, 3 | kCape | kCrowned},
     {166, Plan::kGolem, 0x495057, 0xced4da, 0xff7b00, kShield, 9},
-    {167, Plan::kWinged, 0x0b132b, 0x5bc0be, 0xffffff, kCrown, 3},
-    {168, Plan::kKnight, 0x370617, 0xfaa307, 0xffba08, kHalberd, 16},
+    {167, Plan::kThunderbird, 0x0b132b, 0x5bc0be, 0xffffff, kCrown, 0},
+    {168, Plan::kKnight, 0x370617, 0xfaa307, 0xffba08, kHalberd, 0, kNone, 2 | kCape | kSpectral | kCrowned | Build(1)},
     {169, Plan::kSerpent, 0x03071e, 0x4361ee, 0x4cc9f0, kNone, 3},
 };
+// clang-format on
 
 const Design* FindDesign(int id) {
     for (const Design& d : kDesigns) {
@@ -157,26 +198,85 @@ const Design* FindDesign(int id) {
     return nullptr;
 }
 
+// A canvas that draws every sizeable shape over a dark outline, the house style of the enemy pictures
+// (the same ink as painter_enemies.cpp); thin lines, small details and see-through shapes go on bare.
+class Ink {
+  public:
+    Ink(Canvas& canvas, float u) : c_(canvas), u_(u) {}
+    Canvas& raw() { return c_; }
+    int width() const { return c_.width(); }
+    int height() const { return c_.height(); }
+
+    void FillEllipse(float x, float y, float rx, float ry, const Color& col) {
+        if (Outlined(2 * std::min(rx, ry), col)) c_.FillEllipse(x, y, rx + Edge(), ry + Edge(), kInkColour);
+        c_.FillEllipse(x, y, rx, ry, col);
+    }
+    void FillCircle(float x, float y, float r, const Color& col) { FillEllipse(x, y, r, r, col); }
+    void FillPolygon(const std::vector<Point>& pts, const Color& col) {
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        for (const Point& q : pts) {
+            x0 = std::min(x0, q.x);
+            x1 = std::max(x1, q.x);
+            y0 = std::min(y0, q.y);
+            y1 = std::max(y1, q.y);
+        }
+        if (Outlined(std::min(x1 - x0, y1 - y0), col)) c_.StrokePolygon(pts, 2 * Edge(), kInkColour);
+        c_.FillPolygon(pts, col);
+    }
+    void FillRoundRect(float x0, float y0, float x1, float y1, float r, const Color& col) {
+        if (Outlined(std::min(x1 - x0, y1 - y0), col))
+            c_.FillRoundRect(x0 - Edge(), y0 - Edge(), x1 + Edge(), y1 + Edge(), r + Edge(), kInkColour);
+        c_.FillRoundRect(x0, y0, x1, y1, r, col);
+    }
+    void FillRect(float x0, float y0, float x1, float y1, const Color& col) {
+        FillRoundRect(x0, y0, x1, y1, 0, col);
+    }
+    void Line(float x0, float y0, float x1, float y1, float w, const Color& col) {
+        if (Outlined(w, col)) c_.Line(x0, y0, x1, y1, w + 2 * Edge(), kInkColour);
+        c_.Line(x0, y0, x1, y1, w, col);
+    }
+    void Glow(float x, float y, float r, const Color& col, float power = 2.0f) {
+        c_.Glow(x, y, r, col, power);
+    }
+    void Ring(float x, float y, float r, float w, const Color& col) { c_.Ring(x, y, r, w, col); }
+    void StrokePolygon(const std::vector<Point>& pts, float w, const Color& col, bool closed = true) {
+        c_.StrokePolygon(pts, w, col, closed);
+    }
+    void StrokeRoundRect(float x0, float y0, float x1, float y1, float r, float w, const Color& col) {
+        c_.StrokeRoundRect(x0, y0, x1, y1, r, w, col);
+    }
+    void Paste(const Canvas& src, int dx, int dy) { c_.Paste(src, dx, dy); }
+
+  private:
+    float Edge() const { return 1.8f * u_; }
+    bool Outlined(float size, const Color& col) const { return size >= 5 * u_ && col.a >= 0.7f; }
+
+    inline static const Color kInkColour = Hex(0x0b0d14, 0.9f);
+    Canvas& c_;
+    float u_;
+};
+
 // A ball shaded from a lit upper left to a dark rim.
-void Orb(Canvas& c, float x, float y, float rx, float ry, const Color& base) {
+void Orb(Ink& c, float x, float y, float rx, float ry, const Color& base) {
     c.FillEllipse(x, y, rx, ry, Shade(base, 0.55f));
-    c.FillEllipse(x - rx * 0.12f, y - ry * 0.12f, rx * 0.86f, ry * 0.86f, base);
-    c.FillEllipse(x - rx * 0.35f, y - ry * 0.38f, rx * 0.32f, ry * 0.22f, WithAlpha(Shade(base, 1.5f), 0.7f));
+    c.raw().FillEllipse(x - rx * 0.12f, y - ry * 0.12f, rx * 0.86f, ry * 0.86f, base);
+    c.raw().FillEllipse(x - rx * 0.35f, y - ry * 0.38f, rx * 0.32f, ry * 0.22f,
+                        WithAlpha(Shade(base, 1.5f), 0.7f));
 }
 
-void Eyes(Canvas& c, float x, float y, float gap, float r, const Color& glow) {
+void Eyes(Ink& c, float x, float y, float gap, float r, const Color& glow) {
     for (int s = -1; s <= 1; s += 2) {
         c.Glow(x + s * gap, y, r * 3.0f, WithAlpha(glow, 0.55f), 1.5f);
         c.FillEllipse(x + s * gap, y, r, r * 0.75f, glow);
     }
 }
 
-void GroundShadow(Canvas& c, float x, float y, float rx) {
+void GroundShadow(Ink& c, float x, float y, float rx) {
     c.FillEllipse(x, y, rx, rx * 0.18f, WithAlpha(Hex(0x000000), 0.3f));
 }
 
 // Weapons and things held, drawn from the hand at (x, y).
-void DrawProp(Canvas& c, int prop, float x, float y, float u, const Color& metal, const Color& glow) {
+void DrawProp(Ink& c, int prop, float x, float y, float u, const Color& metal, const Color& glow) {
     const Color dark = Shade(metal, 0.5f), wood = Hex(0x6b4423);
     switch (prop) {
         case kHalberd:
@@ -255,12 +355,55 @@ void DrawProp(Canvas& c, int prop, float x, float y, float u, const Color& metal
         case kChains:
             for (int k = 0; k < 6; ++k) c.Ring(x + k * 7 * u, y + k * 9 * u, 5 * u, 2 * u, Hex(0x8d99ae));
             break;
+        case kTrident:
+            c.Line(x, y + 50 * u, x, y - 70 * u, 4 * u, Shade(metal, 0.8f));
+            c.Line(x - 14 * u, y - 70 * u, x + 14 * u, y - 70 * u, 4 * u, metal);
+            for (int k = -1; k <= 1; ++k)
+                c.FillPolygon({{x + k * 14 * u - 3 * u, y - 70 * u},
+                               {x + k * 14 * u + 3 * u, y - 70 * u},
+                               {x + k * 14 * u, y - 92 * u}},
+                              metal);
+            break;
+        case kGreatsword:
+            c.Line(x, y + 10 * u, x + 10 * u, y - 110 * u, 11 * u, Shade(metal, 1.2f));
+            c.raw().Line(x + 1 * u, y + 4 * u, x + 9 * u, y - 104 * u, 2.5f * u, WithAlpha(glow, 0.9f));
+            c.Line(x - 16 * u, y - 2 * u, x + 18 * u, y + 2 * u, 6 * u, dark);
+            break;
+        case kCrystalSword:
+            c.FillPolygon({{x - 5 * u, y},
+                           {x + 5 * u, y},
+                           {x + 12 * u, y - 50 * u},
+                           {x + 4 * u, y - 92 * u},
+                           {x - 4 * u, y - 48 * u}},
+                          WithAlpha(Shade(glow, 1.1f), 0.95f));
+            c.Glow(x + 4 * u, y - 50 * u, 26 * u, WithAlpha(glow, 0.5f));
+            c.Line(x - 12 * u, y - 2 * u, x + 12 * u, y, 5 * u, dark);
+            break;
+        case kRoundShield:
+            c.FillCircle(x, y - 6 * u, 26 * u, dark);
+            c.raw().FillCircle(x, y - 6 * u, 21 * u, metal);
+            c.raw().FillCircle(x, y - 6 * u, 7 * u, Shade(metal, 0.6f));
+            break;
+        case kSeal:  // a stone disc cut with a red sigil, held up like a shield
+            c.FillCircle(x, y - 6 * u, 24 * u, Shade(metal, 0.9f));
+            c.raw().Ring(x, y - 6 * u, 15 * u, 2.5f * u, Hex(0xff4d6d));
+            c.raw().Line(x, y - 21 * u, x, y + 9 * u, 2.5f * u, Hex(0xff4d6d));
+            c.raw().Line(x - 13 * u, y - 12 * u, x + 13 * u, y, 2.5f * u, Hex(0xff4d6d));
+            c.Glow(x, y - 6 * u, 20 * u, WithAlpha(Hex(0xff4d6d), 0.35f));
+            break;
+        case kTowerShield:
+            c.FillRoundRect(x - 24 * u, y - 56 * u, x + 24 * u, y + 50 * u, 6 * u, dark);
+            c.raw().FillRoundRect(x - 19 * u, y - 51 * u, x + 19 * u, y + 45 * u, 4 * u, metal);
+            c.raw().Line(x, y - 48 * u, x, y + 42 * u, 4 * u, Shade(metal, 0.7f));
+            c.raw().Line(x - 16 * u, y - 10 * u, x + 16 * u, y - 10 * u, 4 * u, Shade(metal, 0.7f));
+            c.raw().FillCircle(x, y - 10 * u, 6 * u, glow);
+            break;
         default:
             break;
     }
 }
 
-void Crown(Canvas& c, float x, float y, float w, const Color& gold, const Color& gem) {
+void Crown(Ink& c, float x, float y, float w, const Color& gold, const Color& gem) {
     c.FillPolygon({{x - w, y},
                    {x + w, y},
                    {x + w, y - w},
@@ -272,9 +415,9 @@ void Crown(Canvas& c, float x, float y, float w, const Color& gold, const Color&
     c.FillCircle(x, y - w * 0.35f, w * 0.2f, gem);
 }
 
-// The helmet of a knight, four cuts: a crested bascinet, a horned helm, a flat great helm with a
-// plume, a pointed sallet with a spiked brow.
-void KnightHelm(Canvas& c, int style, float cx, float cy, float u, const Color& body, const Color& accent,
+// The helmet of a knight: a crested bascinet, a horned helm, a flat great helm with a plume, a pointed
+// sallet with a spiked brow, a helm crested like a fish's fin, an open barbute, a winged helm.
+void KnightHelm(Ink& c, int style, float cx, float cy, float u, const Color& body, const Color& accent,
                 const Color& glow) {
     const float hy = cy - 56 * u;
     if (style == 2) {
@@ -294,6 +437,22 @@ void KnightHelm(Canvas& c, int style, float cx, float cy, float u, const Color& 
                            {cx + k * 12 * u + 4 * u, hy - 8 * u},
                            {cx + k * 14 * u, hy - 20 * u}},
                           accent);
+    } else if (style == 4) {  // a fin-crested helm of the drowned guard
+        Orb(c, cx, hy, 20 * u, 21 * u, body);
+        c.FillPolygon({{cx - 4 * u, hy - 20 * u},
+                       {cx - 2 * u, hy - 46 * u},
+                       {cx + 22 * u, hy - 30 * u},
+                       {cx + 14 * u, hy - 16 * u}},
+                      accent);
+        for (int k = 0; k < 3; ++k)
+            c.raw().Line(cx + (2 + k * 6) * u, hy - 20 * u, cx + (2 + k * 7) * u, hy - 38 * u, 1.5f * u,
+                         Shade(accent, 0.6f));
+    } else if (style == 5) {  // an open barbute: the face shows through a T
+        c.FillRoundRect(cx - 20 * u, hy - 24 * u, cx + 20 * u, hy + 18 * u, 12 * u, body);
+        c.raw().FillRect(cx - 14 * u, hy - 4 * u, cx + 14 * u, hy + 2 * u, Hex(0x0b0b0b));
+        c.raw().FillRect(cx - 4 * u, hy - 4 * u, cx + 4 * u, hy + 14 * u, Hex(0x0b0b0b));
+        c.Glow(cx, hy - 1 * u, 16 * u, WithAlpha(glow, 0.7f));
+        return;
     } else {
         Orb(c, cx, hy, 20 * u, 22 * u, body);
         if (style == 1) {
@@ -301,6 +460,14 @@ void KnightHelm(Canvas& c, int style, float cx, float cy, float u, const Color& 
                 c.Line(cx + s * 16 * u, hy - 10 * u, cx + s * 30 * u, hy - 24 * u, 6 * u, kBone);
                 c.Line(cx + s * 30 * u, hy - 24 * u, cx + s * 28 * u, hy - 42 * u, 4 * u, kBone);
             }
+        } else if (style == 6) {  // wings at the temples
+            for (int s = -1; s <= 1; s += 2)
+                c.FillPolygon({{cx + s * 16 * u, hy - 6 * u},
+                               {cx + s * 40 * u, hy - 34 * u},
+                               {cx + s * 34 * u, hy - 18 * u},
+                               {cx + s * 42 * u, hy - 14 * u},
+                               {cx + s * 18 * u, hy + 4 * u}},
+                              kBone);
         } else {
             c.FillPolygon({{cx - 4 * u, hy - 22 * u},
                            {cx + 4 * u, hy - 22 * u},
@@ -309,16 +476,16 @@ void KnightHelm(Canvas& c, int style, float cx, float cy, float u, const Color& 
                           Shade(accent, 1.1f));
         }
     }
-    c.FillRect(cx - 14 * u, hy - 2 * u, cx + 14 * u, hy + 4 * u, Hex(0x0b0b0b));
+    c.raw().FillRect(cx - 14 * u, hy - 2 * u, cx + 14 * u, hy + 4 * u, Hex(0x0b0b0b));
     c.Glow(cx, hy + 1 * u, 16 * u, WithAlpha(glow, 0.7f));
 }
 
-void PaintKnight(Canvas& c, const Design& d, float cx, float cy, float u) {
+void PaintKnight(Ink& c, const Design& d, float cx, float cy, float u) {
     const Color body = Hex(d.body), accent = Hex(d.accent), glow = Hex(d.glow);
-    const bool spectral = d.detail % 2 == 0;         // drowned wardens fade below the waist
-    const float w = 0.88f + 0.12f * (d.detail % 3);  // slight, even or broad of build
+    const bool spectral = d.kit & kSpectral;              // drowned wardens fade below the waist
+    const float w = 0.88f + 0.12f * ((d.kit >> 10) & 3);  // slight, even or broad of build
     GroundShadow(c, cx, cy + 76 * u, 40 * u * w);
-    if (d.detail % 3 != 2) {  // a cape
+    if (d.kit & kCape) {
         c.FillPolygon({{cx - 30 * u * w, cy - 30 * u},
                        {cx + 30 * u * w, cy - 30 * u},
                        {cx + 44 * u * w, cy + 66 * u},
@@ -339,37 +506,54 @@ void PaintKnight(Canvas& c, const Design& d, float cx, float cy, float u) {
     }
     // Torso, breastplate and belt.
     c.FillRoundRect(cx - 30 * u * w, cy - 36 * u, cx + 30 * u * w, cy + 26 * u, 12 * u, body);
-    c.FillRoundRect(cx - 22 * u * w, cy - 30 * u, cx + 10 * u * w, cy - 4 * u, 8 * u, Shade(body, 1.25f));
-    c.FillRect(cx - 30 * u * w, cy + 14 * u, cx + 30 * u * w, cy + 22 * u, accent);
-    // Pauldrons: round, or spiked on every fifth design.
+    c.raw().FillRoundRect(cx - 22 * u * w, cy - 30 * u, cx + 10 * u * w, cy - 4 * u, 8 * u,
+                          Shade(body, 1.25f));
+    c.raw().FillRect(cx - 30 * u * w, cy + 14 * u, cx + 30 * u * w, cy + 22 * u, accent);
+    if (d.kit & kBarnacled)
+        for (int k = 0; k < 7; ++k) {
+            const float x = cx + (-22 + Hash01(d.id, k) * 44) * u * w,
+                        y = cy + (-28 + Hash01(d.id, k + 9) * 48) * u;
+            c.raw().FillCircle(x, y, 4 * u, Hex(0xdad7cd));
+            c.raw().FillCircle(x, y, 1.6f * u, Hex(0x2b2118));
+        }
+    if (d.kit & kRusted)
+        for (int k = 0; k < 7; ++k)
+            c.raw().FillEllipse(cx + (-24 + Hash01(d.id, k) * 48) * u * w,
+                                cy + (-30 + Hash01(d.id, k + 9) * 50) * u, (4 + 3 * Hash01(d.id, k + 20)) * u,
+                                3 * u, WithAlpha(Hex(0xa0522d), 0.85f));
+    if (d.kit & kAged)  // moss and old water stains on an old guard
+        for (int k = 0; k < 6; ++k)
+            c.raw().FillEllipse(cx + (-24 + k * 10) * u * w, cy + (-8 + (k % 3) * 10) * u, 6 * u, 3 * u,
+                                WithAlpha(Hex(0x6a994e), 0.8f));
+    // Pauldrons: round, spiked, or grown with crystal.
     for (int s = -1; s <= 1; s += 2) {
         const float px = cx + s * 34 * u * w, py = cy - 30 * u;
         Orb(c, px, py, 16 * u * w, 12 * u, accent);
-        if (d.detail % 5 == 3) {
+        if (d.kit & kSpiked) {
             c.FillPolygon({{px - 6 * u, py - 8 * u}, {px + 6 * u, py - 8 * u}, {px + s * 8 * u, py - 26 * u}},
                           Shade(accent, 1.3f));
         }
+        if (d.kit & kCrystal) {
+            for (int k = 0; k < 3; ++k)
+                c.FillPolygon({{px + (k - 1) * 7 * u - 4 * u, py - 6 * u},
+                               {px + (k - 1) * 7 * u + 4 * u, py - 6 * u},
+                               {px + (k - 1) * 9 * u + s * 3 * u, py - (22 + (k % 2) * 10) * u}},
+                              WithAlpha(Shade(accent, 1.1f), 0.95f));
+        }
     }
-    KnightHelm(c, d.detail % 4, cx, cy, u, body, accent, glow);
-    // Arms.
+    KnightHelm(c, d.kit & 7, cx, cy, u, body, accent, glow);
+    // Arms, the weapon in the right hand and anything held in the left.
     c.Line(cx - 38 * u * w, cy - 22 * u, cx - 44 * u * w, cy + 10 * u, 11 * u, Shade(body, 0.85f));
     c.Line(cx + 38 * u * w, cy - 22 * u, cx + 46 * u * w, cy + 6 * u, 11 * u, Shade(body, 0.85f));
-    if (d.prop == kShield) {
-        DrawProp(c, kShield, cx - 44 * u * w, cy + 10 * u, u, accent, glow);
-        DrawProp(c, kSword, cx + 46 * u * w, cy + 6 * u, u, Hex(0xdee2e6), glow);
-    } else if (d.prop == kMirror) {
-        DrawProp(c, kMirror, cx - 46 * u * w, cy + 6 * u, u, accent, glow);
-        DrawProp(c, kMirror, cx + 46 * u * w, cy + 6 * u, u, accent, glow);
-    } else {
-        DrawProp(c, d.prop, cx + 46 * u * w, cy + 6 * u, u, Hex(0xdee2e6), glow);
-    }
-    if (d.detail >= 14) {  // the throne's champions: a mantle of light and a circlet
+    DrawProp(c, d.prop, cx + 46 * u * w, cy + 6 * u, u, d.prop == kMirror ? accent : Hex(0xdee2e6), glow);
+    if (d.offhand != kNone) DrawProp(c, d.offhand, cx - 46 * u * w, cy + 8 * u, u, accent, glow);
+    if (d.kit & kCrowned) {  // the throne's champions: a mantle of light and a circlet
         c.Glow(cx, cy - 56 * u, 44 * u, WithAlpha(glow, 0.3f));
         Crown(c, cx, cy - 78 * u, 12 * u, Hex(0xffd166), glow);
     }
 }
 
-void MagicCircle(Canvas& c, float x, float y, float r, const Color& glow, int spokes) {
+void MagicCircle(Ink& c, float x, float y, float r, const Color& glow, int spokes) {
     c.Ring(x, y, r, 2.0f, WithAlpha(glow, 0.7f));
     c.Ring(x, y, r * 0.78f, 1.2f, WithAlpha(glow, 0.55f));
     for (int k = 0; k < spokes; ++k) {
@@ -380,9 +564,11 @@ void MagicCircle(Canvas& c, float x, float y, float r, const Color& glow, int sp
     }
 }
 
-void PaintCaster(Canvas& c, const Design& d, float cx, float cy, float u) {
+void PaintCaster(Ink& c, const Design& d, float cx, float cy, float u) {
     const Color robe = Hex(d.body), trim = Hex(d.accent), glow = Hex(d.glow);
-    MagicCircle(c, cx, cy - 10 * u, 72 * u, glow, 5 + d.detail % 4);
+    const int head = d.kit & 7;
+    const Color skin = Hex(0xd9c9b6);
+    if (!(d.kit & kNoCircle)) MagicCircle(c, cx, cy - 10 * u, 72 * u, glow, 5 + d.detail % 4);
     GroundShadow(c, cx, cy + 76 * u, 42 * u);
     // Robe: a wide bell with a trimmed hem.
     c.FillPolygon({{cx - 20 * u, cy - 40 * u},
@@ -390,28 +576,85 @@ void PaintCaster(Canvas& c, const Design& d, float cx, float cy, float u) {
                    {cx + 48 * u, cy + 74 * u},
                    {cx - 48 * u, cy + 74 * u}},
                   robe);
-    c.FillPolygon({{cx - 4 * u, cy - 36 * u},
-                   {cx + 4 * u, cy - 36 * u},
-                   {cx + 10 * u, cy + 74 * u},
-                   {cx - 10 * u, cy + 74 * u}},
-                  trim);
-    c.FillRect(cx - 48 * u, cy + 66 * u, cx + 48 * u, cy + 74 * u, trim);
+    c.raw().FillPolygon({{cx - 4 * u, cy - 36 * u},
+                         {cx + 4 * u, cy - 36 * u},
+                         {cx + 10 * u, cy + 74 * u},
+                         {cx - 10 * u, cy + 74 * u}},
+                        trim);
+    c.raw().FillRect(cx - 48 * u, cy + 66 * u, cx + 48 * u, cy + 74 * u, trim);
     // Sleeves.
-    c.FillPolygon({{cx - 18 * u, cy - 34 * u},
-                   {cx - 50 * u, cy + 4 * u},
-                   {cx - 36 * u, cy + 14 * u},
-                   {cx - 12 * u, cy - 14 * u}},
-                  Shade(robe, 0.8f));
-    c.FillPolygon({{cx + 18 * u, cy - 34 * u},
-                   {cx + 50 * u, cy + 4 * u},
-                   {cx + 36 * u, cy + 14 * u},
-                   {cx + 12 * u, cy - 14 * u}},
-                  Shade(robe, 0.8f));
-    // Hood with a shadowed face and glowing eyes.
-    c.FillPolygon({{cx - 24 * u, cy - 34 * u}, {cx, cy - 92 * u}, {cx + 24 * u, cy - 34 * u}},
-                  Shade(robe, 0.9f));
-    c.FillEllipse(cx, cy - 48 * u, 14 * u, 16 * u, Hex(0x0d0d12));
-    Eyes(c, cx, cy - 50 * u, 6 * u, 2.6f * u, glow);
+    for (int s = -1; s <= 1; s += 2)
+        c.FillPolygon({{cx + s * 18 * u, cy - 34 * u},
+                       {cx + s * 50 * u, cy + 4 * u},
+                       {cx + s * 36 * u, cy + 14 * u},
+                       {cx + s * 12 * u, cy - 14 * u}},
+                      Shade(robe, 0.8f));
+    // The head: a hood with a shadowed face, or a face under a hat, a mitre, a veil or a tall collar.
+    switch (head) {
+        case 1:  // a wide hat with a pointed crown, sewn with stars
+            c.FillEllipse(cx, cy - 46 * u, 13 * u, 14 * u, skin);
+            c.FillEllipse(cx, cy - 58 * u, 34 * u, 7 * u, Shade(robe, 0.9f));
+            c.FillPolygon(
+                {{cx - 16 * u, cy - 60 * u}, {cx + 4 * u, cy - 108 * u}, {cx + 16 * u, cy - 60 * u}},
+                Shade(robe, 0.9f));
+            for (int k = 0; k < 3; ++k)
+                c.raw().FillCircle(cx + (-6 + k * 6) * u, cy - (70 + k * 10) * u, 2 * u, trim);
+            c.raw().FillRect(cx - 16 * u, cy - 34 * u, cx + 16 * u, cy - 30 * u, Hex(0xe9e3d5));
+            break;
+        case 2:  // a tall mitre
+            c.FillEllipse(cx, cy - 46 * u, 13 * u, 14 * u, skin);
+            c.FillPolygon({{cx - 14 * u, cy - 56 * u},
+                           {cx - 12 * u, cy - 86 * u},
+                           {cx, cy - 98 * u},
+                           {cx + 12 * u, cy - 86 * u},
+                           {cx + 14 * u, cy - 56 * u}},
+                          Shade(robe, 1.05f));
+            c.raw().Line(cx, cy - 58 * u, cx, cy - 92 * u, 3 * u, trim);
+            c.raw().Line(cx - 8 * u, cy - 76 * u, cx + 8 * u, cy - 76 * u, 3 * u, trim);
+            break;
+        case 3:  // bald, with a long white beard
+            c.FillEllipse(cx, cy - 50 * u, 15 * u, 17 * u, skin);
+            c.FillPolygon({{cx - 13 * u, cy - 44 * u},
+                           {cx + 13 * u, cy - 44 * u},
+                           {cx + 8 * u, cy - 4 * u},
+                           {cx, cy + 6 * u},
+                           {cx - 8 * u, cy - 4 * u}},
+                          Hex(0xf1faee));
+            c.raw().FillEllipse(cx - 4 * u, cy - 60 * u, 5 * u, 3 * u, WithAlpha(Hex(0xffffff), 0.6f));
+            break;
+        case 4:  // a veil falling from a band of stars
+            c.FillEllipse(cx, cy - 50 * u, 14 * u, 16 * u, skin);
+            c.raw().FillPolygon({{cx - 18 * u, cy - 64 * u},
+                                 {cx + 18 * u, cy - 64 * u},
+                                 {cx + 28 * u, cy - 10 * u},
+                                 {cx - 28 * u, cy - 10 * u}},
+                                WithAlpha(trim, 0.55f));
+            for (int k = -2; k <= 2; ++k) c.raw().FillCircle(cx + k * 7 * u, cy - 64 * u, 2.2f * u, glow);
+            break;
+        case 5:  // a high collar round a grey, sleek head
+            c.FillPolygon({{cx - 26 * u, cy - 34 * u}, {cx - 22 * u, cy - 66 * u}, {cx - 8 * u, cy - 40 * u}},
+                          trim);
+            c.FillPolygon({{cx + 26 * u, cy - 34 * u}, {cx + 22 * u, cy - 66 * u}, {cx + 8 * u, cy - 40 * u}},
+                          trim);
+            c.FillEllipse(cx, cy - 50 * u, 13 * u, 15 * u, skin);
+            c.raw().FillEllipse(cx, cy - 60 * u, 13 * u, 6 * u, Hex(0x6c757d));
+            break;
+        default:  // a hood, or a hood wreathed in flowers
+            c.FillPolygon({{cx - 24 * u, cy - 34 * u}, {cx, cy - 92 * u}, {cx + 24 * u, cy - 34 * u}},
+                          Shade(robe, 0.9f));
+            c.raw().FillEllipse(cx, cy - 48 * u, 14 * u, 16 * u, Hex(0x0d0d12));
+            if (head == 6)
+                for (int k = 0; k < 5; ++k)
+                    c.FillCircle(cx + (-18 + k * 9) * u, cy - (62 + std::abs(k - 2) * -3) * u, 5 * u,
+                                 k % 2 ? trim : Hex(0xfee440));
+            break;
+    }
+    if (head == 0 || head == 6) {
+        Eyes(c, cx, cy - 50 * u, 6 * u, 2.6f * u, glow);
+    } else {
+        for (int s = -1; s <= 1; s += 2)
+            c.raw().FillCircle(cx + s * 5 * u, cy - 50 * u, 2 * u, Hex(0x2b2118));
+    }
     if (d.prop == kCrown) {
         Crown(c, cx, cy - 70 * u, 16 * u, trim, glow);
         DrawProp(c, kStaff, cx + 44 * u, cy + 10 * u, u, trim, glow);
@@ -421,10 +664,11 @@ void PaintCaster(Canvas& c, const Design& d, float cx, float cy, float u) {
     }
 }
 
-void PaintGhost(Canvas& c, const Design& d, float cx, float cy, float u) {
+void PaintGhost(Ink& c, const Design& d, float cx, float cy, float u) {
     const Color body = Hex(d.body), accent = Hex(d.accent), glow = Hex(d.glow);
     c.Glow(cx, cy - 10 * u, 80 * u, WithAlpha(glow, 0.25f));
-    Canvas sheet(c.width(), c.height());
+    Canvas sheetCanvas(c.width(), c.height());
+    Ink sheet(sheetCanvas, u);
     sheet.FillEllipse(cx, cy - 30 * u, 34 * u, 40 * u, body);
     std::vector<Point> tail = {{cx - 34 * u, cy - 30 * u}, {cx + 34 * u, cy - 30 * u}};
     for (int k = 0; k <= 6; ++k) {
@@ -434,12 +678,12 @@ void PaintGhost(Canvas& c, const Design& d, float cx, float cy, float u) {
     sheet.FillPolygon(tail, body);
     for (int y = 0; y < c.height(); ++y) {
         for (int x = 0; x < c.width(); ++x) {
-            Color p = sheet.At(x, y);
+            Color p = sheetCanvas.At(x, y);
             p.a *= std::clamp(1.25f - (y - (cy - 70 * u)) / (150 * u), 0.15f, 0.9f);
-            sheet.Set(x, y, p);
+            sheetCanvas.Set(x, y, p);
         }
     }
-    c.Paste(sheet, 0, 0);
+    c.Paste(sheetCanvas, 0, 0);
     // Hollow face.
     c.FillEllipse(cx - 12 * u, cy - 36 * u, 7 * u, 10 * u, Hex(0x10131c));
     c.FillEllipse(cx + 12 * u, cy - 36 * u, 7 * u, 10 * u, Hex(0x10131c));
@@ -449,7 +693,16 @@ void PaintGhost(Canvas& c, const Design& d, float cx, float cy, float u) {
     // Arms reaching out.
     c.Line(cx - 28 * u, cy - 14 * u, cx - 52 * u, cy + 2 * u, 8 * u, WithAlpha(Shade(body, 0.85f), 0.8f));
     c.Line(cx + 28 * u, cy - 14 * u, cx + 52 * u, cy + 2 * u, 8 * u, WithAlpha(Shade(body, 0.85f), 0.8f));
-    if (d.detail >= 3) {  // a court lady or lord: a veil and a crown
+    if (d.kit == 2) {  // a courtier: a starched ruff and a powdered wig
+        for (int k = 0; k < 8; ++k)
+            c.FillCircle(cx + (-24 + k * 7) * u, cy - 6 * u + std::abs(k - 3.5f) * -1.5f * u, 6 * u,
+                         Hex(0xf8f9fa));
+        for (int s = -1; s <= 1; s += 2)
+            for (int k = 0; k < 3; ++k)
+                c.FillCircle(cx + s * (26 + k * 2) * u, cy - (54 - k * 10) * u, 7 * u, Hex(0xe5e5e5));
+        c.FillEllipse(cx, cy - 64 * u, 22 * u, 10 * u, Hex(0xe5e5e5));
+    }
+    if (d.kit == 1) {  // a court lady or lord: a veil and a crown
         Crown(c, cx, cy - 64 * u, 14 * u, Hex(0xffd166), accent);
         c.FillPolygon({{cx - 36 * u, cy - 40 * u},
                        {cx + 36 * u, cy - 40 * u},
@@ -461,7 +714,48 @@ void PaintGhost(Canvas& c, const Design& d, float cx, float cy, float u) {
     if (d.prop == kChains) DrawProp(c, kChains, cx - 60 * u, cy - 4 * u, u, accent, glow);
 }
 
-void PaintGolem(Canvas& c, const Design& d, float cx, float cy, float u) {
+void PaintBrass(Ink& c, const Design& d, float cx, float cy, float u);
+
+// A stone idol: a great carved head on a plinth, its eyes lit from within, moss in its cracks.
+void PaintIdol(Ink& c, const Design& d, float cx, float cy, float u) {
+    const Color stone = Hex(d.body), carve = Hex(d.accent), glow = Hex(d.glow);
+    auto X = [&](float x) { return cx + x * u; };
+    auto Y = [&](float y) { return cy + y * u; };
+    GroundShadow(c, cx, cy + 80 * u, 52 * u);
+    c.FillRoundRect(X(-46), Y(50), X(46), Y(80), 4 * u, Shade(stone, 0.7f));
+    c.FillPolygon({{X(-34), Y(52)},
+                   {X(-38), Y(-50)},
+                   {X(-26), Y(-78)},
+                   {X(26), Y(-78)},
+                   {X(38), Y(-50)},
+                   {X(34), Y(52)}},
+                  stone);
+    c.raw().FillRect(X(-36), Y(-62), X(36), Y(-54), carve);  // a carved brow band
+    for (int s = -1; s <= 1; s += 2) {
+        c.raw().FillRoundRect(X(s * 16 - 9), Y(-44), X(s * 16 + 9), Y(-30), 3 * u, Hex(0x1b1b1e));
+        c.Glow(X(s * 16), Y(-37), 14 * u, WithAlpha(glow, 0.9f));
+        c.raw().FillRect(X(s * 16 - 5), Y(-39), X(s * 16 + 5), Y(-35), glow);
+        c.FillPolygon({{X(s * 36), Y(-30)}, {X(s * 46), Y(-24)}, {X(s * 46), Y(6)}, {X(s * 36), Y(10)}},
+                      Shade(stone, 0.85f));
+    }
+    c.FillPolygon({{X(-6), Y(-30)}, {X(6), Y(-30)}, {X(10), Y(0)}, {X(-10), Y(0)}},
+                  Shade(stone, 1.1f));                             // the nose
+    c.raw().FillRect(X(-18), Y(14), X(18), Y(20), Hex(0x1b1b1e));  // a thin, stern mouth
+    for (int k = 0; k < 4; ++k)
+        c.raw().FillEllipse(X(-26 + k * 17), Y(30 + (k % 2) * 10), 6 * u, 3 * u,
+                            WithAlpha(Hex(0x6a994e), 0.8f));
+    c.raw().Line(X(20), Y(-70), X(8), Y(-50), 1.6f * u, Shade(stone, 0.5f));
+}
+
+void PaintGolem(Ink& c, const Design& d, float cx, float cy, float u) {
+    if (d.detail == 10) {
+        PaintBrass(c, d, cx, cy, u);
+        return;
+    }
+    if (d.detail == 5) {
+        PaintIdol(c, d, cx, cy, u);
+        return;
+    }
     const Color stone = Hex(d.body), seam = Hex(d.accent), glow = Hex(d.glow);
     GroundShadow(c, cx, cy + 80 * u, 56 * u);
     // Legs, then a body of stacked blocks.
@@ -525,7 +819,7 @@ void PaintGolem(Canvas& c, const Design& d, float cx, float cy, float u) {
     }
 }
 
-void PaintHound(Canvas& c, const Design& d, float cx, float cy, float u) {
+void PaintHound(Ink& c, const Design& d, float cx, float cy, float u) {
     const Color fur = Hex(d.body), dark = Hex(d.accent), glow = Hex(d.glow);
     GroundShadow(c, cx, cy + 64 * u, 64 * u);
     for (int k = 0; k < 4; ++k) {
@@ -559,7 +853,51 @@ void PaintHound(Canvas& c, const Design& d, float cx, float cy, float u) {
     if (d.detail == 1) c.Glow(cx + 10 * u, cy, 60 * u, WithAlpha(glow, 0.15f));  // a drowned cart horse
 }
 
-void PaintWinged(Canvas& c, const Design& d, float cx, float cy, float u) {
+// The Storm Regent: a crowned lord of the storm in a long mantle, great feathered wings at his back
+// and lightning gathered in one hand.
+void PaintStormLord(Ink& c, const Design& d, float cx, float cy, float u) {
+    const Color mantle = Hex(d.body), gold = Hex(d.accent), glow = Hex(d.glow);
+    auto X = [&](float x) { return cx + x * u; };
+    auto Y = [&](float y) { return cy + y * u; };
+    c.Glow(X(0), Y(-10), 96 * u, WithAlpha(glow, 0.2f));
+    for (int s = -1; s <= 1; s += 2) {
+        c.FillPolygon({{X(s * 14), Y(-36)},
+                       {X(s * 54), Y(-84)},
+                       {X(s * 96), Y(-86)},
+                       {X(s * 86), Y(-64)},
+                       {X(s * 98), Y(-50)},
+                       {X(s * 82), Y(-38)},
+                       {X(s * 92), Y(-20)},
+                       {X(s * 70), Y(-14)},
+                       {X(s * 76), Y(4)},
+                       {X(s * 44), Y(-2)},
+                       {X(s * 18), Y(0)}},
+                      Shade(mantle, 1.5f));
+        for (int k = 0; k < 4; ++k)
+            c.raw().Line(X(s * 20), Y(-30), X(s * (60 + k * 9)), Y(-80 + k * 19), 1.8f * u,
+                         Shade(mantle, 0.9f));
+    }
+    GroundShadow(c, cx, cy + 76 * u, 40 * u);
+    c.FillPolygon({{X(-22), Y(-36)}, {X(22), Y(-36)}, {X(44), Y(74)}, {X(-44), Y(74)}}, mantle);
+    c.raw().FillPolygon({{X(-5), Y(-34)}, {X(5), Y(-34)}, {X(10), Y(74)}, {X(-10), Y(74)}}, gold);
+    c.Line(X(-22), Y(-28), X(-46), Y(4), 9 * u, mantle);
+    c.Line(X(22), Y(-28), X(48), Y(-44), 9 * u, mantle);
+    c.Glow(X(54), Y(-52), 24 * u, WithAlpha(glow, 0.9f));
+    c.raw().Line(X(54), Y(-50), X(62), Y(-66), 2.5f * u, Hex(0xffffff));
+    c.raw().Line(X(62), Y(-66), X(52), Y(-72), 2.5f * u, Hex(0xffffff));
+    c.raw().Line(X(52), Y(-72), X(64), Y(-92), 2.5f * u, Hex(0xffffff));
+    c.FillEllipse(X(0), Y(-50), 13 * u, 14 * u, Hex(0xc8d5e8));
+    c.FillPolygon({{X(-12), Y(-42)}, {X(12), Y(-42)}, {X(6), Y(-26)}, {X(0), Y(-22)}, {X(-6), Y(-26)}},
+                  Hex(0xdee2e6));  // a beard like a cloud
+    Eyes(c, X(0), Y(-52), 5 * u, 2.4f * u, glow);
+    Crown(c, X(0), Y(-62), 12 * u, Hex(0xffd166), glow);
+}
+
+void PaintWinged(Ink& c, const Design& d, float cx, float cy, float u) {
+    if (d.prop == kCrown) {
+        PaintStormLord(c, d, cx, cy, u);
+        return;
+    }
     const Color body = Hex(d.body), wing = Hex(d.accent), glow = Hex(d.glow);
     for (int s = -1; s <= 1; s += 2) {
         std::vector<Point> w = {{cx + s * 10 * u, cy - 20 * u}};
@@ -597,7 +935,7 @@ void PaintWinged(Canvas& c, const Design& d, float cx, float cy, float u) {
     }
 }
 
-void PaintSerpent(Canvas& c, const Design& d, float cx, float cy, float u) {
+void PaintSerpent(Ink& c, const Design& d, float cx, float cy, float u) {
     const Color scale = Hex(d.body), belly = Hex(d.accent), glow = Hex(d.glow);
     // A coil resting low, then a neck rising to the head at the upper left.
     auto at = [&](float t, float& x, float& y) {
@@ -646,7 +984,7 @@ void PaintSerpent(Canvas& c, const Design& d, float cx, float cy, float u) {
     }
 }
 
-void PaintRay(Canvas& c, const Design& d, float cx, float cy, float u) {
+void PaintRay(Ink& c, const Design& d, float cx, float cy, float u) {
     const Color top = Hex(d.body), rim = Hex(d.accent), glow = Hex(d.glow);
     c.FillPolygon({{cx - 84 * u, cy},
                    {cx - 10 * u, cy - 34 * u},
@@ -665,7 +1003,7 @@ void PaintRay(Canvas& c, const Design& d, float cx, float cy, float u) {
                WithAlpha(glow, 0.5f));
 }
 
-void PaintToad(Canvas& c, const Design& d, float cx, float cy, float u) {
+void PaintToad(Ink& c, const Design& d, float cx, float cy, float u) {
     const Color skin = Hex(d.body), spots = Hex(d.accent), glow = Hex(d.glow);
     GroundShadow(c, cx, cy + 52 * u, 64 * u);
     c.FillEllipse(cx - 50 * u, cy + 40 * u, 24 * u, 14 * u, Shade(skin, 0.7f));
@@ -683,9 +1021,16 @@ void PaintToad(Canvas& c, const Design& d, float cx, float cy, float u) {
     c.FillRect(cx - 28 * u, cy - 39 * u, cx - 24 * u, cy - 35 * u, Hex(0x111111));
     c.FillRect(cx + 24 * u, cy - 39 * u, cx + 28 * u, cy - 35 * u, Hex(0x111111));
     c.Line(cx - 40 * u, cy - 6 * u, cx + 40 * u, cy - 6 * u, 3 * u, Shade(skin, 0.4f));
+    if (d.detail == 1)  // a gemback: dark crystals grown through its skin
+        for (int k = 0; k < 5; ++k) {
+            const float x = cx + (-36 + k * 18) * u, y = cy - (20 + (k % 2) * 8) * u;
+            c.FillPolygon({{x - 6 * u, y + 8 * u}, {x, y - (16 + (k % 3) * 6) * u}, {x + 6 * u, y + 8 * u}},
+                          WithAlpha(Hex(0x5a189a), 0.95f));
+            c.raw().Line(x, y + 6 * u, x, y - (12 + (k % 3) * 6) * u, 1.5f * u, Hex(0xe0aaff));
+        }
 }
 
-void PaintPlant(Canvas& c, const Design& d, float cx, float cy, float u) {
+void PaintPlant(Ink& c, const Design& d, float cx, float cy, float u) {
     const Color stem = Hex(d.body), leaf = Hex(d.accent), glow = Hex(d.glow);
     GroundShadow(c, cx, cy + 70 * u, 50 * u);
     // Roots.
@@ -726,7 +1071,7 @@ void PaintPlant(Canvas& c, const Design& d, float cx, float cy, float u) {
     if (d.prop == kCrown) Crown(c, cx, cy - 70 * u, 16 * u, Hex(0xffd166), glow);
 }
 
-void PaintBrute(Canvas& c, const Design& d, float cx, float cy, float u) {
+void PaintBrute(Ink& c, const Design& d, float cx, float cy, float u) {
     const Color skin = Hex(d.body), cloth = Hex(d.accent), glow = Hex(d.glow);
     GroundShadow(c, cx, cy + 78 * u, 56 * u);
     c.FillRoundRect(cx - 40 * u, cy + 24 * u, cx - 10 * u, cy + 78 * u, 10 * u, Shade(skin, 0.7f));
@@ -743,7 +1088,22 @@ void PaintBrute(Canvas& c, const Design& d, float cx, float cy, float u) {
     Eyes(c, cx, cy - 58 * u, 8 * u, 3 * u, glow);
     c.FillPolygon({{cx - 10 * u, cy - 44 * u}, {cx - 6 * u, cy - 44 * u}, {cx - 12 * u, cy - 34 * u}}, kBone);
     c.FillPolygon({{cx + 10 * u, cy - 44 * u}, {cx + 6 * u, cy - 44 * u}, {cx + 12 * u, cy - 34 * u}}, kBone);
-    if (d.detail == 0 || d.detail == 3) {  // ice: shards grow from the shoulders
+    if (d.detail == 3) {  // the rime giant: a crown and a beard of icicles, a club of ice
+        for (int k = 0; k < 5; ++k)
+            c.FillPolygon({{cx + (-12 + k * 6) * u - 3 * u, cy - 46 * u},
+                           {cx + (-12 + k * 6) * u + 3 * u, cy - 46 * u},
+                           {cx + (-12 + k * 6) * u, cy - (26 - (k % 2) * 8) * u}},
+                          WithAlpha(Hex(0xe0fbfc), 0.95f));
+        for (int k = 0; k < 5; ++k)
+            c.FillPolygon({{cx + (-16 + k * 8) * u - 4 * u, cy - 68 * u},
+                           {cx + (-16 + k * 8) * u + 4 * u, cy - 68 * u},
+                           {cx + (-16 + k * 8) * u, cy - (82 + (k % 2) * 10) * u}},
+                          WithAlpha(Hex(0xe0fbfc), 0.95f));
+        c.Line(cx + 66 * u, cy + 40 * u, cx + 84 * u, cy - 40 * u, 10 * u, WithAlpha(Hex(0xcaf0f8), 0.95f));
+        c.FillPolygon({{cx + 76 * u, cy - 36 * u}, {cx + 96 * u, cy - 60 * u}, {cx + 92 * u, cy - 30 * u}},
+                      Hex(0xe0fbfc));
+    }
+    if (d.detail == 0) {  // ice: shards grow from the shoulders
         for (int k = 0; k < 5; ++k) {
             const float x = cx - 50 * u + k * 25 * u;
             c.FillPolygon({{x - 7 * u, cy - 38 * u},
@@ -756,7 +1116,7 @@ void PaintBrute(Canvas& c, const Design& d, float cx, float cy, float u) {
     if (d.prop == kChains) DrawProp(c, kChains, cx - 76 * u, cy + 46 * u, u, cloth, glow);
 }
 
-void PaintEye(Canvas& c, const Design& d, float cx, float cy, float u) {
+void PaintEye(Ink& c, const Design& d, float cx, float cy, float u) {
     const Color iris = Hex(d.body), ring = Hex(d.accent), glow = Hex(d.glow);
     c.Glow(cx, cy, 80 * u, WithAlpha(glow, 0.3f));
     if (d.detail == 0) {  // a spirit of a fountain: water falling around a face
@@ -796,7 +1156,7 @@ void PaintEye(Canvas& c, const Design& d, float cx, float cy, float u) {
     }
 }
 
-void PaintShell(Canvas& c, const Design& d, float cx, float cy, float u) {
+void PaintShell(Ink& c, const Design& d, float cx, float cy, float u) {
     const Color shell = Hex(d.body), skin = Hex(d.accent), glow = Hex(d.glow);
     GroundShadow(c, cx, cy + 52 * u, 70 * u);
     if (d.detail == 1) {  // a reliquary: a gilded casket that bites
@@ -829,7 +1189,7 @@ void PaintShell(Canvas& c, const Design& d, float cx, float cy, float u) {
     c.FillRect(cx - 60 * u, cy + 26 * u, cx + 72 * u, cy + 32 * u, Shade(shell, 0.5f));
 }
 
-void PaintDragon(Canvas& c, const Design& d, float cx, float cy, float u) {
+void PaintDragon(Ink& c, const Design& d, float cx, float cy, float u) {
     const Color scale = Hex(d.body), horn = Hex(d.accent), glow = Hex(d.glow);
     GroundShadow(c, cx, cy + 72 * u, 80 * u);
     for (int s = -1; s <= 1; s += 2) {  // wings behind
@@ -861,7 +1221,7 @@ void PaintDragon(Canvas& c, const Design& d, float cx, float cy, float u) {
                         Shade(scale, 0.7f));
 }
 
-void PaintImp(Canvas& c, const Design& d, float cx, float cy, float u) {
+void PaintImp(Ink& c, const Design& d, float cx, float cy, float u) {
     const Color skin = Hex(d.body), horn = Hex(d.accent), glow = Hex(d.glow);
     c.Glow(cx, cy, 60 * u, WithAlpha(glow, 0.3f));
     if (d.detail == 1) {  // a comet: a blazing tail behind the sprite
@@ -886,17 +1246,351 @@ void PaintImp(Canvas& c, const Design& d, float cx, float cy, float u) {
     c.FillPolygon({{cx + 40 * u, cy + 44 * u}, {cx + 48 * u, cy + 56 * u}, {cx + 36 * u, cy + 54 * u}}, horn);
 }
 
-}  // namespace
+// The Brass Warden: a clockwork guard of brass plates and pipes, its left knee a bare, worn gear.
+void PaintBrass(Ink& c, const Design& d, float cx, float cy, float u) {
+    const Color brass = Hex(d.body), bright = Hex(d.accent), glow = Hex(d.glow);
+    const Color dark = Shade(brass, 0.6f);
+    GroundShadow(c, cx, cy + 80 * u, 60 * u);
+    auto X = [&](float x) { return cx + x * u; };
+    auto Y = [&](float y) { return cy + y * u; };
+    c.FillRoundRect(X(-40), Y(30), X(-12), Y(80), 6 * u, dark);
+    c.FillRoundRect(X(12), Y(30), X(40), Y(80), 6 * u, dark);
+    c.FillCircle(X(-26), Y(50), 13 * u, Shade(brass, 0.8f));  // the squeaking knee
+    for (int k = 0; k < 8; ++k) {
+        const float a = k * 0.785f;
+        c.raw().FillCircle(X(-26 + std::cos(a) * 13), Y(50 + std::sin(a) * 13), 3 * u, Shade(brass, 0.8f));
+    }
+    c.raw().FillCircle(X(-26), Y(50), 4 * u, Hex(0x2b2118));
+    c.FillRoundRect(X(-50), Y(-40), X(50), Y(36), 14 * u, brass);
+    for (int k = 0; k < 3; ++k) c.raw().Line(X(-44), Y(-22 + k * 20), X(44), Y(-22 + k * 20), 2 * u, dark);
+    for (int k = 0; k < 10; ++k)
+        c.raw().FillCircle(X(-42 + (k % 5) * 21), Y(-32 + (k / 5) * 60), 2.2f * u, bright);
+    c.FillCircle(X(0), Y(-6), 14 * u, Shade(brass, 0.8f));  // the mainspring's window
+    c.Glow(X(0), Y(-6), 20 * u, WithAlpha(glow, 0.7f));
+    c.raw().Line(X(-8), Y(-6), X(8), Y(-6), 2 * u, bright);
+    c.raw().Line(X(0), Y(-14), X(0), Y(2), 2 * u, bright);
+    for (int s = -1; s <= 1; s += 2) {
+        c.Line(X(s * 54), Y(-34), X(s * 60), Y(-60), 6 * u, dark);  // steam pipes
+        c.Glow(X(s * 60), Y(-66), 10 * u, WithAlpha(Hex(0xe0e1dd), 0.6f));
+        c.FillCircle(X(s * 58), Y(-28), 14 * u, Shade(brass, 1.1f));
+        c.FillRoundRect(X(s * 54 - 10), Y(-22), X(s * 54 + 10), Y(30), 6 * u, brass);
+        c.FillRoundRect(X(s * 54 - 14), Y(26), X(s * 54 + 14), Y(44), 5 * u, dark);  // pincer hands
+        c.FillPolygon({{X(s * 54 - 12), Y(42)}, {X(s * 54 - 4), Y(58)}, {X(s * 54), Y(44)}}, bright);
+        c.FillPolygon({{X(s * 54 + 12), Y(42)}, {X(s * 54 + 4), Y(58)}, {X(s * 54), Y(44)}}, bright);
+    }
+    c.FillRoundRect(X(-20), Y(-76), X(20), Y(-40), 8 * u, Shade(brass, 1.1f));
+    c.raw().FillRect(X(-14), Y(-62), X(14), Y(-56), Hex(0x1b1b1e));
+    c.Glow(X(0), Y(-59), 16 * u, WithAlpha(glow, 0.8f));
+    c.Line(X(0), Y(-76), X(0), Y(-92), 3 * u, dark);
+    c.FillCircle(X(0), Y(-94), 4 * u, glow);
+}
 
-bool PaintDeepEnemy(int id, Canvas& c) {
-    const Design* d = FindDesign(id == 110 ? 107 : id);
-    if (d == nullptr) return false;
-    const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
-    // A 200-unit design space fitted to the picture; the long, low bodies fill a wider one.
-    const bool wide = d->plan == Plan::kRay || d->plan == Plan::kHound || d->plan == Plan::kSerpent ||
-                      d->plan == Plan::kToad || d->plan == Plan::kShell || d->plan == Plan::kDragon;
-    const float u = wide ? std::min(w / 200.0f, h / 165.0f) : std::min(w, h) / 200.0f;
-    const float cx = w * 0.5f, cy = h * 0.5f;
+// A drowned cart horse, still in its harness, the broken traces trailing behind.
+void PaintHorse(Ink& c, const Design& d, float cx, float cy, float u) {
+    const Color coat = Hex(d.body), mane = Hex(d.accent), glow = Hex(d.glow);
+    auto X = [&](float x) { return cx + x * u; };
+    auto Y = [&](float y) { return cy + y * u; };
+    GroundShadow(c, cx, cy + 66 * u, 76 * u);
+    for (int k = 0; k < 4; ++k) {
+        const float x = -44 + k * 26.0f + (k >= 2 ? 14 : 0);
+        c.Line(X(x), Y(6), X(x + (k % 2 ? 4 : -2)), Y(58), 10 * u, Shade(coat, 0.75f));
+        c.FillRoundRect(X(x - 8), Y(56), X(x + 10), Y(66), 3 * u, Hex(0x2b2118));  // hooves
+    }
+    Orb(c, X(8), Y(-4), 58 * u, 28 * u, coat);
+    c.Line(X(62), Y(-16), X(82), Y(26), 8 * u, mane);      // the tail
+    c.Line(X(-40), Y(-14), X(-62), Y(-52), 22 * u, coat);  // the neck
+    Orb(c, X(-74), Y(-56), 18 * u, 14 * u, coat);
+    c.FillPolygon({{X(-82), Y(-60)}, {X(-104), Y(-44)}, {X(-100), Y(-34)}, {X(-80), Y(-44)}},
+                  coat);  // the muzzle
+    c.raw().FillCircle(X(-98), Y(-40), 2 * u, Hex(0x1b1b1e));
+    c.FillPolygon({{X(-70), Y(-70)}, {X(-66), Y(-88)}, {X(-60), Y(-70)}}, coat);  // the ears
+    for (int k = 0; k < 6; ++k)
+        c.FillPolygon({{X(-64 + k * 5), Y(-66 + k * 7)},
+                       {X(-50 + k * 5), Y(-72 + k * 7)},
+                       {X(-54 + k * 5), Y(-58 + k * 7)}},
+                      mane);
+    // The harness: a collar, blinkers and the trailing traces.
+    c.Line(X(-52), Y(-44), X(-32), Y(-4), 7 * u, Hex(0x6b4423));
+    c.raw().FillRect(X(-78), Y(-64), X(-70), Y(-54), Hex(0x2b2118));
+    c.raw().Line(X(-88), Y(-50), X(-62), Y(-46), 2 * u, Hex(0x6b4423));
+    DrawProp(c, kChains, X(-24), Y(-2), u, mane, glow);
+    c.Glow(X(-78), Y(-60), 10 * u, WithAlpha(glow, 0.8f));
+    c.raw().FillCircle(X(-78), Y(-60), 2.5f * u, glow);
+    c.Glow(X(8), Y(0), 60 * u, WithAlpha(glow, 0.12f));
+}
+
+// A behemoth of the deep: a great hump, a low horned head, pillars of legs, chains it broke.
+void PaintBehemoth(Ink& c, const Design& d, float cx, float cy, float u) {
+    const Color hide = Hex(d.body), horn = Hex(d.accent), glow = Hex(d.glow);
+    auto X = [&](float x) { return cx + x * u; };
+    auto Y = [&](float y) { return cy + y * u; };
+    GroundShadow(c, cx, cy + 68 * u, 84 * u);
+    for (int k = 0; k < 4; ++k) {
+        const float x = -50 + k * 30.0f;
+        c.FillRoundRect(X(x - 11), Y(10), X(x + 11), Y(66), 6 * u, Shade(hide, 0.7f));
+    }
+    Orb(c, X(10), Y(-6), 66 * u, 40 * u, hide);
+    Orb(c, X(-6), Y(-36), 40 * u, 28 * u, Shade(hide, 1.1f));  // the hump
+    for (int k = 0; k < 5; ++k)
+        c.FillPolygon({{X(-30 + k * 14), Y(-56 + std::abs(k - 2) * 4)},
+                       {X(-24 + k * 14), Y(-74 + std::abs(k - 2) * 5)},
+                       {X(-18 + k * 14), Y(-56 + std::abs(k - 2) * 4)}},
+                      horn);
+    Orb(c, X(-66), Y(4), 26 * u, 22 * u, hide);  // the low head
+    for (int s = -1; s <= 1; s += 2) {           // a bull's horns, sweeping out and up
+        c.Line(X(-66 + s * 14), Y(-10), X(-66 + s * 34), Y(-24), 11 * u, horn);
+        c.Line(X(-66 + s * 34), Y(-24), X(-66 + s * 40), Y(-46), 8 * u, horn);
+        c.Line(X(-66 + s * 40), Y(-46), X(-66 + s * 34), Y(-60), 5 * u, horn);
+    }
+    c.raw().Ring(X(-82), Y(16), 6 * u, 2 * u, Hex(0xc9a227));  // a ring through its nose
+    c.raw().FillEllipse(X(-82), Y(14), 8 * u, 5 * u, Shade(hide, 0.6f));
+    Eyes(c, X(-66), Y(-2), 10 * u, 3.2f * u, glow);
+    c.Line(X(74), Y(-6), X(92), Y(20), 7 * u, Shade(hide, 0.8f));
+    DrawProp(c, kChains, X(-34), Y(20), u, horn, glow);
+    DrawProp(c, kChains, X(40), Y(12), u, horn, glow);
+}
+
+// A harpy of the rooftops: wings for arms, a bird's legs and talons, an iron weathervane on her head.
+void PaintHarpy(Ink& c, const Design& d, float cx, float cy, float u) {
+    const Color feather = Hex(d.body), pale = Hex(d.accent), glow = Hex(d.glow);
+    auto X = [&](float x) { return cx + x * u; };
+    auto Y = [&](float y) { return cy + y * u; };
+    for (int s = -1; s <= 1; s += 2) {
+        c.FillPolygon({{X(s * 14), Y(-30)},
+                       {X(s * 56), Y(-62)},
+                       {X(s * 96), Y(-52)},
+                       {X(s * 86), Y(-30)},
+                       {X(s * 96), Y(-18)},
+                       {X(s * 78), Y(-8)},
+                       {X(s * 84), Y(6)},
+                       {X(s * 56), Y(0)},
+                       {X(s * 20), Y(10)}},
+                      feather);
+        for (int k = 0; k < 4; ++k)
+            c.raw().Line(X(s * 20), Y(-20), X(s * (58 + k * 9)), Y(-54 + k * 16), 1.6f * u,
+                         Shade(feather, 0.6f));
+        c.Line(X(s * 8), Y(24), X(s * 16), Y(52), 5 * u, Hex(0xc9a227));  // the bird's legs
+        for (int k = -1; k <= 1; ++k)
+            c.raw().Line(X(s * 16), Y(52), X(s * 16 + k * 8), Y(62), 2.5f * u, Hex(0x2b2118));
+    }
+    c.FillEllipse(X(0), Y(0), 16 * u, 28 * u, pale);
+    c.FillEllipse(X(0), Y(16), 18 * u, 14 * u, feather);
+    c.FillEllipse(X(0), Y(-40), 13 * u, 14 * u, Hex(0xd9c9b6));
+    c.FillPolygon({{X(-15), Y(-42)},
+                   {X(-20), Y(-20)},
+                   {X(-8), Y(-30)},
+                   {X(8), Y(-30)},
+                   {X(20), Y(-20)},
+                   {X(15), Y(-42)},
+                   {X(0), Y(-56)}},
+                  Shade(feather, 0.8f));
+    Eyes(c, X(0), Y(-40), 5 * u, 2.4f * u, glow);
+    // The weathervane: a rod, a cockerel and an arrow.
+    c.Line(X(0), Y(-54), X(0), Y(-86), 2.5f * u, Hex(0x495057));
+    c.raw().Line(X(-18), Y(-74), X(18), Y(-74), 2.5f * u, Hex(0x495057));
+    c.FillPolygon({{X(18), Y(-74)}, {X(10), Y(-79)}, {X(10), Y(-69)}}, Hex(0x495057));
+    c.FillPolygon({{X(-10), Y(-86)}, {X(4), Y(-98)}, {X(14), Y(-90)}, {X(6), Y(-84)}}, Hex(0x6c757d));
+}
+
+// A dancer turning on one foot, a skirt of coral or thorn ribbons whirling round her.
+void PaintDancer(Ink& c, const Design& d, float cx, float cy, float u) {
+    const Color dress = Hex(d.body), ribbon = Hex(d.accent), glow = Hex(d.glow);
+    const bool thorn = d.detail == 1;
+    auto X = [&](float x) { return cx + x * u; };
+    auto Y = [&](float y) { return cy + y * u; };
+    GroundShadow(c, cx, cy + 76 * u, 30 * u);
+    c.Line(X(2), Y(20), X(4), Y(74), 6 * u, Hex(0xd9c9b6));    // the standing leg
+    c.Line(X(0), Y(20), X(-30), Y(40), 6 * u, Hex(0xd9c9b6));  // the lifted leg
+    for (int k = 0; k < 3; ++k) {                              // the whirling skirt
+        std::vector<Point> arc;
+        for (int j = 0; j <= 10; ++j) {
+            const float a = 0.2f + j * 0.28f + k * 0.5f;
+            arc.push_back({X(std::cos(a) * (40 + k * 8)), Y(18 + std::sin(a) * (14 + k * 4))});
+        }
+        c.raw().StrokePolygon(arc, (9 + 3.0f) * u, Hex(0x0b0d14, 0.9f), false);
+        c.raw().StrokePolygon(arc, 9 * u, k % 2 ? ribbon : dress, false);
+        if (thorn)
+            for (int j = 1; j < 10; j += 2)
+                c.raw().FillPolygon({{arc[j].x, arc[j].y - 4 * u},
+                                     {arc[j].x + 3 * u, arc[j].y - 12 * u},
+                                     {arc[j].x + 5 * u, arc[j].y - 3 * u}},
+                                    Shade(ribbon, 0.6f));
+    }
+    c.FillPolygon({{X(-12), Y(-30)}, {X(12), Y(-30)}, {X(18), Y(20)}, {X(-18), Y(20)}}, dress);
+    c.Line(X(-12), Y(-24), X(-40), Y(-60), 5 * u, Hex(0xd9c9b6));  // arms raised in an arch
+    c.Line(X(12), Y(-24), X(36), Y(-64), 5 * u, Hex(0xd9c9b6));
+    c.FillEllipse(X(0), Y(-44), 12 * u, 13 * u, Hex(0xd9c9b6));
+    c.FillPolygon({{X(-12), Y(-48)}, {X(0), Y(-62)}, {X(14), Y(-48)}, {X(20), Y(-28)}, {X(10), Y(-44)}},
+                  ribbon);
+    for (int k = 0; k < 3; ++k) c.FillCircle(X(-8 + k * 8), Y(-60), 3.5f * u, thorn ? glow : Hex(0xffffff));
+    for (int s = -1; s <= 1; s += 2) c.raw().FillCircle(X(s * 4), Y(-44), 1.8f * u, Hex(0x2b2118));
+    c.Glow(X(0), Y(0), 60 * u, WithAlpha(glow, 0.15f));
+}
+
+// The fountain's maiden: a stone statue on her plinth, pouring water from her jar.
+void PaintStatue(Ink& c, const Design& d, float cx, float cy, float u) {
+    const Color stone = Hex(d.body), water = Hex(d.accent), glow = Hex(d.glow);
+    auto X = [&](float x) { return cx + x * u; };
+    auto Y = [&](float y) { return cy + y * u; };
+    c.FillRoundRect(X(-42), Y(56), X(42), Y(80), 4 * u, Shade(stone, 0.75f));
+    c.FillPolygon({{X(-18), Y(-34)}, {X(18), Y(-34)}, {X(34), Y(58)}, {X(-34), Y(58)}}, stone);
+    for (int k = 0; k < 4; ++k)
+        c.raw().Line(X(-12 + k * 8), Y(-20), X(-22 + k * 15), Y(54), 1.6f * u, Shade(stone, 0.7f));
+    c.Line(X(-14), Y(-28), X(-34), Y(-10), 7 * u, stone);
+    c.Line(X(14), Y(-28), X(30), Y(-44), 7 * u, stone);
+    c.FillEllipse(X(38), Y(-50), 14 * u, 12 * u, Shade(stone, 0.9f));  // the jar on her shoulder
+    c.FillRoundRect(X(44), Y(-60), X(54), Y(-52), 2 * u, Shade(stone, 0.9f));
+    c.Line(X(54), Y(-54), X(62), Y(-20), 6 * u, WithAlpha(water, 0.9f));
+    c.raw().Line(X(62), Y(-20), X(60), Y(56), 5 * u, WithAlpha(water, 0.7f));
+    c.Glow(X(60), Y(10), 18 * u, WithAlpha(glow, 0.4f));
+    c.FillEllipse(X(0), Y(-48), 13 * u, 14 * u, Shade(stone, 1.05f));
+    c.FillPolygon({{X(-14), Y(-52)}, {X(0), Y(-64)}, {X(14), Y(-52)}, {X(16), Y(-30)}, {X(-16), Y(-30)}},
+                  Shade(stone, 0.9f));
+    c.FillEllipse(X(0), Y(-46), 10 * u, 10 * u, Shade(stone, 1.05f));
+    for (int s = -1; s <= 1; s += 2)
+        c.raw().Line(X(s * 5 - 3), Y(-48), X(s * 5 + 3), Y(-48), 1.6f * u, Shade(stone, 0.5f));
+    c.Glow(X(0), Y(-46), 12 * u, WithAlpha(glow, 0.5f));
+}
+
+// A gargoyle of the fountain, crouched on its haunches, wings half open, horns and a spout of a mouth.
+void PaintGargoyle(Ink& c, const Design& d, float cx, float cy, float u) {
+    const Color stone = Hex(d.body), dark = Hex(d.accent), glow = Hex(d.glow);
+    auto X = [&](float x) { return cx + x * u; };
+    auto Y = [&](float y) { return cy + y * u; };
+    c.FillRoundRect(X(-46), Y(58), X(46), Y(80), 4 * u, Shade(stone, 0.75f));
+    for (int s = -1; s <= 1; s += 2)
+        c.FillPolygon({{X(s * 16), Y(-20)},
+                       {X(s * 60), Y(-70)},
+                       {X(s * 88), Y(-40)},
+                       {X(s * 74), Y(-34)},
+                       {X(s * 80), Y(-10)},
+                       {X(s * 60), Y(-12)},
+                       {X(s * 24), Y(14)}},
+                      dark);
+    Orb(c, X(0), Y(22), 34 * u, 36 * u, stone);
+    for (int s = -1; s <= 1; s += 2) {
+        Orb(c, X(s * 26), Y(46), 14 * u, 14 * u, Shade(stone, 0.9f));           // haunches
+        c.Line(X(s * 18), Y(-2), X(s * 16), Y(40), 8 * u, Shade(stone, 0.9f));  // arms to the ground
+        for (int k = -1; k <= 1; ++k)
+            c.raw().Line(X(s * 16), Y(40), X(s * 16 + k * 5), Y(58), 2.5f * u, Shade(stone, 0.6f));
+    }
+    Orb(c, X(0), Y(-30), 22 * u, 20 * u, stone);
+    for (int s = -1; s <= 1; s += 2)
+        c.FillPolygon({{X(s * 10), Y(-44)}, {X(s * 26), Y(-72)}, {X(s * 20), Y(-42)}}, Shade(stone, 0.8f));
+    c.FillEllipse(X(0), Y(-18), 10 * u, 7 * u, Hex(0x1b1b1e));  // the spout
+    c.raw().Line(X(0), Y(-14), X(-30), Y(30), 4 * u, WithAlpha(Hex(0x90e0ef), 0.7f));
+    Eyes(c, X(0), Y(-34), 9 * u, 3.2f * u, glow);
+}
+
+// The binding: chains of light looped into a ring, weeping faces caught where the links cross; its own
+// face, when it shows it at last, is the biggest of all, crowned with links.
+void PaintBinding(Ink& c, const Design& d, float cx, float cy, float u) {
+    const Color pale = Hex(d.body), ember = Hex(d.accent), glow = Hex(d.glow);
+    const bool unmasked = d.detail == 1;
+    auto X = [&](float x) { return cx + x * u; };
+    auto Y = [&](float y) { return cy + y * u; };
+    c.Glow(X(0), Y(-6), 100 * u, WithAlpha(glow, 0.25f));
+    auto Face = [&](float x, float y, float r, bool crying) {
+        c.FillEllipse(X(x), Y(y), r * u, r * 1.2f * u, WithAlpha(pale, 0.95f));
+        for (int s = -1; s <= 1; s += 2) {
+            c.raw().FillEllipse(X(x + s * r * 0.38f), Y(y - r * 0.2f), r * 0.2f * u, r * 0.28f * u,
+                                Hex(0x2b2d42));
+            if (crying)
+                c.raw().Line(X(x + s * r * 0.38f), Y(y), X(x + s * r * 0.42f), Y(y + r * 0.7f), r * 0.08f * u,
+                             WithAlpha(Hex(0x90e0ef), 0.9f));
+        }
+        c.raw().FillEllipse(X(x), Y(y + r * 0.5f), r * 0.25f * u, r * 0.14f * u, Hex(0x2b2d42));
+    };
+    // Links round the ring.
+    const int links = unmasked ? 22 : 18;
+    for (int k = 0; k < links; ++k) {
+        const float a = k * 6.2832f / links;
+        const float x = std::cos(a) * 78, y = std::sin(a) * 62 - 6;
+        c.Ring(X(x), Y(y), 7 * u, 3 * u, Hex(0x0b0d14, 0.9f));
+        c.Ring(X(x), Y(y), 7 * u, 2 * u, k % 2 ? ember : glow);
+    }
+    if (unmasked) {
+        for (int k = 0; k < 6; ++k) {  // chain tendrils lashing out
+            const float a = 0.5f + k * 1.05f;
+            for (int j = 1; j <= 4; ++j)
+                c.Ring(X(std::cos(a) * (20 + j * 14)), Y(std::sin(a) * (16 + j * 12)), 5 * u, 2 * u, ember);
+        }
+        Face(0, 0, 42, false);
+        c.raw().FillEllipse(X(0), Y(22), 14 * u, 8 * u, Hex(0x2b2d42));
+        for (int s = -1; s <= 1; s += 2) c.Glow(X(s * 16), Y(-8), 10 * u, WithAlpha(ember, 0.95f));
+        for (int k = -3; k <= 3; ++k)  // a crown of links
+            c.Ring(X(k * 10), Y(-58 - (3 - std::abs(k)) * 4), 5 * u, 2.4f * u, Hex(0xffd166));
+    } else {
+        for (int k = 0; k < 3; ++k) {
+            const float a = -1.57f + k * 2.09f;
+            Face(std::cos(a) * 78, std::sin(a) * 62 - 6, 16, true);
+        }
+        Face(0, -4, 26, true);
+        for (int k = 0; k < 3; ++k) {  // chains from the ring to the face in the middle
+            const float a = -1.57f + k * 2.09f + 1.05f;
+            for (int j = 1; j <= 3; ++j)
+                c.Ring(X(std::cos(a) * (26 + j * 13)), Y(std::sin(a) * (22 + j * 10) - 4), 4 * u, 1.8f * u,
+                       glow);
+        }
+    }
+}
+
+// A borrowed face: a pale mask of someone the binding took, weeping, its chains trailing below.
+void PaintMask(Ink& c, const Design& d, float cx, float cy, float u) {
+    const Color pale = Hex(d.body), shade = Hex(d.accent), glow = Hex(d.glow);
+    auto X = [&](float x) { return cx + x * u; };
+    auto Y = [&](float y) { return cy + y * u; };
+    c.Glow(X(0), Y(-20), 70 * u, WithAlpha(glow, 0.3f));
+    for (int s = -1; s <= 1; s += 2)
+        for (int j = 0; j < 6; ++j)
+            c.Ring(X(s * (14 + j * 3)), Y(18 + j * 11), 5 * u, 2.2f * u, Hex(0xe07a5f));
+    c.FillEllipse(X(0), Y(-24), 40 * u, 50 * u, pale);
+    c.raw().FillEllipse(X(0), Y(-24), 34 * u, 44 * u, Shade(pale, 1.05f));
+    for (int s = -1; s <= 1; s += 2) {
+        c.raw().FillEllipse(X(s * 15), Y(-32), 8 * u, 11 * u, Hex(0x2b2d42));
+        c.raw().FillCircle(X(s * 15), Y(-31), 2.5f * u, glow);
+        c.raw().Line(X(s * 15), Y(-22), X(s * 17), Y(10), 3 * u, WithAlpha(Hex(0x90e0ef), 0.9f));
+        c.raw().Line(X(s * 6), Y(-44), X(s * 22), Y(-46), 2 * u, shade);  // grieving brows
+    }
+    c.raw().FillEllipse(X(0), Y(2), 9 * u, 5 * u, Hex(0x2b2d42));
+    c.raw().Line(X(-30), Y(-4), X(-20), Y(12), 2 * u, WithAlpha(shade, 0.8f));  // a crack
+}
+
+// The Tempest Regent: a crowned bird of the storm, wings spread, lightning in its talons.
+void PaintThunderbird(Ink& c, const Design& d, float cx, float cy, float u) {
+    const Color plume = Hex(d.body), edge = Hex(d.accent), glow = Hex(d.glow);
+    auto X = [&](float x) { return cx + x * u; };
+    auto Y = [&](float y) { return cy + y * u; };
+    c.Glow(X(0), Y(-10), 96 * u, WithAlpha(edge, 0.2f));
+    for (int s = -1; s <= 1; s += 2) {
+        c.FillPolygon({{X(s * 12), Y(-20)},
+                       {X(s * 50), Y(-70)},
+                       {X(s * 100), Y(-80)},
+                       {X(s * 92), Y(-56)},
+                       {X(s * 102), Y(-44)},
+                       {X(s * 86), Y(-30)},
+                       {X(s * 94), Y(-14)},
+                       {X(s * 70), Y(-8)},
+                       {X(s * 72), Y(8)},
+                       {X(s * 40), Y(4)},
+                       {X(s * 16), Y(16)}},
+                      plume);
+        for (int k = 0; k < 4; ++k)
+            c.raw().Line(X(s * 20), Y(-12), X(s * (62 + k * 10)), Y(-70 + k * 18), 2 * u, edge);
+        c.Line(X(s * 10), Y(34), X(s * 16), Y(56), 5 * u, Hex(0xc9a227));
+        c.raw().Line(X(s * 16), Y(56), X(s * 30), Y(64), 2.5f * u, glow);  // lightning held in the talons
+        c.raw().Line(X(s * 30), Y(64), X(s * 24), Y(72), 2.5f * u, glow);
+        c.raw().Line(X(s * 24), Y(72), X(s * 40), Y(80), 2.5f * u, glow);
+    }
+    c.FillEllipse(X(0), Y(6), 20 * u, 32 * u, plume);
+    c.raw().FillEllipse(X(0), Y(14), 12 * u, 20 * u, Shade(edge, 0.9f));
+    c.FillEllipse(X(0), Y(-36), 15 * u, 14 * u, plume);
+    c.FillPolygon({{X(-6), Y(-34)}, {X(0), Y(-18)}, {X(6), Y(-34)}}, Hex(0xc9a227));  // the beak
+    Eyes(c, X(0), Y(-40), 6 * u, 2.4f * u, glow);
+    Crown(c, X(0), Y(-52), 11 * u, Hex(0xffd166), glow);
+}
+
+void PaintDesign(const Design* d, Ink& c, float cx, float cy, float u) {
     switch (d->plan) {
         case Plan::kKnight:
             PaintKnight(c, *d, cx, cy, u);
@@ -943,7 +1637,45 @@ bool PaintDeepEnemy(int id, Canvas& c) {
         case Plan::kImp:
             PaintImp(c, *d, cx, cy, u);
             break;
+        case Plan::kHorse:
+            PaintHorse(c, *d, cx, cy, u);
+            break;
+        case Plan::kBehemoth:
+            PaintBehemoth(c, *d, cx, cy, u);
+            break;
+        case Plan::kHarpy:
+            PaintHarpy(c, *d, cx, cy, u);
+            break;
+        case Plan::kDancer:
+            PaintDancer(c, *d, cx, cy, u);
+            break;
+        case Plan::kStatue:
+            PaintStatue(c, *d, cx, cy, u);
+            break;
+        case Plan::kGargoyle:
+            PaintGargoyle(c, *d, cx, cy, u);
+            break;
+        case Plan::kBinding:
+            PaintBinding(c, *d, cx, cy, u);
+            break;
+        case Plan::kMask:
+            PaintMask(c, *d, cx, cy, u);
+            break;
+        case Plan::kThunderbird:
+            PaintThunderbird(c, *d, cx, cy, u);
+            break;
     }
+}
+
+}  // namespace
+
+bool PaintDeepEnemy(int id, Canvas& canvas) {
+    const Design* d = FindDesign(id);
+    if (d == nullptr) return false;
+    PaintFitted(canvas, [&](Canvas& c, float cx, float cy, float u) {
+        Ink ink(c, u);
+        PaintDesign(d, ink, cx, cy, u);
+    });
     return true;
 }
 

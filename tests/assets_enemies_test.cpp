@@ -1,0 +1,277 @@
+// The enemy pictures of fathoms 1 to 20 as the battle screen shows them: every name and picture their
+// own, each creature whole inside its picture, and every formation readable where it stands.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "battle/enemy.h"
+#include "battle/factories.h"
+#include "battle/formations.h"
+#include "platform/image_codec.h"
+#include "support/content_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kLastWrittenEnemy = 169;
+
+struct Picture {
+    std::string name;
+    std::string path;
+};
+
+// The display name and the picture an enemy loads, as its constructor asks for them.
+const std::map<int, Picture>& Pictures() {
+    static const std::map<int, Picture> pictures = [] {
+        std::map<int, Picture> out;
+        ContentRig rig;
+        for (int id = 0; id <= kLastWrittenEnemy; ++id) {
+            std::unique_ptr<CEnemy> e;
+            const auto calls = RecordCalls([&] { e = MakeEnemy(id, &rig.battle); }, {"LoadImageGraph"});
+            Picture p;
+            p.name = e ? e->name : "";
+            if (!calls.empty()) p.path = calls.front().text;
+            out[id] = p;
+        }
+        return out;
+    }();
+    return pictures;
+}
+
+struct Alpha {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> a;
+    int At(int x, int y) const { return a[static_cast<size_t>(y) * width + x]; }
+};
+
+const Alpha& LoadAlpha(const std::string& path) {
+    static std::map<std::string, Alpha> cache;
+    auto it = cache.find(path);
+    if (it != cache.end()) return it->second;
+    std::ifstream in(fs::path(GAME_DATA_DIR) / fs::u8path(path), std::ios::binary);
+    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
+                                           std::istreambuf_iterator<char>());
+    platform::Image image;
+    Alpha out;
+    if (platform::DecodePng(bytes.data(), bytes.size(), image)) {
+        out.width = image.width;
+        out.height = image.height;
+        out.a.resize(static_cast<size_t>(image.width) * image.height);
+        for (size_t i = 0; i < out.a.size(); ++i) out.a[i] = static_cast<uint8_t>(image.pixels[i] >> 24);
+    }
+    return cache.emplace(path, std::move(out)).first->second;
+}
+
+// Solid ink: what reads as the creature, not its soft glow. Its feet end where its faint ink ends: a
+// ground shadow, the fading hem of a ghost.
+constexpr int kInk = 128;
+constexpr int kFeet = 48;
+
+struct Box {
+    int x0 = 1 << 20, y0 = 1 << 20, x1 = -(1 << 20), y1 = -(1 << 20);  // inclusive
+    bool Empty() const { return x1 < x0; }
+};
+
+Box InkBox(const Alpha& p, int level = kInk) {
+    Box b;
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x) {
+            if (p.At(x, y) < level) continue;
+            b.x0 = std::min(b.x0, x);
+            b.x1 = std::max(b.x1, x);
+            b.y0 = std::min(b.y0, y);
+            b.y1 = std::max(b.y1, y);
+        }
+    return b;
+}
+
+TEST(AssetsEnemies, EveryEnemyHasANameOfItsOwn) {
+    std::map<std::string, int> seen;
+    for (const auto& [id, p] : Pictures()) {
+        EXPECT_FALSE(p.name.empty()) << id;
+        const auto [it, fresh] = seen.emplace(p.name, id);
+        EXPECT_TRUE(fresh) << "\"" << p.name << "\" names both " << it->second << " and " << id;
+    }
+}
+
+// The three faces of the guard hidden in the coral share one picture, as do the eel of the sorting
+// hall and the spirits that wear its shape; every other enemy has a picture of its own.
+TEST(AssetsEnemies, EveryEnemyHasAPictureOfItsOwn) {
+    const std::vector<std::set<int>> shared = {{76, 77, 78}, {107, 110}};
+    const auto& pictures = Pictures();
+    auto groupOf = [&](int id) -> int {
+        for (size_t g = 0; g < shared.size(); ++g)
+            if (shared[g].count(id)) return static_cast<int>(g);
+        return -1;
+    };
+    for (const std::set<int>& group : shared)
+        for (int id : group) EXPECT_EQ(pictures.at(id).path, pictures.at(*group.begin()).path) << id;
+    std::map<std::string, int> owner;
+    for (const auto& [id, p] : pictures) {
+        ASSERT_FALSE(p.path.empty()) << id;
+        const auto [it, fresh] = owner.emplace(p.path, id);
+        if (!fresh) {
+            const int g = groupOf(id);
+            EXPECT_TRUE(g >= 0 && g == groupOf(it->second))
+                << p.path << " is loaded by " << it->second << " and " << id;
+        }
+    }
+}
+
+// No creature is cut at its picture's edge: a clear border runs round every enemy picture.
+TEST(AssetsEnemies, EveryPictureKeepsItsInkInside) {
+    constexpr int kBorder = 2, kFaint = 12;
+    std::set<std::string> paths;
+    for (const auto& [id, p] : Pictures()) paths.insert(p.path);
+    for (const std::string& path : paths) {
+        const Alpha& pic = LoadAlpha(path);
+        ASSERT_GT(pic.width, 2 * kBorder) << path;
+        int worst = 0;
+        for (int y = 0; y < pic.height; ++y)
+            for (int x = 0; x < pic.width; ++x) {
+                const bool edge =
+                    x < kBorder || y < kBorder || x >= pic.width - kBorder || y >= pic.height - kBorder;
+                if (edge) worst = std::max(worst, pic.At(x, y));
+            }
+        EXPECT_LE(worst, kFaint) << path << " reaches its edge";
+        EXPECT_FALSE(InkBox(pic).Empty()) << path << " is empty";
+    }
+}
+
+// ---- Formations ----
+
+struct Placed {
+    int id;
+    int x;
+    int y;
+};
+
+struct Formation {
+    std::string label;
+    std::vector<Placed> slots;  // in slot order: later ones are drawn over earlier ones
+};
+
+std::vector<Formation> WrittenFormations() {
+    std::vector<Formation> out;
+    auto add = [&](const std::string& label, const FormationRow& row) {
+        Formation f{label, {}};
+        bool written = true;
+        for (const FormationEntry& e : row.slot) {
+            if (e.enemyId < 0) continue;
+            written = written && e.enemyId <= kLastWrittenEnemy;
+            f.slots.push_back({e.enemyId, e.x, e.y});
+        }
+        if (written && !f.slots.empty()) out.push_back(f);
+    };
+    for (int id = 1; id <= 83; ++id)
+        if (const FormationRow* row = FixedFormation(id)) add("battle " + std::to_string(id), *row);
+    std::set<const FormationSet*> sets;
+    for (int floor = 1; floor <= 20; ++floor)
+        for (int x = 0; x < 50; ++x)
+            for (int y = 0; y < 50; ++y)
+                if (const FormationSet* s = RandomFormationSet(floor, x, y)) sets.insert(s);
+    for (const FormationSet* s : sets)
+        for (int r = 0; r < s->rowCount; ++r)
+            add(std::string("set ") + s->name + " roll " + std::to_string(s->rows[r].firstRoll), s->rows[r]);
+    // The rare finds of floors 7 and 8, the colossus's second form where its skill sets it down, and the
+    // prince's summons in the three slots his call fills.
+    out.push_back({"rare 76", {{76, 320, 200}}});
+    out.push_back({"rare 77", {{77, 320, 200}}});
+    out.push_back({"battle 27, second form", {{109, 335, 95}}});
+    out.push_back({"battle 21, summoned", {{79, 320, 120}, {80, 200, 220}, {81, 320, 220}, {80, 440, 220}}});
+    out.push_back({"battle 21, summoned", {{79, 320, 120}, {81, 200, 220}, {80, 320, 220}, {81, 440, 220}}});
+    return out;
+}
+
+struct Screen {
+    static constexpr int kWidth = 640, kFieldBottom = 350;  // the card strip covers the screen below
+};
+
+// Each enemy keeps most of its ink in view over the ones drawn after it, stands on the screen above the
+// card strip, and has its gauge bar under its own feet and clear of the other bars.
+TEST(AssetsEnemies, FormationsStayReadable) {
+    constexpr double kMinVisible = 0.65;
+    constexpr int kBarGap = 8, kBarWidth = 60, kBarHeight = 8;
+    const auto& pictures = Pictures();
+    std::ostringstream report;
+    int faults = 0;
+    for (const Formation& f : WrittenFormations()) {
+        std::vector<std::vector<int>> owner(Screen::kFieldBottom + 200,
+                                            std::vector<int>(Screen::kWidth + 400, -1));
+        auto cell = [&](int sx, int sy) -> int& { return owner[sy + 100][sx + 200]; };
+        for (size_t i = 0; i < f.slots.size(); ++i) {
+            const Placed& s = f.slots[i];
+            const Alpha& pic = LoadAlpha(pictures.at(s.id).path);
+            const int left = s.x - pic.width / 2, top = s.y - pic.height / 2;
+            for (int y = 0; y < pic.height; ++y)
+                for (int x = 0; x < pic.width; ++x) {
+                    const int sx = left + x, sy = top + y;
+                    if (pic.At(x, y) < kInk || sx < -200 || sy < -100 || sx >= Screen::kWidth + 200 ||
+                        sy >= Screen::kFieldBottom + 100)
+                        continue;
+                    cell(sx, sy) = static_cast<int>(i);
+                }
+        }
+        for (size_t i = 0; i < f.slots.size(); ++i) {
+            const Placed& s = f.slots[i];
+            const Alpha& pic = LoadAlpha(pictures.at(s.id).path);
+            const Box ink = InkBox(pic);
+            const int feet = InkBox(pic, kFeet).y1;
+            const int left = s.x - pic.width / 2, top = s.y - pic.height / 2;
+            bool twin = false;
+            for (size_t j = 0; j < f.slots.size(); ++j)
+                twin = twin || (j != i && f.slots[j].x == s.x && f.slots[j].y == s.y);
+            int total = 0, shown = 0;
+            for (int y = 0; y < pic.height; ++y)
+                for (int x = 0; x < pic.width; ++x) {
+                    if (pic.At(x, y) < kInk) continue;
+                    const int sx = left + x, sy = top + y;
+                    ++total;
+                    if (sx >= -200 && sy >= -100 && sx < Screen::kWidth + 200 &&
+                        sy < Screen::kFieldBottom + 100 && cell(sx, sy) == static_cast<int>(i))
+                        ++shown;
+                }
+            const double visible = total ? static_cast<double>(shown) / total : 0;
+            const int inkTop = top + ink.y0, inkBottom = top + ink.y1, inkLeft = left + ink.x0,
+                      inkRight = left + ink.x1;
+            const int barTop = s.y + pic.height / 2;
+            std::ostringstream why;
+            if (!twin && visible < kMinVisible)
+                why << " shows " << static_cast<int>(visible * 100) << "% of its ink;";
+            if (inkTop < 0 || inkLeft < 0 || inkRight >= Screen::kWidth || inkBottom >= Screen::kFieldBottom)
+                why << " leaves the field (" << inkLeft << ", " << inkTop << ")-(" << inkRight << ", "
+                    << inkBottom << ");";
+            if (barTop + kBarHeight > Screen::kFieldBottom)
+                why << " has its gauge under the cards (y " << barTop << ");";
+            for (size_t j = 0; j < i; ++j) {  // two bars on top of each other read as one
+                const Placed& o = f.slots[j];
+                const int otherBar = o.y + LoadAlpha(pictures.at(o.id).path).height / 2;
+                const bool same = o.x == s.x && o.y == s.y;
+                if (!same && std::abs(o.x - s.x) < kBarWidth && std::abs(otherBar - barTop) < kBarHeight)
+                    why << " has its gauge on the gauge of " << o.id << ";";
+            }
+            if (barTop - (top + feet) > kBarGap)
+                why << " floats " << barTop - (top + feet) << " px over its gauge;";
+            if (!why.str().empty()) {
+                ++faults;
+                report << f.label << ": " << s.id << " " << pictures.at(s.id).name << " at (" << s.x << ", "
+                       << s.y << ")" << why.str() << "\n";
+            }
+        }
+    }
+    EXPECT_EQ(faults, 0) << report.str();
+}
+
+}  // namespace
