@@ -4,6 +4,13 @@
 #include <string>
 #include <vector>
 
+namespace render {
+struct Surface;
+}
+namespace platform {
+class TextRenderer;
+}
+
 struct ChooserRect {
     int x, y, width, height;
     bool Contains(int px, int py) const { return px >= x && px < x + width && py >= y && py < y + height; }
@@ -41,6 +48,21 @@ void ChooserSpacePressed(ChooserState& s);
 void ChooserClosed(ChooserState& s);
 // One joystick poll: button 1 held starts, the stick moves the selection.
 void ChooserJoystickPoll(ChooserState& s, int choiceCount, bool button1, int stickY);
+
+// What the chooser shows in one frame.
+struct ChooserView {
+    std::string prompt;
+    std::vector<std::string> items;
+    std::string buttonText;
+    int selection = 0;
+    bool startHasFocus = true;
+};
+// Sets the text size: the largest of a few steps down from the usual one at which every line
+// fits its control, so that no font cuts a word off.
+void FitChooserText(platform::TextRenderer& text, const ChooserLayout& layout, const ChooserView& view);
+// Paints the chooser's client area (layout.width x layout.height) into target.
+void DrawChooser(const render::Surface& target, const ChooserLayout& layout, const ChooserView& view,
+                 platform::TextRenderer& text);
 
 // Shows the chooser and returns the chosen index, or -1 when it was closed or could not be built.
 // Preconditions: choiceCount >= 1 and 0 <= defaultIndex < choiceCount (else -1).
