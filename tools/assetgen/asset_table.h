@@ -16,7 +16,7 @@ namespace assetgen {
 enum class Look {
     kDigits, kSlash, kWallPaper, kFadeBlock, kSolidScreen, kCardSelect, kChoiceBox, kMessageBox,
     kSpeechBubble, kDataPanel, kSlotButton,
-    kCardFrame, kCardShadow, kCardPlate, kEmptyFace, kMiniCardPlate, kStatusPanel,
+    kCardFrame, kCardShadow, kCardPlate, kEmptyFace, kMiniCardPlate, kStatusPanel, kCardUnits,
     kFaceLarge, kFaceSmall, kStand,
     kTitleBack, kTitleColour, kRelief, kOrnament, kTitleLogo, kStudioLogo, kTitleWords, kRing,
     kSoftSpark, kSpark,
@@ -105,8 +105,20 @@ inline constexpr int kStandSovereign = 103;  // the Drowned Sovereign on his thr
 // Where pictures keep what screens draw around them (the layout tests check these against the
 // screens' draw positions).
 inline constexpr int kNumberGlyphInk = 5;  // light columns of a card digit; the cards set digits 6 px apart
+// The first light column of a card glyph in its 10 px cell. A card row of 13 glyphs starts 2 px
+// left of the card and ends 104 px right of it: with its dark edge the row's ink keeps to x 1..103
+// of the card's 112, inside the frame's border.
+inline constexpr int kCardGlyphLeft = 4;
 struct PictureBox {
     int x = 0, y = 0, w = 0, h = 0;
+};
+// The member card's frame (112 x 120) bakes in its labels. At their largest the HP and SP rows
+// (y 88 and 102) run across the whole card, so the labels stand in the TP row (y 72), left of the
+// TP digits (x 82 on): a key to the rows' colours, then TP.
+inline constexpr PictureBox kCardLabels[3] = {
+    {.x = 4, .y = 75, .w = 21, .h = 11},   // HP, in the HP row's green
+    {.x = 28, .y = 75, .w = 21, .h = 11},  // SP, in the SP row's blue
+    {.x = 60, .y = 75, .w = 19, .h = 11},  // TP
 };
 // The name plate of a roster member's standing portrait: high up, clear of the footer and the
 // bubbles that the screens lay over the figure's lower half. Its width follows the name.
@@ -171,6 +183,7 @@ inline std::vector<ImageAsset> ImageAssets() {
     add("img/Chara_Empty_LFace.png", 108, 70, Look::kEmptyFace);
     add("img/Party_SCharaInfoBase.png", 176, 58, Look::kMiniCardPlate);
     add("img/Party_StatusInfoBase2.png", 300, 170, Look::kStatusPanel);
+    add("img/Party_CharaInfoUnits.png", 10, 15, Look::kCardUnits, 0, 2, 1);
 
     // The roster's portraits.
     for (int k = 0; k < 40; ++k) {

@@ -10,10 +10,12 @@ namespace {
 using namespace palette;
 
 // Pixel glyphs for the numbers on the member cards: the cards set digits 6 and 8 px apart in their
-// 10 px cells, so each glyph is kNumberGlyphInk px of light ink in a dark 1 px edge, centred in
-// its cell; neighbours then never run into each other.
+// 10 px cells, so each glyph is kNumberGlyphInk px of light ink in a dark 1 px edge; neighbours
+// then never run into each other. The card's glyphs sit kCardGlyphLeft px into the cell, the small
+// sheet's in the middle of theirs.
 constexpr int kGlyphRows = 10;
-constexpr const char* kDigitRows[11][kGlyphRows] = {
+constexpr int kGlyphSlash = 10, kGlyphK = 11, kGlyphM = 12;
+constexpr const char* kDigitRows[13][kGlyphRows] = {
     {" ### ", "#   #", "#   #", "#  ##", "# # #", "# # #", "##  #", "#   #", "#   #", " ### "},
     {"  #  ", " ##  ", "# #  ", "  #  ", "  #  ", "  #  ", "  #  ", "  #  ", "  #  ", "#####"},
     {" ### ", "#   #", "    #", "    #", "   # ", "  #  ", " #   ", "#    ", "#    ", "#####"},
@@ -25,10 +27,12 @@ constexpr const char* kDigitRows[11][kGlyphRows] = {
     {" ### ", "#   #", "#   #", "#   #", " ### ", "#   #", "#   #", "#   #", "#   #", " ### "},
     {" ### ", "#   #", "#   #", "#   #", "#   #", " ####", "    #", "    #", "#   #", " ### "},
     {"    #", "    #", "   # ", "   # ", "  #  ", "  #  ", " #   ", " #   ", "#    ", "#    "},  // slash
+    {"#   #", "#   #", "#  # ", "# #  ", "##   ", "##   ", "# #  ", "#  # ", "#   #", "#   #"},  // K
+    {"#   #", "## ##", "# # #", "# # #", "#   #", "#   #", "#   #", "#   #", "#   #", "#   #"},  // M
 };
 
 void PixelGlyph(Canvas& c, int glyph, int cellX, int cellWidth, int cellHeight) {
-    const int x0 = cellX + (cellWidth - kNumberGlyphInk) / 2;
+    const int x0 = cellX + (cellWidth == 10 ? kCardGlyphLeft : (cellWidth - kNumberGlyphInk) / 2);
     const int y0 = std::max(1, cellHeight - kGlyphRows - 2);
     auto lit = [&](int gx, int gy) {
         return gx >= 0 && gy >= 0 && gx < kNumberGlyphInk && gy < kGlyphRows &&
@@ -77,7 +81,11 @@ void PaintInterface(const ImageAsset& a, Canvas& c) {
             for (int i = 0; i < a.across; ++i) PixelGlyph(c, i, a.cellWidth * i, a.cellWidth, a.cellHeight);
             return;
         case Look::kSlash:
-            PixelGlyph(c, 10, 0, a.cellWidth, a.cellHeight);
+            PixelGlyph(c, kGlyphSlash, 0, a.cellWidth, a.cellHeight);
+            return;
+        case Look::kCardUnits:
+            PixelGlyph(c, kGlyphK, 0, a.cellWidth, a.cellHeight);
+            PixelGlyph(c, kGlyphM, a.cellWidth, a.cellWidth, a.cellHeight);
             return;
         case Look::kFadeBlock:
             c.GradientRect(0, 0, w, h, kTeal, kAbyss);
@@ -141,16 +149,32 @@ void PaintInterface(const ImageAsset& a, Canvas& c) {
             return;
         }
         case Look::kCardFrame: {
-            // A window for the face on top, the number plate below.
+            // A window for the face on top, the number plate below: the TP row (y 72..87) and the
+            // HP and SP rows (88..101, 102..117), each in its own colour. The labels are a key in
+            // the TP row (kCardLabels), where no number reaches.
+            const Color hp = Hex(0x9be564), sp = Hex(0x6cc4f0);
             c.StrokeRoundRect(1, 0.5f, w - 1, 72, 5, 2.5f, kGold);
-            c.FillRoundRect(0, 71, w, h, 6, WithAlpha(kAbyss, 0.86f));
-            c.GradientRect(2, 72, w - 2, h - 2, WithAlpha(kTeal, 0.7f), WithAlpha(kNavy, 0.85f));
-            c.StrokeRoundRect(0.5f, 0.5f, w - 0.5f, h - 0.5f, 6, 1.5f, WithAlpha(kGold, 0.85f));
-            c.Line(4, 87, w - 4, 87, 1, WithAlpha(kAqua, 0.35f));
-            c.Line(4, 101, w - 4, 101, 1, WithAlpha(kAqua, 0.35f));
-            Label(c, "TP", 66, 84, 10, kGold, Align::kLeft, 1);
-            Label(c, "HP", 4, 100, 10, Hex(0x9be564), Align::kLeft, 1);
-            Label(c, "SP", 4, 114, 10, kAqua, Align::kLeft, 1);
+            // Small corners: the SP row's first glyph reaches down to y 115 at x 1.
+            c.FillRoundRect(0, 71, w, h, 4, WithAlpha(kAbyss, 0.86f));
+            c.GradientRect(2, 72, w - 2, 88, WithAlpha(kTeal, 0.7f), WithAlpha(kNavy, 0.85f));
+            c.GradientRect(2, 88, w - 2, 102, WithAlpha(Mix(kNavy, hp, 0.32f), 0.9f),
+                           WithAlpha(Mix(kNavy, hp, 0.18f), 0.9f));
+            c.GradientRect(2, 102, w - 2, h - 2, WithAlpha(Mix(kNavy, sp, 0.32f), 0.9f),
+                           WithAlpha(Mix(kNavy, sp, 0.16f), 0.9f));
+            c.StrokeRoundRect(0.5f, 0.5f, w - 0.5f, h - 0.5f, 4, 1.5f, WithAlpha(kGold, 0.85f));
+            const Color colours[3] = {hp, sp, kGold};
+            const char* names[3] = {"HP", "SP", "TP"};
+            for (int i = 0; i < 3; ++i) {
+                const PictureBox& b = kCardLabels[i];
+                const float x0 = static_cast<float>(b.x), y0 = static_cast<float>(b.y);
+                const float x1 = x0 + static_cast<float>(b.w), y1 = y0 + static_cast<float>(b.h);
+                if (i < 2) {
+                    c.FillRoundRect(x0, y0, x1, y1, 3, WithAlpha(Mix(kNavy, colours[i], 0.35f), 0.95f));
+                    c.StrokeRoundRect(x0 + 0.5f, y0 + 0.5f, x1 - 0.5f, y1 - 0.5f, 3, 1,
+                                      WithAlpha(colours[i], 0.8f));
+                }
+                Label(c, names[i], (x0 + x1) * 0.5f, y1 - 2, 10, colours[i], Align::kCenter, 1);
+            }
             return;
         }
         case Look::kCardShadow:
