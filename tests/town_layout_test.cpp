@@ -13,6 +13,7 @@
 #include "app/game.h"
 #include "dungeon/dungeon_texts.h"
 #include "platform/platform.h"
+#include "support/party_preset.h"
 #include "support/platform_harness.h"
 #include "support/town_fixture.h"
 #include "town/town.h"
@@ -511,6 +512,142 @@ TEST_F(LayoutTest, CampStatusKeepsThePanelLinesInSight) {
                 EXPECT_FALSE(texts[i].rect.Meets(texts[j].rect))
                     << "member " << k << ": \"" << texts[i].what << "\" " << texts[i].rect << " and \""
                     << texts[j].what << "\" " << texts[j].rect;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Light, nearly opaque picture pixels: a baked label or a border line, not a panel's dark fill.
+bool LightPixel(uint32_t p) {
+    const int a = p >> 24, r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
+    return a >= 128 && (r * 299 + g * 587 + b * 114) / 1000 >= 140;
+}
+
+// The status and comparison panels at the largest values, wherever a screen draws them: every
+// line stands on the panel and on screen, clear of the panel's labels and border and of the other
+// lines.
+TEST_F(LayoutTest, StatusPanelsReadAtTheLargestValues) {
+    SetLargestValues(*w.party->chara[0]);
+    const std::pair<int, int> places[] = {{134, 6}, {326, 194}, {330, 220}, {40, 84}, {4, 224}};
+    int width = 0, height = 0, pitch = 0;
+    const uint32_t* panel = GetGraphPixels(w.party->imgStatusPanel, &width, &height, &pitch);
+    ASSERT_NE(panel, nullptr);
+    for (const auto& [x, y] : places) {
+        for (bool compare : {false, true}) {
+            w.party->TakeSnapshot(0);
+            w.party->snapshot->atk -= 1;  // one line coloured
+            const std::vector<Drawn> texts = Texts(CaptureFrame([&, x = x, y = y] {
+                if (compare) {
+                    w.party->DrawStatusCompare(0, x, y);
+                } else {
+                    w.party->DrawStatus(0, x, y);
+                }
+            }));
+            ASSERT_EQ(texts.size(), 20u);
+            for (size_t i = 0; i < texts.size(); ++i) {
+                const Rect& r = texts[i].rect;
+                const std::string where = "\"" + texts[i].what + "\" at " + std::to_string(x) + "," +
+                                          std::to_string(y) + (compare ? " (comparison)" : "");
+                EXPECT_TRUE(r.x0 >= 0 && r.x1 <= kScreenWidth && r.y0 >= 0 && r.y1 <= kScreenHeight)
+                    << where << " leaves the screen";
+                int off = 0, light = 0;
+                for (int sy = r.y0; sy < r.y1; ++sy)
+                    for (int sx = r.x0; sx < r.x1; ++sx) {
+                        const int px = sx - (x - 1), py = sy - (y - 1);
+                        const uint32_t p = px >= 0 && py >= 0 && px < width && py < height
+                                               ? panel[static_cast<size_t>(py) * pitch + px]
+                                               : 0;
+                        off += (p >> 24) < 200 ? 1 : 0;
+                        light += LightPixel(p) ? 1 : 0;
+                    }
+                EXPECT_EQ(off, 0) << where << " runs off the panel";
+                EXPECT_EQ(light, 0) << where << " lies over a label or the border";
+                for (size_t j = i + 1; j < texts.size(); ++j)
+                    EXPECT_FALSE(r.Meets(texts[j].rect)) << where << " meets \"" << texts[j].what << "\"";
+            }
+        }
+    }
+}
+
+// The name plate baked into a standing portrait: from the plate's corner, as far right as its
+// middle row stays opaque.
+Rect NamePlate(int stand, int x, int y) {
+    const assetgen::PictureBox& plate = assetgen::kStandNamePlate;
+    int width = 0, height = 0, pitch = 0;
+    const uint32_t* pixels = GetGraphPixels(stand, &width, &height, &pitch);
+    if (pixels == nullptr) return {};
+    const int row = plate.y + plate.h / 2;
+    int right = plate.x;
+    while (right < width && (pixels[static_cast<size_t>(row) * pitch + right] >> 24) >= 128) ++right;
+    return Rect{plate.x, plate.y, right, plate.y + plate.h}.Moved(x, y);
+}
+
+// Whether a drawn picture has a visible pixel inside r (its box alone says too much of a slanted or
+// stepped shape).
+bool PictureCovers(const Drawn& d, const Rect& r) {
+    if (!d.rect.Meets(r)) return false;
+    int width = 0, height = 0, pitch = 0;
+    const uint32_t* pixels = GetGraphPixels(d.graph, &width, &height, &pitch);
+    for (int y = std::max(r.y0, d.y); pixels != nullptr && y < std::min(r.y1, d.y + height); ++y)
+        for (int x = std::max(r.x0, d.x); x < std::min(r.x1, d.x + width); ++x)
+            if ((pixels[static_cast<size_t>(y - d.y) * pitch + (x - d.x)] >> 24) != 0) return true;
+    return false;
+}
+
+// Wherever a screen shows a member's standing portrait with the member's details, nothing drawn
+// after the portrait lies over its name plate: the shrine's panels, the library's lists, the camp
+// status and equipment screens, at the largest values.
+TEST_F(LayoutTest, NothingCoversTheStandingPortraitsNamePlate) {
+    w.party->chara[0]->Setup(0);  // the portraits, from the generated pictures
+    SetLargestValues(*w.party->chara[0]);
+    w.party->skillPoints = 2000000000;
+    w.party->playSeconds = 99 * 3600 + 59 * 60 + 59;
+    const int stand = w.party->chara[0]->standImage;
+    struct Screen {
+        std::string name;
+        std::function<void()> draw;
+    };
+    std::vector<Screen> screens;
+    for (int phase : {1, 2, 3, 4})
+        screens.push_back({"shrine step " + std::to_string(phase), [this, phase] {
+                               w.town->place = TownPlace::levelUp;
+                               w.town->levelUpPhase = phase;
+                               w.town->Draw();
+                           }});
+    for (int phase : {1, 2, 3})
+        screens.push_back({"library step " + std::to_string(phase), [this, phase] {
+                               w.town->place = TownPlace::skillUp;
+                               w.town->skillUpPhase = phase;
+                               w.town->Draw();
+                           }});
+    for (MenuContext context : {MenuContext::town, MenuContext::dungeon}) {
+        screens.push_back({"camp status", [this, context] {
+                               OpenMenu(context, MenuScreen::status);
+                               w.dungeon->floor = 16;
+                               w.menu->statusStep = 1;
+                               w.menu->Draw();
+                           }});
+        for (int step : {1, 2})
+            screens.push_back({"equipment step " + std::to_string(step), [this, context, step] {
+                                   OpenMenu(context, MenuScreen::equipment);
+                                   w.dungeon->floor = 16;
+                                   w.menu->equipStep = step;
+                                   w.menu->Draw();
+                               }});
+    }
+    for (const Screen& s : screens) {
+        const std::vector<Drawn> frame = CaptureFrame(s.draw);
+        const auto portrait =
+            std::find_if(frame.begin(), frame.end(), [&](const Drawn& d) { return d.graph == stand; });
+        ASSERT_NE(portrait, frame.end()) << s.name;
+        const Rect plate = NamePlate(stand, portrait->x, portrait->y);
+        ASSERT_GT(plate.x1 - plate.x0, 40) << s.name;
+        for (auto d = portrait + 1; d != frame.end(); ++d)
+            EXPECT_FALSE(d->text ? d->rect.Meets(plate) : PictureCovers(*d, plate))
+                << s.name << ": " << (d->text ? "\"" + d->what + "\"" : "a picture") << " at " << d->rect
+                << " lies over the name plate " << plate;
     }
 }
 

@@ -121,8 +121,10 @@ inline constexpr PictureBox kCardLabels[3] = {
     {.x = 60, .y = 75, .w = 19, .h = 11},  // TP
 };
 // The name plate of a roster member's standing portrait: high up, clear of the footer and the
-// bubbles that the screens lay over the figure's lower half. Its width follows the name.
-inline constexpr PictureBox kStandNamePlate = {.x = 22, .y = 28, .w = 0, .h = 24};
+// bubbles that the screens lay over the figure's lower half. Its width follows the name. It starts
+// 56 px in: where the shrine and the library draw a member at x 340, the status panel's top rows
+// end at x 394 and its lower part starts at y 81 (the plate stands at 396.., 55..78).
+inline constexpr PictureBox kStandNamePlate = {.x = 56, .y = 25, .w = 0, .h = 24};
 // The emblem of the slot button (210 x 44): at its right end, clear of the sell screen's title
 // written from its left and of the slot names the save and load screens write from x 120.
 inline constexpr PictureBox kSlotButtonEmblem = {.x = 194, .y = 14, .w = 14, .h = 16};
@@ -182,7 +184,7 @@ inline std::vector<ImageAsset> ImageAssets() {
     add("img/Party_CharaInfoBase2.png", 640, 134, Look::kCardPlate);
     add("img/Chara_Empty_LFace.png", 108, 70, Look::kEmptyFace);
     add("img/Party_SCharaInfoBase.png", 176, 58, Look::kMiniCardPlate);
-    add("img/Party_StatusInfoBase2.png", 300, 170, Look::kStatusPanel);
+    add("img/Party_StatusInfoBase2.png", 312, 170, Look::kStatusPanel);
     add("img/Party_CharaInfoUnits.png", 10, 15, Look::kCardUnits, 0, 2, 1);
 
     // The roster's portraits.

@@ -206,22 +206,50 @@ void PaintInterface(const ImageAsset& a, Canvas& c) {
             c.Line(58, 33, w - 8, 33, 1, WithAlpha(kGold, 0.4f));
             return;
         case Look::kStatusPanel: {
-            // Slanted like the text columns drawn on it: 7 px to the right per 18 px row.
-            auto slant = [](float y) { return y * 7.0f / 18.0f; };
-            std::vector<Point> top = {{0 + slant(0), 0}, {226 + slant(0), 0}, {226 + slant(74), 74}, {0 + slant(74), 74}};
-            c.FillPolygon(top, WithAlpha(kNavy, 0.88f));
-            c.StrokePolygon(top, 1.5f, kGold);
-            for (int r = 1; r < 4; ++r) c.Line(4 + slant(r * 18.0f), r * 18.0f, 222 + slant(r * 18.0f), r * 18.0f, 1, WithAlpha(kAqua, 0.3f));
-            c.FillRoundRect(0, 76, w - 1, h - 1, 8, WithAlpha(kNavy, 0.88f));
-            c.StrokeRoundRect(0.5f, 76.5f, w - 1.5f, h - 1.5f, 8, 1.5f, kGold);
+            // The four stat lines step 7 px right per 18 px row: the top part steps with them, one
+            // stair a line, so its edges keep clear of every line's first and last letter up to
+            // ten-digit values. The bottom part is wide enough for four-digit elements in its
+            // right column (up to x 309).
+            const float stair = 7, row = 18, top = 240;
+            std::vector<Point> outline;
+            for (int i = 0; i < 4; ++i) {
+                const float y1 = i == 3 ? 74 : row * (i + 1);
+                outline.push_back({top + stair * i, row * i});
+                outline.push_back({top + stair * i, y1});
+            }
+            for (int i = 3; i >= 0; --i) {
+                const float y1 = i == 3 ? 74 : row * (i + 1);
+                outline.push_back({stair * i, y1});
+                outline.push_back({stair * i, row * i});
+            }
+            c.FillPolygon(outline, WithAlpha(kNavy, 0.88f));
+            // The border runs half its width inside the outline: the right side's corners move left
+            // and down (its steps face down), the left side's right and up, but for the ends.
+            std::vector<Point> inset = outline;
+            for (size_t i = 0; i < inset.size(); ++i) {
+                const bool right = i < 8;
+                inset[i].x += right ? -0.75f : 0.75f;
+                inset[i].y += (right ? i != 7 : i == 15) ? 0.75f : -0.75f;
+            }
+            c.StrokePolygon(inset, 1.5f, kGold);
+            for (int r = 1; r < 4; ++r)
+                c.Line(stair * r + 4, row * r, top + stair * (r - 1) - 4, row * r, 1, WithAlpha(kAqua, 0.3f));
+            // The border keeps to the picture's last rows: the recovery line's percent sign reaches
+            // down to row 167.
+            c.FillRoundRect(0, 76, w, h, 8, WithAlpha(kNavy, 0.88f));
+            c.StrokeRoundRect(0.75f, 76.75f, w - 0.75f, h - 0.75f, 8, 1.5f, kGold);
             c.Line(152, 86, 152, 144, 1, WithAlpha(kGold, 0.4f));
             c.Line(4, 146, w - 6, 146, 1, WithAlpha(kGold, 0.4f));
-            struct Tag { const char* text; float x, y; uint32_t colour; };
+            struct Tag {
+                const char* text;
+                float x, y;
+                uint32_t colour;
+            };
             const Tag tags[] = {
-                {"PSN", 50, 88, 0x9be564}, {"PAR", 110, 88, 0xf4d35e}, {"SIL", 56, 108, 0xa0c4ff},
-                {"DTH", 116, 108, 0xc77dff}, {"DBF", 120, 128, 0xff8fa3},
-                {"HEAT", 188, 88, 0xff7b54}, {"COLD", 264, 88, 0x90e0ef}, {"WIND", 193, 108, 0xb5e48c},
-                {"NATR", 269, 108, 0x6a994e}, {"MYST", 198, 128, 0xc8b6ff}, {"SPRT", 274, 128, 0xfff3b0},
+                {"PSN", 50, 88, 0x9be564},    {"PAR", 110, 88, 0xf4d35e},   {"SIL", 56, 108, 0xa0c4ff},
+                {"DTH", 116, 108, 0xc77dff},  {"DBF", 120, 128, 0xff8fa3},  {"HEAT", 188, 88, 0xff7b54},
+                {"COLD", 264, 88, 0x90e0ef},  {"WIND", 193, 108, 0xb5e48c}, {"NATR", 269, 108, 0x8fc46a},
+                {"MYST", 198, 128, 0xc8b6ff}, {"SPRT", 274, 128, 0xfff3b0},
             };
             for (const Tag& t : tags) Label(c, t.text, t.x - 3, t.y + 12, 9, Hex(t.colour), Align::kRight, 1);
             // The camp status screen lays its skill boxes over the left of the last row, up to x 156
