@@ -652,3 +652,33 @@ TEST_F(LayoutTest, NothingCoversTheStandingPortraitsNamePlate) {
 }
 
 }  // namespace
+
+namespace {
+
+// In a member's detail the skill-line boxes, only partly opaque, lie over none of the header's
+// lines either: on every floor and in the town.
+TEST_F(LayoutTest, StatusSkillLineBoxesLieOverNoHeaderLine) {
+    const int box = w.system->lChoicesImage;
+    for (int floor = 0; floor <= kFloorCaptionCount; ++floor) {
+        OpenMenu(floor == 0 ? MenuContext::town : MenuContext::dungeon, MenuScreen::status);
+        w.dungeon->floor = floor;
+        w.menu->statusStep = 1;
+        ClearRecordedCalls();
+        w.menu->Draw();
+        const std::vector<RecordedCall> lines = RecordedCallsOf("DrawLineSegment");
+        const std::vector<Drawn> frame = CaptureFrame([&] { w.menu->Draw(); });
+        ASSERT_EQ(lines.size(), 2u);
+        for (const Drawn& d : frame) {
+            if (d.graph != box) continue;
+            for (const RecordedCall& l : lines) {
+                const Rect line{static_cast<int>(std::min(l.args[0], l.args[2])), static_cast<int>(l.args[1]),
+                                static_cast<int>(std::max(l.args[0], l.args[2])),
+                                static_cast<int>(l.args[3]) + 1};
+                EXPECT_FALSE(line.Meets(d.rect)) << "floor " << floor << ": the header line at y " << line.y0
+                                                 << " runs under the box at " << d.rect;
+            }
+        }
+    }
+}
+
+}  // namespace
