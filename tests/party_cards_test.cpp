@@ -178,6 +178,11 @@ TEST_F(PartyCards, RowsReadAtTheLargestValues) {
             }
         }
     }
+    // In battle each front card gets its gauge bar at (x + 3, y + 80), 60 x 8: the labels keep clear.
+    const Box gauge{3, 80, 63, 88};
+    for (const assetgen::PictureBox& l : assetgen::kCardLabels)
+        EXPECT_FALSE(gauge.Meets({l.x, l.y, l.x + l.w, l.y + l.h}))
+            << "a label lies under the battle's gauge";
     // Where numbers land, the frame bakes in nothing: each pixel row there is one colour across.
     for (const Box& r : reach) {
         for (int ry = std::max(r.y0, 0); ry < std::min(r.y1, frameHeight); ++ry) {

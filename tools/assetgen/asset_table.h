@@ -113,12 +113,13 @@ struct PictureBox {
     int x = 0, y = 0, w = 0, h = 0;
 };
 // The member card's frame (112 x 120) bakes in its labels. At their largest the HP and SP rows
-// (y 88 and 102) run across the whole card, so the labels stand in the TP row (y 72), left of the
-// TP digits (x 82 on): a key to the rows' colours, then TP.
+// (y 88 and 102) run across the whole card, and the battle lays a gauge over the TP row's left
+// (x 3..61, y 80..87): the HP and SP labels are a small key to the rows' colours above the gauge,
+// and TP stands between the gauge and the TP digits (x 82 on).
 inline constexpr PictureBox kCardLabels[3] = {
-    {.x = 4, .y = 75, .w = 21, .h = 11},   // HP, in the HP row's green
-    {.x = 28, .y = 75, .w = 21, .h = 11},  // SP, in the SP row's blue
-    {.x = 60, .y = 75, .w = 19, .h = 11},  // TP
+    {.x = 4, .y = 73, .w = 9, .h = 7},    // HP, in the HP row's green
+    {.x = 16, .y = 73, .w = 9, .h = 7},   // SP, in the SP row's blue
+    {.x = 63, .y = 75, .w = 18, .h = 11},  // TP
 };
 // The name plate of a roster member's standing portrait: high up, clear of the footer and the
 // bubbles that the screens lay over the figure's lower half. Its width follows the name. It starts

@@ -52,6 +52,40 @@ void PixelGlyph(Canvas& c, int glyph, int cellX, int cellWidth, int cellHeight) 
     }
 }
 
+// Letters 3 x 5 px in a dark 1 px edge, 1 px apart: the card's key where only 7 px of height are
+// free.
+void TinyLabel(Canvas& c, const char* text, int x, int y, const Color& colour) {
+    struct Letter {
+        char ch;
+        const char* rows[5];
+    };
+    static constexpr Letter kLetters[] = {
+        {'H', {"# #", "# #", "###", "# #", "# #"}},
+        {'P', {"## ", "# #", "## ", "#  ", "#  "}},
+        {'S', {" ##", "#  ", " # ", "  #", "## "}},
+    };
+    for (int i = 0; text[i] != 0; ++i) {
+        const Letter* letter = nullptr;
+        for (const Letter& l : kLetters) letter = l.ch == text[i] ? &l : letter;
+        if (letter == nullptr) continue;
+        const int x0 = x + 1 + 4 * i, y0 = y + 1;
+        auto lit = [&](int gx, int gy) {
+            return gx >= 0 && gy >= 0 && gx < 3 && gy < 5 && letter->rows[gy][gx] == '#';
+        };
+        for (int gy = -1; gy <= 5; ++gy)
+            for (int gx = -1; gx <= 3; ++gx) {
+                bool edge = false;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) edge = edge || lit(gx + dx, gy + dy);
+                if (lit(gx, gy)) {
+                    c.Set(x0 + gx, y0 + gy, colour);
+                } else if (edge) {
+                    c.Set(x0 + gx, y0 + gy, WithAlpha(kAbyss, 0.9f));
+                }
+            }
+    }
+}
+
 void SpeechBubble(Canvas& c, float bodyX0, float bodyY0, float bodyX1, float bodyY1, std::vector<Point> tail) {
     Color edge = kFoam;
     c.FillPolygon(tail, WithAlpha(kNavy, 0.95f));
@@ -150,31 +184,23 @@ void PaintInterface(const ImageAsset& a, Canvas& c) {
         }
         case Look::kCardFrame: {
             // A window for the face on top, the number plate below: the TP row (y 72..87) and the
-            // HP and SP rows (88..101, 102..117), each in its own colour. The labels are a key in
-            // the TP row (kCardLabels), where no number reaches.
+            // HP and SP rows (88..101, 102..117), each in its own colour. The labels stand where no
+            // number and no battle gauge reaches (kCardLabels).
             const Color hp = Hex(0x9be564), sp = Hex(0x6cc4f0);
-            c.StrokeRoundRect(1, 0.5f, w - 1, 72, 5, 2.5f, kGold);
+            c.StrokeRoundRect(1, 0.5f, w - 1, 72, 5, 2, kGold);
             // Small corners: the SP row's first glyph reaches down to y 115 at x 1.
-            c.FillRoundRect(0, 71, w, h, 4, WithAlpha(kAbyss, 0.86f));
-            c.GradientRect(2, 72, w - 2, 88, WithAlpha(kTeal, 0.7f), WithAlpha(kNavy, 0.85f));
+            c.FillRoundRect(0, 72, w, h, 4, WithAlpha(kAbyss, 0.86f));
+            c.GradientRect(2, 73, w - 2, 88, WithAlpha(kTeal, 0.7f), WithAlpha(kNavy, 0.85f));
             c.GradientRect(2, 88, w - 2, 102, WithAlpha(Mix(kNavy, hp, 0.32f), 0.9f),
                            WithAlpha(Mix(kNavy, hp, 0.18f), 0.9f));
             c.GradientRect(2, 102, w - 2, h - 2, WithAlpha(Mix(kNavy, sp, 0.32f), 0.9f),
                            WithAlpha(Mix(kNavy, sp, 0.16f), 0.9f));
             c.StrokeRoundRect(0.5f, 0.5f, w - 0.5f, h - 0.5f, 4, 1.5f, WithAlpha(kGold, 0.85f));
-            const Color colours[3] = {hp, sp, kGold};
-            const char* names[3] = {"HP", "SP", "TP"};
-            for (int i = 0; i < 3; ++i) {
-                const PictureBox& b = kCardLabels[i];
-                const float x0 = static_cast<float>(b.x), y0 = static_cast<float>(b.y);
-                const float x1 = x0 + static_cast<float>(b.w), y1 = y0 + static_cast<float>(b.h);
-                if (i < 2) {
-                    c.FillRoundRect(x0, y0, x1, y1, 3, WithAlpha(Mix(kNavy, colours[i], 0.35f), 0.95f));
-                    c.StrokeRoundRect(x0 + 0.5f, y0 + 0.5f, x1 - 0.5f, y1 - 0.5f, 3, 1,
-                                      WithAlpha(colours[i], 0.8f));
-                }
-                Label(c, names[i], (x0 + x1) * 0.5f, y1 - 2, 10, colours[i], Align::kCenter, 1);
-            }
+            TinyLabel(c, "HP", kCardLabels[0].x, kCardLabels[0].y, hp);
+            TinyLabel(c, "SP", kCardLabels[1].x, kCardLabels[1].y, sp);
+            const PictureBox& tp = kCardLabels[2];
+            Label(c, "TP", tp.x + tp.w * 0.5f, static_cast<float>(tp.y + tp.h - 2), 10, kGold, Align::kCenter,
+                  1);
             return;
         }
         case Look::kCardShadow:
