@@ -682,3 +682,64 @@ TEST_F(LayoutTest, StatusSkillLineBoxesLieOverNoHeaderLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// The tavern writes each of its three commands over two lines in the place of two boxes: the
+// command reads as one, with no edge or seam across it between its lines, and each command still
+// lights up as a whole when chosen.
+TEST_F(LayoutTest, TavernCommandsReadAsOneEach) {
+    w.town->place = TownPlace::partyChange;
+    for (int cursor : {0, -1, -2, -3}) {
+        w.town->partyPhase = 0;
+        w.town->formationCursor = cursor;
+        const std::vector<Drawn> texts = Texts(CaptureFrame([&] { w.town->Draw(); }));
+        FillScreen(0);
+        w.town->Draw();
+        ClearRecordedCalls();
+        int commands = 0;
+        for (const Drawn& first : texts) {
+            if (first.x != 6) continue;
+            const auto second = std::find_if(texts.begin(), texts.end(),
+                                             [&](const Drawn& d) { return d.x == 6 && d.y == first.y + 22; });
+            if (second == texts.end()) continue;
+            ++commands;
+            auto light = [](int x, int y) {
+                const uint32_t p = GetScreenPixel(x, y);
+                return (((p >> 16) & 255) * 299 + ((p >> 8) & 255) * 587 + (p & 255) * 114) / 1000;
+            };
+            // Row by row between the two lines, left of the text's end: the box changes gently.
+            auto rowLight = [&](int y) {
+                int sum = 0;
+                for (int x = 2; x < 100; ++x) sum += light(x, y);
+                return sum / 98;
+            };
+            for (int y = first.rect.y1 + 1; y < second->rect.y0; ++y) {
+                EXPECT_LE(std::abs(rowLight(y) - rowLight(y - 1)), 12)
+                    << "cursor " << cursor << ": an edge crosses the command \"" << first.what << " "
+                    << second->what << "\" at y " << y;
+            }
+        }
+        EXPECT_EQ(commands, 3) << "cursor " << cursor;
+    }
+}
+
+// The tavern keeper's bubble ends above the top row of reserve cards and holds the three lines.
+TEST_F(LayoutTest, TavernBubbleClearsTheReserveCards) {
+    w.town->place = TownPlace::partyChange;
+    for (int phase : {0, 3, 4}) {
+        w.town->partyPhase = phase;
+        w.town->formationCursor = phase == 4 ? -1 : 0;
+        const std::vector<Drawn> frame = CaptureFrame([&] { w.town->Draw(); });
+        const auto bubble = std::find_if(frame.begin(), frame.end(), [&](const Drawn& d) {
+            return d.graph == w.town->mansionBubbleImage;
+        });
+        ASSERT_NE(bubble, frame.end());
+        EXPECT_LE(bubble->rect.y1, CardY(8)) << "phase " << phase << ": " << bubble->rect;
+        int inside = 0;
+        for (const Drawn& d : Texts(frame)) inside += d.x == 224 && d.rect.Inside(bubble->rect) ? 1 : 0;
+        EXPECT_EQ(inside, 3) << "phase " << phase;
+    }
+}
+
+}  // namespace

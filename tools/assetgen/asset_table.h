@@ -257,7 +257,7 @@ inline std::vector<ImageAsset> ImageAssets() {
     add("img/Town_BackGround_WellMouth.png", 640, 480, Look::kTownPlace, 6);
     add("img/Town_Tallowmere_Contents.png", 208, 28, Look::kPlaceLabels, 0, 1, 5);
     add("img/Town_OstravelShrine_Fukidashi.png", 400, 110, Look::kTownBubble, 0);
-    add("img/Town_DunraithMansion_Fukidashi.png", 400, 130, Look::kTownBubble, 1);
+    add("img/Town_DunraithMansion_Fukidashi.png", 400, 92, Look::kTownBubble, 1);
     add("img/Town_OstravelShrine_Emmerith.png", 300, 450, Look::kStand, kStandGoddess);
     add("img/Town_WendryHouse_Wendry.png", 300, 450, Look::kStand, kStandKeeper);
     add("img/Town_OstravelShrine_Yajirushi.png", 96, 64, Look::kArrow);

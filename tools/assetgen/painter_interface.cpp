@@ -162,6 +162,12 @@ void PaintInterface(const ImageAsset& a, Canvas& c) {
             SpeechBubble(c, 24, 2, w - 2, h - 2, {{30, 26}, {1, 30}, {30, 48}});
             return;
         case Look::kTownBubble:
+            if (a.variant == 1) {
+                // The tavern keeper's, over the reserve cards' top row (y 108): short, its three
+                // lines (y 28 to 76) in the middle.
+                SpeechBubble(c, 2, 20, w - 2, h - 2, {{46, 24}, {22, 2}, {78, 24}});
+                return;
+            }
             SpeechBubble(c, 2, 30, w - 2, h - 2, {{46, 34}, {22, 2}, {78, 34}});
             return;
         case Look::kDataPanel: {
