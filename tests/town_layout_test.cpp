@@ -743,3 +743,42 @@ TEST_F(LayoutTest, TavernBubbleClearsTheReserveCards) {
 }
 
 }  // namespace
+
+namespace {
+
+// Under the sell screen nothing of the house menu stays in sight in scraps between the screen's
+// own boxes (the load entry beside the page number): each box and label of the menu is hidden
+// whole.
+TEST_F(LayoutTest, SellScreenLeavesNoScrapOfTheHouseMenu) {
+    w.town->place = TownPlace::records;
+    const std::vector<int> opaque = {w.town->loadImage2, w.system->choicesImage, w.system->llChoicesImage,
+                                     w.system->lllChoicesImage, w.system->messageBoxImage};
+    for (int phase : {10, 11, 12}) {
+        w.town->housePhase = phase;
+        const std::vector<Drawn> frame = CaptureFrame([&] { w.town->Draw(); });
+        const auto overlay = std::find_if(frame.begin(), frame.end(), [&](const Drawn& d) {
+            return d.graph == w.system->blackScreenImage;
+        });
+        ASSERT_NE(overlay, frame.end());
+        for (auto d = frame.begin(); d != overlay; ++d) {
+            const bool menu = d->graph == w.system->llChoicesImage || (d->text && d->x == 454);
+            if (!menu || d->rect.Empty()) continue;
+            int covered = 0;
+            for (int y = d->rect.y0; y < d->rect.y1; ++y) {
+                bool row = false;
+                for (auto b = overlay + 1; b != frame.end() && !row; ++b) {
+                    if (b->text || std::find(opaque.begin(), opaque.end(), b->graph) == opaque.end())
+                        continue;
+                    row = y >= b->rect.y0 && y < b->rect.y1 && d->rect.x0 >= b->rect.x0 &&
+                          d->rect.x1 <= b->rect.x1;
+                }
+                covered += row ? 1 : 0;
+            }
+            EXPECT_EQ(covered, d->rect.y1 - d->rect.y0)
+                << "phase " << phase << ": " << (d->text ? "\"" + d->what + "\"" : "a menu box") << " at "
+                << d->rect << " shows in part under the sell screen";
+        }
+    }
+}
+
+}  // namespace
