@@ -33,6 +33,23 @@ TEST(AppChooser, OneLinePromptTwoChoices) {
     EXPECT_EQ(l.prompt.height, 15);
 }
 
+// The sizes are those of a framed window: the controls stand centred in the client area its frame
+// leaves, with a margin under the start button; a caption that needs more room widens the client
+// area and the controls keep to its middle.
+TEST(AppChooser, ControlsStandInTheMiddleOfTheClientArea) {
+    for (int caption : {0, 150, 236}) {
+        ChooserLayout l = ComputeChooserLayout("Choose the window mode.", 2, 1920, 1080, caption);
+        EXPECT_EQ(l.clientWidth, caption > 174 ? caption : 174) << caption;
+        EXPECT_EQ(l.clientHeight, l.start.y + l.start.height + 8);
+        EXPECT_LE(std::abs(2 * l.start.x + l.start.width - l.clientWidth), 1) << caption;
+        EXPECT_LE(std::abs(2 * l.radios[0].x + l.radios[0].width - l.clientWidth), 1) << caption;
+        EXPECT_LE(std::abs(2 * l.prompt.x + l.prompt.width - l.clientWidth), 1) << caption;
+        EXPECT_EQ(l.x, (1920 - std::max(l.width, l.clientWidth)) / 2) << caption;
+        EXPECT_EQ(l.radios[0].y, 23);
+        EXPECT_EQ(l.start.y, 58);
+    }
+}
+
 TEST(AppChooser, EachPromptLineShiftsTheControls) {
     ChooserLayout l = ComputeChooserLayout("one\ntwo\nthree", 2, 181, 101);
     EXPECT_EQ(PromptLineCount("one\ntwo\nthree"), 3);
@@ -126,14 +143,18 @@ class ChooserPicture : public ::testing::Test {
   protected:
     void SetUp() override {
         layout = ComputeChooserLayout(view.prompt, 2, 1920, 1080);
-        pixels.assign(static_cast<size_t>(layout.width) * layout.height + render::kSurfacePadding, 0);
+        pixels.assign(static_cast<size_t>(layout.clientWidth) * layout.clientHeight + render::kSurfacePadding,
+                      0);
         text.SetType(2);
         FitChooserText(text, layout, view);
     }
     void Paint() {
-        DrawChooser({pixels.data(), layout.width, layout.height, layout.width}, layout, view, text);
+        DrawChooser({pixels.data(), layout.clientWidth, layout.clientHeight, layout.clientWidth}, layout,
+                    view, text);
     }
-    uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * layout.width + x] & 0xFFFFFF; }
+    uint32_t At(int x, int y) const {
+        return pixels[static_cast<size_t>(y) * layout.clientWidth + x] & 0xFFFFFF;
+    }
     // The box of the pixels in r that differ from the colour at r's inner top-left corner.
     ChooserRect InkIn(const ChooserRect& r) const {
         const uint32_t ground = At(r.x + 2, r.y + 2);

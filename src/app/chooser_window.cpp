@@ -59,6 +59,16 @@ bool FitsIn(platform::TextRenderer& text, const std::string& line, int width, in
 
 }  // namespace
 
+int CaptionRoom(platform::TextRenderer& text, const char* caption) {
+    // Title bars set their caption in a bold face of about 15 px, beside an icon and up to three
+    // buttons: the caption's width in our face a little widened, and room for those.
+    constexpr int kTitleSize = 15, kTitleButtons = 112;
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    text.SetSize(kTitleSize);
+    const int width = text.InkBox(caption, x0, y0, x1, y1) ? x1 - x0 : 0;
+    return width + width / 8 + kTitleButtons;
+}
+
 void FitChooserText(platform::TextRenderer& text, const ChooserLayout& layout, const ChooserView& view) {
     for (int size = kChooserTextSize; size >= kChooserTextSize - 4; --size) {
         text.SetSize(size);
@@ -81,7 +91,7 @@ void FitChooserText(platform::TextRenderer& text, const ChooserLayout& layout, c
 void DrawChooser(const render::Surface& surface, const ChooserLayout& layout, const ChooserView& view,
                  platform::TextRenderer& text) {
     render::DrawState state;
-    render::FillRect(surface, 0, 0, layout.width, layout.height, kFace, state);
+    render::FillRect(surface, 0, 0, layout.clientWidth, layout.clientHeight, kFace, state);
     int lineY = layout.prompt.y;
     size_t begin = 0;
     while (begin <= view.prompt.size()) {
@@ -122,9 +132,12 @@ int RunRadioButtonSelecter(const std::string& caption, const std::string& button
         screenW = mode.w;
         screenH = mode.h;
     }
-    ChooserLayout layout = ComputeChooserLayout(prompt, n, screenW, screenH);
-    SDL_Window* window = SDL_CreateWindow(caption.c_str(), layout.x, layout.y, layout.width, layout.height,
-                                          SDL_WINDOW_ALWAYS_ON_TOP);
+    platform::TextRenderer text;
+    text.SetType(2);
+    const ChooserLayout layout =
+        ComputeChooserLayout(prompt, n, screenW, screenH, CaptionRoom(text, caption.c_str()));
+    SDL_Window* window = SDL_CreateWindow(caption.c_str(), layout.x, layout.y, layout.clientWidth,
+                                          layout.clientHeight, SDL_WINDOW_ALWAYS_ON_TOP);
     if (window == nullptr) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK);
         return -1;
@@ -132,10 +145,9 @@ int RunRadioButtonSelecter(const std::string& caption, const std::string& button
     SDL_Joystick* stick = SDL_NumJoysticks() > 0 ? SDL_JoystickOpen(0) : nullptr;
 
     // The renderer's row loops may touch a few pixels past the last row.
-    std::vector<uint32_t> pixels(static_cast<size_t>(layout.width) * layout.height + render::kSurfacePadding);
-    render::Surface surface{pixels.data(), layout.width, layout.height, layout.width};
-    platform::TextRenderer text;
-    text.SetType(2);
+    std::vector<uint32_t> pixels(static_cast<size_t>(layout.clientWidth) * layout.clientHeight +
+                                 render::kSurfacePadding);
+    render::Surface surface{pixels.data(), layout.clientWidth, layout.clientHeight, layout.clientWidth};
     const ChooserView words{prompt, items, buttonText, defaultIndex, true};
     FitChooserText(text, layout, words);
 
@@ -166,8 +178,9 @@ int RunRadioButtonSelecter(const std::string& caption, const std::string& button
         DrawChooser(surface, layout, view, text);
 
         if (SDL_Surface* target = SDL_GetWindowSurface(window)) {
-            SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
-                pixels.data(), layout.width, layout.height, 32, layout.width * 4, SDL_PIXELFORMAT_ARGB8888);
+            SDL_Surface* source =
+                SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), layout.clientWidth, layout.clientHeight, 32,
+                                                   layout.clientWidth * 4, SDL_PIXELFORMAT_ARGB8888);
             if (source != nullptr) {
                 SDL_BlitSurface(source, nullptr, target, nullptr);
                 SDL_FreeSurface(source);
