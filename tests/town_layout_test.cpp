@@ -782,3 +782,58 @@ TEST_F(LayoutTest, SellScreenLeavesNoScrapOfTheHouseMenu) {
 }
 
 }  // namespace
+
+namespace {
+
+// The town's places and the camp screens with the party at its largest values: every text written
+// on a box ends inside it, and every text stays on screen.
+TEST_F(LayoutTest, ScreensReadAtTheLargestValues) {
+    for (int k = 0; k < 5; ++k) SetLargestValues(*w.party->chara[k]);
+    w.party->skillPoints = 2000000000;
+    w.party->playSeconds = 99 * 3600 + 59 * 60 + 59;
+    const std::vector<int> boxes = {w.system->choicesImage, w.system->lChoicesImage, w.system->llChoicesImage,
+                                    w.system->lllChoicesImage};
+    auto check = [&](const std::string& screen, const std::function<void()>& draw) {
+        const std::vector<Drawn> frame = CaptureFrame(draw);
+        ExpectTextsFitTheirBoxes(frame, boxes, screen);
+        for (const Drawn& d : Texts(frame))
+            EXPECT_TRUE(d.rect.x0 >= 0 && d.rect.x1 <= kScreenWidth && d.rect.y1 <= kScreenHeight)
+                << screen << ": \"" << d.what << "\" at " << d.rect << " leaves the screen";
+    };
+    // The shrine with the most levels a purse can buy at once, and their bonus points placed.
+    w.town->place = TownPlace::levelUp;
+    w.town->levelUpCount = 1300;
+    w.town->levelUpCost = 2147483647;
+    for (int i = 0; i <= 100; ++i) w.system->work[i] = 1300;
+    for (int phase = 0; phase <= 4; ++phase) {
+        w.town->levelUpPhase = phase;
+        check("shrine step " + std::to_string(phase), [&] { w.town->Draw(); });
+    }
+    w.town->place = TownPlace::skillUp;
+    for (int phase = 0; phase <= 3; ++phase) {
+        w.town->skillUpPhase = phase;
+        for (int line = 0; line < 15; ++line) {
+            w.town->skillLineCursor = line;
+            check("library step " + std::to_string(phase), [&] { w.town->Draw(); });
+        }
+    }
+    w.town->place = TownPlace::partyChange;
+    for (int phase = 0; phase <= 4; ++phase) {
+        w.town->partyPhase = phase;
+        check("tavern step " + std::to_string(phase), [&] { w.town->Draw(); });
+    }
+    w.town->place = TownPlace::hub;
+    check("hub", [&] { w.town->Draw(); });
+    for (MenuScreen screen : {MenuScreen::list, MenuScreen::status, MenuScreen::equipment}) {
+        for (int step : {0, 1, 2}) {
+            OpenMenu(MenuContext::dungeon, screen);
+            w.dungeon->floor = 16;
+            w.menu->statusStep = std::min(step, 1);
+            w.menu->equipStep = step;
+            check("camp screen " + std::to_string(static_cast<int>(screen)) + " step " + std::to_string(step),
+                  [&] { w.menu->Draw(); });
+        }
+    }
+}
+
+}  // namespace
