@@ -13,6 +13,7 @@
 #include "app/game.h"
 #include "dungeon/dungeon_texts.h"
 #include "platform/platform.h"
+#include "support/party_preset.h"
 #include "support/platform_harness.h"
 #include "support/town_fixture.h"
 #include "town/town.h"
@@ -511,6 +512,327 @@ TEST_F(LayoutTest, CampStatusKeepsThePanelLinesInSight) {
                 EXPECT_FALSE(texts[i].rect.Meets(texts[j].rect))
                     << "member " << k << ": \"" << texts[i].what << "\" " << texts[i].rect << " and \""
                     << texts[j].what << "\" " << texts[j].rect;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Light, nearly opaque picture pixels: a baked label or a border line, not a panel's dark fill.
+bool LightPixel(uint32_t p) {
+    const int a = p >> 24, r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
+    return a >= 128 && (r * 299 + g * 587 + b * 114) / 1000 >= 140;
+}
+
+// The status and comparison panels at the largest values, wherever a screen draws them: every
+// line stands on the panel and on screen, clear of the panel's labels and border and of the other
+// lines.
+TEST_F(LayoutTest, StatusPanelsReadAtTheLargestValues) {
+    SetLargestValues(*w.party->chara[0]);
+    const std::pair<int, int> places[] = {{134, 6}, {326, 194}, {330, 220}, {40, 84}, {4, 224}};
+    int width = 0, height = 0, pitch = 0;
+    const uint32_t* panel = GetGraphPixels(w.party->imgStatusPanel, &width, &height, &pitch);
+    ASSERT_NE(panel, nullptr);
+    for (const auto& [x, y] : places) {
+        for (bool compare : {false, true}) {
+            w.party->TakeSnapshot(0);
+            w.party->snapshot->atk -= 1;  // one line coloured
+            const std::vector<Drawn> texts = Texts(CaptureFrame([&, x = x, y = y] {
+                if (compare) {
+                    w.party->DrawStatusCompare(0, x, y);
+                } else {
+                    w.party->DrawStatus(0, x, y);
+                }
+            }));
+            ASSERT_EQ(texts.size(), 20u);
+            for (size_t i = 0; i < texts.size(); ++i) {
+                const Rect& r = texts[i].rect;
+                const std::string where = "\"" + texts[i].what + "\" at " + std::to_string(x) + "," +
+                                          std::to_string(y) + (compare ? " (comparison)" : "");
+                EXPECT_TRUE(r.x0 >= 0 && r.x1 <= kScreenWidth && r.y0 >= 0 && r.y1 <= kScreenHeight)
+                    << where << " leaves the screen";
+                int off = 0, light = 0;
+                for (int sy = r.y0; sy < r.y1; ++sy)
+                    for (int sx = r.x0; sx < r.x1; ++sx) {
+                        const int px = sx - (x - 1), py = sy - (y - 1);
+                        const uint32_t p = px >= 0 && py >= 0 && px < width && py < height
+                                               ? panel[static_cast<size_t>(py) * pitch + px]
+                                               : 0;
+                        off += (p >> 24) < 200 ? 1 : 0;
+                        light += LightPixel(p) ? 1 : 0;
+                    }
+                EXPECT_EQ(off, 0) << where << " runs off the panel";
+                EXPECT_EQ(light, 0) << where << " lies over a label or the border";
+                for (size_t j = i + 1; j < texts.size(); ++j)
+                    EXPECT_FALSE(r.Meets(texts[j].rect)) << where << " meets \"" << texts[j].what << "\"";
+            }
+        }
+    }
+}
+
+// The name plate baked into a standing portrait: from the plate's corner, as far right as its
+// middle row stays opaque.
+Rect NamePlate(int stand, int x, int y) {
+    const assetgen::PictureBox& plate = assetgen::kStandNamePlate;
+    int width = 0, height = 0, pitch = 0;
+    const uint32_t* pixels = GetGraphPixels(stand, &width, &height, &pitch);
+    if (pixels == nullptr) return {};
+    const int row = plate.y + plate.h / 2;
+    int right = plate.x;
+    while (right < width && (pixels[static_cast<size_t>(row) * pitch + right] >> 24) >= 128) ++right;
+    return Rect{plate.x, plate.y, right, plate.y + plate.h}.Moved(x, y);
+}
+
+// Whether a drawn picture has a visible pixel inside r (its box alone says too much of a slanted or
+// stepped shape).
+bool PictureCovers(const Drawn& d, const Rect& r) {
+    if (!d.rect.Meets(r)) return false;
+    int width = 0, height = 0, pitch = 0;
+    const uint32_t* pixels = GetGraphPixels(d.graph, &width, &height, &pitch);
+    for (int y = std::max(r.y0, d.y); pixels != nullptr && y < std::min(r.y1, d.y + height); ++y)
+        for (int x = std::max(r.x0, d.x); x < std::min(r.x1, d.x + width); ++x)
+            if ((pixels[static_cast<size_t>(y - d.y) * pitch + (x - d.x)] >> 24) != 0) return true;
+    return false;
+}
+
+// Wherever a screen shows a member's standing portrait with the member's details, nothing drawn
+// after the portrait lies over its name plate: the shrine's panels, the library's lists, the camp
+// status and equipment screens, at the largest values.
+TEST_F(LayoutTest, NothingCoversTheStandingPortraitsNamePlate) {
+    w.party->chara[0]->Setup(0);  // the portraits, from the generated pictures
+    SetLargestValues(*w.party->chara[0]);
+    w.party->skillPoints = 2000000000;
+    w.party->playSeconds = 99 * 3600 + 59 * 60 + 59;
+    const int stand = w.party->chara[0]->standImage;
+    struct Screen {
+        std::string name;
+        std::function<void()> draw;
+    };
+    std::vector<Screen> screens;
+    for (int phase : {1, 2, 3, 4})
+        screens.push_back({"shrine step " + std::to_string(phase), [this, phase] {
+                               w.town->place = TownPlace::levelUp;
+                               w.town->levelUpPhase = phase;
+                               w.town->Draw();
+                           }});
+    for (int phase : {1, 2, 3})
+        screens.push_back({"library step " + std::to_string(phase), [this, phase] {
+                               w.town->place = TownPlace::skillUp;
+                               w.town->skillUpPhase = phase;
+                               w.town->Draw();
+                           }});
+    for (MenuContext context : {MenuContext::town, MenuContext::dungeon}) {
+        screens.push_back({"camp status", [this, context] {
+                               OpenMenu(context, MenuScreen::status);
+                               w.dungeon->floor = 16;
+                               w.menu->statusStep = 1;
+                               w.menu->Draw();
+                           }});
+        for (int step : {1, 2})
+            screens.push_back({"equipment step " + std::to_string(step), [this, context, step] {
+                                   OpenMenu(context, MenuScreen::equipment);
+                                   w.dungeon->floor = 16;
+                                   w.menu->equipStep = step;
+                                   w.menu->Draw();
+                               }});
+    }
+    for (const Screen& s : screens) {
+        const std::vector<Drawn> frame = CaptureFrame(s.draw);
+        const auto portrait =
+            std::find_if(frame.begin(), frame.end(), [&](const Drawn& d) { return d.graph == stand; });
+        ASSERT_NE(portrait, frame.end()) << s.name;
+        const Rect plate = NamePlate(stand, portrait->x, portrait->y);
+        ASSERT_GT(plate.x1 - plate.x0, 40) << s.name;
+        for (auto d = portrait + 1; d != frame.end(); ++d)
+            EXPECT_FALSE(d->text ? d->rect.Meets(plate) : PictureCovers(*d, plate))
+                << s.name << ": " << (d->text ? "\"" + d->what + "\"" : "a picture") << " at " << d->rect
+                << " lies over the name plate " << plate;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// In a member's detail the skill-line boxes, only partly opaque, lie over none of the header's
+// lines either: on every floor and in the town.
+TEST_F(LayoutTest, StatusSkillLineBoxesLieOverNoHeaderLine) {
+    const int box = w.system->lChoicesImage;
+    for (int floor = 0; floor <= kFloorCaptionCount; ++floor) {
+        OpenMenu(floor == 0 ? MenuContext::town : MenuContext::dungeon, MenuScreen::status);
+        w.dungeon->floor = floor;
+        w.menu->statusStep = 1;
+        ClearRecordedCalls();
+        w.menu->Draw();
+        const std::vector<RecordedCall> lines = RecordedCallsOf("DrawLineSegment");
+        const std::vector<Drawn> frame = CaptureFrame([&] { w.menu->Draw(); });
+        ASSERT_EQ(lines.size(), 2u);
+        for (const Drawn& d : frame) {
+            if (d.graph != box) continue;
+            for (const RecordedCall& l : lines) {
+                const Rect line{static_cast<int>(std::min(l.args[0], l.args[2])), static_cast<int>(l.args[1]),
+                                static_cast<int>(std::max(l.args[0], l.args[2])),
+                                static_cast<int>(l.args[3]) + 1};
+                EXPECT_FALSE(line.Meets(d.rect)) << "floor " << floor << ": the header line at y " << line.y0
+                                                 << " runs under the box at " << d.rect;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The tavern writes each of its three commands over two lines in the place of two boxes: the
+// command reads as one, with no edge or seam across it between its lines, and each command still
+// lights up as a whole when chosen.
+TEST_F(LayoutTest, TavernCommandsReadAsOneEach) {
+    w.town->place = TownPlace::partyChange;
+    for (int cursor : {0, -1, -2, -3}) {
+        w.town->partyPhase = 0;
+        w.town->formationCursor = cursor;
+        const std::vector<Drawn> texts = Texts(CaptureFrame([&] { w.town->Draw(); }));
+        FillScreen(0);
+        w.town->Draw();
+        ClearRecordedCalls();
+        int commands = 0;
+        for (const Drawn& first : texts) {
+            if (first.x != 6) continue;
+            const auto second = std::find_if(texts.begin(), texts.end(),
+                                             [&](const Drawn& d) { return d.x == 6 && d.y == first.y + 22; });
+            if (second == texts.end()) continue;
+            ++commands;
+            auto light = [](int x, int y) {
+                const uint32_t p = GetScreenPixel(x, y);
+                return (((p >> 16) & 255) * 299 + ((p >> 8) & 255) * 587 + (p & 255) * 114) / 1000;
+            };
+            // Row by row between the two lines, left of the text's end: the box changes gently.
+            auto rowLight = [&](int y) {
+                int sum = 0;
+                for (int x = 2; x < 100; ++x) sum += light(x, y);
+                return sum / 98;
+            };
+            for (int y = first.rect.y1 + 1; y < second->rect.y0; ++y) {
+                EXPECT_LE(std::abs(rowLight(y) - rowLight(y - 1)), 12)
+                    << "cursor " << cursor << ": an edge crosses the command \"" << first.what << " "
+                    << second->what << "\" at y " << y;
+            }
+        }
+        EXPECT_EQ(commands, 3) << "cursor " << cursor;
+    }
+}
+
+// The tavern keeper's bubble ends above the top row of reserve cards and holds the three lines.
+TEST_F(LayoutTest, TavernBubbleClearsTheReserveCards) {
+    w.town->place = TownPlace::partyChange;
+    for (int phase : {0, 3, 4}) {
+        w.town->partyPhase = phase;
+        w.town->formationCursor = phase == 4 ? -1 : 0;
+        const std::vector<Drawn> frame = CaptureFrame([&] { w.town->Draw(); });
+        const auto bubble = std::find_if(frame.begin(), frame.end(), [&](const Drawn& d) {
+            return d.graph == w.town->mansionBubbleImage;
+        });
+        ASSERT_NE(bubble, frame.end());
+        EXPECT_LE(bubble->rect.y1, CardY(8)) << "phase " << phase << ": " << bubble->rect;
+        int inside = 0;
+        for (const Drawn& d : Texts(frame)) inside += d.x == 224 && d.rect.Inside(bubble->rect) ? 1 : 0;
+        EXPECT_EQ(inside, 3) << "phase " << phase;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Under the sell screen nothing of the house menu stays in sight in scraps between the screen's
+// own boxes (the load entry beside the page number): each box and label of the menu is hidden
+// whole.
+TEST_F(LayoutTest, SellScreenLeavesNoScrapOfTheHouseMenu) {
+    w.town->place = TownPlace::records;
+    const std::vector<int> opaque = {w.town->loadImage2, w.system->choicesImage, w.system->llChoicesImage,
+                                     w.system->lllChoicesImage, w.system->messageBoxImage};
+    for (int phase : {10, 11, 12}) {
+        w.town->housePhase = phase;
+        const std::vector<Drawn> frame = CaptureFrame([&] { w.town->Draw(); });
+        const auto overlay = std::find_if(frame.begin(), frame.end(), [&](const Drawn& d) {
+            return d.graph == w.system->blackScreenImage;
+        });
+        ASSERT_NE(overlay, frame.end());
+        for (auto d = frame.begin(); d != overlay; ++d) {
+            const bool menu = d->graph == w.system->llChoicesImage || (d->text && d->x == 454);
+            if (!menu || d->rect.Empty()) continue;
+            int covered = 0;
+            for (int y = d->rect.y0; y < d->rect.y1; ++y) {
+                bool row = false;
+                for (auto b = overlay + 1; b != frame.end() && !row; ++b) {
+                    if (b->text || std::find(opaque.begin(), opaque.end(), b->graph) == opaque.end())
+                        continue;
+                    row = y >= b->rect.y0 && y < b->rect.y1 && d->rect.x0 >= b->rect.x0 &&
+                          d->rect.x1 <= b->rect.x1;
+                }
+                covered += row ? 1 : 0;
+            }
+            EXPECT_EQ(covered, d->rect.y1 - d->rect.y0)
+                << "phase " << phase << ": " << (d->text ? "\"" + d->what + "\"" : "a menu box") << " at "
+                << d->rect << " shows in part under the sell screen";
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The town's places and the camp screens with the party at its largest values: every text written
+// on a box ends inside it, and every text stays on screen.
+TEST_F(LayoutTest, ScreensReadAtTheLargestValues) {
+    for (int k = 0; k < 5; ++k) SetLargestValues(*w.party->chara[k]);
+    w.party->skillPoints = 2000000000;
+    w.party->playSeconds = 99 * 3600 + 59 * 60 + 59;
+    const std::vector<int> boxes = {w.system->choicesImage, w.system->lChoicesImage, w.system->llChoicesImage,
+                                    w.system->lllChoicesImage};
+    auto check = [&](const std::string& screen, const std::function<void()>& draw) {
+        const std::vector<Drawn> frame = CaptureFrame(draw);
+        ExpectTextsFitTheirBoxes(frame, boxes, screen);
+        for (const Drawn& d : Texts(frame))
+            EXPECT_TRUE(d.rect.x0 >= 0 && d.rect.x1 <= kScreenWidth && d.rect.y1 <= kScreenHeight)
+                << screen << ": \"" << d.what << "\" at " << d.rect << " leaves the screen";
+    };
+    // The shrine with the most levels a purse can buy at once, and their bonus points placed.
+    w.town->place = TownPlace::levelUp;
+    w.town->levelUpCount = 1300;
+    w.town->levelUpCost = 2147483647;
+    for (int i = 0; i <= 100; ++i) w.system->work[i] = 1300;
+    for (int phase = 0; phase <= 4; ++phase) {
+        w.town->levelUpPhase = phase;
+        check("shrine step " + std::to_string(phase), [&] { w.town->Draw(); });
+    }
+    w.town->place = TownPlace::skillUp;
+    for (int phase = 0; phase <= 3; ++phase) {
+        w.town->skillUpPhase = phase;
+        for (int line = 0; line < 15; ++line) {
+            w.town->skillLineCursor = line;
+            check("library step " + std::to_string(phase), [&] { w.town->Draw(); });
+        }
+    }
+    w.town->place = TownPlace::partyChange;
+    for (int phase = 0; phase <= 4; ++phase) {
+        w.town->partyPhase = phase;
+        check("tavern step " + std::to_string(phase), [&] { w.town->Draw(); });
+    }
+    w.town->place = TownPlace::hub;
+    check("hub", [&] { w.town->Draw(); });
+    for (MenuScreen screen : {MenuScreen::list, MenuScreen::status, MenuScreen::equipment}) {
+        for (int step : {0, 1, 2}) {
+            OpenMenu(MenuContext::dungeon, screen);
+            w.dungeon->floor = 16;
+            w.menu->statusStep = std::min(step, 1);
+            w.menu->equipStep = step;
+            check("camp screen " + std::to_string(static_cast<int>(screen)) + " step " + std::to_string(step),
+                  [&] { w.menu->Draw(); });
+        }
     }
 }
 

@@ -10,16 +10,24 @@ int PromptLineCount(const std::string& prompt) {
     return lines;
 }
 
-ChooserLayout ComputeChooserLayout(const std::string& prompt, int n, int screenWidth, int screenHeight) {
+ChooserLayout ComputeChooserLayout(const std::string& prompt, int n, int screenWidth, int screenHeight,
+                                   int captionWidth) {
+    constexpr int kFrame = 3;   // the frame of the window the sizes are given for
+    constexpr int kMargin = 8;  // below the start button
     ChooserLayout l;
     int L = PromptLineCount(prompt);
     l.width = 180;
     l.height = (n + L) * 15 + 65;
-    l.x = (screenWidth - l.width) / 2;
+    const int framed = l.width - 2 * kFrame;
+    l.clientWidth = captionWidth > framed ? captionWidth : framed;
+    const int dx = (l.clientWidth - framed) / 2;
+    const int across = l.clientWidth > l.width ? l.clientWidth : l.width;
+    l.x = (screenWidth - across) / 2;
     l.y = (screenHeight - l.height) / 2;
-    l.prompt = {9, 5, 156, L * 15};
-    for (int i = 0; i < n; ++i) l.radios.push_back({11, (i + L) * 15 + 8, 152, 15});
-    l.start = {49, (n + L) * 15 + 13, 76, 24};
+    l.prompt = {9 + dx, 5, 156, L * 15};
+    for (int i = 0; i < n; ++i) l.radios.push_back({11 + dx, (i + L) * 15 + 8, 152, 15});
+    l.start = {49 + dx, (n + L) * 15 + 13, 76, 24};
+    l.clientHeight = l.start.y + l.start.height + kMargin;
     return l;
 }
 

@@ -29,6 +29,7 @@ void CParty::LoadResources() {
     imgEmptyFace = LoadImageGraph("img/Chara_Empty_LFace.png", 0);
     imgMiniCard = LoadImageGraph("img/Party_SCharaInfoBase.png", 0);
     imgStatusPanel = LoadImageGraph("img/Party_StatusInfoBase2.png", 0);
+    LoadImageGraphGrid("img/Party_CharaInfoUnits.png", 2, 2, 1, 10, 15, imgCardUnits, 0);
 }
 
 void CParty::PreparePortraits() const {
@@ -70,19 +71,46 @@ int Digit(int v, int i) {
     return static_cast<int>((v / p) % 10);
 }
 
+// A row holds 13 glyphs on its 8 px pitch inside the card: "999999/999999". A longer row shows
+// each value of seven digits or more in thousands ("1096K"), from nine digits in millions
+// ("2147M"), so that no value takes more than six glyphs. Values below a million stay whole: a
+// member's last few HP always read exactly.
+constexpr int kRowGlyphs = 13;
+constexpr int kUnitK = 10, kUnitM = 11;  // past the digits 0..9
+
+struct CardValue {
+    int shown;  // the number whose digits are drawn
+    int unit;   // -1, kUnitK or kUnitM
+};
+
+CardValue Compact(int v) {
+    if (v < 1000000) return {v, -1};
+    if (v < 100000000) return {v / 1000, kUnitK};
+    return {v / 1000000, kUnitM};
+}
+
+int GlyphCount(const CardValue& v) {
+    return DigitCount(v.shown) + (v.unit >= 0 ? 1 : 0);
+}
+
 // "current/maximum" right-aligned so that the last glyph stands at right, 8 pixels a glyph.
-void DrawValueRow(const CSystem* system, int right, int y, int current, int maximum) {
+void DrawValueRow(const CParty& party, int right, int y, int current, int maximum) {
     if (current < 0) current = 0;
     if (maximum < 0) maximum = 0;
+    CardValue values[2] = {{maximum, -1}, {current, -1}};
+    if (GlyphCount(values[0]) + 1 + GlyphCount(values[1]) > kRowGlyphs) {
+        values[0] = Compact(maximum);
+        values[1] = Compact(current);
+    }
     int pos = 0;
-    int n = DigitCount(maximum);
-    for (int i = 0; i < n; ++i, ++pos)
-        DrawGraphAt(right - 8 * pos, y, system->mFigureImages[Digit(maximum, i)], 1);
-    DrawGraphAt(right - 8 * pos, y, system->mSlashImage, 1);
-    ++pos;
-    int m = DigitCount(current);
-    for (int i = 0; i < m; ++i, ++pos)
-        DrawGraphAt(right - 8 * pos, y, system->mFigureImages[Digit(current, i)], 1);
+    for (int side = 0; side < 2; ++side) {
+        if (side == 1) DrawGraphAt(right - 8 * pos++, y, party.system->mSlashImage, 1);
+        const CardValue& v = values[side];
+        if (v.unit >= 0) DrawGraphAt(right - 8 * pos++, y, party.imgCardUnits[v.unit - kUnitK], 1);
+        const int n = DigitCount(v.shown);
+        for (int i = 0; i < n; ++i, ++pos)
+            DrawGraphAt(right - 8 * pos, y, party.system->mFigureImages[Digit(v.shown, i)], 1);
+    }
 }
 
 }  // namespace
@@ -105,8 +133,8 @@ void CParty::DrawCard(int slot, int x, int y) {
     DrawGraphAt(x + 94, y + 72, system->mFigureImages[Digit(tp, 0)], 1);
     if (tp >= 10) DrawGraphAt(x + 88, y + 72, system->mFigureImages[Digit(tp, 1)], 1);
     if (tp >= 100) DrawGraphAt(x + 82, y + 72, system->mFigureImages[Digit(tp, 2)], 1);
-    DrawValueRow(system, x + 94, y + 88, c->hp, c->maxHp);
-    DrawValueRow(system, x + 94, y + 102, c->sp, c->maxSp);
+    DrawValueRow(*this, x + 94, y + 88, c->hp, c->maxHp);
+    DrawValueRow(*this, x + 94, y + 102, c->sp, c->maxSp);
 }
 
 void CParty::DrawMiniCard(int k, int x, int y) {

@@ -44,6 +44,9 @@ class CParty {
     int32_t imgEmptyFace = -1;
     int32_t imgMiniCard = -1;
     int32_t imgStatusPanel = -1;
+    // "K" and "M" glyphs: a card row too long for the card shows its large values in thousands or
+    // millions.
+    int32_t imgCardUnits[2] = {-1, -1};
 
     // Creates the 40 roster records (each by its setup, loading its portraits) and the snapshot.
     CParty();

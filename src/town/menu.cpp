@@ -176,9 +176,13 @@ void CMenu::DrawHeader() {
         DrawHeaderText(512, 14, "%dF", floor);
         if (const char* name = FloorCaptionText(floor)) DrawHeaderText(FloorNameX(floor), 31, "%s", name);
     }
-    DrawLineSegment(0, 67, 640, 67, white, 1);
+    // In a member's detail the skill-line boxes stand at the header's right end: its lines stop there.
+    const bool detail =
+        screen == static_cast<int>(MenuScreen::status) && statusStep == 1 && MemberAt(statusSlot) >= 0;
+    const int lineEnd = detail ? kSkillLineX : 640;
+    DrawLineSegment(0, 67, lineEnd, 67, white, 1);
     DrawHeaderText(450, 52, "Pts  %d", party->skillPoints);
-    DrawLineSegment(0, 83, 640, 83, white, 1);
+    DrawLineSegment(0, 83, lineEnd, 83, white, 1);
     int h = 0, m = 0, s = 0;
     SplitPlayTime(party->playSeconds, h, m, s);
     DrawHeaderText(420, 68, "Time %4d:%2d:%2d", h, m, s);

@@ -3,6 +3,7 @@
 #include "app/system.h"
 #include "party/chara.h"
 #include "party/party.h"
+#include "platform/platform.h"
 #include "town/town.h"
 #include "town/town_common.h"
 
@@ -24,6 +25,34 @@ bool FrontRowEmpty(const CParty* party) {
         if (party->formation[i] <= 40) return false;
     }
     return true;
+}
+
+// One box two lines tall where the tavern stacks two boxes for a command's two lines, so that the
+// command reads as one: the box's top and bottom rows at their own size, its plain rows stretched
+// between them and its arrow in the middle. Cut from the box each time (the pieces share its pixels).
+void DrawTallBox(int x, int y, int box) {
+    int w = 0, h = 0;
+    if (QueryGraphSize(box, &w, &h) != 0 || h != 22) {
+        DrawGraphAt(x, y, box, 1);
+        DrawGraphAt(x, y + h, box, 1);
+        return;
+    }
+    struct Piece {
+        int row, rows;    // of the box
+        int top, bottom;  // on the tall box
+    };
+    static constexpr Piece kPieces[] = {
+        {0, 6, 0, 6},     // the top edge
+        {5, 1, 6, 17},    // plain, stretched
+        {6, 11, 17, 28},  // the arrow
+        {17, 1, 28, 39},  // plain, stretched
+        {17, 5, 39, 44},  // the bottom edge
+    };
+    for (const Piece& p : kPieces) {
+        const int piece = CreateSubGraph(0, p.row, w, p.rows, box);
+        DrawGraphStretched(x, y + p.top, x + w, y + p.bottom, piece, 1);
+        ReleaseGraph(piece);
+    }
 }
 
 }  // namespace
@@ -160,11 +189,11 @@ void CTown::DrawPartyChange() {
             {-1, 418, "Unequip those", "staying home"},
         };
         for (const Command& cmd : kCommands) {
-            DrawGraphAt(-24, cmd.y, system->llChoicesImage, 1);
-            DrawGraphAt(-24, cmd.y + 22, system->llChoicesImage, 1);
+            DrawTallBox(-24, cmd.y, system->llChoicesImage);
             if (formationCursor == cmd.code) {
-                DrawAdd(-24, cmd.y, system->llChoicesImage, 255);
-                DrawAdd(-24, cmd.y + 22, system->llChoicesImage, 255);
+                SetBlendMode(kBlendAdd, 255);
+                DrawTallBox(-24, cmd.y, system->llChoicesImage);
+                SetBlendMode(kBlendNone, 0);
             }
             DrawFormattedText(6, cmd.y + 2, kWhite, "%s", cmd.line1);
             DrawFormattedText(6, cmd.y + 24, kWhite, "%s", cmd.line2);

@@ -210,7 +210,10 @@ void CTown::DrawRecords() {
     DrawAlpha(48, 300, bubbleImage, 200);
     DrawFormattedText(88, 350, kWhite, "%s", "Welcome to the Records House.");
     DrawFormattedText(88, 367, kWhite, "%s", "Everything is written down here.");
-    for (int i = 0; i < 5; ++i) {
+    // The sell screen lays its list and title plate where the menu stands, which would show only
+    // in scraps between them (the load entry beside the page number): it takes the menu's place.
+    const bool selling = housePhase >= 10 && housePhase <= 12;
+    for (int i = 0; i < 5 && !selling; ++i) {
         DrawGraphAt(440, 58 + 24 * i, system->llChoicesImage, 1);
         if (i == houseCursor) DrawAdd(440, 58 + 24 * i, system->llChoicesImage, 255);
         DrawFormattedText(454, 60 + 24 * i, kWhite, "%s", kHouseEntries[i]);

@@ -1,6 +1,7 @@
 #include "support/party_preset.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "party/chara.h"
 #include "party/party.h"
@@ -16,4 +17,17 @@ void RaiseFrontRow(CParty& party, int level) {
         party.chara[k]->hp = party.chara[k]->maxHp;
         party.chara[k]->sp = party.chara[k]->maxSp;
     }
+}
+
+void SetLargestValues(CChara& c) {
+    c.level = 65535;
+    c.exp = 2147483646;
+    c.maxHp = c.hp = 2147483647;
+    c.maxSp = c.sp = 2147483647;
+    c.atk = c.def = c.mag = c.mnd = c.spd = c.eva = 2147483647;
+    c.maxTp = c.tp = 999;
+    for (int32_t& e : c.elementResist) e = 9999;
+    for (int32_t& a : c.ailmentResist) a = 255;
+    c.recovery = 255;
+    for (int32_t& l : c.skillLevel) l = 9999;
 }

@@ -16,7 +16,7 @@ namespace assetgen {
 enum class Look {
     kDigits, kSlash, kWallPaper, kFadeBlock, kSolidScreen, kCardSelect, kChoiceBox, kMessageBox,
     kSpeechBubble, kDataPanel, kSlotButton,
-    kCardFrame, kCardShadow, kCardPlate, kEmptyFace, kMiniCardPlate, kStatusPanel,
+    kCardFrame, kCardShadow, kCardPlate, kEmptyFace, kMiniCardPlate, kStatusPanel, kCardUnits,
     kFaceLarge, kFaceSmall, kStand,
     kTitleBack, kTitleColour, kRelief, kOrnament, kTitleLogo, kStudioLogo, kTitleWords, kRing,
     kSoftSpark, kSpark,
@@ -105,12 +105,27 @@ inline constexpr int kStandSovereign = 103;  // the Drowned Sovereign on his thr
 // Where pictures keep what screens draw around them (the layout tests check these against the
 // screens' draw positions).
 inline constexpr int kNumberGlyphInk = 5;  // light columns of a card digit; the cards set digits 6 px apart
+// The first light column of a card glyph in its 10 px cell. A card row of 13 glyphs starts 2 px
+// left of the card and ends 104 px right of it: with its dark edge the row's ink keeps to x 1..103
+// of the card's 112, inside the frame's border.
+inline constexpr int kCardGlyphLeft = 4;
 struct PictureBox {
     int x = 0, y = 0, w = 0, h = 0;
 };
+// The member card's frame (112 x 120) bakes in its labels. At their largest the HP and SP rows
+// (y 88 and 102) run across the whole card, and the battle lays a gauge over the TP row's left
+// (x 3..61, y 80..87): the HP and SP labels are a small key to the rows' colours above the gauge,
+// and TP stands between the gauge and the TP digits (x 82 on).
+inline constexpr PictureBox kCardLabels[3] = {
+    {.x = 4, .y = 73, .w = 9, .h = 7},    // HP, in the HP row's green
+    {.x = 16, .y = 73, .w = 9, .h = 7},   // SP, in the SP row's blue
+    {.x = 63, .y = 75, .w = 18, .h = 11},  // TP
+};
 // The name plate of a roster member's standing portrait: high up, clear of the footer and the
-// bubbles that the screens lay over the figure's lower half. Its width follows the name.
-inline constexpr PictureBox kStandNamePlate = {.x = 22, .y = 28, .w = 0, .h = 24};
+// bubbles that the screens lay over the figure's lower half. Its width follows the name. It starts
+// 56 px in: where the shrine and the library draw a member at x 340, the status panel's top rows
+// end at x 394 and its lower part starts at y 81 (the plate stands at 396.., 55..78).
+inline constexpr PictureBox kStandNamePlate = {.x = 56, .y = 25, .w = 0, .h = 24};
 // The emblem of the slot button (210 x 44): at its right end, clear of the sell screen's title
 // written from its left and of the slot names the save and load screens write from x 120.
 inline constexpr PictureBox kSlotButtonEmblem = {.x = 194, .y = 14, .w = 14, .h = 16};
@@ -170,7 +185,8 @@ inline std::vector<ImageAsset> ImageAssets() {
     add("img/Party_CharaInfoBase2.png", 640, 134, Look::kCardPlate);
     add("img/Chara_Empty_LFace.png", 108, 70, Look::kEmptyFace);
     add("img/Party_SCharaInfoBase.png", 176, 58, Look::kMiniCardPlate);
-    add("img/Party_StatusInfoBase2.png", 300, 170, Look::kStatusPanel);
+    add("img/Party_StatusInfoBase2.png", 312, 170, Look::kStatusPanel);
+    add("img/Party_CharaInfoUnits.png", 10, 15, Look::kCardUnits, 0, 2, 1);
 
     // The roster's portraits.
     for (int k = 0; k < 40; ++k) {
@@ -241,7 +257,7 @@ inline std::vector<ImageAsset> ImageAssets() {
     add("img/Town_BackGround_WellMouth.png", 640, 480, Look::kTownPlace, 6);
     add("img/Town_Tallowmere_Contents.png", 208, 28, Look::kPlaceLabels, 0, 1, 5);
     add("img/Town_OstravelShrine_Fukidashi.png", 400, 110, Look::kTownBubble, 0);
-    add("img/Town_DunraithMansion_Fukidashi.png", 400, 130, Look::kTownBubble, 1);
+    add("img/Town_DunraithMansion_Fukidashi.png", 400, 92, Look::kTownBubble, 1);
     add("img/Town_OstravelShrine_Emmerith.png", 300, 450, Look::kStand, kStandGoddess);
     add("img/Town_WendryHouse_Wendry.png", 300, 450, Look::kStand, kStandKeeper);
     add("img/Town_OstravelShrine_Yajirushi.png", 96, 64, Look::kArrow);

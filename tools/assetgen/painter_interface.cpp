@@ -10,10 +10,12 @@ namespace {
 using namespace palette;
 
 // Pixel glyphs for the numbers on the member cards: the cards set digits 6 and 8 px apart in their
-// 10 px cells, so each glyph is kNumberGlyphInk px of light ink in a dark 1 px edge, centred in
-// its cell; neighbours then never run into each other.
+// 10 px cells, so each glyph is kNumberGlyphInk px of light ink in a dark 1 px edge; neighbours
+// then never run into each other. The card's glyphs sit kCardGlyphLeft px into the cell, the small
+// sheet's in the middle of theirs.
 constexpr int kGlyphRows = 10;
-constexpr const char* kDigitRows[11][kGlyphRows] = {
+constexpr int kGlyphSlash = 10, kGlyphK = 11, kGlyphM = 12;
+constexpr const char* kDigitRows[13][kGlyphRows] = {
     {" ### ", "#   #", "#   #", "#  ##", "# # #", "# # #", "##  #", "#   #", "#   #", " ### "},
     {"  #  ", " ##  ", "# #  ", "  #  ", "  #  ", "  #  ", "  #  ", "  #  ", "  #  ", "#####"},
     {" ### ", "#   #", "    #", "    #", "   # ", "  #  ", " #   ", "#    ", "#    ", "#####"},
@@ -25,10 +27,12 @@ constexpr const char* kDigitRows[11][kGlyphRows] = {
     {" ### ", "#   #", "#   #", "#   #", " ### ", "#   #", "#   #", "#   #", "#   #", " ### "},
     {" ### ", "#   #", "#   #", "#   #", "#   #", " ####", "    #", "    #", "#   #", " ### "},
     {"    #", "    #", "   # ", "   # ", "  #  ", "  #  ", " #   ", " #   ", "#    ", "#    "},  // slash
+    {"#   #", "#   #", "#  # ", "# #  ", "##   ", "##   ", "# #  ", "#  # ", "#   #", "#   #"},  // K
+    {"#   #", "## ##", "# # #", "# # #", "#   #", "#   #", "#   #", "#   #", "#   #", "#   #"},  // M
 };
 
 void PixelGlyph(Canvas& c, int glyph, int cellX, int cellWidth, int cellHeight) {
-    const int x0 = cellX + (cellWidth - kNumberGlyphInk) / 2;
+    const int x0 = cellX + (cellWidth == 10 ? kCardGlyphLeft : (cellWidth - kNumberGlyphInk) / 2);
     const int y0 = std::max(1, cellHeight - kGlyphRows - 2);
     auto lit = [&](int gx, int gy) {
         return gx >= 0 && gy >= 0 && gx < kNumberGlyphInk && gy < kGlyphRows &&
@@ -45,6 +49,40 @@ void PixelGlyph(Canvas& c, int glyph, int cellX, int cellWidth, int cellHeight) 
                 c.Set(x0 + gx, y0 + gy, WithAlpha(kAbyss, 0.9f));
             }
         }
+    }
+}
+
+// Letters 3 x 5 px in a dark 1 px edge, 1 px apart: the card's key where only 7 px of height are
+// free.
+void TinyLabel(Canvas& c, const char* text, int x, int y, const Color& colour) {
+    struct Letter {
+        char ch;
+        const char* rows[5];
+    };
+    static constexpr Letter kLetters[] = {
+        {'H', {"# #", "# #", "###", "# #", "# #"}},
+        {'P', {"## ", "# #", "## ", "#  ", "#  "}},
+        {'S', {" ##", "#  ", " # ", "  #", "## "}},
+    };
+    for (int i = 0; text[i] != 0; ++i) {
+        const Letter* letter = nullptr;
+        for (const Letter& l : kLetters) letter = l.ch == text[i] ? &l : letter;
+        if (letter == nullptr) continue;
+        const int x0 = x + 1 + 4 * i, y0 = y + 1;
+        auto lit = [&](int gx, int gy) {
+            return gx >= 0 && gy >= 0 && gx < 3 && gy < 5 && letter->rows[gy][gx] == '#';
+        };
+        for (int gy = -1; gy <= 5; ++gy)
+            for (int gx = -1; gx <= 3; ++gx) {
+                bool edge = false;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) edge = edge || lit(gx + dx, gy + dy);
+                if (lit(gx, gy)) {
+                    c.Set(x0 + gx, y0 + gy, colour);
+                } else if (edge) {
+                    c.Set(x0 + gx, y0 + gy, WithAlpha(kAbyss, 0.9f));
+                }
+            }
     }
 }
 
@@ -77,7 +115,11 @@ void PaintInterface(const ImageAsset& a, Canvas& c) {
             for (int i = 0; i < a.across; ++i) PixelGlyph(c, i, a.cellWidth * i, a.cellWidth, a.cellHeight);
             return;
         case Look::kSlash:
-            PixelGlyph(c, 10, 0, a.cellWidth, a.cellHeight);
+            PixelGlyph(c, kGlyphSlash, 0, a.cellWidth, a.cellHeight);
+            return;
+        case Look::kCardUnits:
+            PixelGlyph(c, kGlyphK, 0, a.cellWidth, a.cellHeight);
+            PixelGlyph(c, kGlyphM, a.cellWidth, a.cellWidth, a.cellHeight);
             return;
         case Look::kFadeBlock:
             c.GradientRect(0, 0, w, h, kTeal, kAbyss);
@@ -120,6 +162,12 @@ void PaintInterface(const ImageAsset& a, Canvas& c) {
             SpeechBubble(c, 24, 2, w - 2, h - 2, {{30, 26}, {1, 30}, {30, 48}});
             return;
         case Look::kTownBubble:
+            if (a.variant == 1) {
+                // The tavern keeper's, over the reserve cards' top row (y 108): short, its three
+                // lines (y 28 to 76) in the middle.
+                SpeechBubble(c, 2, 20, w - 2, h - 2, {{46, 24}, {22, 2}, {78, 24}});
+                return;
+            }
             SpeechBubble(c, 2, 30, w - 2, h - 2, {{46, 34}, {22, 2}, {78, 34}});
             return;
         case Look::kDataPanel: {
@@ -141,16 +189,24 @@ void PaintInterface(const ImageAsset& a, Canvas& c) {
             return;
         }
         case Look::kCardFrame: {
-            // A window for the face on top, the number plate below.
-            c.StrokeRoundRect(1, 0.5f, w - 1, 72, 5, 2.5f, kGold);
-            c.FillRoundRect(0, 71, w, h, 6, WithAlpha(kAbyss, 0.86f));
-            c.GradientRect(2, 72, w - 2, h - 2, WithAlpha(kTeal, 0.7f), WithAlpha(kNavy, 0.85f));
-            c.StrokeRoundRect(0.5f, 0.5f, w - 0.5f, h - 0.5f, 6, 1.5f, WithAlpha(kGold, 0.85f));
-            c.Line(4, 87, w - 4, 87, 1, WithAlpha(kAqua, 0.35f));
-            c.Line(4, 101, w - 4, 101, 1, WithAlpha(kAqua, 0.35f));
-            Label(c, "TP", 66, 84, 10, kGold, Align::kLeft, 1);
-            Label(c, "HP", 4, 100, 10, Hex(0x9be564), Align::kLeft, 1);
-            Label(c, "SP", 4, 114, 10, kAqua, Align::kLeft, 1);
+            // A window for the face on top, the number plate below: the TP row (y 72..87) and the
+            // HP and SP rows (88..101, 102..117), each in its own colour. The labels stand where no
+            // number and no battle gauge reaches (kCardLabels).
+            const Color hp = Hex(0x9be564), sp = Hex(0x6cc4f0);
+            c.StrokeRoundRect(1, 0.5f, w - 1, 72, 5, 2, kGold);
+            // Small corners: the SP row's first glyph reaches down to y 115 at x 1.
+            c.FillRoundRect(0, 72, w, h, 4, WithAlpha(kAbyss, 0.86f));
+            c.GradientRect(2, 73, w - 2, 88, WithAlpha(kTeal, 0.7f), WithAlpha(kNavy, 0.85f));
+            c.GradientRect(2, 88, w - 2, 102, WithAlpha(Mix(kNavy, hp, 0.32f), 0.9f),
+                           WithAlpha(Mix(kNavy, hp, 0.18f), 0.9f));
+            c.GradientRect(2, 102, w - 2, h - 2, WithAlpha(Mix(kNavy, sp, 0.32f), 0.9f),
+                           WithAlpha(Mix(kNavy, sp, 0.16f), 0.9f));
+            c.StrokeRoundRect(0.5f, 0.5f, w - 0.5f, h - 0.5f, 4, 1.5f, WithAlpha(kGold, 0.85f));
+            TinyLabel(c, "HP", kCardLabels[0].x, kCardLabels[0].y, hp);
+            TinyLabel(c, "SP", kCardLabels[1].x, kCardLabels[1].y, sp);
+            const PictureBox& tp = kCardLabels[2];
+            Label(c, "TP", tp.x + tp.w * 0.5f, static_cast<float>(tp.y + tp.h - 2), 10, kGold, Align::kCenter,
+                  1);
             return;
         }
         case Look::kCardShadow:
@@ -182,22 +238,50 @@ void PaintInterface(const ImageAsset& a, Canvas& c) {
             c.Line(58, 33, w - 8, 33, 1, WithAlpha(kGold, 0.4f));
             return;
         case Look::kStatusPanel: {
-            // Slanted like the text columns drawn on it: 7 px to the right per 18 px row.
-            auto slant = [](float y) { return y * 7.0f / 18.0f; };
-            std::vector<Point> top = {{0 + slant(0), 0}, {226 + slant(0), 0}, {226 + slant(74), 74}, {0 + slant(74), 74}};
-            c.FillPolygon(top, WithAlpha(kNavy, 0.88f));
-            c.StrokePolygon(top, 1.5f, kGold);
-            for (int r = 1; r < 4; ++r) c.Line(4 + slant(r * 18.0f), r * 18.0f, 222 + slant(r * 18.0f), r * 18.0f, 1, WithAlpha(kAqua, 0.3f));
-            c.FillRoundRect(0, 76, w - 1, h - 1, 8, WithAlpha(kNavy, 0.88f));
-            c.StrokeRoundRect(0.5f, 76.5f, w - 1.5f, h - 1.5f, 8, 1.5f, kGold);
+            // The four stat lines step 7 px right per 18 px row: the top part steps with them, one
+            // stair a line, so its edges keep clear of every line's first and last letter up to
+            // ten-digit values. The bottom part is wide enough for four-digit elements in its
+            // right column (up to x 309).
+            const float stair = 7, row = 18, top = 240;
+            std::vector<Point> outline;
+            for (int i = 0; i < 4; ++i) {
+                const float y1 = i == 3 ? 74 : row * (i + 1);
+                outline.push_back({top + stair * i, row * i});
+                outline.push_back({top + stair * i, y1});
+            }
+            for (int i = 3; i >= 0; --i) {
+                const float y1 = i == 3 ? 74 : row * (i + 1);
+                outline.push_back({stair * i, y1});
+                outline.push_back({stair * i, row * i});
+            }
+            c.FillPolygon(outline, WithAlpha(kNavy, 0.88f));
+            // The border runs half its width inside the outline: the right side's corners move left
+            // and down (its steps face down), the left side's right and up, but for the ends.
+            std::vector<Point> inset = outline;
+            for (size_t i = 0; i < inset.size(); ++i) {
+                const bool right = i < 8;
+                inset[i].x += right ? -0.75f : 0.75f;
+                inset[i].y += (right ? i != 7 : i == 15) ? 0.75f : -0.75f;
+            }
+            c.StrokePolygon(inset, 1.5f, kGold);
+            for (int r = 1; r < 4; ++r)
+                c.Line(stair * r + 4, row * r, top + stair * (r - 1) - 4, row * r, 1, WithAlpha(kAqua, 0.3f));
+            // The border keeps to the picture's last rows: the recovery line's percent sign reaches
+            // down to row 167.
+            c.FillRoundRect(0, 76, w, h, 8, WithAlpha(kNavy, 0.88f));
+            c.StrokeRoundRect(0.75f, 76.75f, w - 0.75f, h - 0.75f, 8, 1.5f, kGold);
             c.Line(152, 86, 152, 144, 1, WithAlpha(kGold, 0.4f));
             c.Line(4, 146, w - 6, 146, 1, WithAlpha(kGold, 0.4f));
-            struct Tag { const char* text; float x, y; uint32_t colour; };
+            struct Tag {
+                const char* text;
+                float x, y;
+                uint32_t colour;
+            };
             const Tag tags[] = {
-                {"PSN", 50, 88, 0x9be564}, {"PAR", 110, 88, 0xf4d35e}, {"SIL", 56, 108, 0xa0c4ff},
-                {"DTH", 116, 108, 0xc77dff}, {"DBF", 120, 128, 0xff8fa3},
-                {"HEAT", 188, 88, 0xff7b54}, {"COLD", 264, 88, 0x90e0ef}, {"WIND", 193, 108, 0xb5e48c},
-                {"NATR", 269, 108, 0x6a994e}, {"MYST", 198, 128, 0xc8b6ff}, {"SPRT", 274, 128, 0xfff3b0},
+                {"PSN", 50, 88, 0x9be564},    {"PAR", 110, 88, 0xf4d35e},   {"SIL", 56, 108, 0xa0c4ff},
+                {"DTH", 116, 108, 0xc77dff},  {"DBF", 120, 128, 0xff8fa3},  {"HEAT", 188, 88, 0xff7b54},
+                {"COLD", 264, 88, 0x90e0ef},  {"WIND", 193, 108, 0xb5e48c}, {"NATR", 269, 108, 0x8fc46a},
+                {"MYST", 198, 128, 0xc8b6ff}, {"SPRT", 274, 128, 0xfff3b0},
             };
             for (const Tag& t : tags) Label(c, t.text, t.x - 3, t.y + 12, 9, Hex(t.colour), Align::kRight, 1);
             // The camp status screen lays its skill boxes over the left of the last row, up to x 156
