@@ -36,7 +36,7 @@ constexpr TalkPage kGhostPages[] = {
 const BattleScene kGhostScene = {.graphs = kGhostGraphs, .pages = kGhostPages, .handOffStep = 60, .waitStep = 70, .afterStep = 80, .resumeStep = 90};
 
 const TalkPage kGuardianCircles5[2] = {
-    {10, rA, rO, kSpeakRight, {"A guardian of the sigil! The Court", "bound it to the magic circle", "on the fifth fathom."}, 20, false},
+    {10, rA, rO, kSpeakRight, {"A Moonwell Siren, with coral", "sentinels! The Court bound them", "to the circle on the fifth fathom."}, 20, false},
     {70, rA, rO, kSpeakLeft, {"So the magic circle on the", "fifth fathom works now?"}, 80, false},
 };
 const TalkPage kGuardianCircles15[2] = {
