@@ -132,7 +132,7 @@ constexpr int sArden = 1, sMirelle = 2, sDorran = 3, sSeraphine = 4, sOsric = 5;
 constexpr TalkPage kWitchPages[] = {
     {0, sArden, 0, kSpeakLeft, {"A sealed hall. And someone inside,", "standing very still."}, 10, false},
     {10, sArden, sDorran, kSpeakRight, {"That's her. The witch from the letters."}, 20, false},
-    {20, sSeraphine, sDorran, kSpeakLeft, {"You read my letters. All four.", "Good."}, 30, kKept},
+    {20, sSeraphine, sDorran, kSpeakLeft, {"You read my letters. Both of them.", "Good."}, 30, kKept},
     {30, sSeraphine, sDorran, kSpeakLeft, {"I am Seraphine, witch of the", "Court. I sealed myself here when", "the palace closed its doors."}, 40, false},
     {40, sSeraphine, sDorran, kSpeakRight, {"Why? Hiding from the Sovereign?", "A witch like you? I don't", "believe it."}, 50, false},
     {50, sMirelle, sDorran, kSpeakLeft, {"Dorran, manners.", "She's been alone for ages."}, 60, false},
