@@ -55,7 +55,7 @@ constexpr TalkPage kAudPages[] = {
     {110, uA, uM, kSpeakRight, {"Twenty and then some!"}, 120, false},
     {120, uA, uM, kSpeakLeft, {"Well... twenty at least.", "Is that enough?"}, 130, false},
     {130, uA, uM, kSpeakRight, {"She's coming. Look."}, 140, kKept},
-    {140, uA, uM, kSpeakRight, {"And she's brought... ghosts?", "Arden, those are ghosts.", "A lot of ghosts.", "She did say she'd test us."}, 150, false},
+    {140, uA, uM, kSpeakRight, {"And she's brought... ghosts?", "A whole coil of them, shaped", "like that lantern eel!", "She did say she'd test us."}, 150, false},
     {150, uA, uM, kSpeakLeft, {"Then we pass her test.", "Together. Everyone, ready!"}, 160, kKept},
     {180, uU, 0, kSpeakLeft, {"Enough. Enough!", "You fight as one. I saw it."}, 190, false},
     {190, uU, uM, kSpeakRight, {"So... we passed?", "Please say we passed."}, 200, false},

@@ -28,9 +28,18 @@ constexpr StairsRow kStairs[] = {
 constexpr RelayRow kRelays[] = {
     {.id = 1404, .marker = 1405, .floor = 14, .x = 26, .y = 11, .startPoint = 12},
 };
+// The two sigil guardians are named as they are met; both seal circles of the fathom below.
+constexpr TalkPage kArchivistPages[] = {
+    {10, 1, 3, kSpeakRight, {"The Archivist of Circles! The", "Court bound it to a magic circle", "on the fifteenth fathom."}, 20, false},
+    {70, 1, 3, kSpeakLeft, {"So the magic circles on the", "fifteenth fathom work now?"}, 80, false},
+};
+constexpr TalkPage kRegentPages[] = {
+    {10, 1, 3, kSpeakRight, {"The Storm Regent! The Court", "bound it to a magic circle", "on the fifteenth fathom."}, 20, false},
+    {70, 1, 3, kSpeakLeft, {"So the magic circles on the", "fifteenth fathom work now?"}, 80, false},
+};
 constexpr BattleRow kBattles[] = {
-    {.id = 1420, .floor = 14, .x = 2, .y = 5, .battleId = 37, .role = BattleRole::midBossA, .scene = &kGuardianScene, .pageOverrides = kGuardianCircles15},
-    {.id = 1421, .floor = 14, .x = 47, .y = 26, .battleId = 38, .role = BattleRole::midBossA, .scene = &kGuardianScene, .pageOverrides = kGuardianCircles15},
+    {.id = 1420, .floor = 14, .x = 2, .y = 5, .battleId = 37, .role = BattleRole::midBossA, .scene = &kGuardianScene, .pageOverrides = kArchivistPages},
+    {.id = 1421, .floor = 14, .x = 47, .y = 26, .battleId = 38, .role = BattleRole::midBossA, .scene = &kGuardianScene, .pageOverrides = kRegentPages},
 };
 // clang-format on
 
@@ -123,7 +132,7 @@ constexpr int sArden = 1, sMirelle = 2, sDorran = 3, sSeraphine = 4, sOsric = 5;
 constexpr TalkPage kWitchPages[] = {
     {0, sArden, 0, kSpeakLeft, {"A sealed hall. And someone inside,", "standing very still."}, 10, false},
     {10, sArden, sDorran, kSpeakRight, {"That's her. The witch from the letters."}, 20, false},
-    {20, sSeraphine, sDorran, kSpeakLeft, {"You read my letters. All four.", "Good."}, 30, kKept},
+    {20, sSeraphine, sDorran, kSpeakLeft, {"You read my letters. Both of them.", "Good."}, 30, kKept},
     {30, sSeraphine, sDorran, kSpeakLeft, {"I am Seraphine, witch of the", "Court. I sealed myself here when", "the palace closed its doors."}, 40, false},
     {40, sSeraphine, sDorran, kSpeakRight, {"Why? Hiding from the Sovereign?", "A witch like you? I don't", "believe it."}, 50, false},
     {50, sMirelle, sDorran, kSpeakLeft, {"Dorran, manners.", "She's been alone for ages."}, 60, false},
@@ -223,11 +232,11 @@ constexpr TalkPage kOsricPages[] = {
     {80, sMirelle, 0, kSpeakLeft, {"One down. He's still standing.", "Osric, stay with us!", "Don't give in!"}, 90, false},
     {90, sMirelle, sOsric, kSpeakRight, {"I'm here. Still here.", "But it's coming again.", "Another face."}, 100, kKept},
     {120, sArden, 0, kSpeakLeft, {"Two. Keep going, everyone.", "We can do this.", "Breathe.", "Stay together."}, 130, false},
-    {130, sArden, sOsric, kSpeakRight, {"The third face. A student.", "She was seven.", "She liked sweets.", "Forgive me."}, 140, kKept},
+    {130, sArden, sOsric, kSpeakRight, {"Two faces now. Students.", "She was seven, he was nine.", "They liked sweets.", "Forgive me."}, 140, kKept},
     {160, sKestrel, 0, kSpeakLeft, {"Three. I'll take the next", "one."}, 170, false},
-    {170, sKestrel, sOsric, kSpeakRight, {"The fourth. An old captain.", "He was my friend.", "He taught me to fish.", "Don't hold back."}, 180, kKept},
+    {170, sKestrel, sOsric, kSpeakRight, {"Two again. An old captain", "and his mate. He was my friend.", "He taught me to fish.", "Don't hold back."}, 180, kKept},
     {200, sSeraphine, 0, kSpeakLeft, {"Four. The chains are cracking.", "I can see them breaking.", "He's coming back to us.", "Keep going!"}, 210, false},
-    {210, sSeraphine, sOsric, kSpeakRight, {"The fifth. It's desperate now.", "It's using my own face.", "Don't stop. Please.", "Whatever it says."}, 220, kKept},
+    {210, sSeraphine, sOsric, kSpeakRight, {"Three at once. It's desperate.", "One of them wears my face.", "Don't stop. Please.", "Whatever it says."}, 220, kKept},
     {240, sArden, 0, kSpeakLeft, {"Five. One more. Just one more,", "Osric.", "Hold on.", "Don't let go."}, 250, false},
     {250, sArden, sOsric, kSpeakRight, {"I can feel it. The last of it.", "It's gathering. The biggest", "face of all. Its own.", "The binding itself."}, 260, false},
     {260, sMirelle, sOsric, kSpeakLeft, {"Then we break it for good.", "Everyone, together.", "No one lets go.", "Like we promised."}, 270, false},

@@ -36,7 +36,7 @@ constexpr TalkPage kGhostPages[] = {
 const BattleScene kGhostScene = {.graphs = kGhostGraphs, .pages = kGhostPages, .handOffStep = 60, .waitStep = 70, .afterStep = 80, .resumeStep = 90};
 
 const TalkPage kGuardianCircles5[2] = {
-    {10, rA, rO, kSpeakRight, {"A guardian of the sigil! The Court", "bound it to the magic circle", "on the fifth fathom."}, 20, false},
+    {10, rA, rO, kSpeakRight, {"A Moonwell Siren, with coral", "sentinels! The Court bound them", "to the circle on the fifth fathom."}, 20, false},
     {70, rA, rO, kSpeakLeft, {"So the magic circle on the", "fifth fathom works now?"}, 80, false},
 };
 const TalkPage kGuardianCircles15[2] = {
@@ -78,8 +78,8 @@ constexpr TalkPage kSealPages[] = {
     {2, rA, 0, kSpeakLeft, {"A seal, drawn in something dark.", "It looks like old blood.", "Something is shut in behind it."}, 3, false},
     {10, rA, rO, kSpeakLeft, {"All right. Stand back, everyone."}, 11, false},
     {15, rA, 0, kSpeakLeft, {"It's over... whatever that was,", "it's gone now."}, 16, false},
-    {16, rA, rM, kSpeakRight, {"That thing was far stronger than", "anything else on this fathom.", "Where did the Court find it?"}, 17, false},
-    {17, rA, rM, kSpeakLeft, {"Somewhere I never want to go.", "Let's hope it was the last one."}, 19, kKept},
+    {16, rA, rM, kSpeakRight, {"That thing was far stronger than", "anything else on this fathom.", "I can still feel it in my teeth."}, 17, false},
+    {17, rA, rM, kSpeakLeft, {"The Court sealed it for a reason.", "Let's hope it was the last one."}, 19, kKept},
     {19, rA, rM, kSpeakLeft, {"Look at the floor."}, 20, kKept},
     {20, rA, rM, kSpeakLeft, {"The seal's lines have faded.", "Its power has weakened,", "maybe for good."}, 21, false},
     {21, rA, rM, kSpeakRight, {"Good. One less nightmare under", "our feet. Let's get some air,", "or what passes for it down here."}, kFinish, false},

@@ -111,16 +111,16 @@ constexpr TalkPage kLongTalk[] = {
     {90, dA, dM, kSpeakLeft, {"That's not fair, you had a head", "start! Mirelle!"}, 90, false},
 };
 constexpr TalkPage kTwinTalk[] = {
-    {0, dA, 0, kSpeakLeft, {"There's writing carved here."}, 10, false},
-    {10, dA, dM, kSpeakRight, {"Court script. Let me see...", "It's half of a verse."}, 20, false},
-    {20, dA, dM, kSpeakLeft, {"Half? Where's the other half?", "Is this some kind of lock?"}, 30, kKept},
-    {30, dA, dM, kSpeakLeft, {"If so, the key's the other verse.", "Can you read this half?"}, 40, false},
+    {0, dA, 0, kSpeakLeft, {"A pillar, with writing carved on it."}, 10, false},
+    {10, dA, dM, kSpeakRight, {"Court script. Let me see...", "It's one of the arch's pillars!"}, 20, false},
+    {20, dA, dM, kSpeakLeft, {"One of the pair Oriel spoke of?", "The two that hold its key?"}, 30, kKept},
+    {30, dA, dM, kSpeakLeft, {"Then the arch wants to hear it.", "Can you read what it says?"}, 40, false},
     {40, dA, dM, kSpeakRight, {"'Where the coral sings, the door", "remembers its name...'"}, 50, false},
-    {50, dA, dM, kSpeakLeft, {"Pretty. And not very helpful.", "There must be a twin somewhere."}, 60, kKept},
-    {60, dA, dM, kSpeakLeft, {"The hall is built in mirror halves.", "The other verse should stand on", "the far side."}, 70, false},
-    {70, dA, dM, kSpeakRight, {"Then let's find it and hear the", "whole verse. I love a riddle.", "Well, most riddles."}, 70, false},
-    {100, dA, dM, kSpeakRight, {"It's the other half of the verse!"}, 110, false},
-    {110, dA, dM, kSpeakLeft, {"So both halves are read now.", "Something should have opened."}, 120, false},
+    {50, dA, dM, kSpeakLeft, {"Pretty. And not very helpful.", "Its twin must say the rest."}, 60, kKept},
+    {60, dA, dM, kSpeakLeft, {"The hall is built in mirror halves.", "The other pillar should stand on", "the far side."}, 70, false},
+    {70, dA, dM, kSpeakRight, {"Then let's find it and hear", "what it says. I love a riddle.", "Well, most riddles."}, 70, false},
+    {100, dA, dM, kSpeakRight, {"It's the twin! It ends the verse."}, 110, false},
+    {110, dA, dM, kSpeakLeft, {"So both pillars have been heard.", "The arch should be open now."}, 120, false},
     {120, dA, dM, kSpeakRight, {"Listen... did you hear that?", "Stone moving, not far from here."}, 120, false},
 };
 constexpr TalkPage kShortTalk[] = {
