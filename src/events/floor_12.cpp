@@ -1,5 +1,5 @@
 // The factory hook of floor 12's events (ids 1200..1299), the rows of its recurring events and its
-// own scenes: the fail-safe door that waits for four terminals, the master switch of the colour
+// own scenes: the sealed door that waits for four seal-stones, the master switch of the colour
 // barriers, and the story on the fountain square. The families of the other recurring events
 // (gates, switches, terminals, finds and talks) answer in the default case.
 #include <iterator>
@@ -46,11 +46,11 @@ constexpr BattleRow kBattles[] = {
 };
 // clang-format on
 
-// ---- The fail-safe door ------------------------------------------------------------------------
+// ---- The sealed door ---------------------------------------------------------------------------
 
-constexpr int kDoorLocks[] = {1121, 1222, 1223, 1017};  // locks 1 to 4 on the console
+constexpr int kDoorLocks[] = {1121, 1222, 1223, 1017};  // locks 1 to 4 on the tablet
 constexpr int kDoorY = 20;
-constexpr int kConsoleCaptionX = 424;  // the consoles print the caption further right
+constexpr int kConsoleCaptionX = 424;  // the seal tablets print the caption further right
 constexpr int kColourFlags[] = {1200, 1201, 1202};
 
 constexpr int sConsole = 1, sArden = 2, sMirelle = 3, sOriel = 4, sCaspian = 5;
@@ -90,8 +90,8 @@ bool DoorReleased(const CEventList& list) {
     return scene::AllDone(list, kDoorLocks);
 }
 
-// Curtains close over the dungeon, open on the console, close again and open on the dungeon; a
-// party the door refuses is set one cell south of it on the console's decide.
+// Curtains close over the dungeon, open on the tablet, close again and open on the dungeon; a
+// party the door refuses is set one cell south of it on the tablet's decide.
 int DoorStep(CEvent& ev) {
     if (ev.step >= 100) return -1;
     if (ev.step == 0 || ev.step == 30) {

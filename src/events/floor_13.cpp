@@ -1,5 +1,5 @@
 // The factory hook of floor 13's events (ids 1300..1399), the rows of its recurring events and the
-// crystal puzzle: seven black crystals around the centre, the teleporter they steer, and the
+// crystal puzzle: seven black crystals around the centre, the warp stone they steer, and the
 // workers' notes that tell the code (one of them wrongly). The families of the other recurring
 // events answer in the default case.
 #include <cstdio>
@@ -221,7 +221,7 @@ int CCrystalSwitchEvent::Update() {
     return scene::FloorFrameEnd(*this);
 }
 
-// ---- The teleporter ----------------------------------------------------------------------------
+// ---- The warp stone ----------------------------------------------------------------------------
 
 constexpr OverlayMove kTeleport = {};
 
