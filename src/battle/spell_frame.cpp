@@ -524,9 +524,6 @@ bool DriveSpellFrame(CSpell& spell, int32_t& actionFrame, int showAnimation) {
     if (spell.Update(actionFrame) == 1) return true;
     if (actionFrame != kSpellEffectStart || showAnimation != 0) return false;
     ReleaseSpellResources(spell);
-    for (int calls = 0; calls < kMaxSpellFrames; ++calls) {
-        if (spell.Update(actionFrame) != 0) return true;
-        ++actionFrame;
-    }
+    while (spell.Update(actionFrame) == 0 && actionFrame < kMaxSpellFrames) ++actionFrame;
     return true;
 }

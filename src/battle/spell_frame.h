@@ -36,7 +36,7 @@ class CChara;
 
 inline constexpr double kDegree = 0.017444444444444446;  // 3.14 / 180: the skills take pi as 3.14
 inline constexpr int kSpellEffectStart = 30;             // frames before this belong to the name banner
-inline constexpr int kMaxSpellFrames = 1000;             // no skill runs this long; guards the skip loop
+inline constexpr int kMaxSpellFrames = 100000;           // no skill runs this long; guards the skip loop
 
 inline double DegreeAngle(double degrees) {
     return degrees * kDegree;
@@ -360,9 +360,9 @@ void ClearLoweredFrontRowBuffs(const CSpell& spell, int entries);
 void RaisePartyBuff(const CSpell& spell, int slot, int index, int amount);
 
 // ---- Frame driver ----
-// One frame of the animation step as the battle drives it: Update(actionFrame). With the animation
+// One frame of the animation step, as the battle drives it: Update(actionFrame). With the animation
 // option off, on frame 30 after the ordinary call the skill's handles are released and Update runs on
-// from 30 within this same call until it reports its last frame (at most kMaxSpellFrames calls, so a
-// skill that never ends cannot hang the game); actionFrame is left on the frame that ended it.
-// True when the animation step is over.
+// from 30 within this same call until it reports anything but 0; the loop also stops once actionFrame
+// reaches kMaxSpellFrames, so a skill that never ends cannot hang the game. actionFrame is left on the
+// frame that ended it. True when the animation step is over.
 bool DriveSpellFrame(CSpell& spell, int32_t& actionFrame, int showAnimation);
