@@ -373,12 +373,12 @@ int CSpell22::Update(int f) {
 
 namespace {
 
-RecordPool Bands23(CSpell& s) {
-    return RecordPool(s, 0, 6, 200);
-}
-RecordPool Streaks23(CSpell& s) {
-    return RecordPool(s, 3000, 3, 600);
-}
+// The wind's bands and streaks, also Kestrel's flame dance (27) with its own strength and life; 23 draws
+// them in the blend already set, for as long as the skill lasts.
+constexpr StreakPools kWind23 = {
+    .yBase = 50, .yRange = 300, .life = 0, .alpha0 = -1, .alphaRate = 0, .graph = 0};
+constexpr StreakPools kWind27 = {
+    .yBase = 50, .yRange = 300, .life = 20, .alpha0 = 255, .alphaRate = 0, .graph = 0};
 RecordPool Puffs23(CSpell& s) {
     return RecordPool(s, 8000, 4, 100);
 }
@@ -387,24 +387,6 @@ struct Tornado23 {
     int x, first, y0;
 };
 constexpr Tornado23 kTornadoes23[3] = {{150, 50, 260}, {400, 60, 210}, {500, 70, 240}};
-
-void StartWind23(CSpell& s, int f) {  // also Kestrel's flame dance (27)
-    if (int32_t* b = Bands23(s).At(f - 30)) {
-        b[0] = 1;
-        b[1] = -100;
-        b[2] = PickRandom(300) + 50;
-        b[3] = PickRandom(8) + 8;
-        b[4] = PickRandom(80) + 40;
-        b[5] = PickRandom(24) + 6;
-    }
-    for (int p = 0; p < 3; ++p) {
-        int32_t* st = Streaks23(s).At(3 * (f - 30) + p);
-        if (st == nullptr) return;
-        st[0] = 1;
-        st[1] = PickRandom(30) + 20;
-        st[2] = PickRandom(300) + 50;
-    }
-}
 
 void StartPuffs23(CSpell& s, int f) {
     for (int c = 0; c < 3; ++c) {
@@ -430,16 +412,8 @@ CSpell23::CSpell23(CBattle* battle) {
 int CSpell23::Update(int f) {
     DrawHeldVeil(*this, f, 13, 128);
     if (FromFrame(f, 30)) {
-        StartWind23(*this, f);
-        Bands23(*this).ForEachLive([&](int, int32_t* b) {
-            StretchDraw(*this, b[1], b[2], b[1] + b[4] * b[0], b[2] + b[5], 0);
-            b[0] += 1;
-            b[1] += b[3];
-        });
-        Streaks23(*this).ForEachLive([&](int, int32_t* st) {
-            StretchDraw(*this, st[1] * st[0] - 140, st[2], st[1] * st[0] + 20, st[2] + 3, 0);
-            st[0] += 1;
-        });
+        SpawnStreaks(*this, f - 30, kWind23);
+        DrawStreaks(*this, kWind23);
     }
     StartPuffs23(*this, f);
     Puffs23(*this).ForEachLive([&](int, int32_t* puff) {
@@ -739,22 +713,8 @@ CSpell27::CSpell27(CBattle* battle) {
 
 int CSpell27::Update(int f) {
     DrawVeil(*this, f, 100);
-    if (InWindow(f, 30, 79)) StartWind23(*this, f);
-    if (FromFrame(f, 30)) {
-        Bands23(*this).ForEachLive([&](int, int32_t* b) {
-            if (b[0] > 20) return;
-            BlendAdd(255);
-            StretchDraw(*this, b[1], b[2], b[1] + b[4] * b[0], b[2] + b[5], 0);
-            b[0] += 1;
-            b[1] += b[3];
-        });
-        Streaks23(*this).ForEachLive([&](int, int32_t* st) {
-            if (st[0] > 20) return;
-            BlendAdd(255);
-            StretchDraw(*this, st[1] * st[0] - 140, st[2], st[1] * st[0] + 20, st[2] + 3, 0);
-            st[0] += 1;
-        });
-    }
+    if (InWindow(f, 30, 79)) SpawnStreaks(*this, f - 30, kWind27);
+    if (FromFrame(f, 30)) DrawStreaks(*this, kWind27);
     DrawFlames27(*this, f);
     BlendAdd(f <= 99 ? 2 * f - 60 : 140 - 14 * (f - 100));
     SetDrawTint(255, 0, 0);
