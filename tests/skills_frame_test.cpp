@@ -291,11 +291,11 @@ namespace {
 TEST(SkillSetUp, BannerNameIsTheRosterSlotName) {
     ContentRig rig;
     CSpell s;
-    SetUpSpell(s, &rig.battle, 9, {.spCost = 5, .gaugeAfter = 1});
+    SetUpSkill(s, &rig.battle, {.id = 9, .params = {.spCost = 5, .gaugeAfter = 1}});
     EXPECT_EQ(s.battle, &rig.battle);
     EXPECT_STREQ(s.name, rig.party->chara[1]->spellName[3]);
     EXPECT_EQ(s.spCost, 5);
-    SetUpSpell(s, &rig.battle, 13, {});  // no slot holds 13
+    SetUpSkill(s, &rig.battle, {.id = 13});  // no slot holds 13
     EXPECT_STREQ(s.name, "");
     EXPECT_EQ(RosterSkillName(-1), nullptr);
 }
@@ -325,7 +325,11 @@ TEST(SkillSetUp, StripCellsAreCutInIndexOrder) {
     ContentRig rig;
     CSpell s;
     AddSpellBlankGraph(s, 64, 16);
-    auto calls = RecordCalls([&] { CutSpellStrip(s, 0, 0, 0, 16, 16, 4, 16, 0); }, {"CreateSubGraph"});
+    auto calls = RecordCalls(
+        [&] {
+            LoadSpellArt(s, {.graphs = {SpellStrip{0, 0, 0, 16, 16, 4, 16, 0}}});
+        },
+        {"CreateSubGraph"});
     ASSERT_EQ(calls.size(), 4u);
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(calls[i].args[0], 16 * i);

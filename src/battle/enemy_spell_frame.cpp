@@ -1,26 +1,19 @@
 #include "battle/enemy_spell_frame.h"
 
-#include "platform/platform.h"
-
-void SetUpEnemySpell(CSpell& spell, CBattle* battle, int skillId, const SpellParams& row) {
-    spell.battle = battle;
-    spell.name = EnemySkillName(skillId);
-    ApplySpellParams(spell, row);
-}
+#include <algorithm>
 
 #include "battle/battle.h"
 #include "battle/enemy.h"
+#include "battle/factories.h"
+#include "party/chara.h"
+#include "party/party.h"
+#include "platform/platform.h"
 
 int EnemyCasterLevel(const CSpell& spell) {
     if (spell.battle == nullptr) return 0;
     const CEnemy* caster = spell.battle->enemy[SpellActorSlot(spell)];
     return caster != nullptr ? caster->level : 0;
 }
-
-#include <algorithm>
-
-#include "party/chara.h"
-#include "party/party.h"
 
 void DrainFrontMemberSp(const CSpell& spell, int slot, int amount) {
     if (spell.battle == nullptr || spell.battle->party == nullptr || slot < 0 || slot > 3) return;
@@ -41,6 +34,47 @@ void SummonEnemy(const CSpell& spell, int slot, int enemyId, int x, int y) {
     battle.CreateEnemy(enemyId, slot);
 }
 
+void ReplaceEnemy(const CSpell& spell, int slot, int enemyId, int x, int y) {
+    if (spell.battle == nullptr || slot < 0 || slot > 3) return;
+    CBattle& battle = *spell.battle;
+    ReleaseEnemy(battle.enemy[slot]);
+    battle.enemy[slot] = nullptr;
+    battle.CreateEnemy(enemyId, slot);
+    battle.enemyPos[slot] = {x, y};
+}
+
 bool EnemySlotEmpty(const CSpell& spell, int slot) {
     return spell.battle == nullptr || slot < 0 || slot > 3 || spell.battle->enemy[slot] == nullptr;
+}
+
+void PlaceSummons(const CSpell& spell, int frame, const Summons& summons) {
+    if (frame != summons.frame) return;
+    for (const SummonPlace& p : summons.places) {
+        if (summons.replaces) {
+            ReplaceEnemy(spell, p.slot, p.enemy, p.x, p.y);
+            continue;
+        }
+        if (!EnemySlotEmpty(spell, p.slot)) continue;
+        int enemy = p.enemy;
+        if (p.enemyOnLowRoll >= 0) {
+            const int roll = PickRandom(100);
+            if (roll <= 50) enemy = p.enemyOnLowRoll;
+        }
+        SummonEnemy(spell, p.slot, enemy, p.x, p.y);
+    }
+}
+
+namespace {
+constexpr SoundCue kSummonCues[] = {{30, 0}, {30, 1}};
+}  // namespace
+
+void DrawSummonCall(CSpell& spell, int frame, const SkillRow& row) {
+    DrawVeil(spell, frame, row.lastFrame - 10);
+    // The summons happen whether or not the animation is shown (their frame is reached in the skip loop).
+    if (row.summons != nullptr) PlaceSummons(spell, frame, *row.summons);
+    if (InWindow(frame, 30, 59)) DrawScreenFlash(spell, kBlendAdd, 10 * (frame - 30), ScreenLayer::white, 1);
+    if (InWindow(frame, 60, 89))
+        DrawScreenFlash(spell, kBlendAdd, 255 - 10 * (frame - 60), ScreenLayer::white, 1);
+    PlayCues(spell, frame, kSummonCues);
+    BlendNone();
 }

@@ -1,17 +1,21 @@
 #pragma once
-// What the enemies' skills (ids 100 to 199) add to the skill frame: their banner names, which no
-// roster slot holds, the caster's level and the battle state they change.
+// What the enemies' skills add to the skill frame: their banner names, which no roster slot holds, the
+// caster's level, and the battle state they change (SP drains, summons).
+#include <span>
+
 #include "battle/spell.h"
 #include "battle/spell_frame.h"
 
 // The banner name of enemy skill `skillId` (100 to 199); "" for an id outside the table.
 const char* EnemySkillName(int skillId);
 
-// SetUpSpell for an enemy skill: the battle, the enemy banner name and the parameter row.
-void SetUpEnemySpell(CSpell& spell, CBattle* battle, int skillId, const SpellParams& row);
-
 // CEnemy::level of the casting enemy (CBattle::enemy[actorSlot]); 0 when that slot is empty.
 int EnemyCasterLevel(const CSpell& spell);
+// The preparation of the skills whose poison is the casting enemy's level times PerLevel.
+template <int PerLevel>
+void PoisonByEnemyLevel(CSpell& spell) {
+    spell.ailment[0] = EnemyCasterLevel(spell) * PerLevel;
+}
 
 // ---- Battle state the enemies' skills change ----
 // The member in front slot `slot` loses `amount` SP, not below 0. An empty slot (255), a slot outside
@@ -20,5 +24,30 @@ void DrainFrontMemberSp(const CSpell& spell, int slot, int amount);
 // Puts a new enemy of `enemyId` into enemy slot `slot` (1..3 or 0) centred on (x, y). The newcomer
 // starts clean: gauge 0, no ailments, no modifiers, whatever the enemy that stood there before left.
 void SummonEnemy(const CSpell& spell, int slot, int enemyId, int x, int y);
+// Puts a new enemy of `enemyId` into enemy slot `slot` in place of the one standing there, which is
+// deleted first, then centres it on (x, y). The slot's gauge, ailments and modifiers stay as they are.
+void ReplaceEnemy(const CSpell& spell, int slot, int enemyId, int x, int y);
 // True when enemy slot 0..3 holds no enemy.
 bool EnemySlotEmpty(const CSpell& spell, int slot);
+
+// ---- Summoning and slot-replacing skills ----
+// One slot a summoning skill fills and the enemy it puts there; with a second enemy, a PickRandom(100)
+// drawn for the slot picks that one on 50 or less.
+struct SummonPlace {
+    int slot;
+    int x, y;
+    int enemy;
+    int enemyOnLowRoll = -1;
+};
+// What a summoning skill places on `frame`: each place in order whose slot is empty (SummonEnemy); a
+// replacing skill puts its enemy in place of whatever stands there (ReplaceEnemy).
+struct Summons {
+    int frame;
+    std::span<const SummonPlace> places;
+    bool replaces = false;
+};
+// The summons of this frame, if it is theirs.
+void PlaceSummons(const CSpell& spell, int frame, const Summons& summons);
+// The call the plain summoners share, for the row's summons: the veil fading ten frames before the last
+// frame, the summons, a white flash rising from 30 and falling from 60, sounds 0 and 1 at 30.
+void DrawSummonCall(CSpell& spell, int frame, const SkillRow& row);

@@ -4,6 +4,8 @@
 
 #include "app/system.h"
 #include "battle/battle.h"
+#include "battle/enemy_spell_frame.h"
+#include "party/chara.h"
 #include "party/party.h"
 #include "platform/platform.h"
 
@@ -15,28 +17,75 @@ int ClampSlot(int slot) {
 
 }  // namespace
 
-void SetUpSpell(CSpell& spell, CBattle* battle, int skillId, const SpellParams& row) {
+void LoadSpellArt(CSpell& spell, const SpellArt& art) {
+    for (const SpellGraphStep& step : art.graphs) {
+        switch (step.kind) {
+            case SpellGraphStep::Kind::path:
+                AddSpellGraph(spell, step.path);
+                break;
+            case SpellGraphStep::Kind::strip: {
+                const SpellStrip& c = step.strip;
+                for (int i = 0; i < c.count; ++i)
+                    AddSpellSubGraph(spell, c.source, c.x + i * c.dx, c.y + i * c.dy, c.width, c.height);
+                break;
+            }
+            case SpellGraphStep::Kind::pieces:
+                for (const SpellPiece& p : step.pieces.pieces)
+                    AddSpellSubGraph(spell, step.pieces.source, p.x, p.y, p.width, p.height);
+                break;
+            case SpellGraphStep::Kind::blank:
+                AddSpellBlankGraph(spell, step.blank.width, step.blank.height);
+                break;
+        }
+    }
+    for (const char* path : art.sounds) AddSpellSound(spell, path);
+}
+
+SpellPoint SpotPoint(const CSpell& spell, SkillSpot spot) {
+    switch (spot) {
+        case SkillSpot::enemyTarget:
+            return {EnemyTargetX(spell), EnemyTargetY(spell)};
+        case SkillSpot::targetCard:
+            return {TargetCardX(spell), kCardCenterY};
+        case SkillSpot::screen:
+            break;
+    }
+    return {320, 240};
+}
+
+int CRowSpell::Update(int frame) {
+    if (row->plays != nullptr) row->plays(*this, frame, *row);
+    PlayCues(*this, frame, row->cues);
+    return LastFrame(frame, lastFrame);
+}
+
+const char* SkillBannerName(int skillId) {
+    const char* name = EnemySkillName(skillId);
+    if (name != nullptr && name[0] != '\0') return name;
+    name = RosterSkillName(skillId);
+    return name != nullptr ? name : "";
+}
+
+void SetUpSkill(CSpell& spell, CBattle* battle, const SkillRow& row) {
     spell.battle = battle;
-    const char* name = RosterSkillName(skillId);
-    spell.name = name != nullptr ? name : "";
-    ApplySpellParams(spell, row);
+    spell.name = row.name != nullptr ? row.name : SkillBannerName(row.id);
+    ApplySpellParams(spell, row.params);
+    spell.lastFrame = row.lastFrame;
+    if (row.prepare != nullptr) row.prepare(spell);
+    LoadSpellArt(spell, row.art);
 }
 
-void LoadSpellGraphs(CSpell& spell, std::initializer_list<const char*> paths) {
-    for (const char* path : paths) AddSpellGraph(spell, path);
+std::unique_ptr<CSpell> BuildSkill(const SkillRow& row, CBattle* battle) {
+    std::unique_ptr<CSpell> spell = row.make != nullptr ? row.make(row) : std::make_unique<CRowSpell>(row);
+    SetUpSkill(*spell, battle, row);
+    return spell;
 }
 
-void LoadSpellSounds(CSpell& spell, std::initializer_list<const char*> paths) {
-    for (const char* path : paths) AddSpellSound(spell, path);
-}
-
-void CutSpellStrip(CSpell& spell, int source, int x, int y, int width, int height, int count, int dx,
-                   int dy) {
-    for (int i = 0; i < count; ++i) AddSpellSubGraph(spell, source, x + i * dx, y + i * dy, width, height);
-}
-
-void CutSpellPieces(CSpell& spell, int source, std::span<const SpellPiece> pieces) {
-    for (const SpellPiece& p : pieces) AddSpellSubGraph(spell, source, p.x, p.y, p.width, p.height);
+const SkillRow* FindSkillRow(std::span<const SkillRow> rows, int id) {
+    for (const SkillRow& row : rows) {
+        if (row.id == id) return &row;
+    }
+    return nullptr;
 }
 
 CChara* SpellCaster(const CSpell& spell) {
@@ -46,6 +95,14 @@ CChara* SpellCaster(const CSpell& spell) {
     const int member = spell.battle->party->formation[slot];
     if (member < 0 || member >= kRosterSize) return nullptr;
     return spell.battle->party->chara[member];
+}
+
+int LevelPoison(const CSpell& spell, int perLevel) {
+    const CChara* caster = SpellCaster(spell);
+    if (caster == nullptr) return 0;
+    const int level = caster->level;
+    const int base = perLevel * level;
+    return static_cast<int>(static_cast<double>(base) * (level / 33.0 + 1.0));
 }
 
 void BlendNone() {

@@ -1,32 +1,42 @@
 #pragma once
-// The routines every skill animation is built from: screen points, the veil, flashes, rotated and
-// warped draws, sprite sequences, sound cues, record pools with their spark, ember, drop and hit
-// bursts, and the frame driver with its cut-short path. A skill class is its parameters, its
-// resources and a timeline written with these.
+// The frame every skill stands on: its row (parameters, art, class or shared animation), the routines
+// its animation is built from (screen points, the veil, flashes, rotated and warped draws, sprite
+// sequences, sound cues, record pools and their particle kits), the battle state a skill may change,
+// and the frame driver with its cut-short path.
 //
-// How a skill is written (see skills/spells_0_9.cpp for worked examples):
-//   1. Its parameter row, naming only the non-zero cells:
-//        constexpr SpellParams kRow7 = {.targetSide = SpellSide::opponents, .scope = SpellScope::all,
-//                                       .spCost = 32, ..., .element = kElementMystic, .gaugeAfter = 5000};
-//   2. The constructor: SetUpSpell(*this, battle, 7, kRow7) (battle, the roster's name for the id, the
-//      row), then values computed from the caster (SpellCaster, null for an empty slot), then
-//      LoadSpellGraphs / CutSpellStrip / LoadSpellSounds in index order. The work area starts zeroed.
-//   3. Update(f) says only what is the skill's own, in drawing order: DrawVeil, windows written with
-//      InWindow / FromFrame / EveryNth, blends with BlendAdd / BlendAlpha / BlendNone, SpinDraw and
-//      DrawWarpedQuad for images, WhiteFlash for flashes, a RecordPool over work[] for particles
-//      (ForEachLive walks live records in index order, SpawnLowestFree takes the first free one, At(i)
-//      refuses an index past the table, so frame-indexed records stop at the end of their pool),
-//      PlayCues with a frame -> sound table. It ends with ResetDrawState() (or BlendNone when no tint
-//      was set) and returns LastFrame(f, N); EndSpellFrame does the usual cues, reset and return in one.
-//   4. State the battle keeps goes through the named writes at the end of this file, never straight
-//      into CBattle's tables.
-//   5. A case in the group function of its id range (skills/spell_groups.h) makes the factory build it.
+// How a skill is written (the skill files under skills/ are worked examples):
+//   1. Its row, in the table at the end of the file of its id range, columns in the order of the skill
+//      tables:
+//        {.id = 7,
+//         .params = {.targetSide = SpellSide::opponents, .scope = SpellScope::all, ..., .gaugeAfter = 5000},
+//         .lastFrame = 200,
+//         .art = {.graphs = {"img/Spell_Spell7_Graph0.png", ...}, .sounds = {"wav/...", ...}},
+//         .make = MakeSkill<CSpellOf<7>>},
+//      The factory applies it: the battle, the banner name (the enemy book's or the roster slot's name
+//      for the id), the parameters and the last frame, the skill's own preparation (`prepare`: values
+//      from the caster for level-scaled skills, starting cells of the work area) and the images and
+//      sounds in index order (a strip or pieces cut from an image loaded before them, or a blank image,
+//      where the art says so). Art another skill borrows is a named SpellArt (skills/shared_art.h). The
+//      work area starts zeroed.
+//   2. Its own behaviour, `template <> int CSpellOf<7>::Update(int f)`, saying only what is its own, in
+//      drawing order: DrawVeil, windows written with InWindow / FromFrame / EveryNth, blends with
+//      BlendAdd / BlendAlpha / BlendNone, SpinDraw and DrawWarpedQuad for images, WhiteFlash for
+//      flashes, a RecordPool over work[] for particles (ForEachLive walks live records in index order,
+//      SpawnLowestFree takes the first free one, At(i) refuses an index past the table, so frame-indexed
+//      records stop at the end of their pool), PlayCues with a frame -> sound table. It ends with
+//      ResetDrawState() (or BlendNone when no tint was set) and returns LastFrame(f, lastFrame);
+//      EndSpellFrame does the usual cues, reset and return in one.
+//      A skill that only plays an animation other skills play too has no Update of its own: its row
+//      names the animation (`plays`), where it is drawn (`at`) and any cues of its own (`cues`).
+//   3. State the battle keeps goes through the named writes of this frame (and, for the enemies' skills,
+//      battle/enemy_spell_frame.h), never straight into CBattle's tables.
 //
 // Conventions the routines keep: angles in degrees become radians with kDegree (3.14 / 180); blend
 // parameters are passed as computed and the library clamps them; doubles stored into integers are
 // truncated toward zero; every random draw is its own statement, in the order the skills need them.
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <span>
 
 #include "battle/spell.h"
@@ -43,25 +53,139 @@ inline double DegreeAngle(double degrees) {
 }
 
 // ---- Setting up ----
-// Steps 1 to 5 of every constructor: the battle, the banner name (the name the roster's skill slot shows
-// for this id, so menu and banner agree; "" for an id no slot holds) and the parameter row.
-void SetUpSpell(CSpell& spell, CBattle* battle, int skillId, const SpellParams& row);
-// Images and sounds loaded in index order, each after the entries filled before.
-void LoadSpellGraphs(CSpell& spell, std::initializer_list<const char*> paths);
-void LoadSpellSounds(CSpell& spell, std::initializer_list<const char*> paths);
 // Rectangles of one sheet, each cut into the next graph entry in table order.
 struct SpellPiece {
     int x, y, width, height;
 };
-void CutSpellPieces(CSpell& spell, int source, std::span<const SpellPiece> pieces);
 // The ice sheet of skill 36 cut into six overlapping shards, which every skill drawing that sheet uses.
 inline constexpr SpellPiece kIceShardPieces[6] = {{0, 0, 73, 76},    {73, 0, 135, 76}, {111, 0, 67, 76},
                                                   {178, 0, 102, 76}, {208, 0, 72, 76}, {239, 0, 33, 76}};
 // A strip of `count` cells of width x height cut from graph[source]: cell i at (x + i dx, y + i dy).
-void CutSpellStrip(CSpell& spell, int source, int x, int y, int width, int height, int count, int dx, int dy);
+struct SpellStrip {
+    int source, x, y, width, height, count, dx, dy;
+};
+// Pieces of their own sizes cut from graph[source], in table order.
+struct SpellPieces {
+    int source;
+    std::span<const SpellPiece> pieces;
+};
+// An empty image that the skill fills with a copy of the screen.
+struct SpellBlank {
+    int width, height;
+};
+// One step of a skill's image list: an image loaded from its path, or cells of an entry filled before it,
+// or a blank image. The constructors convert, so that a list reads as the paths and cuts it holds.
+struct SpellGraphStep {
+    enum class Kind { path, strip, pieces, blank };
+    constexpr SpellGraphStep(const char* path) : kind(Kind::path), path(path) {}
+    constexpr SpellGraphStep(const SpellStrip& strip) : kind(Kind::strip), strip(strip) {}
+    constexpr SpellGraphStep(const SpellPieces& pieces) : kind(Kind::pieces), pieces(pieces) {}
+    constexpr SpellGraphStep(const SpellBlank& blank) : kind(Kind::blank), blank(blank) {}
+    Kind kind;
+    const char* path = nullptr;
+    SpellStrip strip = {};
+    SpellPieces pieces = {};
+    SpellBlank blank = {};
+};
+// A skill's images and sounds, each list in index order (graph[0], graph[1], ...; sound[0], ...).
+struct SpellArt {
+    std::initializer_list<SpellGraphStep> graphs = {};
+    std::initializer_list<const char*> sounds = {};
+};
+// Loads the art onto the entries filled before, images first; lastGraph and lastSound follow.
+void LoadSpellArt(CSpell& spell, const SpellArt& art);
+
+// One row of a cue table: on `frame` play sound `sound`.
+struct SoundCue {
+    int frame;
+    int sound;
+};
+
+// Where a shared animation is drawn.
+enum class SkillSpot {
+    screen,       // over the whole screen
+    enemyTarget,  // the target enemy's centre (the caster itself for an enemy's self skill)
+    targetCard,   // the centre of the single target's party card
+};
+struct SpellPoint {
+    int x, y;
+};
+// The point of a spot this frame; the screen's centre for `screen`.
+SpellPoint SpotPoint(const CSpell& spell, SkillSpot spot);
+
+struct SkillRow;
+struct Summons;
+// Makes the object of a row: its class, or the row's own player.
+using SkillMaker = std::unique_ptr<CSpell> (*)(const SkillRow& row);
+// An animation skills share: one frame of it for the playing skill, which reads the spot, the last frame
+// and whatever else the row gives it.
+using SharedAnimation = void (*)(CSpell& spell, int frame, const SkillRow& row);
+// What a skill sets up of its own when it is made, after its parameters: values from the caster
+// (level-scaled skills), starting cells of the work area.
+using SkillPreparation = void (*)(CSpell& spell);
+
+// Everything the factory needs of a skill id.
+struct SkillRow {
+    int id = -1;
+    SpellParams params = {};
+    int lastFrame = 0;  // the frame on which Update returns 1
+    SpellArt art = {};
+    SkillMaker make = nullptr;  // its own class (MakeSkill<CSpellOf<N>>); null: it plays `plays`
+    SharedAnimation plays = nullptr;
+    SkillSpot at = SkillSpot::screen;
+    std::initializer_list<SoundCue> cues = {};  // played after the shared animation
+    const Summons* summons = nullptr;           // the enemies a summoning animation places
+    SkillPreparation prepare = nullptr;
+    const char* name = nullptr;  // the banner name when the books have none for the id
+};
+
+template <typename T>
+std::unique_ptr<CSpell> MakeSkill(const SkillRow&) {
+    return std::make_unique<T>();
+}
+
+// The class of skill `Id` (CSpell7 is CSpellOf<7>): its behaviour is the Update written for it,
+//   template <>
+//   int CSpellOf<7>::Update(int f) { ... }
+// in the file of its id range, before the table that makes it.
+template <int Id>
+class CSpellOf : public CSpell {
+  public:
+    int Update(int frame) override;
+};
+
+// A skill whose class is its row: each frame the shared animation, then the row's cues; 1 on its last
+// frame.
+class CRowSpell : public CSpell {
+  public:
+    explicit CRowSpell(const SkillRow& row) : row(&row) {}
+    int Update(int frame) override;
+
+    const SkillRow* row;
+};
+
+// The banner name of a skill id: the enemy book's, else the roster slot's that holds it (so menu and
+// banner agree), else "".
+const char* SkillBannerName(int skillId);
+// What every skill is made with: the battle, the banner name, the parameter row and last frame, its own
+// preparation, then the art.
+void SetUpSkill(CSpell& spell, CBattle* battle, const SkillRow& row);
+// A new skill of the row, set up for the battle.
+std::unique_ptr<CSpell> BuildSkill(const SkillRow& row, CBattle* battle);
+// The row of `id` in a table of rows; null when the table has none.
+const SkillRow* FindSkillRow(std::span<const SkillRow> rows, int id);
+
 // The caster of a party skill, CParty::chara[CParty::formation[actorSlot]]; null when the slot is empty
-// (255) or holds no record, so a constructor never indexes the roster with an empty-slot marker.
+// (255) or holds no record, so a preparation never indexes the roster with an empty-slot marker.
 CChara* SpellCaster(const CSpell& spell);
+// Poison that grows with the party caster's level L: trunc(perLevel L (L / 33 + 1)), the product formed as
+// an integer first. A slot without a member (255) has no caster to read: the skill then poisons with 0.
+int LevelPoison(const CSpell& spell, int perLevel);
+// The preparation of the skills whose poison grows with their member's level.
+template <int PerLevel>
+void PoisonByMemberLevel(CSpell& spell) {
+    spell.ailment[0] = LevelPoison(spell, PerLevel);
+}
 
 // ---- Frame windows ----
 // "a-b": both ends included.
@@ -177,11 +301,6 @@ int SpriteSequenceIndex(int first, int count, int w, int f0, int frame);
 // ---- Sounds ----
 // PlaySoundHandle(sound[index], 1, 1); an index outside the loaded range plays nothing.
 void PlayCue(const CSpell& spell, int index);
-// One row of a cue table: on `frame` play sound `sound`.
-struct SoundCue {
-    int frame;
-    int sound;
-};
 // Plays every cue of this frame, in table order.
 void PlayCues(const CSpell& spell, int frame, std::span<const SoundCue> cues);
 
