@@ -1,5 +1,6 @@
 // Enemy skills that change the battle from their timeline: 143 drains SP on its last frame, 191 calls
-// new enemies into the empty slots on frame 60. Both with and without animations.
+// new enemies into the empty slots on frame 60. Both with and without animations. Then the summoning
+// family the later summoners stand on: fixed places and the change of form in slot 0.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -155,6 +156,59 @@ TEST(EnemySkillState, CallOfTheDeepWithEveryOtherSlotTakenSummonsNothing) {
     EXPECT_EQ(s->statMod[1], 15);
     EXPECT_EQ(s->statMod[3], 15);
     EXPECT_EQ(s->hitValue, 99999);
+}
+
+// The places of the later summoners as their rows will give them: 404 puts enemy 180 into slot 1 while
+// it is empty; 321 changes the enemy of slot 0 into enemy 109.
+constexpr SummonPlace kPlace404[] = {{1, 458, 209, 180}};
+constexpr Summons kSummons404 = {.frame = 60, .places = kPlace404};
+constexpr SummonPlace kPlace321[] = {{0, 335, 95, 109}};
+constexpr Summons kSummons321 = {.frame = 100, .places = kPlace321, .replaces = true};
+
+TEST(EnemySkillState, AFixedSummonFillsItsOwnSlotOnlyWhileEmptyAndOnlyOnItsFrame) {
+    SummonRig r;
+    CSpell s;
+    s.battle = &r.rig.battle;
+    PlaceSummons(s, 59, kSummons404);
+    EXPECT_EQ(r.rig.battle.enemy[1], nullptr);
+    PlaceSummons(s, 60, kSummons404);
+    CEnemy* placed = r.rig.battle.enemy[1];
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(placed->id, 180);
+    EXPECT_EQ(r.rig.battle.enemyPos[1].x, 458);
+    EXPECT_EQ(r.rig.battle.enemyPos[1].y, 209);
+    EXPECT_EQ(r.rig.battle.enemy[3], nullptr) << "only its own slot";
+    PlaceSummons(s, 60, kSummons404);
+    EXPECT_EQ(r.rig.battle.enemy[1], placed) << "an occupied slot is left alone";
+}
+
+// An enemy that says when it is deleted.
+struct WatchedEnemy : CEnemy {
+    explicit WatchedEnemy(bool* gone) : gone(gone) {}
+    ~WatchedEnemy() override { *gone = true; }
+    bool* gone;
+};
+
+TEST(EnemySkillState, AChangeOfFormDeletesSlotZerosEnemyAndPutsTheNewFormThere) {
+    for (bool occupied : {true, false}) {
+        SummonRig r;
+        bool gone = false;
+        if (occupied) r.rig.battle.enemy[0] = new WatchedEnemy(&gone);
+        CSpell s;
+        s.battle = &r.rig.battle;
+        PlaceSummons(s, 99, kSummons321);
+        EXPECT_FALSE(gone);
+        PlaceSummons(s, 100, kSummons321);
+        EXPECT_EQ(gone, occupied);
+        ASSERT_NE(r.rig.battle.enemy[0], nullptr) << occupied;
+        EXPECT_EQ(r.rig.battle.enemy[0]->id, 109);
+        EXPECT_EQ(r.rig.battle.enemyPos[0].x, 335);
+        EXPECT_EQ(r.rig.battle.enemyPos[0].y, 95);
+        // The slot's gauge, ailments and modifiers are the caster's own, kept for the new form.
+        EXPECT_EQ(r.rig.battle.enemyGauge[0], 9000);
+        EXPECT_EQ(r.rig.battle.enemyAilment[0][0], 5);
+        EXPECT_EQ(r.rig.battle.enemyBuff[0][1], -30);
+    }
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 // The shared skill frame: base object, loading, veil, sequences, pools, bursts and the frame driver.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
+#include "battle/factories.h"
 #include "battle/spell.h"
 #include "battle/spell_frame.h"
+#include "skills/skill_blocks.h"
 #include "support/content_fixture.h"
 
 namespace {
@@ -291,11 +294,11 @@ namespace {
 TEST(SkillSetUp, BannerNameIsTheRosterSlotName) {
     ContentRig rig;
     CSpell s;
-    SetUpSpell(s, &rig.battle, 9, {.spCost = 5, .gaugeAfter = 1});
+    SetUpSkill(s, &rig.battle, {.id = 9, .params = {.spCost = 5, .gaugeAfter = 1}});
     EXPECT_EQ(s.battle, &rig.battle);
     EXPECT_STREQ(s.name, rig.party->chara[1]->spellName[3]);
     EXPECT_EQ(s.spCost, 5);
-    SetUpSpell(s, &rig.battle, 13, {});  // no slot holds 13
+    SetUpSkill(s, &rig.battle, {.id = 13});  // no slot holds 13
     EXPECT_STREQ(s.name, "");
     EXPECT_EQ(RosterSkillName(-1), nullptr);
 }
@@ -325,13 +328,121 @@ TEST(SkillSetUp, StripCellsAreCutInIndexOrder) {
     ContentRig rig;
     CSpell s;
     AddSpellBlankGraph(s, 64, 16);
-    auto calls = RecordCalls([&] { CutSpellStrip(s, 0, 0, 0, 16, 16, 4, 16, 0); }, {"CreateSubGraph"});
+    auto calls = RecordCalls(
+        [&] {
+            LoadSpellArt(s, {.graphs = {SpellStrip{0, 0, 0, 16, 16, 4, 16, 0}}});
+        },
+        {"CreateSubGraph"});
     ASSERT_EQ(calls.size(), 4u);
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(calls[i].args[0], 16 * i);
         EXPECT_EQ(calls[i].args[4], s.graph[0]);
     }
     EXPECT_EQ(s.lastGraph, 4);
+}
+
+TEST(SkillArt, EveryKindOfStepLoadsInIndexOrder) {
+    ContentRig rig;
+    CSpell s;
+    constexpr SpellPiece kPieces[] = {{1, 2, 3, 4}, {5, 6, 7, 8}};
+    const SpellArt art = {
+        .graphs = {"img/Spell_Spell0_Graph0.png", SpellStrip{0, 10, 20, 4, 4, 2, 4, 1},
+                   SpellPieces{0, kPieces}, SpellBlank{640, 32}, "img/Spell_Spell5_Graph1.png"},
+        .sounds = {"wav/hit_p00_b.wav", "wav/warp01.wav"}};
+    const auto calls = RecordCalls([&] { LoadSpellArt(s, art); },
+                                   {"LoadImageGraph", "CreateSubGraph", "CreateBlankGraph", "LoadSoundFile"});
+    struct Want {
+        const char* op;
+        std::vector<double> args;  // the rectangle of a cut, the size of a blank
+        const char* text;
+    } want[] = {{"LoadImageGraph", {}, "img/Spell_Spell0_Graph0.png"},
+                {"CreateSubGraph", {10, 20, 4, 4}, ""},
+                {"CreateSubGraph", {14, 21, 4, 4}, ""},
+                {"CreateSubGraph", {1, 2, 3, 4}, ""},
+                {"CreateSubGraph", {5, 6, 7, 8}, ""},
+                {"CreateBlankGraph", {640, 32}, ""},
+                {"LoadImageGraph", {}, "img/Spell_Spell5_Graph1.png"},
+                {"LoadSoundFile", {}, "wav/hit_p00_b.wav"},
+                {"LoadSoundFile", {}, "wav/warp01.wav"}};
+    ASSERT_EQ(calls.size(), std::size(want));
+    for (size_t i = 0; i < calls.size(); ++i) {
+        EXPECT_EQ(calls[i].op, want[i].op) << i;
+        EXPECT_EQ(calls[i].text, want[i].text) << i;
+        for (size_t a = 0; a < want[i].args.size(); ++a) EXPECT_EQ(calls[i].args[a], want[i].args[a]) << i;
+        if (calls[i].op == "CreateSubGraph") {
+            EXPECT_EQ(calls[i].args[4], s.graph[0]) << "cut from graph 0";
+        }
+    }
+    EXPECT_EQ(s.lastGraph, 6);
+    EXPECT_EQ(s.lastSound, 1);
+}
+
+// What the shared animation of a row was last asked to draw.
+struct PlayedFrame {
+    int frame = -1;
+    SpellPoint at = {};
+};
+PlayedFrame gPlayed;
+void RecordPlay(CSpell& spell, int frame, const SkillRow& row) {
+    gPlayed = {frame, SpotPoint(spell, row.at)};
+}
+
+TEST(RowSpell, PlaysItsAnimationAtItsSpotThenItsCuesAndEndsOnItsLastFrame) {
+    ContentRig rig;
+    rig.battle.targetSlot = 2;
+    rig.battle.enemyPos[2] = {410, 150};
+    static constexpr SkillRow kRow = {.id = 13,
+                                      .lastFrame = 40,
+                                      .art = {.sounds = {"wav/hit_p00_b.wav", "wav/warp01.wav"}},
+                                      .plays = RecordPlay,
+                                      .at = SkillSpot::targetCard,
+                                      .cues = {{35, 1}}};
+    const std::unique_ptr<CSpell> s = BuildSkill(kRow, &rig.battle);
+    EXPECT_EQ(s->lastFrame, 40);
+    for (int f = 0; f <= 41; ++f) {
+        std::vector<RecordedCall> plays;
+        int r = -1;
+        plays = RecordCalls([&] { r = s->Update(f); }, {"PlaySoundHandle"});
+        EXPECT_EQ(r, f == 40 ? 1 : 0) << f;
+        EXPECT_EQ(gPlayed.frame, f);
+        EXPECT_EQ(gPlayed.at.x, 242 + 114 * 2);
+        EXPECT_EQ(gPlayed.at.y, 406);
+        ASSERT_EQ(plays.size(), f == 35 ? 1u : 0u) << f;
+        if (f == 35) {
+            EXPECT_EQ(plays[0].args[0], s->sound[1]);
+        }
+    }
+    const struct {
+        SkillSpot spot;
+        int x, y;
+    } spots[] = {
+        {SkillSpot::screen, 320, 240}, {SkillSpot::enemyTarget, 410, 150}, {SkillSpot::targetCard, 470, 406}};
+    for (const auto& c : spots) {
+        EXPECT_EQ(SpotPoint(*s, c.spot).x, c.x);
+        EXPECT_EQ(SpotPoint(*s, c.spot).y, c.y);
+    }
+}
+
+// Every row of every block belongs to an id with a class, stands once in all the tables, and makes that
+// id's own skill, ending on the row's last frame.
+TEST(SkillTables, EachIdHasOneRowAndItsRowMakesIt) {
+    ContentRig rig;
+    std::set<int> seen;
+    for (SkillBlock block : kSkillBlocks) {
+        for (const SkillRow& row : block()) {
+            EXPECT_TRUE(SkillIdHasClass(row.id)) << row.id;
+            EXPECT_TRUE(seen.insert(row.id).second) << "two rows for " << row.id;
+            EXPECT_TRUE(row.make != nullptr || row.plays != nullptr) << row.id;
+            EXPECT_GT(row.lastFrame, kSpellEffectStart) << row.id;
+            const std::unique_ptr<CSpell> s = MakeSpell(row.id, &rig.battle);
+            ASSERT_NE(s, nullptr) << row.id;
+            EXPECT_FALSE(IsStandInSpell(s.get())) << row.id;
+            EXPECT_EQ(s->id, row.id);
+            EXPECT_EQ(s->lastFrame, row.lastFrame) << row.id;
+        }
+    }
+    EXPECT_TRUE(seen.count(0) == 1 && seen.count(191) == 1);
+    EXPECT_TRUE(IsStandInSpell(MakeSpell(201, &rig.battle).get())) << "no row yet: the stand-in plays it";
 }
 
 TEST(FrameWindows, BothEndsIncludedAndStepsFromTheFirst) {

@@ -1,6 +1,7 @@
 #include "battle/battle.h"
 #include "battle/enemy.h"
 #include "battle/spell.h"
+#include "battle/spell_frame.h"
 #include "party/chara.h"
 #include "party/party.h"
 #include "platform/platform.h"
@@ -32,9 +33,6 @@ const char* const kAilmentCuredMark[3] = {"Poison cured", "Paralysis cured", "Si
 const char* const kDeathMark = "Slain!";
 const char* const kStatName[12] = {"ATK",  "DEF",  "MAG",  "MND",    "SPD",    "EVA",
                                    "Heat", "Cold", "Wind", "Nature", "Mystic", "Spirit"};
-
-// A skill that never reports its last frame must not hang the cut-short loop.
-constexpr int kLastFrameLimit = 100000;
 
 }  // namespace
 
@@ -79,17 +77,7 @@ void CBattle::DrawAction() {
             DrawFormattedText(sx - shift, sy, colour, "%s", spell->name != nullptr ? spell->name : "");
             if (f < 8) SetBlendMode(kBlendNone, 0);
         }
-        if (spell->Update(actionFrame) == 1) {
-            actionFrame = 0;
-            resolveStep = ResolveStep::damage;
-        }
-        if (actionFrame == 30 && showAnimation == 0) {
-            for (int i = 0; i <= spell->lastGraph && i < CSpell::kMaxGraphs; ++i)
-                ReleaseGraph(spell->graph[i], 0);
-            for (int i = 0; i <= spell->lastSound && i < CSpell::kMaxSounds; ++i) {
-                ReleaseSoundHandle(spell->sound[i], 0);
-            }
-            while (spell->Update(actionFrame) == 0 && actionFrame < kLastFrameLimit) ++actionFrame;
+        if (DriveSpellFrame(*spell, actionFrame, showAnimation)) {
             actionFrame = 0;
             resolveStep = ResolveStep::damage;
         }

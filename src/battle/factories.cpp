@@ -3,11 +3,12 @@
 #include "battle/battle.h"
 #include "battle/enemy.h"
 #include "battle/spell.h"
+#include "battle/spell_frame.h"
 #include "enemies/enemy_groups.h"
 #include "enemies/enemy_stand_in.h"
 #include "party/party.h"
+#include "skills/skill_blocks.h"
 #include "skills/spell_0.h"
-#include "skills/spell_groups.h"
 
 namespace {
 
@@ -48,9 +49,9 @@ std::unique_ptr<CEnemy> MakeEnemy(int enemyId, CBattle* battle) {
 std::unique_ptr<CSpell> MakeSpell(int skillId, CBattle* battle) {
     if (!SkillIdHasClass(skillId)) return nullptr;
     std::unique_ptr<CSpell> spell;
-    for (const SpellGroup& group : kSpellGroups) {
-        if (skillId >= group.firstId && skillId <= group.lastId) {
-            spell.reset(group.make(skillId, battle));
+    for (SkillBlock block : kSkillBlocks) {
+        if (const SkillRow* row = FindSkillRow(block(), skillId)) {
+            spell = BuildSkill(*row, battle);
             break;
         }
     }

@@ -35,7 +35,7 @@ void ReleaseSpell(CSpell* spell);
 bool IsStandInEnemy(const CEnemy* enemy);
 bool IsStandInSpell(const CSpell* spell);
 
-// Whether the id's own class is written (false for a stand-in and for an id without a class). Asks the
-// groups by making the object for a quiet battle of its own.
+// Whether the id's own class or row is written (false for a stand-in and for an id without a class).
+// Asks the enemy groups and the skill blocks by making the object for a quiet battle of its own.
 bool EnemyIdBuilt(int enemyId);
 bool SkillIdBuilt(int skillId);

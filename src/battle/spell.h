@@ -45,7 +45,8 @@ class CSpell {
     // Draws and plays frame `frame`; 1 on the last frame, 0 on every other (also after the last).
     virtual int Update(int frame);
 
-    int32_t id = -1;  // its skill id, written by the factory (a stand-in carries the id it plays)
+    int32_t id = -1;        // its skill id, written by the factory (a stand-in carries the id it plays)
+    int32_t lastFrame = 0;  // the frame on which Update returns 1, from the skill's row
     CBattle* battle = nullptr;
     const char* name = "";
     int32_t targetSide = 0;   // SpellSide

@@ -4,6 +4,8 @@
 
 #include "app/system.h"
 #include "battle/battle.h"
+#include "battle/enemy_spell_frame.h"
+#include "party/chara.h"
 #include "party/party.h"
 #include "platform/platform.h"
 
@@ -15,28 +17,75 @@ int ClampSlot(int slot) {
 
 }  // namespace
 
-void SetUpSpell(CSpell& spell, CBattle* battle, int skillId, const SpellParams& row) {
+void LoadSpellArt(CSpell& spell, const SpellArt& art) {
+    for (const SpellGraphStep& step : art.graphs) {
+        switch (step.kind) {
+            case SpellGraphStep::Kind::path:
+                AddSpellGraph(spell, step.path);
+                break;
+            case SpellGraphStep::Kind::strip: {
+                const SpellStrip& c = step.strip;
+                for (int i = 0; i < c.count; ++i)
+                    AddSpellSubGraph(spell, c.source, c.x + i * c.dx, c.y + i * c.dy, c.width, c.height);
+                break;
+            }
+            case SpellGraphStep::Kind::pieces:
+                for (const SpellPiece& p : step.pieces.pieces)
+                    AddSpellSubGraph(spell, step.pieces.source, p.x, p.y, p.width, p.height);
+                break;
+            case SpellGraphStep::Kind::blank:
+                AddSpellBlankGraph(spell, step.blank.width, step.blank.height);
+                break;
+        }
+    }
+    for (const char* path : art.sounds) AddSpellSound(spell, path);
+}
+
+SpellPoint SpotPoint(const CSpell& spell, SkillSpot spot) {
+    switch (spot) {
+        case SkillSpot::enemyTarget:
+            return {EnemyTargetX(spell), EnemyTargetY(spell)};
+        case SkillSpot::targetCard:
+            return {TargetCardX(spell), kCardCenterY};
+        case SkillSpot::screen:
+            break;
+    }
+    return {320, 240};
+}
+
+int CRowSpell::Update(int frame) {
+    if (row->plays != nullptr) row->plays(*this, frame, *row);
+    PlayCues(*this, frame, row->cues);
+    return LastFrame(frame, lastFrame);
+}
+
+const char* SkillBannerName(int skillId) {
+    const char* name = EnemySkillName(skillId);
+    if (name != nullptr && name[0] != '\0') return name;
+    name = RosterSkillName(skillId);
+    return name != nullptr ? name : "";
+}
+
+void SetUpSkill(CSpell& spell, CBattle* battle, const SkillRow& row) {
     spell.battle = battle;
-    const char* name = RosterSkillName(skillId);
-    spell.name = name != nullptr ? name : "";
-    ApplySpellParams(spell, row);
+    spell.name = row.name != nullptr ? row.name : SkillBannerName(row.id);
+    ApplySpellParams(spell, row.params);
+    spell.lastFrame = row.lastFrame;
+    if (row.prepare != nullptr) row.prepare(spell);
+    LoadSpellArt(spell, row.art);
 }
 
-void LoadSpellGraphs(CSpell& spell, std::initializer_list<const char*> paths) {
-    for (const char* path : paths) AddSpellGraph(spell, path);
+std::unique_ptr<CSpell> BuildSkill(const SkillRow& row, CBattle* battle) {
+    std::unique_ptr<CSpell> spell = row.make != nullptr ? row.make(row) : std::make_unique<CRowSpell>(row);
+    SetUpSkill(*spell, battle, row);
+    return spell;
 }
 
-void LoadSpellSounds(CSpell& spell, std::initializer_list<const char*> paths) {
-    for (const char* path : paths) AddSpellSound(spell, path);
-}
-
-void CutSpellStrip(CSpell& spell, int source, int x, int y, int width, int height, int count, int dx,
-                   int dy) {
-    for (int i = 0; i < count; ++i) AddSpellSubGraph(spell, source, x + i * dx, y + i * dy, width, height);
-}
-
-void CutSpellPieces(CSpell& spell, int source, std::span<const SpellPiece> pieces) {
-    for (const SpellPiece& p : pieces) AddSpellSubGraph(spell, source, p.x, p.y, p.width, p.height);
+const SkillRow* FindSkillRow(std::span<const SkillRow> rows, int id) {
+    for (const SkillRow& row : rows) {
+        if (row.id == id) return &row;
+    }
+    return nullptr;
 }
 
 CChara* SpellCaster(const CSpell& spell) {
@@ -46,6 +95,14 @@ CChara* SpellCaster(const CSpell& spell) {
     const int member = spell.battle->party->formation[slot];
     if (member < 0 || member >= kRosterSize) return nullptr;
     return spell.battle->party->chara[member];
+}
+
+int LevelPoison(const CSpell& spell, int perLevel) {
+    const CChara* caster = SpellCaster(spell);
+    if (caster == nullptr) return 0;
+    const int level = caster->level;
+    const int base = perLevel * level;
+    return static_cast<int>(static_cast<double>(base) * (level / 33.0 + 1.0));
 }
 
 void BlendNone() {
@@ -498,6 +555,204 @@ void DrawShockRings(const CSpell& spell, int frame, int x, int y) {
     SpinDraw(spell, x, y, 0.2 + 0.8 * b, 3.14, 1);
 }
 
+void SpawnMist(CSpell& spell, int base, int poolSize, int perFrame, const MistArea& area) {
+    const RecordPool pool(spell, base, 4, poolSize);
+    for (int k = 0; k < perFrame; ++k) {
+        int32_t* r = pool.SpawnLowestFree();
+        if (r == nullptr) return;
+        r[1] = PickRandom(1) == 1 ? 1 : 0;
+        r[2] = area.xBase + PickRandom(area.xRange);
+        r[3] = area.yBase + PickRandom(area.yRange);
+    }
+}
+
+void DrawMist(CSpell& spell, int base, int walked, int graphIndex, int life, int rate) {
+    RecordPool(spell, base, 4, walked).ForEachLive([&](int, int32_t* r) {
+        if (r[0] >= life) return;
+        BlendAdd(r[0] < life / 2 ? rate * r[0] : rate * life - rate * r[0]);
+        SpinDraw(spell, r[2], r[3], 2.0, 0.0, graphIndex);
+        r[2] += r[1] == 1 ? -2 : 2;
+        ++r[0];
+    });
+}
+
+void SpawnTwinkle(CSpell& spell, int base, int poolSize, int index, const MistArea& area) {
+    int32_t* r = RecordPool(spell, base, 4, poolSize).At(index);
+    if (r == nullptr) return;
+    r[0] = 1;
+    r[1] = area.xBase + PickRandom(area.xRange);
+    r[2] = area.yBase + PickRandom(area.yRange);
+    r[3] = PickRandom(359);
+}
+
+void DrawTwinkles(CSpell& spell, int base, int poolSize, int graphIndex) {
+    RecordPool(spell, base, 4, poolSize).ForEachLive([&](int, int32_t* r) {
+        if (r[0] > 10) return;
+        BlendAdd(255 - 20 * r[0]);
+        SpinDraw(spell, r[1], r[2], 0.1 + 0.05 * r[0], DegreeAngle(r[3]), graphIndex);
+        BlendNone();
+        ++r[0];
+    });
+}
+
+void DrawCentreSwirl(CSpell& spell, int frame, int every, int graphIndex, int lastSpawn, int alphaBase) {
+    const RecordPool swirl(spell, 0, 2, 50);
+    if (EveryNth(frame, 30, lastSpawn, every)) {
+        int32_t* r = swirl.At((frame - 30) / 2);
+        r[0] = 1;
+        r[1] = PickRandom(359);
+    }
+    swirl.ForEachLive([&](int, int32_t* r) {
+        if (r[0] > 40) return;
+        BlendAdd(alphaBase - 8 * r[0]);
+        SpinDraw(spell, 320, 240, 0.5 * r[0], r[1], graphIndex);
+        ++r[0];
+    });
+}
+
+namespace {
+constexpr int kStreakPoolA = 200;
+constexpr int kStreakBaseB = 3000;
+constexpr int kStreakPoolB = 600;
+}  // namespace
+
+void SpawnStreaks(CSpell& spell, int index, const StreakPools& streaks) {
+    if (int32_t* a = RecordPool(spell, 0, 6, kStreakPoolA).At(index)) {
+        a[0] = 1;
+        a[1] = -100;
+        a[2] = streaks.yBase + PickRandom(streaks.yRange);
+        a[3] = 8 + PickRandom(8);
+        a[4] = 40 + PickRandom(80);
+        a[5] = 6 + PickRandom(24);
+    }
+    const RecordPool b(spell, kStreakBaseB, 3, kStreakPoolB);
+    for (int k = 0; k < 3; ++k) {
+        int32_t* r = b.At(3 * index + k);
+        if (r == nullptr) continue;
+        r[0] = 1;
+        r[1] = 20 + PickRandom(30);
+        r[2] = streaks.yBase + PickRandom(streaks.yRange);
+    }
+}
+
+void DrawStreaks(CSpell& spell, const StreakPools& streaks) {
+    const auto over = [&](int age) { return streaks.life > 0 && age > streaks.life; };
+    const auto blend = [&](int age) {
+        if (streaks.alpha0 >= 0) BlendAdd(streaks.alpha0 - streaks.alphaRate * age);
+    };
+    RecordPool(spell, 0, 6, kStreakPoolA).ForEachLive([&](int, int32_t* a) {
+        if (over(a[0])) return;
+        blend(a[0]);
+        StretchDraw(spell, a[1], a[2], a[1] + a[4] * a[0], a[2] + a[5], streaks.graph);
+        ++a[0];
+        a[1] += a[3];
+    });
+    RecordPool(spell, kStreakBaseB, 3, kStreakPoolB).ForEachLive([&](int, int32_t* b) {
+        if (over(b[0])) return;
+        blend(b[0]);
+        StretchDraw(spell, b[1] * b[0] - 140, b[2], b[1] * b[0] + 20, b[2] + 3, streaks.graph);
+        ++b[0];
+    });
+}
+
+void SpawnRisingSpark(CSpell& spell, int index, int x, int y) {
+    int32_t* r = RecordPool(spell, 0, 6, 50).At(index);
+    if (r == nullptr) return;
+    r[0] = PickRandom(10);
+    const int right = PickRandom(30);
+    const int left = PickRandom(60);
+    r[1] = x + right - left;
+    r[2] = y + PickRandom(30);
+    r[3] = PickRandom(4) + 4;
+    r[4] = PickRandom(20) + 10;
+    r[5] = PickRandom(4) + 4;
+}
+
+void DrawRisingSparks(CSpell& spell, int fadeRate, int graphIndex) {
+    RecordPool(spell, 0, 6, 50).ForEachLive([&](int, int32_t* r) {
+        BlendAdd(255 - fadeRate * r[0]);
+        DrawRisingStreak(spell, r[1], r[2], r[5], r[4], r[3], r[0], graphIndex);
+        ++r[0];
+    });
+    BlendNone();
+}
+
+void SpawnCardDrop(CSpell& spell, int index, int x, int sway) {
+    int32_t* r = PoolRecord(spell, 0, kDropStride, index);
+    if (r == nullptr) return;
+    r[0] = 1;
+    r[1] = x;
+    r[2] = kCardCenterY;
+    r[3] = PickRandom(2 * sway) - sway;
+    r[4] = PickRandom(12) + 6;
+    r[5] = -1 - PickRandom(2);
+}
+
+void DrawPetals(CSpell& spell, int base, int poolSize, int firstPiece, bool drift) {
+    RecordPool(spell, base, 6, poolSize).ForEachLive([&](int, int32_t* r) {
+        BlendAdd(255);
+        SpinDraw(spell, r[1], r[2], 0.8, 0.0, firstPiece + r[5]);
+        ++r[0];
+        r[1] += r[3];
+        r[2] -= r[4] / 10;
+        if (drift) ++r[3];
+        if (r[4] > -20) r[4] -= 3;
+        if (r[0] % 5 == 0) r[5] = (r[5] + 1) % 6;
+    });
+}
+
+void SpawnThinStreaks(CSpell& spell, const ThinStreaks& streaks, int index) {
+    const RecordPool pool(spell, streaks.base, 3, streaks.poolSize);
+    for (int k = 0; k < 3; ++k) {
+        int32_t* r = pool.At(3 * index + k);
+        if (r == nullptr) return;
+        r[0] = 1;
+        r[1] = PickRandom(streaks.speedRange) + streaks.speedMin;
+        r[2] = PickRandom(streaks.yRange) + streaks.yMin;
+    }
+}
+
+void DrawThinStreaks(CSpell& spell, const ThinStreaks& streaks) {
+    RecordPool(spell, streaks.base, 3, streaks.poolSize).ForEachLive([&](int, int32_t* r) {
+        if (streaks.alpha >= 0) BlendAdd(streaks.alpha);
+        StretchDraw(spell, r[1] * r[0] - 140, r[2], r[1] * r[0] + 20, r[2] + 3, streaks.graph);
+        ++r[0];
+    });
+}
+
+void DrawTurnedHitBurst(const CSpell& spell, int x, int y, int age, double angleA, double angleB, int graphA,
+                        int graphB) {
+    BlendAdd(600 - 40 * age);
+    SpinDraw(spell, x, y, 0.12 * age + 0.4, angleA, graphA);
+    BlendAdd(600 - 50 * age);
+    SpinDraw(spell, x, y, 0.15 * age + 0.3, angleB, graphA);
+    BlendAdd(500 - 60 * age);
+    SpinDraw(spell, x, y, 0.24 * age + 0.2, 0.0, graphB);
+}
+
+namespace {
+constexpr int kTetherPool = 300;
+}  // namespace
+
+void SpawnTetherSparks(CSpell& spell, int first, int slot) {
+    const RecordPool sparks(spell, 0, kSparkStride, kTetherPool);
+    for (int i = first; i < first + 60; ++i)
+        SpawnSpark(spell, sparks.At(i), CardCenterX(slot), 406, 12, 2, 10, 10);
+}
+
+void DrawTetherSparks(CSpell& spell, int graphIndex) {
+    DrawSparkPool(spell, 0, kTetherPool, graphIndex,
+                  {.alphaBase = 500, .divisor = 100.0, .offset = 0.15, .ageLimit = 50});
+}
+
+void DrawTetherRings(const CSpell& spell, int frame, int c, int slot, int graphIndex) {
+    const int x = CardCenterX(slot);
+    BlendAdd(255 - 5 * c);
+    SpinDraw(spell, x, kCardCenterY, 0.2 + 0.05 * c, 0.1 * frame, graphIndex);
+    SpinDraw(spell, x, kCardCenterY, 0.5 + 0.06 * c, -0.1 * frame, graphIndex);
+    DrawScreenFlash(spell, kBlendAdd, 120 - 8 * c, ScreenLayer::white, 1);
+}
+
 void ClearLoweredPartyBuffs(const CSpell& spell, int slot, int entries) {
     if (spell.battle == nullptr || slot < 0 || slot > 3) return;
     int32_t* row = spell.battle->partyBuff[slot];
@@ -524,9 +779,6 @@ bool DriveSpellFrame(CSpell& spell, int32_t& actionFrame, int showAnimation) {
     if (spell.Update(actionFrame) == 1) return true;
     if (actionFrame != kSpellEffectStart || showAnimation != 0) return false;
     ReleaseSpellResources(spell);
-    for (int calls = 0; calls < kMaxSpellFrames; ++calls) {
-        if (spell.Update(actionFrame) != 0) return true;
-        ++actionFrame;
-    }
+    while (spell.Update(actionFrame) == 0 && actionFrame < kMaxSpellFrames) ++actionFrame;
     return true;
 }

@@ -1,32 +1,42 @@
 #pragma once
-// The routines every skill animation is built from: screen points, the veil, flashes, rotated and
-// warped draws, sprite sequences, sound cues, record pools with their spark, ember, drop and hit
-// bursts, and the frame driver with its cut-short path. A skill class is its parameters, its
-// resources and a timeline written with these.
+// The frame every skill stands on: its row (parameters, art, class or shared animation), the routines
+// its animation is built from (screen points, the veil, flashes, rotated and warped draws, sprite
+// sequences, sound cues, record pools and their particle kits), the battle state a skill may change,
+// and the frame driver with its cut-short path.
 //
-// How a skill is written (see skills/spells_0_9.cpp for worked examples):
-//   1. Its parameter row, naming only the non-zero cells:
-//        constexpr SpellParams kRow7 = {.targetSide = SpellSide::opponents, .scope = SpellScope::all,
-//                                       .spCost = 32, ..., .element = kElementMystic, .gaugeAfter = 5000};
-//   2. The constructor: SetUpSpell(*this, battle, 7, kRow7) (battle, the roster's name for the id, the
-//      row), then values computed from the caster (SpellCaster, null for an empty slot), then
-//      LoadSpellGraphs / CutSpellStrip / LoadSpellSounds in index order. The work area starts zeroed.
-//   3. Update(f) says only what is the skill's own, in drawing order: DrawVeil, windows written with
-//      InWindow / FromFrame / EveryNth, blends with BlendAdd / BlendAlpha / BlendNone, SpinDraw and
-//      DrawWarpedQuad for images, WhiteFlash for flashes, a RecordPool over work[] for particles
-//      (ForEachLive walks live records in index order, SpawnLowestFree takes the first free one, At(i)
-//      refuses an index past the table, so frame-indexed records stop at the end of their pool),
-//      PlayCues with a frame -> sound table. It ends with ResetDrawState() (or BlendNone when no tint
-//      was set) and returns LastFrame(f, N); EndSpellFrame does the usual cues, reset and return in one.
-//   4. State the battle keeps goes through the named writes at the end of this file, never straight
-//      into CBattle's tables.
-//   5. A case in the group function of its id range (skills/spell_groups.h) makes the factory build it.
+// How a skill is written (the skill files under skills/ are worked examples):
+//   1. Its row, in the table at the end of the file of its id range, columns in the order of the skill
+//      tables:
+//        {.id = 7,
+//         .params = {.targetSide = SpellSide::opponents, .scope = SpellScope::all, ..., .gaugeAfter = 5000},
+//         .lastFrame = 200,
+//         .art = {.graphs = {"img/Spell_Spell7_Graph0.png", ...}, .sounds = {"wav/...", ...}},
+//         .make = MakeSkill<CSpellOf<7>>},
+//      The factory applies it: the battle, the banner name (the enemy book's or the roster slot's name
+//      for the id), the parameters and the last frame, the skill's own preparation (`prepare`: values
+//      from the caster for level-scaled skills, starting cells of the work area) and the images and
+//      sounds in index order (a strip or pieces cut from an image loaded before them, or a blank image,
+//      where the art says so). Art another skill borrows is a named SpellArt (skills/shared_art.h). The
+//      work area starts zeroed.
+//   2. Its own behaviour, `template <> int CSpellOf<7>::Update(int f)`, saying only what is its own, in
+//      drawing order: DrawVeil, windows written with InWindow / FromFrame / EveryNth, blends with
+//      BlendAdd / BlendAlpha / BlendNone, SpinDraw and DrawWarpedQuad for images, WhiteFlash for
+//      flashes, a RecordPool over work[] for particles (ForEachLive walks live records in index order,
+//      SpawnLowestFree takes the first free one, At(i) refuses an index past the table, so frame-indexed
+//      records stop at the end of their pool), PlayCues with a frame -> sound table. It ends with
+//      ResetDrawState() (or BlendNone when no tint was set) and returns LastFrame(f, lastFrame);
+//      EndSpellFrame does the usual cues, reset and return in one.
+//      A skill that only plays an animation other skills play too has no Update of its own: its row
+//      names the animation (`plays`), where it is drawn (`at`) and any cues of its own (`cues`).
+//   3. State the battle keeps goes through the named writes of this frame (and, for the enemies' skills,
+//      battle/enemy_spell_frame.h), never straight into CBattle's tables.
 //
 // Conventions the routines keep: angles in degrees become radians with kDegree (3.14 / 180); blend
 // parameters are passed as computed and the library clamps them; doubles stored into integers are
 // truncated toward zero; every random draw is its own statement, in the order the skills need them.
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <span>
 
 #include "battle/spell.h"
@@ -36,32 +46,146 @@ class CChara;
 
 inline constexpr double kDegree = 0.017444444444444446;  // 3.14 / 180: the skills take pi as 3.14
 inline constexpr int kSpellEffectStart = 30;             // frames before this belong to the name banner
-inline constexpr int kMaxSpellFrames = 1000;             // no skill runs this long; guards the skip loop
+inline constexpr int kMaxSpellFrames = 100000;           // no skill runs this long; guards the skip loop
 
 inline double DegreeAngle(double degrees) {
     return degrees * kDegree;
 }
 
 // ---- Setting up ----
-// Steps 1 to 5 of every constructor: the battle, the banner name (the name the roster's skill slot shows
-// for this id, so menu and banner agree; "" for an id no slot holds) and the parameter row.
-void SetUpSpell(CSpell& spell, CBattle* battle, int skillId, const SpellParams& row);
-// Images and sounds loaded in index order, each after the entries filled before.
-void LoadSpellGraphs(CSpell& spell, std::initializer_list<const char*> paths);
-void LoadSpellSounds(CSpell& spell, std::initializer_list<const char*> paths);
 // Rectangles of one sheet, each cut into the next graph entry in table order.
 struct SpellPiece {
     int x, y, width, height;
 };
-void CutSpellPieces(CSpell& spell, int source, std::span<const SpellPiece> pieces);
 // The ice sheet of skill 36 cut into six overlapping shards, which every skill drawing that sheet uses.
 inline constexpr SpellPiece kIceShardPieces[6] = {{0, 0, 73, 76},    {73, 0, 135, 76}, {111, 0, 67, 76},
                                                   {178, 0, 102, 76}, {208, 0, 72, 76}, {239, 0, 33, 76}};
 // A strip of `count` cells of width x height cut from graph[source]: cell i at (x + i dx, y + i dy).
-void CutSpellStrip(CSpell& spell, int source, int x, int y, int width, int height, int count, int dx, int dy);
+struct SpellStrip {
+    int source, x, y, width, height, count, dx, dy;
+};
+// Pieces of their own sizes cut from graph[source], in table order.
+struct SpellPieces {
+    int source;
+    std::span<const SpellPiece> pieces;
+};
+// An empty image that the skill fills with a copy of the screen.
+struct SpellBlank {
+    int width, height;
+};
+// One step of a skill's image list: an image loaded from its path, or cells of an entry filled before it,
+// or a blank image. The constructors convert, so that a list reads as the paths and cuts it holds.
+struct SpellGraphStep {
+    enum class Kind { path, strip, pieces, blank };
+    constexpr SpellGraphStep(const char* path) : kind(Kind::path), path(path) {}
+    constexpr SpellGraphStep(const SpellStrip& strip) : kind(Kind::strip), strip(strip) {}
+    constexpr SpellGraphStep(const SpellPieces& pieces) : kind(Kind::pieces), pieces(pieces) {}
+    constexpr SpellGraphStep(const SpellBlank& blank) : kind(Kind::blank), blank(blank) {}
+    Kind kind;
+    const char* path = nullptr;
+    SpellStrip strip = {};
+    SpellPieces pieces = {};
+    SpellBlank blank = {};
+};
+// A skill's images and sounds, each list in index order (graph[0], graph[1], ...; sound[0], ...).
+struct SpellArt {
+    std::initializer_list<SpellGraphStep> graphs = {};
+    std::initializer_list<const char*> sounds = {};
+};
+// Loads the art onto the entries filled before, images first; lastGraph and lastSound follow.
+void LoadSpellArt(CSpell& spell, const SpellArt& art);
+
+// One row of a cue table: on `frame` play sound `sound`.
+struct SoundCue {
+    int frame;
+    int sound;
+};
+
+// Where a shared animation is drawn.
+enum class SkillSpot {
+    screen,       // over the whole screen
+    enemyTarget,  // the target enemy's centre (the caster itself for an enemy's self skill)
+    targetCard,   // the centre of the single target's party card
+};
+struct SpellPoint {
+    int x, y;
+};
+// The point of a spot this frame; the screen's centre for `screen`.
+SpellPoint SpotPoint(const CSpell& spell, SkillSpot spot);
+
+struct SkillRow;
+struct Summons;
+// Makes the object of a row: its class, or the row's own player.
+using SkillMaker = std::unique_ptr<CSpell> (*)(const SkillRow& row);
+// An animation skills share: one frame of it for the playing skill, which reads the spot, the last frame
+// and whatever else the row gives it.
+using SharedAnimation = void (*)(CSpell& spell, int frame, const SkillRow& row);
+// What a skill sets up of its own when it is made, after its parameters: values from the caster
+// (level-scaled skills), starting cells of the work area.
+using SkillPreparation = void (*)(CSpell& spell);
+
+// Everything the factory needs of a skill id.
+struct SkillRow {
+    int id = -1;
+    SpellParams params = {};
+    int lastFrame = 0;  // the frame on which Update returns 1
+    SpellArt art = {};
+    SkillMaker make = nullptr;  // its own class (MakeSkill<CSpellOf<N>>); null: it plays `plays`
+    SharedAnimation plays = nullptr;
+    SkillSpot at = SkillSpot::screen;
+    std::initializer_list<SoundCue> cues = {};  // played after the shared animation
+    const Summons* summons = nullptr;           // the enemies a summoning animation places
+    SkillPreparation prepare = nullptr;
+    const char* name = nullptr;  // the banner name when the books have none for the id
+};
+
+template <typename T>
+std::unique_ptr<CSpell> MakeSkill(const SkillRow&) {
+    return std::make_unique<T>();
+}
+
+// The class of skill `Id` (CSpell7 is CSpellOf<7>): its behaviour is the Update written for it,
+//   template <>
+//   int CSpellOf<7>::Update(int f) { ... }
+// in the file of its id range, before the table that makes it.
+template <int Id>
+class CSpellOf : public CSpell {
+  public:
+    int Update(int frame) override;
+};
+
+// A skill whose class is its row: each frame the shared animation, then the row's cues; 1 on its last
+// frame.
+class CRowSpell : public CSpell {
+  public:
+    explicit CRowSpell(const SkillRow& row) : row(&row) {}
+    int Update(int frame) override;
+
+    const SkillRow* row;
+};
+
+// The banner name of a skill id: the enemy book's, else the roster slot's that holds it (so menu and
+// banner agree), else "".
+const char* SkillBannerName(int skillId);
+// What every skill is made with: the battle, the banner name, the parameter row and last frame, its own
+// preparation, then the art.
+void SetUpSkill(CSpell& spell, CBattle* battle, const SkillRow& row);
+// A new skill of the row, set up for the battle.
+std::unique_ptr<CSpell> BuildSkill(const SkillRow& row, CBattle* battle);
+// The row of `id` in a table of rows; null when the table has none.
+const SkillRow* FindSkillRow(std::span<const SkillRow> rows, int id);
+
 // The caster of a party skill, CParty::chara[CParty::formation[actorSlot]]; null when the slot is empty
-// (255) or holds no record, so a constructor never indexes the roster with an empty-slot marker.
+// (255) or holds no record, so a preparation never indexes the roster with an empty-slot marker.
 CChara* SpellCaster(const CSpell& spell);
+// Poison that grows with the party caster's level L: trunc(perLevel L (L / 33 + 1)), the product formed as
+// an integer first. A slot without a member (255) has no caster to read: the skill then poisons with 0.
+int LevelPoison(const CSpell& spell, int perLevel);
+// The preparation of the skills whose poison grows with their member's level.
+template <int PerLevel>
+void PoisonByMemberLevel(CSpell& spell) {
+    spell.ailment[0] = LevelPoison(spell, PerLevel);
+}
 
 // ---- Frame windows ----
 // "a-b": both ends included.
@@ -177,11 +301,6 @@ int SpriteSequenceIndex(int first, int count, int w, int f0, int frame);
 // ---- Sounds ----
 // PlaySoundHandle(sound[index], 1, 1); an index outside the loaded range plays nothing.
 void PlayCue(const CSpell& spell, int index);
-// One row of a cue table: on `frame` play sound `sound`.
-struct SoundCue {
-    int frame;
-    int sound;
-};
 // Plays every cue of this frame, in table order.
 void PlayCues(const CSpell& spell, int frame, std::span<const SoundCue> cues);
 
@@ -349,6 +468,98 @@ void DrawSpokeWheel(const CSpell& spell, int x, int y, int frame, const Spoke (&
 // Shock rings: graphs 7, 4 and 1 widening on (x, y) from frame 100 under one additive blend.
 void DrawShockRings(const CSpell& spell, int frame, int x, int y);
 
+// ---- More particle kits ----
+// Drifting mist: records of 4 ints (age, dir, x, y). `perFrame` spawns into the lowest free records:
+// dir = 1 when PickRandom(1) is 1 else 0, x = xBase + PickRandom(xRange), y = yBase + PickRandom(yRange).
+struct MistArea {
+    int xBase = 40;
+    int xRange = 560;
+    int yBase = 320;
+    int yRange = 140;
+};
+void SpawnMist(CSpell& spell, int base, int poolSize, int perFrame, const MistArea& area = {});
+// Each of the first `walked` records with 0 < age < life: add rate x age in the first half of its life,
+// then rate x (life - age); spin at scale 2 of `graphIndex`; 2 px left (dir 1) or right; age + 1.
+void DrawMist(CSpell& spell, int base, int walked, int graphIndex, int life = 60, int rate = 3);
+
+// Twinkles: records of 4 ints (age, x, y, deg); record `index` := (1, xBase + PickRandom(xRange),
+// yBase + PickRandom(yRange), PickRandom(359)). Drawn for ages 1..10: add 255 - 20 age, spin at
+// 0.1 + 0.05 age turned deg degrees, plain 0, age + 1.
+void SpawnTwinkle(CSpell& spell, int base, int poolSize, int index, const MistArea& area);
+void DrawTwinkles(CSpell& spell, int base, int poolSize, int graphIndex);
+
+// The centre swirl: records of 2 ints (age, angle) from work[0]; on the frames 30..lastSpawn that are
+// a multiple of `every` from 30, record (f - 30) / 2 := (1, PickRandom(359)), the angle used as radians;
+// each record of age 1..40: add alphaBase - 8 age, spin at (320, 240) scaled 0.5 age, age + 1.
+void DrawCentreSwirl(CSpell& spell, int frame, int every, int graphIndex, int lastSpawn = 90,
+                     int alphaBase = 255);
+
+// Streaks sweeping left to right in two pools, spawned one frame at a time: pool A of 6-int records
+// (age, x, y, vx, len, h) at work[0], record `index` := (1, -100, yBase + PickRandom(yRange),
+// 8 + PickRandom(8), 40 + PickRandom(80), 6 + PickRandom(24)); pool B of 3-int records (age, v, y) at
+// work[3000], records 3 index + k := (1, 20 + PickRandom(30), yBase + PickRandom(yRange)) for k = 0..2.
+// Drawn while age <= life (life 0: for good) with add alpha0 - alphaRate x age (alpha0 -1: the blend
+// already set stays): A stretched from (x, y) to (x + len age, y + h), then x += vx; B from (v age - 140, y)
+// to (v age + 20, y + 3).
+struct StreakPools {
+    int yBase;
+    int yRange;
+    int life;
+    int alpha0;
+    int alphaRate;
+    int graph;
+};
+void SpawnStreaks(CSpell& spell, int index, const StreakPools& streaks);
+void DrawStreaks(CSpell& spell, const StreakPools& streaks);
+
+// Rising sparks: 50 records of 6 ints (age, x, y, rise, len, width) from work[0]. Record `index` :=
+// age PickRandom(10) (0 never shows), x + PickRandom(30) - PickRandom(60), y + PickRandom(30),
+// rise 4 + PickRandom(4), len 10 + PickRandom(20), width 4 + PickRandom(4), drawn in that order.
+// Each live one: add 255 - fadeRate age, a streak stretched from (x, y - len age) to
+// (x + width, y - rise age), age + 1; then blend none.
+void SpawnRisingSpark(CSpell& spell, int index, int x, int y);
+void DrawRisingSparks(CSpell& spell, int fadeRate, int graphIndex);
+
+// A drop thrown down from a card that falls back up past it (drawn by DrawDropTrail): drop record
+// `index` from work[0] := (1, x, 406, PickRandom(2 sway) - sway, PickRandom(12) + 6, -1 - PickRandom(2)).
+void SpawnCardDrop(CSpell& spell, int index, int x, int sway);
+
+// Petals: records of 6 ints (age, x, y, dx, lift, piece). Each live one: add 255, spin at 0.8 of graph
+// firstPiece + piece; age + 1, x += dx, y -= lift div 10, dx + 1 when `drift`, lift - 3 while above -20,
+// and on every fifth age the next of six pieces.
+void DrawPetals(CSpell& spell, int base, int poolSize, int firstPiece, bool drift);
+
+// Thin streaks: records of 3 ints (age, speed, y), three spawned together into 3 index .. 3 index + 2:
+// speed = PickRandom(speedRange) + speedMin, y = PickRandom(yRange) + yMin. Each live one, with add
+// `alpha` first unless it is -1 (then the blend already set stays): the graph stretched from
+// (speed age - 140, y) to (speed age + 20, y + 3); age + 1.
+struct ThinStreaks {
+    int base;
+    int poolSize;
+    int speedMin;
+    int speedRange;
+    int yMin;
+    int yRange;
+    int graph;
+    int alpha;
+};
+void SpawnThinStreaks(CSpell& spell, const ThinStreaks& streaks, int index);
+void DrawThinStreaks(CSpell& spell, const ThinStreaks& streaks);
+
+// hitBurst with its two spins of graph A turned by angleA and angleB instead of +-0.1 age.
+void DrawTurnedHitBurst(const CSpell& spell, int x, int y, int age, double angleA, double angleB, int graphA,
+                        int graphB);
+
+// Tethers (166 on every card, 170 on one): 60 sparks of a pool of 300 at work[0], records
+// first .. first + 59, burst from the centre of card `slot` with spread 12, grow PickRandom(2) and fade
+// PickRandom(10) + 10; drawn while younger than 50.
+void SpawnTetherSparks(CSpell& spell, int first, int slot);
+void DrawTetherSparks(CSpell& spell, int graphIndex);
+// The tether's two rings on card `slot`, `c` frames after its burst, turning with the frame: add
+// 255 - 5 c, scales 0.2 + 0.05 c and 0.5 + 0.06 c; then add 120 - 8 c, the white screen with
+// transparency.
+void DrawTetherRings(const CSpell& spell, int frame, int c, int slot, int graphIndex);
+
 // ---- Battle state a skill changes ----
 // The only writes a skill makes to the battle's own tables.
 // Every lowered modifier (below 0) among entries 0 .. entries - 1 of front slot `slot`'s row of
@@ -360,9 +571,9 @@ void ClearLoweredFrontRowBuffs(const CSpell& spell, int entries);
 void RaisePartyBuff(const CSpell& spell, int slot, int index, int amount);
 
 // ---- Frame driver ----
-// One frame of the animation step as the battle drives it: Update(actionFrame). With the animation
+// One frame of the animation step, as the battle drives it: Update(actionFrame). With the animation
 // option off, on frame 30 after the ordinary call the skill's handles are released and Update runs on
-// from 30 within this same call until it reports its last frame (at most kMaxSpellFrames calls, so a
-// skill that never ends cannot hang the game); actionFrame is left on the frame that ended it.
-// True when the animation step is over.
+// from 30 within this same call until it reports anything but 0; the loop also stops once actionFrame
+// reaches kMaxSpellFrames, so a skill that never ends cannot hang the game. actionFrame is left on the
+// frame that ended it. True when the animation step is over.
 bool DriveSpellFrame(CSpell& spell, int32_t& actionFrame, int showAnimation);

@@ -5,17 +5,6 @@
 
 namespace {
 
-constexpr SpellParams kPlainAttack = {
-    .targetSide = SpellSide::opponents,
-    .scope = SpellScope::single,
-    .atkRate = 100,
-    .defRate = 50,
-    .attackScale = 100,
-    .damageScale = 100,
-    .hitValue = 100,
-    .gaugeAfter = 5000,
-};
-
 // One growing copy of the hit image: drawn from `first` for `frames` frames, its scale counted
 // from `zeroFrame`.
 void DrawGrowingHit(const CSpell& spell, int frame, int first, int frames, int zeroFrame, int x, int y) {
@@ -26,12 +15,7 @@ void DrawGrowingHit(const CSpell& spell, int frame, int first, int frames, int z
 }  // namespace
 
 CSpell0::CSpell0(CBattle* battle) {
-    this->battle = battle;
-    name = "Attack";
-    ApplySpellParams(*this, kPlainAttack);
-    AddSpellGraph(*this, "img/Spell_Spell0_Graph0.png");
-    AddSpellSound(*this, "wav/hit_p00_b.wav");
-    AddSpellSound(*this, "wav/hit_p02_b.wav");  // loaded with the attack, played by none of its frames
+    SetUpSkill(*this, battle, kSkill0);
 }
 
 int CSpell0::Update(int frame) {
@@ -52,7 +36,7 @@ int CSpell0::Update(int frame) {
     }
     if (frame == 30 || frame == 35 || frame == 40) PlayCue(*this, 0);
     SetBlendMode(kBlendNone, 0);
-    return frame == kLastFrame ? 1 : 0;
+    return frame == lastFrame ? 1 : 0;
 }
 
 CSpellStandIn::CSpellStandIn(CBattle* battle) : CSpell0(battle) {}

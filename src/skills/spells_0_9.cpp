@@ -1,84 +1,15 @@
-// Skills 0 to 9: the plain attack, Arden's spirit light (1 to 5) and Mirelle's starlight (6 to 9).
-#include "skills/spells_0_9.h"
+// Skills 1 to 9: Arden's spirit light (1 to 5) and Mirelle's starlight (6 to 9); the table of 0 to 9 takes
+// the plain attack's row from spell_0.h.
 
 #include <cmath>
 
 #include "battle/spell_frame.h"
 #include "party/chara.h"
 #include "platform/platform.h"
+#include "skills/skill_blocks.h"
 #include "skills/spell_0.h"
-#include "skills/spell_groups.h"
-
-namespace {
-
-// ---- Parameter rows ----
-
-constexpr SpellParams kRow1 = {.targetSide = SpellSide::opponents,
-                               .scope = SpellScope::single,
-                               .spCost = 20,
-                               .atkRate = 150,
-                               .magRate = 150,
-                               .defRate = 50,
-                               .mndRate = 50,
-                               .attackScale = 100,
-                               .damageScale = 175,
-                               .hitValue = 120,
-                               .element = kElementSpirit,
-                               .gaugeAfter = 4500};
-constexpr SpellParams kRow2 = {.targetSide = SpellSide::opponents,
-                               .scope = SpellScope::allWithFalloff,
-                               .spCost = 40,
-                               .atkRate = 150,
-                               .magRate = 150,
-                               .defRate = 50,
-                               .mndRate = 50,
-                               .attackScale = 100,
-                               .damageScale = 200,
-                               .hitValue = 140,
-                               .hasAfterEffects = 1,
-                               .paralysis = 45,
-                               .element = kElementSpirit,
-                               .gaugeAfter = 3800};
-constexpr SpellParams kRow3 = {.targetSide = SpellSide::opponents,
-                               .scope = SpellScope::all,
-                               .spCost = 60,
-                               .atkRate = 200,
-                               .magRate = 200,
-                               .defRate = 50,
-                               .mndRate = 50,
-                               .attackScale = 100,
-                               .damageScale = 200,
-                               .hitValue = 160,
-                               .element = kElementSpirit,
-                               .gaugeAfter = 3000};
-constexpr SpellParams kRow4 = {.targetSide = SpellSide::ownSide,
-                               .scope = SpellScope::all,
-                               .spCost = 72,
-                               .magRate = -66,
-                               .attackScale = 100,
-                               .damageScale = 100,
-                               .hitValue = 99999,
-                               .gaugeAfter = 0};
-constexpr SpellParams kRow5 = {.targetSide = SpellSide::ownSide,
-                               .scope = SpellScope::all,
-                               .spCost = 88,
-                               .hitValue = 9999,
-                               .hasAfterEffects = 1,
-                               .statMod = {0, 50, 0, 50, 0, 0, 0, 0, 0, 0, 0, 0},
-                               .gaugeAfter = 3000};
-
-}  // namespace
 
 // ---- 1: a spirit blade on one foe ----
-
-CSpell1::CSpell1(CBattle* battle) {
-    SetUpSpell(*this, battle, 1, kRow1);
-    LoadSpellGraphs(*this, {"img/Spell_Spell1_Graph0.png", "img/Spell_Spell1_Graph1.png",
-                            "img/Spell_Spell5_Graph2.png", "img/Spell_Spell46_Graph0.png",
-                            "img/Spell_Spell10_Graph0.png", "img/Spell_Spell46_Graph2.png"});
-    LoadSpellSounds(*this, {"wav/00.wav", "wav/cursor24.wav", "wav/01.wav", "wav/tm2_death000.wav",
-                            "wav/Kestrune-マジカル13.wav"});
-}
 
 namespace {
 
@@ -116,7 +47,8 @@ void DrawSpell1Core(const CSpell& s, int f, int ex, int ey) {
 
 }  // namespace
 
-int CSpell1::Update(int f) {
+template <>
+int CSpellOf<1>::Update(int f) {
     const int ex = EnemyTargetX(*this);
     const int ey = EnemyTargetY(*this);
     DrawVeil(*this, f, 210);
@@ -161,18 +93,10 @@ int CSpell1::Update(int f) {
     }
     if (InWindow(f, 100, 179)) WhiteFlash(*this, 200 - 10 * ((f - 100) % 20));
     if (FromFrame(f, 200)) WhiteFlash(*this, 13 * (f - 200));
-    return EndSpellFrame(*this, f, kCues1, kLastFrame);
+    return EndSpellFrame(*this, f, kCues1, lastFrame);
 }
 
 // ---- 2: spirit crosses over all foes ----
-
-CSpell2::CSpell2(CBattle* battle) {
-    SetUpSpell(*this, battle, 2, kRow2);
-    LoadSpellGraphs(*this, {"img/Spell_Spell2_Graph0.png", "img/Spell_Spell37_Graph0.png",
-                            "img/Spell_Spell8_Graph0.png"});
-    LoadSpellSounds(*this, {"wav/freeze03.wav", "wav/freeze04.wav", "wav/power32.wav", "wav/tm2_slash003.wav",
-                            "wav/warp01.wav"});
-}
 
 namespace {
 
@@ -208,7 +132,8 @@ void DrawCross2(const CSpell& s, const Cross& c, int k) {
 
 }  // namespace
 
-int CSpell2::Update(int f) {
+template <>
+int CSpellOf<2>::Update(int f) {
     DrawVeil(*this, f, 140);
     for (int first : {30, 45, 60, 75}) {
         if (!InWindow(f, first, first + 29)) continue;
@@ -222,7 +147,7 @@ int CSpell2::Update(int f) {
     for (int first : {30, 45, 60, 75}) {
         if (InWindow(f, first, first + 14)) WhiteFlash(*this, 150 - 10 * (f - first));
     }
-    return EndSpellFrame(*this, f, kCues2, kLastFrame);
+    return EndSpellFrame(*this, f, kCues2, lastFrame);
 }
 
 // ---- 3: six spirit orbs bursting over all foes ----
@@ -297,19 +222,8 @@ constexpr SoundCue kCues3[] = {{30, 0},  {30, 1},  {50, 0},  {50, 1},  {70, 0}, 
 
 }  // namespace
 
-CSpell3::CSpell3(CBattle* battle) {
-    SetUpSpell(*this, battle, 3, kRow3);
-    LoadSpellGraphs(
-        *this,
-        {"img/Spell_Spell3_Graph0.png", "img/Spell_Spell3_Graph1.png", "img/Spell_Spell18_Graph1.png",
-         "img/Spell_Spell21_Graph0.png", "img/Spell_Spell21_Graph1.png", "img/Spell_Spell3_Graph2.png",
-         "img/Spell_Spell3_Graph3.png", "img/Spell_Spell6_Graph2.png", "img/Spell_Spell34_Graph0.png",
-         "img/Spell_Spell34_Graph1.png", "img/Spell_Spell3_Graph4.png", "img/Spell_Spell10_Graph0.png",
-         "img/Spell_Spell46_Graph0.png", "img/Spell_Spell3_Graph13.png", "img/Spell_Spell3_Graph14.png"});
-    LoadSpellSounds(*this, {"wav/warp02.wav", "wav/noise02.wav", "wav/don14.wav", "wav/bom36.wav"});
-}
-
-int CSpell3::Update(int f) {
+template <>
+int CSpellOf<3>::Update(int f) {
     DrawVeil(*this, f, 260);
     SpawnOrb3(*this, f);
     Orbs3(*this).ForEachLive([&](int, int32_t* orb) {
@@ -325,7 +239,7 @@ int CSpell3::Update(int f) {
         SpinDraw(*this, p[1], p[2], 0.05 * b + 0.3, 0.0, set + 4);
         p[0] = b + 1;
     });
-    return EndSpellFrame(*this, f, kCues3, kLastFrame);
+    return EndSpellFrame(*this, f, kCues3, lastFrame);
 }
 
 // ---- 4: the party is healed under a turning panel ----
@@ -385,23 +299,18 @@ void SpawnParticles4(CSpell& s) {
     }
 }
 
+// The panel starts wide open, closing.
+void OpenPanel4(CSpell& s) {
+    s.work[kPanelDirection4] = -1;
+    s.work[kPanelWidth4] = 300;
+}
+
 constexpr SoundCue kCues4[] = {{30, 0}, {30, 1}, {80, 2}, {80, 3}, {80, 4}, {80, 5}};
 
 }  // namespace
 
-CSpell4::CSpell4(CBattle* battle) {
-    SetUpSpell(*this, battle, 4, kRow4);
-    work[kPanelDirection4] = -1;
-    work[kPanelWidth4] = 300;
-    LoadSpellGraphs(
-        *this, {"img/Spell_Spell4_Graph0.png", "img/Spell_Spell4_Graph1.png", "img/Spell_Spell46_Graph1.png",
-                "img/Spell_Spell22_Graph1.png", "img/Spell_Spell5_Graph1.png", "img/Spell_Spell4_Graph5.png",
-                "img/Spell_Spell5_Graph3.png"});
-    LoadSpellSounds(*this, {"wav/tm2_metalhit001.wav", "wav/Kestrune-マジカル14.wav", "wav/eco00_r.wav",
-                            "wav/power04.wav", "wav/00.wav", "wav/Kestrune-マジカル21.wav"});
-}
-
-int CSpell4::Update(int f) {
+template <>
+int CSpellOf<4>::Update(int f) {
     DrawVeil(*this, f, 180);
     if (FromFrame(f, 30)) {
         DrawWarpedQuadBlended(*this, 200, 320, 454, 0.18 * (f - 29), 0.5f, 0.165f, 4, kBlendAdd,
@@ -445,7 +354,7 @@ int CSpell4::Update(int f) {
     if (InWindow(f, 30, 49)) WhiteFlash(*this, 255 - 12 * (f - 30));
     if (InWindow(f, 90, 109)) WhiteFlash(*this, 255 - 12 * (f - 90));
     if (InWindow(f, 160, 200)) WhiteFlash(*this, 6 * (f - 160));
-    return EndSpellFrame(*this, f, kCues4, kLastFrame);
+    return EndSpellFrame(*this, f, kCues4, lastFrame);
 }
 
 // ---- 5: the party's DEF and MND rise from floor circles ----
@@ -485,15 +394,8 @@ void DrawRisingRings5(const CSpell& s, int f) {
 
 }  // namespace
 
-CSpell5::CSpell5(CBattle* battle) {
-    SetUpSpell(*this, battle, 5, kRow5);
-    LoadSpellGraphs(*this, {"img/Spell_Spell5_Graph0.png", "img/Spell_Spell5_Graph1.png",
-                            "img/Spell_Spell5_Graph2.png", "img/Spell_Spell5_Graph3.png"});
-    LoadSpellSounds(*this, {"wav/Kestrune-マジカル10.wav", "wav/power37.wav", "wav/tm2_metalhit001.wav",
-                            "wav/cursor26.wav", "wav/tm2_power000.wav", "wav/tm2_laser000.wav"});
-}
-
-int CSpell5::Update(int f) {
+template <>
+int CSpellOf<5>::Update(int f) {
     BlackWash(*this, f <= 39 ? 12 * (f - 29) : 128, 0);
     BlendNone();
     if (FromFrame(f, 30)) {
@@ -522,53 +424,10 @@ int CSpell5::Update(int f) {
     }
     PlayCues(*this, f, kCues5);
     BlendNone();  // frames 30 to 39 end on the circle's add
-    return LastFrame(f, kLastFrame);
+    return LastFrame(f, lastFrame);
 }
 
 // ---- Mirelle's starlight ----
-
-namespace {
-
-constexpr SpellParams kRow6 = {.targetSide = SpellSide::opponents,
-                               .scope = SpellScope::single,
-                               .spCost = 16,
-                               .magRate = 180,
-                               .mndRate = 50,
-                               .attackScale = 100,
-                               .damageScale = 200,
-                               .hitValue = 94,
-                               .element = kElementMystic,
-                               .gaugeAfter = 5000};
-constexpr SpellParams kRow7 = {.targetSide = SpellSide::opponents,
-                               .scope = SpellScope::allWithFalloff,
-                               .spCost = 32,
-                               .magRate = 200,
-                               .mndRate = 50,
-                               .attackScale = 100,
-                               .damageScale = 200,
-                               .hitValue = 84,
-                               .element = kElementMystic,
-                               .gaugeAfter = 5000};
-constexpr SpellParams kRow8 = {.targetSide = SpellSide::opponents,
-                               .scope = SpellScope::all,
-                               .spCost = 56,
-                               .magRate = 250,
-                               .mndRate = 50,
-                               .attackScale = 100,
-                               .damageScale = 150,
-                               .hitValue = 180,
-                               .element = kElementMystic,
-                               .gaugeAfter = 2500};
-// spCost and damageScale are the caster's; see CSpell9's constructor.
-constexpr SpellParams kRow9 = {.targetSide = SpellSide::opponents,
-                               .scope = SpellScope::single,
-                               .magRate = 700,
-                               .mndRate = 50,
-                               .attackScale = 100,
-                               .hitValue = 125,
-                               .element = kElementMystic,
-                               .gaugeAfter = 0};
-}  // namespace
 
 // ---- 6: three star bolts ----
 
@@ -635,14 +494,8 @@ void Bolt6Frame(CSpell& s, const Bolt6& b, int f, int ex, int ey) {
 
 }  // namespace
 
-CSpell6::CSpell6(CBattle* battle) {
-    SetUpSpell(*this, battle, 6, kRow6);
-    LoadSpellGraphs(*this, {"img/Spell_Spell6_Graph0.png", "img/Spell_Spell6_Graph1.png",
-                            "img/Spell_Spell6_Graph2.png", "img/Spell_Spell6_Graph3.png"});
-    LoadSpellSounds(*this, {"wav/don20.wav", "wav/warp01.wav", "wav/don14.wav"});
-}
-
-int CSpell6::Update(int f) {
+template <>
+int CSpellOf<6>::Update(int f) {
     const int ex = EnemyTargetX(*this);
     const int ey = EnemyTargetY(*this);
     DrawVeil(*this, f, 120);
@@ -659,7 +512,7 @@ int CSpell6::Update(int f) {
         SpinDraw(*this, x, y, 0.5 + 0.35 * k, -0.1 * k, 3);
     }
     if (InWindow(f, 50, 94)) WhiteFlash(*this, 200 - 15 * ((f - 50) % 15));
-    return EndSpellFrame(*this, f, kCues6, kLastFrame);
+    return EndSpellFrame(*this, f, kCues6, lastFrame);
 }
 
 // ---- 7: eight beam emitters ----
@@ -717,15 +570,8 @@ constexpr SoundCue kCueSet7[] = {{0, 0}, {0, 1}, {0, 2}};
 
 }  // namespace
 
-CSpell7::CSpell7(CBattle* battle) {
-    SetUpSpell(*this, battle, 7, kRow7);
-    LoadSpellGraphs(
-        *this, {"img/Spell_Spell7_Graph3.png", "img/Spell_Spell7_Graph0.png", "img/Spell_Spell7_Graph4.png",
-                "img/Spell_Spell7_Graph1.png", "img/Spell_Spell7_Graph2.png"});
-    LoadSpellSounds(*this, {"wav/warp01_a.wav", "wav/gun11_r.wav", "wav/warp01_a.wav"});
-}
-
-int CSpell7::Update(int f) {
+template <>
+int CSpellOf<7>::Update(int f) {
     DrawVeil(*this, f, 190);
     if (EveryNth(f, 30, 100, 10)) {
         int32_t* e = Emitters7(*this).At((f - 30) / 10);
@@ -743,7 +589,7 @@ int CSpell7::Update(int f) {
     });
     if (EveryNth(f, 60, 150, 10)) PlayCues(*this, 0, kCueSet7);
     BlendNone();
-    return LastFrame(f, kLastFrame);
+    return LastFrame(f, lastFrame);
 }
 
 // ---- 8: a starburst over the field ----
@@ -804,15 +650,8 @@ constexpr SoundCue kCues8[] = {{30, 0}, {60, 1}};
 
 }  // namespace
 
-CSpell8::CSpell8(CBattle* battle) {
-    SetUpSpell(*this, battle, 8, kRow8);
-    LoadSpellGraphs(
-        *this, {"img/Spell_Spell8_Graph0.png", "img/Spell_Spell8_Graph1.png", "img/Spell_Spell5_Graph1.png"});
-    for (int i = 0; i < 1000; ++i) work[i] = 0;  // the star records, cleared once the images are in
-    LoadSpellSounds(*this, {"wav/warp02.wav", "wav/tm2_laser002.wav", "wav/shoot03.wav", "wav/power37.wav"});
-}
-
-int CSpell8::Update(int f) {
+template <>
+int CSpellOf<8>::Update(int f) {
     BlackWash(*this, f <= 39 ? 12 * (f - 29) : 128, 0);
     BlendNone();
     BlendAdd(255);
@@ -822,7 +661,7 @@ int CSpell8::Update(int f) {
     BlendNone();
     PlayCues(*this, f, kCues8);
     if (EveryNth(f, 65, 150, 5)) PlayCues(*this, 0, kCueSet8);
-    return LastFrame(f, kLastFrame);
+    return LastFrame(f, lastFrame);
 }
 
 // ---- 9: every SP poured into one beam ----
@@ -900,25 +739,19 @@ void DrawBlast9(const CSpell& s, int f, int ex, int ey) {
 constexpr SoundCue kCues9[] = {{20, 0}, {30, 1}, {40, 2}};
 constexpr SoundCue kCueBeam9[] = {{0, 4}, {0, 5}};
 
-}  // namespace
-
-CSpell9::CSpell9(CBattle* battle) {
-    SetUpSpell(*this, battle, 9, kRow9);
-    // Every SP the caster has; an empty formation slot (no caster) pays and adds nothing.
-    const CChara* caster = SpellCaster(*this);
+// Every SP the caster has; an empty formation slot (no caster) pays and adds nothing.
+void TakeCasterSp9(CSpell& s) {
+    const CChara* caster = SpellCaster(s);
     const int sp = caster != nullptr ? caster->sp : 0;
-    spCost = sp;
-    damageScale = 100 + (sp - 160) / 10;
-    if (damageScale > 200) damageScale = 200;
-    LoadSpellGraphs(
-        *this, {"img/Spell_Spell9_Graph0.png", "img/Spell_Spell9_Graph1.png", "img/Spell_Spell9_Graph2.png",
-                "img/Spell_Spell19_Graph13.png", "img/Spell_Spell9_Graph4.png", "img/Spell_Spell9_Graph5.png",
-                "img/Spell_Spell9_Graph6.png", "img/Spell_Spell9_Graph7.png", "img/Spell_Spell9_Graph8.png"});
-    LoadSpellSounds(*this, {"wav/warp02.wav", "wav/tm2_power000.wav", "wav/風04.wav", "wav/Zavrel.wav",
-                            "wav/gun11.wav", "wav/Kestrune-マジカル27.wav"});
+    s.spCost = sp;
+    s.damageScale = 100 + (sp - 160) / 10;
+    if (s.damageScale > 200) s.damageScale = 200;
 }
 
-int CSpell9::Update(int f) {
+}  // namespace
+
+template <>
+int CSpellOf<9>::Update(int f) {
     const int ex = EnemyTargetX(*this);
     const int ey = EnemyTargetY(*this);
     DrawVeil(*this, f, 210);
@@ -949,34 +782,180 @@ int CSpell9::Update(int f) {
     if (f >= 70 && (f - 30) % 15 == 0) PlayCue(*this, 3);
     if (f == 70) PlayCues(*this, 0, kCueBeam9);
     BlendNone();
-    return LastFrame(f, kLastFrame);
+    return LastFrame(f, lastFrame);
 }
 
-// ---- The group ----
+// ---- The table ----
 
-CSpell* MakeSpells0To9(int id, CBattle* battle) {
-    switch (id) {
-        case 0:
-            return new CSpell0(battle);
-        case 1:
-            return new CSpell1(battle);
-        case 2:
-            return new CSpell2(battle);
-        case 3:
-            return new CSpell3(battle);
-        case 4:
-            return new CSpell4(battle);
-        case 5:
-            return new CSpell5(battle);
-        case 6:
-            return new CSpell6(battle);
-        case 7:
-            return new CSpell7(battle);
-        case 8:
-            return new CSpell8(battle);
-        case 9:
-            return new CSpell9(battle);
-        default:
-            return nullptr;
-    }
+std::span<const SkillRow> Skills0To9() {
+    static constexpr SkillRow kRows[] = {
+        kSkill0,
+        {.id = 1,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::single,
+                    .spCost = 20,
+                    .atkRate = 150,
+                    .magRate = 150,
+                    .defRate = 50,
+                    .mndRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 175,
+                    .hitValue = 120,
+                    .element = kElementSpirit,
+                    .gaugeAfter = 4500},
+         .lastFrame = 220,
+         .art = {.graphs = {"img/Spell_Spell1_Graph0.png", "img/Spell_Spell1_Graph1.png",
+                            "img/Spell_Spell5_Graph2.png", "img/Spell_Spell46_Graph0.png",
+                            "img/Spell_Spell10_Graph0.png", "img/Spell_Spell46_Graph2.png"},
+                 .sounds = {"wav/00.wav", "wav/cursor24.wav", "wav/01.wav", "wav/tm2_death000.wav",
+                            "wav/Kestrune-マジカル13.wav"}},
+         .make = MakeSkill<CSpellOf<1>>},
+        {.id = 2,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::allWithFalloff,
+                    .spCost = 40,
+                    .atkRate = 150,
+                    .magRate = 150,
+                    .defRate = 50,
+                    .mndRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 200,
+                    .hitValue = 140,
+                    .hasAfterEffects = 1,
+                    .paralysis = 45,
+                    .element = kElementSpirit,
+                    .gaugeAfter = 3800},
+         .lastFrame = 150,
+         .art = {.graphs = {"img/Spell_Spell2_Graph0.png", "img/Spell_Spell37_Graph0.png",
+                            "img/Spell_Spell8_Graph0.png"},
+                 .sounds = {"wav/freeze03.wav", "wav/freeze04.wav", "wav/power32.wav", "wav/tm2_slash003.wav",
+                            "wav/warp01.wav"}},
+         .make = MakeSkill<CSpellOf<2>>},
+        {.id = 3,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::all,
+                    .spCost = 60,
+                    .atkRate = 200,
+                    .magRate = 200,
+                    .defRate = 50,
+                    .mndRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 200,
+                    .hitValue = 160,
+                    .element = kElementSpirit,
+                    .gaugeAfter = 3000},
+         .lastFrame = 270,
+         .art = {.graphs = {"img/Spell_Spell3_Graph0.png", "img/Spell_Spell3_Graph1.png",
+                            "img/Spell_Spell18_Graph1.png", "img/Spell_Spell21_Graph0.png",
+                            "img/Spell_Spell21_Graph1.png", "img/Spell_Spell3_Graph2.png",
+                            "img/Spell_Spell3_Graph3.png", "img/Spell_Spell6_Graph2.png",
+                            "img/Spell_Spell34_Graph0.png", "img/Spell_Spell34_Graph1.png",
+                            "img/Spell_Spell3_Graph4.png", "img/Spell_Spell10_Graph0.png",
+                            "img/Spell_Spell46_Graph0.png", "img/Spell_Spell3_Graph13.png",
+                            "img/Spell_Spell3_Graph14.png"},
+                 .sounds = {"wav/warp02.wav", "wav/noise02.wav", "wav/don14.wav", "wav/bom36.wav"}},
+         .make = MakeSkill<CSpellOf<3>>},
+        {.id = 4,
+         .params = {.targetSide = SpellSide::ownSide,
+                    .scope = SpellScope::all,
+                    .spCost = 72,
+                    .magRate = -66,
+                    .attackScale = 100,
+                    .damageScale = 100,
+                    .hitValue = 99999,
+                    .gaugeAfter = 0},
+         .lastFrame = 200,
+         .art = {.graphs = {"img/Spell_Spell4_Graph0.png", "img/Spell_Spell4_Graph1.png",
+                            "img/Spell_Spell46_Graph1.png", "img/Spell_Spell22_Graph1.png",
+                            "img/Spell_Spell5_Graph1.png", "img/Spell_Spell4_Graph5.png",
+                            "img/Spell_Spell5_Graph3.png"},
+                 .sounds = {"wav/tm2_metalhit001.wav", "wav/Kestrune-マジカル14.wav", "wav/eco00_r.wav",
+                            "wav/power04.wav", "wav/00.wav", "wav/Kestrune-マジカル21.wav"}},
+         .make = MakeSkill<CSpellOf<4>>,
+         .prepare = OpenPanel4},
+        {.id = 5,
+         .params = {.targetSide = SpellSide::ownSide,
+                    .scope = SpellScope::all,
+                    .spCost = 88,
+                    .hitValue = 9999,
+                    .hasAfterEffects = 1,
+                    .statMod = {0, 50, 0, 50, 0, 0, 0, 0, 0, 0, 0, 0},
+                    .gaugeAfter = 3000},
+         .lastFrame = 120,
+         .art = {.graphs = {"img/Spell_Spell5_Graph0.png", "img/Spell_Spell5_Graph1.png",
+                            "img/Spell_Spell5_Graph2.png", "img/Spell_Spell5_Graph3.png"},
+                 .sounds = {"wav/Kestrune-マジカル10.wav", "wav/power37.wav", "wav/tm2_metalhit001.wav",
+                            "wav/cursor26.wav", "wav/tm2_power000.wav", "wav/tm2_laser000.wav"}},
+         .make = MakeSkill<CSpellOf<5>>},
+        {.id = 6,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::single,
+                    .spCost = 16,
+                    .magRate = 180,
+                    .mndRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 200,
+                    .hitValue = 94,
+                    .element = kElementMystic,
+                    .gaugeAfter = 5000},
+         .lastFrame = 130,
+         .art = {.graphs = {"img/Spell_Spell6_Graph0.png", "img/Spell_Spell6_Graph1.png",
+                            "img/Spell_Spell6_Graph2.png", "img/Spell_Spell6_Graph3.png"},
+                 .sounds = {"wav/don20.wav", "wav/warp01.wav", "wav/don14.wav"}},
+         .make = MakeSkill<CSpellOf<6>>},
+        {.id = 7,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::allWithFalloff,
+                    .spCost = 32,
+                    .magRate = 200,
+                    .mndRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 200,
+                    .hitValue = 84,
+                    .element = kElementMystic,
+                    .gaugeAfter = 5000},
+         .lastFrame = 200,
+         .art = {.graphs = {"img/Spell_Spell7_Graph3.png", "img/Spell_Spell7_Graph0.png",
+                            "img/Spell_Spell7_Graph4.png", "img/Spell_Spell7_Graph1.png",
+                            "img/Spell_Spell7_Graph2.png"},
+                 .sounds = {"wav/warp01_a.wav", "wav/gun11_r.wav", "wav/warp01_a.wav"}},
+         .make = MakeSkill<CSpellOf<7>>},
+        // the star records, cleared once the images are in
+        {.id = 8,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::all,
+                    .spCost = 56,
+                    .magRate = 250,
+                    .mndRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 150,
+                    .hitValue = 180,
+                    .element = kElementMystic,
+                    .gaugeAfter = 2500},
+         .lastFrame = 180,
+         .art = {.graphs = {"img/Spell_Spell8_Graph0.png", "img/Spell_Spell8_Graph1.png",
+                            "img/Spell_Spell5_Graph1.png"},
+                 .sounds = {"wav/warp02.wav", "wav/tm2_laser002.wav", "wav/shoot03.wav", "wav/power37.wav"}},
+         .make = MakeSkill<CSpellOf<8>>},
+        {.id = 9,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::single,
+                    .magRate = 700,
+                    .mndRate = 50,
+                    .attackScale = 100,
+                    .hitValue = 125,
+                    .element = kElementMystic,
+                    .gaugeAfter = 0},
+         .lastFrame = 160,
+         .art = {.graphs = {"img/Spell_Spell9_Graph0.png", "img/Spell_Spell9_Graph1.png",
+                            "img/Spell_Spell9_Graph2.png", "img/Spell_Spell19_Graph13.png",
+                            "img/Spell_Spell9_Graph4.png", "img/Spell_Spell9_Graph5.png",
+                            "img/Spell_Spell9_Graph6.png", "img/Spell_Spell9_Graph7.png",
+                            "img/Spell_Spell9_Graph8.png"},
+                 .sounds = {"wav/warp02.wav", "wav/tm2_power000.wav", "wav/風04.wav", "wav/Zavrel.wav",
+                            "wav/gun11.wav", "wav/Kestrune-マジカル27.wav"}},
+         .make = MakeSkill<CSpellOf<9>>,
+         .prepare = TakeCasterSp9},
+    };
+    return kRows;
 }

@@ -1,6 +1,5 @@
 // Skills 100 to 109: the first enemies' frost, murk, leaves, blows, flame and war cry. None of them
 // touches the battle itself: everything they do comes from their rows.
-#include "skills/spells_100_109.h"
 
 #include <cmath>
 
@@ -8,106 +7,17 @@
 #include "battle/enemy_spell_frame.h"
 #include "party/chara.h"
 #include "platform/platform.h"
-#include "skills/spell_art.h"
-#include "skills/spell_groups.h"
+#include "skills/shared_animations.h"
+#include "skills/shared_art.h"
+#include "skills/skill_blocks.h"
 
 namespace {
 
 constexpr int kNoFade = 1000;  // a standard veil that rises and never fades inside the skill
 
-// ---- Parameter rows ----
-
-constexpr SpellParams kRow100 = {.targetSide = SpellSide::opponents,
-                                 .scope = SpellScope::all,
-                                 .magRate = 120,
-                                 .mndRate = 60,
-                                 .attackScale = 100,
-                                 .damageScale = 100,
-                                 .hitValue = 80,
-                                 .element = kElementCold,
-                                 .gaugeAfter = 3500};
-constexpr SpellParams kRow101 = {.targetSide = SpellSide::opponents,
-                                 .scope = SpellScope::all,
-                                 .hitValue = 80,
-                                 .hasAfterEffects = 1,
-                                 .statMod = {0, 0, 0, 0, -30, 0, 0, 0, 0, 0, 0, 0},
-                                 .gaugeAfter = 3500};
-constexpr SpellParams kRow102 = {.targetSide = SpellSide::opponents,
-                                 .scope = SpellScope::allWithFalloff,
-                                 .magRate = 115,
-                                 .mndRate = 50,
-                                 .attackScale = 100,
-                                 .damageScale = 100,
-                                 .hitValue = 9999999,
-                                 .element = kElementNature,
-                                 .gaugeAfter = 3800};
-constexpr SpellParams kRow103 = {.targetSide = SpellSide::opponents,
-                                 .scope = SpellScope::allWithFalloff,
-                                 .magRate = 100,
-                                 .mndRate = 50,
-                                 .attackScale = 100,
-                                 .damageScale = 100,
-                                 .hitValue = 9999999,
-                                 .element = kElementNature,
-                                 .gaugeAfter = 3800};
-constexpr SpellParams kRow104 = {.targetSide = SpellSide::opponents,
-                                 .scope = SpellScope::single,
-                                 .atkRate = 125,
-                                 .defRate = 50,
-                                 .attackScale = 100,
-                                 .damageScale = 100,
-                                 .hitValue = 9999999,
-                                 .gaugeAfter = 4400};
-constexpr SpellParams kRow105 = {.targetSide = SpellSide::opponents,
-                                 .scope = SpellScope::single,
-                                 .atkRate = 80,
-                                 .defRate = 50,
-                                 .attackScale = 100,
-                                 .damageScale = 300,
-                                 .hitValue = 9999999,
-                                 .element = kElementSpirit,
-                                 .gaugeAfter = 5000};
-constexpr SpellParams kRow106 = {.targetSide = SpellSide::opponents,
-                                 .scope = SpellScope::single,
-                                 .atkRate = 100,
-                                 .defRate = 15,
-                                 .attackScale = 100,
-                                 .damageScale = 100,
-                                 .hitValue = 9999999,
-                                 .gaugeAfter = 5000};
-constexpr SpellParams kRow107 = {.targetSide = SpellSide::opponents,
-                                 .scope = SpellScope::single,
-                                 .atkRate = 110,
-                                 .defRate = 50,
-                                 .attackScale = 100,
-                                 .damageScale = 100,
-                                 .hitValue = 9999999,
-                                 .gaugeAfter = 8500};
-constexpr SpellParams kRow108 = {.targetSide = SpellSide::opponents,
-                                 .scope = SpellScope::allWithFalloff,
-                                 .atkRate = 100,
-                                 .mndRate = 50,
-                                 .attackScale = 100,
-                                 .damageScale = 100,
-                                 .hitValue = 9999999,
-                                 .element = kElementHeat,
-                                 .gaugeAfter = 6500};
-constexpr SpellParams kRow109 = {.targetSide = SpellSide::ownSide,
-                                 .scope = SpellScope::self,
-                                 .hitValue = 9999999,
-                                 .hasAfterEffects = 1,
-                                 .statMod = {50, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-                                 .gaugeAfter = 7500};
-
 }  // namespace
 
 // ---- 100: frost drifting over every card ----
-
-CSpell100::CSpell100(CBattle* battle) {
-    SetUpEnemySpell(*this, battle, 100, kRow100);
-    LoadSpellGraphs(*this, {"img/Spell_Spell100_Graph0.png"});
-    LoadSpellSounds(*this, {"wav/freeze00.wav", "wav/freeze02.wav"});
-}
 
 namespace {
 
@@ -120,12 +30,13 @@ constexpr SoundCue kCues100[] = {{30, 0}, {30, 1}};
 
 }  // namespace
 
-int CSpell100::Update(int f) {
+template <>
+int CSpellOf<100>::Update(int f) {
     if (FromFrame(f, 31)) {
         for (int i = 0; i < 4; ++i) {
             if (!SpellFrontSlotOccupied(*this, i)) continue;
             for (const Drift& d : kDrifts100) {
-                if (!InWindow(f, d.first, kLastFrame)) continue;
+                if (!InWindow(f, d.first, lastFrame)) continue;
                 BlendAdd(d.rate * (f - d.first + 1));
                 SpinDraw(*this, d.x0 + d.dir * f + 114 * i, d.y, 1.0, 0.0, 0);
             }
@@ -133,20 +44,10 @@ int CSpell100::Update(int f) {
         }
     }
     PlayCues(*this, f, kCues100);
-    return LastFrame(f, kLastFrame);
+    return LastFrame(f, lastFrame);
 }
 
 // ---- 101: a murk that slows the party ----
-
-CSpell101::CSpell101(CBattle* battle) {
-    SetUpEnemySpell(*this, battle, 101, kRow101);
-    LoadSpellGraphs(*this, {"img/Spell_Spell101_Graph0.png", "img/Spell_Spell101_Graph1.png",
-                            "img/Spell_Spell101_Graph2.png", "img/Spell_Spell101_Graph3.png",
-                            "img/Spell_Spell101_Graph4.png", "img/Spell_Spell101_Graph5.png",
-                            "img/Spell_Spell101_Graph6.png", "img/Spell_Spell101_Graph7.png",
-                            "img/Spell_Spell101_Graph8.png", "img/Spell_Spell101_Graph9.png"});
-    LoadSpellSounds(*this, {"wav/noise15.wav", "wav/fm001.wav", "wav/fm000.wav"});
-}
 
 namespace {
 
@@ -158,7 +59,8 @@ constexpr SoundCue kCues101[] = {{20, 0}, {30, 1}, {30, 2}};
 
 }  // namespace
 
-int CSpell101::Update(int f) {
+template <>
+int CSpellOf<101>::Update(int f) {
     if (FromFrame(f, kSpellEffectStart)) {
         for (int i = 0; i < 4; ++i) {
             if (!SpellFrontSlotOccupied(*this, i)) continue;
@@ -173,7 +75,7 @@ int CSpell101::Update(int f) {
         }
     }
     PlayCues(*this, f, kCues101);
-    return LastFrame(f, kLastFrame);
+    return LastFrame(f, lastFrame);
 }
 
 // ---- 102 and 103: leaves ----
@@ -219,50 +121,34 @@ constexpr SoundCue kCues103[] = {{30, 0}, {60, 1}, {60, 2}, {70, 1},  {70, 2}, {
 
 }  // namespace
 
-CSpell102::CSpell102(CBattle* battle) {
-    SetUpEnemySpell(*this, battle, 102, kRow102);
-    LoadSpellGraphs(*this, {"img/Spell_Spell102_Graph0.png"});
-    LoadSpellSounds(*this, {"wav/風04.wav", "wav/がらがら.wav"});
-}
-
-int CSpell102::Update(int f) {
-    DrawVeil(*this, f, kLastFrame - 10);
+template <>
+int CSpellOf<102>::Update(int f) {
+    DrawVeil(*this, f, lastFrame - 10);
     DrawLeaves(*this, f, {.spreadX = 100, .y = 430, .spreadY = 40, .thorns = false});
     PlayCues(*this, f, kCues102);
-    return LastFrame(f, kLastFrame);
+    return LastFrame(f, lastFrame);
 }
 
-CSpell103::CSpell103(CBattle* battle) {
-    SetUpEnemySpell(*this, battle, 103, kRow103);
-    LoadSpellGraphs(*this, {"img/Spell_Spell102_Graph0.png"});
-    LoadSpellSounds(*this, {"wav/風04.wav", "wav/tm2_power000.wav", "wav/warp01.wav"});
-}
-
-int CSpell103::Update(int f) {
-    DrawVeil(*this, f, kLastFrame - 10);
+template <>
+int CSpellOf<103>::Update(int f) {
+    DrawVeil(*this, f, lastFrame - 10);
     DrawLeaves(*this, f, {.spreadX = 40, .y = 40, .spreadY = 40, .thorns = true});
     PlayCues(*this, f, kCues103);
-    return LastFrame(f, kLastFrame);
+    return LastFrame(f, lastFrame);
 }
 
 // ---- 104: a crushing blow on one member ----
 
-CSpell104::CSpell104(CBattle* battle) {
-    SetUpEnemySpell(*this, battle, 104, kRow104);
-    LoadSpellGraphs(*this, {"img/Spell_Spell48_Graph2.png", "img/Spell_Spell0_Graph0.png",
-                            "img/Spell_Spell21_Graph1.png"});
-    LoadSpellSounds(*this, {"wav/warp01.wav", "wav/warp02.wav", "wav/bosu11_a.wav", "wav/bosu13.wav",
-                            "wav/tm2_hit002.wav"});
-}
-
 namespace {
-constexpr SoundCue kCues104[] = {{30, 0}, {30, 1}, {70, 2}, {70, 3}, {70, 4}};
-}
 
-int CSpell104::Update(int f) {
+constexpr SoundCue kCues104[] = {{30, 0}, {30, 1}, {70, 2}, {70, 3}, {70, 4}};
+}  // namespace
+
+template <>
+int CSpellOf<104>::Update(int f) {
     const int x = TargetCardX(*this);
     const int y = kCardCenterY;
-    DrawVeil(*this, f, kLastFrame - 10);
+    DrawVeil(*this, f, lastFrame - 10);
     if (InWindow(f, 30, 69)) {
         const int t = f - 30;
         BlendAdd(255 - 14 * t);
@@ -281,15 +167,10 @@ int CSpell104::Update(int f) {
     if (InWindow(f, 70, 81)) DrawScreenFlash(*this, kBlendAlpha, 1230 - 15 * f, ScreenLayer::white, 0);
     SetBlendMode(kBlendNone, 255);
     PlayCues(*this, f, kCues104);
-    return LastFrame(f, kLastFrame);
+    return LastFrame(f, lastFrame);
 }
 
 // ---- 105: a spirit lance on one member ----
-
-CSpell105::CSpell105(CBattle* battle) {
-    SetUpEnemySpell(*this, battle, 105, kRow105);
-    LoadSpell31Art(*this);
-}
 
 namespace {
 
@@ -304,7 +185,8 @@ int Veil105(int f) {
 
 }  // namespace
 
-int CSpell105::Update(int f) {
+template <>
+int CSpellOf<105>::Update(int f) {
     const int x = TargetCardX(*this);
     const int y = kCardCenterY;
     if (FromFrame(f, 30)) {
@@ -334,15 +216,10 @@ int CSpell105::Update(int f) {
         SpinDraw(*this, x, y, 1.2 * (f - 30) + 2.5, -kThirtyDegrees, 3);
         SpinDraw(*this, x, y, 1.2 * (f - 30) + 2.5, -kThirtyDegrees, 3);
     }
-    return EndSpellFrame(*this, f, kCues105, kLastFrame);
+    return EndSpellFrame(*this, f, kCues105, lastFrame);
 }
 
 // ---- 106: a spinning ram and a spray of sparks ----
-
-CSpell106::CSpell106(CBattle* battle) {
-    SetUpEnemySpell(*this, battle, 106, kRow106);
-    LoadSpell32Art(*this);
-}
 
 namespace {
 
@@ -389,7 +266,8 @@ void DrawSparks106(CSpell& s) {
 
 }  // namespace
 
-int CSpell106::Update(int f) {
+template <>
+int CSpellOf<106>::Update(int f) {
     const int x = TargetCardX(*this);
     const int y = kCardCenterY;
     DrawVeil(*this, f, kNoFade);
@@ -416,17 +294,10 @@ int CSpell106::Update(int f) {
         DrawSparks106(*this);
     }
     if (InWindow(f, 90, 100)) DrawScreenFlash(*this, kBlendAdd, 2505 - 25 * f, ScreenLayer::white, 1);
-    return EndSpellFrame(*this, f, kCues106, kLastFrame);
+    return EndSpellFrame(*this, f, kCues106, lastFrame);
 }
 
 // ---- 107: eleven claw strikes ----
-
-CSpell107::CSpell107(CBattle* battle) {
-    SetUpEnemySpell(*this, battle, 107, kRow107);
-    LoadSpell26Graphs(*this);
-    LoadSpellSounds(*this, {"wav/Kestrune-マジカル15.wav", "wav/hit_s08_a.wav", "wav/hit11.wav",
-                            "wav/hit34.wav", "wav/tm2_sonic001.wav", "wav/Kestrune-マジカル13.wav"});
-}
 
 namespace {
 
@@ -466,7 +337,8 @@ void DrawStrike107(const CSpell& s, int32_t* r) {
 
 }  // namespace
 
-int CSpell107::Update(int f) {
+template <>
+int CSpellOf<107>::Update(int f) {
     DrawHeldVeil(*this, f, 13, 128);
     const bool strikeFrame = EveryNth(f, 30, 70, 4);
     if (strikeFrame) SpawnStrike107(*this, f);
@@ -477,16 +349,10 @@ int CSpell107::Update(int f) {
         for (int k = 1; k <= 4; ++k) PlayCue(*this, k);
     }
     BlendNone();
-    return LastFrame(f, kLastFrame);
+    return LastFrame(f, lastFrame);
 }
 
 // ---- 108: a wing of flame over the party ----
-
-CSpell108::CSpell108(CBattle* battle) {
-    SetUpEnemySpell(*this, battle, 108, kRow108);
-    LoadSpellGraphs(*this, {"img/Spell_Spell27_Graph0.png"});
-    LoadSpellSounds(*this, {"wav/風04.wav", "wav/Kestrune-属性-炎04.wav", "wav/Kestrune-属性-炎06.wav"});
-}
 
 namespace {
 
@@ -525,8 +391,9 @@ void DrawWings108(const CSpell& s, int f) {
 
 }  // namespace
 
-int CSpell108::Update(int f) {
-    DrawVeil(*this, f, kLastFrame - 10);
+template <>
+int CSpellOf<108>::Update(int f) {
+    DrawVeil(*this, f, lastFrame - 10);
     if (InWindow(f, 30, 79)) SpawnStreaks(*this, f - 30, kFlames108);
     if (FromFrame(f, 30)) {
         DrawStreaks(*this, kFlames108);
@@ -536,21 +403,12 @@ int CSpell108::Update(int f) {
         DrawGraphAt(0, 0, ScreenLayerGraph(*this, ScreenLayer::gray), 0);
         SetDrawTint(255, 255, 255);
     }
-    return EndSpellFrame(*this, f, kCues108, kLastFrame);
+    return EndSpellFrame(*this, f, kCues108, lastFrame);
 }
 
 // ---- 109: the caster's war cry ----
 
-CSpell109::CSpell109(CBattle* battle) {
-    SetUpEnemySpell(*this, battle, 109, kRow109);
-    LoadSpellGraphs(*this, {"img/Spell_Spell11_Graph5.png", "img/Spell_Spell29_Graph1.png"});
-    LoadSpellSounds(*this, {"wav/Kestrune-マジカル02.wav", "wav/Kestrune-マジカル03.wav",
-                            "wav/Kestrune-マジカル13.wav", "wav/Kestrune-属性-氷01.wav"});
-}
-
 namespace {
-
-constexpr SoundCue kCues109[] = {{30, 0}, {30, 1}, {30, 2}, {30, 3}};
 
 void DrawRings109(const CSpell& s, int f, int x, int y) {
     SetDrawTint(255, 180, 180);
@@ -569,7 +427,7 @@ void DrawRings109(const CSpell& s, int f, int x, int y) {
 
 }  // namespace
 
-void DrawWarCry(CSpell& s, int f) {
+void DrawWarCry(CSpell& s, int f, const SkillRow&) {
     const int x = EnemyTargetX(s);
     const int y = EnemyTargetY(s);
     DrawHeldVeil(s, f, 13, 128);
@@ -578,35 +436,147 @@ void DrawWarCry(CSpell& s, int f) {
     if (FromFrame(f, 30)) DrawRisingSparks(s, 15, 1);
 }
 
-int CSpell109::Update(int f) {
-    DrawWarCry(*this, f);
-    PlayCues(*this, f, kCues109);
-    return LastFrame(f, kLastFrame);
-}
+// ---- The table ----
 
-CSpell* MakeSpells100To109(int id, CBattle* battle) {
-    switch (id) {
-        case 100:
-            return new CSpell100(battle);
-        case 101:
-            return new CSpell101(battle);
-        case 102:
-            return new CSpell102(battle);
-        case 103:
-            return new CSpell103(battle);
-        case 104:
-            return new CSpell104(battle);
-        case 105:
-            return new CSpell105(battle);
-        case 106:
-            return new CSpell106(battle);
-        case 107:
-            return new CSpell107(battle);
-        case 108:
-            return new CSpell108(battle);
-        case 109:
-            return new CSpell109(battle);
-        default:
-            return nullptr;
-    }
+std::span<const SkillRow> Skills100To109() {
+    static constexpr SkillRow kRows[] = {
+        {.id = 100,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::all,
+                    .magRate = 120,
+                    .mndRate = 60,
+                    .attackScale = 100,
+                    .damageScale = 100,
+                    .hitValue = 80,
+                    .element = kElementCold,
+                    .gaugeAfter = 3500},
+         .lastFrame = 80,
+         .art = {.graphs = {"img/Spell_Spell100_Graph0.png"},
+                 .sounds = {"wav/freeze00.wav", "wav/freeze02.wav"}},
+         .make = MakeSkill<CSpellOf<100>>},
+        {.id = 101,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::all,
+                    .hitValue = 80,
+                    .hasAfterEffects = 1,
+                    .statMod = {0, 0, 0, 0, -30, 0, 0, 0, 0, 0, 0, 0},
+                    .gaugeAfter = 3500},
+         .lastFrame = 90,
+         .art = {.graphs = {"img/Spell_Spell101_Graph0.png", "img/Spell_Spell101_Graph1.png",
+                            "img/Spell_Spell101_Graph2.png", "img/Spell_Spell101_Graph3.png",
+                            "img/Spell_Spell101_Graph4.png", "img/Spell_Spell101_Graph5.png",
+                            "img/Spell_Spell101_Graph6.png", "img/Spell_Spell101_Graph7.png",
+                            "img/Spell_Spell101_Graph8.png", "img/Spell_Spell101_Graph9.png"},
+                 .sounds = {"wav/noise15.wav", "wav/fm001.wav", "wav/fm000.wav"}},
+         .make = MakeSkill<CSpellOf<101>>},
+        {.id = 102,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::allWithFalloff,
+                    .magRate = 115,
+                    .mndRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 100,
+                    .hitValue = 9999999,
+                    .element = kElementNature,
+                    .gaugeAfter = 3800},
+         .lastFrame = 120,
+         .art = {.graphs = {"img/Spell_Spell102_Graph0.png"}, .sounds = {"wav/風04.wav", "wav/がらがら.wav"}},
+         .make = MakeSkill<CSpellOf<102>>},
+        {.id = 103,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::allWithFalloff,
+                    .magRate = 100,
+                    .mndRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 100,
+                    .hitValue = 9999999,
+                    .element = kElementNature,
+                    .gaugeAfter = 3800},
+         .lastFrame = 120,
+         .art = {.graphs = {"img/Spell_Spell102_Graph0.png"},
+                 .sounds = {"wav/風04.wav", "wav/tm2_power000.wav", "wav/warp01.wav"}},
+         .make = MakeSkill<CSpellOf<103>>},
+        {.id = 104,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::single,
+                    .atkRate = 125,
+                    .defRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 100,
+                    .hitValue = 9999999,
+                    .gaugeAfter = 4400},
+         .lastFrame = 120,
+         .art = {.graphs = {"img/Spell_Spell48_Graph2.png", "img/Spell_Spell0_Graph0.png",
+                            "img/Spell_Spell21_Graph1.png"},
+                 .sounds = {"wav/warp01.wav", "wav/warp02.wav", "wav/bosu11_a.wav", "wav/bosu13.wav",
+                            "wav/tm2_hit002.wav"}},
+         .make = MakeSkill<CSpellOf<104>>},
+        {.id = 105,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::single,
+                    .atkRate = 80,
+                    .defRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 300,
+                    .hitValue = 9999999,
+                    .element = kElementSpirit,
+                    .gaugeAfter = 5000},
+         .lastFrame = 100,
+         .art = kArt31,
+         .make = MakeSkill<CSpellOf<105>>},
+        {.id = 106,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::single,
+                    .atkRate = 100,
+                    .defRate = 15,
+                    .attackScale = 100,
+                    .damageScale = 100,
+                    .hitValue = 9999999,
+                    .gaugeAfter = 5000},
+         .lastFrame = 120,
+         .art = kArt32,
+         .make = MakeSkill<CSpellOf<106>>},
+        {.id = 107,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::single,
+                    .atkRate = 110,
+                    .defRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 100,
+                    .hitValue = 9999999,
+                    .gaugeAfter = 8500},
+         .lastFrame = 90,
+         .art = {.graphs = kGraphs26,
+                 .sounds = {"wav/Kestrune-マジカル15.wav", "wav/hit_s08_a.wav", "wav/hit11.wav",
+                            "wav/hit34.wav", "wav/tm2_sonic001.wav", "wav/Kestrune-マジカル13.wav"}},
+         .make = MakeSkill<CSpellOf<107>>},
+        {.id = 108,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::allWithFalloff,
+                    .atkRate = 100,
+                    .mndRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 100,
+                    .hitValue = 9999999,
+                    .element = kElementHeat,
+                    .gaugeAfter = 6500},
+         .lastFrame = 110,
+         .art = {.graphs = {"img/Spell_Spell27_Graph0.png"},
+                 .sounds = {"wav/風04.wav", "wav/Kestrune-属性-炎04.wav", "wav/Kestrune-属性-炎06.wav"}},
+         .make = MakeSkill<CSpellOf<108>>},
+        {.id = 109,
+         .params = {.targetSide = SpellSide::ownSide,
+                    .scope = SpellScope::self,
+                    .hitValue = 9999999,
+                    .hasAfterEffects = 1,
+                    .statMod = {50, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+                    .gaugeAfter = 7500},
+         .lastFrame = 70,
+         .art = {.graphs = {"img/Spell_Spell11_Graph5.png", "img/Spell_Spell29_Graph1.png"},
+                 .sounds = {"wav/Kestrune-マジカル02.wav", "wav/Kestrune-マジカル03.wav",
+                            "wav/Kestrune-マジカル13.wav", "wav/Kestrune-属性-氷01.wav"}},
+         .plays = DrawWarCry,
+         .cues = {{30, 0}, {30, 1}, {30, 2}, {30, 3}}},
+    };
+    return kRows;
 }

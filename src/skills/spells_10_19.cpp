@@ -1,65 +1,27 @@
 // Skills 10 to 19.
-#include "skills/spells_10_19.h"
 
 #include <cmath>
-#include <string>
 
 #include "battle/spell_frame.h"
 #include "party/chara.h"
 #include "platform/platform.h"
-#include "skills/spell_groups.h"
-
-namespace {
-
-constexpr SpellParams kRow10 = {.targetSide = SpellSide::ownSide,
-                                .scope = SpellScope::self,
-                                .spCost = 72,
-                                .hitValue = 99999999,
-                                .hasAfterEffects = 1,
-                                .statMod = {0, 0, 40, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-                                .gaugeAfter = 7000};
-
-}  // namespace
+#include "skills/skill_blocks.h"
 
 // ---- 10: the caster's MAG rises ----
 
-CSpell10::CSpell10(CBattle* battle) {
-    SetUpSpell(*this, battle, 10, kRow10);
-    LoadSpellGraphs(*this, {"img/Spell_Spell10_Graph0.png", "img/Spell_Spell10_Graph1.png"});
-    LoadSpellSounds(*this, {"wav/Kestrune-マジカル14.wav", "wav/warp02.wav", "wav/tm2_metalhit000.wav"});
-}
-
-int CSpell10::Update(int f) {
+template <>
+int CSpellOf<10>::Update(int f) {
     if (f == 30) {
         PlayCue(*this, 0);
         PlayCue(*this, 1);
     }
     if (f == 60) PlayCue(*this, 2);
-    return LastFrame(f, kLastFrame);
+    return LastFrame(f, lastFrame);
 }
 
 // ---- 11: three spears on one foe ----
 
 namespace {
-
-constexpr SpellParams kRow11 = {.targetSide = SpellSide::opponents,
-                                .scope = SpellScope::single,
-                                .spCost = 24,
-                                .atkRate = 200,
-                                .defRate = 50,
-                                .attackScale = 100,
-                                .damageScale = 160,
-                                .hitValue = 130,
-                                .gaugeAfter = 5000};
-// The poison strength is the caster's; see CSpell12's constructor.
-constexpr SpellParams kRow12 = {.targetSide = SpellSide::ownSide,
-                                .scope = SpellScope::self,
-                                .spCost = 66,
-                                .hitValue = 99999,
-                                .hasAfterEffects = 1,
-                                .paralysis = 500,
-                                .statMod = {60, 60, 60, 60, 0, 0, 0, 0, 0, 0, 0, 0},
-                                .gaugeAfter = 5000};
 
 void DrawGlows11(const CSpell& s, int f, int ex, int ey) {
     SetDrawTint(255, 50, 20);
@@ -146,16 +108,8 @@ constexpr SoundCue kCues11[] = {{30, 0}, {58, 0},  {34, 1},  {34, 2},  {62, 1}, 
 
 }  // namespace
 
-CSpell11::CSpell11(CBattle* battle) {
-    SetUpSpell(*this, battle, 11, kRow11);
-    LoadSpellGraphs(*this, {"img/Spell_Spell11_Graph0.png", "img/Spell_Spell49_Graph0.png",
-                            "img/Spell_Spell49_Graph2.png", "img/Spell_Spell49_Graph1.png",
-                            "img/Spell_Spell5_Graph1.png", "img/Spell_Spell11_Graph5.png"});
-    LoadSpellSounds(*this, {"wav/crash17.wav", "wav/sha04.wav", "wav/Kestrune-属性-闇01.wav",
-                            "wav/tm2_sonic005.wav", "wav/crash22_a.wav", "wav/don06.wav"});
-}
-
-int CSpell11::Update(int f) {
+template <>
+int CSpellOf<11>::Update(int f) {
     const int t = SpellTargetSlot(*this);
     const int ex = EnemySpotX(*this, t);
     const int ey = EnemySpotY(*this, t);
@@ -167,7 +121,7 @@ int CSpell11::Update(int f) {
     if (FromFrame(f, 34)) DrawScreenFlash(*this, kBlendAdd, 128 - 20 * (f - 34), ScreenLayer::white, 1);
     if (FromFrame(f, 62)) DrawScreenFlash(*this, kBlendAdd, 128 - 20 * (f - 62), ScreenLayer::white, 1);
     if (FromFrame(f, 124)) DrawScreenFlash(*this, kBlendAdd, 255 - 12 * (f - 124), ScreenLayer::white, 1);
-    return EndSpellFrame(*this, f, kCues11, kLastFrame);
+    return EndSpellFrame(*this, f, kCues11, lastFrame);
 }
 
 // ---- 12: the caster wakes its curse ----
@@ -238,21 +192,8 @@ constexpr SoundCue kCues12[] = {{30, 0}, {30, 2}, {40, 2}, {50, 1}, {50, 2}};
 
 }  // namespace
 
-CSpell12::CSpell12(CBattle* battle) {
-    SetUpSpell(*this, battle, 12, kRow12);
-    // The curse bites harder the higher the caster's level; nobody in the slot means level 0.
-    const CChara* caster = SpellCaster(*this);
-    const int level = caster != nullptr ? caster->level : 0;
-    const int base = 35 * level;
-    ailment[0] = static_cast<int32_t>(base * (level / 33.0 + 1));
-    LoadSpellGraphs(*this, {"img/Spell_Spell12_Graph0.png", "img/Spell_Spell12_Graph1.png",
-                            "img/Spell_Spell12_Graph2.png", "img/Spell_Spell12_Graph3.png",
-                            "img/Spell_Spell11_Graph5.png", "img/Spell_Spell21_Graph0.png"});
-    LoadSpellSounds(
-        *this, {"wav/Kestrune-マジカル02.wav", "wav/Kestrune-属性-闇02.wav", "wav/Kestrune-属性-氷01.wav"});
-}
-
-int CSpell12::Update(int f) {
+template <>
+int CSpellOf<12>::Update(int f) {
     const int t = SpellTargetSlot(*this);
     const float cx = static_cast<float>(114 * t + 242);
     DrawVeil(*this, f, 170);
@@ -275,50 +216,12 @@ int CSpell12::Update(int f) {
         m[1] += m[3];
         m[2] += m[4];
     });
-    return EndSpellFrame(*this, f, kCues12, kLastFrame);
+    return EndSpellFrame(*this, f, kCues12, lastFrame);
 }
 
 // ---- Tess's blades and clockwork ----
 
 namespace {
-
-constexpr SpellParams kRow16 = {.targetSide = SpellSide::opponents,
-                                .scope = SpellScope::all,
-                                .spCost = 24,
-                                .atkRate = 150,
-                                .magRate = 50,
-                                .defRate = 50,
-                                .mndRate = 25,
-                                .attackScale = 100,
-                                .damageScale = 125,
-                                .hitValue = 100,
-                                .gaugeAfter = 4000};
-constexpr SpellParams kRow17 = {.targetSide = SpellSide::opponents,
-                                .scope = SpellScope::single,
-                                .spCost = 48,
-                                .atkRate = 100,
-                                .defRate = 50,
-                                .attackScale = 100,
-                                .damageScale = 550,
-                                .hitValue = 135,
-                                .gaugeAfter = 4800};
-constexpr SpellParams kRow18 = {.targetSide = SpellSide::opponents,
-                                .scope = SpellScope::all,
-                                .spCost = 68,
-                                .atkRate = 200,
-                                .magRate = 50,
-                                .defRate = 50,
-                                .attackScale = 100,
-                                .damageScale = 165,
-                                .hitValue = 99999,
-                                .gaugeAfter = 2500};
-constexpr SpellParams kRow19 = {.targetSide = SpellSide::ownSide,
-                                .scope = SpellScope::all,
-                                .spCost = 122,
-                                .hitValue = 9999,
-                                .hasAfterEffects = 1,
-                                .statMod = {0, 0, 0, 0, 40, 0, 0, 0, 0, 0, 0, 0},
-                                .gaugeAfter = 0};
 
 // A value of n or -n, the sign drawn after the value.
 }  // namespace
@@ -377,15 +280,8 @@ constexpr SoundCue kCueSet16[] = {{0, 1}, {0, 2}, {0, 3}, {0, 4}};
 
 }  // namespace
 
-CSpell16::CSpell16(CBattle* battle) {
-    SetUpSpell(*this, battle, 16, kRow16);
-    LoadSpellGraphs(*this, {"img/Spell_Spell16_Graph0.png", "img/Spell_Spell16_Graph1.png",
-                            "img/Spell_Spell16_Graph2.png", "img/Spell_Spell5_Graph1.png"});
-    LoadSpellSounds(*this, {"wav/tm2_sonic005.wav", "wav/tm2_slash003.wav", "wav/chari15_a.wav",
-                            "wav/chari15_b.wav", "wav/chari16.wav"});
-}
-
-int CSpell16::Update(int f) {
+template <>
+int CSpellOf<16>::Update(int f) {
     const int cx = CardCenterX(SpellActorSlot(*this));
     const int cy = kCardCenterY;
     DrawVeil(*this, f, 114);
@@ -421,7 +317,7 @@ int CSpell16::Update(int f) {
     if (f == 30) PlayCue(*this, 0);
     if (EveryNth(f, 60, 85, 5)) PlayCues(*this, 0, kCueSet16);
     BlendNone();
-    return LastFrame(f, kLastFrame);
+    return LastFrame(f, lastFrame);
 }
 
 // ---- 17: a volley of knives at one foe ----
@@ -492,15 +388,8 @@ void DrawTarget17(const CSpell& s, int f, int ex, int ey) {
 
 }  // namespace
 
-CSpell17::CSpell17(CBattle* battle) {
-    SetUpSpell(*this, battle, 17, kRow17);
-    LoadSpellGraphs(*this, {"img/Spell_Spell16_Graph2.png", "img/Spell_Spell16_Graph0.png",
-                            "img/Spell_Spell5_Graph1.png"});
-    LoadSpellSounds(*this, {"wav/Kestrune-マジカル27.wav", "wav/tm2_slash003.wav", "wav/chari16.wav",
-                            "wav/chari15_b.wav", "wav/chari15_a.wav"});
-}
-
-int CSpell17::Update(int f) {
+template <>
+int CSpellOf<17>::Update(int f) {
     const int t = SpellTargetSlot(*this);
     const int ex = EnemySpotX(*this, t);
     const int ey = EnemySpotY(*this, t);
@@ -520,7 +409,7 @@ int CSpell17::Update(int f) {
         if ((f - 30) % 5 == 0) PlayCue(*this, 4);
     }
     BlendNone();
-    return LastFrame(f, kLastFrame);
+    return LastFrame(f, lastFrame);
 }
 
 // ---- 18: blows from everywhere ----
@@ -550,15 +439,8 @@ void DrawBlow18(const CSpell& s, int32_t* b) {
 
 }  // namespace
 
-CSpell18::CSpell18(CBattle* battle) {
-    SetUpSpell(*this, battle, 18, kRow18);
-    LoadSpellGraphs(*this, {"img/Spell_Spell362_Graph0.png", "img/Spell_Spell18_Graph1.png",
-                            "img/Spell_Spell49_Graph2.png"});
-    LoadSpellSounds(
-        *this, {"wav/Kestrune-マジカル13.wav", "wav/tm2_power000.wav", "wav/hit_s08_a.wav", "wav/hit34.wav"});
-}
-
-int CSpell18::Update(int f) {
+template <>
+int CSpellOf<18>::Update(int f) {
     DrawVeil(*this, f, 110);
     const bool striking = EveryNth(f, 30, 100, 2);
     if (striking) {
@@ -581,7 +463,7 @@ int CSpell18::Update(int f) {
         PlayCue(*this, 3);
     }
     BlendNone();
-    return LastFrame(f, kLastFrame);
+    return LastFrame(f, lastFrame);
 }
 
 // ---- 19: a clock face; the front row's SPD rises ----
@@ -647,17 +529,8 @@ void DrawNumerals19(const CSpell& s, int f) {
 
 }  // namespace
 
-CSpell19::CSpell19(CBattle* battle) {
-    SetUpSpell(*this, battle, 19, kRow19);
-    for (int j = 0; j <= 13; ++j) {
-        const std::string path = "img/Spell_Spell19_Graph" + std::to_string(j) + ".png";
-        AddSpellGraph(*this, path.c_str());
-    }
-    LoadSpellSounds(*this, {"wav/Kestrune-マジカル02.wav", "wav/Kestrune-マジカル27.wav",
-                            "wav/Kestrune-マジカル02.wav", "wav/tm2_coin000.wav", "wav/tm2_mind000.wav"});
-}
-
-int CSpell19::Update(int f) {
+template <>
+int CSpellOf<19>::Update(int f) {
     if (FromFrame(f, 30)) {
         BlackWash(*this, HeldVeilAlpha(f, 13, 128), 1);
         BlendNone();
@@ -669,28 +542,129 @@ int CSpell19::Update(int f) {
         BlendNone();
     }
     PlayCues(*this, f, kCues19);
-    return LastFrame(f, kLastFrame);
+    return LastFrame(f, lastFrame);
 }
 
-// ---- The group ----
+// ---- The table ----
 
-CSpell* MakeSpells10To19(int id, CBattle* battle) {
-    switch (id) {
-        case 10:
-            return new CSpell10(battle);
-        case 11:
-            return new CSpell11(battle);
-        case 12:
-            return new CSpell12(battle);
-        case 16:
-            return new CSpell16(battle);
-        case 17:
-            return new CSpell17(battle);
-        case 18:
-            return new CSpell18(battle);
-        case 19:
-            return new CSpell19(battle);
-        default:
-            return nullptr;
-    }
+std::span<const SkillRow> Skills10To19() {
+    static constexpr SkillRow kRows[] = {
+        {.id = 10,
+         .params = {.targetSide = SpellSide::ownSide,
+                    .scope = SpellScope::self,
+                    .spCost = 72,
+                    .hitValue = 99999999,
+                    .hasAfterEffects = 1,
+                    .statMod = {0, 0, 40, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+                    .gaugeAfter = 7000},
+         .lastFrame = 60,
+         .art = {.graphs = {"img/Spell_Spell10_Graph0.png", "img/Spell_Spell10_Graph1.png"},
+                 .sounds = {"wav/Kestrune-マジカル14.wav", "wav/warp02.wav", "wav/tm2_metalhit000.wav"}},
+         .make = MakeSkill<CSpellOf<10>>},
+        {.id = 11,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::single,
+                    .spCost = 24,
+                    .atkRate = 200,
+                    .defRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 160,
+                    .hitValue = 130,
+                    .gaugeAfter = 5000},
+         .lastFrame = 196,
+         .art = {.graphs = {"img/Spell_Spell11_Graph0.png", "img/Spell_Spell49_Graph0.png",
+                            "img/Spell_Spell49_Graph2.png", "img/Spell_Spell49_Graph1.png",
+                            "img/Spell_Spell5_Graph1.png", "img/Spell_Spell11_Graph5.png"},
+                 .sounds = {"wav/crash17.wav", "wav/sha04.wav", "wav/Kestrune-属性-闇01.wav",
+                            "wav/tm2_sonic005.wav", "wav/crash22_a.wav", "wav/don06.wav"}},
+         .make = MakeSkill<CSpellOf<11>>},
+        {.id = 12,
+         .params = {.targetSide = SpellSide::ownSide,
+                    .scope = SpellScope::self,
+                    .spCost = 66,
+                    .hitValue = 99999,
+                    .hasAfterEffects = 1,
+                    .paralysis = 500,
+                    .statMod = {60, 60, 60, 60, 0, 0, 0, 0, 0, 0, 0, 0},
+                    .gaugeAfter = 5000},
+         .lastFrame = 180,
+         .art = {.graphs = {"img/Spell_Spell12_Graph0.png", "img/Spell_Spell12_Graph1.png",
+                            "img/Spell_Spell12_Graph2.png", "img/Spell_Spell12_Graph3.png",
+                            "img/Spell_Spell11_Graph5.png", "img/Spell_Spell21_Graph0.png"},
+                 .sounds = {"wav/Kestrune-マジカル02.wav", "wav/Kestrune-属性-闇02.wav",
+                            "wav/Kestrune-属性-氷01.wav"}},
+         .make = MakeSkill<CSpellOf<12>>,
+         .prepare = PoisonByMemberLevel<35>},
+        {.id = 16,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::all,
+                    .spCost = 24,
+                    .atkRate = 150,
+                    .magRate = 50,
+                    .defRate = 50,
+                    .mndRate = 25,
+                    .attackScale = 100,
+                    .damageScale = 125,
+                    .hitValue = 100,
+                    .gaugeAfter = 4000},
+         .lastFrame = 124,
+         .art = {.graphs = {"img/Spell_Spell16_Graph0.png", "img/Spell_Spell16_Graph1.png",
+                            "img/Spell_Spell16_Graph2.png", "img/Spell_Spell5_Graph1.png"},
+                 .sounds = {"wav/tm2_sonic005.wav", "wav/tm2_slash003.wav", "wav/chari15_a.wav",
+                            "wav/chari15_b.wav", "wav/chari16.wav"}},
+         .make = MakeSkill<CSpellOf<16>>},
+        {.id = 17,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::single,
+                    .spCost = 48,
+                    .atkRate = 100,
+                    .defRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 550,
+                    .hitValue = 135,
+                    .gaugeAfter = 4800},
+         .lastFrame = 130,
+         .art = {.graphs = {"img/Spell_Spell16_Graph2.png", "img/Spell_Spell16_Graph0.png",
+                            "img/Spell_Spell5_Graph1.png"},
+                 .sounds = {"wav/Kestrune-マジカル27.wav", "wav/tm2_slash003.wav", "wav/chari16.wav",
+                            "wav/chari15_b.wav", "wav/chari15_a.wav"}},
+         .make = MakeSkill<CSpellOf<17>>},
+        {.id = 18,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::all,
+                    .spCost = 68,
+                    .atkRate = 200,
+                    .magRate = 50,
+                    .defRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 165,
+                    .hitValue = 99999,
+                    .gaugeAfter = 2500},
+         .lastFrame = 120,
+         .art = {.graphs = {"img/Spell_Spell362_Graph0.png", "img/Spell_Spell18_Graph1.png",
+                            "img/Spell_Spell49_Graph2.png"},
+                 .sounds = {"wav/Kestrune-マジカル13.wav", "wav/tm2_power000.wav", "wav/hit_s08_a.wav",
+                            "wav/hit34.wav"}},
+         .make = MakeSkill<CSpellOf<18>>},
+        {.id = 19,
+         .params = {.targetSide = SpellSide::ownSide,
+                    .scope = SpellScope::all,
+                    .spCost = 122,
+                    .hitValue = 9999,
+                    .hasAfterEffects = 1,
+                    .statMod = {0, 0, 0, 0, 40, 0, 0, 0, 0, 0, 0, 0},
+                    .gaugeAfter = 0},
+         .lastFrame = 154,
+         .art = {.graphs = {"img/Spell_Spell19_Graph0.png", "img/Spell_Spell19_Graph1.png",
+                            "img/Spell_Spell19_Graph2.png", "img/Spell_Spell19_Graph3.png",
+                            "img/Spell_Spell19_Graph4.png", "img/Spell_Spell19_Graph5.png",
+                            "img/Spell_Spell19_Graph6.png", "img/Spell_Spell19_Graph7.png",
+                            "img/Spell_Spell19_Graph8.png", "img/Spell_Spell19_Graph9.png",
+                            "img/Spell_Spell19_Graph10.png", "img/Spell_Spell19_Graph11.png",
+                            "img/Spell_Spell19_Graph12.png", "img/Spell_Spell19_Graph13.png"},
+                 .sounds = {"wav/Kestrune-マジカル02.wav", "wav/Kestrune-マジカル27.wav",
+                            "wav/Kestrune-マジカル02.wav", "wav/tm2_coin000.wav", "wav/tm2_mind000.wav"}},
+         .make = MakeSkill<CSpellOf<19>>},
+    };
+    return kRows;
 }

@@ -1,6 +1,5 @@
 // Skills 110 to 119: a self-heal, blows, shadows, poison mist, fire and four frost attacks. None of
-// them touches the battle itself; 113 reads its caster's level once, in the constructor.
-#include "skills/spells_110_119.h"
+// them touches the battle itself; 113 reads its caster's level once, when it is made.
 
 #include <cmath>
 
@@ -8,114 +7,11 @@
 #include "battle/enemy_spell_frame.h"
 #include "party/chara.h"
 #include "platform/platform.h"
-#include "skills/spell_art.h"
-#include "skills/spell_groups.h"
-#include "skills/spells_30_49.h"
+#include "skills/shared_animations.h"
+#include "skills/shared_art.h"
+#include "skills/skill_blocks.h"
 
 namespace {
-
-// ---- Parameter rows ----
-
-constexpr SpellParams kRow110 = {.targetSide = SpellSide::ownSide,
-                                 .scope = SpellScope::self,
-                                 .atkRate = -100,
-                                 .magRate = -100,
-                                 .attackScale = 100,
-                                 .damageScale = 100,
-                                 .hitValue = 9999999,
-                                 .gaugeAfter = 5000};
-constexpr SpellParams kRow111 = {.targetSide = SpellSide::opponents,
-                                 .scope = SpellScope::single,
-                                 .atkRate = 120,
-                                 .defRate = 40,
-                                 .attackScale = 100,
-                                 .damageScale = 100,
-                                 .hitValue = 9999999,
-                                 .gaugeAfter = 4500};
-constexpr SpellParams kRow112 = {.targetSide = SpellSide::opponents,
-                                 .scope = SpellScope::all,
-                                 .magRate = 50,
-                                 .mndRate = 50,
-                                 .attackScale = 100,
-                                 .damageScale = 100,
-                                 .hitValue = 9999999,
-                                 .hasAfterEffects = 1,
-                                 .paralysis = 20,
-                                 .gaugeAfter = 3000};
-constexpr SpellParams kRow113 = {.targetSide = SpellSide::opponents,
-                                 .scope = SpellScope::all,
-                                 .magRate = 50,
-                                 .mndRate = 50,
-                                 .attackScale = 100,
-                                 .damageScale = 100,
-                                 .hitValue = 9999999,
-                                 .hasAfterEffects = 1,
-                                 .gaugeAfter = 3000};
-constexpr SpellParams kRow114 = {.targetSide = SpellSide::opponents,
-                                 .scope = SpellScope::single,
-                                 .magRate = 110,
-                                 .mndRate = 50,
-                                 .attackScale = 100,
-                                 .damageScale = 100,
-                                 .hitValue = 9999999,
-                                 .element = kElementCold,
-                                 .gaugeAfter = 4000};
-constexpr SpellParams kRow115 = {.targetSide = SpellSide::opponents,
-                                 .scope = SpellScope::single,
-                                 .magRate = 120,
-                                 .mndRate = 50,
-                                 .attackScale = 100,
-                                 .damageScale = 100,
-                                 .hitValue = 9999999,
-                                 .element = kElementHeat,
-                                 .gaugeAfter = 4000};
-constexpr SpellParams kRow116 = {.targetSide = SpellSide::opponents,
-                                 .scope = SpellScope::single,
-                                 .atkRate = 100,
-                                 .magRate = 100,
-                                 .defRate = 50,
-                                 .mndRate = 50,
-                                 .attackScale = 100,
-                                 .damageScale = 70,
-                                 .hitValue = 9999999,
-                                 .hasAfterEffects = 1,
-                                 .statMod = {0, 0, 0, 0, -100, 0, 0, 0, 0, 0, 0, 0},
-                                 .element = kElementCold,
-                                 .gaugeAfter = 5000};
-constexpr SpellParams kRow117 = {.targetSide = SpellSide::opponents,
-                                 .scope = SpellScope::all,
-                                 .atkRate = 30,
-                                 .magRate = 100,
-                                 .defRate = 15,
-                                 .mndRate = 50,
-                                 .attackScale = 100,
-                                 .damageScale = 75,
-                                 .hitValue = 9999999,
-                                 .hasAfterEffects = 1,
-                                 .paralysis = 40,
-                                 .element = kElementCold,
-                                 .gaugeAfter = 5000};
-constexpr SpellParams kRow118 = {.targetSide = SpellSide::opponents,
-                                 .scope = SpellScope::all,
-                                 .atkRate = 50,
-                                 .magRate = 100,
-                                 .defRate = 25,
-                                 .mndRate = 50,
-                                 .attackScale = 100,
-                                 .damageScale = 80,
-                                 .hitValue = 9999999,
-                                 .hasAfterEffects = 1,
-                                 .statMod = {0, 0, 0, 0, -40, 0, 0, 0, 0, 0, 0, 0},
-                                 .element = kElementCold,
-                                 .gaugeAfter = 3000};
-constexpr SpellParams kRow119 = {.targetSide = SpellSide::opponents,
-                                 .scope = SpellScope::single,
-                                 .atkRate = 100,
-                                 .defRate = 50,
-                                 .attackScale = 100,
-                                 .damageScale = 175,
-                                 .hitValue = 9999999,
-                                 .gaugeAfter = 5000};
 
 // The ice sheet cut into six adjacent pieces of a shell (114).
 constexpr SpellPiece kIcePieces114[6] = {{0, 0, 72, 76},   {73, 0, 39, 76},  {113, 0, 65, 76},
@@ -124,11 +20,6 @@ constexpr SpellPiece kIcePieces114[6] = {{0, 0, 72, 76},   {73, 0, 39, 76},  {11
 }  // namespace
 
 // ---- 110: the caster mends under turning rings ----
-
-CSpell110::CSpell110(CBattle* battle) {
-    SetUpEnemySpell(*this, battle, 110, kRow110);
-    LoadSpell33Art(*this);
-}
 
 namespace {
 
@@ -142,8 +33,9 @@ constexpr SoundCue kCues110[] = {{30, 0}, {50, 1}, {50, 2}, {50, 3}, {60, 2}, {7
 
 }  // namespace
 
-int CSpell110::Update(int f) {
-    DrawVeil(*this, f, kLastFrame - 10);
+template <>
+int CSpellOf<110>::Update(int f) {
+    DrawVeil(*this, f, lastFrame - 10);
     if (FromFrame(f, 30)) {
         DrawWarpedQuadBlended(*this, 225, 320, 290, static_cast<float>(-0.17444445 * f), 1, 0.33f, 0,
                               kBlendAdd, 128);
@@ -166,20 +58,15 @@ int CSpell110::Update(int f) {
         BlendNone();
         ++r[0];
     });
-    return EndSpellFrame(*this, f, kCues110, kLastFrame);
+    return EndSpellFrame(*this, f, kCues110, lastFrame);
 }
 
 // ---- 111: a blade falls on one member ----
 
-CSpell111::CSpell111(CBattle* battle) {
-    SetUpEnemySpell(*this, battle, 111, kRow111);
-    LoadSpell111Graphs(*this);
-    LoadSpellSounds(*this, {"wav/tm2_slash003.wav"});
-}
-
-int CSpell111::Update(int f) {
+template <>
+int CSpellOf<111>::Update(int f) {
     const int x = TargetCardX(*this);
-    DrawVeil(*this, f, kLastFrame - 10);
+    DrawVeil(*this, f, lastFrame - 10);
     if (InWindow(f, 30, 44)) {
         BlendAdd(1700 - 40 * f);
         SpinDraw(*this, x, 30 * f - 654, 1.0, 0.0, 0);
@@ -187,25 +74,20 @@ int CSpell111::Update(int f) {
     if (FromFrame(f, 34)) DrawHitBurst(*this, x, kCardCenterY, f - 34, 1, 2);
     if (f == 30) PlayCue(*this, 0);
     BlendNone();
-    return LastFrame(f, kLastFrame);
+    return LastFrame(f, lastFrame);
 }
 
 // ---- 112: shadows grip the party ----
 
-CSpell112::CSpell112(CBattle* battle) {
-    SetUpEnemySpell(*this, battle, 112, kRow112);
-    LoadSpellGraphs(*this, {"img/Spell_Spell12_Graph2.png", "img/Spell_Spell26_Graph1.png"});
-    LoadSpellSounds(*this, {"wav/Kestrune-属性-闇01.wav", "wav/tm2_bom001.wav", "wav/tm2_hit004.wav",
-                            "wav/tm2_hit004.wav"});
-}
-
 namespace {
+
 constexpr SoundCue kCues112[] = {{30, 0}, {50, 1}, {50, 2}, {50, 3}, {60, 1}, {60, 2}, {60, 3},
                                  {70, 1}, {70, 2}, {70, 3}, {80, 1}, {80, 2}, {80, 3}};
-}
+}  // namespace
 
-int CSpell112::Update(int f) {
-    DrawVeil(*this, f, kLastFrame - 10);
+template <>
+int CSpellOf<112>::Update(int f) {
+    DrawVeil(*this, f, lastFrame - 10);
     const RecordPool shadows(*this, 0, 2, 4);
     if (EveryNth(f, 30, 60, 10)) {
         const int k = (f - 30) / 10;
@@ -229,20 +111,13 @@ int CSpell112::Update(int f) {
         ++r[0];
     });
     if (InWindow(f, 60, 99)) WhiteFlash(*this, 128 - 15 * ((f - 60) % 10));
-    return EndSpellFrame(*this, f, kCues112, kLastFrame);
+    return EndSpellFrame(*this, f, kCues112, lastFrame);
 }
 
 // ---- 113: a poison mist over the party ----
 
-CSpell113::CSpell113(CBattle* battle) {
-    SetUpEnemySpell(*this, battle, 113, kRow113);
-    ailment[kAilmentPoison] = EnemyCasterLevel(*this) * 15;
-    LoadSpellGraphs(*this, {"img/Spell_Spell113_Graph0.png"});
-    LoadSpellSounds(*this, {"wav/Kestrune-マジカル02.wav", "wav/Kestrune-マジカル15.wav"});
-}
-
-int DrawPoisonMist(CSpell& s, int f, int lastFrame) {
-    DrawVeil(s, f, lastFrame - 10);
+void DrawPoisonMist(CSpell& s, int f, const SkillRow& row) {
+    DrawVeil(s, f, row.lastFrame - 10);
     if (InWindow(f, 30, 79)) SpawnMist(s, 0, 1000, 4);
     if (FromFrame(f, 30)) DrawMist(s, 0, 1000, 0);
     if (f == 30) {
@@ -250,27 +125,14 @@ int DrawPoisonMist(CSpell& s, int f, int lastFrame) {
         PlayCue(s, 1);
     }
     BlendNone();
-    return LastFrame(f, lastFrame);
-}
-
-int CSpell113::Update(int f) {
-    return DrawPoisonMist(*this, f, kLastFrame);
 }
 
 // ---- 114: ice falls on one member ----
 
-CSpell114::CSpell114(CBattle* battle) {
-    SetUpEnemySpell(*this, battle, 114, kRow114);
-    LoadSpellGraphs(*this, {"img/Spell_Spell36_Graph1.png"});
-    CutSpellPieces(*this, 0, kIcePieces114);
-    LoadSpellGraphs(*this, {"img/Spell_Spell10_Graph0.png", "img/Spell_Spell46_Graph2.png"});
-    LoadSpellSounds(*this,
-                    {"wav/warp01.wav", "wav/Kestrune-属性-風02.wav", "wav/氷破壊.wav", "wav/crash25r.wav"});
-}
-
-int CSpell114::Update(int f) {
+template <>
+int CSpellOf<114>::Update(int f) {
     const int x = TargetCardX(*this);
-    DrawVeil(*this, f, kLastFrame - 10);
+    DrawVeil(*this, f, lastFrame - 10);
     const RecordPool ice(*this, 0, 4, 100);
     const bool spawnFrame = InWindow(f, 30, 69) && f % 4 == 0;
     if (spawnFrame) {
@@ -303,18 +165,10 @@ int CSpell114::Update(int f) {
         PlayCue(*this, 3);
     }
     BlendNone();
-    return LastFrame(f, kLastFrame);
+    return LastFrame(f, lastFrame);
 }
 
 // ---- 115: three fireballs orbit one member and burst ----
-
-CSpell115::CSpell115(CBattle* battle) {
-    SetUpEnemySpell(*this, battle, 115, kRow115);
-    LoadSpellGraphs(*this, {"img/Spell_Spell21_Graph5.png", "img/Spell_Spell21_Graph0.png",
-                            "img/Spell_Spell0_Graph0.png"});
-    LoadSpellSounds(*this, {"wav/Kestrune-マジカル26.wav", "wav/Kestrune-マジカル27.wav",
-                            "wav/tm2r_bom34.wav", "wav/tm2_hit003.wav"});
-}
 
 namespace {
 
@@ -333,10 +187,11 @@ constexpr SoundCue kCues115[] = {{30, 0}, {30, 1}, {70, 2}, {70, 3}, {90, 2}, {9
 
 }  // namespace
 
-int CSpell115::Update(int f) {
+template <>
+int CSpellOf<115>::Update(int f) {
     const int x = TargetCardX(*this);
     const int y = kCardCenterY;
-    DrawVeil(*this, f, kLastFrame - 10);
+    DrawVeil(*this, f, lastFrame - 10);
     for (const Fireball115& b : kFireballs115) {
         if (!InWindow(f, b.first, b.first + 39)) continue;
         BlendAdd(255);
@@ -368,16 +223,10 @@ int CSpell115::Update(int f) {
         BlendAdd(b.glowBase - 10 * f);
         SpinDraw(*this, x + b.glowDx, y + b.glowDy, 0.3 * (f - b.frame) + 2, 0.0, 1);
     }
-    return EndSpellFrame(*this, f, kCues115, kLastFrame);
+    return EndSpellFrame(*this, f, kCues115, lastFrame);
 }
 
 // ---- 116: three icicles shatter on one member ----
-
-CSpell116::CSpell116(CBattle* battle) {
-    SetUpEnemySpell(*this, battle, 116, kRow116);
-    LoadSpell36Graphs(*this);
-    LoadSpellSounds(*this, {"wav/Kestrune-属性-水06.wav", "wav/water02.wav", "wav/氷破壊.wav"});
-}
 
 namespace {
 
@@ -395,21 +244,15 @@ constexpr ShardFall kFall116 = {
 
 }  // namespace
 
-int CSpell116::Update(int f) {
+template <>
+int CSpellOf<116>::Update(int f) {
     DrawHeldVeil(*this, f, 13, 128);
     if (FromFrame(f, 30)) DrawTintedLayer(*this, kBlendAdd, HeldVeilAlpha(f, 13, 128), 0, 0, 255);
     DrawShardFall(*this, f, TargetCardX(*this), kCardCenterY, kFall116);
-    return LastFrame(f, kLastFrame);
+    return LastFrame(f, lastFrame);
 }
 
 // ---- 117: a frost spiral and five falling crystals ----
-
-CSpell117::CSpell117(CBattle* battle) {
-    SetUpEnemySpell(*this, battle, 117, kRow117);
-    LoadSpell37Graphs(*this);
-    LoadSpellSounds(*this, {"wav/風.wav", "wav/Kestrune-属性-炎06.wav", "wav/water02.wav",
-                            "wav/Kestrune-属性-水06.wav", "wav/氷破壊.wav"});
-}
 
 namespace {
 
@@ -433,64 +276,184 @@ constexpr ShardThrow kThrow117 = {
 
 }  // namespace
 
-int CSpell117::Update(int f) {
+template <>
+int CSpellOf<117>::Update(int f) {
     DrawHeldVeil(*this, f, 13, 128);
     DrawShardThrow(*this, f, kThrow117);
-    return LastFrame(f, kLastFrame);
+    return LastFrame(f, lastFrame);
 }
 
 // ---- 118: a field of crystals that shatter ----
 
-CSpell118::CSpell118(CBattle* battle) {
-    SetUpEnemySpell(*this, battle, 118, kRow118);
-    LoadSpell38Graphs(*this);
-    LoadSpellSounds(*this, {"wav/freeze04.wav", "wav/freeze02.wav", "wav/freeze01.wav", "wav/氷破壊.wav"});
-}
-
-int CSpell118::Update(int f) {
+template <>
+int CSpellOf<118>::Update(int f) {
     if (FromFrame(f, 50)) DrawTintedLayer(*this, kBlendAdd, f <= 57 ? 13 * (f - 49) : 128, 0, 0, 255);
     DrawIceField(*this, f);
-    return LastFrame(f, kLastFrame);
+    return LastFrame(f, lastFrame);
 }
 
-// ---- 119: a rending cut on one member ----
+// ---- The table ----
 
-CSpell119::CSpell119(CBattle* battle) {
-    SetUpEnemySpell(*this, battle, 119, kRow119);
-    LoadSpell46Graphs(*this);
-    // The doubled slashes are passed on as they stand; the file layer reads them as one.
-    LoadSpellSounds(*this, {"wav//warp02.wav", "wav//warp01.wav", "wav//tm2_metalhit000.wav",
-                            "wav//tm2_metalhit001.wav", "wav//tm2_slash003.wav"});
-}
-
-int CSpell119::Update(int f) {
-    DrawWideSlash(*this, f, TargetCardX(*this), kCardCenterY);
-    return LastFrame(f, kLastFrame);
-}
-
-CSpell* MakeSpells110To119(int id, CBattle* battle) {
-    switch (id) {
-        case 110:
-            return new CSpell110(battle);
-        case 111:
-            return new CSpell111(battle);
-        case 112:
-            return new CSpell112(battle);
-        case 113:
-            return new CSpell113(battle);
-        case 114:
-            return new CSpell114(battle);
-        case 115:
-            return new CSpell115(battle);
-        case 116:
-            return new CSpell116(battle);
-        case 117:
-            return new CSpell117(battle);
-        case 118:
-            return new CSpell118(battle);
-        case 119:
-            return new CSpell119(battle);
-        default:
-            return nullptr;
-    }
+std::span<const SkillRow> Skills110To119() {
+    static constexpr SkillRow kRows[] = {
+        {.id = 110,
+         .params = {.targetSide = SpellSide::ownSide,
+                    .scope = SpellScope::self,
+                    .atkRate = -100,
+                    .magRate = -100,
+                    .attackScale = 100,
+                    .damageScale = 100,
+                    .hitValue = 9999999,
+                    .gaugeAfter = 5000},
+         .lastFrame = 160,
+         .art = kArt33,
+         .make = MakeSkill<CSpellOf<110>>},
+        {.id = 111,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::single,
+                    .atkRate = 120,
+                    .defRate = 40,
+                    .attackScale = 100,
+                    .damageScale = 100,
+                    .hitValue = 9999999,
+                    .gaugeAfter = 4500},
+         .lastFrame = 50,
+         .art = {.graphs = kGraphs111, .sounds = {"wav/tm2_slash003.wav"}},
+         .make = MakeSkill<CSpellOf<111>>},
+        {.id = 112,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::all,
+                    .magRate = 50,
+                    .mndRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 100,
+                    .hitValue = 9999999,
+                    .hasAfterEffects = 1,
+                    .paralysis = 20,
+                    .gaugeAfter = 3000},
+         .lastFrame = 130,
+         .art = {.graphs = {"img/Spell_Spell12_Graph2.png", "img/Spell_Spell26_Graph1.png"},
+                 .sounds = {"wav/Kestrune-属性-闇01.wav", "wav/tm2_bom001.wav", "wav/tm2_hit004.wav",
+                            "wav/tm2_hit004.wav"}},
+         .make = MakeSkill<CSpellOf<112>>},
+        {.id = 113,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::all,
+                    .magRate = 50,
+                    .mndRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 100,
+                    .hitValue = 9999999,
+                    .hasAfterEffects = 1,
+                    .gaugeAfter = 3000},
+         .lastFrame = 140,
+         .art = {.graphs = {"img/Spell_Spell113_Graph0.png"},
+                 .sounds = {"wav/Kestrune-マジカル02.wav", "wav/Kestrune-マジカル15.wav"}},
+         .plays = DrawPoisonMist,
+         .prepare = PoisonByEnemyLevel<15>},
+        {.id = 114,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::single,
+                    .magRate = 110,
+                    .mndRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 100,
+                    .hitValue = 9999999,
+                    .element = kElementCold,
+                    .gaugeAfter = 4000},
+         .lastFrame = 120,
+         .art = {.graphs = {"img/Spell_Spell36_Graph1.png", SpellPieces{0, kIcePieces114},
+                            "img/Spell_Spell10_Graph0.png", "img/Spell_Spell46_Graph2.png"},
+                 .sounds = {"wav/warp01.wav", "wav/Kestrune-属性-風02.wav", "wav/氷破壊.wav",
+                            "wav/crash25r.wav"}},
+         .make = MakeSkill<CSpellOf<114>>},
+        {.id = 115,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::single,
+                    .magRate = 120,
+                    .mndRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 100,
+                    .hitValue = 9999999,
+                    .element = kElementHeat,
+                    .gaugeAfter = 4000},
+         .lastFrame = 140,
+         .art = {.graphs = {"img/Spell_Spell21_Graph5.png", "img/Spell_Spell21_Graph0.png",
+                            "img/Spell_Spell0_Graph0.png"},
+                 .sounds = {"wav/Kestrune-マジカル26.wav", "wav/Kestrune-マジカル27.wav",
+                            "wav/tm2r_bom34.wav", "wav/tm2_hit003.wav"}},
+         .make = MakeSkill<CSpellOf<115>>},
+        {.id = 116,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::single,
+                    .atkRate = 100,
+                    .magRate = 100,
+                    .defRate = 50,
+                    .mndRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 70,
+                    .hitValue = 9999999,
+                    .hasAfterEffects = 1,
+                    .statMod = {0, 0, 0, 0, -100, 0, 0, 0, 0, 0, 0, 0},
+                    .element = kElementCold,
+                    .gaugeAfter = 5000},
+         .lastFrame = 108,
+         .art = {.graphs = kGraphs36,
+                 .sounds = {"wav/Kestrune-属性-水06.wav", "wav/water02.wav", "wav/氷破壊.wav"}},
+         .make = MakeSkill<CSpellOf<116>>},
+        {.id = 117,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::all,
+                    .atkRate = 30,
+                    .magRate = 100,
+                    .defRate = 15,
+                    .mndRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 75,
+                    .hitValue = 9999999,
+                    .hasAfterEffects = 1,
+                    .paralysis = 40,
+                    .element = kElementCold,
+                    .gaugeAfter = 5000},
+         .lastFrame = 134,
+         .art = {.graphs = kGraphs37,
+                 .sounds = {"wav/風.wav", "wav/Kestrune-属性-炎06.wav", "wav/water02.wav",
+                            "wav/Kestrune-属性-水06.wav", "wav/氷破壊.wav"}},
+         .make = MakeSkill<CSpellOf<117>>},
+        {.id = 118,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::all,
+                    .atkRate = 50,
+                    .magRate = 100,
+                    .defRate = 25,
+                    .mndRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 80,
+                    .hitValue = 9999999,
+                    .hasAfterEffects = 1,
+                    .statMod = {0, 0, 0, 0, -40, 0, 0, 0, 0, 0, 0, 0},
+                    .element = kElementCold,
+                    .gaugeAfter = 3000},
+         .lastFrame = 180,
+         .art = {.graphs = kGraphs38,
+                 .sounds = {"wav/freeze04.wav", "wav/freeze02.wav", "wav/freeze01.wav", "wav/氷破壊.wav"}},
+         .make = MakeSkill<CSpellOf<118>>},
+        // The doubled slashes are passed on as they stand; the file layer reads them as one.
+        {.id = 119,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::single,
+                    .atkRate = 100,
+                    .defRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 175,
+                    .hitValue = 9999999,
+                    .gaugeAfter = 5000},
+         .lastFrame = 90,
+         .art = {.graphs = kGraphs46,
+                 .sounds = {"wav//warp02.wav", "wav//warp01.wav", "wav//tm2_metalhit000.wav",
+                            "wav//tm2_metalhit001.wav", "wav//tm2_slash003.wav"}},
+         .plays = DrawWideSlash,
+         .at = SkillSpot::targetCard},
+    };
+    return kRows;
 }

@@ -1,6 +1,5 @@
 // Skills 120 to 129: heavy strikes, wind and petal storms, a guard, cold, heat and spirit magic, and
 // the rally of an ally. None of them touches the battle itself.
-#include "skills/spells_120_129.h"
 
 #include <cmath>
 
@@ -8,124 +7,11 @@
 #include "battle/enemy_spell_frame.h"
 #include "party/chara.h"
 #include "platform/platform.h"
-#include "skills/spell_art.h"
-#include "skills/spell_groups.h"
-#include "skills/spells_100_109.h"
-#include "skills/spells_30_49.h"
-
-namespace {
-
-// ---- Parameter rows ----
-
-constexpr SpellParams kRow120 = {.targetSide = SpellSide::opponents,
-                                 .scope = SpellScope::single,
-                                 .atkRate = 100,
-                                 .defRate = 50,
-                                 .attackScale = 100,
-                                 .damageScale = 250,
-                                 .hitValue = 9999999,
-                                 .gaugeAfter = 5000};
-constexpr SpellParams kRow121 = {.targetSide = SpellSide::opponents,
-                                 .scope = SpellScope::all,
-                                 .atkRate = 100,
-                                 .defRate = 50,
-                                 .attackScale = 100,
-                                 .damageScale = 200,
-                                 .hitValue = 9999999,
-                                 .element = kElementWind,
-                                 .gaugeAfter = 3000};
-constexpr SpellParams kRow122 = {.targetSide = SpellSide::opponents,
-                                 .scope = SpellScope::all,
-                                 .atkRate = 100,
-                                 .defRate = 50,
-                                 .attackScale = 100,
-                                 .damageScale = 100,
-                                 .hitValue = 9999999,
-                                 .element = kElementNature,
-                                 .gaugeAfter = 3000};
-constexpr SpellParams kRow123 = {.targetSide = SpellSide::ownSide,
-                                 .scope = SpellScope::self,
-                                 .hitValue = 9999999,
-                                 .statMod = {0, 0, 0, 20, 0, 0, 0, 0, 0, 0, 0, 0},
-                                 .gaugeAfter = 0};
-constexpr SpellParams kRow124 = {.targetSide = SpellSide::opponents,
-                                 .scope = SpellScope::all,
-                                 .magRate = 100,
-                                 .mndRate = 50,
-                                 .attackScale = 100,
-                                 .damageScale = 130,
-                                 .hitValue = 9999999,
-                                 .element = kElementCold,
-                                 .gaugeAfter = 4000};
-constexpr SpellParams kRow125 = {.targetSide = SpellSide::opponents,
-                                 .scope = SpellScope::single,
-                                 .magRate = 100,
-                                 .mndRate = 50,
-                                 .attackScale = 100,
-                                 .damageScale = 100,
-                                 .hitValue = 9999999,
-                                 .hasAfterEffects = 1,
-                                 .paralysis = 100,
-                                 .element = kElementSpirit,
-                                 .gaugeAfter = 4000};
-constexpr SpellParams kRow126 = {.targetSide = SpellSide::ownSide,
-                                 .scope = SpellScope::single,
-                                 .hitValue = 9999999,
-                                 .hasAfterEffects = 1,
-                                 .statMod = {50, -10, 0, -10, 0, 0, 0, 0, 0, 0, 0, 0},
-                                 .gaugeAfter = 5000};
-constexpr SpellParams kRow127 = {.targetSide = SpellSide::opponents,
-                                 .scope = SpellScope::single,
-                                 .atkRate = 100,
-                                 .defRate = 50,
-                                 .attackScale = 100,
-                                 .damageScale = 200,
-                                 .hitValue = 9999999,
-                                 .gaugeAfter = 4000};
-constexpr SpellParams kRow128 = {.targetSide = SpellSide::opponents,
-                                 .scope = SpellScope::single,
-                                 .atkRate = 120,
-                                 .defRate = 40,
-                                 .attackScale = 100,
-                                 .damageScale = 140,
-                                 .hitValue = 9999999,
-                                 .gaugeAfter = 4000};
-constexpr SpellParams kRow129 = {.targetSide = SpellSide::opponents,
-                                 .scope = SpellScope::all,
-                                 .magRate = 100,
-                                 .mndRate = 50,
-                                 .attackScale = 100,
-                                 .damageScale = 130,
-                                 .hitValue = 9999999,
-                                 .element = kElementHeat,
-                                 .gaugeAfter = 4000};
-
-}  // namespace
-
-// ---- 120: cuts from every side of one member, then a final blow ----
-
-CSpell120::CSpell120(CBattle* battle) {
-    SetUpEnemySpell(*this, battle, 120, kRow120);
-    LoadSpell47Graphs(*this);
-    LoadSpellSounds(*this, {"wav//Kestrune-マジカル26.wav", "wav//Kestrune-マジカル15.wav", "wav//hit34.wav",
-                            "wav//hit_s08_a.wav", "wav//Kestrune-マジカル13.wav", "wav//tm2_metalhit001.wav",
-                            "wav//tm2_metalhit000.wav"});
-}
-
-int CSpell120::Update(int f) {
-    DrawSealSlashes(*this, f, TargetCardX(*this), kCardCenterY);
-    return LastFrame(f, kLastFrame);
-}
+#include "skills/shared_animations.h"
+#include "skills/shared_art.h"
+#include "skills/skill_blocks.h"
 
 // ---- 121: a gale with slashes over the party ----
-
-CSpell121::CSpell121(CBattle* battle) {
-    SetUpEnemySpell(*this, battle, 121, kRow121);
-    LoadSpell48Graphs(*this);
-    LoadSpellSounds(
-        *this, {"wav/風04.wav", "wav/Kestrune-属性-水07.wav", "wav/tm2_slash003.wav", "wav/hit_s08_a.wav",
-                "wav/Kestrune-マジカル13.wav", "wav/tm2_power000.wav", "wav/tm2_metalhit001.wav"});
-}
 
 namespace {
 
@@ -183,8 +69,9 @@ void DrawFinish121(CSpell& s, int f) {
 
 }  // namespace
 
-int CSpell121::Update(int f) {
-    DrawVeil(*this, f, kLastFrame - 10);
+template <>
+int CSpellOf<121>::Update(int f) {
+    DrawVeil(*this, f, lastFrame - 10);
     if (InWindow(f, 30, 150)) SpawnStreaks(*this, f - 30, kGale121);
     if (FromFrame(f, 30)) DrawStreaks(*this, kGale121);
     DrawSlashes121(*this, f);
@@ -195,17 +82,10 @@ int CSpell121::Update(int f) {
         PlayCue(*this, 2);
         PlayCue(*this, 3);
     }
-    return EndSpellFrame(*this, f, kCues121, kLastFrame);
+    return EndSpellFrame(*this, f, kCues121, lastFrame);
 }
 
 // ---- 122: petals, impacts and blooming explosions ----
-
-CSpell122::CSpell122(CBattle* battle) {
-    SetUpEnemySpell(*this, battle, 122, kRow122);
-    LoadSpell49Graphs(*this);
-    LoadSpellSounds(*this, {"wav/風00.wav", "wav/tm2_gun002.wav", "wav/crash17.wav", "wav/tm2_slash003.wav",
-                            "wav/tm2_slash003.wav", "wav/freeze07.wav", "wav/freeze06.wav"});
-}
 
 namespace {
 
@@ -279,8 +159,9 @@ void DrawStreaks122(CSpell& s, int f) {
 
 }  // namespace
 
-int CSpell122::Update(int f) {
-    DrawVeil(*this, f, kLastFrame - 10);
+template <>
+int CSpellOf<122>::Update(int f) {
+    DrawVeil(*this, f, lastFrame - 10);
     if (InWindow(f, 30, 59)) {
         BlendAdd(600 - 10 * f);
         SpinDraw(*this, 320, 340, 0.5 * (f - 30) + 1, 0.0, 10);
@@ -305,25 +186,21 @@ int CSpell122::Update(int f) {
     if (InWindow(f, 30, 39)) WhiteFlash(*this, 488 - 12 * f);
     if (InWindow(f, 70, 81)) WhiteFlash(*this, 70 - 20 * ((f - 70) % 4));
     if (InWindow(f, 120, 149)) WhiteFlash(*this, 200 - 25 * ((f - 120) % 8));
-    return EndSpellFrame(*this, f, kCues122, kLastFrame);
+    return EndSpellFrame(*this, f, kCues122, lastFrame);
 }
 
 // ---- 123: the caster braces ----
 
-CSpell123::CSpell123(CBattle* battle) {
-    SetUpEnemySpell(*this, battle, 123, kRow123);
-    LoadSpellGraphs(*this, {"img/Spell_Spell46_Graph2.png", "img/Spell_Spell10_Graph0.png"});
-    LoadSpellSounds(*this, {"wav/Kestrune-マジカル14.wav", "wav/warp02.wav", "wav/tm2_metalhit000.wav"});
-}
-
 namespace {
-constexpr SoundCue kCues123[] = {{30, 0}, {30, 1}, {60, 2}};
-}
 
-int CSpell123::Update(int f) {
+constexpr SoundCue kCues123[] = {{30, 0}, {30, 1}, {60, 2}};
+}  // namespace
+
+template <>
+int CSpellOf<123>::Update(int f) {
     const int x = EnemyTargetX(*this);
     const int y = EnemyTargetY(*this);
-    DrawVeil(*this, f, kLastFrame - 10);
+    DrawVeil(*this, f, lastFrame - 10);
     if (InWindow(f, 30, 69)) {
         BlendAdd(1050 - 15 * f);
         SpinDraw(*this, x, y, 8.5 - 0.2 * (f - 30), 0.0, 0);
@@ -332,7 +209,7 @@ int CSpell123::Update(int f) {
         BlendAdd(555 - 6 * f);
         SpinDraw(*this, x, y, 0.05 * (f - 50) + 0.2, 0.0, 1);
     }
-    return EndSpellFrame(*this, f, kCues123, kLastFrame);
+    return EndSpellFrame(*this, f, kCues123, lastFrame);
 }
 
 // ---- 124 and 129: vortices ----
@@ -343,38 +220,22 @@ constexpr SoundCue kCuesVortex[] = {{30, 0}, {30, 1}};
 
 }  // namespace
 
-CSpell124::CSpell124(CBattle* battle) {
-    SetUpEnemySpell(*this, battle, 124, kRow124);
-    LoadSpellGraphs(*this, {"img/Spell_Spell46_Graph2.png", "img/Spell_Spell10_Graph0.png"});
-    LoadSpellSounds(*this, {"wav/風04.wav", "wav/Kestrune-属性-水07.wav"});
-}
-
-int CSpell124::Update(int f) {
-    DrawVeil(*this, f, kLastFrame - 10);
-    if (FromFrame(f, 30)) DrawTintedLayer(*this, kBlendAdd, VeilAlpha(f, kLastFrame - 10), 0, 0, 255);
+template <>
+int CSpellOf<124>::Update(int f) {
+    DrawVeil(*this, f, lastFrame - 10);
+    if (FromFrame(f, 30)) DrawTintedLayer(*this, kBlendAdd, VeilAlpha(f, lastFrame - 10), 0, 0, 255);
     DrawCentreSwirl(*this, f, 2, 0);
-    return EndSpellFrame(*this, f, kCuesVortex, kLastFrame);
+    return EndSpellFrame(*this, f, kCuesVortex, lastFrame);
 }
 
-CSpell129::CSpell129(CBattle* battle) {
-    SetUpEnemySpell(*this, battle, 129, kRow129);
-    LoadSpellGraphs(*this, {"img/Spell_Spell48_Graph2.png", "img/Spell_Spell10_Graph0.png"});
-    LoadSpellSounds(*this, {"wav/風04.wav", "wav/fire02.wav"});
-}
-
-int CSpell129::Update(int f) {
-    if (FromFrame(f, 30)) DrawTintedLayer(*this, kBlendAdd, VeilAlpha(f, kLastFrame - 10), 255, 0, 0);
+template <>
+int CSpellOf<129>::Update(int f) {
+    if (FromFrame(f, 30)) DrawTintedLayer(*this, kBlendAdd, VeilAlpha(f, lastFrame - 10), 255, 0, 0);
     DrawCentreSwirl(*this, f, 2, 0);
-    return EndSpellFrame(*this, f, kCuesVortex, kLastFrame);
+    return EndSpellFrame(*this, f, kCuesVortex, lastFrame);
 }
 
 // ---- 125: binding rings on one member ----
-
-CSpell125::CSpell125(CBattle* battle) {
-    SetUpEnemySpell(*this, battle, 125, kRow125);
-    LoadSpellGraphs(*this, {"img/Spell_Spell125_Graph0.png", "img/Spell_Spell125_Graph1.png"});
-    LoadSpellSounds(*this, {"wav/noise15.wav", "wav/Kestrune-属性-闇01.wav", "wav/tm2_sonic004.wav"});
-}
 
 namespace {
 
@@ -404,10 +265,10 @@ void SpawnRing125(CSpell& s, int f, int x) {
 
 }  // namespace
 
-int CSpell125::Update(int f) {
+template <>
+int CSpellOf<125>::Update(int f) {
     const int x = TargetCardX(*this);
-    if (FromFrame(f, 30))
-        BlackWash(*this, VeilAlpha(f, kLastFrame - 10), 1);  // the motes set their own blend
+    if (FromFrame(f, 30)) BlackWash(*this, VeilAlpha(f, lastFrame - 10), 1);  // the motes set their own blend
     if (InWindow(f, 30, 59)) SpawnMote125(*this, f, x);
     if (InWindow(f, 30, 50) && f % 4 == 0) SpawnRing125(*this, f, x);
     RecordPool(*this, 0, 5, 50).ForEachLive([&](int, int32_t* r) {
@@ -424,37 +285,21 @@ int CSpell125::Update(int f) {
                               static_cast<float>(0.014 * age + 0.2), 0, kBlendAdd, 255 - 10 * age);
         ++r[0];
     });
-    return EndSpellFrame(*this, f, kCues125, kLastFrame);
-}
-
-// ---- 126: an ally is rallied ----
-
-CSpell126::CSpell126(CBattle* battle) {
-    SetUpEnemySpell(*this, battle, 126, kRow126);
-    LoadSpellGraphs(*this, {"img/Spell_Spell11_Graph5.png", "img/Spell_Spell29_Graph1.png"});
-}
-
-int CSpell126::Update(int f) {
-    DrawWarCry(*this, f);
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues125, lastFrame);
 }
 
 // ---- 127: two fangs cross on one member ----
 
-CSpell127::CSpell127(CBattle* battle) {
-    SetUpEnemySpell(*this, battle, 127, kRow127);
-    LoadSpell111Graphs(*this);
-    LoadSpellSounds(*this, {"wav/warp01.wav", "wav/tm2_slash003.wav", "wav/tm2_metalhit001.wav"});
-}
-
 namespace {
-constexpr SoundCue kCues127[] = {{30, 0}, {40, 1}, {44, 2}};
-}
 
-int CSpell127::Update(int f) {
+constexpr SoundCue kCues127[] = {{30, 0}, {40, 1}, {44, 2}};
+}  // namespace
+
+template <>
+int CSpellOf<127>::Update(int f) {
     const int x = TargetCardX(*this);
     const int y = kCardCenterY;
-    DrawVeil(*this, f, kLastFrame - 10);
+    DrawVeil(*this, f, lastFrame - 10);
     if (InWindow(f, 30, 44)) {
         BlendAdd(1700 - 40 * f);
         SpinDraw(*this, x - 28, 30 * f - 682, 1.0, 0.0, 0);
@@ -466,26 +311,21 @@ int CSpell127::Update(int f) {
     }
     if (FromFrame(f, 44))
         DrawTurnedHitBurst(*this, x + 20, y + 20, f - 44, 0.1 * (f - 54), 0.1 * (54 - f), 1, 2);
-    return EndSpellFrame(*this, f, kCues127, kLastFrame);
+    return EndSpellFrame(*this, f, kCues127, lastFrame);
 }
 
 // ---- 128: a diving strike on one member ----
 
-CSpell128::CSpell128(CBattle* battle) {
-    SetUpEnemySpell(*this, battle, 128, kRow128);
-    LoadSpellGraphs(*this, {"img/Spell_Spell74_Graph0.png", "img/Spell_Spell74_Graph4.png",
-                            "img/Spell_Spell74_Graph3.png", "img/Spell_Spell68_Graph1.png"});
-    LoadSpellSounds(*this, {"wav/tm2_sonic001.wav", "wav/warp01.wav", "wav/tm2_slash003.wav"});
-}
-
 namespace {
-constexpr SoundCue kCues128[] = {{25, 0}, {30, 1}, {35, 2}};
-}
 
-int CSpell128::Update(int f) {
+constexpr SoundCue kCues128[] = {{25, 0}, {30, 1}, {35, 2}};
+}  // namespace
+
+template <>
+int CSpellOf<128>::Update(int f) {
     const int x = TargetCardX(*this);
     const int y = kCardCenterY;
-    DrawVeil(*this, f, kLastFrame - 10);
+    DrawVeil(*this, f, lastFrame - 10);
     if (FromFrame(f, 30)) {
         const int a = 40 * (f - 30);
         BlendAdd(a);
@@ -500,32 +340,151 @@ int CSpell128::Update(int f) {
         SpinDraw(*this, x, y, 0.8 * (f - 35) + 3, 1.57, 3);
         DrawScreenFlash(*this, kBlendAdd, 400 - 8 * f, ScreenLayer::white, 1);
     }
-    return EndSpellFrame(*this, f, kCues128, kLastFrame);
+    return EndSpellFrame(*this, f, kCues128, lastFrame);
 }
 
-CSpell* MakeSpells120To129(int id, CBattle* battle) {
-    switch (id) {
-        case 120:
-            return new CSpell120(battle);
-        case 121:
-            return new CSpell121(battle);
-        case 122:
-            return new CSpell122(battle);
-        case 123:
-            return new CSpell123(battle);
-        case 124:
-            return new CSpell124(battle);
-        case 125:
-            return new CSpell125(battle);
-        case 126:
-            return new CSpell126(battle);
-        case 127:
-            return new CSpell127(battle);
-        case 128:
-            return new CSpell128(battle);
-        case 129:
-            return new CSpell129(battle);
-        default:
-            return nullptr;
-    }
+// ---- The table ----
+
+std::span<const SkillRow> Skills120To129() {
+    static constexpr SkillRow kRows[] = {
+        {.id = 120,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::single,
+                    .atkRate = 100,
+                    .defRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 250,
+                    .hitValue = 9999999,
+                    .gaugeAfter = 5000},
+         .lastFrame = 200,
+         .art = {.graphs = kGraphs47,
+                 .sounds = {"wav//Kestrune-マジカル26.wav", "wav//Kestrune-マジカル15.wav", "wav//hit34.wav",
+                            "wav//hit_s08_a.wav", "wav//Kestrune-マジカル13.wav", "wav//tm2_metalhit001.wav",
+                            "wav//tm2_metalhit000.wav"}},
+         .plays = DrawSealSlashes,
+         .at = SkillSpot::targetCard},
+        {.id = 121,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::all,
+                    .atkRate = 100,
+                    .defRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 200,
+                    .hitValue = 9999999,
+                    .element = kElementWind,
+                    .gaugeAfter = 3000},
+         .lastFrame = 180,
+         .art = {.graphs = kGraphs48,
+                 .sounds = {"wav/風04.wav", "wav/Kestrune-属性-水07.wav", "wav/tm2_slash003.wav",
+                            "wav/hit_s08_a.wav", "wav/Kestrune-マジカル13.wav", "wav/tm2_power000.wav",
+                            "wav/tm2_metalhit001.wav"}},
+         .make = MakeSkill<CSpellOf<121>>},
+        {.id = 122,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::all,
+                    .atkRate = 100,
+                    .defRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 100,
+                    .hitValue = 9999999,
+                    .element = kElementNature,
+                    .gaugeAfter = 3000},
+         .lastFrame = 210,
+         .art = {.graphs = kGraphs49,
+                 .sounds = {"wav/風00.wav", "wav/tm2_gun002.wav", "wav/crash17.wav", "wav/tm2_slash003.wav",
+                            "wav/tm2_slash003.wav", "wav/freeze07.wav", "wav/freeze06.wav"}},
+         .make = MakeSkill<CSpellOf<122>>},
+        {.id = 123,
+         .params = {.targetSide = SpellSide::ownSide,
+                    .scope = SpellScope::self,
+                    .hitValue = 9999999,
+                    .statMod = {0, 0, 0, 20, 0, 0, 0, 0, 0, 0, 0, 0},
+                    .gaugeAfter = 0},
+         .lastFrame = 100,
+         .art = {.graphs = {"img/Spell_Spell46_Graph2.png", "img/Spell_Spell10_Graph0.png"},
+                 .sounds = {"wav/Kestrune-マジカル14.wav", "wav/warp02.wav", "wav/tm2_metalhit000.wav"}},
+         .make = MakeSkill<CSpellOf<123>>},
+        {.id = 124,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::all,
+                    .magRate = 100,
+                    .mndRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 130,
+                    .hitValue = 9999999,
+                    .element = kElementCold,
+                    .gaugeAfter = 4000},
+         .lastFrame = 110,
+         .art = {.graphs = {"img/Spell_Spell46_Graph2.png", "img/Spell_Spell10_Graph0.png"},
+                 .sounds = {"wav/風04.wav", "wav/Kestrune-属性-水07.wav"}},
+         .make = MakeSkill<CSpellOf<124>>},
+        {.id = 125,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::single,
+                    .magRate = 100,
+                    .mndRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 100,
+                    .hitValue = 9999999,
+                    .hasAfterEffects = 1,
+                    .paralysis = 100,
+                    .element = kElementSpirit,
+                    .gaugeAfter = 4000},
+         .lastFrame = 110,
+         .art = {.graphs = {"img/Spell_Spell125_Graph0.png", "img/Spell_Spell125_Graph1.png"},
+                 .sounds = {"wav/noise15.wav", "wav/Kestrune-属性-闇01.wav", "wav/tm2_sonic004.wav"}},
+         .make = MakeSkill<CSpellOf<125>>},
+        {.id = 126,
+         .params = {.targetSide = SpellSide::ownSide,
+                    .scope = SpellScope::single,
+                    .hitValue = 9999999,
+                    .hasAfterEffects = 1,
+                    .statMod = {50, -10, 0, -10, 0, 0, 0, 0, 0, 0, 0, 0},
+                    .gaugeAfter = 5000},
+         .lastFrame = 70,
+         .art = {.graphs = {"img/Spell_Spell11_Graph5.png", "img/Spell_Spell29_Graph1.png"}},
+         .plays = DrawWarCry},
+        {.id = 127,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::single,
+                    .atkRate = 100,
+                    .defRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 200,
+                    .hitValue = 9999999,
+                    .gaugeAfter = 4000},
+         .lastFrame = 70,
+         .art = {.graphs = kGraphs111,
+                 .sounds = {"wav/warp01.wav", "wav/tm2_slash003.wav", "wav/tm2_metalhit001.wav"}},
+         .make = MakeSkill<CSpellOf<127>>},
+        {.id = 128,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::single,
+                    .atkRate = 120,
+                    .defRate = 40,
+                    .attackScale = 100,
+                    .damageScale = 140,
+                    .hitValue = 9999999,
+                    .gaugeAfter = 4000},
+         .lastFrame = 60,
+         .art = {.graphs = {"img/Spell_Spell74_Graph0.png", "img/Spell_Spell74_Graph4.png",
+                            "img/Spell_Spell74_Graph3.png", "img/Spell_Spell68_Graph1.png"},
+                 .sounds = {"wav/tm2_sonic001.wav", "wav/warp01.wav", "wav/tm2_slash003.wav"}},
+         .make = MakeSkill<CSpellOf<128>>},
+        {.id = 129,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::all,
+                    .magRate = 100,
+                    .mndRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 130,
+                    .hitValue = 9999999,
+                    .element = kElementHeat,
+                    .gaugeAfter = 4000},
+         .lastFrame = 110,
+         .art = {.graphs = {"img/Spell_Spell48_Graph2.png", "img/Spell_Spell10_Graph0.png"},
+                 .sounds = {"wav/風04.wav", "wav/fire02.wav"}},
+         .make = MakeSkill<CSpellOf<129>>},
+    };
+    return kRows;
 }

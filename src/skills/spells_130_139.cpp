@@ -1,112 +1,20 @@
 // Skills 130 to 139: guards, gusts, mystic strikes and stars, shards, motes and a seal. None of them
 // touches the battle itself.
+
 #include <cmath>
 
 #include "battle/battle.h"
 #include "battle/enemy_spell_frame.h"
 #include "party/chara.h"
 #include "platform/platform.h"
-#include "skills/spell_art.h"
-#include "skills/spell_groups.h"
-#include "skills/spells_130_142.h"
-#include "skills/spells_50_99.h"
-
-namespace {
-
-constexpr SpellParams kRow130 = {.targetSide = SpellSide::ownSide,
-                                 .scope = SpellScope::self,
-                                 .hitValue = 9999,
-                                 .hasAfterEffects = 1,
-                                 .statMod = {0, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-                                 .gaugeAfter = 6000};
-constexpr SpellParams kRow131 = {.targetSide = SpellSide::ownSide,
-                                 .scope = SpellScope::all,
-                                 .hitValue = 9999999,
-                                 .hasAfterEffects = 1,
-                                 .statMod = {0, 60, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-                                 .gaugeAfter = 5000};
-constexpr SpellParams kRow132 = {.targetSide = SpellSide::opponents,
-                                 .scope = SpellScope::allWithFalloff,
-                                 .atkRate = 125,
-                                 .defRate = 50,
-                                 .attackScale = 100,
-                                 .damageScale = 100,
-                                 .hitValue = 9999999,
-                                 .element = kElementWind,
-                                 .gaugeAfter = 3800};
-constexpr SpellParams kRow133 = {.targetSide = SpellSide::opponents,
-                                 .scope = SpellScope::single,
-                                 .magRate = 100,
-                                 .mndRate = 70,
-                                 .attackScale = 100,
-                                 .damageScale = 200,
-                                 .hitValue = 9999999,
-                                 .element = kElementMystic,
-                                 .gaugeAfter = 5000};
-constexpr SpellParams kRow134 = {.targetSide = SpellSide::opponents,
-                                 .scope = SpellScope::single,
-                                 .magRate = 80,
-                                 .mndRate = 100,
-                                 .attackScale = 100,
-                                 .damageScale = 250,
-                                 .hitValue = 9999999,
-                                 .element = kElementMystic,
-                                 .gaugeAfter = 5000};
-constexpr SpellParams kRow135 = {.targetSide = SpellSide::opponents,
-                                 .scope = SpellScope::all,
-                                 .magRate = 80,
-                                 .attackScale = 100,
-                                 .damageScale = 100,
-                                 .hitValue = 9999999,
-                                 .element = kElementMystic,
-                                 .gaugeAfter = 3600};
-constexpr SpellParams kRow136 = {.targetSide = SpellSide::opponents,
-                                 .scope = SpellScope::all,
-                                 .magRate = 100,
-                                 .mndRate = 100,
-                                 .attackScale = 100,
-                                 .damageScale = 100,
-                                 .hitValue = 9999999,
-                                 .hasAfterEffects = 1,
-                                 .statMod = {-50, -50, -50, -50, -50, 0, 0, 0, 0, 0, 0, 0},
-                                 .element = kElementMystic,
-                                 .gaugeAfter = 5000};
-constexpr SpellParams kRow137 = {.targetSide = SpellSide::opponents,
-                                 .scope = SpellScope::single,
-                                 .atkRate = 100,
-                                 .defRate = 50,
-                                 .attackScale = 100,
-                                 .damageScale = 120,
-                                 .hitValue = 9999999,
-                                 .gaugeAfter = 6500};
-constexpr SpellParams kRow138 = {.targetSide = SpellSide::opponents,
-                                 .scope = SpellScope::all,
-                                 .magRate = 50,
-                                 .mndRate = 50,
-                                 .attackScale = 100,
-                                 .damageScale = 100,
-                                 .hitValue = 9999999,
-                                 .hasAfterEffects = 1,
-                                 .paralysis = 120,
-                                 .gaugeAfter = 4000};
-constexpr SpellParams kRow139 = {.targetSide = SpellSide::opponents,
-                                 .scope = SpellScope::single,
-                                 .hitValue = 9999999,
-                                 .hasAfterEffects = 1,
-                                 .silence = 200,
-                                 .gaugeAfter = 4500};
-
-}  // namespace
+#include "skills/shared_animations.h"
+#include "skills/shared_art.h"
+#include "skills/skill_blocks.h"
 
 // ---- 130: the caster's shell closes ----
 
-CSpell130::CSpell130(CBattle* battle) {
-    SetUpEnemySpell(*this, battle, 130, kRow130);
-    LoadSpellGraphs(*this, {"img/Spell_Spell10_Graph0.png", "img/Spell_Spell29_Graph1.png"});
-    LoadSpellSounds(*this, {"wav/tm2_coin000.wav", "wav/power33.wav"});
-}
-
 namespace {
+
 // Rings closing from `from` by 0.1 a frame for 30 frames, then resting at `rest`.
 struct Ring130 {
     int start;
@@ -116,10 +24,11 @@ constexpr Ring130 kRings130[3] = {{30, 4.0, 1.0}, {40, 4.3, 1.3}, {50, 4.6, 1.6}
 constexpr SoundCue kCues130[] = {{30, 0}, {40, 0}, {50, 0}, {60, 1}};
 }  // namespace
 
-int CSpell130::Update(int f) {
+template <>
+int CSpellOf<130>::Update(int f) {
     const int x = EnemyTargetX(*this);
     const int y = EnemyTargetY(*this);
-    DrawVeil(*this, f, kLastFrame - 10);
+    DrawVeil(*this, f, lastFrame - 10);
     if (FromFrame(f, 30)) {
         BlendAdd(255);
         for (const Ring130& ring : kRings130) {
@@ -128,24 +37,19 @@ int CSpell130::Update(int f) {
             SpinDraw(*this, x, y, scale, 0.0, 0);
         }
     }
-    return EndSpellFrame(*this, f, kCues130, kLastFrame);
+    return EndSpellFrame(*this, f, kCues130, lastFrame);
 }
 
 // ---- 131: a tide wall over every enemy ----
 
-CSpell131::CSpell131(CBattle* battle) {
-    SetUpEnemySpell(*this, battle, 131, kRow131);
-    LoadSpellGraphs(*this, {"img/Spell_Spell131_Graph0.png", "img/Spell_Spell130_Graph1.png"});
-    LoadSpellSounds(*this, {"wav/power34.wav", "wav/Kestrune-マジカル08.wav", "wav/Kestrune-マジカル13.wav",
-                            "wav/power32.wav"});
-}
-
 namespace {
-constexpr SoundCue kCues131[] = {{30, 0}, {30, 1}, {30, 2}, {80, 3}};
-}
 
-int CSpell131::Update(int f) {
-    DrawVeil(*this, f, kLastFrame - 10);
+constexpr SoundCue kCues131[] = {{30, 0}, {30, 1}, {30, 2}, {80, 3}};
+}  // namespace
+
+template <>
+int CSpellOf<131>::Update(int f) {
+    DrawVeil(*this, f, lastFrame - 10);
     for (int i = 0; i < 4; ++i) {
         if (EnemySlotEmpty(*this, i)) continue;
         const int x = EnemySpotX(*this, i);
@@ -162,18 +66,10 @@ int CSpell131::Update(int f) {
         }
     }
     if (FromFrame(f, 80)) DrawScreenFlash(*this, kBlendAdd, 740 - 8 * f, ScreenLayer::white, 1);
-    return EndSpellFrame(*this, f, kCues131, kLastFrame);
+    return EndSpellFrame(*this, f, kCues131, lastFrame);
 }
 
 // ---- 132: a gust sweeping the front row ----
-
-CSpell132::CSpell132(CBattle* battle) {
-    SetUpEnemySpell(*this, battle, 132, kRow132);
-    LoadSpellGraphs(*this, {"img/Spell_Spell74_Graph4.png", "img/Spell_Spell74_Graph2.png",
-                            "img/Spell_Spell46_Graph2.png"});
-    LoadSpellSounds(*this,
-                    {"wav/tm2_sonic001.wav", "wav/warp01.wav", "wav/tm2_hit000.wav", "wav/tm2_hit001.wav"});
-}
 
 namespace {
 
@@ -201,8 +97,9 @@ void SpawnImpact132(CSpell& s, int f) {
 
 }  // namespace
 
-int CSpell132::Update(int f) {
-    DrawVeil(*this, f, kLastFrame - 10);
+template <>
+int CSpellOf<132>::Update(int f) {
+    DrawVeil(*this, f, lastFrame - 10);
     if (FromFrame(f, 30)) {
         BlendAdd(155);
         for (const Sweep132& sw : kSweeps132) {
@@ -220,18 +117,10 @@ int CSpell132::Update(int f) {
         SpinDraw(*this, r[1], r[2] + 8, 0.2 + 0.16 * a, 0.0, 2);
         ++r[0];
     });
-    return EndSpellFrame(*this, f, kCues132, kLastFrame);
+    return EndSpellFrame(*this, f, kCues132, lastFrame);
 }
 
 // ---- 133: a mystic strike on one member ----
-
-CSpell133::CSpell133(CBattle* battle) {
-    SetUpEnemySpell(*this, battle, 133, kRow133);
-    LoadSpellGraphs(*this, {"img/Spell_Spell46_Graph0.png", "img/Spell_Spell10_Graph0.png",
-                            "img/Spell_Spell133_Graph2.png"});
-    LoadSpellSounds(*this, {"wav/Kestrune-マジカル14.wav", "wav/tm2_power001.wav", "wav/tm2r_bom27_a.wav",
-                            "wav/tm2_slash003.wav", "wav/バン.wav"});
-}
 
 namespace {
 
@@ -247,9 +136,10 @@ constexpr SoundCue kCues133[] = {{30, 0}, {38, 1}, {38, 2}, {38, 3}, {38, 4}};
 
 }  // namespace
 
-int CSpell133::Update(int f) {
+template <>
+int CSpellOf<133>::Update(int f) {
     const int x = TargetCardX(*this);
-    DrawVeil(*this, f, kLastFrame - 10);
+    DrawVeil(*this, f, lastFrame - 10);
     if (InWindow(f, 30, 37)) {
         SetBlendMode(kBlendNone, 100 + 20 * (f - 30));
         SpinDraw(*this, x, 406, 5.2 - 0.6 * (f - 30), 0.0, 1);
@@ -266,27 +156,10 @@ int CSpell133::Update(int f) {
         }
         DrawScreenFlash(*this, kBlendAdd, 424 - 8 * f, ScreenLayer::white, 1);
     }
-    return EndSpellFrame(*this, f, kCues133, kLastFrame);
-}
-
-// ---- 134: gates above and below one member, then three blasts ----
-
-CSpell134::CSpell134(CBattle* battle) {
-    SetUpEnemySpell(*this, battle, 134, kRow134);
-    LoadSpell56Art(*this);
-}
-
-int CSpell134::Update(int f) {
-    DrawTwinStarStrike(*this, f, TargetCardX(*this), kCardCenterY);
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues133, lastFrame);
 }
 
 // ---- 135: falling stars and a central blast ----
-
-CSpell135::CSpell135(CBattle* battle) {
-    SetUpEnemySpell(*this, battle, 135, kRow135);
-    LoadSpell57Art(*this);
-}
 
 namespace {
 
@@ -294,7 +167,8 @@ constexpr SoundCue kCues135[] = {{30, 0}, {110, 3}, {110, 4}};
 
 }  // namespace
 
-int CSpell135::Update(int f) {
+template <>
+int CSpellOf<135>::Update(int f) {
     DrawGlintVeil(*this, f);
     const RecordPool stars(*this, 0, 3, 20);
     const bool starFrame = InWindow(f, 30, 119) && f % 8 == 0;
@@ -308,15 +182,10 @@ int CSpell135::Update(int f) {
     }
     stars.ForEachLive([&](int, int32_t* r) { DrawGlint(*this, r); });
     DrawGlintBlast(*this, f);
-    return EndSpellFrame(*this, f, kCues135, kLastFrame);
+    return EndSpellFrame(*this, f, kCues135, lastFrame);
 }
 
 // ---- 136: rings that swell and collapse ----
-
-CSpell136::CSpell136(CBattle* battle) {
-    SetUpEnemySpell(*this, battle, 136, kRow136);
-    LoadSpell58Art(*this);
-}
 
 namespace {
 
@@ -331,8 +200,9 @@ constexpr SoundCue kCues136[] = {{30, 0}, {50, 0}, {70, 0}, {30, 1}, {90, 2}, {9
 
 }  // namespace
 
-int CSpell136::Update(int f) {
-    DrawVeil(*this, f, kLastFrame - 10);
+template <>
+int CSpellOf<136>::Update(int f) {
+    DrawVeil(*this, f, lastFrame - 10);
     if (FromFrame(f, 30)) BlendAdd(255);
     for (int k = 0; k < 3; ++k) {
         if (!FromFrame(f, kSwells136[k].start)) continue;
@@ -345,17 +215,10 @@ int CSpell136::Update(int f) {
         work[3] += f - 90;
     }
     if (InWindow(f, 130, 149)) WhiteFlash(*this, 15 + 12 * (f - 130));
-    return EndSpellFrame(*this, f, kCues136, kLastFrame);
+    return EndSpellFrame(*this, f, kCues136, lastFrame);
 }
 
 // ---- 137: a falling blade and a spray of shards ----
-
-CSpell137::CSpell137(CBattle* battle) {
-    SetUpEnemySpell(*this, battle, 137, kRow137);
-    LoadSpellGraphs(*this, {"img/Spell_Spell74_Graph0.png", "img/Spell_Spell6_Graph1.png",
-                            "img/Spell_Spell74_Graph2.png"});
-    LoadSpellSounds(*this, {"wav/tm2_sonic001.wav", "wav/tm2_sonic005.wav", "wav/tm2_slash003.wav"});
-}
 
 namespace {
 
@@ -382,9 +245,10 @@ void SpawnShards137(CSpell& s, int x) {
 
 }  // namespace
 
-int CSpell137::Update(int f) {
+template <>
+int CSpellOf<137>::Update(int f) {
     const int x = TargetCardX(*this);
-    DrawVeil(*this, f, kLastFrame - 10);
+    DrawVeil(*this, f, lastFrame - 10);
     if (FromFrame(f, 30)) {
         BlendAdd(255);
         SpinDraw(*this, x, 30 * (f - 30) - 206, 1.3, 1.57, 0);
@@ -407,46 +271,38 @@ int CSpell137::Update(int f) {
         BlendNone();
         DrawScreenFlash(*this, kBlendAdd, 120 - 8 * (f - 50), ScreenLayer::white, 1);
     }
-    return EndSpellFrame(*this, f, kCues137, kLastFrame);
+    return EndSpellFrame(*this, f, kCues137, lastFrame);
 }
 
 // ---- 138: numbing motes and sparks ----
 
-CSpell138::CSpell138(CBattle* battle) {
-    SetUpEnemySpell(*this, battle, 138, kRow138);
-    LoadSpellGraphs(*this, {"img/Spell_Spell113_Graph0.png", "img/Spell_Spell77_Graph3.png"});
-    LoadSpellSounds(*this, {"wav/Kestrune-属性-闇02.wav", "wav/Kestrune-マジカル15.wav", "wav/noise19.wav"});
-}
-
 namespace {
+
 constexpr int kSparkBase138 = 5000;
 constexpr SoundCue kCues138[] = {{30, 0}, {30, 1}, {30, 2}};
 }  // namespace
 
-int CSpell138::Update(int f) {
-    DrawVeil(*this, f, kLastFrame - 10);
+template <>
+int CSpellOf<138>::Update(int f) {
+    DrawVeil(*this, f, lastFrame - 10);
     if (InWindow(f, 30, 79)) SpawnMist(*this, 0, 1000, 3);
     DrawMist(*this, 0, 1000, 0);
     if (InWindow(f, 30, 118) && f % 3 == 0) SpawnTwinkle(*this, kSparkBase138, 200, f - 30, {});
     DrawTwinkles(*this, kSparkBase138, 200, 1);
-    return EndSpellFrame(*this, f, kCues138, kLastFrame);
+    return EndSpellFrame(*this, f, kCues138, lastFrame);
 }
 
 // ---- 139: a seal on one member ----
 
-CSpell139::CSpell139(CBattle* battle) {
-    SetUpEnemySpell(*this, battle, 139, kRow139);
-    LoadSpellGraphs(*this, {"img/Spell_Spell139_Graph0.png", "img/Spell_Spell10_Graph0.png"});
-    LoadSpellSounds(*this, {"wav/warp01.wav", "wav/warp02.wav", "wav/tm2_metalhit000.wav"});
-}
-
 namespace {
-constexpr SoundCue kCues139[] = {{30, 0}, {30, 1}, {60, 2}};
-}
 
-int CSpell139::Update(int f) {
+constexpr SoundCue kCues139[] = {{30, 0}, {30, 1}, {60, 2}};
+}  // namespace
+
+template <>
+int CSpellOf<139>::Update(int f) {
     const int x = TargetCardX(*this);
-    DrawVeil(*this, f, kLastFrame - 10);
+    DrawVeil(*this, f, lastFrame - 10);
     if (InWindow(f, 30, 59)) {
         const int b = f - 30;
         BlendAdd(60 + 3 * b);
@@ -461,32 +317,149 @@ int CSpell139::Update(int f) {
         SpinDraw(*this, x, 406, 1, 0.0, 0);
         BlendNone();
     }
-    return EndSpellFrame(*this, f, kCues139, kLastFrame);
+    return EndSpellFrame(*this, f, kCues139, lastFrame);
 }
 
-CSpell* MakeSpells130To139(int id, CBattle* battle) {
-    switch (id) {
-        case 130:
-            return new CSpell130(battle);
-        case 131:
-            return new CSpell131(battle);
-        case 132:
-            return new CSpell132(battle);
-        case 133:
-            return new CSpell133(battle);
-        case 134:
-            return new CSpell134(battle);
-        case 135:
-            return new CSpell135(battle);
-        case 136:
-            return new CSpell136(battle);
-        case 137:
-            return new CSpell137(battle);
-        case 138:
-            return new CSpell138(battle);
-        case 139:
-            return new CSpell139(battle);
-        default:
-            return nullptr;
-    }
+// ---- The table ----
+
+std::span<const SkillRow> Skills130To139() {
+    static constexpr SkillRow kRows[] = {
+        {.id = 130,
+         .params = {.targetSide = SpellSide::ownSide,
+                    .scope = SpellScope::self,
+                    .hitValue = 9999,
+                    .hasAfterEffects = 1,
+                    .statMod = {0, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+                    .gaugeAfter = 6000},
+         .lastFrame = 80,
+         .art = {.graphs = {"img/Spell_Spell10_Graph0.png", "img/Spell_Spell29_Graph1.png"},
+                 .sounds = {"wav/tm2_coin000.wav", "wav/power33.wav"}},
+         .make = MakeSkill<CSpellOf<130>>},
+        {.id = 131,
+         .params = {.targetSide = SpellSide::ownSide,
+                    .scope = SpellScope::all,
+                    .hitValue = 9999999,
+                    .hasAfterEffects = 1,
+                    .statMod = {0, 60, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+                    .gaugeAfter = 5000},
+         .lastFrame = 110,
+         .art = {.graphs = {"img/Spell_Spell131_Graph0.png", "img/Spell_Spell130_Graph1.png"},
+                 .sounds = {"wav/power34.wav", "wav/Kestrune-マジカル08.wav", "wav/Kestrune-マジカル13.wav",
+                            "wav/power32.wav"}},
+         .make = MakeSkill<CSpellOf<131>>},
+        {.id = 132,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::allWithFalloff,
+                    .atkRate = 125,
+                    .defRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 100,
+                    .hitValue = 9999999,
+                    .element = kElementWind,
+                    .gaugeAfter = 3800},
+         .lastFrame = 70,
+         .art = {.graphs = {"img/Spell_Spell74_Graph4.png", "img/Spell_Spell74_Graph2.png",
+                            "img/Spell_Spell46_Graph2.png"},
+                 .sounds = {"wav/tm2_sonic001.wav", "wav/warp01.wav", "wav/tm2_hit000.wav",
+                            "wav/tm2_hit001.wav"}},
+         .make = MakeSkill<CSpellOf<132>>},
+        {.id = 133,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::single,
+                    .magRate = 100,
+                    .mndRate = 70,
+                    .attackScale = 100,
+                    .damageScale = 200,
+                    .hitValue = 9999999,
+                    .element = kElementMystic,
+                    .gaugeAfter = 5000},
+         .lastFrame = 76,
+         .art = {.graphs = {"img/Spell_Spell46_Graph0.png", "img/Spell_Spell10_Graph0.png",
+                            "img/Spell_Spell133_Graph2.png"},
+                 .sounds = {"wav/Kestrune-マジカル14.wav", "wav/tm2_power001.wav", "wav/tm2r_bom27_a.wav",
+                            "wav/tm2_slash003.wav", "wav/バン.wav"}},
+         .make = MakeSkill<CSpellOf<133>>},
+        {.id = 134,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::single,
+                    .magRate = 80,
+                    .mndRate = 100,
+                    .attackScale = 100,
+                    .damageScale = 250,
+                    .hitValue = 9999999,
+                    .element = kElementMystic,
+                    .gaugeAfter = 5000},
+         .lastFrame = 150,
+         .art = kArt56,
+         .plays = DrawTwinStarStrike,
+         .at = SkillSpot::targetCard},
+        {.id = 135,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::all,
+                    .magRate = 80,
+                    .attackScale = 100,
+                    .damageScale = 100,
+                    .hitValue = 9999999,
+                    .element = kElementMystic,
+                    .gaugeAfter = 3600},
+         .lastFrame = 160,
+         .art = kArt57,
+         .make = MakeSkill<CSpellOf<135>>},
+        {.id = 136,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::all,
+                    .magRate = 100,
+                    .mndRate = 100,
+                    .attackScale = 100,
+                    .damageScale = 100,
+                    .hitValue = 9999999,
+                    .hasAfterEffects = 1,
+                    .statMod = {-50, -50, -50, -50, -50, 0, 0, 0, 0, 0, 0, 0},
+                    .element = kElementMystic,
+                    .gaugeAfter = 5000},
+         .lastFrame = 150,
+         .art = kArt58,
+         .make = MakeSkill<CSpellOf<136>>},
+        {.id = 137,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::single,
+                    .atkRate = 100,
+                    .defRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 120,
+                    .hitValue = 9999999,
+                    .gaugeAfter = 6500},
+         .lastFrame = 100,
+         .art = {.graphs = {"img/Spell_Spell74_Graph0.png", "img/Spell_Spell6_Graph1.png",
+                            "img/Spell_Spell74_Graph2.png"},
+                 .sounds = {"wav/tm2_sonic001.wav", "wav/tm2_sonic005.wav", "wav/tm2_slash003.wav"}},
+         .make = MakeSkill<CSpellOf<137>>},
+        {.id = 138,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::all,
+                    .magRate = 50,
+                    .mndRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 100,
+                    .hitValue = 9999999,
+                    .hasAfterEffects = 1,
+                    .paralysis = 120,
+                    .gaugeAfter = 4000},
+         .lastFrame = 140,
+         .art = {.graphs = {"img/Spell_Spell113_Graph0.png", "img/Spell_Spell77_Graph3.png"},
+                 .sounds = {"wav/Kestrune-属性-闇02.wav", "wav/Kestrune-マジカル15.wav", "wav/noise19.wav"}},
+         .make = MakeSkill<CSpellOf<138>>},
+        {.id = 139,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::single,
+                    .hitValue = 9999999,
+                    .hasAfterEffects = 1,
+                    .silence = 200,
+                    .gaugeAfter = 4500},
+         .lastFrame = 90,
+         .art = {.graphs = {"img/Spell_Spell139_Graph0.png", "img/Spell_Spell10_Graph0.png"},
+                 .sounds = {"wav/warp01.wav", "wav/warp02.wav", "wav/tm2_metalhit000.wav"}},
+         .make = MakeSkill<CSpellOf<139>>},
+    };
+    return kRows;
 }

@@ -1,116 +1,19 @@
-// Skills 140 to 149. 140 to 142 are fire and slashes; 143 drains a member's SP on its last frame; the
-// others are not written yet and the factory stands in for them.
+// Skills 140 to 149: fire and slashes (140 to 142), a spirit drain that takes a member's SP on its last
+// frame (143), a red swirl (144), paralysing motes, falling orbs (146, 149), Vesper's twinkles (147) and
+// orbiting shards.
+
 #include <cmath>
 
 #include "battle/battle.h"
 #include "battle/enemy_spell_frame.h"
 #include "party/chara.h"
 #include "platform/platform.h"
-#include "skills/enemy_spells.h"
-#include "skills/spell_art.h"
-#include "skills/spell_groups.h"
-#include "skills/spells_130_142.h"
-#include "skills/spells_140_159.h"
-#include "skills/spells_50_99.h"
-
-DECLARE_ENEMY_SPELL(143, 90);   // a spirit drain on one member
-DECLARE_ENEMY_SPELL(144, 110);  // a red wash and a swirl of fire
-DECLARE_ENEMY_SPELL(145, 110);  // paralysing motes on one member
-DECLARE_ENEMY_SPELL(146, 120);  // a falling orb bursting over a position
-DECLARE_ENEMY_SPELL(147, 200);  // bolts from the two upper corners (def down)
-DECLARE_ENEMY_SPELL(148, 180);  // orbiting shards and blasts across the screen
-DECLARE_ENEMY_SPELL(149, 120);  // the same orb with a wider burst
+#include "skills/shared_animations.h"
+#include "skills/shared_art.h"
+#include "skills/skill_blocks.h"
 
 namespace {
 
-constexpr SpellParams kRow143 = {.targetSide = SpellSide::opponents,
-                                 .scope = SpellScope::single,
-                                 .magRate = 100,
-                                 .mndRate = 50,
-                                 .attackScale = 100,
-                                 .damageScale = 100,
-                                 .hitValue = 9999999,
-                                 .hasAfterEffects = 1,
-                                 .paralysis = 30,
-                                 .element = kElementSpirit,
-                                 .gaugeAfter = 5000};
-constexpr SpellParams kRow140 = {.targetSide = SpellSide::opponents,
-                                 .scope = SpellScope::allWithFalloff,
-                                 .magRate = 100,
-                                 .mndRate = 50,
-                                 .attackScale = 100,
-                                 .damageScale = 150,
-                                 .hitValue = 9999999,
-                                 .element = kElementHeat,
-                                 .gaugeAfter = 3500};
-constexpr SpellParams kRow141 = {.targetSide = SpellSide::opponents,
-                                 .scope = SpellScope::single,
-                                 .magRate = 130,
-                                 .mndRate = 50,
-                                 .attackScale = 100,
-                                 .damageScale = 100,
-                                 .hitValue = 9999999,
-                                 .element = kElementNature,
-                                 .gaugeAfter = 4500};
-constexpr SpellParams kRow142 = {.targetSide = SpellSide::opponents,
-                                 .scope = SpellScope::allWithFalloff,
-                                 .magRate = 100,
-                                 .mndRate = 75,
-                                 .attackScale = 100,
-                                 .damageScale = 175,
-                                 .hitValue = 9999999,
-                                 .element = kElementHeat,
-                                 .gaugeAfter = 4800};
-constexpr SpellParams kRow144 = {.targetSide = SpellSide::opponents,
-                                 .scope = SpellScope::all,
-                                 .magRate = 100,
-                                 .mndRate = 50,
-                                 .attackScale = 100,
-                                 .damageScale = 175,
-                                 .hitValue = 999999,
-                                 .element = kElementHeat,
-                                 .gaugeAfter = 3000};
-constexpr SpellParams kRow145 = {.targetSide = SpellSide::opponents,
-                                 .scope = SpellScope::single,
-                                 .hitValue = 9999999,
-                                 .hasAfterEffects = 1,
-                                 .paralysis = 250,
-                                 .gaugeAfter = 4500};
-constexpr SpellParams kRow146 = {.targetSide = SpellSide::opponents,
-                                 .scope = SpellScope::single,
-                                 .magRate = 100,
-                                 .defRate = 70,
-                                 .attackScale = 100,
-                                 .damageScale = 150,
-                                 .hitValue = 999999,
-                                 .gaugeAfter = 4500};
-constexpr SpellParams kRow149 = {.targetSide = SpellSide::opponents,
-                                 .scope = SpellScope::single,
-                                 .magRate = 150,
-                                 .defRate = 70,
-                                 .attackScale = 100,
-                                 .damageScale = 150,
-                                 .hitValue = 999999,
-                                 .gaugeAfter = 3000};
-constexpr SpellParams kRow147 = {.targetSide = SpellSide::opponents,
-                                 .scope = SpellScope::all,
-                                 .magRate = 100,
-                                 .mndRate = 50,
-                                 .attackScale = 100,
-                                 .damageScale = 100,
-                                 .hitValue = 999999,
-                                 .hasAfterEffects = 1,
-                                 .statMod = {0, -66, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-                                 .element = kElementMystic,
-                                 .gaugeAfter = 4500};
-constexpr SpellParams kRow148 = {.targetSide = SpellSide::opponents,
-                                 .scope = SpellScope::all,
-                                 .magRate = 150,
-                                 .defRate = 50,
-                                 .attackScale = 100,
-                                 .damageScale = 100,
-                                 .hitValue = 999999,
-                                 .gaugeAfter = 3000};
 constexpr int kSpDrain143 = 60;
 constexpr SoundCue kCues143[] = {{30, 0}, {60, 1}, {60, 2}};
 
@@ -118,16 +21,11 @@ constexpr SoundCue kCues143[] = {{30, 0}, {60, 1}, {60, 2}};
 
 // ---- 143: a spirit drain on one member ----
 
-CSpell143::CSpell143(CBattle* battle) {
-    SetUpEnemySpell(*this, battle, 143, kRow143);
-    LoadSpellGraphs(*this, {"img/Spell_Spell143_Graph0.png", "img/Spell_Spell69_Graph1.png"});
-    LoadSpellSounds(*this, {"wav/tm2_death000.wav", "wav/tm2_power001.wav", "wav/Kestrune-マジカル12.wav"});
-}
-
-int CSpell143::Update(int f) {
+template <>
+int CSpellOf<143>::Update(int f) {
     const int x = TargetCardX(*this);
     const int y = kCardCenterY;
-    DrawVeil(*this, f, kLastFrame - 10);
+    DrawVeil(*this, f, lastFrame - 10);
     if (FromFrame(f, 30)) {
         BlendAdd(375 - 4 * f);
         SpinDraw(*this, x, y, 0.2 + 0.05 * (f - 30), 0.1 * f, 0);
@@ -143,19 +41,11 @@ int CSpell143::Update(int f) {
     PlayCues(*this, f, kCues143);
     BlendNone();
     // The drain happens on the last frame whether or not the animation is shown.
-    if (f == kLastFrame) DrainFrontMemberSp(*this, SpellTargetSlot(*this), kSpDrain143);
-    return LastFrame(f, kLastFrame);
+    if (f == lastFrame) DrainFrontMemberSp(*this, SpellTargetSlot(*this), kSpDrain143);
+    return LastFrame(f, lastFrame);
 }
 
 // ---- 140: three chains of fire pillars ----
-
-CSpell140::CSpell140(CBattle* battle) {
-    SetUpEnemySpell(*this, battle, 140, kRow140);
-    LoadSpellGraphs(*this, {"img/Spell_Spell140_Graph0.png", "img/Spell_Spell26_Graph1.png",
-                            "img/Spell_Spell130_Graph1.png"});
-    LoadSpellSounds(*this, {"wav/Kestrune-属性-炎05.wav", "wav/fire02.wav", "wav/Kestrune-属性-炎08.wav",
-                            "wav/bom36.wav"});
-}
 
 namespace {
 
@@ -199,8 +89,9 @@ void DrawPillars140(CSpell& s) {
 
 }  // namespace
 
-int CSpell140::Update(int f) {
-    DrawVeil(*this, f, kLastFrame - 10);
+template <>
+int CSpellOf<140>::Update(int f) {
+    DrawVeil(*this, f, lastFrame - 10);
     for (const Chain140& c : kChains140) {
         if (f != c.frame) continue;
         int32_t* r = RecordPool(*this, 0, 4, 1000).At(c.record);
@@ -217,18 +108,10 @@ int CSpell140::Update(int f) {
         SpinDraw(*this, ring.x, ring.y, (ring.fadeIn ? 3 : 0.1) - 0.07 * t, 0.1 * f, 2);
         BlendNone();
     }
-    return EndSpellFrame(*this, f, kCues140, kLastFrame);
+    return EndSpellFrame(*this, f, kCues140, lastFrame);
 }
 
 // ---- 141: four slashes across one member ----
-
-CSpell141::CSpell141(CBattle* battle) {
-    SetUpEnemySpell(*this, battle, 141, kRow141);
-    LoadSpellGraphs(*this, {"img/Spell_Spell141_Graph0.png", "img/Spell_Spell74_Graph2.png",
-                            "img/Spell_Spell141_Graph2.png"});
-    LoadSpellSounds(*this,
-                    {"wav/Kestrune-マジカル14.wav", "wav/swing02.wav", "wav/swing04.wav", "wav/swing08.wav"});
-}
 
 namespace {
 
@@ -247,9 +130,10 @@ constexpr SoundCue kCues141[] = {{30, 0}, {35, 1}, {35, 2}, {35, 3}, {39, 1}, {3
 
 }  // namespace
 
-int CSpell141::Update(int f) {
+template <>
+int CSpellOf<141>::Update(int f) {
     const int t = SpellTargetSlot(*this);
-    DrawVeil(*this, f, kLastFrame - 10);
+    DrawVeil(*this, f, lastFrame - 10);
     if (FromFrame(f, 30)) {
         BlendAdd(900 - 10 * f);
         for (const Slash141& sl : kSlashes141) {
@@ -274,16 +158,10 @@ int CSpell141::Update(int f) {
         DrawStepBurst(*this, r[1], r[2] + 8, r[0], kSteps141, 1, 2);
         ++r[0];
     });
-    return EndSpellFrame(*this, f, kCues141, kLastFrame);
+    return EndSpellFrame(*this, f, kCues141, lastFrame);
 }
 
 // ---- 142: flames rising around one member ----
-
-CSpell142::CSpell142(CBattle* battle) {
-    SetUpEnemySpell(*this, battle, 142, kRow142);
-    LoadSpellGraphs(*this, {"img/Spell_Spell142_Graph0.png", "img/Spell_Spell125_Graph1.png"});
-    LoadSpellSounds(*this, {"wav/Kestrune-マジカル15.wav", "wav/Kestrune-属性-炎06.wav"});
-}
 
 namespace {
 
@@ -306,8 +184,9 @@ void SpawnFlame142(CSpell& s, int c, int t) {
 
 }  // namespace
 
-int CSpell142::Update(int f) {
-    DrawVeil(*this, f, kLastFrame - 10);
+template <>
+int CSpellOf<142>::Update(int f) {
+    DrawVeil(*this, f, lastFrame - 10);
     const bool flameFrame = EveryNth(f, 30, 80, 8);
     if (flameFrame) SpawnFlame142(*this, (f - 30) / 8, SpellTargetSlot(*this));
     RecordPool(*this, 0, 3, 10).ForEachLive([&](int, int32_t* r) {
@@ -328,33 +207,15 @@ int CSpell142::Update(int f) {
     if (f == 30) PlayCue(*this, 0);
     if (flameFrame) PlayCue(*this, 1);
     BlendNone();
-    return LastFrame(f, kLastFrame);
-}
-
-// ---- 144: a red wash and a swirl of fire ----
-
-CSpell144::CSpell144(CBattle* battle) {
-    SetUpEnemySpell(*this, battle, 144, kRow144);
-    LoadSpellGraphs(*this, {"img/Spell_Spell144_Graph1.png", "img/Spell_Spell144_Graph1.png"});
-    LoadSpellSounds(*this, {"wav/風04.wav", "wav/Kestrune-マジカル13.wav", "wav/Kestrune-属性-水09.wav",
-                            "wav/fire02.wav", "wav/mecha08.wav"});
-}
-
-int CSpell144::Update(int f) {
-    return DrawTintedSwirl(*this, f, {.r = 255, .g = 0, .b = 0, .every = 3, .sounds = 5}, kLastFrame);
+    return LastFrame(f, lastFrame);
 }
 
 // ---- 145: paralysing motes on one member ----
 
-CSpell145::CSpell145(CBattle* battle) {
-    SetUpEnemySpell(*this, battle, 145, kRow145);
-    LoadSpellGraphs(*this, {"img/Spell_Spell113_Graph0.png", "img/Spell_Spell77_Graph3.png"});
-    LoadSpellSounds(*this, {"wav/Kestrune-属性-闇01.wav", "wav/noise19.wav"});
-}
-
-int CSpell145::Update(int f) {
+template <>
+int CSpellOf<145>::Update(int f) {
     const MistArea area = {.xBase = 212 + 114 * SpellTargetSlot(*this), .xRange = 60};
-    DrawVeil(*this, f, kLastFrame - 10);
+    DrawVeil(*this, f, lastFrame - 10);
     if (InWindow(f, 30, 69)) SpawnMist(*this, 0, 1000, 1, area);
     DrawMist(*this, 0, 300, 0, 40, 5);  // only the first 300 records are walked; 40 spawns never reach them
     if (InWindow(f, 30, 100) && f % 3 == 0) SpawnTwinkle(*this, 5000, 200, f - 30, area);
@@ -364,7 +225,7 @@ int CSpell145::Update(int f) {
         PlayCue(*this, 1);
     }
     BlendNone();
-    return LastFrame(f, kLastFrame);
+    return LastFrame(f, lastFrame);
 }
 
 // ---- 146 and 149: a falling orb bursting over a position ----
@@ -383,64 +244,38 @@ constexpr SoundCue kCues149[] = {{30, 0}, {30, 1}, {30, 2}, {70, 3}, {70, 4}};
 
 }  // namespace
 
-CSpell146::CSpell146(CBattle* battle) {
-    SetUpEnemySpell(*this, battle, 146, kRow146);
-    LoadSpell51Graphs(*this);
-    LoadSpellSounds(
-        *this, {"wav/warp02.wav", "wav/power36.wav", "wav/Kestrune-マジカル14.wav", "wav/tm2r_bom34.wav"});
-}
-
-int CSpell146::Update(int f) {
+template <>
+int CSpellOf<146>::Update(int f) {
     const int t = SpellTargetSlot(*this);
     const int ex = EnemySpotX(*this, t);
     const int ey = EnemySpotY(*this, t);
-    DrawVeil(*this, f, kLastFrame - 10);
+    DrawVeil(*this, f, lastFrame - 10);
     DrawFallingOrb(*this, f, ex, ey);
     if (FromFrame(f, 70)) DrawFlameBurst(*this, f - 70, ex, ey, false);
     if (InWindow(f, 70, 89)) WhiteFlash(*this, 100 - 10 * (f - 70));
-    return EndSpellFrame(*this, f, kCues146, kLastFrame);
+    return EndSpellFrame(*this, f, kCues146, lastFrame);
 }
 
-CSpell149::CSpell149(CBattle* battle) {
-    SetUpEnemySpell(*this, battle, 149, kRow149);
-    LoadSpell51Art(*this);
-}
-
-int CSpell149::Update(int f) {
+template <>
+int CSpellOf<149>::Update(int f) {
     const int t = SpellTargetSlot(*this);
     const int ex = EnemySpotX(*this, t);
     const int ey = EnemySpotY(*this, t);
-    DrawVeil(*this, f, kLastFrame - 10);
+    DrawVeil(*this, f, lastFrame - 10);
     DrawFallingOrb(*this, f, ex, ey);
     if (FromFrame(f, 70)) {
         DrawFlameBurst(*this, f - 70, ex, ey, true);
         DrawFlameShards(*this, f - 70, ex, ey);
     }
     if (InWindow(f, 70, 89)) WhiteFlash(*this, 200 - 10 * (f - 70));
-    return EndSpellFrame(*this, f, kCues149, kLastFrame);
-}
-
-// ---- 147: bolts from the two upper corners ----
-
-CSpell147::CSpell147(CBattle* battle) {
-    SetUpEnemySpell(*this, battle, 147, kRow147);
-    LoadSpell52Art(*this);
-}
-
-int CSpell147::Update(int f) {
-    DrawTwinkleField(*this, f);
-    return LastFrame(f, kLastFrame);
+    return EndSpellFrame(*this, f, kCues149, lastFrame);
 }
 
 // ---- 148: orbiting shards and blasts across the screen ----
 
-CSpell148::CSpell148(CBattle* battle) {
-    SetUpEnemySpell(*this, battle, 148, kRow148);
-    LoadSpell53Art(*this);
-}
-
-int CSpell148::Update(int f) {
-    DrawVeil(*this, f, kLastFrame - 10);
+template <>
+int CSpellOf<148>::Update(int f) {
+    DrawVeil(*this, f, lastFrame - 10);
     const bool spawnFrame = InWindow(f, 30, 149) && (f - 30) % 3 == 0;
     if (spawnFrame) {
         SpawnShardOrbit(*this, (f - 30) / 3);
@@ -448,32 +283,154 @@ int CSpell148::Update(int f) {
     }
     DrawShardOrbits(*this);
     BlendNone();
-    return LastFrame(f, kLastFrame);
+    return LastFrame(f, lastFrame);
 }
 
-CSpell* MakeSpells140To149(int id, CBattle* battle) {
-    switch (id) {
-        case 140:
-            return new CSpell140(battle);
-        case 141:
-            return new CSpell141(battle);
-        case 142:
-            return new CSpell142(battle);
-        case 143:
-            return new CSpell143(battle);
-        case 144:
-            return new CSpell144(battle);
-        case 145:
-            return new CSpell145(battle);
-        case 146:
-            return new CSpell146(battle);
-        case 147:
-            return new CSpell147(battle);
-        case 148:
-            return new CSpell148(battle);
-        case 149:
-            return new CSpell149(battle);
-        default:
-            return nullptr;
-    }
+// ---- The table ----
+
+std::span<const SkillRow> Skills140To149() {
+    static constexpr SkillRow kRows[] = {
+        {.id = 140,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::allWithFalloff,
+                    .magRate = 100,
+                    .mndRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 150,
+                    .hitValue = 9999999,
+                    .element = kElementHeat,
+                    .gaugeAfter = 3500},
+         .lastFrame = 130,
+         .art = {.graphs = {"img/Spell_Spell140_Graph0.png", "img/Spell_Spell26_Graph1.png",
+                            "img/Spell_Spell130_Graph1.png"},
+                 .sounds = {"wav/Kestrune-属性-炎05.wav", "wav/fire02.wav", "wav/Kestrune-属性-炎08.wav",
+                            "wav/bom36.wav"}},
+         .make = MakeSkill<CSpellOf<140>>},
+        {.id = 141,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::single,
+                    .magRate = 130,
+                    .mndRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 100,
+                    .hitValue = 9999999,
+                    .element = kElementNature,
+                    .gaugeAfter = 4500},
+         .lastFrame = 90,
+         .art = {.graphs = {"img/Spell_Spell141_Graph0.png", "img/Spell_Spell74_Graph2.png",
+                            "img/Spell_Spell141_Graph2.png"},
+                 .sounds = {"wav/Kestrune-マジカル14.wav", "wav/swing02.wav", "wav/swing04.wav",
+                            "wav/swing08.wav"}},
+         .make = MakeSkill<CSpellOf<141>>},
+        {.id = 142,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::allWithFalloff,
+                    .magRate = 100,
+                    .mndRate = 75,
+                    .attackScale = 100,
+                    .damageScale = 175,
+                    .hitValue = 9999999,
+                    .element = kElementHeat,
+                    .gaugeAfter = 4800},
+         .lastFrame = 100,
+         .art = {.graphs = {"img/Spell_Spell142_Graph0.png", "img/Spell_Spell125_Graph1.png"},
+                 .sounds = {"wav/Kestrune-マジカル15.wav", "wav/Kestrune-属性-炎06.wav"}},
+         .make = MakeSkill<CSpellOf<142>>},
+        {.id = 143,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::single,
+                    .magRate = 100,
+                    .mndRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 100,
+                    .hitValue = 9999999,
+                    .hasAfterEffects = 1,
+                    .paralysis = 30,
+                    .element = kElementSpirit,
+                    .gaugeAfter = 5000},
+         .lastFrame = 90,
+         .art = {.graphs = {"img/Spell_Spell143_Graph0.png", "img/Spell_Spell69_Graph1.png"},
+                 .sounds = {"wav/tm2_death000.wav", "wav/tm2_power001.wav", "wav/Kestrune-マジカル12.wav"}},
+         .make = MakeSkill<CSpellOf<143>>},
+        {.id = 144,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::all,
+                    .magRate = 100,
+                    .mndRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 175,
+                    .hitValue = 999999,
+                    .element = kElementHeat,
+                    .gaugeAfter = 3000},
+         .lastFrame = 110,
+         .art = {.graphs = {"img/Spell_Spell144_Graph1.png", "img/Spell_Spell144_Graph1.png"},
+                 .sounds = {"wav/風04.wav", "wav/Kestrune-マジカル13.wav", "wav/Kestrune-属性-水09.wav",
+                            "wav/fire02.wav", "wav/mecha08.wav"}},
+         .plays = PlayTintedSwirl<TintedSwirl{255, 0, 0, 3, 5}>},
+        {.id = 145,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::single,
+                    .hitValue = 9999999,
+                    .hasAfterEffects = 1,
+                    .paralysis = 250,
+                    .gaugeAfter = 4500},
+         .lastFrame = 110,
+         .art = {.graphs = {"img/Spell_Spell113_Graph0.png", "img/Spell_Spell77_Graph3.png"},
+                 .sounds = {"wav/Kestrune-属性-闇01.wav", "wav/noise19.wav"}},
+         .make = MakeSkill<CSpellOf<145>>},
+        {.id = 146,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::single,
+                    .magRate = 100,
+                    .defRate = 70,
+                    .attackScale = 100,
+                    .damageScale = 150,
+                    .hitValue = 999999,
+                    .gaugeAfter = 4500},
+         .lastFrame = 120,
+         .art = {.graphs = kArt51.graphs,
+                 .sounds = {"wav/warp02.wav", "wav/power36.wav", "wav/Kestrune-マジカル14.wav",
+                            "wav/tm2r_bom34.wav"}},
+         .make = MakeSkill<CSpellOf<146>>},
+        {.id = 147,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::all,
+                    .magRate = 100,
+                    .mndRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 100,
+                    .hitValue = 999999,
+                    .hasAfterEffects = 1,
+                    .statMod = {0, -66, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+                    .element = kElementMystic,
+                    .gaugeAfter = 4500},
+         .lastFrame = 200,
+         .art = kArt52,
+         .plays = DrawTwinkleField},
+        {.id = 148,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::all,
+                    .magRate = 150,
+                    .defRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 100,
+                    .hitValue = 999999,
+                    .gaugeAfter = 3000},
+         .lastFrame = 180,
+         .art = kArt53,
+         .make = MakeSkill<CSpellOf<148>>},
+        {.id = 149,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::single,
+                    .magRate = 150,
+                    .defRate = 70,
+                    .attackScale = 100,
+                    .damageScale = 150,
+                    .hitValue = 999999,
+                    .gaugeAfter = 3000},
+         .lastFrame = 120,
+         .art = kArt51,
+         .make = MakeSkill<CSpellOf<149>>},
+    };
+    return kRows;
 }

@@ -1,66 +1,15 @@
-// Skills 150 to 159: 150 plays 113's poison mist (a silencing one), 151 a calming glow on an ally,
-// 152 to 155 the tinted wash and swirl of 144 in their own colours. The others are not written yet and
-// the factory stands in for them.
+// Skills 150 to 159: 150 plays 113's poison mist (a silencing one), 151 and 159 a calming glow on an
+// ally, 152 to 155 the tinted wash and swirl of 144 in their own colours, 156 to 158 rains and a halo.
+
 #include "battle/battle.h"
 #include "battle/enemy_spell_frame.h"
 #include "party/chara.h"
 #include "platform/platform.h"
-#include "skills/enemy_spells.h"
-#include "skills/spell_groups.h"
-#include "skills/spells_110_119.h"
-#include "skills/spells_140_159.h"
-
-DECLARE_ENEMY_SPELL(150, 140);  // a silencing mist over the party
-DECLARE_ENEMY_SPELL(151, 100);  // a calming glow on an ally (mnd up)
-DECLARE_ENEMY_SPELL(152, 110);  // a golden wind swirl
-DECLARE_ENEMY_SPELL(153, 110);  // a green swirl
-DECLARE_ENEMY_SPELL(154, 110);  // a violet swirl
-DECLARE_ENEMY_SPELL(155, 110);  // a pale spirit swirl
-DECLARE_ENEMY_SPELL(156, 140);  // a healing rain on one enemy
-DECLARE_ENEMY_SPELL(157, 140);  // a draining rain on one member (every modifier down)
-DECLARE_ENEMY_SPELL(158, 140);  // a healing halo over the enemy ranks
-DECLARE_ENEMY_SPELL(159, 100);  // the calming glow of 151, raising an ally's def
+#include "skills/shared_animations.h"
+#include "skills/skill_blocks.h"
 
 namespace {
 
-constexpr SpellParams kRow150 = {.targetSide = SpellSide::opponents,
-                                 .scope = SpellScope::all,
-                                 .hitValue = 9999999,
-                                 .hasAfterEffects = 1,
-                                 .silence = 100,
-                                 .gaugeAfter = 3000};
-constexpr SpellParams kRow151 = {.targetSide = SpellSide::ownSide,
-                                 .scope = SpellScope::single,
-                                 .hitValue = 9999999,
-                                 .hasAfterEffects = 1,
-                                 .statMod = {0, 0, 0, 200, 0, 0, 0, 0, 0, 0, 0, 0},
-                                 .gaugeAfter = 5000};
-constexpr SpellParams kRow156 = {.targetSide = SpellSide::ownSide,
-                                 .scope = SpellScope::single,
-                                 .magRate = -3300,
-                                 .attackScale = 100,
-                                 .damageScale = 100,
-                                 .hitValue = 9999999,
-                                 .gaugeAfter = 5000};
-constexpr SpellParams kRow157 = {.targetSide = SpellSide::opponents,
-                                 .scope = SpellScope::single,
-                                 .hitValue = 9999999,
-                                 .hasAfterEffects = 1,
-                                 .statMod = {-100, -100, -100, -100, -100, 0, 0, 0, 0, 0, 0, 0},
-                                 .gaugeAfter = 3000};
-constexpr SpellParams kRow158 = {.targetSide = SpellSide::ownSide,
-                                 .scope = SpellScope::all,
-                                 .magRate = -200,
-                                 .attackScale = 100,
-                                 .damageScale = 100,
-                                 .hitValue = 9999999,
-                                 .gaugeAfter = 3000};
-constexpr SpellParams kRow159 = {.targetSide = SpellSide::ownSide,
-                                 .scope = SpellScope::single,
-                                 .hitValue = 9999999,
-                                 .hasAfterEffects = 1,
-                                 .statMod = {0, 200, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-                                 .gaugeAfter = 5000};
 // 152 to 155 differ only in element and hit value.
 constexpr SpellParams SwirlRow(int element, int hitValue) {
     return {.targetSide = SpellSide::opponents,
@@ -76,7 +25,7 @@ constexpr SpellParams SwirlRow(int element, int hitValue) {
 
 }  // namespace
 
-int DrawTintedSwirl(CSpell& s, int f, const TintedSwirl& look, int lastFrame) {
+void DrawTintedSwirl(CSpell& s, int f, const TintedSwirl& look) {
     SetDrawTint(look.r, look.g, look.b);
     if (FromFrame(f, 30)) {
         BlendAdd(VeilAlpha(f, 100));
@@ -90,11 +39,10 @@ int DrawTintedSwirl(CSpell& s, int f, const TintedSwirl& look, int lastFrame) {
         for (int k = 0; k < look.sounds; ++k) PlayCue(s, k);
     }
     BlendNone();
-    return LastFrame(f, lastFrame);
 }
 
-void DrawCalmingGlow(CSpell& s, int f, int lastFrame) {
-    DrawVeil(s, f, lastFrame - 10);
+void DrawCalmingGlow(CSpell& s, int f, const SkillRow& row) {
+    DrawVeil(s, f, row.lastFrame - 10);
     auto glow = [f](int f0) { return f < 80 ? 8 * (f - f0) : 240 - 12 * (f - 80); };
     if (FromFrame(f, 30)) {
         BlendAdd(glow(30));
@@ -108,77 +56,6 @@ void DrawCalmingGlow(CSpell& s, int f, int lastFrame) {
         SpinDraw(s, 320, 180, 3 - 0.1 * (f - start), -0.12 * f, 1);
     }
     BlendNone();
-}
-
-// ---- 150: a silencing mist over the party ----
-
-CSpell150::CSpell150(CBattle* battle) {
-    SetUpEnemySpell(*this, battle, 150, kRow150);
-    LoadSpellGraphs(*this, {"img/Spell_Spell150_Graph0.png"});
-    LoadSpellSounds(*this, {"wav/Kestrune-属性-闇02.wav", "wav/Kestrune-マジカル15.wav"});
-}
-
-int CSpell150::Update(int f) {
-    return DrawPoisonMist(*this, f, kLastFrame);
-}
-
-// ---- 151: a calming glow on an ally ----
-
-CSpell151::CSpell151(CBattle* battle) {
-    SetUpEnemySpell(*this, battle, 151, kRow151);
-    LoadSpellGraphs(*this, {"img/Spell_Spell47_Graph3.png", "img/Spell_Spell5_Graph1.png"});
-    LoadSpellSounds(*this, {"wav/Kestrune-マジカル27.wav", "wav/Kestrune-マジカル13.wav",
-                            "wav/tm2_coin000.wav", "wav/Kestrune-マジカル15.wav"});
-}
-
-int CSpell151::Update(int f) {
-    constexpr SoundCue kCues151[] = {{30, 0}, {30, 1}, {40, 2}, {50, 2}, {60, 3}};
-    DrawCalmingGlow(*this, f, kLastFrame);
-    PlayCues(*this, f, kCues151);
-    return LastFrame(f, kLastFrame);
-}
-
-// ---- 152 to 155: tinted swirls ----
-
-CSpell152::CSpell152(CBattle* battle) {
-    SetUpEnemySpell(*this, battle, 152, SwirlRow(kElementWind, 9999999));
-    LoadSpellGraphs(*this, {"img/Spell_Spell48_Graph2.png", "img/Spell_Spell29_Graph1.png"});
-    LoadSpellSounds(*this, {"wav/風04.wav", "wav/Kestrune-属性-水07.wav", "wav/noise20.wav"});
-}
-
-int CSpell152::Update(int f) {
-    return DrawTintedSwirl(*this, f, {.r = 255, .g = 220, .b = 0, .every = 2, .sounds = 3}, kLastFrame);
-}
-
-CSpell153::CSpell153(CBattle* battle) {
-    SetUpEnemySpell(*this, battle, 153, SwirlRow(kElementNature, 9999));
-    LoadSpellGraphs(*this, {"img/Spell_Spell141_Graph2.png", "img/Spell_Spell29_Graph1.png"});
-    LoadSpellSounds(*this, {"wav/風04.wav", "wav/Kestrune-マジカル13.wav", "wav/Kestrune-属性-水07.wav"});
-}
-
-int CSpell153::Update(int f) {
-    return DrawTintedSwirl(*this, f, {.r = 60, .g = 255, .b = 0, .every = 2, .sounds = 3}, kLastFrame);
-}
-
-CSpell154::CSpell154(CBattle* battle) {
-    SetUpEnemySpell(*this, battle, 154, SwirlRow(kElementMystic, 9999999));
-    LoadSpellGraphs(*this, {"img/Spell_Spell49_Graph2.png", "img/Spell_Spell29_Graph1.png"});
-    LoadSpellSounds(*this, {"wav/風04.wav", "wav/Kestrune-マジカル13.wav", "wav/Kestrune-属性-水07.wav",
-                            "wav/Kestrune-属性-闇02.wav"});
-}
-
-int CSpell154::Update(int f) {
-    return DrawTintedSwirl(*this, f, {.r = 100, .g = 0, .b = 255, .every = 2, .sounds = 4}, kLastFrame);
-}
-
-CSpell155::CSpell155(CBattle* battle) {
-    SetUpEnemySpell(*this, battle, 155, SwirlRow(kElementSpirit, 9999999));
-    LoadSpellGraphs(*this, {"img/Spell_Spell155_Graph0.png", "img/Spell_Spell29_Graph1.png"});
-    LoadSpellSounds(*this, {"wav/風04.wav", "wav/Kestrune-マジカル13.wav", "wav/Kestrune-属性-水07.wav"});
-}
-
-int CSpell155::Update(int f) {
-    return DrawTintedSwirl(*this, f, {.r = 0, .g = 255, .b = 255, .every = 2, .sounds = 3}, kLastFrame);
 }
 
 // ---- 156 and 157: rains ----
@@ -211,52 +88,36 @@ constexpr SoundCue kCuesAt30[] = {{30, 0}, {30, 1}, {30, 2}};
 
 }  // namespace
 
-CSpell156::CSpell156(CBattle* battle) {
-    SetUpEnemySpell(*this, battle, 156, kRow156);
-    LoadSpellGraphs(*this, {"img/Spell_Spell3_Graph4.png", "img/Spell_Spell4_Graph5.png"});
-    LoadSpellSounds(*this, {"wav/tm2_mind000.wav", "wav/00.wav", "wav/Kestrune-マジカル25.wav",
-                            "wav/Kestrune-属性-炎04.wav"});
-}
-
-int CSpell156::Update(int f) {
+template <>
+int CSpellOf<156>::Update(int f) {
     const int ex = EnemyTargetX(*this);
     const int ey = EnemyTargetY(*this);
-    DrawVeil(*this, f, kLastFrame - 10);
+    DrawVeil(*this, f, lastFrame - 10);
     if (FromFrame(f, 30)) {
         BlendAdd(1400 - 10 * f);
         SpinDraw(*this, ex, ey - 400, 3.5 + 0.04 * (f - 30), 0.0, 0);
     }
     DrawRain(*this, f, ex - 60, ey - 300, kBlendAdd);
-    return EndSpellFrame(*this, f, kCues156, kLastFrame);
+    return EndSpellFrame(*this, f, kCues156, lastFrame);
 }
 
-CSpell157::CSpell157(CBattle* battle) {
-    SetUpEnemySpell(*this, battle, 157, kRow157);
-    LoadSpellGraphs(*this, {"img/Spell_Spell81_Graph3.png", "img/Spell_Spell4_Graph5.png"});
-    LoadSpellSounds(*this, {"wav/noise17.wav", "wav/tm2_mind001.wav", "wav/tm2_mind000.wav"});
-}
-
-int CSpell157::Update(int f) {
+template <>
+int CSpellOf<157>::Update(int f) {
     const int t = SpellTargetSlot(*this);
-    DrawVeil(*this, f, kLastFrame - 10);
+    DrawVeil(*this, f, lastFrame - 10);
     if (FromFrame(f, 30)) {
         BlendAdd(1400 - 10 * f);
         SpinDraw(*this, CardCenterX(t), -200, 3.5 + 0.05 * (f - 30), 0.0, 0);
     }
     DrawRain(*this, f, 182 + 114 * t, -100, kBlendSubtract);
-    return EndSpellFrame(*this, f, kCuesAt30, kLastFrame);
+    return EndSpellFrame(*this, f, kCuesAt30, lastFrame);
 }
 
 // ---- 158: a healing halo over the enemy ranks ----
 
-CSpell158::CSpell158(CBattle* battle) {
-    SetUpEnemySpell(*this, battle, 158, kRow158);
-    LoadSpellGraphs(*this, {"img/Spell_Spell3_Graph4.png", "img/Spell_Spell133_Graph2.png"});
-    LoadSpellSounds(*this, {"wav/00.wav", "wav/Kestrune-マジカル25.wav", "wav/tm2_sonic005.wav"});
-}
-
-int CSpell158::Update(int f) {
-    DrawVeil(*this, f, kLastFrame - 10);
+template <>
+int CSpellOf<158>::Update(int f) {
+    DrawVeil(*this, f, lastFrame - 10);
     if (FromFrame(f, 30)) {
         BlendAdd(1400 - 10 * f);
         SpinDraw(*this, 320, -140, 3.5 + 0.04 * (f - 30), 0.0, 0);
@@ -277,48 +138,111 @@ int CSpell158::Update(int f) {
         SpinDraw(*this, 320, -200, 1.4, r[1] * 0.017444444444444446 * age + DegreeAngle(r[2]), 1);
         ++r[0];
     });
-    return EndSpellFrame(*this, f, kCuesAt30, kLastFrame);
+    return EndSpellFrame(*this, f, kCuesAt30, lastFrame);
 }
 
-// ---- 159: the calming glow raising an ally's def ----
+// ---- The table ----
 
-CSpell159::CSpell159(CBattle* battle) {
-    SetUpEnemySpell(*this, battle, 159, kRow159);
-    LoadSpellGraphs(*this, {"img/Spell_Spell47_Graph3.png", "img/Spell_Spell67_Graph0.png"});
-    LoadSpellSounds(*this,
-                    {"wav/Kestrune-マジカル27.wav", "wav/Kestrune-マジカル13.wav", "wav/tm2_coin000.wav"});
-}
-
-int CSpell159::Update(int f) {
-    constexpr SoundCue kCues159[] = {{30, 0}, {30, 1}, {60, 2}};
-    DrawCalmingGlow(*this, f, kLastFrame);
-    PlayCues(*this, f, kCues159);
-    return LastFrame(f, kLastFrame);
-}
-
-CSpell* MakeSpells150To159(int id, CBattle* battle) {
-    switch (id) {
-        case 150:
-            return new CSpell150(battle);
-        case 151:
-            return new CSpell151(battle);
-        case 152:
-            return new CSpell152(battle);
-        case 153:
-            return new CSpell153(battle);
-        case 154:
-            return new CSpell154(battle);
-        case 155:
-            return new CSpell155(battle);
-        case 156:
-            return new CSpell156(battle);
-        case 157:
-            return new CSpell157(battle);
-        case 158:
-            return new CSpell158(battle);
-        case 159:
-            return new CSpell159(battle);
-        default:
-            return nullptr;
-    }
+std::span<const SkillRow> Skills150To159() {
+    static constexpr SkillRow kRows[] = {
+        {.id = 150,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::all,
+                    .hitValue = 9999999,
+                    .hasAfterEffects = 1,
+                    .silence = 100,
+                    .gaugeAfter = 3000},
+         .lastFrame = 140,
+         .art = {.graphs = {"img/Spell_Spell150_Graph0.png"},
+                 .sounds = {"wav/Kestrune-属性-闇02.wav", "wav/Kestrune-マジカル15.wav"}},
+         .plays = DrawPoisonMist},
+        {.id = 151,
+         .params = {.targetSide = SpellSide::ownSide,
+                    .scope = SpellScope::single,
+                    .hitValue = 9999999,
+                    .hasAfterEffects = 1,
+                    .statMod = {0, 0, 0, 200, 0, 0, 0, 0, 0, 0, 0, 0},
+                    .gaugeAfter = 5000},
+         .lastFrame = 100,
+         .art = {.graphs = {"img/Spell_Spell47_Graph3.png", "img/Spell_Spell5_Graph1.png"},
+                 .sounds = {"wav/Kestrune-マジカル27.wav", "wav/Kestrune-マジカル13.wav",
+                            "wav/tm2_coin000.wav", "wav/Kestrune-マジカル15.wav"}},
+         .plays = DrawCalmingGlow,
+         .cues = {{30, 0}, {30, 1}, {40, 2}, {50, 2}, {60, 3}}},
+        {.id = 152,
+         .params = SwirlRow(kElementWind, 9999999),
+         .lastFrame = 110,
+         .art = {.graphs = {"img/Spell_Spell48_Graph2.png", "img/Spell_Spell29_Graph1.png"},
+                 .sounds = {"wav/風04.wav", "wav/Kestrune-属性-水07.wav", "wav/noise20.wav"}},
+         .plays = PlayTintedSwirl<TintedSwirl{255, 220, 0, 2, 3}>},
+        {.id = 153,
+         .params = SwirlRow(kElementNature, 9999),
+         .lastFrame = 110,
+         .art = {.graphs = {"img/Spell_Spell141_Graph2.png", "img/Spell_Spell29_Graph1.png"},
+                 .sounds = {"wav/風04.wav", "wav/Kestrune-マジカル13.wav", "wav/Kestrune-属性-水07.wav"}},
+         .plays = PlayTintedSwirl<TintedSwirl{60, 255, 0, 2, 3}>},
+        {.id = 154,
+         .params = SwirlRow(kElementMystic, 9999999),
+         .lastFrame = 110,
+         .art = {.graphs = {"img/Spell_Spell49_Graph2.png", "img/Spell_Spell29_Graph1.png"},
+                 .sounds = {"wav/風04.wav", "wav/Kestrune-マジカル13.wav", "wav/Kestrune-属性-水07.wav",
+                            "wav/Kestrune-属性-闇02.wav"}},
+         .plays = PlayTintedSwirl<TintedSwirl{100, 0, 255, 2, 4}>},
+        {.id = 155,
+         .params = SwirlRow(kElementSpirit, 9999999),
+         .lastFrame = 110,
+         .art = {.graphs = {"img/Spell_Spell155_Graph0.png", "img/Spell_Spell29_Graph1.png"},
+                 .sounds = {"wav/風04.wav", "wav/Kestrune-マジカル13.wav", "wav/Kestrune-属性-水07.wav"}},
+         .plays = PlayTintedSwirl<TintedSwirl{0, 255, 255, 2, 3}>},
+        {.id = 156,
+         .params = {.targetSide = SpellSide::ownSide,
+                    .scope = SpellScope::single,
+                    .magRate = -3300,
+                    .attackScale = 100,
+                    .damageScale = 100,
+                    .hitValue = 9999999,
+                    .gaugeAfter = 5000},
+         .lastFrame = 140,
+         .art = {.graphs = {"img/Spell_Spell3_Graph4.png", "img/Spell_Spell4_Graph5.png"},
+                 .sounds = {"wav/tm2_mind000.wav", "wav/00.wav", "wav/Kestrune-マジカル25.wav",
+                            "wav/Kestrune-属性-炎04.wav"}},
+         .make = MakeSkill<CSpellOf<156>>},
+        {.id = 157,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::single,
+                    .hitValue = 9999999,
+                    .hasAfterEffects = 1,
+                    .statMod = {-100, -100, -100, -100, -100, 0, 0, 0, 0, 0, 0, 0},
+                    .gaugeAfter = 3000},
+         .lastFrame = 140,
+         .art = {.graphs = {"img/Spell_Spell81_Graph3.png", "img/Spell_Spell4_Graph5.png"},
+                 .sounds = {"wav/noise17.wav", "wav/tm2_mind001.wav", "wav/tm2_mind000.wav"}},
+         .make = MakeSkill<CSpellOf<157>>},
+        {.id = 158,
+         .params = {.targetSide = SpellSide::ownSide,
+                    .scope = SpellScope::all,
+                    .magRate = -200,
+                    .attackScale = 100,
+                    .damageScale = 100,
+                    .hitValue = 9999999,
+                    .gaugeAfter = 3000},
+         .lastFrame = 140,
+         .art = {.graphs = {"img/Spell_Spell3_Graph4.png", "img/Spell_Spell133_Graph2.png"},
+                 .sounds = {"wav/00.wav", "wav/Kestrune-マジカル25.wav", "wav/tm2_sonic005.wav"}},
+         .make = MakeSkill<CSpellOf<158>>},
+        {.id = 159,
+         .params = {.targetSide = SpellSide::ownSide,
+                    .scope = SpellScope::single,
+                    .hitValue = 9999999,
+                    .hasAfterEffects = 1,
+                    .statMod = {0, 200, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+                    .gaugeAfter = 5000},
+         .lastFrame = 100,
+         .art = {.graphs = {"img/Spell_Spell47_Graph3.png", "img/Spell_Spell67_Graph0.png"},
+                 .sounds = {"wav/Kestrune-マジカル27.wav", "wav/Kestrune-マジカル13.wav",
+                            "wav/tm2_coin000.wav"}},
+         .plays = DrawCalmingGlow,
+         .cues = {{30, 0}, {30, 1}, {60, 2}}},
+    };
+    return kRows;
 }

@@ -1,5 +1,6 @@
 // Skills 160 to 169: a converging strike, poisoned stabs, spores, slashes, closing seals, a dark brand,
 // the tether that empties the front row's SP, a swirl of leaves and three gusts with sparks.
+
 #include <cmath>
 #include <limits>
 
@@ -7,133 +8,15 @@
 #include "battle/enemy_spell_frame.h"
 #include "party/chara.h"
 #include "platform/platform.h"
-#include "skills/enemy_spells.h"
-#include "skills/spell_groups.h"
-
-DECLARE_ENEMY_SPELL(160, 90);   // a converging strike on one member (paralysis)
-DECLARE_ENEMY_SPELL(161, 70);   // two poisoned stabs on one member
-DECLARE_ENEMY_SPELL(162, 140);  // poison spores over the party
-DECLARE_ENEMY_SPELL(163, 80);   // slashes across one member
-DECLARE_ENEMY_SPELL(164, 120);  // two turning seals close on one member, then a blast
-DECLARE_ENEMY_SPELL(165, 100);  // a dark brand and a blast on one member (paralysis)
-DECLARE_ENEMY_SPELL(166, 140);  // bursts on every card, then the front row's SP is emptied
-DECLARE_ENEMY_SPELL(167, 140);  // numbing spores over the party
-DECLARE_ENEMY_SPELL(168, 152);  // a swirl of leaves across the screen
-DECLARE_ENEMY_SPELL(169, 80);   // three gusts burst on one member (paralysis)
-
-namespace {
-
-constexpr SpellParams kRow160 = {.targetSide = SpellSide::opponents,
-                                 .scope = SpellScope::single,
-                                 .atkRate = 100,
-                                 .defRate = 50,
-                                 .attackScale = 100,
-                                 .damageScale = 140,
-                                 .hitValue = 9999999,
-                                 .hasAfterEffects = 1,
-                                 .paralysis = 40,
-                                 .gaugeAfter = 4000};
-constexpr SpellParams kRow161 = {.targetSide = SpellSide::opponents,
-                                 .scope = SpellScope::single,
-                                 .atkRate = 100,
-                                 .defRate = 50,
-                                 .attackScale = 100,
-                                 .damageScale = 100,
-                                 .hitValue = 9999999,
-                                 .hasAfterEffects = 1,
-                                 .gaugeAfter = 4500};
-constexpr SpellParams kRow162 = {.targetSide = SpellSide::opponents,
-                                 .scope = SpellScope::all,
-                                 .atkRate = 50,
-                                 .defRate = 50,
-                                 .attackScale = 100,
-                                 .damageScale = 100,
-                                 .hitValue = 9999999,
-                                 .hasAfterEffects = 1,
-                                 .element = kElementNature,
-                                 .gaugeAfter = 4000};
-constexpr SpellParams kRow163 = {.targetSide = SpellSide::opponents,
-                                 .scope = SpellScope::single,
-                                 .atkRate = 100,
-                                 .defRate = 20,
-                                 .attackScale = 100,
-                                 .damageScale = 100,
-                                 .hitValue = 9999999,
-                                 .gaugeAfter = 4500};
-constexpr SpellParams kRow164 = {.targetSide = SpellSide::opponents,
-                                 .scope = SpellScope::single,
-                                 .atkRate = 100,
-                                 .defRate = 50,
-                                 .attackScale = 100,
-                                 .damageScale = 175,
-                                 .hitValue = 9999999,
-                                 .gaugeAfter = 3500};
-constexpr SpellParams kRow165 = {.targetSide = SpellSide::opponents,
-                                 .scope = SpellScope::single,
-                                 .atkRate = 60,
-                                 .defRate = 50,
-                                 .attackScale = 100,
-                                 .damageScale = 150,
-                                 .hitValue = 9999999,
-                                 .hasAfterEffects = 1,
-                                 .paralysis = 400,
-                                 .gaugeAfter = 4000};
-constexpr SpellParams kRow166 = {.targetSide = SpellSide::opponents,
-                                 .scope = SpellScope::all,
-                                 .magRate = 30,
-                                 .mndRate = 50,
-                                 .attackScale = 100,
-                                 .damageScale = 100,
-                                 .hitValue = 9999999,
-                                 .gaugeAfter = 0};
-constexpr SpellParams kRow167 = {.targetSide = SpellSide::opponents,
-                                 .scope = SpellScope::all,
-                                 .atkRate = 50,
-                                 .defRate = 50,
-                                 .attackScale = 100,
-                                 .damageScale = 100,
-                                 .hitValue = 9999999,
-                                 .hasAfterEffects = 1,
-                                 .paralysis = 128,
-                                 .element = kElementNature,
-                                 .gaugeAfter = 4000};
-
-constexpr SpellParams kRow168 = {.targetSide = SpellSide::opponents,
-                                 .scope = SpellScope::allWithFalloff,
-                                 .magRate = 115,
-                                 .mndRate = 50,
-                                 .attackScale = 100,
-                                 .damageScale = 125,
-                                 .hitValue = 9999999,
-                                 .element = kElementNature,
-                                 .gaugeAfter = 4000};
-constexpr SpellParams kRow169 = {.targetSide = SpellSide::opponents,
-                                 .scope = SpellScope::single,
-                                 .atkRate = 100,
-                                 .defRate = 50,
-                                 .attackScale = 100,
-                                 .damageScale = 115,
-                                 .hitValue = 9999999,
-                                 .hasAfterEffects = 1,
-                                 .paralysis = 300,
-                                 .element = kElementWind,
-                                 .gaugeAfter = 5000};
-
-}  // namespace
+#include "skills/skill_blocks.h"
 
 // ---- 160: a converging strike on one member ----
 
-CSpell160::CSpell160(CBattle* battle) {
-    SetUpEnemySpell(*this, battle, 160, kRow160);
-    LoadSpellGraphs(*this, {"img/Spell_Spell160_Graph0.png", "img/Spell_Spell144_Graph1.png",
-                            "img/Spell_Spell0_Graph0.png"});
-    LoadSpellSounds(*this, {"wav/warp02.wav", "wav/warp01.wav", "wav/バン.wav"});
-}
-
-int CSpell160::Update(int f) {
+template <>
+int CSpellOf<160>::Update(int f) {
     constexpr SoundCue kCues160[] = {{30, 0}, {30, 1}, {50, 2}};
     const int x = TargetCardX(*this);
-    DrawVeil(*this, f, kLastFrame - 10);
+    DrawVeil(*this, f, lastFrame - 10);
     if (InWindow(f, 30, 49)) {
         const int b = f - 30;
         BlendAdd(15 * b);
@@ -160,18 +43,10 @@ int CSpell160::Update(int f) {
         }
         DrawScreenFlash(*this, kBlendAdd, 150 - 15 * b, ScreenLayer::white, 1);
     }
-    return EndSpellFrame(*this, f, kCues160, kLastFrame);
+    return EndSpellFrame(*this, f, kCues160, lastFrame);
 }
 
 // ---- 161: two poisoned stabs on one member ----
-
-CSpell161::CSpell161(CBattle* battle) {
-    SetUpEnemySpell(*this, battle, 161, kRow161);
-    ailment[kAilmentPoison] = EnemyCasterLevel(*this) * 20;
-    LoadSpellGraphs(*this, {"img/Spell_Spell49_Graph0.png", "img/Spell_Spell49_Graph2.png",
-                            "img/Spell_Spell81_Graph3.png"});
-    LoadSpellSounds(*this, {"wav/saku06.wav", "wav/swing38.wav", "wav/noise15.wav", "wav/warp01.wav"});
-}
 
 namespace {
 
@@ -187,10 +62,11 @@ void Stab161(CSpell& s, int index, int x, int y) {
 
 }  // namespace
 
-int CSpell161::Update(int f) {
+template <>
+int CSpellOf<161>::Update(int f) {
     constexpr SoundCue kCues161[] = {{30, 0}, {30, 1}, {40, 2}, {40, 3}};
     const int t = SpellTargetSlot(*this);
-    DrawVeil(*this, f, kLastFrame - 10);
+    DrawVeil(*this, f, lastFrame - 10);
     if (f == 30) {
         const int x = 292 + 114 * t - PickRandom(100);
         const int y = 446 - PickRandom(80);
@@ -208,7 +84,7 @@ int CSpell161::Update(int f) {
         ++r[0];
     });
     DrawSparks(*this, kSparkBase161, 300, 2);
-    return EndSpellFrame(*this, f, kCues161, kLastFrame);
+    return EndSpellFrame(*this, f, kCues161, lastFrame);
 }
 
 // ---- 162 and 167: spores over the party ----
@@ -236,46 +112,29 @@ void DrawSpores(CSpell& s, int f) {
 
 }  // namespace
 
-CSpell162::CSpell162(CBattle* battle) {
-    SetUpEnemySpell(*this, battle, 162, kRow162);
-    ailment[kAilmentPoison] = EnemyCasterLevel(*this) * 16;
-    LoadSpellGraphs(*this, {"img/Spell_Spell81_Graph3.png", "img/Spell_Spell29_Graph1.png"});
-    LoadSpellSounds(*this, {"wav/Kestrune-属性-闇02.wav", "wav/Kestrune-マジカル03.wav", "wav/noise15.wav"});
-}
-
-int CSpell162::Update(int f) {
+template <>
+int CSpellOf<162>::Update(int f) {
     constexpr SoundCue kCues162[] = {{30, 0}, {30, 1}, {30, 2}, {70, 2}};
-    DrawVeil(*this, f, kLastFrame - 10);
+    DrawVeil(*this, f, lastFrame - 10);
     DrawSpores(*this, f);
-    return EndSpellFrame(*this, f, kCues162, kLastFrame);
+    return EndSpellFrame(*this, f, kCues162, lastFrame);
 }
 
-CSpell167::CSpell167(CBattle* battle) {
-    SetUpEnemySpell(*this, battle, 167, kRow167);
-    LoadSpellGraphs(*this, {"img/Spell_Spell56_Graph0.png", "img/Spell_Spell29_Graph1.png"});
-    LoadSpellSounds(*this,
-                    {"wav/Kestrune-属性-闇02.wav", "wav/Kestrune-マジカル03.wav", "wav/noise11_b.wav"});
-}
-
-int CSpell167::Update(int f) {
+template <>
+int CSpellOf<167>::Update(int f) {
     constexpr SoundCue kCues167[] = {{30, 0}, {30, 1}, {30, 2}};
-    DrawVeil(*this, f, kLastFrame - 10);
+    DrawVeil(*this, f, lastFrame - 10);
     DrawSpores(*this, f);
-    return EndSpellFrame(*this, f, kCues167, kLastFrame);
+    return EndSpellFrame(*this, f, kCues167, lastFrame);
 }
 
 // ---- 163: slashes across one member ----
 
-CSpell163::CSpell163(CBattle* battle) {
-    SetUpEnemySpell(*this, battle, 163, kRow163);
-    LoadSpellGraphs(*this, {"img/Spell_Spell78_Graph0.png", "img/Spell_Spell46_Graph2.png"});
-    LoadSpellSounds(*this, {"wav/Kestrune-属性-闇01.wav", "wav/swing08_e.wav", "wav/swing08.wav"});
-}
-
-int CSpell163::Update(int f) {
+template <>
+int CSpellOf<163>::Update(int f) {
     constexpr SoundCue kCues163[] = {{30, 0}, {30, 1}, {40, 2}, {50, 1}};
     const int t = SpellTargetSlot(*this);
-    DrawVeil(*this, f, kLastFrame - 10);
+    DrawVeil(*this, f, lastFrame - 10);
     const RecordPool slashes(*this, 0, 3, 10);
     if (EveryNth(f, 30, 48, 3)) {
         int32_t* r = slashes.At((f - 30) / 2);
@@ -293,19 +152,14 @@ int CSpell163::Update(int f) {
         SpinDraw(*this, r[1], r[2] + 8, 0.1 + 0.1 * a, 0.0, 1);
         ++r[0];
     });
-    return EndSpellFrame(*this, f, kCues163, kLastFrame);
+    return EndSpellFrame(*this, f, kCues163, lastFrame);
 }
 
 // ---- 166: bursts on every card, then the front row's SP is emptied ----
 
-CSpell166::CSpell166(CBattle* battle) {
-    SetUpEnemySpell(*this, battle, 166, kRow166);
-    LoadSpellGraphs(*this, {"img/Spell_Spell81_Graph3.png", "img/Spell_Spell143_Graph0.png"});
-    LoadSpellSounds(*this, {"wav/tm2_death000.wav", "wav/tm2_death001.wav", "wav/tm2_power001.wav"});
-}
-
-int CSpell166::Update(int f) {
-    DrawVeil(*this, f, kLastFrame - 10);
+template <>
+int CSpellOf<166>::Update(int f) {
+    DrawVeil(*this, f, lastFrame - 10);
     for (int k = 0; k < 4; ++k) {
         if (f == 30 + 20 * k && SpellFrontSlotOccupied(*this, k)) SpawnTetherSparks(*this, 60 * k, k);
     }
@@ -320,10 +174,10 @@ int CSpell166::Update(int f) {
     }
     BlendNone();
     // Whether or not the animation is shown, the last frame empties every front member's SP.
-    if (f == kLastFrame) {
+    if (f == lastFrame) {
         for (int i = 0; i < 4; ++i) DrainFrontMemberSp(*this, i, std::numeric_limits<int>::max());
     }
-    return LastFrame(f, kLastFrame);
+    return LastFrame(f, lastFrame);
 }
 
 // ---- 164 and 165: a mark on one member that ends in the same blast ----
@@ -356,16 +210,10 @@ void DrawSeal164(const CSpell& s, float theta, float sx, float sy) {
 
 }  // namespace
 
-CSpell164::CSpell164(CBattle* battle) {
-    SetUpEnemySpell(*this, battle, 164, kRow164);
-    LoadSpellGraphs(*this, {"img/Spell_Spell164_Graph0.png", "img/Spell_Spell5_Graph3.png",
-                            "img/Spell_Spell25_Graph1.png"});
-    LoadSpellSounds(*this, {"wav/tm2_mind000.wav", "wav/tm2_power001.wav", "wav/tm2_laser000.wav"});
-}
-
-int CSpell164::Update(int f) {
+template <>
+int CSpellOf<164>::Update(int f) {
     constexpr SoundCue kCues164[] = {{30, 0}, {65, 1}, {85, 2}};
-    DrawVeil(*this, f, kLastFrame - 10);
+    DrawVeil(*this, f, lastFrame - 10);
     if (FromFrame(f, 30)) {
         const float theta = f < 70 ? 0.1f * static_cast<float>(f - 30) : 0.0f;
         BlendAdd(14 * (f - 30));
@@ -382,20 +230,14 @@ int CSpell164::Update(int f) {
     }
     DrawCardBlast(*this, f, 85);
     if (FromFrame(f, 85)) DrawScreenFlash(*this, kBlendAdd, 128 - 12 * (f - 85), ScreenLayer::white, 1);
-    return EndSpellFrame(*this, f, kCues164, kLastFrame);
+    return EndSpellFrame(*this, f, kCues164, lastFrame);
 }
 
-CSpell165::CSpell165(CBattle* battle) {
-    SetUpEnemySpell(*this, battle, 165, kRow165);
-    LoadSpellGraphs(*this, {"img/Spell_Spell12_Graph2.png", "img/Spell_Spell5_Graph3.png",
-                            "img/Spell_Spell25_Graph1.png", "img/Spell_Spell11_Graph5.png"});
-    LoadSpellSounds(*this, {"wav/Kestrune-属性-闇02.wav", "wav/tm2_laser000.wav", "wav/warp01.wav"});
-}
-
-int CSpell165::Update(int f) {
+template <>
+int CSpellOf<165>::Update(int f) {
     constexpr SoundCue kCues165[] = {{30, 0}, {60, 1}, {60, 2}};
     const int x = TargetCardX(*this);
-    DrawVeil(*this, f, kLastFrame - 10);
+    DrawVeil(*this, f, lastFrame - 10);
     if (FromFrame(f, 30)) {
         // Subtracted under a black tint, the brand darkens the card; the second picture subtracts its
         // own colours.
@@ -407,22 +249,17 @@ int CSpell165::Update(int f) {
     }
     DrawCardBlast(*this, f, 60);
     if (FromFrame(f, 60)) DrawScreenFlash(*this, kBlendAdd, 120 - 8 * (f - 60), ScreenLayer::white, 1);
-    return EndSpellFrame(*this, f, kCues165, kLastFrame);
+    return EndSpellFrame(*this, f, kCues165, lastFrame);
 }
 
 // ---- 168: a swirl of leaves across the screen ----
 
-CSpell168::CSpell168(CBattle* battle) {
-    SetUpEnemySpell(*this, battle, 168, kRow168);
-    LoadSpellGraphs(*this, {"img/Spell_Spell102_Graph0.png", "img/Spell_Spell5_Graph1.png"});
-    LoadSpellSounds(*this, {"wav/00.wav", "wav/01.wav", "wav/02.wav", "wav/03.wav"});
-}
-
-int CSpell168::Update(int f) {
+template <>
+int CSpellOf<168>::Update(int f) {
     constexpr SoundCue kCues168[] = {{30, 0}, {60, 1}, {130, 2}, {130, 3}};
     // Leaves: age, pivot x, pivot y, a field never read, turn per frame in degrees.
     const RecordPool leaves(*this, 0, 5, 100);
-    DrawVeil(*this, f, kLastFrame - 10);
+    DrawVeil(*this, f, lastFrame - 10);
     if (InWindow(f, 30, 112)) {
         if (int32_t* r = leaves.SpawnLowestFree()) {
             const int px = 50 + PickRandom(50);
@@ -442,17 +279,10 @@ int CSpell168::Update(int f) {
         PivotSpinDraw(*this, 320, 240, r[1], r[2], 1 - 0.05 * r[0], r[4] * kDegree * r[0], 0);
         ++r[0];
     });
-    return EndSpellFrame(*this, f, kCues168, kLastFrame);
+    return EndSpellFrame(*this, f, kCues168, lastFrame);
 }
 
 // ---- 169: three gusts burst on one member ----
-
-CSpell169::CSpell169(CBattle* battle) {
-    SetUpEnemySpell(*this, battle, 169, kRow169);
-    LoadSpellGraphs(*this, {"img/Spell_Spell0_Graph0.png", "img/Spell_Spell3_Graph13.png",
-                            "img/Spell_Spell77_Graph3.png"});
-    LoadSpellSounds(*this, {"wav/noise05.wav", "wav/hit_p00_a.wav", "wav/hit_p00_b.wav"});
-}
 
 namespace {
 
@@ -466,10 +296,11 @@ constexpr int kFleckBase169 = 5000;
 
 }  // namespace
 
-int CSpell169::Update(int f) {
+template <>
+int CSpellOf<169>::Update(int f) {
     constexpr SoundCue kCues169[] = {{30, 0}, {30, 1}, {40, 2}, {50, 1}};
     const int x = TargetCardX(*this);
-    DrawVeil(*this, f, kLastFrame - 10);
+    DrawVeil(*this, f, lastFrame - 10);
     for (const Gust169& g : kGusts169) {
         if (!FromFrame(f, g.first)) continue;
         BlendAdd(255 - 10 * (f - g.first));
@@ -498,32 +329,165 @@ int CSpell169::Update(int f) {
         BlendNone();
         ++r[0];
     });
-    return EndSpellFrame(*this, f, kCues169, kLastFrame);
+    return EndSpellFrame(*this, f, kCues169, lastFrame);
 }
 
-CSpell* MakeSpells160To169(int id, CBattle* battle) {
-    switch (id) {
-        case 160:
-            return new CSpell160(battle);
-        case 161:
-            return new CSpell161(battle);
-        case 162:
-            return new CSpell162(battle);
-        case 163:
-            return new CSpell163(battle);
-        case 164:
-            return new CSpell164(battle);
-        case 165:
-            return new CSpell165(battle);
-        case 166:
-            return new CSpell166(battle);
-        case 167:
-            return new CSpell167(battle);
-        case 168:
-            return new CSpell168(battle);
-        case 169:
-            return new CSpell169(battle);
-        default:
-            return nullptr;
-    }
+// ---- The table ----
+
+std::span<const SkillRow> Skills160To169() {
+    static constexpr SkillRow kRows[] = {
+        {.id = 160,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::single,
+                    .atkRate = 100,
+                    .defRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 140,
+                    .hitValue = 9999999,
+                    .hasAfterEffects = 1,
+                    .paralysis = 40,
+                    .gaugeAfter = 4000},
+         .lastFrame = 90,
+         .art = {.graphs = {"img/Spell_Spell160_Graph0.png", "img/Spell_Spell144_Graph1.png",
+                            "img/Spell_Spell0_Graph0.png"},
+                 .sounds = {"wav/warp02.wav", "wav/warp01.wav", "wav/バン.wav"}},
+         .make = MakeSkill<CSpellOf<160>>},
+        {.id = 161,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::single,
+                    .atkRate = 100,
+                    .defRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 100,
+                    .hitValue = 9999999,
+                    .hasAfterEffects = 1,
+                    .gaugeAfter = 4500},
+         .lastFrame = 70,
+         .art = {.graphs = {"img/Spell_Spell49_Graph0.png", "img/Spell_Spell49_Graph2.png",
+                            "img/Spell_Spell81_Graph3.png"},
+                 .sounds = {"wav/saku06.wav", "wav/swing38.wav", "wav/noise15.wav", "wav/warp01.wav"}},
+         .make = MakeSkill<CSpellOf<161>>,
+         .prepare = PoisonByEnemyLevel<20>},
+        {.id = 162,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::all,
+                    .atkRate = 50,
+                    .defRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 100,
+                    .hitValue = 9999999,
+                    .hasAfterEffects = 1,
+                    .element = kElementNature,
+                    .gaugeAfter = 4000},
+         .lastFrame = 140,
+         .art = {.graphs = {"img/Spell_Spell81_Graph3.png", "img/Spell_Spell29_Graph1.png"},
+                 .sounds = {"wav/Kestrune-属性-闇02.wav", "wav/Kestrune-マジカル03.wav", "wav/noise15.wav"}},
+         .make = MakeSkill<CSpellOf<162>>,
+         .prepare = PoisonByEnemyLevel<16>},
+        {.id = 163,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::single,
+                    .atkRate = 100,
+                    .defRate = 20,
+                    .attackScale = 100,
+                    .damageScale = 100,
+                    .hitValue = 9999999,
+                    .gaugeAfter = 4500},
+         .lastFrame = 80,
+         .art = {.graphs = {"img/Spell_Spell78_Graph0.png", "img/Spell_Spell46_Graph2.png"},
+                 .sounds = {"wav/Kestrune-属性-闇01.wav", "wav/swing08_e.wav", "wav/swing08.wav"}},
+         .make = MakeSkill<CSpellOf<163>>},
+        {.id = 164,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::single,
+                    .atkRate = 100,
+                    .defRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 175,
+                    .hitValue = 9999999,
+                    .gaugeAfter = 3500},
+         .lastFrame = 120,
+         .art = {.graphs = {"img/Spell_Spell164_Graph0.png", "img/Spell_Spell5_Graph3.png",
+                            "img/Spell_Spell25_Graph1.png"},
+                 .sounds = {"wav/tm2_mind000.wav", "wav/tm2_power001.wav", "wav/tm2_laser000.wav"}},
+         .make = MakeSkill<CSpellOf<164>>},
+        {.id = 165,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::single,
+                    .atkRate = 60,
+                    .defRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 150,
+                    .hitValue = 9999999,
+                    .hasAfterEffects = 1,
+                    .paralysis = 400,
+                    .gaugeAfter = 4000},
+         .lastFrame = 100,
+         .art = {.graphs = {"img/Spell_Spell12_Graph2.png", "img/Spell_Spell5_Graph3.png",
+                            "img/Spell_Spell25_Graph1.png", "img/Spell_Spell11_Graph5.png"},
+                 .sounds = {"wav/Kestrune-属性-闇02.wav", "wav/tm2_laser000.wav", "wav/warp01.wav"}},
+         .make = MakeSkill<CSpellOf<165>>},
+        {.id = 166,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::all,
+                    .magRate = 30,
+                    .mndRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 100,
+                    .hitValue = 9999999,
+                    .gaugeAfter = 0},
+         .lastFrame = 140,
+         .art = {.graphs = {"img/Spell_Spell81_Graph3.png", "img/Spell_Spell143_Graph0.png"},
+                 .sounds = {"wav/tm2_death000.wav", "wav/tm2_death001.wav", "wav/tm2_power001.wav"}},
+         .make = MakeSkill<CSpellOf<166>>},
+        {.id = 167,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::all,
+                    .atkRate = 50,
+                    .defRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 100,
+                    .hitValue = 9999999,
+                    .hasAfterEffects = 1,
+                    .paralysis = 128,
+                    .element = kElementNature,
+                    .gaugeAfter = 4000},
+         .lastFrame = 140,
+         .art = {.graphs = {"img/Spell_Spell56_Graph0.png", "img/Spell_Spell29_Graph1.png"},
+                 .sounds = {"wav/Kestrune-属性-闇02.wav", "wav/Kestrune-マジカル03.wav",
+                            "wav/noise11_b.wav"}},
+         .make = MakeSkill<CSpellOf<167>>},
+        {.id = 168,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::allWithFalloff,
+                    .magRate = 115,
+                    .mndRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 125,
+                    .hitValue = 9999999,
+                    .element = kElementNature,
+                    .gaugeAfter = 4000},
+         .lastFrame = 152,
+         .art = {.graphs = {"img/Spell_Spell102_Graph0.png", "img/Spell_Spell5_Graph1.png"},
+                 .sounds = {"wav/00.wav", "wav/01.wav", "wav/02.wav", "wav/03.wav"}},
+         .make = MakeSkill<CSpellOf<168>>},
+        {.id = 169,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::single,
+                    .atkRate = 100,
+                    .defRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 115,
+                    .hitValue = 9999999,
+                    .hasAfterEffects = 1,
+                    .paralysis = 300,
+                    .element = kElementWind,
+                    .gaugeAfter = 5000},
+         .lastFrame = 80,
+         .art = {.graphs = {"img/Spell_Spell0_Graph0.png", "img/Spell_Spell3_Graph13.png",
+                            "img/Spell_Spell77_Graph3.png"},
+                 .sounds = {"wav/noise05.wav", "wav/hit_p00_a.wav", "wav/hit_p00_b.wav"}},
+         .make = MakeSkill<CSpellOf<169>>},
+    };
+    return kRows;
 }

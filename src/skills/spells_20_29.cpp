@@ -1,25 +1,16 @@
 // Skills 20 to 29.
-#include "skills/spells_20_29.h"
 
 #include <cmath>
 
 #include "battle/spell_frame.h"
 #include "party/chara.h"
 #include "platform/platform.h"
-#include "skills/spell_art.h"
-#include "skills/spell_groups.h"
+#include "skills/shared_art.h"
+#include "skills/skill_blocks.h"
 
 // ---- 20: a frozen scene; the caster's SPD rises ----
 
 namespace {
-
-constexpr SpellParams kRow20 = {.targetSide = SpellSide::ownSide,
-                                .scope = SpellScope::self,
-                                .spCost = 100,
-                                .hitValue = 9999,
-                                .hasAfterEffects = 1,
-                                .statMod = {0, 0, 0, 0, 100, 0, 0, 0, 0, 0, 0, 0},
-                                .gaugeAfter = 8000};
 
 struct Figure20 {
     int x, y, from;
@@ -39,15 +30,8 @@ void DrawTrembling20(const CSpell& s, const Figure20& fig) {
 
 }  // namespace
 
-CSpell20::CSpell20(CBattle* battle) {
-    SetUpSpell(*this, battle, 20, kRow20);
-    LoadSpellGraphs(*this, {"img/Spell_Spell20_Graph0.png", "img/Spell_Spell20_Graph1.png",
-                            "img/Spell_Spell20_Graph2.png", "img/Spell_Spell20_Graph3.png"});
-    LoadSpellSounds(*this, {"wav/Kestrune-属性-闇02.wav", "wav/crash20_c.wav", "wav/mizu10_b.wav",
-                            "wav/tm2_mind001.wav"});
-}
-
-int CSpell20::Update(int f) {
+template <>
+int CSpellOf<20>::Update(int f) {
     DrawVeil(*this, f, 160);
     if (FromFrame(f, 30)) {
         BlendAlpha(5 * (f - 29));
@@ -70,62 +54,12 @@ int CSpell20::Update(int f) {
         BlendNone();
     }
     PlayCues(*this, f, kCues20);
-    return LastFrame(f, kLastFrame);
+    return LastFrame(f, lastFrame);
 }
 
 // ---- Oriel's elements ----
 
 namespace {
-
-constexpr SpellParams kRow21 = {.targetSide = SpellSide::opponents,
-                                .scope = SpellScope::all,
-                                .spCost = 52,
-                                .magRate = 225,
-                                .mndRate = 50,
-                                .attackScale = 100,
-                                .damageScale = 225,
-                                .hitValue = 9999,
-                                .element = kElementHeat,
-                                .gaugeAfter = 1500};
-constexpr SpellParams kRow22 = {.targetSide = SpellSide::opponents,
-                                .scope = SpellScope::all,
-                                .spCost = 30,
-                                .magRate = 250,
-                                .mndRate = 50,
-                                .attackScale = 100,
-                                .damageScale = 100,
-                                .hitValue = 140,
-                                .element = kElementCold,
-                                .gaugeAfter = 2500};
-constexpr SpellParams kRow23 = {.targetSide = SpellSide::opponents,
-                                .scope = SpellScope::all,
-                                .spCost = 30,
-                                .magRate = 100,
-                                .mndRate = 50,
-                                .attackScale = 100,
-                                .damageScale = 450,
-                                .hitValue = 180,
-                                .element = kElementWind,
-                                .gaugeAfter = 2500};
-constexpr SpellParams kRow24 = {.targetSide = SpellSide::opponents,
-                                .scope = SpellScope::all,
-                                .spCost = 30,
-                                .magRate = 180,
-                                .mndRate = 50,
-                                .attackScale = 100,
-                                .damageScale = 180,
-                                .hitValue = 150,
-                                .element = kElementNature,
-                                .gaugeAfter = 2500};
-constexpr SpellParams kRow25 = {.targetSide = SpellSide::opponents,
-                                .scope = SpellScope::single,
-                                .spCost = 52,
-                                .magRate = 250,
-                                .mndRate = 25,
-                                .attackScale = 100,
-                                .damageScale = 200,
-                                .hitValue = 120,
-                                .gaugeAfter = 4000};
 
 // A single-precision constant times an integer, in double precision, handed on as a float.
 float SingleTimes(float constant, int n) {
@@ -206,20 +140,8 @@ constexpr SoundCue kCues21[] = {{30, 0}, {30, 1}, {30, 2}, {85, 3}, {85, 4}};
 
 }  // namespace
 
-CSpell21::CSpell21(CBattle* battle) {
-    SetUpSpell(*this, battle, 21, kRow21);
-    LoadSpellGraphs(
-        *this,
-        {"img/Spell_Spell21_Graph0.png", "img/Spell_Spell21_Graph1.png", "img/Spell_Spell33_Graph0.png",
-         "img/Spell_Spell5_Graph1.png", "img/Spell_Spell21_Graph4.png", "img/Spell_Spell21_Graph5.png",
-         "img/Spell_Spell21_Graph6.png", "img/Spell_Spell21_Graph7.png", "img/Spell_Spell9_Graph4.png",
-         "img/Spell_Spell9_Graph5.png", "img/Spell_Spell9_Graph6.png"});
-    LoadSpellSounds(*this, {"wav/Kestrune-マジカル08.wav", "wav/power04.wav", "wav/warp02.wav",
-                            "wav/Kestrune-属性-炎05.wav", "wav/Kestrune-属性-炎06.wav", "wav/tm2_gun002.wav",
-                            "wav/bom14.wav"});
-}
-
-int CSpell21::Update(int f) {
+template <>
+int CSpellOf<21>::Update(int f) {
     DrawBackdrop21(*this, f);
     DrawGathering21(*this, f);
     if (FromFrame(f, 88)) {
@@ -268,7 +190,7 @@ int CSpell21::Update(int f) {
     if (SecondSparkFrame21(f)) PlayCue(*this, 5);
     if (f == 85) PlayCue(*this, 6);
     BlendNone();
-    return LastFrame(f, kLastFrame);
+    return LastFrame(f, lastFrame);
 }
 
 // ---- 22: cold ----
@@ -308,15 +230,8 @@ void StartDroplets22(CSpell& s, int group) {
 
 }  // namespace
 
-CSpell22::CSpell22(CBattle* battle) {
-    SetUpSpell(*this, battle, 22, kRow22);
-    LoadSpellGraphs(*this, {"img/Spell_Spell22_Graph0.png", "img/Spell_Spell22_Graph1.png",
-                            "img/Spell_Spell22_Graph2.png", "img/Spell_Spell10_Graph1.png"});
-    LoadSpellSounds(*this, {"wav/Kestrune-マジカル23.wav", "wav/Kestrune-属性-水06.wav",
-                            "wav/Kestrune-属性-水01.wav", "wav/water02.wav"});
-}
-
-int CSpell22::Update(int f) {
+template <>
+int CSpellOf<22>::Update(int f) {
     DrawHeldVeil(*this, f, 13, 128);
     for (int i = 0; i < 3; ++i) {
         const int u = f - kPools22[i].first;
@@ -366,19 +281,19 @@ int CSpell22::Update(int f) {
         PlayCue(*this, 3);
     }
     BlendNone();
-    return LastFrame(f, kLastFrame);
+    return LastFrame(f, lastFrame);
 }
 
 // ---- 23: wind ----
 
 namespace {
 
-RecordPool Bands23(CSpell& s) {
-    return RecordPool(s, 0, 6, 200);
-}
-RecordPool Streaks23(CSpell& s) {
-    return RecordPool(s, 3000, 3, 600);
-}
+// The wind's bands and streaks, also Kestrel's flame dance (27) with its own strength and life; 23 draws
+// them in the blend already set, for as long as the skill lasts.
+constexpr StreakPools kWind23 = {
+    .yBase = 50, .yRange = 300, .life = 0, .alpha0 = -1, .alphaRate = 0, .graph = 0};
+constexpr StreakPools kWind27 = {
+    .yBase = 50, .yRange = 300, .life = 20, .alpha0 = 255, .alphaRate = 0, .graph = 0};
 RecordPool Puffs23(CSpell& s) {
     return RecordPool(s, 8000, 4, 100);
 }
@@ -387,24 +302,6 @@ struct Tornado23 {
     int x, first, y0;
 };
 constexpr Tornado23 kTornadoes23[3] = {{150, 50, 260}, {400, 60, 210}, {500, 70, 240}};
-
-void StartWind23(CSpell& s, int f) {  // also Kestrel's flame dance (27)
-    if (int32_t* b = Bands23(s).At(f - 30)) {
-        b[0] = 1;
-        b[1] = -100;
-        b[2] = PickRandom(300) + 50;
-        b[3] = PickRandom(8) + 8;
-        b[4] = PickRandom(80) + 40;
-        b[5] = PickRandom(24) + 6;
-    }
-    for (int p = 0; p < 3; ++p) {
-        int32_t* st = Streaks23(s).At(3 * (f - 30) + p);
-        if (st == nullptr) return;
-        st[0] = 1;
-        st[1] = PickRandom(30) + 20;
-        st[2] = PickRandom(300) + 50;
-    }
-}
 
 void StartPuffs23(CSpell& s, int f) {
     for (int c = 0; c < 3; ++c) {
@@ -421,25 +318,12 @@ void StartPuffs23(CSpell& s, int f) {
 
 }  // namespace
 
-CSpell23::CSpell23(CBattle* battle) {
-    SetUpSpell(*this, battle, 23, kRow23);
-    LoadSpellGraphs(*this, {"img/Spell_Spell23_Graph0.png", "img/Spell_Spell33_Graph5.png"});
-    LoadSpellSounds(*this, {"wav/風_023.wav", "wav/eco00.wav", "wav/power36.wav"});
-}
-
-int CSpell23::Update(int f) {
+template <>
+int CSpellOf<23>::Update(int f) {
     DrawHeldVeil(*this, f, 13, 128);
     if (FromFrame(f, 30)) {
-        StartWind23(*this, f);
-        Bands23(*this).ForEachLive([&](int, int32_t* b) {
-            StretchDraw(*this, b[1], b[2], b[1] + b[4] * b[0], b[2] + b[5], 0);
-            b[0] += 1;
-            b[1] += b[3];
-        });
-        Streaks23(*this).ForEachLive([&](int, int32_t* st) {
-            StretchDraw(*this, st[1] * st[0] - 140, st[2], st[1] * st[0] + 20, st[2] + 3, 0);
-            st[0] += 1;
-        });
+        SpawnStreaks(*this, f - 30, kWind23);
+        DrawStreaks(*this, kWind23);
     }
     StartPuffs23(*this, f);
     Puffs23(*this).ForEachLive([&](int, int32_t* puff) {
@@ -457,7 +341,7 @@ int CSpell23::Update(int f) {
         PlayCue(*this, 1);
         PlayCue(*this, 2);
     }
-    return LastFrame(f, kLastFrame);
+    return LastFrame(f, lastFrame);
 }
 
 // ---- 24: nature ----
@@ -485,14 +369,8 @@ void DrawVortexLayer24(CSpell& s, int graphIndex, int sxDivisor, int syDivisor, 
 
 }  // namespace
 
-CSpell24::CSpell24(CBattle* battle) {
-    SetUpSpell(*this, battle, 24, kRow24);
-    LoadSpellGraphs(*this, {"img/Spell_Spell24_Graph0.png", "img/Spell_Spell33_Graph4.png"});
-    LoadSpellSounds(*this, {"wav/warp02.wav", "wav/Kestrune-属性-炎01.wav", "wav/Kestrune-属性-炎08.wav",
-                            "wav/Kestrune-マジカル14.wav"});
-}
-
-int CSpell24::Update(int f) {
+template <>
+int CSpellOf<24>::Update(int f) {
     DrawHeldVeil(*this, f, 13, 128);
     if (EveryNth(f, 50, 90, 5)) {
         const int k = (f - 50) / 5;
@@ -509,7 +387,7 @@ int CSpell24::Update(int f) {
         PlayCue(*this, 2);
     }
     if (f == 90) PlayCue(*this, 3);
-    return LastFrame(f, kLastFrame);
+    return LastFrame(f, lastFrame);
 }
 
 // ---- 25: a seal and light pillars around one foe ----
@@ -522,6 +400,11 @@ constexpr int kOrbitY25[21] = {-26, -24, -20, -12, -4, 0, 14, 26,  34,  42, 42,
                                42,  40,  36,  26,  14, 2, -8, -16, -24, -24};
 constexpr int kFirstOrbit25 = 9999;
 constexpr int kSecondOrbit25 = 9998;
+
+// The second orbit starts eleven steps on.
+void StartOrbits25(CSpell& s) {
+    s.work[kSecondOrbit25] = 11;
+}
 
 RecordPool Pillars25(CSpell& s) {
     return RecordPool(s, 0, 3, 3300);
@@ -562,16 +445,8 @@ constexpr SoundCue kCues25[] = {{30, 0}, {20, 1}, {30, 2}, {30, 3}, {30, 4}, {30
 
 }  // namespace
 
-CSpell25::CSpell25(CBattle* battle) {
-    SetUpSpell(*this, battle, 25, kRow25);
-    work[kSecondOrbit25] = 11;
-    LoadSpellGraphs(*this, {"img/Spell_Spell25_Graph0.png", "img/Spell_Spell25_Graph1.png",
-                            "img/Spell_Spell5_Graph1.png"});
-    LoadSpellSounds(*this, {"wav/warp02.wav", "wav/tm2_sonic005.wav", "wav/Kestrune-属性-水06.wav",
-                            "wav/Kestrune-属性-水07.wav", "wav/warp01.wav", "wav/Kestrune-属性-水12.wav"});
-}
-
-int CSpell25::Update(int f) {
+template <>
+int CSpellOf<25>::Update(int f) {
     const int t = SpellTargetSlot(*this);
     const int ex = EnemySpotX(*this, t);
     const int ey = EnemySpotY(*this, t);
@@ -590,47 +465,10 @@ int CSpell25::Update(int f) {
         Pillars25(*this).ForEachLive([&](int, int32_t* p) { DrawPillar25(*this, p); });
     }
     PlayCues(*this, f, kCues25);
-    return LastFrame(f, kLastFrame);
+    return LastFrame(f, lastFrame);
 }
 
 // ---- Kestrel's blades ----
-
-namespace {
-
-constexpr SpellParams kRow26 = {.targetSide = SpellSide::opponents,
-                                .scope = SpellScope::single,
-                                .spCost = 18,
-                                .atkRate = 200,
-                                .defRate = 50,
-                                .attackScale = 100,
-                                .damageScale = 125,
-                                .hitValue = 100,
-                                .gaugeAfter = 8500};
-constexpr SpellParams kRow27 = {.targetSide = SpellSide::opponents,
-                                .scope = SpellScope::allWithFalloff,
-                                .spCost = 24,
-                                .atkRate = 165,
-                                .defRate = 25,
-                                .attackScale = 100,
-                                .damageScale = 200,
-                                .hitValue = 125,
-                                .gaugeAfter = 6500};
-constexpr SpellParams kRow28 = {.targetSide = SpellSide::ownSide,
-                                .scope = SpellScope::self,
-                                .spCost = 24,
-                                .hitValue = 9999,
-                                .hasAfterEffects = 1,
-                                .statMod = {0, 0, 0, 0, 0, 100, 0, 0, 0, 0, 0, 0},
-                                .gaugeAfter = 6600};
-constexpr SpellParams kRow29 = {.targetSide = SpellSide::ownSide,
-                                .scope = SpellScope::self,
-                                .spCost = 48,
-                                .hitValue = 9999,
-                                .hasAfterEffects = 1,
-                                .statMod = {100, -50, 0, -50, 0, 0, 0, 0, 0, 0, 0, 0},
-                                .gaugeAfter = 9999};
-
-}  // namespace
 
 // ---- 26: eleven blades through one foe ----
 
@@ -664,14 +502,8 @@ void DrawBlade26(const CSpell& s, int32_t* b, int ex, int ey) {
 
 }  // namespace
 
-CSpell26::CSpell26(CBattle* battle) {
-    SetUpSpell(*this, battle, 26, kRow26);
-    LoadSpell26Graphs(*this);
-    LoadSpellSounds(*this, {"wav/Kestrune-マジカル15.wav", "wav/hit_s08_a.wav", "wav/hit11.wav",
-                            "wav/hit34.wav", "wav/tm2_sonic001.wav"});
-}
-
-int CSpell26::Update(int f) {
+template <>
+int CSpellOf<26>::Update(int f) {
     const int t = SpellTargetSlot(*this);
     const int ex = EnemySpotX(*this, t);
     const int ey = EnemySpotY(*this, t);
@@ -693,7 +525,7 @@ int CSpell26::Update(int f) {
         for (int i = 1; i <= 4; ++i) PlayCue(*this, i);
     }
     BlendNone();
-    return LastFrame(f, kLastFrame);
+    return LastFrame(f, lastFrame);
 }
 
 // ---- 27: wind and flame sweep the foes ----
@@ -731,30 +563,11 @@ void DrawFlames27(const CSpell& s, int f) {
 
 }  // namespace
 
-CSpell27::CSpell27(CBattle* battle) {
-    SetUpSpell(*this, battle, 27, kRow27);
-    LoadSpellGraphs(*this, {"img/Spell_Spell27_Graph0.png"});
-    LoadSpellSounds(*this, {"wav/風01.wav", "wav/Kestrune-属性-炎04.wav", "wav/Kestrune-属性-炎06.wav"});
-}
-
-int CSpell27::Update(int f) {
+template <>
+int CSpellOf<27>::Update(int f) {
     DrawVeil(*this, f, 100);
-    if (InWindow(f, 30, 79)) StartWind23(*this, f);
-    if (FromFrame(f, 30)) {
-        Bands23(*this).ForEachLive([&](int, int32_t* b) {
-            if (b[0] > 20) return;
-            BlendAdd(255);
-            StretchDraw(*this, b[1], b[2], b[1] + b[4] * b[0], b[2] + b[5], 0);
-            b[0] += 1;
-            b[1] += b[3];
-        });
-        Streaks23(*this).ForEachLive([&](int, int32_t* st) {
-            if (st[0] > 20) return;
-            BlendAdd(255);
-            StretchDraw(*this, st[1] * st[0] - 140, st[2], st[1] * st[0] + 20, st[2] + 3, 0);
-            st[0] += 1;
-        });
-    }
+    if (InWindow(f, 30, 79)) SpawnStreaks(*this, f - 30, kWind27);
+    if (FromFrame(f, 30)) DrawStreaks(*this, kWind27);
     DrawFlames27(*this, f);
     BlendAdd(f <= 99 ? 2 * f - 60 : 140 - 14 * (f - 100));
     SetDrawTint(255, 0, 0);
@@ -764,19 +577,13 @@ int CSpell27::Update(int f) {
         for (int i = 0; i < 3; ++i) PlayCue(*this, i);
     }
     BlendNone();
-    return LastFrame(f, kLastFrame);
+    return LastFrame(f, lastFrame);
 }
 
 // ---- 28: turning arms; the caster's EVA rises ----
 
-CSpell28::CSpell28(CBattle* battle) {
-    SetUpSpell(*this, battle, 28, kRow28);
-    LoadSpellGraphs(*this, {"img/Spell_Spell10_Graph1.png", "img/Spell_Spell10_Graph0.png"});
-    LoadSpellSounds(*this,
-                    {"wav/Kestrune-マジカル08.wav", "wav/tm2_power000.wav", "wav/Kestrune-マジカル12.wav"});
-}
-
-int CSpell28::Update(int f) {
+template <>
+int CSpellOf<28>::Update(int f) {
     const int ax = CardCenterX(SpellTargetSlot(*this));
     DrawHeldVeil(*this, f, 13, 128);
     for (int first : {96, 100, 104}) {
@@ -796,7 +603,7 @@ int CSpell28::Update(int f) {
         PlayCue(*this, 1);
         PlayCue(*this, 2);
     }
-    return LastFrame(f, kLastFrame);
+    return LastFrame(f, lastFrame);
 }
 
 // ---- 29: reckless edge ----
@@ -812,13 +619,8 @@ constexpr SoundCue kCues29[] = {{30, 0}, {30, 3}, {20, 1}};
 
 }  // namespace
 
-CSpell29::CSpell29(CBattle* battle) {
-    SetUpSpell(*this, battle, 29, kRow29);
-    LoadSpellGraphs(*this, {"img/Spell_Spell11_Graph5.png", "img/Spell_Spell29_Graph1.png"});
-    LoadSpellSounds(*this, {"wav/noise15.wav", "wav/Kestrune-マジカル13.wav", "wav/Kestrune-属性-氷01.wav"});
-}
-
-int CSpell29::Update(int f) {
+template <>
+int CSpellOf<29>::Update(int f) {
     const int ax = CardCenterX(SpellTargetSlot(*this));
     DrawHeldVeil(*this, f, 13, 128);
     SetDrawTint(255, 180, 180);
@@ -851,34 +653,168 @@ int CSpell29::Update(int f) {
         BlendNone();
     }
     PlayCues(*this, f, kCues29);
-    return LastFrame(f, kLastFrame);
+    return LastFrame(f, lastFrame);
 }
 
-// ---- The group ----
+// ---- The table ----
 
-CSpell* MakeSpells20To29(int id, CBattle* battle) {
-    switch (id) {
-        case 20:
-            return new CSpell20(battle);
-        case 21:
-            return new CSpell21(battle);
-        case 22:
-            return new CSpell22(battle);
-        case 23:
-            return new CSpell23(battle);
-        case 24:
-            return new CSpell24(battle);
-        case 25:
-            return new CSpell25(battle);
-        case 26:
-            return new CSpell26(battle);
-        case 27:
-            return new CSpell27(battle);
-        case 28:
-            return new CSpell28(battle);
-        case 29:
-            return new CSpell29(battle);
-        default:
-            return nullptr;
-    }
+std::span<const SkillRow> Skills20To29() {
+    static constexpr SkillRow kRows[] = {
+        {.id = 20,
+         .params = {.targetSide = SpellSide::ownSide,
+                    .scope = SpellScope::self,
+                    .spCost = 100,
+                    .hitValue = 9999,
+                    .hasAfterEffects = 1,
+                    .statMod = {0, 0, 0, 0, 100, 0, 0, 0, 0, 0, 0, 0},
+                    .gaugeAfter = 8000},
+         .lastFrame = 170,
+         .art = {.graphs = {"img/Spell_Spell20_Graph0.png", "img/Spell_Spell20_Graph1.png",
+                            "img/Spell_Spell20_Graph2.png", "img/Spell_Spell20_Graph3.png"},
+                 .sounds = {"wav/Kestrune-属性-闇02.wav", "wav/crash20_c.wav", "wav/mizu10_b.wav",
+                            "wav/tm2_mind001.wav"}},
+         .make = MakeSkill<CSpellOf<20>>},
+        {.id = 21,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::all,
+                    .spCost = 52,
+                    .magRate = 225,
+                    .mndRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 225,
+                    .hitValue = 9999,
+                    .element = kElementHeat,
+                    .gaugeAfter = 1500},
+         .lastFrame = 180,
+         .art = {.graphs = {"img/Spell_Spell21_Graph0.png", "img/Spell_Spell21_Graph1.png",
+                            "img/Spell_Spell33_Graph0.png", "img/Spell_Spell5_Graph1.png",
+                            "img/Spell_Spell21_Graph4.png", "img/Spell_Spell21_Graph5.png",
+                            "img/Spell_Spell21_Graph6.png", "img/Spell_Spell21_Graph7.png",
+                            "img/Spell_Spell9_Graph4.png", "img/Spell_Spell9_Graph5.png",
+                            "img/Spell_Spell9_Graph6.png"},
+                 .sounds = {"wav/Kestrune-マジカル08.wav", "wav/power04.wav", "wav/warp02.wav",
+                            "wav/Kestrune-属性-炎05.wav", "wav/Kestrune-属性-炎06.wav", "wav/tm2_gun002.wav",
+                            "wav/bom14.wav"}},
+         .make = MakeSkill<CSpellOf<21>>},
+        {.id = 22,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::all,
+                    .spCost = 30,
+                    .magRate = 250,
+                    .mndRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 100,
+                    .hitValue = 140,
+                    .element = kElementCold,
+                    .gaugeAfter = 2500},
+         .lastFrame = 130,
+         .art = {.graphs = {"img/Spell_Spell22_Graph0.png", "img/Spell_Spell22_Graph1.png",
+                            "img/Spell_Spell22_Graph2.png", "img/Spell_Spell10_Graph1.png"},
+                 .sounds = {"wav/Kestrune-マジカル23.wav", "wav/Kestrune-属性-水06.wav",
+                            "wav/Kestrune-属性-水01.wav", "wav/water02.wav"}},
+         .make = MakeSkill<CSpellOf<22>>},
+        {.id = 23,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::all,
+                    .spCost = 30,
+                    .magRate = 100,
+                    .mndRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 450,
+                    .hitValue = 180,
+                    .element = kElementWind,
+                    .gaugeAfter = 2500},
+         .lastFrame = 120,
+         .art = {.graphs = {"img/Spell_Spell23_Graph0.png", "img/Spell_Spell33_Graph5.png"},
+                 .sounds = {"wav/風_023.wav", "wav/eco00.wav", "wav/power36.wav"}},
+         .make = MakeSkill<CSpellOf<23>>},
+        {.id = 24,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::all,
+                    .spCost = 30,
+                    .magRate = 180,
+                    .mndRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 180,
+                    .hitValue = 150,
+                    .element = kElementNature,
+                    .gaugeAfter = 2500},
+         .lastFrame = 150,
+         .art = {.graphs = {"img/Spell_Spell24_Graph0.png", "img/Spell_Spell33_Graph4.png"},
+                 .sounds = {"wav/warp02.wav", "wav/Kestrune-属性-炎01.wav", "wav/Kestrune-属性-炎08.wav",
+                            "wav/Kestrune-マジカル14.wav"}},
+         .make = MakeSkill<CSpellOf<24>>},
+        {.id = 25,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::single,
+                    .spCost = 52,
+                    .magRate = 250,
+                    .mndRate = 25,
+                    .attackScale = 100,
+                    .damageScale = 200,
+                    .hitValue = 120,
+                    .gaugeAfter = 4000},
+         .lastFrame = 100,
+         .art = {.graphs = {"img/Spell_Spell25_Graph0.png", "img/Spell_Spell25_Graph1.png",
+                            "img/Spell_Spell5_Graph1.png"},
+                 .sounds = {"wav/warp02.wav", "wav/tm2_sonic005.wav", "wav/Kestrune-属性-水06.wav",
+                            "wav/Kestrune-属性-水07.wav", "wav/warp01.wav", "wav/Kestrune-属性-水12.wav"}},
+         .make = MakeSkill<CSpellOf<25>>,
+         .prepare = StartOrbits25},
+        {.id = 26,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::single,
+                    .spCost = 18,
+                    .atkRate = 200,
+                    .defRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 125,
+                    .hitValue = 100,
+                    .gaugeAfter = 8500},
+         .lastFrame = 90,
+         .art = {.graphs = kGraphs26,
+                 .sounds = {"wav/Kestrune-マジカル15.wav", "wav/hit_s08_a.wav", "wav/hit11.wav",
+                            "wav/hit34.wav", "wav/tm2_sonic001.wav"}},
+         .make = MakeSkill<CSpellOf<26>>},
+        {.id = 27,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::allWithFalloff,
+                    .spCost = 24,
+                    .atkRate = 165,
+                    .defRate = 25,
+                    .attackScale = 100,
+                    .damageScale = 200,
+                    .hitValue = 125,
+                    .gaugeAfter = 6500},
+         .lastFrame = 110,
+         .art = {.graphs = {"img/Spell_Spell27_Graph0.png"},
+                 .sounds = {"wav/風01.wav", "wav/Kestrune-属性-炎04.wav", "wav/Kestrune-属性-炎06.wav"}},
+         .make = MakeSkill<CSpellOf<27>>},
+        {.id = 28,
+         .params = {.targetSide = SpellSide::ownSide,
+                    .scope = SpellScope::self,
+                    .spCost = 24,
+                    .hitValue = 9999,
+                    .hasAfterEffects = 1,
+                    .statMod = {0, 0, 0, 0, 0, 100, 0, 0, 0, 0, 0, 0},
+                    .gaugeAfter = 6600},
+         .lastFrame = 130,
+         .art = {.graphs = {"img/Spell_Spell10_Graph1.png", "img/Spell_Spell10_Graph0.png"},
+                 .sounds = {"wav/Kestrune-マジカル08.wav", "wav/tm2_power000.wav",
+                            "wav/Kestrune-マジカル12.wav"}},
+         .make = MakeSkill<CSpellOf<28>>},
+        {.id = 29,
+         .params = {.targetSide = SpellSide::ownSide,
+                    .scope = SpellScope::self,
+                    .spCost = 48,
+                    .hitValue = 9999,
+                    .hasAfterEffects = 1,
+                    .statMod = {100, -50, 0, -50, 0, 0, 0, 0, 0, 0, 0, 0},
+                    .gaugeAfter = 9999},
+         .lastFrame = 70,
+         .art = {.graphs = {"img/Spell_Spell11_Graph5.png", "img/Spell_Spell29_Graph1.png"},
+                 .sounds = {"wav/noise15.wav", "wav/Kestrune-マジカル13.wav", "wav/Kestrune-属性-氷01.wav"}},
+         .make = MakeSkill<CSpellOf<29>>},
+    };
+    return kRows;
 }

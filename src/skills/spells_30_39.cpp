@@ -1,62 +1,16 @@
 // Skills 30 to 39: Hale's spirit blows and healing (31 to 34) and Sigrun's ice (36 to 39). There is no
 // skill 30 or 35.
+
 #include <cmath>
 
 #include "battle/spell_frame.h"
 #include "party/chara.h"
 #include "platform/platform.h"
-#include "skills/spell_art.h"
-#include "skills/spell_groups.h"
-#include "skills/spells_30_49.h"
+#include "skills/shared_animations.h"
+#include "skills/shared_art.h"
+#include "skills/skill_blocks.h"
 
 namespace {
-
-// ---- Parameter rows ----
-
-constexpr SpellParams kRow31 = {.targetSide = SpellSide::opponents,
-                                .scope = SpellScope::single,
-                                .spCost = 20,
-                                .atkRate = 150,
-                                .defRate = 50,
-                                .attackScale = 100,
-                                .damageScale = 300,
-                                .hitValue = 150,
-                                .element = kElementSpirit,
-                                .gaugeAfter = 5000};
-constexpr SpellParams kRow32 = {.targetSide = SpellSide::opponents,
-                                .scope = SpellScope::single,
-                                .spCost = 20,
-                                .atkRate = 450,
-                                .defRate = 50,
-                                .attackScale = 100,
-                                .damageScale = 100,
-                                .hitValue = 95,
-                                .element = kElementNone,
-                                .gaugeAfter = 5000};
-constexpr SpellParams kRow33 = {.targetSide = SpellSide::ownSide,
-                                .scope = SpellScope::self,
-                                .spCost = 44,
-                                .atkRate = -120,
-                                .magRate = -120,
-                                .attackScale = 100,
-                                .damageScale = 100,
-                                .hitValue = 9999,
-                                .element = kElementNone,
-                                .gaugeAfter = 5000};
-constexpr SpellParams kRow34 = {.targetSide = SpellSide::ownSide,
-                                .scope = SpellScope::single,
-                                .spCost = 10,
-                                .atkRate = -33,
-                                .magRate = -33,
-                                .attackScale = 100,
-                                .damageScale = 100,
-                                .hitValue = 99999,
-                                .hasAfterEffects = 1,
-                                .poison = -1,
-                                .paralysis = -1,
-                                .silence = -1,
-                                .element = kElementNone,
-                                .gaugeAfter = 5000};
 
 // A veil that never fades, for skills that keep the field dark to their last frame.
 constexpr int kVeilHeld = 1 << 20;
@@ -64,11 +18,6 @@ constexpr int kVeilHeld = 1 << 20;
 }  // namespace
 
 // ---- 31: a blue-lit blast of turning rings on one foe ----
-
-CSpell31::CSpell31(CBattle* battle) {
-    SetUpSpell(*this, battle, 31, kRow31);
-    LoadSpell31Art(*this);
-}
 
 namespace {
 
@@ -109,7 +58,8 @@ void DrawShockWaves31(const CSpell& s, int f, int ex, int ey) {
 
 }  // namespace
 
-int CSpell31::Update(int f) {
+template <>
+int CSpellOf<31>::Update(int f) {
     const int ex = EnemyTargetX(*this);
     const int ey = EnemyTargetY(*this);
     DrawGlow31(*this, f);
@@ -124,15 +74,10 @@ int CSpell31::Update(int f) {
         DrawRings31(*this, f, ex, ey);
         DrawShockWaves31(*this, f, ex, ey);
     }
-    return EndSpellFrame(*this, f, kCues31, kLastFrame);
+    return EndSpellFrame(*this, f, kCues31, lastFrame);
 }
 
 // ---- 32: a pillar, a spinning mark and coloured debris on one foe ----
-
-CSpell32::CSpell32(CBattle* battle) {
-    SetUpSpell(*this, battle, 32, kRow32);
-    LoadSpell32Art(*this);
-}
 
 namespace {
 
@@ -224,7 +169,8 @@ void DrawDebris32(CSpell& s) {
 
 }  // namespace
 
-int CSpell32::Update(int f) {
+template <>
+int CSpellOf<32>::Update(int f) {
     const int ex = EnemyTargetX(*this);
     const int ey = EnemyTargetY(*this);
     DrawVeil(*this, f, kVeilHeld);
@@ -236,15 +182,10 @@ int CSpell32::Update(int f) {
         DrawDebris32(*this);
     }
     if (InWindow(f, 90, 100)) DrawScreenFlash(*this, kBlendAdd, 255 - 25 * (f - 90), ScreenLayer::white);
-    return EndSpellFrame(*this, f, kCues32, kLastFrame);
+    return EndSpellFrame(*this, f, kCues32, lastFrame);
 }
 
 // ---- 33: a floor circle and rising rings on Hale's own card ----
-
-CSpell33::CSpell33(CBattle* battle) {
-    SetUpSpell(*this, battle, 33, kRow33);
-    LoadSpell33Art(*this);
-}
 
 namespace {
 
@@ -285,7 +226,8 @@ void DrawRings33(CSpell& s, int x) {
 
 }  // namespace
 
-int CSpell33::Update(int f) {
+template <>
+int CSpellOf<33>::Update(int f) {
     const int x = CardCenterX(SpellTargetSlot(*this));
     DrawHeldVeil(*this, f, 13, 128);
     if (FromFrame(f, 30)) {
@@ -297,18 +239,10 @@ int CSpell33::Update(int f) {
     StartRing33(*this, f);
     DrawRings33(*this, x);
     PlayCues(*this, f, kCues33);
-    return LastFrame(f, kLastFrame);
+    return LastFrame(f, lastFrame);
 }
 
 // ---- 34: motes and rising sparks on a member's card ----
-
-CSpell34::CSpell34(CBattle* battle) {
-    SetUpSpell(*this, battle, 34, kRow34);
-    LoadSpellGraphs(*this, {"img/Spell_Spell34_Graph0.png", "img/Spell_Spell34_Graph1.png",
-                            "img/Spell_Spell34_Graph2.png"});
-    LoadSpellSounds(*this, {"wav/power04.wav", "wav/power34.wav", "wav/warp02.wav", "wav/eco00_r.wav",
-                            "wav/tm2_power001.wav"});
-}
 
 namespace {
 
@@ -372,7 +306,8 @@ void DrawSparks34(CSpell& s) {
 
 }  // namespace
 
-int CSpell34::Update(int f) {
+template <>
+int CSpellOf<34>::Update(int f) {
     const int cx = CardCenterX(SpellTargetSlot(*this));
     DrawVeil(*this, f, 86);
     StartMote34(*this, f, cx);
@@ -380,61 +315,12 @@ int CSpell34::Update(int f) {
     StartSpark34(*this, f, cx);
     if (FromFrame(f, 30)) DrawSparks34(*this);
     PlayCues(*this, f, kCues34);
-    return LastFrame(f, kLastFrame);
+    return LastFrame(f, lastFrame);
 }
 
 // ---- Sigrun's ice: what skills 36 to 39 share ----
 
 namespace {
-
-constexpr SpellParams kRow36 = {.targetSide = SpellSide::opponents,
-                                .scope = SpellScope::single,
-                                .spCost = 20,
-                                .atkRate = 150,
-                                .magRate = 150,
-                                .defRate = 50,
-                                .mndRate = 50,
-                                .attackScale = 130,
-                                .damageScale = 130,
-                                .hitValue = 115,
-                                .hasAfterEffects = 1,
-                                .statMod = {0, 0, 0, 0, -50, 0, 0, 0, 0, 0, 0, 0},
-                                .element = kElementCold,
-                                .gaugeAfter = 5000};
-constexpr SpellParams kRow37 = {.targetSide = SpellSide::opponents,
-                                .scope = SpellScope::all,
-                                .spCost = 40,
-                                .atkRate = 200,
-                                .defRate = 50,
-                                .attackScale = 100,
-                                .damageScale = 165,
-                                .hitValue = 135,
-                                .hasAfterEffects = 1,
-                                .paralysis = 35,
-                                .element = kElementCold,
-                                .gaugeAfter = 4000};
-constexpr SpellParams kRow38 = {.targetSide = SpellSide::opponents,
-                                .scope = SpellScope::all,
-                                .spCost = 52,
-                                .atkRate = 200,
-                                .magRate = 200,
-                                .defRate = 50,
-                                .mndRate = 50,
-                                .attackScale = 100,
-                                .damageScale = 135,
-                                .hitValue = 130,
-                                .hasAfterEffects = 1,
-                                .statMod = {0, 0, 0, 0, -30, 0, 0, 0, 0, 0, 0, 0},
-                                .element = kElementCold,
-                                .gaugeAfter = 2500};
-constexpr SpellParams kRow39 = {.targetSide = SpellSide::ownSide,
-                                .scope = SpellScope::self,
-                                .spCost = 36,
-                                .hitValue = 9999,
-                                .hasAfterEffects = 1,
-                                .statMod = {0, 50, 0, 50, 0, 0, 0, 0, 0, 0, 0, 0},
-                                .element = kElementNone,
-                                .gaugeAfter = 5000};
 
 // The ice sheet of skill 36 cut into six adjacent pieces of a shell (39).
 constexpr SpellPiece kShellPieces[6] = {{0, 0, 73, 76},   {73, 0, 40, 76},  {113, 0, 66, 76},
@@ -452,12 +338,6 @@ void BlueVeil(const CSpell& s, int f, int first, int mode, int alpha) {
 }  // namespace
 
 // ---- 36: three shards fall on one foe and shatter ----
-
-CSpell36::CSpell36(CBattle* battle) {
-    SetUpSpell(*this, battle, 36, kRow36);
-    LoadSpell36Graphs(*this);
-    LoadSpellSounds(*this, {"wav/Kestrune-属性-水06.wav", "wav/water02_0.wav", "wav/氷破壊.wav"});
-}
 
 namespace {
 
@@ -500,20 +380,14 @@ void DrawShardFall(CSpell& spell, int frame, int x, int y, const ShardFall& fall
     BlendNone();
 }
 
-int CSpell36::Update(int f) {
+template <>
+int CSpellOf<36>::Update(int f) {
     BlueVeil(*this, f, 30, kBlendAlpha, VeilAlpha(f, 110));
     DrawShardFall(*this, f, EnemyTargetX(*this), EnemyTargetY(*this), kFall36);
-    return LastFrame(f, kLastFrame);
+    return LastFrame(f, lastFrame);
 }
 
 // ---- 37: five shards thrown from the centre over the enemy line ----
-
-CSpell37::CSpell37(CBattle* battle) {
-    SetUpSpell(*this, battle, 37, kRow37);
-    LoadSpell37Graphs(*this);
-    LoadSpellSounds(*this, {"wav/風04.wav", "wav/Kestrune-属性-炎06.wav", "wav/water02_0.wav",
-                            "wav/Kestrune-属性-水06.wav", "wav/氷破壊.wav"});
-}
 
 namespace {
 
@@ -582,19 +456,14 @@ void DrawShardThrow(CSpell& spell, int frame, const ShardThrow& toss) {
     BlendNone();
 }
 
-int CSpell37::Update(int f) {
+template <>
+int CSpellOf<37>::Update(int f) {
     BlueVeil(*this, f, 30, kBlendAlpha, VeilAlpha(f, 150));
     DrawShardThrow(*this, f, kThrow37);
-    return LastFrame(f, kLastFrame);
+    return LastFrame(f, lastFrame);
 }
 
 // ---- 38: a field of ice crystals spreads and shatters ----
-
-CSpell38::CSpell38(CBattle* battle) {
-    SetUpSpell(*this, battle, 38, kRow38);
-    LoadSpell38Graphs(*this);
-    LoadSpellSounds(*this, {"wav/freeze04_0.wav", "wav/freeze02.wav", "wav/freeze01.wav", "wav/氷破壊.wav"});
-}
 
 namespace {
 
@@ -672,22 +541,14 @@ void DrawIceField(CSpell& spell, int frame) {
     BlendNone();
 }
 
-int CSpell38::Update(int f) {
+template <>
+int CSpellOf<38>::Update(int f) {
     BlueVeil(*this, f, 50, kBlendAdd, f <= 57 ? 13 * (f - 49) : 128);
     DrawIceField(*this, f);
-    return LastFrame(f, kLastFrame);
+    return LastFrame(f, lastFrame);
 }
 
 // ---- 39: an ice shell forms over Sigrun's own card ----
-
-CSpell39::CSpell39(CBattle* battle) {
-    SetUpSpell(*this, battle, 39, kRow39);
-    LoadSpellGraphs(*this, {"img/Spell_Spell36_Graph1.png"});
-    CutSpellPieces(*this, 0, kShellPieces);
-    LoadSpellGraphs(*this, {"img/Spell_Spell36_Graph0.png"});
-    LoadSpellSounds(*this, {"wav/Kestrune-マジカル13.wav", "wav/freeze01.wav", "wav/tm2_metalhit000.wav",
-                            "wav/Kestrune-属性-氷01.wav"});
-}
 
 namespace {
 
@@ -706,7 +567,8 @@ constexpr ShellPiece kPieces39[5] = {{1, 30, 218, 390, -1, -2},
 
 }  // namespace
 
-int CSpell39::Update(int f) {
+template <>
+int CSpellOf<39>::Update(int f) {
     const int left = 114 * SpellTargetSlot(*this);
     DrawVeil(*this, f, 130);
     for (const ShellPiece& p : kPieces39) {
@@ -723,28 +585,147 @@ int CSpell39::Update(int f) {
         SpinDraw(*this, left + 236, kCardCenterY, 0.06 * (f - 108) + 1.2, 0.0, 7);
         DrawScreenFlash(*this, kBlendAdd, 128 - 16 * (f - 108), ScreenLayer::white, 0);
     }
-    return EndSpellFrame(*this, f, kCues39, kLastFrame);
+    return EndSpellFrame(*this, f, kCues39, lastFrame);
 }
 
-CSpell* MakeSpells30To39(int id, CBattle* battle) {
-    switch (id) {
-        case 31:
-            return new CSpell31(battle);
-        case 32:
-            return new CSpell32(battle);
-        case 33:
-            return new CSpell33(battle);
-        case 34:
-            return new CSpell34(battle);
-        case 36:
-            return new CSpell36(battle);
-        case 37:
-            return new CSpell37(battle);
-        case 38:
-            return new CSpell38(battle);
-        case 39:
-            return new CSpell39(battle);
-        default:
-            return nullptr;
-    }
+// ---- The table ----
+
+std::span<const SkillRow> Skills30To39() {
+    static constexpr SkillRow kRows[] = {
+        {.id = 31,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::single,
+                    .spCost = 20,
+                    .atkRate = 150,
+                    .defRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 300,
+                    .hitValue = 150,
+                    .element = kElementSpirit,
+                    .gaugeAfter = 5000},
+         .lastFrame = 100,
+         .art = kArt31,
+         .make = MakeSkill<CSpellOf<31>>},
+        {.id = 32,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::single,
+                    .spCost = 20,
+                    .atkRate = 450,
+                    .defRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 100,
+                    .hitValue = 95,
+                    .element = kElementNone,
+                    .gaugeAfter = 5000},
+         .lastFrame = 120,
+         .art = kArt32,
+         .make = MakeSkill<CSpellOf<32>>},
+        {.id = 33,
+         .params = {.targetSide = SpellSide::ownSide,
+                    .scope = SpellScope::self,
+                    .spCost = 44,
+                    .atkRate = -120,
+                    .magRate = -120,
+                    .attackScale = 100,
+                    .damageScale = 100,
+                    .hitValue = 9999,
+                    .element = kElementNone,
+                    .gaugeAfter = 5000},
+         .lastFrame = 160,
+         .art = kArt33,
+         .make = MakeSkill<CSpellOf<33>>},
+        {.id = 34,
+         .params = {.targetSide = SpellSide::ownSide,
+                    .scope = SpellScope::single,
+                    .spCost = 10,
+                    .atkRate = -33,
+                    .magRate = -33,
+                    .attackScale = 100,
+                    .damageScale = 100,
+                    .hitValue = 99999,
+                    .hasAfterEffects = 1,
+                    .poison = -1,
+                    .paralysis = -1,
+                    .silence = -1,
+                    .element = kElementNone,
+                    .gaugeAfter = 5000},
+         .lastFrame = 96,
+         .art = {.graphs = {"img/Spell_Spell34_Graph0.png", "img/Spell_Spell34_Graph1.png",
+                            "img/Spell_Spell34_Graph2.png"},
+                 .sounds = {"wav/power04.wav", "wav/power34.wav", "wav/warp02.wav", "wav/eco00_r.wav",
+                            "wav/tm2_power001.wav"}},
+         .make = MakeSkill<CSpellOf<34>>},
+        {.id = 36,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::single,
+                    .spCost = 20,
+                    .atkRate = 150,
+                    .magRate = 150,
+                    .defRate = 50,
+                    .mndRate = 50,
+                    .attackScale = 130,
+                    .damageScale = 130,
+                    .hitValue = 115,
+                    .hasAfterEffects = 1,
+                    .statMod = {0, 0, 0, 0, -50, 0, 0, 0, 0, 0, 0, 0},
+                    .element = kElementCold,
+                    .gaugeAfter = 5000},
+         .lastFrame = 120,
+         .art = {.graphs = kGraphs36,
+                 .sounds = {"wav/Kestrune-属性-水06.wav", "wav/water02_0.wav", "wav/氷破壊.wav"}},
+         .make = MakeSkill<CSpellOf<36>>},
+        {.id = 37,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::all,
+                    .spCost = 40,
+                    .atkRate = 200,
+                    .defRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 165,
+                    .hitValue = 135,
+                    .hasAfterEffects = 1,
+                    .paralysis = 35,
+                    .element = kElementCold,
+                    .gaugeAfter = 4000},
+         .lastFrame = 160,
+         .art = {.graphs = kGraphs37,
+                 .sounds = {"wav/風04.wav", "wav/Kestrune-属性-炎06.wav", "wav/water02_0.wav",
+                            "wav/Kestrune-属性-水06.wav", "wav/氷破壊.wav"}},
+         .make = MakeSkill<CSpellOf<37>>},
+        {.id = 38,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::all,
+                    .spCost = 52,
+                    .atkRate = 200,
+                    .magRate = 200,
+                    .defRate = 50,
+                    .mndRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 135,
+                    .hitValue = 130,
+                    .hasAfterEffects = 1,
+                    .statMod = {0, 0, 0, 0, -30, 0, 0, 0, 0, 0, 0, 0},
+                    .element = kElementCold,
+                    .gaugeAfter = 2500},
+         .lastFrame = 180,
+         .art = {.graphs = kGraphs38,
+                 .sounds = {"wav/freeze04_0.wav", "wav/freeze02.wav", "wav/freeze01.wav", "wav/氷破壊.wav"}},
+         .make = MakeSkill<CSpellOf<38>>},
+        {.id = 39,
+         .params = {.targetSide = SpellSide::ownSide,
+                    .scope = SpellScope::self,
+                    .spCost = 36,
+                    .hitValue = 9999,
+                    .hasAfterEffects = 1,
+                    .statMod = {0, 50, 0, 50, 0, 0, 0, 0, 0, 0, 0, 0},
+                    .element = kElementNone,
+                    .gaugeAfter = 5000},
+         .lastFrame = 140,
+         .art = {.graphs = {"img/Spell_Spell36_Graph1.png", SpellPieces{0, kShellPieces},
+                            "img/Spell_Spell36_Graph0.png"},
+                 .sounds = {"wav/Kestrune-マジカル13.wav", "wav/freeze01.wav", "wav/tm2_metalhit000.wav",
+                            "wav/Kestrune-属性-氷01.wav"}},
+         .make = MakeSkill<CSpellOf<39>>},
+    };
+    return kRows;
 }

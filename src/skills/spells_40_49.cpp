@@ -1,95 +1,16 @@
 // Skills 40 to 49: Fenna's leaves and wards (41 to 44) and Dorran's sword (46 to 49). There is no
 // skill 40, 45 or 50.
+
 #include <cmath>
 
 #include "battle/spell_frame.h"
 #include "party/chara.h"
 #include "platform/platform.h"
-#include "skills/spell_art.h"
-#include "skills/spell_groups.h"
-#include "skills/spells_30_49.h"
+#include "skills/shared_animations.h"
+#include "skills/shared_art.h"
+#include "skills/skill_blocks.h"
 
 namespace {
-
-// ---- Parameter rows ----
-
-constexpr SpellParams kRow41 = {.targetSide = SpellSide::opponents,
-                                .scope = SpellScope::single,
-                                .spCost = 20,
-                                .magRate = 225,
-                                .mndRate = 10,
-                                .attackScale = 100,
-                                .damageScale = 150,
-                                .hitValue = 110,
-                                .element = kElementNature,
-                                .gaugeAfter = 5000};
-constexpr SpellParams kRow42 = {.targetSide = SpellSide::opponents,
-                                .scope = SpellScope::all,
-                                .spCost = 38,
-                                .magRate = 200,
-                                .mndRate = 30,
-                                .attackScale = 100,
-                                .damageScale = 150,
-                                .hitValue = 150,
-                                .element = kElementNature,
-                                .gaugeAfter = 5000};
-constexpr SpellParams kRow43 = {.targetSide = SpellSide::ownSide,
-                                .scope = SpellScope::single,
-                                .spCost = 12,
-                                .hitValue = 9999,
-                                .hasAfterEffects = 1,
-                                .statMod = {0, 50, 0, 50, 0, 0, 0, 0, 0, 0, 0, 0},
-                                .element = kElementNone,
-                                .gaugeAfter = 6500};
-constexpr SpellParams kRow44 = {.targetSide = SpellSide::ownSide,
-                                .scope = SpellScope::single,
-                                .spCost = 18,
-                                .magRate = -180,
-                                .attackScale = 100,
-                                .damageScale = 100,
-                                .hitValue = 9999,
-                                .element = kElementNone,
-                                .gaugeAfter = 5000};
-constexpr SpellParams kRow46 = {.targetSide = SpellSide::opponents,
-                                .scope = SpellScope::single,
-                                .spCost = 40,
-                                .atkRate = 200,
-                                .defRate = 50,
-                                .attackScale = 100,
-                                .damageScale = 200,
-                                .hitValue = 120,
-                                .element = kElementNone,
-                                .gaugeAfter = 4000};
-constexpr SpellParams kRow47 = {.targetSide = SpellSide::opponents,
-                                .scope = SpellScope::single,
-                                .spCost = 88,
-                                .atkRate = 250,
-                                .defRate = 50,
-                                .attackScale = 100,
-                                .damageScale = 300,
-                                .hitValue = 150,
-                                .element = kElementNone,
-                                .gaugeAfter = 1000};
-constexpr SpellParams kRow48 = {.targetSide = SpellSide::opponents,
-                                .scope = SpellScope::all,
-                                .spCost = 110,
-                                .atkRate = 250,
-                                .defRate = 50,
-                                .attackScale = 100,
-                                .damageScale = 250,
-                                .hitValue = 110,
-                                .element = kElementWind,
-                                .gaugeAfter = 0};
-constexpr SpellParams kRow49 = {.targetSide = SpellSide::opponents,
-                                .scope = SpellScope::all,
-                                .spCost = 88,
-                                .atkRate = 200,
-                                .defRate = 25,
-                                .attackScale = 100,
-                                .damageScale = 200,
-                                .hitValue = 125,
-                                .element = kElementNature,
-                                .gaugeAfter = 5000};
 
 // Three spins of one point in one call: the blend, then the image, each row of a burst.
 struct BurstLayer {
@@ -110,13 +31,6 @@ void DrawBurstLayers(const CSpell& s, int x, int y, int k, const BurstLayer (&la
 }  // namespace
 
 // ---- 41: leaves fall on one foe and burst ----
-
-CSpell41::CSpell41(CBattle* battle) {
-    SetUpSpell(*this, battle, 41, kRow41);
-    LoadSpellGraphs(*this, {"img/Spell_Spell41_Graph0.png", "img/Spell_Spell0_Graph0.png"});
-    LoadSpellSounds(
-        *this, {"wav/Kestrune-属性-水10.wav", "wav/warp01.wav", "wav/tm2_hit003.wav", "wav/tm2_gun002.wav"});
-}
 
 namespace {
 
@@ -146,7 +60,8 @@ void DrawLeaf41(const CSpell& s, int32_t* r) {
 
 }  // namespace
 
-int CSpell41::Update(int f) {
+template <>
+int CSpellOf<41>::Update(int f) {
     DrawVeil(*this, f, 110);
     if (EveryNth(f, 30, 70, 4)) {
         const int ex = EnemyTargetX(*this);
@@ -166,16 +81,10 @@ int CSpell41::Update(int f) {
         PlayCue(*this, 3);
     }
     BlendNone();
-    return LastFrame(f, kLastFrame);
+    return LastFrame(f, lastFrame);
 }
 
 // ---- 42: a whirl of leaves about the screen centre ----
-
-CSpell42::CSpell42(CBattle* battle) {
-    SetUpSpell(*this, battle, 42, kRow42);
-    LoadSpellGraphs(*this, {"img/Spell_Spell41_Graph0.png", "img/Spell_Spell5_Graph1.png"});
-    LoadSpellSounds(*this, {"wav/風04.wav", "wav/warp01.wav", "wav/がらがら.wav"});
-}
 
 namespace {
 
@@ -209,7 +118,8 @@ void DrawWhirl42(const CSpell& s, int f) {
 
 }  // namespace
 
-int CSpell42::Update(int f) {
+template <>
+int CSpellOf<42>::Update(int f) {
     DrawVeil(*this, f, 142);
     if (InWindow(f, 30, 112)) {
         if (int32_t* r = Leaves42(*this).SpawnLowestFree()) {
@@ -226,17 +136,10 @@ int CSpell42::Update(int f) {
         PivotSpinDraw(*this, 320, 240, r[1], r[2], 1 - 0.05 * a, r[3] * kDegree * a, 0);
         ++r[0];
     });
-    return EndSpellFrame(*this, f, kCues42, kLastFrame);
+    return EndSpellFrame(*this, f, kCues42, lastFrame);
 }
 
 // ---- 43: a sigil settles on a member's card ----
-
-CSpell43::CSpell43(CBattle* battle) {
-    SetUpSpell(*this, battle, 43, kRow43);
-    LoadSpellGraphs(*this, {"img/Spell_Spell43_Graph0.png", "img/Spell_Spell24_Graph0.png"});
-    LoadSpellSounds(*this, {"wav/tm2_sonic005.wav", "wav/Kestrune-マジカル12.wav",
-                            "wav/Kestrune-マジカル14.wav", "wav/tm2_metalhit001.wav"});
-}
 
 namespace {
 
@@ -270,24 +173,17 @@ void DrawRings43(const CSpell& s, int f, int x) {
 
 }  // namespace
 
-int CSpell43::Update(int f) {
+template <>
+int CSpellOf<43>::Update(int f) {
     const int x = CardCenterX(SpellTargetSlot(*this));
     DrawVeil(*this, f, 110);
     DrawSigil43(*this, f, x);
     DrawRings43(*this, f, x);
     DrawFlashWindows(*this, f, kFlashes43, 0);
-    return EndSpellFrame(*this, f, kCues43, kLastFrame);
+    return EndSpellFrame(*this, f, kCues43, lastFrame);
 }
 
 // ---- 44: rings and sparkles over a member's card ----
-
-CSpell44::CSpell44(CBattle* battle) {
-    SetUpSpell(*this, battle, 44, kRow44);
-    LoadSpellGraphs(*this, {"img/Spell_Spell43_Graph0.png", "img/Spell_Spell44_Graph1.png",
-                            "img/Spell_Spell21_Graph1.png"});
-    LoadSpellSounds(*this, {"wav/Kestrune-マジカル12.wav", "wav/Kestrune-マジカル14.wav",
-                            "wav/tm2_sonic005.wav", "wav/power04.wav"});
-}
 
 namespace {
 
@@ -334,7 +230,8 @@ void DrawSparkles44(CSpell& s) {
 
 }  // namespace
 
-int CSpell44::Update(int f) {
+template <>
+int CSpellOf<44>::Update(int f) {
     const int slot = SpellTargetSlot(*this);
     const int x = CardCenterX(slot);
     DrawVeil(*this, f, 120);
@@ -342,7 +239,7 @@ int CSpell44::Update(int f) {
     StartSparkle44(*this, f, slot);
     if (FromFrame(f, 30)) DrawSparkles44(*this);
     if (FromFrame(f, 100)) DrawScreenFlash(*this, kBlendAdd, 8 * (f - 100), ScreenLayer::white);
-    return EndSpellFrame(*this, f, kCues44, kLastFrame);
+    return EndSpellFrame(*this, f, kCues44, lastFrame);
 }
 
 // ---- Dorran's sword: what skills 46 to 49 share ----
@@ -373,13 +270,6 @@ void DrawWindLine(const CSpell& s, const int32_t* r, int graph) {
 }  // namespace
 
 // ---- 46: one wide slash and four spark bursts ----
-
-CSpell46::CSpell46(CBattle* battle) {
-    SetUpSpell(*this, battle, 46, kRow46);
-    LoadSpell46Graphs(*this);
-    LoadSpellSounds(*this, {"wav/warp02.wav", "wav/warp01.wav", "wav/tm2_metalhit000.wav",
-                            "wav/tm2_metalhit001.wav", "wav/tm2_slash003.wav"});
-}
 
 namespace {
 
@@ -418,7 +308,10 @@ void DrawFlashes46(const CSpell& s, int f) {
 
 }  // namespace
 
-void DrawWideSlash(CSpell& spell, int frame, int ex, int ey) {
+void DrawWideSlash(CSpell& spell, int frame, const SkillRow& row) {
+    const SpellPoint at = SpotPoint(spell, row.at);
+    const int ex = at.x;
+    const int ey = at.y;
     const int f = frame;
     DrawVeil(spell, f, 80);
     StartSpark46(spell, f, ex, ey);
@@ -432,20 +325,7 @@ void DrawWideSlash(CSpell& spell, int frame, int ex, int ey) {
     BlendNone();
 }
 
-int CSpell46::Update(int f) {
-    DrawWideSlash(*this, f, EnemyTargetX(*this), EnemyTargetY(*this));
-    return LastFrame(f, kLastFrame);
-}
-
 // ---- 47: a spinning seal, twenty-three slashes and a finale ----
-
-CSpell47::CSpell47(CBattle* battle) {
-    SetUpSpell(*this, battle, 47, kRow47);
-    LoadSpell47Graphs(*this);
-    LoadSpellSounds(*this, {"wav/Kestrune-マジカル26.wav", "wav/Kestrune-マジカル15.wav", "wav/hit34.wav",
-                            "wav/hit_s08_a.wav", "wav/Kestrune-マジカル13.wav", "wav/tm2_metalhit001.wav",
-                            "wav/tm2_metalhit000.wav"});
-}
 
 namespace {
 
@@ -524,7 +404,10 @@ void DrawFinale47(const CSpell& s, int k, int ex, int ey) {
 
 }  // namespace
 
-void DrawSealSlashes(CSpell& spell, int frame, int ex, int ey) {
+void DrawSealSlashes(CSpell& spell, int frame, const SkillRow& row) {
+    const SpellPoint at = SpotPoint(spell, row.at);
+    const int ex = at.x;
+    const int ey = at.y;
     const int f = frame;
     DrawVeil(spell, f, 190);
     DrawSeal47(spell, f, ex, ey);
@@ -546,20 +429,7 @@ void DrawSealSlashes(CSpell& spell, int frame, int ex, int ey) {
     BlendNone();
 }
 
-int CSpell47::Update(int f) {
-    DrawSealSlashes(*this, f, EnemyTargetX(*this), EnemyTargetY(*this));
-    return LastFrame(f, kLastFrame);
-}
-
 // ---- 48: wind over the whole field, then six blades ----
-
-CSpell48::CSpell48(CBattle* battle) {
-    SetUpSpell(*this, battle, 48, kRow48);
-    LoadSpell48Graphs(*this);
-    LoadSpellSounds(
-        *this, {"wav/風02.wav", "wav/Kestrune-属性-水07.wav", "wav/tm2_slash003.wav", "wav/hit_s08_a.wav",
-                "wav/Kestrune-マジカル13.wav", "wav/tm2_power000.wav", "wav/tm2_metalhit001.wav"});
-}
 
 namespace {
 
@@ -656,7 +526,8 @@ void DrawBlades48(CSpell& s, int f) {
 
 }  // namespace
 
-int CSpell48::Update(int f) {
+template <>
+int CSpellOf<48>::Update(int f) {
     DrawVeil(*this, f, 170);
     StartWind48(*this, f);
     if (FromFrame(f, 30)) DrawWind48(*this);
@@ -675,17 +546,10 @@ int CSpell48::Update(int f) {
     }
     PlayCues(*this, f, std::span<const SoundCue>(kCues48 + 2, 3));
     BlendNone();
-    return LastFrame(f, kLastFrame);
+    return LastFrame(f, lastFrame);
 }
 
 // ---- 49: a shower of petals, three bursts and three blossoms ----
-
-CSpell49::CSpell49(CBattle* battle) {
-    SetUpSpell(*this, battle, 49, kRow49);
-    LoadSpell49Graphs(*this);
-    LoadSpellSounds(*this, {"wav/風02.wav", "wav/tm2_gun002.wav", "wav/crash17.wav", "wav/tm2_slash003.wav",
-                            "wav/tm2_slash003.wav", "wav/freeze07.wav", "wav/freeze06.wav"});
-}
 
 namespace {
 
@@ -771,7 +635,8 @@ void DrawFlashes49(const CSpell& s, int f) {
 
 }  // namespace
 
-int CSpell49::Update(int f) {
+template <>
+int CSpellOf<49>::Update(int f) {
     DrawVeil(*this, f, 200);
     if (InWindow(f, 30, 59)) {
         BlendAdd(300 - 10 * (f - 30));
@@ -793,28 +658,142 @@ int CSpell49::Update(int f) {
     DrawBlossoms49(*this, f);
     DrawPetals49(*this, f);
     DrawFlashes49(*this, f);
-    return EndSpellFrame(*this, f, kCues49, kLastFrame);
+    return EndSpellFrame(*this, f, kCues49, lastFrame);
 }
 
-CSpell* MakeSpells40To49(int id, CBattle* battle) {
-    switch (id) {
-        case 41:
-            return new CSpell41(battle);
-        case 42:
-            return new CSpell42(battle);
-        case 43:
-            return new CSpell43(battle);
-        case 44:
-            return new CSpell44(battle);
-        case 46:
-            return new CSpell46(battle);
-        case 47:
-            return new CSpell47(battle);
-        case 48:
-            return new CSpell48(battle);
-        case 49:
-            return new CSpell49(battle);
-        default:
-            return nullptr;
-    }
+// ---- The table ----
+
+std::span<const SkillRow> Skills40To49() {
+    static constexpr SkillRow kRows[] = {
+        {.id = 41,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::single,
+                    .spCost = 20,
+                    .magRate = 225,
+                    .mndRate = 10,
+                    .attackScale = 100,
+                    .damageScale = 150,
+                    .hitValue = 110,
+                    .element = kElementNature,
+                    .gaugeAfter = 5000},
+         .lastFrame = 120,
+         .art = {.graphs = {"img/Spell_Spell41_Graph0.png", "img/Spell_Spell0_Graph0.png"},
+                 .sounds = {"wav/Kestrune-属性-水10.wav", "wav/warp01.wav", "wav/tm2_hit003.wav",
+                            "wav/tm2_gun002.wav"}},
+         .make = MakeSkill<CSpellOf<41>>},
+        {.id = 42,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::all,
+                    .spCost = 38,
+                    .magRate = 200,
+                    .mndRate = 30,
+                    .attackScale = 100,
+                    .damageScale = 150,
+                    .hitValue = 150,
+                    .element = kElementNature,
+                    .gaugeAfter = 5000},
+         .lastFrame = 152,
+         .art = {.graphs = {"img/Spell_Spell41_Graph0.png", "img/Spell_Spell5_Graph1.png"},
+                 .sounds = {"wav/風04.wav", "wav/warp01.wav", "wav/がらがら.wav"}},
+         .make = MakeSkill<CSpellOf<42>>},
+        {.id = 43,
+         .params = {.targetSide = SpellSide::ownSide,
+                    .scope = SpellScope::single,
+                    .spCost = 12,
+                    .hitValue = 9999,
+                    .hasAfterEffects = 1,
+                    .statMod = {0, 50, 0, 50, 0, 0, 0, 0, 0, 0, 0, 0},
+                    .element = kElementNone,
+                    .gaugeAfter = 6500},
+         .lastFrame = 120,
+         .art = {.graphs = {"img/Spell_Spell43_Graph0.png", "img/Spell_Spell24_Graph0.png"},
+                 .sounds = {"wav/tm2_sonic005.wav", "wav/Kestrune-マジカル12.wav",
+                            "wav/Kestrune-マジカル14.wav", "wav/tm2_metalhit001.wav"}},
+         .make = MakeSkill<CSpellOf<43>>},
+        {.id = 44,
+         .params = {.targetSide = SpellSide::ownSide,
+                    .scope = SpellScope::single,
+                    .spCost = 18,
+                    .magRate = -180,
+                    .attackScale = 100,
+                    .damageScale = 100,
+                    .hitValue = 9999,
+                    .element = kElementNone,
+                    .gaugeAfter = 5000},
+         .lastFrame = 130,
+         .art = {.graphs = {"img/Spell_Spell43_Graph0.png", "img/Spell_Spell44_Graph1.png",
+                            "img/Spell_Spell21_Graph1.png"},
+                 .sounds = {"wav/Kestrune-マジカル12.wav", "wav/Kestrune-マジカル14.wav",
+                            "wav/tm2_sonic005.wav", "wav/power04.wav"}},
+         .make = MakeSkill<CSpellOf<44>>},
+        {.id = 46,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::single,
+                    .spCost = 40,
+                    .atkRate = 200,
+                    .defRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 200,
+                    .hitValue = 120,
+                    .element = kElementNone,
+                    .gaugeAfter = 4000},
+         .lastFrame = 90,
+         .art = {.graphs = kGraphs46,
+                 .sounds = {"wav/warp02.wav", "wav/warp01.wav", "wav/tm2_metalhit000.wav",
+                            "wav/tm2_metalhit001.wav", "wav/tm2_slash003.wav"}},
+         .plays = DrawWideSlash,
+         .at = SkillSpot::enemyTarget},
+        {.id = 47,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::single,
+                    .spCost = 88,
+                    .atkRate = 250,
+                    .defRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 300,
+                    .hitValue = 150,
+                    .element = kElementNone,
+                    .gaugeAfter = 1000},
+         .lastFrame = 200,
+         .art = {.graphs = kGraphs47,
+                 .sounds = {"wav/Kestrune-マジカル26.wav", "wav/Kestrune-マジカル15.wav", "wav/hit34.wav",
+                            "wav/hit_s08_a.wav", "wav/Kestrune-マジカル13.wav", "wav/tm2_metalhit001.wav",
+                            "wav/tm2_metalhit000.wav"}},
+         .plays = DrawSealSlashes,
+         .at = SkillSpot::enemyTarget},
+        {.id = 48,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::all,
+                    .spCost = 110,
+                    .atkRate = 250,
+                    .defRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 250,
+                    .hitValue = 110,
+                    .element = kElementWind,
+                    .gaugeAfter = 0},
+         .lastFrame = 180,
+         .art = {.graphs = kGraphs48,
+                 .sounds = {"wav/風02.wav", "wav/Kestrune-属性-水07.wav", "wav/tm2_slash003.wav",
+                            "wav/hit_s08_a.wav", "wav/Kestrune-マジカル13.wav", "wav/tm2_power000.wav",
+                            "wav/tm2_metalhit001.wav"}},
+         .make = MakeSkill<CSpellOf<48>>},
+        {.id = 49,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::all,
+                    .spCost = 88,
+                    .atkRate = 200,
+                    .defRate = 25,
+                    .attackScale = 100,
+                    .damageScale = 200,
+                    .hitValue = 125,
+                    .element = kElementNature,
+                    .gaugeAfter = 5000},
+         .lastFrame = 210,
+         .art = {.graphs = kGraphs49,
+                 .sounds = {"wav/風02.wav", "wav/tm2_gun002.wav", "wav/crash17.wav", "wav/tm2_slash003.wav",
+                            "wav/tm2_slash003.wav", "wav/freeze07.wav", "wav/freeze06.wav"}},
+         .make = MakeSkill<CSpellOf<49>>},
+    };
+    return kRows;
 }

@@ -1,104 +1,17 @@
 // Skills 50 to 59: Vesper's fire and hexes (51 to 54) and Ilse's starlight and blessing (56 to 58).
 // There is no skill 50, 55 or 59.
+
 #include <cmath>
 
 #include "battle/battle.h"
 #include "battle/spell_frame.h"
 #include "party/chara.h"
 #include "platform/platform.h"
-#include "skills/spell_art.h"
-#include "skills/spell_groups.h"
-#include "skills/spells_50_99.h"
-
-namespace {
-
-// ---- Parameter rows ----
-
-constexpr SpellParams kRow51 = {.targetSide = SpellSide::opponents,
-                                .scope = SpellScope::single,
-                                .spCost = 36,
-                                .magRate = 250,
-                                .defRate = 50,
-                                .attackScale = 100,
-                                .damageScale = 200,
-                                .hitValue = 105,
-                                .hasAfterEffects = 1,
-                                .statMod = {-18, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-                                .element = kElementHeat,
-                                .gaugeAfter = 4000};
-constexpr SpellParams kRow52 = {.targetSide = SpellSide::opponents,
-                                .scope = SpellScope::all,
-                                .spCost = 48,
-                                .magRate = 150,
-                                .mndRate = 50,
-                                .attackScale = 100,
-                                .damageScale = 275,
-                                .hitValue = 160,
-                                .hasAfterEffects = 1,
-                                .statMod = {0, 0, -18, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-                                .element = kElementNone,
-                                .gaugeAfter = 4000};
-constexpr SpellParams kRow53 = {.targetSide = SpellSide::opponents,
-                                .scope = SpellScope::all,
-                                .spCost = 60,
-                                .magRate = 200,
-                                .defRate = 50,
-                                .attackScale = 100,
-                                .damageScale = 200,
-                                .hitValue = 125,
-                                .hasAfterEffects = 1,
-                                .statMod = {0, -25, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-                                .element = kElementNone,
-                                .gaugeAfter = 3000};
-constexpr SpellParams kRow54 = {.targetSide = SpellSide::opponents,
-                                .scope = SpellScope::all,
-                                .spCost = 48,
-                                .magRate = 100,
-                                .mndRate = 50,
-                                .attackScale = 100,
-                                .damageScale = 500,
-                                .hitValue = 160,
-                                .hasAfterEffects = 1,
-                                .statMod = {0, 0, 0, -25, 0, 0, 0, 0, 0, 0, 0, 0},
-                                .element = kElementMystic,
-                                .gaugeAfter = 3000};
-constexpr SpellParams kRow56 = {.targetSide = SpellSide::opponents,
-                                .scope = SpellScope::single,
-                                .spCost = 32,
-                                .magRate = 250,
-                                .mndRate = 50,
-                                .attackScale = 100,
-                                .damageScale = 265,
-                                .hitValue = 140,
-                                .element = kElementMystic,
-                                .gaugeAfter = 4000};
-constexpr SpellParams kRow57 = {.targetSide = SpellSide::opponents,
-                                .scope = SpellScope::all,
-                                .spCost = 40,
-                                .magRate = 200,
-                                .attackScale = 100,
-                                .damageScale = 100,
-                                .hitValue = 150,
-                                .element = kElementMystic,
-                                .gaugeAfter = 3800};
-constexpr SpellParams kRow58 = {.targetSide = SpellSide::ownSide,
-                                .scope = SpellScope::all,
-                                .spCost = 36,
-                                .magRate = -25,
-                                .attackScale = 100,
-                                .damageScale = 100,
-                                .hitValue = 9999,
-                                .element = kElementNone,
-                                .gaugeAfter = 3000};
-
-}  // namespace
+#include "skills/shared_animations.h"
+#include "skills/shared_art.h"
+#include "skills/skill_blocks.h"
 
 // ---- 51: a burning shape falls on one foe ----
-
-CSpell51::CSpell51(CBattle* battle) {
-    SetUpSpell(*this, battle, 51, kRow51);
-    LoadSpell51Art(*this);
-}
 
 namespace {
 
@@ -143,7 +56,8 @@ void DrawFlameShards(const CSpell& s, int b, int ex, int ey) {
     DrawShards51(s, ex, ey, 300 - 16 * b, b, kShards51b);
 }
 
-int CSpell51::Update(int f) {
+template <>
+int CSpellOf<51>::Update(int f) {
     const int ex = EnemyTargetX(*this);
     const int ey = EnemyTargetY(*this);
     DrawVeil(*this, f, 110);
@@ -157,15 +71,10 @@ int CSpell51::Update(int f) {
         DrawFlameShards(*this, f - 70, ex, ey);
     }
     if (InWindow(f, 70, 89)) WhiteFlash(*this, 200 - 10 * (f - 70));
-    return EndSpellFrame(*this, f, kCues51, kLastFrame);
+    return EndSpellFrame(*this, f, kCues51, lastFrame);
 }
 
 // ---- 52: twinkles over the field sap every foe's MAG ----
-
-CSpell52::CSpell52(CBattle* battle) {
-    SetUpSpell(*this, battle, 52, kRow52);
-    LoadSpell52Art(*this);
-}
 
 namespace {
 
@@ -237,7 +146,7 @@ void PlayCues52(const CSpell& s, int f) {
 
 }  // namespace
 
-void DrawTwinkleField(CSpell& spell, int frame) {
+void DrawTwinkleField(CSpell& spell, int frame, const SkillRow&) {
     const int f = frame;
     DrawVeil(spell, f, 190);
     if (EveryNth(f, 30, 89, 4)) SpawnTwinkle52(spell, (f - 30) / 4);
@@ -246,17 +155,7 @@ void DrawTwinkleField(CSpell& spell, int frame) {
     BlendNone();
 }
 
-int CSpell52::Update(int f) {
-    DrawTwinkleField(*this, f);
-    return LastFrame(f, kLastFrame);
-}
-
 // ---- 53: orbiting shards burst over every foe ----
-
-CSpell53::CSpell53(CBattle* battle) {
-    SetUpSpell(*this, battle, 53, kRow53);
-    LoadSpell53Art(*this);
-}
 
 namespace {
 
@@ -321,7 +220,8 @@ void DrawShardOrbits(CSpell& s) {
     Bursts53(s).ForEachLive([&](int, int32_t* r) { DrawBurst53(s, r); });
 }
 
-int CSpell53::Update(int f) {
+template <>
+int CSpellOf<53>::Update(int f) {
     DrawVeil(*this, f, 170);
     const bool beat = EveryNth(f, 30, 149, 3);
     if (beat) SpawnShardOrbit(*this, (f - 30) / 3);
@@ -330,18 +230,10 @@ int CSpell53::Update(int f) {
         for (int i = 0; i < 4; ++i) PlayCue(*this, i);
     }
     BlendNone();
-    return LastFrame(f, kLastFrame);
+    return LastFrame(f, lastFrame);
 }
 
 // ---- 54: a hollow star collapses over every foe ----
-
-CSpell54::CSpell54(CBattle* battle) {
-    SetUpSpell(*this, battle, 54, kRow54);
-    LoadSpellGraphs(*this, {"img/Spell_Spell54_Graph0.png", "img/Spell_Spell31_Graph0.png",
-                            "img/Spell_Spell54_Graph2.png", "img/Spell_Spell54_Graph3.png",
-                            "img/Spell_Spell9_Graph0.png"});  // the last is loaded, never drawn
-    LoadSpellSounds(*this, {"wav/warp02.wav", "wav/01.wav", "wav/tm2_metalhit001.wav", "wav/00.wav"});
-}
 
 namespace {
 
@@ -392,7 +284,8 @@ void DrawStars54(const CSpell& s, int f) {
 
 }  // namespace
 
-int CSpell54::Update(int f) {
+template <>
+int CSpellOf<54>::Update(int f) {
     DrawVeil(*this, f, 170);
     if (InWindow(f, 30, 69)) {
         BlendAdd(255);
@@ -405,15 +298,10 @@ int CSpell54::Update(int f) {
         SpinDraw(*this, 320, 180, 1.0, 0.0, 0);
     }
     DrawFlashWindows(*this, f, kFlashes54);
-    return EndSpellFrame(*this, f, kCues54, kLastFrame);
+    return EndSpellFrame(*this, f, kCues54, lastFrame);
 }
 
 // ---- 56: two star emitters strike one foe ----
-
-CSpell56::CSpell56(CBattle* battle) {
-    SetUpSpell(*this, battle, 56, kRow56);
-    LoadSpell56Art(*this);
-}
 
 namespace {
 
@@ -461,7 +349,10 @@ void DrawEmitters56(CSpell& s, int f, int ex, int ey) {
 
 }  // namespace
 
-void DrawTwinStarStrike(CSpell& spell, int frame, int x, int y) {
+void DrawTwinStarStrike(CSpell& spell, int frame, const SkillRow& row) {
+    const SpellPoint at = SpotPoint(spell, row.at);
+    const int x = at.x;
+    const int y = at.y;
     const int f = frame;
     DrawVeil(spell, f, 140);
     DrawEmitters56(spell, f, x, y);
@@ -481,17 +372,7 @@ void DrawTwinStarStrike(CSpell& spell, int frame, int x, int y) {
     BlendNone();
 }
 
-int CSpell56::Update(int f) {
-    DrawTwinStarStrike(*this, f, EnemyTargetX(*this), EnemyTargetY(*this));
-    return LastFrame(f, kLastFrame);
-}
-
 // ---- 57: glints rain on every foe ----
-
-CSpell57::CSpell57(CBattle* battle) {
-    SetUpSpell(*this, battle, 57, kRow57);
-    LoadSpell57Art(*this);
-}
 
 namespace {
 
@@ -546,7 +427,8 @@ void DrawGlintBlast(const CSpell& s, int f) {
     if (InWindow(f, 126, 145)) WhiteFlash(s, 200 - 10 * (f - 126));
 }
 
-int CSpell57::Update(int f) {
+template <>
+int CSpellOf<57>::Update(int f) {
     DrawGlintVeil(*this, f);
     // The test is on f itself, the record number on f - 30: glints start on 32, 40, ..., 112.
     const bool beat = InWindow(f, 30, 119) && f % 8 == 0;
@@ -570,15 +452,10 @@ int CSpell57::Update(int f) {
         PlayCue(*this, 4);
     }
     BlendNone();
-    return LastFrame(f, kLastFrame);
+    return LastFrame(f, lastFrame);
 }
 
 // ---- 58: four rings heal the party and lift lowered stats ----
-
-CSpell58::CSpell58(CBattle* battle) {
-    SetUpSpell(*this, battle, 58, kRow58);
-    LoadSpell58Art(*this);
-}
 
 namespace {
 
@@ -593,7 +470,8 @@ constexpr SoundCue kCues58[] = {{30, 0}, {30, 1}, {50, 0}, {70, 0}, {90, 2}, {90
 
 }  // namespace
 
-int CSpell58::Update(int f) {
+template <>
+int CSpellOf<58>::Update(int f) {
     DrawVeil(*this, f, 140);
     for (const Ring58& ring : kRings58) {
         if (!FromFrame(f, ring.first)) continue;
@@ -610,29 +488,125 @@ int CSpell58::Update(int f) {
     if (InWindow(f, 130, 149)) WhiteFlash(*this, 12 * (f - 130) + 15);
     PlayCues(*this, f, kCues58);
     BlendNone();
-    if (f != kLastFrame) return 0;
+    if (f != lastFrame) return 0;
     // Before the damage step heals the party: no lowered modifier of an occupied front slot survives.
     ClearLoweredFrontRowBuffs(*this, 12);
     return 1;
 }
 
-CSpell* MakeSpells50To59(int id, CBattle* battle) {
-    switch (id) {
-        case 51:
-            return new CSpell51(battle);
-        case 52:
-            return new CSpell52(battle);
-        case 53:
-            return new CSpell53(battle);
-        case 54:
-            return new CSpell54(battle);
-        case 56:
-            return new CSpell56(battle);
-        case 57:
-            return new CSpell57(battle);
-        case 58:
-            return new CSpell58(battle);
-        default:
-            return nullptr;
-    }
+// ---- The table ----
+
+std::span<const SkillRow> Skills50To59() {
+    static constexpr SkillRow kRows[] = {
+        {.id = 51,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::single,
+                    .spCost = 36,
+                    .magRate = 250,
+                    .defRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 200,
+                    .hitValue = 105,
+                    .hasAfterEffects = 1,
+                    .statMod = {-18, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+                    .element = kElementHeat,
+                    .gaugeAfter = 4000},
+         .lastFrame = 120,
+         .art = kArt51,
+         .make = MakeSkill<CSpellOf<51>>},
+        {.id = 52,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::all,
+                    .spCost = 48,
+                    .magRate = 150,
+                    .mndRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 275,
+                    .hitValue = 160,
+                    .hasAfterEffects = 1,
+                    .statMod = {0, 0, -18, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+                    .element = kElementNone,
+                    .gaugeAfter = 4000},
+         .lastFrame = 200,
+         .art = kArt52,
+         .plays = DrawTwinkleField},
+        {.id = 53,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::all,
+                    .spCost = 60,
+                    .magRate = 200,
+                    .defRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 200,
+                    .hitValue = 125,
+                    .hasAfterEffects = 1,
+                    .statMod = {0, -25, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+                    .element = kElementNone,
+                    .gaugeAfter = 3000},
+         .lastFrame = 180,
+         .art = kArt53,
+         .make = MakeSkill<CSpellOf<53>>},
+        // the last is loaded, never drawn
+        {.id = 54,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::all,
+                    .spCost = 48,
+                    .magRate = 100,
+                    .mndRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 500,
+                    .hitValue = 160,
+                    .hasAfterEffects = 1,
+                    .statMod = {0, 0, 0, -25, 0, 0, 0, 0, 0, 0, 0, 0},
+                    .element = kElementMystic,
+                    .gaugeAfter = 3000},
+         .lastFrame = 180,
+         .art = {.graphs = {"img/Spell_Spell54_Graph0.png", "img/Spell_Spell31_Graph0.png",
+                            "img/Spell_Spell54_Graph2.png", "img/Spell_Spell54_Graph3.png",
+                            "img/Spell_Spell9_Graph0.png"},
+                 .sounds = {"wav/warp02.wav", "wav/01.wav", "wav/tm2_metalhit001.wav", "wav/00.wav"}},
+         .make = MakeSkill<CSpellOf<54>>},
+        {.id = 56,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::single,
+                    .spCost = 32,
+                    .magRate = 250,
+                    .mndRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 265,
+                    .hitValue = 140,
+                    .element = kElementMystic,
+                    .gaugeAfter = 4000},
+         .lastFrame = 150,
+         .art = kArt56,
+         .plays = DrawTwinStarStrike,
+         .at = SkillSpot::enemyTarget},
+        {.id = 57,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::all,
+                    .spCost = 40,
+                    .magRate = 200,
+                    .attackScale = 100,
+                    .damageScale = 100,
+                    .hitValue = 150,
+                    .element = kElementMystic,
+                    .gaugeAfter = 3800},
+         .lastFrame = 160,
+         .art = kArt57,
+         .make = MakeSkill<CSpellOf<57>>},
+        {.id = 58,
+         .params = {.targetSide = SpellSide::ownSide,
+                    .scope = SpellScope::all,
+                    .spCost = 36,
+                    .magRate = -25,
+                    .attackScale = 100,
+                    .damageScale = 100,
+                    .hitValue = 9999,
+                    .element = kElementNone,
+                    .gaugeAfter = 3000},
+         .lastFrame = 150,
+         .art = kArt58,
+         .make = MakeSkill<CSpellOf<58>>},
+    };
+    return kRows;
 }

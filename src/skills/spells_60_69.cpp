@@ -1,113 +1,23 @@
 // Skills 60 to 69: Rook's venom and arrows (61 to 63) and Bram's fists (66 to 69). There is no skill 60,
 // 64 or 65.
+
 #include <cmath>
 
 #include "battle/battle.h"
 #include "battle/spell_frame.h"
 #include "party/chara.h"
 #include "platform/platform.h"
-#include "skills/spell_art.h"
-#include "skills/spell_groups.h"
-#include "skills/spells_50_99.h"
+#include "skills/shared_animations.h"
+#include "skills/shared_art.h"
+#include "skills/skill_blocks.h"
 
 namespace {
-
-// ---- Parameter rows ----
-
-constexpr SpellParams kRow61 = {.targetSide = SpellSide::opponents,
-                                .scope = SpellScope::single,
-                                .spCost = 28,
-                                .atkRate = 150,
-                                .defRate = 50,
-                                .attackScale = 100,
-                                .damageScale = 200,
-                                .hitValue = 125,
-                                .hasAfterEffects = 1,
-                                .element = kElementNature,
-                                .gaugeAfter = 4500};
-constexpr SpellParams kRow62 = {.targetSide = SpellSide::opponents,
-                                .scope = SpellScope::all,
-                                .spCost = 50,
-                                .atkRate = 125,
-                                .defRate = 50,
-                                .attackScale = 100,
-                                .damageScale = 200,
-                                .hitValue = 110,
-                                .hasAfterEffects = 1,
-                                .element = kElementNature,
-                                .gaugeAfter = 3600};
-constexpr SpellParams kRow63 = {.targetSide = SpellSide::opponents,
-                                .scope = SpellScope::all,
-                                .spCost = 68,
-                                .atkRate = 200,
-                                .defRate = 50,
-                                .attackScale = 100,
-                                .damageScale = 225,
-                                .hitValue = 140,
-                                .element = kElementNature,
-                                .gaugeAfter = 3200};
-constexpr SpellParams kRow66 = {.targetSide = SpellSide::opponents,
-                                .scope = SpellScope::single,
-                                .spCost = 30,
-                                .atkRate = 175,
-                                .defRate = 50,
-                                .attackScale = 100,
-                                .damageScale = 200,
-                                .hitValue = 100,
-                                .element = kElementNone,
-                                .gaugeAfter = 1800};
-constexpr SpellParams kRow67 = {.targetSide = SpellSide::opponents,
-                                .scope = SpellScope::single,
-                                .spCost = 32,
-                                .atkRate = 150,
-                                .defRate = 50,
-                                .attackScale = 100,
-                                .damageScale = 100,
-                                .hitValue = 140,
-                                .hasAfterEffects = 1,
-                                .paralysis = 30,
-                                .element = kElementSpirit,
-                                .gaugeAfter = 6500};
-constexpr SpellParams kRow68 = {.targetSide = SpellSide::opponents,
-                                .scope = SpellScope::all,
-                                .spCost = 48,
-                                .atkRate = 100,
-                                .defRate = 50,
-                                .attackScale = 100,
-                                .damageScale = 250,
-                                .hitValue = 150,
-                                .element = kElementWind,
-                                .gaugeAfter = 4000};
-constexpr SpellParams kRow69 = {.targetSide = SpellSide::opponents,
-                                .scope = SpellScope::single,
-                                .spCost = 58,
-                                .atkRate = 250,
-                                .defRate = 40,
-                                .attackScale = 100,
-                                .damageScale = 200,
-                                .hitValue = 110,
-                                .element = kElementHeat,
-                                .gaugeAfter = 0};
 
 // Step of a moving record: x, y along its heading by its speed, then the heading turns.
 void StepRecord(int32_t& x, int32_t& y, int32_t& heading, int speed, int turn) {
     PolarStep(x, y, heading, speed);
     heading += turn;
 }
-
-}  // namespace
-
-// Poison that grows with the caster's level L: trunc(perLevel L (L / 33 + 1)), the product formed as an
-// integer first. A slot without a member (255) has no caster to read: the skill then poisons with 0.
-int LevelPoison(const CSpell& spell, int perLevel) {
-    const CChara* caster = SpellCaster(spell);
-    if (caster == nullptr) return 0;
-    const int level = caster->level;
-    const int base = perLevel * level;
-    return static_cast<int>(static_cast<double>(base) * (level / 33.0 + 1.0));
-}
-
-namespace {
 
 // ---- The motes of 62 and 63: a random start, a curving flight, then a burst ----
 
@@ -147,15 +57,6 @@ void DrawMote(const CSpell& s, int32_t* r, int flightGraph, double divisor, Burs
 }  // namespace
 
 // ---- 61: four runners leave poison marks around one foe ----
-
-CSpell61::CSpell61(CBattle* battle) {
-    SetUpSpell(*this, battle, 61, kRow61);
-    ailment[0] = LevelPoison(*this, 100);
-    LoadSpellGraphs(*this, {"img/Spell_Spell6_Graph0.png", "img/Spell_Spell10_Graph1.png",
-                            "img/Spell_Spell46_Graph0.png", "img/Spell_Spell10_Graph0.png"});
-    LoadSpellSounds(*this, {"wav/don14.wav", "wav/Kestrune-マジカル24.wav", "wav/Kestrune-マジカル25.wav",
-                            "wav/tm2_gun002.wav"});
-}
 
 namespace {
 
@@ -212,7 +113,8 @@ void PlayCues61(const CSpell& s, int f) {
 
 }  // namespace
 
-int CSpell61::Update(int f) {
+template <>
+int CSpellOf<61>::Update(int f) {
     DrawVeil(*this, f, 130);
     if (f == 30) {
         for (int i = 0; i < 4; ++i) {
@@ -231,21 +133,13 @@ int CSpell61::Update(int f) {
     if (InWindow(f, 30, 39)) WhiteFlash(*this, 100 - 10 * (f - 30));
     PlayCues61(*this, f);
     BlendNone();
-    return LastFrame(f, kLastFrame);
+    return LastFrame(f, lastFrame);
 }
 
 // ---- 62: wandering motes poison every foe ----
 
-CSpell62::CSpell62(CBattle* battle) {
-    SetUpSpell(*this, battle, 62, kRow62);
-    ailment[0] = LevelPoison(*this, 90);
-    LoadSpellGraphs(*this, {"img/Spell_Spell6_Graph0.png", "img/Spell_Spell46_Graph0.png",
-                            "img/Spell_Spell10_Graph0.png", "img/Spell_Spell7_Graph0.png"});
-    LoadSpellSounds(
-        *this, {"wav/Kestrune-マジカル03.wav", "wav/power04.wav", "wav/hit_p09.wav", "wav/tm2_gun002.wav"});
-}
-
-int CSpell62::Update(int f) {
+template <>
+int CSpellOf<62>::Update(int f) {
     DrawVeil(*this, f, 130);
     if (InWindow(f, 30, 89)) {
         BlendAdd(3 * (f - 30));
@@ -275,18 +169,10 @@ int CSpell62::Update(int f) {
         PlayCue(*this, 3);
     }
     BlendNone();
-    return LastFrame(f, kLastFrame);
+    return LastFrame(f, lastFrame);
 }
 
 // ---- 63: motes and wheels of arrows over every foe ----
-
-CSpell63::CSpell63(CBattle* battle) {
-    SetUpSpell(*this, battle, 63, kRow63);
-    LoadSpellGraphs(*this, {"img/Spell_Spell63_Graph0.png", "img/Spell_Spell63_Graph1.png",
-                            "img/Spell_Spell10_Graph1.png", "img/Spell_Spell10_Graph0.png"});
-    LoadSpellSounds(
-        *this, {"wav/Kestrune-マジカル25.wav", "wav/warp01.wav", "wav/warp02.wav", "wav/tm2_slash003.wav"});
-}
 
 namespace {
 
@@ -319,7 +205,8 @@ void DrawBlade63(const CSpell& s, int32_t* r) {
 
 }  // namespace
 
-int CSpell63::Update(int f) {
+template <>
+int CSpellOf<63>::Update(int f) {
     DrawVeil(*this, f, 130);
     const RecordPool motes(*this, 0, kMoteStride, 100);
     if (InWindow(f, 30, 99)) SpawnMote(motes.At(f - 30), 30);
@@ -339,7 +226,7 @@ int CSpell63::Update(int f) {
     }
     if (EveryNth(f, 60, 139, 3)) PlayCue(*this, 3);
     BlendNone();
-    return LastFrame(f, kLastFrame);
+    return LastFrame(f, lastFrame);
 }
 
 // ---- Bram's shared pieces ----
@@ -372,11 +259,6 @@ void DrawSpokes(const CSpell& s, int ex, int ey, int f, int first, int fade, int
 }  // namespace
 
 // ---- 66: four loops through one foe ----
-
-CSpell66::CSpell66(CBattle* battle) {
-    SetUpSpell(*this, battle, 66, kRow66);
-    LoadSpell66Art(*this);
-}
 
 namespace {
 
@@ -421,7 +303,10 @@ constexpr SoundCue kCues66[] = {{30, 0}, {30, 1}, {30, 2}, {70, 3}, {70, 4}};
 
 }  // namespace
 
-void DrawFourLoops(CSpell& s, int f, int ex, int ey) {
+void DrawFourLoops(CSpell& s, int f, const SkillRow& row) {
+    const SpellPoint at = SpotPoint(s, row.at);
+    const int ex = at.x;
+    const int ey = at.y;
     DrawVeil(s, f, 100);
     if (f == 30) {
         for (int i = 0; i < 4; ++i) {
@@ -443,21 +328,7 @@ void DrawFourLoops(CSpell& s, int f, int ex, int ey) {
     BlendNone();
 }
 
-int CSpell66::Update(int f) {
-    DrawFourLoops(*this, f, EnemyTargetX(*this), EnemyTargetY(*this));
-    return LastFrame(f, kLastFrame);
-}
-
 // ---- 67: a spinning nerve mark on one foe ----
-
-CSpell67::CSpell67(CBattle* battle) {
-    SetUpSpell(*this, battle, 67, kRow67);
-    ailment[0] = LevelPoison(*this, 60);
-    ailment[1] = 30;
-    LoadSpellGraphs(*this, {"img/Spell_Spell67_Graph0.png"});
-    LoadSpellSounds(
-        *this, {"wav/Kestrune-マジカル02.wav", "wav/Kestrune-マジカル13.wav", "wav/Kestrune-マジカル12.wav"});
-}
 
 namespace {
 
@@ -485,7 +356,10 @@ void DrawEllipse67(const CSpell& s, int f, int ex, int ey, double start, double 
 
 }  // namespace
 
-void DrawNerveMark(CSpell& s, int f, int ex, int ey) {
+void DrawNerveMark(CSpell& s, int f, const SkillRow& row) {
+    const SpellPoint at = SpotPoint(s, row.at);
+    const int ex = at.x;
+    const int ey = at.y;
     DrawVeil(s, f, 150);
     if (FromFrame(f, 30)) {
         BlendAdd(8 * f - 240);
@@ -508,19 +382,7 @@ void DrawNerveMark(CSpell& s, int f, int ex, int ey) {
     BlendNone();
 }
 
-int CSpell67::Update(int f) {
-    DrawNerveMark(*this, f, EnemyTargetX(*this), EnemyTargetY(*this));
-    return LastFrame(f, kLastFrame);
-}
-
 // ---- 68: leaves and wind streaks over every foe ----
-
-CSpell68::CSpell68(CBattle* battle) {
-    SetUpSpell(*this, battle, 68, kRow68);
-    LoadSpellGraphs(*this, {"img/Spell_Spell68_Graph0.png", "img/Spell_Spell68_Graph1.png"});
-    LoadSpellSounds(*this,
-                    {"wav/Kestrune-マジカル25.wav", "wav/Kestrune-マジカル27.wav", "wav/tm2_slash003.wav"});
-}
 
 namespace {
 
@@ -585,7 +447,8 @@ void DrawLeaf68(const CSpell& s, int32_t* r) {
 
 }  // namespace
 
-int CSpell68::Update(int f) {
+template <>
+int CSpellOf<68>::Update(int f) {
     DrawVeil(*this, f, 150);
     if (InWindow(f, 30, 119)) {
         for (int i = 0; i < 4; ++i) SpawnLeaf68(Leaves68(*this).At(4 * (f - 30) + i), i % 2 == 0);
@@ -600,15 +463,10 @@ int CSpell68::Update(int f) {
     }
     if (EveryNth(f, 45, 139, 3)) PlayCue(*this, 2);
     BlendNone();
-    return LastFrame(f, kLastFrame);
+    return LastFrame(f, lastFrame);
 }
 
 // ---- 69: splinters burst and return, then a blast ----
-
-CSpell69::CSpell69(CBattle* battle) {
-    SetUpSpell(*this, battle, 69, kRow69);
-    LoadSpell69Art(*this);
-}
 
 namespace {
 
@@ -678,7 +536,11 @@ constexpr SoundCue kCues69[] = {{38, 0}, {68, 1}, {112, 2}, {128, 3}, {128, 4}};
 
 }  // namespace
 
-void DrawSplinterBlast(CSpell& s, int f, int ex, int ey, int firstWaveDrop) {
+void DrawSplinterBlast(CSpell& s, int f, const SkillRow& row) {
+    const SpellPoint at = SpotPoint(s, row.at);
+    const int ex = at.x;
+    const int ey = at.y;
+    const int firstWaveDrop = row.at == SkillSpot::targetCard ? 40 : 0;
     DrawVeil(s, f, 170);
     const RecordPool first(s, 0, 4, 200);
     const RecordPool second(s, 1000, 4, 200);
@@ -708,28 +570,131 @@ void DrawSplinterBlast(CSpell& s, int f, int ex, int ey, int firstWaveDrop) {
     BlendNone();
 }
 
-int CSpell69::Update(int f) {
-    DrawSplinterBlast(*this, f, EnemyTargetX(*this), EnemyTargetY(*this), 0);
-    return LastFrame(f, kLastFrame);
-}
+// ---- The table ----
 
-CSpell* MakeSpells60To69(int id, CBattle* battle) {
-    switch (id) {
-        case 61:
-            return new CSpell61(battle);
-        case 62:
-            return new CSpell62(battle);
-        case 63:
-            return new CSpell63(battle);
-        case 66:
-            return new CSpell66(battle);
-        case 67:
-            return new CSpell67(battle);
-        case 68:
-            return new CSpell68(battle);
-        case 69:
-            return new CSpell69(battle);
-        default:
-            return nullptr;
-    }
+std::span<const SkillRow> Skills60To69() {
+    static constexpr SkillRow kRows[] = {
+        {.id = 61,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::single,
+                    .spCost = 28,
+                    .atkRate = 150,
+                    .defRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 200,
+                    .hitValue = 125,
+                    .hasAfterEffects = 1,
+                    .element = kElementNature,
+                    .gaugeAfter = 4500},
+         .lastFrame = 140,
+         .art = {.graphs = {"img/Spell_Spell6_Graph0.png", "img/Spell_Spell10_Graph1.png",
+                            "img/Spell_Spell46_Graph0.png", "img/Spell_Spell10_Graph0.png"},
+                 .sounds = {"wav/don14.wav", "wav/Kestrune-マジカル24.wav", "wav/Kestrune-マジカル25.wav",
+                            "wav/tm2_gun002.wav"}},
+         .make = MakeSkill<CSpellOf<61>>,
+         .prepare = PoisonByMemberLevel<100>},
+        {.id = 62,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::all,
+                    .spCost = 50,
+                    .atkRate = 125,
+                    .defRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 200,
+                    .hitValue = 110,
+                    .hasAfterEffects = 1,
+                    .element = kElementNature,
+                    .gaugeAfter = 3600},
+         .lastFrame = 140,
+         .art = {.graphs = {"img/Spell_Spell6_Graph0.png", "img/Spell_Spell46_Graph0.png",
+                            "img/Spell_Spell10_Graph0.png", "img/Spell_Spell7_Graph0.png"},
+                 .sounds = {"wav/Kestrune-マジカル03.wav", "wav/power04.wav", "wav/hit_p09.wav",
+                            "wav/tm2_gun002.wav"}},
+         .make = MakeSkill<CSpellOf<62>>,
+         .prepare = PoisonByMemberLevel<90>},
+        {.id = 63,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::all,
+                    .spCost = 68,
+                    .atkRate = 200,
+                    .defRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 225,
+                    .hitValue = 140,
+                    .element = kElementNature,
+                    .gaugeAfter = 3200},
+         .lastFrame = 140,
+         .art = {.graphs = {"img/Spell_Spell63_Graph0.png", "img/Spell_Spell63_Graph1.png",
+                            "img/Spell_Spell10_Graph1.png", "img/Spell_Spell10_Graph0.png"},
+                 .sounds = {"wav/Kestrune-マジカル25.wav", "wav/warp01.wav", "wav/warp02.wav",
+                            "wav/tm2_slash003.wav"}},
+         .make = MakeSkill<CSpellOf<63>>},
+        {.id = 66,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::single,
+                    .spCost = 30,
+                    .atkRate = 175,
+                    .defRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 200,
+                    .hitValue = 100,
+                    .element = kElementNone,
+                    .gaugeAfter = 1800},
+         .lastFrame = 110,
+         .art = kArt66,
+         .plays = DrawFourLoops,
+         .at = SkillSpot::enemyTarget},
+        {.id = 67,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::single,
+                    .spCost = 32,
+                    .atkRate = 150,
+                    .defRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 100,
+                    .hitValue = 140,
+                    .hasAfterEffects = 1,
+                    .paralysis = 30,
+                    .element = kElementSpirit,
+                    .gaugeAfter = 6500},
+         .lastFrame = 160,
+         .art = {.graphs = {"img/Spell_Spell67_Graph0.png"},
+                 .sounds = {"wav/Kestrune-マジカル02.wav", "wav/Kestrune-マジカル13.wav",
+                            "wav/Kestrune-マジカル12.wav"}},
+         .plays = DrawNerveMark,
+         .at = SkillSpot::enemyTarget,
+         .prepare = PoisonByMemberLevel<60>},
+        {.id = 68,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::all,
+                    .spCost = 48,
+                    .atkRate = 100,
+                    .defRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 250,
+                    .hitValue = 150,
+                    .element = kElementWind,
+                    .gaugeAfter = 4000},
+         .lastFrame = 160,
+         .art = {.graphs = {"img/Spell_Spell68_Graph0.png", "img/Spell_Spell68_Graph1.png"},
+                 .sounds = {"wav/Kestrune-マジカル25.wav", "wav/Kestrune-マジカル27.wav",
+                            "wav/tm2_slash003.wav"}},
+         .make = MakeSkill<CSpellOf<68>>},
+        {.id = 69,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::single,
+                    .spCost = 58,
+                    .atkRate = 250,
+                    .defRate = 40,
+                    .attackScale = 100,
+                    .damageScale = 200,
+                    .hitValue = 110,
+                    .element = kElementHeat,
+                    .gaugeAfter = 0},
+         .lastFrame = 180,
+         .art = kArt69,
+         .plays = DrawSplinterBlast,
+         .at = SkillSpot::enemyTarget},
+    };
+    return kRows;
 }

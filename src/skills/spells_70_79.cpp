@@ -1,99 +1,15 @@
 // Skills 70 to 79: Lark's wind (71 to 74) and Corvin's armour-breaking wind (76 to 79). There is no
 // skill 70 or 75.
+
 #include <cmath>
 
 #include "battle/battle.h"
 #include "battle/spell_frame.h"
 #include "party/chara.h"
 #include "platform/platform.h"
-#include "skills/spell_groups.h"
-#include "skills/spells_50_99.h"
+#include "skills/skill_blocks.h"
 
 namespace {
-
-// ---- Parameter rows ----
-
-constexpr SpellParams kRow71 = {.targetSide = SpellSide::opponents,
-                                .scope = SpellScope::single,
-                                .spCost = 32,
-                                .atkRate = 165,
-                                .defRate = 50,
-                                .attackScale = 100,
-                                .damageScale = 200,
-                                .hitValue = 115,
-                                .element = kElementWind,
-                                .gaugeAfter = 6500};
-constexpr SpellParams kRow72 = {.targetSide = SpellSide::opponents,
-                                .scope = SpellScope::all,
-                                .spCost = 50,
-                                .atkRate = 115,
-                                .defRate = 50,
-                                .attackScale = 100,
-                                .damageScale = 250,
-                                .hitValue = 140,
-                                .element = kElementWind,
-                                .gaugeAfter = 6000};
-constexpr SpellParams kRow73 = {.targetSide = SpellSide::ownSide,
-                                .scope = SpellScope::single,
-                                .spCost = 28,
-                                .hitValue = 99999999,
-                                .hasAfterEffects = 1,
-                                .statMod = {0, 0, 0, 0, 50, 0, 0, 0, 0, 0, 0, 0},
-                                .element = kElementNone,
-                                .gaugeAfter = 7500};
-constexpr SpellParams kRow74 = {.targetSide = SpellSide::opponents,
-                                .scope = SpellScope::single,
-                                .spCost = 70,
-                                .atkRate = 150,
-                                .defRate = 50,
-                                .attackScale = 100,
-                                .damageScale = 250,
-                                .hitValue = 140,
-                                .element = kElementWind,
-                                .gaugeAfter = 7000};
-constexpr SpellParams kRow76 = {.targetSide = SpellSide::opponents,
-                                .scope = SpellScope::single,
-                                .spCost = 25,
-                                .magRate = 200,
-                                .mndRate = 50,
-                                .attackScale = 100,
-                                .damageScale = 200,
-                                .hitValue = 140,
-                                .hasAfterEffects = 1,
-                                .statMod = {0, -50, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-                                .element = kElementWind,
-                                .gaugeAfter = 4500};
-constexpr SpellParams kRow77 = {.targetSide = SpellSide::opponents,
-                                .scope = SpellScope::all,
-                                .spCost = 48,
-                                .magRate = 200,
-                                .mndRate = 50,
-                                .attackScale = 100,
-                                .damageScale = 190,
-                                .hitValue = 160,
-                                .hasAfterEffects = 1,
-                                .statMod = {0, -40, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-                                .element = kElementWind,
-                                .gaugeAfter = 3800};
-constexpr SpellParams kRow78 = {.targetSide = SpellSide::ownSide,
-                                .scope = SpellScope::single,
-                                .spCost = 40,
-                                .hitValue = 9999,
-                                .hasAfterEffects = 1,
-                                .paralysis = 300,
-                                .statMod = {72, 0, 72, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-                                .element = kElementNone,
-                                .gaugeAfter = 6000};
-constexpr SpellParams kRow79 = {.targetSide = SpellSide::opponents,
-                                .scope = SpellScope::all,
-                                .spCost = 60,
-                                .magRate = 250,
-                                .mndRate = 50,
-                                .attackScale = 100,
-                                .damageScale = 175,
-                                .hitValue = 150,
-                                .element = kElementWind,
-                                .gaugeAfter = 2800};
 
 // Steering of an orb or swimmer after it is drawn: age + 1, a move along the angle before the turn.
 void Steer(int32_t* r) {
@@ -105,16 +21,6 @@ void Steer(int32_t* r) {
 }  // namespace
 
 // ---- 71: a thrust with rising halos ----
-
-CSpell71::CSpell71(CBattle* battle) {
-    SetUpSpell(*this, battle, 71, kRow71);
-    LoadSpellGraphs(
-        *this, {"img/Spell_Spell33_Graph3.png", "img/Spell_Spell71_Graph1.png", "img/Spell_Spell6_Graph0.png",
-                "img/Spell_Spell72_Graph3.png",  // loaded, never drawn
-                "img/Spell_Spell25_Graph1.png", "img/Spell_Spell54_Graph3.png"});
-    LoadSpellSounds(
-        *this, {"wav/warp01.wav", "wav/warp02.wav", "wav/tm2_slash003.wav", "wav/Kestrune-属性-炎06.wav"});
-}
 
 namespace {
 
@@ -142,7 +48,8 @@ constexpr SoundCue kCues71[] = {{30, 0}, {30, 1}, {50, 2}, {50, 3}};
 
 }  // namespace
 
-int CSpell71::Update(int f) {
+template <>
+int CSpellOf<71>::Update(int f) {
     const int ex = EnemyTargetX(*this);
     const int ey = EnemyTargetY(*this);
     DrawVeil(*this, f, 90);
@@ -170,18 +77,10 @@ int CSpell71::Update(int f) {
     }
     Halos71(*this).ForEachLive([&](int, int32_t* r) { DrawHalo71(*this, ex, ey, r); });
     if (InWindow(f, 50, 69)) WhiteFlash(*this, 200 - 10 * (f - 50));
-    return EndSpellFrame(*this, f, kCues71, kLastFrame);
+    return EndSpellFrame(*this, f, kCues71, lastFrame);
 }
 
 // ---- 72: bursts, wheels and swirls at the centre ----
-
-CSpell72::CSpell72(CBattle* battle) {
-    SetUpSpell(*this, battle, 72, kRow72);
-    LoadSpellGraphs(*this, {"img/Spell_Spell71_Graph0.png",  // loaded, never drawn
-                            "img/Spell_Spell71_Graph1.png", "img/Spell_Spell9_Graph2.png",
-                            "img/Spell_Spell72_Graph3.png"});
-    LoadSpellSounds(*this, {"wav/tm2_slash003.wav", "wav/風00.wav", "wav/hit_s06.wav", "wav/warp02.wav"});
-}
 
 namespace {
 
@@ -263,7 +162,8 @@ void DrawSwirls72(CSpell& s) {
 
 }  // namespace
 
-int CSpell72::Update(int f) {
+template <>
+int CSpellOf<72>::Update(int f) {
     DrawVeil(*this, f, 170);
     SpawnBurst72(*this, f);
     DrawBursts72(*this);
@@ -279,16 +179,10 @@ int CSpell72::Update(int f) {
         PlayCue(*this, 3);
     }
     BlendNone();
-    return LastFrame(f, kLastFrame);
+    return LastFrame(f, lastFrame);
 }
 
 // ---- 73: halos and rising streaks on a member's card ----
-
-CSpell73::CSpell73(CBattle* battle) {
-    SetUpSpell(*this, battle, 73, kRow73);
-    LoadSpellGraphs(*this, {"img/Spell_Spell73_Graph0.png", "img/Spell_Spell10_Graph1.png"});
-    LoadSpellSounds(*this, {"wav/Kestrune-マジカル15.wav", "wav/Kestrune-マジカル14.wav"});
-}
 
 namespace {
 
@@ -310,7 +204,8 @@ void SpawnStreak73(int32_t* r, int cx) {
 
 }  // namespace
 
-int CSpell73::Update(int f) {
+template <>
+int CSpellOf<73>::Update(int f) {
     const int cx = CardCenterX(SpellTargetSlot(*this));
     DrawVeil(*this, f, 90);
     SetDrawTint(255, 180, 180);
@@ -333,19 +228,10 @@ int CSpell73::Update(int f) {
         BlendNone();
     }
     PlayCues(*this, f, kCues73);  // the blend is already back to none
-    return LastFrame(f, kLastFrame);
+    return LastFrame(f, lastFrame);
 }
 
 // ---- 74: twenty-three slashes; Lark's own SPD rises ----
-
-CSpell74::CSpell74(CBattle* battle) {
-    SetUpSpell(*this, battle, 74, kRow74);
-    LoadSpellGraphs(*this, {"img/Spell_Spell74_Graph0.png", "img/Spell_Spell10_Graph1.png",
-                            "img/Spell_Spell74_Graph2.png", "img/Spell_Spell74_Graph3.png",
-                            "img/Spell_Spell74_Graph4.png"});
-    LoadSpellSounds(*this, {"wav/cursor25.wav", "wav/tm2_slash003.wav", "wav/tm2_sonic004.wav",
-                            "wav/Kestrune-マジカル13.wav"});
-}
 
 namespace {
 
@@ -430,7 +316,8 @@ void PlayCues74(const CSpell& s, int f) {
 
 }  // namespace
 
-int CSpell74::Update(int f) {
+template <>
+int CSpellOf<74>::Update(int f) {
     const int ex = EnemyTargetX(*this);
     const int ey = EnemyTargetY(*this);
     DrawVeil(*this, f, 200);
@@ -441,7 +328,7 @@ int CSpell74::Update(int f) {
     if (InWindow(f, 176, 205)) WhiteFlash(*this, 300 - 10 * (f - 176));
     PlayCues74(*this, f);
     BlendNone();
-    if (f != kLastFrame) return 0;
+    if (f != lastFrame) return 0;
     // Lark's own speed rises on the last frame, before the damage step; nothing resists or caps it
     // but the table's ceiling of 100.
     RaisePartyBuff(*this, SpellActorSlot(*this), BuffIndex::spd, 30);
@@ -449,15 +336,6 @@ int CSpell74::Update(int f) {
 }
 
 // ---- 76: a vortex and six exploding orbs ----
-
-CSpell76::CSpell76(CBattle* battle) {
-    SetUpSpell(*this, battle, 76, kRow76);
-    LoadSpellGraphs(
-        *this, {"img/Spell_Spell5_Graph1.png", "img/Spell_Spell3_Graph4.png", "img/Spell_Spell3_Graph13.png",
-                "img/Spell_Spell10_Graph0.png", "img/Spell_Spell76_Graph4.png"});
-    LoadSpellSounds(
-        *this, {"wav/warp01.wav", "wav/warp02.wav", "wav/tm2_gun002.wav", "wav/noise20.wav", "wav/バン.wav"});
-}
 
 namespace {
 
@@ -496,7 +374,8 @@ constexpr SoundCue kCues76[] = {{30, 0}, {30, 1}, {60, 2}, {60, 3}, {100, 4}};
 
 }  // namespace
 
-int CSpell76::Update(int f) {
+template <>
+int CSpellOf<76>::Update(int f) {
     const int ex = EnemyTargetX(*this);
     const int ey = EnemyTargetY(*this);
     DrawVeil(*this, f, 130);
@@ -519,21 +398,10 @@ int CSpell76::Update(int f) {
     Orbs76(*this).ForEachLive([&](int i, int32_t* r) { DrawOrb76(*this, i, r); });
     DrawSparkPool(*this, 1000, 200, 2, {.alphaBase = 255, .divisor = 100.0, .offset = 0.3, .ageLimit = 0});
     DrawFlashWindows(*this, f, kFlashes76);
-    return EndSpellFrame(*this, f, kCues76, kLastFrame);
+    return EndSpellFrame(*this, f, kCues76, lastFrame);
 }
 
 // ---- 77: beams from above the screen ----
-
-CSpell77::CSpell77(CBattle* battle) {
-    SetUpSpell(*this, battle, 77, kRow77);
-    LoadSpellGraphs(
-        *this, {"img/Spell_Spell5_Graph1.png", "img/Spell_Spell5_Graph3.png", "img/Spell_Spell3_Graph4.png",
-                "img/Spell_Spell77_Graph3.png",
-                "img/Spell_Spell77_Graph4.png",                                    // loaded, never drawn
-                "img/Spell_Spell31_Graph1.png", "img/Spell_Spell10_Graph0.png"});  // loaded, never drawn
-    LoadSpellSounds(*this, {"wav/Kestrune-マジカル14.wav", "wav/tm2_lightning000.wav", "wav/tm2r_bom34.wav",
-                            "wav/noise18.wav", "wav/Kestrune-マジカル27.wav"});
-}
 
 namespace {
 
@@ -576,7 +444,8 @@ void DrawSky77(const CSpell& s, int f) {
 
 }  // namespace
 
-int CSpell77::Update(int f) {
+template <>
+int CSpellOf<77>::Update(int f) {
     DrawVeil(*this, f, 140);
     if (InWindow(f, 30, 59)) DrawOpening77(*this, f);
     if (FromFrame(f, 60)) DrawSky77(*this, f);
@@ -586,7 +455,7 @@ int CSpell77::Update(int f) {
         for (const Beam& b : set.beams) SpinDraw(*this, 320, 0, b.scale, b.angle, 3);
     }
     DrawFlashWindows(*this, f, kFlashes77);
-    return EndSpellFrame(*this, f, kCues77, kLastFrame);
+    return EndSpellFrame(*this, f, kCues77, lastFrame);
 }
 
 // ---- 78 and 79: bubbles, motes and a growing glow ----
@@ -630,13 +499,8 @@ constexpr SparkLook kMotes = {.alphaBase = 500, .divisor = 100.0, .offset = 0.15
 
 }  // namespace
 
-CSpell78::CSpell78(CBattle* battle) {
-    SetUpSpell(*this, battle, 78, kRow78);
-    LoadSpellGraphs(*this, {"img/Spell_Spell78_Graph0.png", "img/Spell_Spell3_Graph13.png"});
-    LoadSpellSounds(*this, {"wav/noise21.wav", "wav/noise19.wav", "wav/Kestrune-マジカル13.wav"});
-}
-
-int CSpell78::Update(int f) {
+template <>
+int CSpellOf<78>::Update(int f) {
     const int cx = CardCenterX(SpellTargetSlot(*this));
     const int cy = kCardCenterY;
     DrawVeil(*this, f, 140);
@@ -661,16 +525,7 @@ int CSpell78::Update(int f) {
     }
     if (f == 50) PlayCue(*this, 2);
     BlendNone();
-    return LastFrame(f, kLastFrame);
-}
-
-CSpell79::CSpell79(CBattle* battle) {
-    SetUpSpell(*this, battle, 79, kRow79);
-    LoadSpellGraphs(
-        *this, {"img/Spell_Spell78_Graph0.png", "img/Spell_Spell3_Graph13.png", "img/Spell_Spell3_Graph4.png",
-                "img/Spell_Spell79_Graph3.png", "img/Spell_Spell79_Graph4.png"});
-    LoadSpellSounds(*this, {"wav/Kestrune-属性-水10.wav", "wav/tm2_gun002.wav", "wav/warp01.wav",
-                            "wav/Kestrune-属性-水06.wav", "wav/noise19.wav"});
+    return LastFrame(f, lastFrame);
 }
 
 namespace {
@@ -721,7 +576,8 @@ constexpr FlashWindow kFlashes79[] = {
 
 }  // namespace
 
-int CSpell79::Update(int f) {
+template <>
+int CSpellOf<79>::Update(int f) {
     DrawVeil(*this, f, 140);
     DrawGlow(*this, f, 320, 240);
     if (InWindow(f, 30, 119)) SpawnMote79(*this, f);
@@ -762,28 +618,154 @@ int CSpell79::Update(int f) {
         for (int i = 1; i <= 4; ++i) PlayCue(*this, i);
     }
     BlendNone();
-    return LastFrame(f, kLastFrame);
+    return LastFrame(f, lastFrame);
 }
 
-CSpell* MakeSpells70To79(int id, CBattle* battle) {
-    switch (id) {
-        case 71:
-            return new CSpell71(battle);
-        case 72:
-            return new CSpell72(battle);
-        case 73:
-            return new CSpell73(battle);
-        case 74:
-            return new CSpell74(battle);
-        case 76:
-            return new CSpell76(battle);
-        case 77:
-            return new CSpell77(battle);
-        case 78:
-            return new CSpell78(battle);
-        case 79:
-            return new CSpell79(battle);
-        default:
-            return nullptr;
-    }
+// ---- The table ----
+
+std::span<const SkillRow> Skills70To79() {
+    static constexpr SkillRow kRows[] = {
+        {.id = 71,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::single,
+                    .spCost = 32,
+                    .atkRate = 165,
+                    .defRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 200,
+                    .hitValue = 115,
+                    .element = kElementWind,
+                    .gaugeAfter = 6500},
+         .lastFrame = 100,
+         .art = {.graphs = {"img/Spell_Spell33_Graph3.png", "img/Spell_Spell71_Graph1.png",
+                            "img/Spell_Spell6_Graph0.png",
+                            "img/Spell_Spell72_Graph3.png",  // loaded, never drawn
+                            "img/Spell_Spell25_Graph1.png", "img/Spell_Spell54_Graph3.png"},
+                 .sounds = {"wav/warp01.wav", "wav/warp02.wav", "wav/tm2_slash003.wav",
+                            "wav/Kestrune-属性-炎06.wav"}},
+         .make = MakeSkill<CSpellOf<71>>},
+        {.id = 72,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::all,
+                    .spCost = 50,
+                    .atkRate = 115,
+                    .defRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 250,
+                    .hitValue = 140,
+                    .element = kElementWind,
+                    .gaugeAfter = 6000},
+         .lastFrame = 180,
+         .art = {.graphs = {"img/Spell_Spell71_Graph0.png",  // loaded, never drawn
+                            "img/Spell_Spell71_Graph1.png", "img/Spell_Spell9_Graph2.png",
+                            "img/Spell_Spell72_Graph3.png"},
+                 .sounds = {"wav/tm2_slash003.wav", "wav/風00.wav", "wav/hit_s06.wav", "wav/warp02.wav"}},
+         .make = MakeSkill<CSpellOf<72>>},
+        {.id = 73,
+         .params = {.targetSide = SpellSide::ownSide,
+                    .scope = SpellScope::single,
+                    .spCost = 28,
+                    .hitValue = 99999999,
+                    .hasAfterEffects = 1,
+                    .statMod = {0, 0, 0, 0, 50, 0, 0, 0, 0, 0, 0, 0},
+                    .element = kElementNone,
+                    .gaugeAfter = 7500},
+         .lastFrame = 110,
+         .art = {.graphs = {"img/Spell_Spell73_Graph0.png", "img/Spell_Spell10_Graph1.png"},
+                 .sounds = {"wav/Kestrune-マジカル15.wav", "wav/Kestrune-マジカル14.wav"}},
+         .make = MakeSkill<CSpellOf<73>>},
+        {.id = 74,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::single,
+                    .spCost = 70,
+                    .atkRate = 150,
+                    .defRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 250,
+                    .hitValue = 140,
+                    .element = kElementWind,
+                    .gaugeAfter = 7000},
+         .lastFrame = 210,
+         .art = {.graphs = {"img/Spell_Spell74_Graph0.png", "img/Spell_Spell10_Graph1.png",
+                            "img/Spell_Spell74_Graph2.png", "img/Spell_Spell74_Graph3.png",
+                            "img/Spell_Spell74_Graph4.png"},
+                 .sounds = {"wav/cursor25.wav", "wav/tm2_slash003.wav", "wav/tm2_sonic004.wav",
+                            "wav/Kestrune-マジカル13.wav"}},
+         .make = MakeSkill<CSpellOf<74>>},
+        {.id = 76,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::single,
+                    .spCost = 25,
+                    .magRate = 200,
+                    .mndRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 200,
+                    .hitValue = 140,
+                    .hasAfterEffects = 1,
+                    .statMod = {0, -50, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+                    .element = kElementWind,
+                    .gaugeAfter = 4500},
+         .lastFrame = 140,
+         .art = {.graphs = {"img/Spell_Spell5_Graph1.png", "img/Spell_Spell3_Graph4.png",
+                            "img/Spell_Spell3_Graph13.png", "img/Spell_Spell10_Graph0.png",
+                            "img/Spell_Spell76_Graph4.png"},
+                 .sounds = {"wav/warp01.wav", "wav/warp02.wav", "wav/tm2_gun002.wav", "wav/noise20.wav",
+                            "wav/バン.wav"}},
+         .make = MakeSkill<CSpellOf<76>>},
+        // loaded, never drawn
+        {.id = 77,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::all,
+                    .spCost = 48,
+                    .magRate = 200,
+                    .mndRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 190,
+                    .hitValue = 160,
+                    .hasAfterEffects = 1,
+                    .statMod = {0, -40, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+                    .element = kElementWind,
+                    .gaugeAfter = 3800},
+         .lastFrame = 150,
+         .art = {.graphs = {"img/Spell_Spell5_Graph1.png", "img/Spell_Spell5_Graph3.png",
+                            "img/Spell_Spell3_Graph4.png", "img/Spell_Spell77_Graph3.png",
+                            "img/Spell_Spell77_Graph4.png",  // loaded, never drawn
+                            "img/Spell_Spell31_Graph1.png", "img/Spell_Spell10_Graph0.png"},
+                 .sounds = {"wav/Kestrune-マジカル14.wav", "wav/tm2_lightning000.wav", "wav/tm2r_bom34.wav",
+                            "wav/noise18.wav", "wav/Kestrune-マジカル27.wav"}},
+         .make = MakeSkill<CSpellOf<77>>},
+        {.id = 78,
+         .params = {.targetSide = SpellSide::ownSide,
+                    .scope = SpellScope::single,
+                    .spCost = 40,
+                    .hitValue = 9999,
+                    .hasAfterEffects = 1,
+                    .paralysis = 300,
+                    .statMod = {72, 0, 72, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+                    .element = kElementNone,
+                    .gaugeAfter = 6000},
+         .lastFrame = 150,
+         .art = {.graphs = {"img/Spell_Spell78_Graph0.png", "img/Spell_Spell3_Graph13.png"},
+                 .sounds = {"wav/noise21.wav", "wav/noise19.wav", "wav/Kestrune-マジカル13.wav"}},
+         .make = MakeSkill<CSpellOf<78>>},
+        {.id = 79,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::all,
+                    .spCost = 60,
+                    .magRate = 250,
+                    .mndRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 175,
+                    .hitValue = 150,
+                    .element = kElementWind,
+                    .gaugeAfter = 2800},
+         .lastFrame = 150,
+         .art = {.graphs = {"img/Spell_Spell78_Graph0.png", "img/Spell_Spell3_Graph13.png",
+                            "img/Spell_Spell3_Graph4.png", "img/Spell_Spell79_Graph3.png",
+                            "img/Spell_Spell79_Graph4.png"},
+                 .sounds = {"wav/Kestrune-属性-水10.wav", "wav/tm2_gun002.wav", "wav/warp01.wav",
+                            "wav/Kestrune-属性-水06.wav", "wav/noise19.wav"}},
+         .make = MakeSkill<CSpellOf<79>>},
+    };
+    return kRows;
 }

@@ -1,129 +1,23 @@
 // Skills 80 to 89: Nyx's killing touch (81 to 84) and Tamsin's steel and spell (86 to 89). There is no
 // skill 80 or 85.
+
 #include <cmath>
 
 #include "battle/battle.h"
 #include "battle/spell_frame.h"
 #include "party/chara.h"
 #include "platform/platform.h"
-#include "skills/spell_art.h"
-#include "skills/spell_groups.h"
-#include "skills/spells_50_99.h"
+#include "skills/shared_animations.h"
+#include "skills/shared_art.h"
+#include "skills/skill_blocks.h"
 
 namespace {
-
-// ---- Parameter rows ----
-
-constexpr SpellParams kRow81 = {.targetSide = SpellSide::opponents,
-                                .scope = SpellScope::single,
-                                .spCost = 32,
-                                .atkRate = 165,
-                                .defRate = 50,
-                                .attackScale = 100,
-                                .damageScale = 165,
-                                .hitValue = 110,
-                                .hasAfterEffects = 1,
-                                .deathChance = 40,
-                                .element = kElementNone,
-                                .gaugeAfter = 4500};
-constexpr SpellParams kRow82 = {.targetSide = SpellSide::opponents,
-                                .scope = SpellScope::allWithFalloff,
-                                .spCost = 48,
-                                .atkRate = 150,
-                                .defRate = 50,
-                                .attackScale = 100,
-                                .damageScale = 165,
-                                .hitValue = 125,
-                                .hasAfterEffects = 1,
-                                .deathChance = 40,
-                                .element = kElementCold,
-                                .gaugeAfter = 4000};
-constexpr SpellParams kRow83 = {.targetSide = SpellSide::opponents,
-                                .scope = SpellScope::all,
-                                .spCost = 60,
-                                .atkRate = 50,
-                                .defRate = 50,
-                                .attackScale = 100,
-                                .damageScale = 250,
-                                .hitValue = 150,
-                                .hasAfterEffects = 1,
-                                .paralysis = 30,
-                                .deathChance = 30,
-                                .statMod = {0, -25, 0, -25, -25, -150, 0, 0, 0, 0, 0, 0},
-                                .element = kElementSpirit,
-                                .gaugeAfter = 5000};
-constexpr SpellParams kRow84 = {.targetSide = SpellSide::opponents,
-                                .scope = SpellScope::single,
-                                .spCost = 54,
-                                .atkRate = 250,
-                                .defRate = 50,
-                                .attackScale = 100,
-                                .damageScale = 200,
-                                .hitValue = 125,
-                                .hasAfterEffects = 1,
-                                .deathChance = 75,
-                                .element = kElementSpirit,
-                                .gaugeAfter = 4000};
-constexpr SpellParams kRow86 = {.targetSide = SpellSide::opponents,
-                                .scope = SpellScope::single,
-                                .spCost = 30,
-                                .atkRate = 200,
-                                .defRate = 50,
-                                .attackScale = 100,
-                                .damageScale = 250,
-                                .hitValue = 140,
-                                .hasAfterEffects = 1,
-                                .paralysis = 80,
-                                .element = kElementMystic,
-                                .gaugeAfter = 4500};
-constexpr SpellParams kRow87 = {.targetSide = SpellSide::opponents,
-                                .scope = SpellScope::all,
-                                .spCost = 65,
-                                .magRate = 200,
-                                .mndRate = 50,
-                                .attackScale = 100,
-                                .damageScale = 225,
-                                .hitValue = 180,
-                                .hasAfterEffects = 1,
-                                .statMod = {0, 0, 0, -25, 0, 0, 0, 0, 0, 0, 0, 0},
-                                .element = kElementCold,
-                                .gaugeAfter = 2800};
-constexpr SpellParams kRow88 = {.targetSide = SpellSide::opponents,
-                                .scope = SpellScope::single,
-                                .spCost = 50,
-                                .atkRate = 300,
-                                .defRate = 50,
-                                .attackScale = 100,
-                                .damageScale = 265,
-                                .hitValue = 140,
-                                .element = kElementNature,
-                                .gaugeAfter = 2000};
-constexpr SpellParams kRow89 = {.targetSide = SpellSide::opponents,
-                                .scope = SpellScope::all,
-                                .spCost = 55,
-                                .magRate = 200,
-                                .mndRate = 50,
-                                .attackScale = 100,
-                                .damageScale = 225,
-                                .hitValue = 160,
-                                .hasAfterEffects = 1,
-                                .statMod = {0, -15, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-                                .element = kElementNature,
-                                .gaugeAfter = 2800};
 
 constexpr SparkLook kFlecks = {.alphaBase = 500, .divisor = 100.0, .offset = 0.15, .ageLimit = 0};
 
 }  // namespace
 
 // ---- 81: two cuts and a falling blade ----
-
-CSpell81::CSpell81(CBattle* battle) {
-    SetUpSpell(*this, battle, 81, kRow81);
-    LoadSpellGraphs(*this, {"img/Spell_Spell81_Graph0.png", "img/Spell_Spell49_Graph1.png",
-                            "img/Spell_Spell49_Graph0.png", "img/Spell_Spell81_Graph3.png"});
-    LoadSpellSounds(*this, {"wav/swing08.wav", "wav/tm2_slash001r.wav", "wav/swing08_e.wav",
-                            "wav/tm2_slash001.wav", "wav/tm2_slash003.wav", "wav/tm2_metalhit001.wav"});
-}
 
 namespace {
 
@@ -166,7 +60,8 @@ constexpr SoundCue kCues81[] = {{30, 0}, {45, 1}, {45, 5}, {45, 2}, {60, 3},
 
 }  // namespace
 
-int CSpell81::Update(int f) {
+template <>
+int CSpellOf<81>::Update(int f) {
     const int ex = EnemyTargetX(*this);
     const int ey = EnemyTargetY(*this);
     DrawVeil(*this, f, 130);
@@ -192,20 +87,13 @@ int CSpell81::Update(int f) {
     if (f == 80) SpawnFlecks81(*this, 60, 60, ex, ey, 12, 2);
     DrawSparkPool(*this, 0, 300, 3, kFlecks);
     DrawFlashWindows(*this, f, kFlashes81);
-    return EndSpellFrame(*this, f, kCues81, kLastFrame);
+    return EndSpellFrame(*this, f, kCues81, lastFrame);
 }
 
 // ---- 82: fog drifting across the field ----
 
-CSpell82::CSpell82(CBattle* battle) {
-    SetUpSpell(*this, battle, 82, kRow82);
-    // The same file twice: only graph 0 is drawn.
-    LoadSpellGraphs(*this, {"img/Spell_Spell81_Graph3.png", "img/Spell_Spell49_Graph1.png",
-                            "img/Spell_Spell49_Graph0.png", "img/Spell_Spell81_Graph3.png"});
-    LoadSpellSounds(*this, {"wav/Kestrune-属性-闇01.wav", "wav/Kestrune-属性-闇03.wav", "wav/power34.wav"});
-}
-
-int CSpell82::Update(int f) {
+template <>
+int CSpellOf<82>::Update(int f) {
     DrawVeil(*this, f, 130);
     if (InWindow(f, 30, 119)) {
         // Puff records: age, x, y, vx, vy, curve; each leaves a wisp in the pool of 2000 every frame.
@@ -225,19 +113,10 @@ int CSpell82::Update(int f) {
     }
     if (EveryNth(f, 30, 119, 3)) PlayCue(*this, 2);
     BlendNone();
-    return LastFrame(f, kLastFrame);
+    return LastFrame(f, lastFrame);
 }
 
 // ---- 83: rising embers over a turning floor sigil ----
-
-CSpell83::CSpell83(CBattle* battle) {
-    SetUpSpell(*this, battle, 83, kRow83);
-    ailment[0] = LevelPoison(*this, 45);
-    LoadSpellGraphs(*this, {"img/Spell_Spell83_Graph0.png", "img/Spell_Spell16_Graph1.png",
-                            "img/Spell_Spell81_Graph3.png", "img/Spell_Spell83_Graph3.png"});
-    LoadSpellSounds(*this, {"wav/Kestrune-マジカル02.wav", "wav/Kestrune-マジカル27.wav", "wav/00.wav",
-                            "wav/Kestrune-マジカル25.wav"});
-}
 
 namespace {
 
@@ -290,7 +169,8 @@ constexpr SoundCue kCues83[] = {{30, 0}, {30, 1}, {30, 3}, {100, 2}};
 
 }  // namespace
 
-int CSpell83::Update(int f) {
+template <>
+int CSpellOf<83>::Update(int f) {
     DrawVeil(*this, f, 140);
     if (InWindow(f, 30, 139)) {
         DrawSigils83(*this, f);
@@ -309,21 +189,13 @@ int CSpell83::Update(int f) {
         BlendNone();
     }
     DrawFlashWindows(*this, f, kFlashes83);
-    return EndSpellFrame(*this, f, kCues83, kLastFrame);
+    return EndSpellFrame(*this, f, kCues83, lastFrame);
 }
 
 // ---- 84: a great shadow closes on one foe ----
 
-CSpell84::CSpell84(CBattle* battle) {
-    SetUpSpell(*this, battle, 84, kRow84);
-    LoadSpellGraphs(*this, {"img/Spell_Spell382_Graph3.png", "img/Spell_Spell125_Graph1.png",
-                            "img/Spell_Spell81_Graph3.png",  // loaded, never drawn
-                            "img/Spell_Spell330_Graph3.png"});
-    LoadSpellSounds(*this, {"wav/tm2_metalhit001.wav", "wav/tm2_slash003.wav", "wav/tm2_sonic005.wav",
-                            "wav/freeze07.wav", "wav/chari15_a.wav", "wav/warp02.wav"});
-}
-
-int CSpell84::Update(int f) {
+template <>
+int CSpellOf<84>::Update(int f) {
     const int ex = EnemyTargetX(*this);
     const int ey = EnemyTargetY(*this);
     DrawVeil(*this, f, 80);
@@ -360,18 +232,10 @@ int CSpell84::Update(int f) {
         for (int i = 0; i < 6; ++i) PlayCue(*this, i);
     }
     BlendNone();
-    return LastFrame(f, kLastFrame);
+    return LastFrame(f, lastFrame);
 }
 
 // ---- 86: six rings turning about one foe ----
-
-CSpell86::CSpell86(CBattle* battle) {
-    SetUpSpell(*this, battle, 86, kRow86);
-    LoadSpellGraphs(*this,
-                    {"img/Spell_Spell130_Graph1.png", "img/Spell_Spell29_Graph1.png"});  // 1 never drawn
-    LoadSpellSounds(*this, {"wav/power34.wav", "wav/tm2_sonic005.wav", "wav/Kestrune-属性-闇02.wav",
-                            "wav/Kestrune-マジカル02.wav"});
-}
 
 namespace {
 
@@ -380,7 +244,8 @@ constexpr SoundCue kCues86[] = {{30, 0}, {50, 0}, {70, 0}, {30, 1}, {30, 2}, {30
 
 }  // namespace
 
-int CSpell86::Update(int f) {
+template <>
+int CSpellOf<86>::Update(int f) {
     const int ex = EnemyTargetX(*this);
     const int ey = EnemyTargetY(*this);
     DrawVeil(*this, f, 130);
@@ -395,17 +260,12 @@ int CSpell86::Update(int f) {
         BlendAdd(f <= 60 ? 8 * (f - 30) : 255 - 8 * (f - 60));
         PivotSpinDraw(*this, ex, ey, 120, 100, 2 - 0.1 * (f - 30), 0.14 * f + 2, 0);
     }
-    return EndSpellFrame(*this, f, kCues86, kLastFrame);
+    return EndSpellFrame(*this, f, kCues86, lastFrame);
 }
 
 // ---- 87: a cold rain under a blue veil ----
 
-CSpell87::CSpell87(CBattle* battle) {
-    SetUpSpell(*this, battle, 87, kRow87);
-    LoadSpell87Art(*this);
-}
-
-void DrawColdRain(CSpell& spell, int frame) {
+void DrawColdRain(CSpell& spell, int frame, const SkillRow&) {
     const int f = frame;
     DrawTintedVeil(spell, f, 110, 0, 0, 255);
     // Drop records: age, x, y, size (tenths of the image scale), fall.
@@ -437,17 +297,7 @@ void DrawColdRain(CSpell& spell, int frame) {
     BlendNone();
 }
 
-int CSpell87::Update(int f) {
-    DrawColdRain(*this, f);
-    return LastFrame(f, kLastFrame);
-}
-
 // ---- 88: two spiralling emitters scatter sparks ----
-
-CSpell88::CSpell88(CBattle* battle) {
-    SetUpSpell(*this, battle, 88, kRow88);
-    LoadSpell88Art(*this);
-}
 
 namespace {
 
@@ -514,7 +364,8 @@ void DrawSpark88(const CSpell& s, int f, int32_t* r) {
 
 }  // namespace
 
-int CSpell88::Update(int f) {
+template <>
+int CSpellOf<88>::Update(int f) {
     const int ex = EnemyTargetX(*this);
     const int ey = EnemyTargetY(*this);
     DrawVeil(*this, f, 140);
@@ -537,15 +388,10 @@ int CSpell88::Update(int f) {
     }
     if (EveryNth(f, 70, 140, 5)) PlayCue(*this, 2);
     BlendNone();
-    return LastFrame(f, kLastFrame);
+    return LastFrame(f, lastFrame);
 }
 
 // ---- 89: rings breathe in and out at the centre ----
-
-CSpell89::CSpell89(CBattle* battle) {
-    SetUpSpell(*this, battle, 89, kRow89);
-    LoadSpell89Art(*this);
-}
 
 namespace {
 
@@ -565,7 +411,7 @@ constexpr SoundCue kCues89[] = {{30, 0}, {40, 0}, {50, 0}, {50, 1}, {50, 2},  {2
 
 }  // namespace
 
-void DrawBreathingRings(CSpell& spell, int frame) {
+void DrawBreathingRings(CSpell& spell, int frame, const SkillRow&) {
     const int f = frame;
     DrawVeil(spell, f, 140);
     const RecordPool rings(spell, 0, 1, kRingCount89);
@@ -594,30 +440,155 @@ void DrawBreathingRings(CSpell& spell, int frame) {
     BlendNone();
 }
 
-int CSpell89::Update(int f) {
-    DrawBreathingRings(*this, f);
-    return LastFrame(f, kLastFrame);
-}
+// ---- The table ----
 
-CSpell* MakeSpells80To89(int id, CBattle* battle) {
-    switch (id) {
-        case 81:
-            return new CSpell81(battle);
-        case 82:
-            return new CSpell82(battle);
-        case 83:
-            return new CSpell83(battle);
-        case 84:
-            return new CSpell84(battle);
-        case 86:
-            return new CSpell86(battle);
-        case 87:
-            return new CSpell87(battle);
-        case 88:
-            return new CSpell88(battle);
-        case 89:
-            return new CSpell89(battle);
-        default:
-            return nullptr;
-    }
+std::span<const SkillRow> Skills80To89() {
+    static constexpr SkillRow kRows[] = {
+        {.id = 81,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::single,
+                    .spCost = 32,
+                    .atkRate = 165,
+                    .defRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 165,
+                    .hitValue = 110,
+                    .hasAfterEffects = 1,
+                    .deathChance = 40,
+                    .element = kElementNone,
+                    .gaugeAfter = 4500},
+         .lastFrame = 140,
+         .art = {.graphs = {"img/Spell_Spell81_Graph0.png", "img/Spell_Spell49_Graph1.png",
+                            "img/Spell_Spell49_Graph0.png", "img/Spell_Spell81_Graph3.png"},
+                 .sounds = {"wav/swing08.wav", "wav/tm2_slash001r.wav", "wav/swing08_e.wav",
+                            "wav/tm2_slash001.wav", "wav/tm2_slash003.wav", "wav/tm2_metalhit001.wav"}},
+         .make = MakeSkill<CSpellOf<81>>},
+        // The same file twice: only graph 0 is drawn.
+        {.id = 82,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::allWithFalloff,
+                    .spCost = 48,
+                    .atkRate = 150,
+                    .defRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 165,
+                    .hitValue = 125,
+                    .hasAfterEffects = 1,
+                    .deathChance = 40,
+                    .element = kElementCold,
+                    .gaugeAfter = 4000},
+         .lastFrame = 140,
+         .art = {.graphs = {"img/Spell_Spell81_Graph3.png", "img/Spell_Spell49_Graph1.png",
+                            "img/Spell_Spell49_Graph0.png", "img/Spell_Spell81_Graph3.png"},
+                 .sounds = {"wav/Kestrune-属性-闇01.wav", "wav/Kestrune-属性-闇03.wav", "wav/power34.wav"}},
+         .make = MakeSkill<CSpellOf<82>>},
+        {.id = 83,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::all,
+                    .spCost = 60,
+                    .atkRate = 50,
+                    .defRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 250,
+                    .hitValue = 150,
+                    .hasAfterEffects = 1,
+                    .paralysis = 30,
+                    .deathChance = 30,
+                    .statMod = {0, -25, 0, -25, -25, -150, 0, 0, 0, 0, 0, 0},
+                    .element = kElementSpirit,
+                    .gaugeAfter = 5000},
+         .lastFrame = 150,
+         .art = {.graphs = {"img/Spell_Spell83_Graph0.png", "img/Spell_Spell16_Graph1.png",
+                            "img/Spell_Spell81_Graph3.png", "img/Spell_Spell83_Graph3.png"},
+                 .sounds = {"wav/Kestrune-マジカル02.wav", "wav/Kestrune-マジカル27.wav", "wav/00.wav",
+                            "wav/Kestrune-マジカル25.wav"}},
+         .make = MakeSkill<CSpellOf<83>>,
+         .prepare = PoisonByMemberLevel<45>},
+        {.id = 84,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::single,
+                    .spCost = 54,
+                    .atkRate = 250,
+                    .defRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 200,
+                    .hitValue = 125,
+                    .hasAfterEffects = 1,
+                    .deathChance = 75,
+                    .element = kElementSpirit,
+                    .gaugeAfter = 4000},
+         .lastFrame = 90,
+         .art = {.graphs = {"img/Spell_Spell382_Graph3.png", "img/Spell_Spell125_Graph1.png",
+                            "img/Spell_Spell81_Graph3.png",  // loaded, never drawn
+                            "img/Spell_Spell330_Graph3.png"},
+                 .sounds = {"wav/tm2_metalhit001.wav", "wav/tm2_slash003.wav", "wav/tm2_sonic005.wav",
+                            "wav/freeze07.wav", "wav/chari15_a.wav", "wav/warp02.wav"}},
+         .make = MakeSkill<CSpellOf<84>>},
+        // 1 never drawn
+        {.id = 86,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::single,
+                    .spCost = 30,
+                    .atkRate = 200,
+                    .defRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 250,
+                    .hitValue = 140,
+                    .hasAfterEffects = 1,
+                    .paralysis = 80,
+                    .element = kElementMystic,
+                    .gaugeAfter = 4500},
+         .lastFrame = 140,
+         .art = {.graphs = {"img/Spell_Spell130_Graph1.png", "img/Spell_Spell29_Graph1.png"},
+                 .sounds = {"wav/power34.wav", "wav/tm2_sonic005.wav", "wav/Kestrune-属性-闇02.wav",
+                            "wav/Kestrune-マジカル02.wav"}},
+         .make = MakeSkill<CSpellOf<86>>},
+        {.id = 87,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::all,
+                    .spCost = 65,
+                    .magRate = 200,
+                    .mndRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 225,
+                    .hitValue = 180,
+                    .hasAfterEffects = 1,
+                    .statMod = {0, 0, 0, -25, 0, 0, 0, 0, 0, 0, 0, 0},
+                    .element = kElementCold,
+                    .gaugeAfter = 2800},
+         .lastFrame = 120,
+         .art = kArt87,
+         .plays = DrawColdRain},
+        {.id = 88,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::single,
+                    .spCost = 50,
+                    .atkRate = 300,
+                    .defRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 265,
+                    .hitValue = 140,
+                    .element = kElementNature,
+                    .gaugeAfter = 2000},
+         .lastFrame = 150,
+         .art = kArt88,
+         .make = MakeSkill<CSpellOf<88>>},
+        {.id = 89,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::all,
+                    .spCost = 55,
+                    .magRate = 200,
+                    .mndRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 225,
+                    .hitValue = 160,
+                    .hasAfterEffects = 1,
+                    .statMod = {0, -15, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+                    .element = kElementNature,
+                    .gaugeAfter = 2800},
+         .lastFrame = 150,
+         .art = kArt89,
+         .plays = DrawBreathingRings},
+    };
+    return kRows;
 }

@@ -1,100 +1,17 @@
 // Skills 90 to 99: Aud's spirit prayers (91 to 94) and Hollis's guard and blow (96 to 99). There is no
 // skill 90 or 95.
+
 #include <cmath>
 
 #include "battle/battle.h"
 #include "battle/spell_frame.h"
 #include "party/chara.h"
 #include "platform/platform.h"
-#include "skills/spell_art.h"
-#include "skills/spell_groups.h"
-#include "skills/spells_50_99.h"
+#include "skills/shared_animations.h"
+#include "skills/shared_art.h"
+#include "skills/skill_blocks.h"
 
 namespace {
-
-// ---- Parameter rows ----
-
-constexpr SpellParams kRow91 = {.targetSide = SpellSide::opponents,
-                                .scope = SpellScope::all,
-                                .spCost = 46,
-                                .magRate = 180,
-                                .mndRate = 50,
-                                .attackScale = 100,
-                                .damageScale = 180,
-                                .hitValue = 180,
-                                .hasAfterEffects = 1,
-                                .statMod = {0, 0, 0, 0, 0, -50, 0, 0, 0, 0, 0, 0},
-                                .element = kElementSpirit,
-                                .gaugeAfter = 3500};
-constexpr SpellParams kRow92 = {.targetSide = SpellSide::opponents,
-                                .scope = SpellScope::allWithFalloff,
-                                .spCost = 66,
-                                .magRate = 200,
-                                .mndRate = 50,
-                                .attackScale = 100,
-                                .damageScale = 200,
-                                .hitValue = 180,
-                                .element = kElementNone,
-                                .gaugeAfter = 4500};
-constexpr SpellParams kRow93 = {.targetSide = SpellSide::ownSide,
-                                .scope = SpellScope::single,
-                                .spCost = 48,
-                                .magRate = -100,
-                                .attackScale = 100,
-                                .damageScale = 100,
-                                .hitValue = 99999,
-                                .hasAfterEffects = 1,
-                                .poison = -1,
-                                .paralysis = -1,
-                                .silence = -1,
-                                .element = kElementNone,
-                                .gaugeAfter = 2500};
-constexpr SpellParams kRow94 = {.targetSide = SpellSide::ownSide,
-                                .scope = SpellScope::single,
-                                .spCost = 68,
-                                .hitValue = 9999,
-                                .hasAfterEffects = 1,
-                                .statMod = {35, 35, 35, 35, 35, 35, 0, 0, 0, 0, 0, 0},
-                                .element = kElementNone,
-                                .gaugeAfter = 3500};
-constexpr SpellParams kRow96 = {.targetSide = SpellSide::opponents,
-                                .scope = SpellScope::all,
-                                .spCost = 48,
-                                .atkRate = 100,
-                                .defRate = 50,
-                                .attackScale = 100,
-                                .damageScale = 550,
-                                .hitValue = 180,
-                                .element = kElementCold,
-                                .gaugeAfter = 4000};
-constexpr SpellParams kRow97 = {.targetSide = SpellSide::opponents,
-                                .scope = SpellScope::all,
-                                .spCost = 50,
-                                .atkRate = 200,
-                                .defRate = 50,
-                                .attackScale = 100,
-                                .damageScale = 250,
-                                .hitValue = 180,
-                                .element = kElementNature,
-                                .gaugeAfter = 3600};
-constexpr SpellParams kRow98 = {.targetSide = SpellSide::ownSide,
-                                .scope = SpellScope::self,
-                                .spCost = 64,
-                                .hitValue = 9999,
-                                .hasAfterEffects = 1,
-                                .statMod = {0, 50, 0, 50, 50, 66, 0, 0, 0, 0, 0, 0},
-                                .element = kElementNature,
-                                .gaugeAfter = 3600};
-constexpr SpellParams kRow99 = {.targetSide = SpellSide::opponents,
-                                .scope = SpellScope::single,
-                                .spCost = 88,
-                                .atkRate = 800,
-                                .defRate = 50,
-                                .attackScale = 100,
-                                .damageScale = 125,
-                                .hitValue = 110,
-                                .element = kElementNone,
-                                .gaugeAfter = 0};
 
 // "white p": add p, then the white screen with transparency.
 void WhiteWash(const CSpell& s, int alpha) {
@@ -140,14 +57,6 @@ void DrawStars(CSpell& s, int graph, double base, double grow) {
 
 // ---- 91: two wheels loose rings of stars ----
 
-CSpell91::CSpell91(CBattle* battle) {
-    SetUpSpell(*this, battle, 91, kRow91);
-    LoadSpellGraphs(*this, {"img/Spell_Spell46_Graph0.png", "img/Spell_Spell8_Graph0.png",
-                            "img/Spell_Spell10_Graph0.png", "img/Spell_Spell360_Graph0.png"});
-    LoadSpellSounds(*this,
-                    {"wav/tm2_power000.wav", "wav/tm2_laser000.wav", "wav/warp02.wav", "wav/warp01.wav"});
-}
-
 namespace {
 
 constexpr StarRing kStarRings91[2] = {{0, 160, 80, 50, 90, 26}, {36, 480, 80, 50, -90, 26}};
@@ -178,7 +87,8 @@ void DrawOpening91(const CSpell& s, int f) {
 
 }  // namespace
 
-int CSpell91::Update(int f) {
+template <>
+int CSpellOf<91>::Update(int f) {
     DrawVeil(*this, f, 110);
     if (FromFrame(f, 30)) DrawWheels91(*this, f);
     if (f >= 30 && f < 50) DrawOpening91(*this, f);
@@ -193,17 +103,10 @@ int CSpell91::Update(int f) {
     }
     DrawStars(*this, 3, 0.25, 0.03);
     if (f >= 30 && f < 50) WhiteWash(*this, 100 - 5 * (f - 30));
-    return EndSpellFrame(*this, f, kCues91, kLastFrame);
+    return EndSpellFrame(*this, f, kCues91, lastFrame);
 }
 
 // ---- 92: blades cross the screen ----
-
-CSpell92::CSpell92(CBattle* battle) {
-    SetUpSpell(*this, battle, 92, kRow92);
-    LoadSpellGraphs(*this, {"img/Spell_Spell360_Graph0.png", "img/Spell_Spell8_Graph0.png"});
-    LoadSpellSounds(*this,
-                    {"wav/tm2_laser002.wav", "wav/warp02.wav", "wav/warp01.wav", "wav/tm2_laser000.wav"});
-}
 
 namespace {
 
@@ -219,7 +122,8 @@ void SpawnBlade92(CSpell& s, int x, int y, int angle) {
 
 }  // namespace
 
-int CSpell92::Update(int f) {
+template <>
+int CSpellOf<92>::Update(int f) {
     DrawVeil(*this, f, 70);
     if (f >= 30 && f % 2 == 0) SpawnBlade92(*this, 30 * (f - 30) - 500, 600, -35);  // rising
     if (f >= 38 && f % 2 == 0) SpawnBlade92(*this, 30 * (f - 38) - 500, -240, 35);  // falling
@@ -239,18 +143,10 @@ int CSpell92::Update(int f) {
         for (int i : {1, 2, 3}) PlayCue(*this, i);
     }
     BlendNone();
-    return LastFrame(f, kLastFrame);
+    return LastFrame(f, lastFrame);
 }
 
 // ---- 93: discs and motes on a member's card; lowered stats lifted ----
-
-CSpell93::CSpell93(CBattle* battle) {
-    SetUpSpell(*this, battle, 93, kRow93);
-    LoadSpellGraphs(*this, {"img/Spell_Spell93_Graph0.png", "img/Spell_Spell34_Graph0.png",
-                            "img/Spell_Spell8_Graph0.png"});
-    LoadSpellSounds(*this, {"wav/00.wav", "wav/tm2_power001.wav", "wav/Kestrune-マジカル14.wav",
-                            "wav/Kestrune-属性-炎03.wav"});
-}
 
 namespace {
 
@@ -286,7 +182,8 @@ void DrawMote93(const CSpell& s, int cx, int32_t* r) {
 
 }  // namespace
 
-int CSpell93::Update(int f) {
+template <>
+int CSpellOf<93>::Update(int f) {
     const int t = SpellTargetSlot(*this);
     const int cx = CardCenterX(t);
     DrawVeil(*this, f, 110);
@@ -309,19 +206,13 @@ int CSpell93::Update(int f) {
         for (int i = 0; i < 4; ++i) PlayCue(*this, i);
     }
     BlendNone();
-    if (f != kLastFrame) return 0;
+    if (f != lastFrame) return 0;
     // Before the heal and the cures of the same action: no lowered stat (ATK to EVA) of the target stays.
     ClearLoweredPartyBuffs(*this, t, 6);
     return 1;
 }
 
 // ---- 94: coloured sparkles on a member's card ----
-
-CSpell94::CSpell94(CBattle* battle) {
-    SetUpSpell(*this, battle, 94, kRow94);
-    LoadSpellGraphs(*this, {"img/Spell_Spell33_Graph0.png", "img/Spell_Spell308_Graph2.png"});
-    LoadSpellSounds(*this, {"wav/warp01.wav", "wav/warp02.wav", "wav/01.wav", "wav/00.wav"});
-}
 
 namespace {
 
@@ -339,7 +230,8 @@ RecordPool Sparkles94(CSpell& s) {
 
 }  // namespace
 
-int CSpell94::Update(int f) {
+template <>
+int CSpellOf<94>::Update(int f) {
     const int cx = CardCenterX(SpellTargetSlot(*this));
     DrawVeil(*this, f, 90);
     if (f >= 30 && f < 60) {
@@ -375,17 +267,12 @@ int CSpell94::Update(int f) {
         r[2] += r[4];
     });
     SetDrawTint(255, 255, 255);
-    return EndSpellFrame(*this, f, kCues94, kLastFrame);
+    return EndSpellFrame(*this, f, kCues94, lastFrame);
 }
 
 // ---- 96: frost streaks and flakes over every foe ----
 
-CSpell96::CSpell96(CBattle* battle) {
-    SetUpSpell(*this, battle, 96, kRow96);
-    LoadSpell96Art(*this);
-}
-
-void DrawFrostRain(CSpell& spell, int frame) {
+void DrawFrostRain(CSpell& spell, int frame, const SkillRow&) {
     const int f = frame;
     DrawVeil(spell, f, 130);
     const bool spawning = f >= 30 && f < 110;
@@ -421,17 +308,7 @@ void DrawFrostRain(CSpell& spell, int frame) {
     BlendNone();
 }
 
-int CSpell96::Update(int f) {
-    DrawFrostRain(*this, f);
-    return LastFrame(f, kLastFrame);
-}
-
 // ---- 97: four rings of stars at the centre ----
-
-CSpell97::CSpell97(CBattle* battle) {
-    SetUpSpell(*this, battle, 97, kRow97);
-    LoadSpell97Art(*this);
-}
 
 namespace {
 
@@ -449,7 +326,7 @@ constexpr SoundCue kCues97[] = {{30, 0}, {40, 0}, {40, 1}, {50, 0}, {50, 1}, {60
 
 }  // namespace
 
-void DrawStarRings(CSpell& spell, int frame) {
+void DrawStarRings(CSpell& spell, int frame, const SkillRow&) {
     const int f = frame;
     DrawVeil(spell, f, 90);
     for (const Ring97& ring : kRings97) {
@@ -463,22 +340,10 @@ void DrawStarRings(CSpell& spell, int frame) {
     BlendNone();
 }
 
-int CSpell97::Update(int f) {
-    DrawStarRings(*this, f);
-    return LastFrame(f, kLastFrame);
-}
-
 // ---- 98: Hollis braces on his own card ----
 
-CSpell98::CSpell98(CBattle* battle) {
-    SetUpSpell(*this, battle, 98, kRow98);
-    LoadSpellGraphs(*this,
-                    {"img/Spell_Spell189_Graph0.png", "img/Spell_Spell29_Graph1.png"});  // 1 never drawn
-    LoadSpellSounds(*this,
-                    {"wav/power36.wav", "wav/warp01.wav", "wav/warp02.wav", "wav/Kestrune-属性-炎01.wav"});
-}
-
-int CSpell98::Update(int f) {
+template <>
+int CSpellOf<98>::Update(int f) {
     // A self skill: the battle keeps the target slot on the caster's own slot.
     const int cx = CardCenterX(SpellTargetSlot(*this));
     DrawVeil(*this, f, 80);
@@ -493,15 +358,10 @@ int CSpell98::Update(int f) {
         for (int i = 0; i < 4; ++i) PlayCue(*this, i);
     }
     BlendNone();
-    return LastFrame(f, kLastFrame);
+    return LastFrame(f, lastFrame);
 }
 
 // ---- 99: one crushing blow ----
-
-CSpell99::CSpell99(CBattle* battle) {
-    SetUpSpell(*this, battle, 99, kRow99);
-    LoadSpell99Art(*this);
-}
 
 namespace {
 
@@ -554,7 +414,10 @@ void DrawImpact99(const CSpell& s, int f, int ex, int ey) {
 
 }  // namespace
 
-void DrawCrushingBlow(CSpell& spell, int frame, int x, int y) {
+void DrawCrushingBlow(CSpell& spell, int frame, const SkillRow& row) {
+    const SpellPoint at = SpotPoint(spell, row.at);
+    const int x = at.x;
+    const int y = at.y;
     const int f = frame;
     DrawVeil(spell, f, 130);
     DrawCharge99(spell, f, x, y);
@@ -581,30 +444,136 @@ void DrawCrushingBlow(CSpell& spell, int frame, int x, int y) {
     BlendNone();
 }
 
-int CSpell99::Update(int f) {
-    DrawCrushingBlow(*this, f, EnemyTargetX(*this), EnemyTargetY(*this));
-    return LastFrame(f, kLastFrame);
-}
+// ---- The table ----
 
-CSpell* MakeSpells90To99(int id, CBattle* battle) {
-    switch (id) {
-        case 91:
-            return new CSpell91(battle);
-        case 92:
-            return new CSpell92(battle);
-        case 93:
-            return new CSpell93(battle);
-        case 94:
-            return new CSpell94(battle);
-        case 96:
-            return new CSpell96(battle);
-        case 97:
-            return new CSpell97(battle);
-        case 98:
-            return new CSpell98(battle);
-        case 99:
-            return new CSpell99(battle);
-        default:
-            return nullptr;
-    }
+std::span<const SkillRow> Skills90To99() {
+    static constexpr SkillRow kRows[] = {
+        {.id = 91,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::all,
+                    .spCost = 46,
+                    .magRate = 180,
+                    .mndRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 180,
+                    .hitValue = 180,
+                    .hasAfterEffects = 1,
+                    .statMod = {0, 0, 0, 0, 0, -50, 0, 0, 0, 0, 0, 0},
+                    .element = kElementSpirit,
+                    .gaugeAfter = 3500},
+         .lastFrame = 120,
+         .art = {.graphs = {"img/Spell_Spell46_Graph0.png", "img/Spell_Spell8_Graph0.png",
+                            "img/Spell_Spell10_Graph0.png", "img/Spell_Spell360_Graph0.png"},
+                 .sounds = {"wav/tm2_power000.wav", "wav/tm2_laser000.wav", "wav/warp02.wav",
+                            "wav/warp01.wav"}},
+         .make = MakeSkill<CSpellOf<91>>},
+        {.id = 92,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::allWithFalloff,
+                    .spCost = 66,
+                    .magRate = 200,
+                    .mndRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 200,
+                    .hitValue = 180,
+                    .element = kElementNone,
+                    .gaugeAfter = 4500},
+         .lastFrame = 80,
+         .art = {.graphs = {"img/Spell_Spell360_Graph0.png", "img/Spell_Spell8_Graph0.png"},
+                 .sounds = {"wav/tm2_laser002.wav", "wav/warp02.wav", "wav/warp01.wav",
+                            "wav/tm2_laser000.wav"}},
+         .make = MakeSkill<CSpellOf<92>>},
+        {.id = 93,
+         .params = {.targetSide = SpellSide::ownSide,
+                    .scope = SpellScope::single,
+                    .spCost = 48,
+                    .magRate = -100,
+                    .attackScale = 100,
+                    .damageScale = 100,
+                    .hitValue = 99999,
+                    .hasAfterEffects = 1,
+                    .poison = -1,
+                    .paralysis = -1,
+                    .silence = -1,
+                    .element = kElementNone,
+                    .gaugeAfter = 2500},
+         .lastFrame = 120,
+         .art = {.graphs = {"img/Spell_Spell93_Graph0.png", "img/Spell_Spell34_Graph0.png",
+                            "img/Spell_Spell8_Graph0.png"},
+                 .sounds = {"wav/00.wav", "wav/tm2_power001.wav", "wav/Kestrune-マジカル14.wav",
+                            "wav/Kestrune-属性-炎03.wav"}},
+         .make = MakeSkill<CSpellOf<93>>},
+        {.id = 94,
+         .params = {.targetSide = SpellSide::ownSide,
+                    .scope = SpellScope::single,
+                    .spCost = 68,
+                    .hitValue = 9999,
+                    .hasAfterEffects = 1,
+                    .statMod = {35, 35, 35, 35, 35, 35, 0, 0, 0, 0, 0, 0},
+                    .element = kElementNone,
+                    .gaugeAfter = 3500},
+         .lastFrame = 100,
+         .art = {.graphs = {"img/Spell_Spell33_Graph0.png", "img/Spell_Spell308_Graph2.png"},
+                 .sounds = {"wav/warp01.wav", "wav/warp02.wav", "wav/01.wav", "wav/00.wav"}},
+         .make = MakeSkill<CSpellOf<94>>},
+        {.id = 96,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::all,
+                    .spCost = 48,
+                    .atkRate = 100,
+                    .defRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 550,
+                    .hitValue = 180,
+                    .element = kElementCold,
+                    .gaugeAfter = 4000},
+         .lastFrame = 140,
+         .art = kArt96,
+         .plays = DrawFrostRain},
+        {.id = 97,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::all,
+                    .spCost = 50,
+                    .atkRate = 200,
+                    .defRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 250,
+                    .hitValue = 180,
+                    .element = kElementNature,
+                    .gaugeAfter = 3600},
+         .lastFrame = 100,
+         .art = kArt97,
+         .plays = DrawStarRings},
+        // 1 never drawn
+        {.id = 98,
+         .params = {.targetSide = SpellSide::ownSide,
+                    .scope = SpellScope::self,
+                    .spCost = 64,
+                    .hitValue = 9999,
+                    .hasAfterEffects = 1,
+                    .statMod = {0, 50, 0, 50, 50, 66, 0, 0, 0, 0, 0, 0},
+                    .element = kElementNature,
+                    .gaugeAfter = 3600},
+         .lastFrame = 90,
+         .art = {.graphs = {"img/Spell_Spell189_Graph0.png", "img/Spell_Spell29_Graph1.png"},
+                 .sounds = {"wav/power36.wav", "wav/warp01.wav", "wav/warp02.wav",
+                            "wav/Kestrune-属性-炎01.wav"}},
+         .make = MakeSkill<CSpellOf<98>>},
+        {.id = 99,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::single,
+                    .spCost = 88,
+                    .atkRate = 800,
+                    .defRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 125,
+                    .hitValue = 110,
+                    .element = kElementNone,
+                    .gaugeAfter = 0},
+         .lastFrame = 140,
+         .art = kArt99,
+         .plays = DrawCrushingBlow,
+         .at = SkillSpot::enemyTarget},
+    };
+    return kRows;
 }

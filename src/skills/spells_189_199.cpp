@@ -1,112 +1,16 @@
-// Skills 189 to 199 (191 is in spells_190_199.cpp): guards and rallies at the caster, a fire strike,
+// Skills 189 to 199: guards and rallies at the caster, a fire strike, the call of the deep (191),
 // hexes that lower the party's stats, a miasma, soul-reaping drops and bursting orbs.
+
 #include <cmath>
 
 #include "battle/enemy_spell_frame.h"
 #include "party/chara.h"
 #include "platform/platform.h"
-#include "skills/enemy_spells_179_199.h"
-#include "skills/spell_art.h"
-#include "skills/spells_50_99.h"
+#include "skills/shared_animations.h"
+#include "skills/shared_art.h"
+#include "skills/skill_blocks.h"
 
 namespace {
-
-constexpr SpellParams kRow189 = {.targetSide = SpellSide::ownSide,
-                                 .scope = SpellScope::self,
-                                 .hitValue = 9999999,
-                                 .hasAfterEffects = 1,
-                                 .statMod = {0, 100, 0, 100, 50, 100, 0, 0, 0, 0, 0, 0},
-                                 .gaugeAfter = 5000};
-constexpr SpellParams kRow190 = {.targetSide = SpellSide::opponents,
-                                 .scope = SpellScope::single,
-                                 .atkRate = 300,
-                                 .defRate = 50,
-                                 .attackScale = 100,
-                                 .damageScale = 100,
-                                 .hitValue = 9999999,
-                                 .element = kElementHeat,
-                                 .gaugeAfter = 1000};
-constexpr SpellParams kRow192 = {.targetSide = SpellSide::opponents,
-                                 .scope = SpellScope::all,
-                                 .magRate = 100,
-                                 .mndRate = 50,
-                                 .attackScale = 100,
-                                 .damageScale = 100,
-                                 .hitValue = 9999999,
-                                 .hasAfterEffects = 1,
-                                 .statMod = {0, -25, 0, -25, 0, 0, 0, 0, 0, 0, 0, 0},
-                                 .element = kElementMystic,
-                                 .gaugeAfter = 3500};
-constexpr SpellParams kRow193 = {.targetSide = SpellSide::opponents,
-                                 .scope = SpellScope::all,
-                                 .magRate = 100,
-                                 .mndRate = 50,
-                                 .attackScale = 100,
-                                 .damageScale = 200,
-                                 .hitValue = 9999999,
-                                 .hasAfterEffects = 1,
-                                 .statMod = {-50, -50, -50, -50, -50, 0, 0, 0, 0, 0, 0, 0},
-                                 .element = kElementMystic,
-                                 .gaugeAfter = 3000};
-constexpr SpellParams kRow194 = {.targetSide = SpellSide::opponents,
-                                 .scope = SpellScope::single,
-                                 .magRate = 150,
-                                 .mndRate = 50,
-                                 .attackScale = 100,
-                                 .damageScale = 100,
-                                 .hitValue = 9999999,
-                                 .hasAfterEffects = 1,
-                                 .statMod = {-100, -100, -100, -100, -100, 0, 0, 0, 0, 0, 0, 0},
-                                 .element = kElementMystic,
-                                 .gaugeAfter = 4000};
-constexpr SpellParams kRow195 = {.targetSide = SpellSide::opponents,
-                                 .scope = SpellScope::all,
-                                 .magRate = 75,
-                                 .mndRate = 50,
-                                 .attackScale = 100,
-                                 .damageScale = 100,
-                                 .hitValue = 9999999,
-                                 .hasAfterEffects = 1,
-                                 .poison = 600,
-                                 .element = kElementNature,
-                                 .gaugeAfter = 3500};
-constexpr SpellParams kRow196 = {.targetSide = SpellSide::ownSide,
-                                 .scope = SpellScope::self,
-                                 .hitValue = 9999999,
-                                 .hasAfterEffects = 1,
-                                 .statMod = {40, 40, 40, 40, 40, 0, 0, 0, 0, 0, 0, 0},
-                                 .gaugeAfter = 5000};
-constexpr SpellParams kRow197 = {.targetSide = SpellSide::opponents,
-                                 .scope = SpellScope::single,
-                                 .magRate = 100,
-                                 .mndRate = 50,
-                                 .attackScale = 100,
-                                 .damageScale = 125,
-                                 .hitValue = 9999999,
-                                 .hasAfterEffects = 1,
-                                 .deathChance = 100,
-                                 .element = kElementSpirit,
-                                 .gaugeAfter = 4000};
-constexpr SpellParams kRow198 = {.targetSide = SpellSide::opponents,
-                                 .scope = SpellScope::all,
-                                 .magRate = 100,
-                                 .mndRate = 50,
-                                 .attackScale = 100,
-                                 .damageScale = 100,
-                                 .hitValue = 9999999,
-                                 .hasAfterEffects = 1,
-                                 .deathChance = 50,
-                                 .element = kElementSpirit,
-                                 .gaugeAfter = 2500};
-constexpr SpellParams kRow199 = {.targetSide = SpellSide::opponents,
-                                 .scope = SpellScope::allWithFalloff,
-                                 .magRate = 100,
-                                 .mndRate = 50,
-                                 .attackScale = 100,
-                                 .damageScale = 100,
-                                 .hitValue = 9999999,
-                                 .element = kElementHeat,
-                                 .gaugeAfter = 4000};
 
 constexpr SoundCue kCuesTwoAt30[] = {{30, 0}, {30, 1}};
 constexpr SoundCue kCuesThreeAt30[] = {{30, 0}, {30, 1}, {30, 2}};
@@ -116,17 +20,11 @@ constexpr SoundCue kCuesFourAt30[] = {{30, 0}, {30, 1}, {30, 2}, {30, 3}};
 
 // ---- 189: turning rings at the caster ----
 
-CSpell189::CSpell189(CBattle* battle) {
-    SetUpEnemySpell(*this, battle, 189, kRow189);
-    LoadSpellGraphs(*this, {"img/Spell_Spell189_Graph0.png", "img/Spell_Spell29_Graph1.png"});
-    LoadSpellSounds(*this,
-                    {"wav/power36.wav", "wav/warp01.wav", "wav/warp02.wav", "wav/Kestrune-属性-炎01.wav"});
-}
-
-int CSpell189::Update(int f) {
+template <>
+int CSpellOf<189>::Update(int f) {
     const int x = EnemySpotX(*this, SpellActorSlot(*this));
     const int y = EnemySpotY(*this, SpellActorSlot(*this));
-    DrawVeil(*this, f, kLastFrame - 10);
+    DrawVeil(*this, f, lastFrame - 10);
     if (FromFrame(f, 30)) {
         // The first ring shrinks through scale 0 on frame 40 and grows again mirrored.
         BlendAdd(5 * (f - 30));
@@ -135,33 +33,25 @@ int CSpell189::Update(int f) {
         SpinDraw(*this, x, y, 0.1 + 0.05 * (f - 30), -0.1 * f, 0);
     }
     if (FromFrame(f, 70)) DrawScreenFlash(*this, kBlendAdd, 12 * (f - 70), ScreenLayer::white, 1);
-    return EndSpellFrame(*this, f, kCuesFourAt30, kLastFrame);
+    return EndSpellFrame(*this, f, kCuesFourAt30, lastFrame);
 }
 
-// ---- 190: rings, a descending graph and a burst on one member ----
+// ---- 191: the caster calls enemies 80 and 81 into the empty slots ----
 
-CSpell190::CSpell190(CBattle* battle) {
-    SetUpEnemySpell(*this, battle, 190, kRow190);
-    LoadSpell99Art(*this);
-}
+namespace {
 
-int CSpell190::Update(int f) {
-    DrawCrushingBlow(*this, f, TargetCardX(*this), kCardCenterY);
-    return LastFrame(f, kLastFrame);
-}
+// Slots 1, 2 and 3 each take enemy 81 on a low roll, else 80; slot 0 is never filled.
+constexpr SummonPlace kPlaces191[] = {{1, 200, 220, 80, 81}, {2, 320, 220, 80, 81}, {3, 440, 220, 80, 81}};
+constexpr Summons kSummons191 = {.frame = 60, .places = kPlaces191};
+
+}  // namespace
 
 // ---- 192: a red veil, rings and arcs over the party ----
 
-CSpell192::CSpell192(CBattle* battle) {
-    SetUpEnemySpell(*this, battle, 192, kRow192);
-    LoadSpellGraphs(*this, {"img/Spell_Spell192_Graph0.png", "img/Spell_Spell49_Graph11.png",
-                            "img/Spell_Spell49_Graph2.png"});
-    LoadSpellSounds(*this, {"wav/noise15.wav", "wav/Kestrune-属性-闇02.wav", "wav/Kestrune-属性-闇01.wav"});
-}
-
-int CSpell192::Update(int f) {
+template <>
+int CSpellOf<192>::Update(int f) {
     constexpr double kGrow192[3] = {0.008, 0.012, 0.02};
-    DrawTintedVeil(*this, f, kLastFrame - 10, 255, 0, 0);
+    DrawTintedVeil(*this, f, lastFrame - 10, 255, 0, 0);
     if (FromFrame(f, 30)) {
         BlendAdd(f <= 70 ? 128 : 618 - 7 * f);
         for (const double grow : kGrow192) SpinDraw(*this, 320, 240, 0.8 + grow * (f - 30), 0.0, 0);
@@ -176,18 +66,10 @@ int CSpell192::Update(int f) {
     PlayCues(*this, f, kCuesTwoAt30);
     if (EveryNth(f, 30, 75, 5)) PlayCue(*this, 2);
     BlendNone();
-    return LastFrame(f, kLastFrame);
+    return LastFrame(f, lastFrame);
 }
 
 // ---- 193: six comets burst over the party ----
-
-CSpell193::CSpell193(CBattle* battle) {
-    SetUpEnemySpell(*this, battle, 193, kRow193);
-    LoadSpellGraphs(*this, {"img/Spell_Spell193_Graph0.png", "img/Spell_Spell193_Graph1.png",
-                            "img/Spell_Spell21_Graph0.png"});
-    LoadSpellSounds(*this,
-                    {"wav/Kestrune-属性-炎08.wav", "wav/warp00.wav", "wav/power39.wav", "wav/don14.wav"});
-}
 
 namespace {
 
@@ -247,8 +129,9 @@ void DrawBlossoms193(CSpell& s) {
 
 }  // namespace
 
-int CSpell193::Update(int f) {
-    DrawVeil(*this, f, kLastFrame - 10);
+template <>
+int CSpellOf<193>::Update(int f) {
+    DrawVeil(*this, f, lastFrame - 10);
     if (f == 30) {
         for (int i = 0; i < 6; ++i) {
             int32_t* c = PoolRecord(*this, 0, 5, i);
@@ -268,19 +151,10 @@ int CSpell193::Update(int f) {
         PlayCue(*this, 3);
     }
     BlendNone();
-    return LastFrame(f, kLastFrame);
+    return LastFrame(f, lastFrame);
 }
 
 // ---- 194: pieces scatter over one member ----
-
-CSpell194::CSpell194(CBattle* battle) {
-    SetUpEnemySpell(*this, battle, 194, kRow194);
-    LoadSpellGraphs(*this, {"img/Spell_Spell194_Graph0.png"});
-    CutSpellStrip(*this, 0, 0, 0, 120, 200, 4, 120, 0);
-    LoadSpellGraphs(*this, {"img/Spell_Spell194_Graph5.png", "img/Spell_Spell49_Graph11.png",
-                            "img/Spell_Spell69_Graph0.png", "img/Spell_Spell21_Graph0.png"});
-    LoadSpellSounds(*this, {"wav/warp01_a.wav", "wav/crash22_a.wav", "wav/freeze07.wav"});
-}
 
 namespace {
 
@@ -338,10 +212,11 @@ void DrawStar194(const CSpell& s, int f, int x) {
 
 }  // namespace
 
-int CSpell194::Update(int f) {
+template <>
+int CSpellOf<194>::Update(int f) {
     const int t = SpellTargetSlot(*this);
     const int x = CardCenterX(t);
-    DrawVeil(*this, f, kLastFrame - 10);
+    DrawVeil(*this, f, lastFrame - 10);
     if (InWindow(f, 30, 37)) {
         SetBlendMode(kBlendNone, 20 * (f - 30) + 100);
         SpinDraw(*this, x, kCardCenterY, 5.2 - 0.6 * (f - 30), 0.04 * f, 6);
@@ -356,39 +231,29 @@ int CSpell194::Update(int f) {
     }
     DrawSparks(*this, kSparkBase194, kSparks194, 8);
     if (InWindow(f, 38, 47)) DrawScreenFlash(*this, kBlendAdd, 480 - 10 * f, ScreenLayer::white, 1);
-    return EndSpellFrame(*this, f, kCues194, kLastFrame);
+    return EndSpellFrame(*this, f, kCues194, lastFrame);
 }
 
 // ---- 195: drifting motes over the whole screen ----
 
-CSpell195::CSpell195(CBattle* battle) {
-    SetUpEnemySpell(*this, battle, 195, kRow195);
-    LoadSpellGraphs(*this, {"img/Spell_Spell34_Graph0.png", "img/Spell_Spell29_Graph1.png"});
-    LoadSpellSounds(*this, {"wav/Kestrune-マジカル15.wav", "wav/noise15.wav"});
-}
-
-int CSpell195::Update(int f) {
+template <>
+int CSpellOf<195>::Update(int f) {
     constexpr MistArea kScreen = {.xBase = 40, .xRange = 560, .yBase = 0, .yRange = 480};
-    DrawVeil(*this, f, kLastFrame - 10);
+    DrawVeil(*this, f, lastFrame - 10);
     // Four a frame on 30..79: 200 motes, the pool of 1000 never fills.
     if (InWindow(f, 30, 79)) SpawnMist(*this, 0, 1000, 4, kScreen);
     DrawMist(*this, 0, 1000, 0);
-    return EndSpellFrame(*this, f, kCuesTwoAt30, kLastFrame);
+    return EndSpellFrame(*this, f, kCuesTwoAt30, lastFrame);
 }
 
 // ---- 196: rings and rising bubbles at the caster ----
 
-CSpell196::CSpell196(CBattle* battle) {
-    SetUpEnemySpell(*this, battle, 196, kRow196);
-    LoadSpellGraphs(*this, {"img/Spell_Spell11_Graph5.png", "img/Spell_Spell29_Graph1.png"});
-    LoadSpellSounds(*this, {"wav/00.wav", "wav/power03.wav", "wav/power09.wav"});
-}
-
-int CSpell196::Update(int f) {
+template <>
+int CSpellOf<196>::Update(int f) {
     constexpr double kRingGrow196[8] = {0.1, 0.13, 0.16, 0.19, 0.22, 0.25, 0.28, 0.31};
     const int x = EnemyTargetX(*this);
     const int y = EnemyTargetY(*this);
-    DrawVeil(*this, f, kLastFrame - 10);
+    DrawVeil(*this, f, lastFrame - 10);
     if (FromFrame(f, 30)) {
         SetDrawTint(255, 180, 180);
         for (int k = 0; k < 8; ++k) {
@@ -402,18 +267,10 @@ int CSpell196::Update(int f) {
     // The war cry's rising sparks, fading faster; one born at age 0 never shows.
     if (InWindow(f, 30, 79)) SpawnRisingSpark(*this, f - 30, x, y);
     if (FromFrame(f, 30)) DrawRisingSparks(*this, 10, 1);
-    return EndSpellFrame(*this, f, kCuesThreeAt30, kLastFrame);
+    return EndSpellFrame(*this, f, kCuesThreeAt30, lastFrame);
 }
 
 // ---- 197: warped quads, rings and rising drops on one member ----
-
-CSpell197::CSpell197(CBattle* battle) {
-    SetUpEnemySpell(*this, battle, 197, kRow197);
-    LoadSpellGraphs(*this, {"img/Spell_Spell81_Graph3.png", "img/Spell_Spell16_Graph0.png",
-                            "img/Spell_Spell33_Graph1.png"});
-    LoadSpellSounds(*this, {"wav/tm2_power001.wav", "wav/tm2_sonic005.wav", "wav/tm2_death000.wav",
-                            "wav/tm2_death001.wav"});
-}
 
 namespace {
 
@@ -449,9 +306,10 @@ void DrawQuads197(const CSpell& s, int f, int x) {
 
 }  // namespace
 
-int CSpell197::Update(int f) {
+template <>
+int CSpellOf<197>::Update(int f) {
     const int x = TargetCardX(*this);
-    DrawVeil(*this, f, kLastFrame - 10);
+    DrawVeil(*this, f, lastFrame - 10);
     DrawQuads197(*this, f, x);
     if (FromFrame(f, 30)) {
         BlendAdd(255 - 12 * (f - 30));
@@ -460,21 +318,14 @@ int CSpell197::Update(int f) {
     }
     if (InWindow(f, 30, 49)) SpawnCardDrop(*this, f - 30, x, 4);
     DrawDropTrail(*this, 0, 20, 0);
-    return EndSpellFrame(*this, f, kCuesFourAt30, kLastFrame);
+    return EndSpellFrame(*this, f, kCuesFourAt30, lastFrame);
 }
 
 // ---- 198: a purple turning graph; drops rise from every front member ----
 
-CSpell198::CSpell198(CBattle* battle) {
-    SetUpEnemySpell(*this, battle, 198, kRow198);
-    LoadSpellGraphs(*this, {"img/Spell_Spell81_Graph3.png", "img/Spell_Spell16_Graph0.png",
-                            "img/Spell_Spell198_Graph2.png"});
-    LoadSpellSounds(*this, {"wav/Kestrune-属性-闇02.wav", "wav/tm2_power001.wav", "wav/tm2_sonic005.wav",
-                            "wav/Kestrune-マジカル27.wav"});
-}
-
-int CSpell198::Update(int f) {
-    DrawVeil(*this, f, kLastFrame - 10);
+template <>
+int CSpellOf<198>::Update(int f) {
+    DrawVeil(*this, f, lastFrame - 10);
     if (FromFrame(f, 30)) {
         SetDrawTint(200, 0, 255);
         BlendAdd(f <= 59 ? 6 * (f - 30) : 420 - 4 * f);
@@ -493,18 +344,10 @@ int CSpell198::Update(int f) {
         }
     }
     DrawDropTrail(*this, 0, 50, 0);
-    return EndSpellFrame(*this, f, kCuesFourAt30, kLastFrame);
+    return EndSpellFrame(*this, f, kCuesFourAt30, lastFrame);
 }
 
 // ---- 199: orbs rise and burst over the front row ----
-
-CSpell199::CSpell199(CBattle* battle) {
-    SetUpEnemySpell(*this, battle, 199, kRow199);
-    LoadSpellGraphs(*this, {"img/Spell_Spell21_Graph0.png", "img/Spell_Spell21_Graph1.png",
-                            "img/Spell_Spell21_Graph4.png"});
-    LoadSpellSounds(*this, {"wav/warp01.wav", "wav/warp02.wav", "wav/Kestrune-属性-炎01.wav",
-                            "wav/Kestrune-属性-炎04.wav", "wav/バン.wav"});
-}
 
 namespace {
 
@@ -560,60 +403,191 @@ void DrawOrbs199(CSpell& s) {
 
 }  // namespace
 
-int CSpell199::Update(int f) {
-    DrawVeil(*this, f, kLastFrame - 10);
+template <>
+int CSpellOf<199>::Update(int f) {
+    DrawVeil(*this, f, lastFrame - 10);
     if (f == 30 || f == 40 || f == 50) SpawnOrb199(*this, (f - 30) / 10);
     DrawOrbs199(*this);
     if (FromFrame(f, 30)) DrawEmbers(*this, kPuffBase199, kPuffs199, kPuffLook199, 0, 1);
     PlayCues(*this, f, kCues199);
     if (EveryNth(f, 50, 130, 5)) PlayCue(*this, 4);
     BlendNone();
-    return LastFrame(f, kLastFrame);
+    return LastFrame(f, lastFrame);
 }
 
-CSpell* MakeEnemySpells179To199(int id, CBattle* battle) {
-    switch (id) {
-        case 179:
-            return new CSpell179(battle);
-        case 180:
-            return new CSpell180(battle);
-        case 181:
-            return new CSpell181(battle);
-        case 182:
-            return new CSpell182(battle);
-        case 183:
-            return new CSpell183(battle);
-        case 184:
-            return new CSpell184(battle);
-        case 185:
-            return new CSpell185(battle);
-        case 186:
-            return new CSpell186(battle);
-        case 187:
-            return new CSpell187(battle);
-        case 188:
-            return new CSpell188(battle);
-        case 189:
-            return new CSpell189(battle);
-        case 190:
-            return new CSpell190(battle);
-        case 192:
-            return new CSpell192(battle);
-        case 193:
-            return new CSpell193(battle);
-        case 194:
-            return new CSpell194(battle);
-        case 195:
-            return new CSpell195(battle);
-        case 196:
-            return new CSpell196(battle);
-        case 197:
-            return new CSpell197(battle);
-        case 198:
-            return new CSpell198(battle);
-        case 199:
-            return new CSpell199(battle);
-        default:
-            return nullptr;
-    }
+// ---- The table ----
+
+std::span<const SkillRow> Skills189To199() {
+    static constexpr SkillRow kRows[] = {
+        {.id = 189,
+         .params = {.targetSide = SpellSide::ownSide,
+                    .scope = SpellScope::self,
+                    .hitValue = 9999999,
+                    .hasAfterEffects = 1,
+                    .statMod = {0, 100, 0, 100, 50, 100, 0, 0, 0, 0, 0, 0},
+                    .gaugeAfter = 5000},
+         .lastFrame = 90,
+         .art = {.graphs = {"img/Spell_Spell189_Graph0.png", "img/Spell_Spell29_Graph1.png"},
+                 .sounds = {"wav/power36.wav", "wav/warp01.wav", "wav/warp02.wav",
+                            "wav/Kestrune-属性-炎01.wav"}},
+         .make = MakeSkill<CSpellOf<189>>},
+        {.id = 190,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::single,
+                    .atkRate = 300,
+                    .defRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 100,
+                    .hitValue = 9999999,
+                    .element = kElementHeat,
+                    .gaugeAfter = 1000},
+         .lastFrame = 140,
+         .art = kArt99,
+         .plays = DrawCrushingBlow,
+         .at = SkillSpot::targetCard},
+        {.id = 191,
+         .params = {.targetSide = SpellSide::ownSide,
+                    .scope = SpellScope::self,
+                    .hitValue = 99999,
+                    .hasAfterEffects = 1,
+                    .statMod = {0, 15, 0, 15, 0, 0, 0, 0, 0, 0, 0, 0},
+                    .gaugeAfter = 0},
+         .lastFrame = 90,
+         .art = kSummonArt,
+         .plays = DrawSummonCall,
+         .summons = &kSummons191},
+        {.id = 192,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::all,
+                    .magRate = 100,
+                    .mndRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 100,
+                    .hitValue = 9999999,
+                    .hasAfterEffects = 1,
+                    .statMod = {0, -25, 0, -25, 0, 0, 0, 0, 0, 0, 0, 0},
+                    .element = kElementMystic,
+                    .gaugeAfter = 3500},
+         .lastFrame = 90,
+         .art = {.graphs = {"img/Spell_Spell192_Graph0.png", "img/Spell_Spell49_Graph11.png",
+                            "img/Spell_Spell49_Graph2.png"},
+                 .sounds = {"wav/noise15.wav", "wav/Kestrune-属性-闇02.wav", "wav/Kestrune-属性-闇01.wav"}},
+         .make = MakeSkill<CSpellOf<192>>},
+        {.id = 193,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::all,
+                    .magRate = 100,
+                    .mndRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 200,
+                    .hitValue = 9999999,
+                    .hasAfterEffects = 1,
+                    .statMod = {-50, -50, -50, -50, -50, 0, 0, 0, 0, 0, 0, 0},
+                    .element = kElementMystic,
+                    .gaugeAfter = 3000},
+         .lastFrame = 80,
+         .art = {.graphs = {"img/Spell_Spell193_Graph0.png", "img/Spell_Spell193_Graph1.png",
+                            "img/Spell_Spell21_Graph0.png"},
+                 .sounds = {"wav/Kestrune-属性-炎08.wav", "wav/warp00.wav", "wav/power39.wav",
+                            "wav/don14.wav"}},
+         .make = MakeSkill<CSpellOf<193>>},
+        {.id = 194,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::single,
+                    .magRate = 150,
+                    .mndRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 100,
+                    .hitValue = 9999999,
+                    .hasAfterEffects = 1,
+                    .statMod = {-100, -100, -100, -100, -100, 0, 0, 0, 0, 0, 0, 0},
+                    .element = kElementMystic,
+                    .gaugeAfter = 4000},
+         .lastFrame = 90,
+         .art = {.graphs = {"img/Spell_Spell194_Graph0.png", SpellStrip{0, 0, 0, 120, 200, 4, 120, 0},
+                            "img/Spell_Spell194_Graph5.png", "img/Spell_Spell49_Graph11.png",
+                            "img/Spell_Spell69_Graph0.png", "img/Spell_Spell21_Graph0.png"},
+                 .sounds = {"wav/warp01_a.wav", "wav/crash22_a.wav", "wav/freeze07.wav"}},
+         .make = MakeSkill<CSpellOf<194>>},
+        {.id = 195,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::all,
+                    .magRate = 75,
+                    .mndRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 100,
+                    .hitValue = 9999999,
+                    .hasAfterEffects = 1,
+                    .poison = 600,
+                    .element = kElementNature,
+                    .gaugeAfter = 3500},
+         .lastFrame = 130,
+         .art = {.graphs = {"img/Spell_Spell34_Graph0.png", "img/Spell_Spell29_Graph1.png"},
+                 .sounds = {"wav/Kestrune-マジカル15.wav", "wav/noise15.wav"}},
+         .make = MakeSkill<CSpellOf<195>>},
+        {.id = 196,
+         .params = {.targetSide = SpellSide::ownSide,
+                    .scope = SpellScope::self,
+                    .hitValue = 9999999,
+                    .hasAfterEffects = 1,
+                    .statMod = {40, 40, 40, 40, 40, 0, 0, 0, 0, 0, 0, 0},
+                    .gaugeAfter = 5000},
+         .lastFrame = 100,
+         .art = {.graphs = {"img/Spell_Spell11_Graph5.png", "img/Spell_Spell29_Graph1.png"},
+                 .sounds = {"wav/00.wav", "wav/power03.wav", "wav/power09.wav"}},
+         .make = MakeSkill<CSpellOf<196>>},
+        {.id = 197,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::single,
+                    .magRate = 100,
+                    .mndRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 125,
+                    .hitValue = 9999999,
+                    .hasAfterEffects = 1,
+                    .deathChance = 100,
+                    .element = kElementSpirit,
+                    .gaugeAfter = 4000},
+         .lastFrame = 100,
+         .art = {.graphs = {"img/Spell_Spell81_Graph3.png", "img/Spell_Spell16_Graph0.png",
+                            "img/Spell_Spell33_Graph1.png"},
+                 .sounds = {"wav/tm2_power001.wav", "wav/tm2_sonic005.wav", "wav/tm2_death000.wav",
+                            "wav/tm2_death001.wav"}},
+         .make = MakeSkill<CSpellOf<197>>},
+        {.id = 198,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::all,
+                    .magRate = 100,
+                    .mndRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 100,
+                    .hitValue = 9999999,
+                    .hasAfterEffects = 1,
+                    .deathChance = 50,
+                    .element = kElementSpirit,
+                    .gaugeAfter = 2500},
+         .lastFrame = 120,
+         .art = {.graphs = {"img/Spell_Spell81_Graph3.png", "img/Spell_Spell16_Graph0.png",
+                            "img/Spell_Spell198_Graph2.png"},
+                 .sounds = {"wav/Kestrune-属性-闇02.wav", "wav/tm2_power001.wav", "wav/tm2_sonic005.wav",
+                            "wav/Kestrune-マジカル27.wav"}},
+         .make = MakeSkill<CSpellOf<198>>},
+        {.id = 199,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::allWithFalloff,
+                    .magRate = 100,
+                    .mndRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 100,
+                    .hitValue = 9999999,
+                    .element = kElementHeat,
+                    .gaugeAfter = 4000},
+         .lastFrame = 150,
+         .art = {.graphs = {"img/Spell_Spell21_Graph0.png", "img/Spell_Spell21_Graph1.png",
+                            "img/Spell_Spell21_Graph4.png"},
+                 .sounds = {"wav/warp01.wav", "wav/warp02.wav", "wav/Kestrune-属性-炎01.wav",
+                            "wav/Kestrune-属性-炎04.wav", "wav/バン.wav"}},
+         .make = MakeSkill<CSpellOf<199>>},
+    };
+    return kRows;
 }

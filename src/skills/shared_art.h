@@ -1,0 +1,166 @@
+#pragma once
+// Images and sounds that more than one skill loads: an enemy's skill often borrows the whole art of a
+// party skill, or its images with sounds of its own (`.art = {.graphs = kGraphs36, .sounds = {...}}`).
+#include <initializer_list>
+
+#include "battle/spell_frame.h"
+
+// The images of skill 26, which skill 107 loads too.
+inline constexpr std::initializer_list<SpellGraphStep> kGraphs26 = {
+    "img/Spell_Spell26_Graph0.png", "img/Spell_Spell26_Graph1.png", "img/Spell_Spell48_Graph0.png"};
+
+// The images and sounds of skill 31, which skill 105 loads too.
+inline constexpr SpellArt kArt31 = {
+    .graphs = {"img/Spell_Spell31_Graph0.png", "img/Spell_Spell31_Graph1.png", "img/Spell_Spell31_Graph2.png",
+               "img/Spell_Spell25_Graph1.png"},
+    .sounds = {"wav/warp02.wav", "wav/tm2_laser002.wav", "wav/tm2_sonic004.wav"}};
+
+// The images and sounds of skill 32, which skill 106 loads too.
+inline constexpr SpellArt kArt32 = {
+    .graphs = {"img/Spell_Spell32_Graph0.png", "img/Spell_Spell32_Graph1.png", "img/Spell_Spell32_Graph2.png",
+               "img/Spell_Spell32_Graph3.png", "img/Spell_Spell33_Graph0.png"},
+    .sounds = {"wav/hit_p09.wav", "wav/Kestrune-マジカル10.wav", "wav/Kestrune-マジカル14.wav",
+               "wav/crash05.wav", "wav/bom36.wav"}};
+
+// The images and sounds of skill 33, which skill 110 loads too.
+inline constexpr SpellArt kArt33 = {
+    .graphs = {"img/Spell_Spell33_Graph0.png", "img/Spell_Spell33_Graph1.png", "img/Spell_Spell33_Graph2.png",
+               "img/Spell_Spell33_Graph3.png", "img/Spell_Spell33_Graph4.png",
+               "img/Spell_Spell33_Graph5.png"},
+    .sounds = {"wav/Kestrune-マジカル10.wav", "wav/Kestrune-属性-水06.wav", "wav/warp01.wav", "wav/00.wav"}};
+
+// The images of skill 36, which skill 116 loads too.
+inline constexpr std::initializer_list<SpellGraphStep> kGraphs36 = {
+    "img/Spell_Spell36_Graph0.png", "img/Spell_Spell36_Graph1.png", SpellPieces{1, kIceShardPieces},
+    "img/Spell_Spell10_Graph0.png"};
+
+// The images of skill 37, which skill 117 loads too.
+inline constexpr std::initializer_list<SpellGraphStep> kGraphs37 = {
+    "img/Spell_Spell37_Graph0.png", "img/Spell_Spell36_Graph1.png", SpellPieces{1, kIceShardPieces},
+    "img/Spell_Spell36_Graph0.png", "img/Spell_Spell10_Graph0.png"};
+
+// The images of skill 38, which skill 118 loads too.
+inline constexpr std::initializer_list<SpellGraphStep> kGraphs38 = {
+    "img/Spell_Spell38_Graph0.png", "img/Spell_Spell10_Graph0.png", "img/Spell_Spell37_Graph0.png",
+    "img/Spell_Spell36_Graph1.png", SpellPieces{3, kIceShardPieces}};
+
+// The images of skill 46, which skill 119 loads too.
+inline constexpr std::initializer_list<SpellGraphStep> kGraphs46 = {
+    "img/Spell_Spell46_Graph0.png", "img/Spell_Spell46_Graph1.png", "img/Spell_Spell46_Graph2.png",
+    "img/Spell_Spell10_Graph0.png"};
+
+// The images of skill 47, which skill 120 loads too.
+inline constexpr std::initializer_list<SpellGraphStep> kGraphs47 = {
+    "img/Spell_Spell46_Graph0.png", "img/Spell_Spell47_Graph1.png", "img/Spell_Spell46_Graph2.png",
+    "img/Spell_Spell47_Graph3.png"};
+
+// The images of skill 48, which skill 121 loads too.
+inline constexpr std::initializer_list<SpellGraphStep> kGraphs48 = {
+    "img/Spell_Spell48_Graph0.png", "img/Spell_Spell48_Graph1.png", "img/Spell_Spell48_Graph2.png",
+    "img/Spell_Spell33_Graph5.png", "img/Spell_Spell23_Graph0.png"};
+
+// The images of skill 49, which skills 122 and 181 load too.
+inline constexpr std::initializer_list<SpellGraphStep> kGraphs49 = {
+    "img/Spell_Spell49_Graph0.png",  "img/Spell_Spell49_Graph1.png",        "img/Spell_Spell49_Graph2.png",
+    "img/Spell_Spell49_Graph3.png",  SpellStrip{3, 0, 0, 40, 40, 6, 40, 0}, "img/Spell_Spell16_Graph0.png",
+    "img/Spell_Spell49_Graph11.png", "img/Spell_Spell49_Graph12.png"};
+
+// The images and sounds of skill 51, which skill 149 loads too; 146 loads its images.
+inline constexpr SpellArt kArt51 = {
+    .graphs = {"img/Spell_Spell51_Graph0.png", "img/Spell_Spell51_Graph1.png", "img/Spell_Spell25_Graph1.png",
+               "img/Spell_Spell22_Graph2.png", "img/Spell_Spell9_Graph4.png"},
+    .sounds = {"wav/warp02.wav", "wav/power36.wav", "wav/Kestrune-マジカル14.wav", "wav/bom00.wav",
+               "wav/Kestrune-属性-炎06.wav"}};
+
+// The images and sounds of skill 52, which skill 147 loads too.
+inline constexpr SpellArt kArt52 = {
+    .graphs = {"img/Spell_Spell52_Graph1.png", "img/Spell_Spell51_Graph0.png", "img/Spell_Spell10_Graph0.png",
+               "img/Spell_Spell52_Graph3.png", "img/Spell_Spell52_Graph4.png",
+               "img/Spell_Spell52_Graph5.png"},
+    .sounds = {"wav/Kestrune-マジカル24.wav", "wav/shoot08.wav", "wav/gun11_r.wav", "wav/warp02.wav",
+               "wav/power01_b.wav"}};
+
+// The images and sounds of skill 53, which skill 148 loads too.
+inline constexpr SpellArt kArt53 = {
+    .graphs = {"img/Spell_Spell52_Graph1.png", "img/Spell_Spell51_Graph0.png", "img/Spell_Spell46_Graph0.png",
+               "img/Spell_Spell46_Graph1.png", "img/Spell_Spell46_Graph2.png"},
+    .sounds = {"wav/warp01.wav", "wav/tm2_sonic004.wav", "wav/hit34.wav", "wav/hit_s08_a.wav"}};
+
+// The images and sounds of skill 56, which skill 134 loads too.
+inline constexpr SpellArt kArt56 = {
+    .graphs = {"img/Spell_Spell56_Graph0.png", "img/Spell_Spell56_Graph1.png", "img/Spell_Spell54_Graph2.png",
+               "img/Spell_Spell48_Graph0.png", "img/Spell_Spell48_Graph2.png"},
+    .sounds = {"wav/Kestrune-マジカル27.wav", "wav/tm2_laser000.wav", "wav/warp02.wav",
+               "wav/tm2_sonic004.wav"}};
+
+// The images and sounds of skill 57, which skill 135 loads too.
+inline constexpr SpellArt kArt57 = {
+    .graphs = {"img/Spell_Spell48_Graph2.png", "img/Spell_Spell57_Graph1.png", "img/Spell_Spell57_Graph2.png",
+               "img/Spell_Spell19_Graph0.png", "img/Spell_Spell23_Graph0.png"},
+    .sounds = {"wav/Kestrune-マジカル27.wav", "wav/warp01.wav", "wav/hit_p09.wav",
+               "wav/Kestrune-属性-闇01.wav", "wav/freeze04_0.wav"}};
+
+// The images and sounds of skill 58, which skill 136 loads too.
+inline constexpr SpellArt kArt58 = {.graphs = {"img/Spell_Spell54_Graph2.png", "img/Spell_Spell7_Graph0.png"},
+                                    .sounds = {"wav/Kestrune-マジカル12.wav", "wav/Kestrune-マジカル02.wav",
+                                               "wav/warp02.wav", "wav/warp01.wav"}};
+
+// The images and sounds of skill 66, which skill 174 loads too.
+inline constexpr SpellArt kArt66 = {
+    .graphs = {"img/Spell_Spell6_Graph0.png", "img/Spell_Spell23_Graph0.png", "img/Spell_Spell9_Graph4.png",
+               "img/Spell_Spell57_Graph1.png", "img/Spell_Spell57_Graph2.png"},
+    .sounds = {"wav/warp02.wav", "wav/warp01.wav", "wav/power04.wav", "wav/バン.wav", "wav/don14.wav"}};
+
+// The images and sounds of skill 69, which skill 176 loads too.
+inline constexpr SpellArt kArt69 = {
+    .graphs = {"img/Spell_Spell69_Graph0.png", "img/Spell_Spell69_Graph1.png", "img/Spell_Spell69_Graph2.png",
+               "img/Spell_Spell69_Graph3.png", "img/Spell_Spell3_Graph1.png", "img/Spell_Spell49_Graph11.png",
+               "img/Spell_Spell21_Graph0.png", "img/Spell_Spell21_Graph1.png", "img/Spell_Spell9_Graph4.png"},
+    .sounds = {"wav/tm2_gun002.wav", "wav/バン.wav", "wav/warp02.wav", "wav/crash21.wav", "wav/gun13_a.wav"}};
+
+// The images and sounds of skill 87, which skill 183 loads too.
+inline constexpr SpellArt kArt87 = {
+    .graphs = {"img/Spell_Spell177_Graph1.png", "img/Spell_Spell10_Graph1.png"},
+    .sounds = {"wav/風01.wav", "wav/Kestrune-属性-水05.wav"}};
+
+// The images and sounds of skill 88, which skill 184 loads too.
+inline constexpr SpellArt kArt88 = {
+    .graphs = {"img/Spell_Spell10_Graph1.png", "img/Spell_Spell3_Graph13.png", "img/Spell_Spell34_Graph2.png",
+               "img/Spell_Spell34_Graph0.png", "img/Spell_Spell10_Graph0.png", "img/Spell_Spell3_Graph3.png"},
+    .sounds = {"wav/Kestrune-マジカル08.wav", "wav/tm2_gun002.wav", "wav/hit_p09.wav"}};
+
+// The images and sounds of skill 89, which skill 185 loads too.
+inline constexpr SpellArt kArt89 = {
+    .graphs = {"img/Spell_Spell185_Graph0.png", "img/Spell_Spell185_Graph1.png",
+               "img/Spell_Spell3_Graph3.png"},
+    .sounds = {"wav/power16.wav", "wav/power32.wav", "wav/00.wav", "wav/Kestrune-属性-水05.wav",
+               "wav/warp02.wav", "wav/power33.wav"}};
+
+// The images and sounds of skill 96, which skill 187 loads too.
+inline constexpr SpellArt kArt96 = {
+    .graphs = {"img/Spell_Spell22_Graph2.png", "img/Spell_Spell3_Graph13.png",
+               "img/Spell_Spell10_Graph1.png"},
+    .sounds = {"wav/Kestrune-属性-水10.wav", "wav/風04.wav", "wav/Kestrune-属性-炎02.wav"}};
+
+// The images and sounds of skill 97, which skill 188 loads too.
+inline constexpr SpellArt kArt97 = {.graphs = {"img/Spell_Spell7_Graph0.png", "img/Spell_Spell46_Graph1.png"},
+                                    .sounds = {"wav/tm2_laser000.wav", "wav/01.wav"}};
+
+// The images and sounds of skill 99, which skill 190 loads too.
+inline constexpr SpellArt kArt99 = {
+    .graphs = {"img/Spell_Spell164_Graph0.png", "img/Spell_Spell144_Graph1.png",
+               "img/Spell_Spell56_Graph0.png", "img/Spell_Spell48_Graph0.png",
+               "img/Spell_Spell130_Graph0.png", "img/Spell_Spell9_Graph5.png", "img/Spell_Spell44_Graph1.png",
+               "img/Spell_Spell48_Graph2.png"},
+    .sounds = {"wav/tm2_power001.wav", "wav/tm2_power000.wav", "wav/warp01.wav", "wav/don06.wav",
+               "wav/hit_p09.wav"}};
+
+// The images of skill 111, which skill 127 loads too.
+inline constexpr std::initializer_list<SpellGraphStep> kGraphs111 = {
+    "img/Spell_Spell111_Graph0.png", "img/Spell_Spell46_Graph0.png", "img/Spell_Spell46_Graph2.png"};
+
+// The images and sounds of the summoning call (191, and the summoners 404 to 407, 410 to 412 and 455):
+// the images are loaded and never drawn.
+inline constexpr SpellArt kSummonArt = {
+    .graphs = {"img/Spell_Spell11_Graph5.png", "img/Spell_Spell29_Graph1.png"},
+    .sounds = {"wav/power03.wav", "wav/power09.wav"}};

@@ -1,0 +1,37 @@
+#pragma once
+// The skill blocks behind MakeSpell: each file of skills ends with the table of its rows, one row per id
+// it writes (battle/spell_frame.h says how a row is written). An id with a class but no row yet is played by
+// a stand-in. A new file of skills adds its block function here and to kSkillBlocks.
+#include <span>
+
+struct SkillRow;
+
+using SkillBlock = std::span<const SkillRow> (*)();
+
+std::span<const SkillRow> Skills0To9();      // spells_0_9.cpp (0 in spell_0.cpp)
+std::span<const SkillRow> Skills10To19();    // spells_10_19.cpp
+std::span<const SkillRow> Skills20To29();    // spells_20_29.cpp
+std::span<const SkillRow> Skills30To39();    // spells_30_39.cpp
+std::span<const SkillRow> Skills40To49();    // spells_40_49.cpp
+std::span<const SkillRow> Skills50To59();    // spells_50_59.cpp
+std::span<const SkillRow> Skills60To69();    // spells_60_69.cpp
+std::span<const SkillRow> Skills70To79();    // spells_70_79.cpp
+std::span<const SkillRow> Skills80To89();    // spells_80_89.cpp
+std::span<const SkillRow> Skills90To99();    // spells_90_99.cpp
+std::span<const SkillRow> Skills100To109();  // spells_100_109.cpp
+std::span<const SkillRow> Skills110To119();  // spells_110_119.cpp
+std::span<const SkillRow> Skills120To129();  // spells_120_129.cpp
+std::span<const SkillRow> Skills130To139();  // spells_130_139.cpp
+std::span<const SkillRow> Skills140To149();  // spells_140_149.cpp
+std::span<const SkillRow> Skills150To159();  // spells_150_159.cpp
+std::span<const SkillRow> Skills160To169();  // spells_160_169.cpp
+std::span<const SkillRow> Skills170To178();  // spells_170_178.cpp
+std::span<const SkillRow> Skills179To188();  // spells_179_188.cpp
+std::span<const SkillRow> Skills189To199();  // spells_189_199.cpp
+
+inline constexpr SkillBlock kSkillBlocks[] = {
+    Skills0To9,     Skills10To19,   Skills20To29,   Skills30To39,   Skills40To49,
+    Skills50To59,   Skills60To69,   Skills70To79,   Skills80To89,   Skills90To99,
+    Skills100To109, Skills110To119, Skills120To129, Skills130To139, Skills140To149,
+    Skills150To159, Skills160To169, Skills170To178, Skills179To188, Skills189To199,
+};
