@@ -453,6 +453,8 @@ TEST(PlatformImageStore, LoadsOfTheSameBytesShareOneDecodingWithHandlesOfTheirOw
     ASSERT_EQ(LoadImageGraphGrid(a.c_str(), 4, 2, 2, 16, 16, cells, 0), 0);
     const int onUse = LoadImageGraphOnUse(b.c_str());
     EXPECT_EQ(GetDecodedImageCount(), before + 1);
+    EXPECT_EQ(GetGraphPixels(first, nullptr, nullptr, nullptr),
+              GetGraphPixels(onUse, nullptr, nullptr, nullptr));
     const int different = LoadImageGraph(other.c_str(), 0);
     EXPECT_EQ(GetDecodedImageCount(), before + 2);
     EXPECT_NE(PixelsOf(different), PixelsOf(first));
@@ -510,6 +512,20 @@ TEST(PlatformImageStore, CopyingTheScreenIntoAHandleLeavesOtherLoadsOfItsFileAlo
     EXPECT_EQ(GetScreenPixel(45, 5), 0xFF102030u);
     // A later load of the file shows the file.
     EXPECT_EQ(PixelsOf(LoadImageGraph(path.c_str(), 0)), file);
+
+    // Made writable before it is decoded: decoded ahead into pixels of its own, which a copy of the
+    // screen then fills without touching the other loads.
+    const int ahead = LoadImageGraphAhead(path.c_str());
+    EXPECT_EQ(MakeGraphWritable(ahead), 0);
+    EXPECT_EQ(DecodeAhead(INT_MAX), 0);
+    EXPECT_EQ(PixelsOf(ahead), file);
+    EXPECT_NE(GetGraphPixels(ahead, nullptr, nullptr, nullptr),
+              GetGraphPixels(shown, nullptr, nullptr, nullptr));
+    FillScreen(0x405060);
+    ASSERT_EQ(CopyScreenToGraph(0, 0, 32, 32, ahead, 1), 0);
+    EXPECT_EQ(PixelOf(ahead, 5, 5), 0xFF405060u);
+    EXPECT_EQ(PixelsOf(shown), file);
+    EXPECT_EQ(MakeGraphWritable(-1), -1);
 }
 
 TEST(PlatformImageStore, WhatNoHandleUsesStaysOnlyWithinTheBound) {

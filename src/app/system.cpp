@@ -26,8 +26,8 @@ CSystem::CSystem() {
     grayScreenImage = LoadImageGraphAhead("img/System_GrayScreen.png");
     whiteScreenImage = LoadImageGraphAhead("img/System_WhiteScreen.png");
     // A load of its own: the warp writes the screen into it, and the black screen stays black. Its
-    // pixels are its own from now, not first copied in the frame a warp begins.
-    warpScreenImage = LoadImageGraph("img/System_BlackScreen.png", 0);
+    // pixels are decoded as its own, not first copied in the frame a warp begins.
+    warpScreenImage = LoadImageGraphAhead("img/System_BlackScreen.png");
     MakeGraphWritable(warpScreenImage);
     charaInfoFrameImage = LoadImageGraphAhead("img/System_CharaInfoFrameSelect.png");
     choicesImage = LoadImageGraphAhead("img/System_Choices.png");

@@ -39,6 +39,7 @@ struct Picture {
     uint64_t hash = 0;                              // of file
     std::unique_ptr<platform::PngDecoder> decoder;  // a decoding under way in spare time
     bool stored = false;                            // image is the store's: copied before any write
+    bool writable = false;                          // to be decoded into pixels of its own
     bool queued = false;                            // waiting in the spare-time queue
 };
 
@@ -185,9 +186,10 @@ bool AdvancePicture(Picture& p, int rows) {
     Library& l = Lib();
     if (p.image || !p.file) return true;
     if (!p.decoder) {
-        if ((p.image = l.pictures.Find(p.hash, *p.file, 0))) {
+        if (std::shared_ptr<Image> found = l.pictures.Find(p.hash, *p.file, 0)) {
+            p.stored = !p.writable;
+            p.image = p.stored ? std::move(found) : std::make_shared<Image>(*found);
             p.file.reset();
-            p.stored = true;
             return true;
         }
         ++l.decodes;
@@ -200,9 +202,9 @@ bool AdvancePicture(Picture& p, int rows) {
     if (more) return false;
     auto image = std::make_shared<Image>();
     if (p.decoder->Take(*image)) {
-        l.pictures.Add(p.hash, p.file, 0, image, ImageBytes(*image) + p.file->size());
+        p.stored = !p.writable;
+        if (p.stored) l.pictures.Add(p.hash, p.file, 0, image, ImageBytes(*image) + p.file->size());
         p.image = std::move(image);
-        p.stored = true;
     }
     p.decoder.reset();
     p.file.reset();
@@ -716,12 +718,16 @@ int CreateBlankGraph(int width, int height, int) {
 }
 
 int MakeGraphWritable(int graph) {
-    const GraphEntry* g = FindGraph(graph);
-    if (!g) return -1;
-    Picture& p = *g->picture;
+    // Not through FindGraph: a picture still waiting to be decoded is decoded into pixels of its own
+    // when its time comes.
+    Library& l = Lib();
+    auto it = graph == 0 || graph == -1 ? l.graphs.end() : l.graphs.find(graph);
+    if (it == l.graphs.end()) return -1;
+    Picture& p = *it->second.picture;
+    p.writable = true;
     // Other loads of the same file share these pixels: this load gets its own copy to write on, and
     // the handles cut from it see the copy.
-    if (p.stored) {
+    if (p.image && p.stored) {
         p.image = std::make_shared<Image>(*p.image);
         p.stored = false;
     }
@@ -732,6 +738,7 @@ int CopyScreenToGraph(int x1, int y1, int x2, int y2, int graph, int) {
     Record("CopyScreenToGraph", {double(x1), double(y1), double(x2), double(y2), double(graph)});
     if (MakeGraphWritable(graph) != 0) return -1;
     const GraphEntry* g = FindGraph(graph);
+    if (!g) return -1;
     Picture& p = *g->picture;
     int xa = std::min(x1, x2), xb = std::max(x1, x2), ya = std::min(y1, y2), yb = std::max(y1, y2);
     Settle();

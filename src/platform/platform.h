@@ -48,9 +48,9 @@ int LoadImageGraphGrid(const char* path, int count, int across, int down, int ce
 int CreateSubGraph(int x, int y, int width, int height, int source);  // shares the source's pixels
 int CreateBlankGraph(int width, int height, int unused = 0);
 int CopyScreenToGraph(int x1, int y1, int x2, int y2, int graph, int unused = 1);
-// Gives the graph's load pixels of its own now (decoding them first if need be), as the first
-// CopyScreenToGraph into it would: for a picture the game writes to, so that the copy is made ahead
-// rather than in the frame that writes. 0, or -1 for an invalid handle.
+// Gives the graph's load pixels of its own, as the first CopyScreenToGraph into it would: now, or
+// for a picture not decoded yet, when it is decoded. For a picture the game writes to, so that the
+// copy is not made in the frame that writes. 0, or -1 for an invalid handle.
 int MakeGraphWritable(int graph);
 int QueryGraphSize(int graph, int* width, int* height);
 int ReleaseGraph(int graph, int unused = 0);
