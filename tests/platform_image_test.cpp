@@ -409,6 +409,20 @@ TEST(PlatformImageAhead, ALargePictureIsDecodedOverSeveralStepsAndItsUseFinishes
     std::remove(path.c_str());
 }
 
+// Memory for later decodings is prepared a slice a step, behind the pictures already waiting.
+TEST(PlatformImageAhead, MemoryIsPreparedASliceAStepInTurn) {
+    HeadlessLibrary lib;
+    const int waiting = LoadImageGraphAhead((kSuite + "basn6a08.png").c_str());
+    EXPECT_EQ(PrepareDecodingMemory(4 << 20), 0);
+    EXPECT_EQ(DecodeAhead(0), 1);  // the picture first
+    EXPECT_EQ(DecodeAhead(0), 1);  // then a slice of the memory: more to do
+    EXPECT_EQ(DecodeAhead(INT_MAX), 0);
+    EXPECT_EQ(PixelsOf(waiting), DecodedDirectly(kSuite + "basn6a08.png"));
+    for (const int64_t bad : {int64_t{0}, int64_t{-1}, int64_t{32} << 20})
+        EXPECT_EQ(PrepareDecodingMemory(bad), -1);
+    EXPECT_EQ(DecodeAhead(0), 0);
+}
+
 // Decoded a few rows at a time, every picture comes out as decoded in one go; a damaged one fails in
 // whichever step meets the damage.
 TEST(PlatformImageDecoder, StepsGiveWhatOneDecodingGives) {

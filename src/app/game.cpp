@@ -103,6 +103,9 @@ void StartGame(GameSession& s, int showAnimation) {
     s.battle->SetEventList(s.eventList.get());
 
     s.battle->showAnimation = showAnimation;
+    // Memory for the pictures of the first scenes, prepared in the title's spare time after its own
+    // pictures and the town's.
+    PrepareDecodingMemory(24 << 20);
 }
 
 void RunGameFrame(GameSession& s) {

@@ -1,10 +1,13 @@
 #include "platform/platform.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <deque>
 #include <memory>
@@ -59,7 +62,7 @@ struct GraphEntry {
 // before a load asks for it. A picture is decoded a few rows at a time, over as many frames as it
 // takes.
 struct AheadJob {
-    enum class Kind { graph, picture, sound };
+    enum class Kind { graph, picture, sound, memory };
     Kind kind = Kind::graph;
     int graph = 0;
     std::string path;
@@ -68,6 +71,9 @@ struct AheadJob {
     std::shared_ptr<Picture> picture;       // a prefetched picture's bytes and decoding
     std::shared_ptr<const FileBytes> file;  // a prefetched sound's bytes
     uint64_t hash = 0;                      // of file
+    // Memory to prepare: the block, its size and how much of it has been touched.
+    std::unique_ptr<char, void (*)(void*)> block{nullptr, std::free};
+    size_t size = 0, touched = 0;
 };
 
 // A picture or sound decoded ahead of its load by path; the next load of that path takes it without
@@ -116,6 +122,7 @@ struct Library {
     std::unordered_map<std::string, PrefetchedSound> prefetchedSounds;
     CostRate pictureCost{50000.0, 20.0, 16384.0};  // by pixel
     CostRate soundCost{50000.0, 100.0, 16384.0};   // by file byte
+    CostRate memoryCost{0.0, 3.0, 65536.0};        // by byte touched for the first time
     render::DrawState draw;
     int soundLoadMode = 0;
     platform::Mixer mixer;
@@ -450,9 +457,14 @@ Picture* JobPicture(AheadJob& job) {
     return job.picture.get();
 }
 
+// How much memory a step prepares: a slice of a frame (touching fresh memory can stall for far
+// longer than it usually takes, so a step keeps to little of it).
+constexpr size_t kStepMemory = size_t{256} << 10;
+
 // What a job's next step will cost, in microseconds (reading a prefetch's file to see).
 double EstimateStep(AheadJob& job) {
     Library& l = Lib();
+    if (job.kind == AheadJob::Kind::memory) return l.memoryCost.EstimateMicros(double(kStepMemory));
     if (job.kind == AheadJob::Kind::sound) {
         ReadJobFile(job);
         if (!job.file || l.sounds.Find(job.hash, *job.file, job.stream ? 1 : 0)) return 0;
@@ -470,6 +482,20 @@ double EstimateStep(AheadJob& job) {
 // One step of a job; true when the job is done.
 bool RunStep(AheadJob& job) {
     Library& l = Lib();
+    if (job.kind == AheadJob::Kind::memory) {
+        if (!job.block) job.block.reset(static_cast<char*>(std::malloc(job.size)));
+        if (!job.block) return true;
+        const size_t end = std::min(job.size, job.touched + kStepMemory);
+        const double start = ThreadNanos();
+        volatile char* block = job.block.get();  // each page written, not left to the optimiser
+        for (size_t at = job.touched; at < end; at += 4096) block[at] = 0;
+        l.memoryCost.Learn(ThreadNanos() - start, double(end - job.touched));
+        job.touched = end;
+        // Let go, the memory stays with the process, touched, for the decodings to come.
+        if (job.touched < job.size) return false;
+        job.block.reset();
+        return true;
+    }
     if (job.kind == AheadJob::Kind::sound) {
         ReadJobFile(job);
         // A prefetch that fails leaves nothing behind: the load itself then fails as it would have.
@@ -850,6 +876,23 @@ int PrefetchSound(const char* path) {
     job.path = path;
     job.stream = l.soundLoadMode == 3;
     l.ahead.push_back(std::move(job));
+    return 0;
+}
+
+int PrepareDecodingMemory(int64_t bytes) {
+    if (bytes <= 0 || bytes >= (int64_t{32} << 20)) return -1;
+    // Large pictures are taken from the heap, and what is freed there is kept for the next ones,
+    // rather than each taking fresh memory from the system and giving it back.
+    static const bool policy = [] {
+        mallopt(M_MMAP_THRESHOLD, 32 << 20);  // the most glibc allows
+        mallopt(M_TRIM_THRESHOLD, 1 << 30);
+        return true;
+    }();
+    (void)policy;
+    AheadJob job;
+    job.kind = AheadJob::Kind::memory;
+    job.size = static_cast<size_t>(bytes);
+    Lib().ahead.push_back(std::move(job));
     return 0;
 }
 

@@ -72,6 +72,11 @@ int PrefetchImage(const char* path);
 // DecodeAhead, in the load mode set now; the next LoadSoundFile of that path in the same mode takes
 // it instead of reading the file. A sound that fails to decode leaves nothing: the load fails anew.
 int PrefetchSound(const char* path);
+// Queues memory for the pictures decoded from now on to be prepared by DecodeAhead, a slice a
+// step: memory the process touches for the first time is slow to hand out (most of a large
+// picture's decoding on some systems), and a hand-over frame should not pay for it. -1 for a size
+// outside 1 byte .. 32 MiB (exclusive).
+int PrepareDecodingMemory(int64_t bytes);
 // Works through the queue in order: one job whatever the budget, then each next one only when what
 // it is expected to cost (learnt from the decodings so far) fits in what is left of
 // budgetMicroseconds; returns how many jobs are left. A frame gives it the time it does not need
