@@ -2,12 +2,14 @@
 // pictures: the frame is replayed from the same work area on every iteration, so each iteration
 // draws exactly that frame. The budget is 4 ms a frame on one core.
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <algorithm>
-#include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -115,18 +117,32 @@ void BM_SkillFrame(benchmark::State& state) {
     });
 }
 
-// The fastest of `takes` draws of the spell's next frame, in ms, each from the same work area; the
-// frame's return value goes to `done`.
-double TimeFrame(CSpell& spell, int frame, int takes, int& done) {
-    using Clock = std::chrono::steady_clock;
+// This thread's processor time in ms: what the machine's other work takes does not count.
+double ThreadMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// Each frame of the sweep draws from a seed of its own, so that every take of it, in either pass,
+// draws the same picture.
+uint32_t FrameSeed(int skill, int frame) {
+    return static_cast<uint32_t>(skill) * 1000u + static_cast<uint32_t>(frame) + 1u;
+}
+
+// The fastest of `takes` draws of the spell's next frame, in ms of thread time (the drawing held
+// back included), each from the same work area and seed; the frame's return value goes to `done`.
+double TimeFrame(CSpell& spell, int skill, int frame, int takes, int& done) {
     std::vector<int32_t> work(spell.work, spell.work + CSpell::kWorkSize);
     double best = 1e9;
     for (int take = 0; take < takes; ++take) {
         ClearDrawTarget();
         std::memcpy(spell.work, work.data(), work.size() * sizeof(int32_t));
-        const Clock::time_point start = Clock::now();
+        SetRandomSeed(FrameSeed(skill, frame));
+        const double start = ThreadMs();
         done = spell.Update(frame);
-        best = std::min(best, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        benchmark::DoNotOptimize(GetScreenPixels());
+        best = std::min(best, ThreadMs() - start);
     }
     return best;
 }
@@ -134,45 +150,72 @@ double TimeFrame(CSpell& spell, int frame, int takes, int& done) {
 struct FrameTime {
     int skill, frame;
     double ms;
+    bool retimed;
 };
 
-// Every frame of every built skill, each frame drawn three times from the same work area and the
-// fastest kept; the slowest frames found are then drawn again, fifteen times each, on a second pass
-// (a shared machine's pauses can outlast three draws). The label names the slowest frame, the counter
-// gives its time. This is the check behind the heavy list above, which a new skill may outgrow.
+// Every frame of every written skill, each drawn three times from the same work area and seed and
+// the fastest kept; then every frame within half of the slowest is drawn again, fifteen times, on a
+// second pass, until no frame left untimed is near the slowest (a first time that a pause of the
+// machine made look slow, or fast, is not taken as it is). The label names the slowest frame, the
+// counters give its time and how many frames were drawn again. This is the check behind the heavy
+// list above, which a new skill may outgrow.
 void BM_EverySkillFrame(benchmark::State& state) {
-    constexpr int kRetimed = 8;
+    constexpr double kNear = 0.5;
+    constexpr int kTakes = 3;
+    constexpr int kRetakes = 15;
     for (auto _ : state) {
         std::vector<FrameTime> times;
+        int retimed = 0;
         WithBattle([&](CBattle& battle) {
-            // Each skill starts from its own seed, so that the second pass draws the same frames.
+            // Each skill is made from its own seed too, so that the second pass makes the same.
             auto make = [&](int id) {
-                SetRandomSeed(static_cast<uint32_t>(id));
-                return std::unique_ptr<CSpell>(MakeSpell(id, &battle));
+                SetRandomSeed(FrameSeed(id, -1));
+                return MakeSpell(id, &battle);
             };
-            for (int id = 1; id < 200; ++id) {
+            for (int id = 1; id < kSkillIdCount; ++id) {
                 std::unique_ptr<CSpell> spell = make(id);
                 if (spell == nullptr || IsStandInSpell(spell.get()))
                     continue;  // no class, or not written yet
                 int done = 0;
                 for (int f = 0; f < 1000 && done == 0; ++f)
-                    times.push_back({id, f, TimeFrame(*spell, f, 3, done)});
+                    times.push_back({id, f, TimeFrame(*spell, id, f, kTakes, done), false});
             }
-            std::sort(times.begin(), times.end(),
-                      [](const FrameTime& a, const FrameTime& b) { return a.ms > b.ms; });
-            for (int k = 0; k < kRetimed && k < static_cast<int>(times.size()); ++k) {
-                std::unique_ptr<CSpell> spell = make(times[k].skill);
-                for (int f = 0; f < times[k].frame; ++f) spell->Update(f);
-                int done = 0;
-                times[k].ms = std::min(times[k].ms, TimeFrame(*spell, times[k].frame, 15, done));
+            for (;;) {
+                double worst = 0;
+                for (const FrameTime& t : times) worst = std::max(worst, t.ms);
+                // The frames near the slowest not drawn again yet, by skill, in frame order.
+                std::map<int, std::vector<FrameTime*>> near;
+                for (FrameTime& t : times)
+                    if (!t.retimed && t.ms >= kNear * worst) near[t.skill].push_back(&t);
+                if (near.empty()) break;
+                for (auto& [id, frames] : near) {
+                    std::unique_ptr<CSpell> spell = make(id);
+                    size_t next = 0;
+                    int done = 0;
+                    for (int f = 0; next < frames.size() && done == 0; ++f) {
+                        if (frames[next]->frame == f) {
+                            FrameTime& t = *frames[next++];
+                            t.ms = std::min(t.ms, TimeFrame(*spell, id, f, kRetakes, done));
+                            t.retimed = true;
+                            ++retimed;
+                        } else {
+                            SetRandomSeed(FrameSeed(id, f));
+                            done = spell->Update(f);
+                        }
+                    }
+                }
             }
         });
-        const auto worst = std::max_element(
-            times.begin(), times.end(), [](const FrameTime& a, const FrameTime& b) { return a.ms < b.ms; });
-        state.counters["worst_ms"] = worst == times.end() ? 0.0 : worst->ms;
-        if (worst != times.end())
-            state.SetLabel("slowest: skill " + std::to_string(worst->skill) + " frame " +
-                           std::to_string(worst->frame));
+        std::sort(times.begin(), times.end(),
+                  [](const FrameTime& a, const FrameTime& b) { return a.ms > b.ms; });
+        state.counters["worst_ms"] = times.empty() ? 0.0 : times.front().ms;
+        state.counters["frames_drawn_again"] = retimed;
+        if (!times.empty())
+            state.SetLabel("slowest: skill " + std::to_string(times.front().skill) + " frame " +
+                           std::to_string(times.front().frame));
+        std::printf("slowest frames:\n");
+        for (size_t k = 0; k < times.size() && k < 10; ++k)
+            std::printf("  skill %3d frame %3d  %.3f ms\n", times[k].skill, times[k].frame, times[k].ms);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <filesystem>
 #include <functional>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "app/game.h"
+#include "dungeon/event.h"
 #include "party/chara.h"
 #include "platform/file_stream.h"
 #include "platform/platform.h"
@@ -27,6 +29,7 @@ class CountingHost : public FrameHost {
   public:
     std::function<int(int64_t)> pad = [](int64_t) { return 0; };
     std::function<bool(int64_t)> keepRunning = [](int64_t) { return true; };
+    std::function<void(int64_t)> drawn = [](int64_t) {};
     std::vector<int64_t> ownDecodes;
     std::vector<std::vector<uint32_t>> screens;
 
@@ -34,7 +37,8 @@ class CountingHost : public FrameHost {
         before_ = GetDecodedImageCount();
         SetScriptedInput(pad(frame), {});
     }
-    void FrameDrawn(int64_t) override {
+    void FrameDrawn(int64_t frame) override {
+        drawn(frame);
         ownDecodes.push_back(GetDecodedImageCount() - before_);
         screens.emplace_back(GetScreenPixels(), GetScreenPixels() + kScreenWidth * kScreenHeight);
     }
@@ -94,12 +98,15 @@ class AppStartup : public ::testing::Test {
 TEST_F(AppStartup, TownsFirstFrameDecodesNothingAndUnmetMembersWaitForTheirFirstDrawing) {
     PrepareDir("game");
     constexpr int kUnmet = 39;
-    // An override for one face of a member nobody has met yet: member 0's face in its place.
+    constexpr int kOtherUnmet = 38;
+    // An override for one face of a member nobody has met yet: another unmet member's face in its
+    // place (a face nothing decodes before it is drawn).
     fs::create_directories("CharaGraph");
-    fs::copy_file(PortraitDefaultPath(0, kPortraitLargeFace),
+    fs::copy_file(PortraitDefaultPath(kOtherUnmet, kPortraitLargeFace),
                   PortraitOverridePath(kUnmet, kPortraitLargeFace));
     Start();
     ASSERT_EQ(s.party->joined[kUnmet], 0);
+    ASSERT_EQ(s.party->joined[kOtherUnmet], 0);
 
     // The title: New game on frame 186; the loop stops after the title's last frame.
     CountingHost title;
@@ -134,7 +141,7 @@ TEST_F(AppStartup, TownsFirstFrameDecodesNothingAndUnmetMembersWaitForTheirFirst
         EXPECT_EQ(GetDecodedImageCount(), before + 1);
     }
     const std::vector<uint32_t> face = PixelsOf(unmet.faceLarge);
-    EXPECT_EQ(face, PixelsOf(LoadImageGraph(PortraitDefaultPath(0, kPortraitLargeFace).c_str())));
+    EXPECT_EQ(face, PixelsOf(LoadImageGraph(PortraitDefaultPath(kOtherUnmet, kPortraitLargeFace).c_str())));
     EXPECT_NE(face, PixelsOf(LoadImageGraph(PortraitDefaultPath(kUnmet, kPortraitLargeFace).c_str())));
     EXPECT_EQ(PixelsOf(unmet.standImage),
               PixelsOf(LoadImageGraph(PortraitDefaultPath(kUnmet, kPortraitStand).c_str())));
@@ -177,6 +184,99 @@ TEST_F(AppStartup, FloorPicturesDecodeDuringTheFadeOutAndTheDungeonDrawsTheSame)
         EXPECT_TRUE(chosen.screens[f] == written.screens[f]) << "frame " << f + 1;
     EXPECT_EQ(PixelsOf(s.dungeon->floorGroundImage),
               PixelsOf(LoadImageGraph("img/Dungeon_FloorGround_1.png")));
+}
+
+// The stairs down from floor 1, from the party standing on them to the floor below: with the
+// frame loop's spare time (the stairs' own frames decode the floor below) or without any.
+struct StairsRun {
+    std::vector<int64_t> ownDecodes;
+    std::vector<int> floors;
+};
+
+StairsRun TakeTheStairs(GameSession& s, bool spareTime) {
+    s.dungeon->x = 40;
+    s.dungeon->y = 17;
+    s.dungeon->eventChecked = 0;
+    s.eventList->eventState[122] = EventState::armed;
+    StairsRun run;
+    CountingHost host;
+    host.pad = [](int64_t frame) { return frame == 5 ? kPadDecide : 0; };
+    host.keepRunning = [](int64_t frame) { return frame < 100; };
+    host.drawn = [&](int64_t) { run.floors.push_back(s.dungeon->floor); };
+    if (spareTime) {
+        RunFrameLoop(s, &host);
+    } else {
+        for (int64_t frame = 1; frame <= 100; ++frame) {
+            ClearDrawTarget();
+            host.BeforeInput(frame);
+            s.keyInput->Update();
+            RunGameFrame(s);
+            host.FrameDrawn(frame);
+            PresentFrame();
+        }
+    }
+    run.ownDecodes = host.ownDecodes;
+    return run;
+}
+
+TEST_F(AppStartup, TheStairsFramesDecodeTheFloorBelowAndTheChangeTakesItReady) {
+    for (const bool spareTime : {false, true}) {
+        PrepareDir(spareTime ? "spare" : "none");
+        Start();
+        RunIntoTheWell(s, true);
+        ASSERT_EQ(s.dungeon->floor, 1);
+        const StairsRun run = TakeTheStairs(s, spareTime);
+        ASSERT_EQ(run.floors.back(), 2) << "the stairs were not taken";
+        const auto change = std::find(run.floors.begin(), run.floors.end(), 2) - run.floors.begin();
+        if (spareTime) {
+            EXPECT_EQ(run.ownDecodes[change], 0) << "frame " << change + 1;
+        } else {
+            EXPECT_GT(run.ownDecodes[change], 0);  // the change decodes the floor itself
+        }
+        EXPECT_EQ(PixelsOf(s.dungeon->floorGroundImage),
+                  PixelsOf(LoadImageGraph("img/Dungeon_FloorGround_2.png")));
+        Stop();
+    }
+}
+
+// An event's pictures: nothing is decoded when it is made; a member's standing portrait is the
+// party's decoding, shared; the others are decoded when drawn or ahead, once, and the event's
+// release leaves the party's portrait whole.
+class PictureEvent : public CEvent {
+  public:
+    explicit PictureEvent(CEventList* list) : CEvent(list) {
+        member = AddStandGraph(0);
+        stranger = AddStandGraph(38);
+        scene = AddImage("img/Event_EV129_Graph1.png");
+    }
+    int member = 0, stranger = 0, scene = 0;
+};
+
+TEST_F(AppStartup, AnEventsPicturesAreDecodedWhenShownAndAMembersPortraitIsTheParts) {
+    PrepareDir("event");
+    Start();
+    ASSERT_EQ(s.party->joined[0], 1);
+    ASSERT_EQ(s.party->joined[38], 0);
+    s.party->PreparePortraits();
+    DecodeAhead(INT_MAX);
+    const std::vector<uint32_t> portrait = PixelsOf(s.party->chara[0]->standImage);
+    const int64_t before = GetDecodedImageCount();
+    auto event = std::make_unique<PictureEvent>(s.eventList.get());
+    EXPECT_EQ(GetDecodedImageCount(), before);
+    const int member = event->graphs[event->member];
+    ASSERT_GT(member, 0);
+    EXPECT_NE(member, s.party->chara[0]->standImage);
+    EXPECT_EQ(DrawGraphAt(0, 0, member, 1), 0);
+    EXPECT_EQ(GetDecodedImageCount(), before);
+    EXPECT_EQ(DrawGraphAt(0, 0, event->graphs[event->stranger], 1), 0);
+    EXPECT_EQ(GetDecodedImageCount(), before + 1);
+    EXPECT_EQ(DecodeAhead(INT_MAX), 0);  // the scene's picture, ahead of its first drawing
+    EXPECT_EQ(GetDecodedImageCount(), before + 2);
+    EXPECT_EQ(DrawGraphAt(0, 0, event->graphs[event->scene], 1), 0);
+    EXPECT_EQ(GetDecodedImageCount(), before + 2);
+    EXPECT_EQ(PixelsOf(member), portrait);
+    event.reset();
+    EXPECT_EQ(PixelsOf(s.party->chara[0]->standImage), portrait);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "dungeon/event_catalogue.h"
+#include "platform/platform.h"
 #include "support/dungeon_fixture.h"
 
 namespace {
@@ -155,6 +156,27 @@ TEST(EventListSlots, SaveIntoAMissingSlotFolderStillWritesWhole) {
     list.eventState[3013] = 4;
     ASSERT_TRUE(list.SaveStates(3));
     EXPECT_EQ(ReadBytes("save/save3/E00.vqe").size(), 3224u);
+}
+
+// The table's pictures go with it: a rule or a test that builds one list after another holds no
+// more than one list's pictures.
+TEST(EventListPictures, ReleasedWithTheList) {
+    StartHeadlessLibraryOnce();
+    ScratchGameDir dir;
+    for (int k = 1; k < kSymbolImageCount; ++k) {
+        const std::string name = "img/Event_Symbol" + std::to_string(k) + ".png";
+        ASSERT_TRUE(WriteBytes(name, ReadBytes(std::string(GAME_DATA_DIR) + "/" + name))) << name;
+    }
+    int handles[kSymbolImageCount] = {};
+    {
+        CEventList list;
+        for (int k = 1; k < kSymbolImageCount; ++k) {
+            handles[k] = list.symbolImages[k];
+            ASSERT_GT(handles[k], 0) << k;
+            EXPECT_EQ(DrawGraphAt(0, 0, handles[k], 1), 0) << k;
+        }
+    }
+    for (int k = 1; k < kSymbolImageCount; ++k) EXPECT_EQ(DrawGraphAt(0, 0, handles[k], 1), -1) << k;
 }
 
 }  // namespace

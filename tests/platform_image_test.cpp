@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/image_codec.h"
 #include "platform/platform.h"
 #include "support/fixture_files.h"
 #include "support/platform_harness.h"
@@ -254,6 +255,14 @@ std::string CopyToTemp(const std::string& name, const std::string& suiteFile) {
     return WriteTemp(name, testsupport::ReadFixture(kSuite + suiteFile));
 }
 
+// The file's pixels as the decoder gives them, without the library.
+std::vector<uint32_t> DecodedDirectly(const std::string& path) {
+    const std::vector<unsigned char> bytes = testsupport::ReadFixture(path);
+    platform::Image image;
+    if (!platform::DecodePng(bytes.data(), bytes.size(), image)) return {};
+    return std::vector<uint32_t>(image.pixels.begin(), image.pixels.end());
+}
+
 TEST(PlatformImageAhead, OnUsePicturesDecodeOnceWhenFirstUsedAndMatchPlainLoads) {
     HeadlessLibrary lib;
     for (const char* name : {"basn2c08.png", "basn6a08.png", "ibasn3p02.png", "ftbbn3p08.png"}) {
@@ -261,11 +270,14 @@ TEST(PlatformImageAhead, OnUsePicturesDecodeOnceWhenFirstUsedAndMatchPlainLoads)
         const int later = LoadImageGraphOnUse((kSuite + name).c_str());
         ASSERT_GT(later, 0) << name;
         EXPECT_EQ(GetDecodedImageCount(), before) << name;  // read, not decoded
+        EXPECT_EQ(PixelsOf(later), DecodedDirectly(kSuite + name)) << name;
+        EXPECT_EQ(GetDecodedImageCount(), before + 1) << name;
+        // A plain load of the same file shares that decoding.
         const int now = LoadImageGraph((kSuite + name).c_str(), 0);
-        EXPECT_EQ(PixelsOf(later), PixelsOf(now)) << name;
-        EXPECT_EQ(GetDecodedImageCount(), before + 2) << name;
+        EXPECT_EQ(PixelsOf(now), PixelsOf(later)) << name;
+        EXPECT_EQ(GetDecodedImageCount(), before + 1) << name;
         EXPECT_EQ(DrawGraphAt(0, 0, later, 1), 0);
-        EXPECT_EQ(GetDecodedImageCount(), before + 2) << name;  // once only
+        EXPECT_EQ(GetDecodedImageCount(), before + 1) << name;  // once only
     }
 }
 
@@ -306,14 +318,21 @@ TEST(PlatformImageAhead, OnUseFailuresNeverGiveAWorkingOrReusedHandle) {
 TEST(PlatformImageAhead, DecodeAheadWorksThroughTheQueueInOrder) {
     HeadlessLibrary lib;
     int g[3];
-    for (int& h : g) {
-        h = LoadImageGraphOnUse((kSuite + "basn6a08.png").c_str());
-        EXPECT_EQ(DecodeGraphAhead(h), 0);
-        EXPECT_EQ(DecodeGraphAhead(h), 0);  // asked twice, queued once
+    const char* names[3] = {"basn6a08.png", "basn2c08.png", "basn0g08.png"};
+    for (int i = 0; i < 3; ++i) {
+        g[i] = LoadImageGraphOnUse((kSuite + names[i]).c_str());
+        EXPECT_EQ(DecodeGraphAhead(g[i]), 0);
+        EXPECT_EQ(DecodeGraphAhead(g[i]), 0);  // asked twice, queued once
     }
     EXPECT_EQ(DecodeGraphAhead(-1), -1);
     const int64_t before = GetDecodedImageCount();
-    EXPECT_EQ(DecodeAhead(0), 2);  // no spare time: still one picture
+    EXPECT_EQ(DecodeAhead(0), 2);  // no spare time: still one picture, the first asked for
+    EXPECT_EQ(GetDecodedImageCount(), before + 1);
+    int w = 0, h = 0;
+    EXPECT_EQ(QueryGraphSize(g[0], &w, &h), 0);  // decoded ahead, whole
+    EXPECT_EQ(w, 32);
+    EXPECT_EQ(h, 32);
+    EXPECT_EQ(PixelsOf(g[0]), DecodedDirectly(kSuite + names[0]));
     EXPECT_EQ(GetDecodedImageCount(), before + 1);
     EXPECT_EQ(DecodeAhead(INT_MAX), 0);
     EXPECT_EQ(GetDecodedImageCount(), before + 3);
@@ -322,12 +341,21 @@ TEST(PlatformImageAhead, DecodeAheadWorksThroughTheQueueInOrder) {
     EXPECT_EQ(DecodeGraphAhead(g[0]), 0);  // decoded already: nothing queued
     EXPECT_EQ(DecodeAhead(INT_MAX), 0);
     EXPECT_EQ(GetDecodedImageCount(), before + 3);
+    // Two loads of the same bytes waiting at once: the first decoding serves both.
+    const int a = LoadImageGraphAhead((kSuite + "basn3p08.png").c_str());
+    const int b = LoadImageGraphAhead((kSuite + "basn3p08.png").c_str());
+    ASSERT_GT(a, 0);
+    ASSERT_GT(b, 0);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(DecodeAhead(INT_MAX), 0);
+    EXPECT_EQ(GetDecodedImageCount(), before + 4);
+    EXPECT_EQ(PixelsOf(a), PixelsOf(b));
 }
 
 TEST(PlatformImageAhead, PrefetchedPicturesAreTakenOnceByTheNextLoad) {
     HeadlessLibrary lib;
     const std::string path = CopyToTemp("prefetch.png", "basn2c08.png");
-    const std::vector<uint32_t> expected = PixelsOf(LoadImageGraph(path.c_str(), 0));
+    const std::vector<uint32_t> expected = DecodedDirectly(path);
     EXPECT_EQ(PrefetchImage(path.c_str()), 0);
     EXPECT_EQ(PrefetchImage(path.c_str()), 0);  // one job per path
     const int64_t before = GetDecodedImageCount();
@@ -348,11 +376,195 @@ TEST(PlatformImageAhead, PrefetchedPicturesAreTakenOnceByTheNextLoad) {
     ASSERT_EQ(LoadImageGraphGrid(sheet.c_str(), 4, 2, 2, 16, 16, cells, 0), 0);
     EXPECT_EQ(PixelOf(cells[3], 0, 0), expected[16 * 32 + 16]);
     PrefetchImage(sheet.c_str());
-    const int64_t beforeLoad = GetDecodedImageCount();
     EXPECT_GT(LoadImageGraph(sheet.c_str(), 0), 0);
     EXPECT_EQ(DecodeAhead(INT_MAX), 0);
-    EXPECT_EQ(GetDecodedImageCount(), beforeLoad + 1);
     std::remove(sheet.c_str());
+    EXPECT_EQ(LoadImageGraph(sheet.c_str(), 0), -1);  // nothing was left waiting for a load
+}
+
+// A large picture decoded ahead a step at a time: its first use finishes what was begun, once.
+TEST(PlatformImageAhead, ALargePictureIsDecodedOverSeveralStepsAndItsUseFinishesIt) {
+    HeadlessLibrary lib;
+    const std::string path = testing::TempDir() + "/ahead_large.png";
+    std::vector<uint32_t> pixels(640 * 480);
+    for (size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = 0xFF000000u | static_cast<uint32_t>(i * 2654435761u);
+    ASSERT_TRUE(platform::WritePng(path.c_str(), pixels.data(), 640, 480, 640));
+    const int g = LoadImageGraphAhead(path.c_str());
+    ASSERT_GT(g, 0);
+    const int64_t before = GetDecodedImageCount();
+    EXPECT_EQ(DecodeAhead(0), 1);  // one step: some rows, not the whole picture
+    EXPECT_EQ(GetDecodedImageCount(), before + 1);
+    EXPECT_EQ(PixelsOf(g), DecodedDirectly(path));
+    EXPECT_EQ(GetDecodedImageCount(), before + 1);
+    EXPECT_EQ(DecodeAhead(INT_MAX), 0);  // nothing left to do
+    // Begun ahead and then taken by a plain load of its path: finished, not begun again.
+    PrefetchImage(path.c_str());
+    std::remove(path.c_str());
+    ASSERT_TRUE(platform::WritePng(path.c_str(), pixels.data() + 1, 640, 479, 640));  // other bytes
+    EXPECT_EQ(DecodeAhead(0), 1);
+    const int taken = LoadImageGraph(path.c_str(), 0);
+    EXPECT_EQ(GetDecodedImageCount(), before + 2);
+    EXPECT_EQ(PixelsOf(taken), DecodedDirectly(path));
+    std::remove(path.c_str());
+}
+
+// Memory for later decodings is prepared a slice a step, behind the pictures already waiting.
+TEST(PlatformImageAhead, MemoryIsPreparedASliceAStepInTurn) {
+    HeadlessLibrary lib;
+    const int waiting = LoadImageGraphAhead((kSuite + "basn6a08.png").c_str());
+    EXPECT_EQ(PrepareDecodingMemory(4 << 20), 0);
+    EXPECT_EQ(DecodeAhead(0), 1);  // the picture first
+    EXPECT_EQ(DecodeAhead(0), 1);  // then a slice of the memory: more to do
+    EXPECT_EQ(DecodeAhead(INT_MAX), 0);
+    EXPECT_EQ(PixelsOf(waiting), DecodedDirectly(kSuite + "basn6a08.png"));
+    for (const int64_t bad : {int64_t{0}, int64_t{-1}, int64_t{32} << 20})
+        EXPECT_EQ(PrepareDecodingMemory(bad), -1);
+    EXPECT_EQ(DecodeAhead(0), 0);
+}
+
+// Decoded a few rows at a time, every picture comes out as decoded in one go; a damaged one fails in
+// whichever step meets the damage.
+TEST(PlatformImageDecoder, StepsGiveWhatOneDecodingGives) {
+    for (const std::string& name : SuiteFiles()) {
+        const std::vector<unsigned char> bytes = testsupport::ReadFixture(kSuite + name);
+        platform::Image whole;
+        const bool decodes = platform::DecodePng(bytes.data(), bytes.size(), whole);
+        platform::PngDecoder decoder(bytes.data(), bytes.size());
+        int steps = 0;
+        while (decoder.Step(3)) ++steps;
+        platform::Image stepped;
+        ASSERT_EQ(decoder.Take(stepped), decodes) << name;
+        if (!decodes) continue;
+        EXPECT_GT(steps, 1) << name;
+        EXPECT_EQ(stepped.width, whole.width) << name;
+        EXPECT_EQ(stepped.height, whole.height) << name;
+        EXPECT_EQ(stepped.opaque, whole.opaque) << name;
+        EXPECT_TRUE(stepped.pixels == whole.pixels) << name;
+    }
+    std::vector<unsigned char> damaged = testsupport::ReadFixture(kSuite + "basn2c08.png");
+    damaged[damaged.size() / 2] ^= 0x5A;
+    platform::PngDecoder decoder(damaged.data(), damaged.size());
+    while (decoder.Step(1)) {
+    }
+    EXPECT_TRUE(decoder.Failed());
+    platform::Image out;
+    EXPECT_FALSE(decoder.Take(out));
+}
+
+// ---- Decodings shared by loads of the same bytes ----
+
+TEST(PlatformImageStore, LoadsOfTheSameBytesShareOneDecodingWithHandlesOfTheirOwn) {
+    HeadlessLibrary lib;
+    // The same bytes under two names (a replacement folder holding a copy, say) and other bytes.
+    const std::string a = CopyToTemp("store_a.png", "basn6a08.png");
+    const std::string b = CopyToTemp("store_b.png", "basn6a08.png");
+    const std::string other = CopyToTemp("store_other.png", "basn6a16.png");
+    const int64_t before = GetDecodedImageCount();
+    const int first = LoadImageGraph(a.c_str(), 0);
+    const int second = LoadImageGraph(b.c_str(), 0);
+    int cells[4] = {};
+    ASSERT_EQ(LoadImageGraphGrid(a.c_str(), 4, 2, 2, 16, 16, cells, 0), 0);
+    const int onUse = LoadImageGraphOnUse(b.c_str());
+    EXPECT_EQ(GetDecodedImageCount(), before + 1);
+    EXPECT_EQ(GetGraphPixels(first, nullptr, nullptr, nullptr),
+              GetGraphPixels(onUse, nullptr, nullptr, nullptr));
+    const int different = LoadImageGraph(other.c_str(), 0);
+    EXPECT_EQ(GetDecodedImageCount(), before + 2);
+    EXPECT_NE(PixelsOf(different), PixelsOf(first));
+    std::vector<int> handles = {first, second, onUse, different};
+    handles.insert(handles.end(), std::begin(cells), std::end(cells));
+    for (size_t i = 0; i < handles.size(); ++i) {
+        EXPECT_GT(handles[i], 0);
+        for (size_t j = 0; j < i; ++j) EXPECT_NE(handles[i], handles[j]);
+    }
+    // Releasing one handle leaves the others whole.
+    const std::vector<uint32_t> pixels = PixelsOf(first);
+    EXPECT_EQ(ReleaseGraph(first, 0), 0);
+    EXPECT_EQ(DrawGraphAt(0, 0, first, 1), -1);
+    EXPECT_EQ(PixelsOf(second), pixels);
+    EXPECT_EQ(PixelsOf(onUse), pixels);
+    EXPECT_EQ(PixelOf(cells[3], 0, 0), pixels[16 * 32 + 16]);
+    // Released to the last handle, the decoding is kept for the next load.
+    for (int h : {second, onUse, cells[0], cells[1], cells[2], cells[3]}) EXPECT_EQ(ReleaseGraph(h, 0), 0);
+    const int again = LoadImageGraph(a.c_str(), 0);
+    EXPECT_EQ(PixelsOf(again), pixels);
+    EXPECT_EQ(GetDecodedImageCount(), before + 2);
+    for (const std::string& p : {a, b, other}) std::remove(p.c_str());
+}
+
+TEST(PlatformImageStore, ChangedBytesUnderTheSameNameAreDecodedAfresh) {
+    HeadlessLibrary lib;
+    const std::string path = CopyToTemp("store_changed.png", "basn6a08.png");
+    const int old = LoadImageGraph(path.c_str(), 0);
+    CopyToTemp("store_changed.png", "basn6a16.png");
+    const int64_t before = GetDecodedImageCount();
+    const int fresh = LoadImageGraph(path.c_str(), 0);
+    EXPECT_EQ(GetDecodedImageCount(), before + 1);
+    EXPECT_EQ(PixelsOf(fresh), DecodedDirectly(kSuite + "basn6a16.png"));
+    EXPECT_EQ(PixelsOf(old), DecodedDirectly(kSuite + "basn6a08.png"));
+    std::remove(path.c_str());
+}
+
+TEST(PlatformImageStore, CopyingTheScreenIntoAHandleLeavesOtherLoadsOfItsFileAlone) {
+    HeadlessLibrary lib;
+    const std::string path = kSuite + "basn2c08.png";
+    const int shown = LoadImageGraph(path.c_str(), 0);
+    const int target = LoadImageGraph(path.c_str(), 0);
+    const int cut = CreateSubGraph(0, 0, 8, 8, target);
+    const std::vector<uint32_t> file = PixelsOf(shown);
+    FillScreen(0x102030);
+    ASSERT_EQ(CopyScreenToGraph(0, 0, 32, 32, target, 1), 0);
+    EXPECT_EQ(PixelOf(target, 5, 5), 0xFF102030u);
+    EXPECT_EQ(PixelOf(cut, 5, 5), 0xFF102030u);  // a handle cut from it looks at the copy
+    EXPECT_EQ(PixelsOf(shown), file);
+    // Drawn, too: the other load shows the file, the written one the screen.
+    FillScreen(0x000000);
+    DrawGraphAt(0, 0, shown, 0);
+    DrawGraphAt(40, 0, target, 0);
+    EXPECT_EQ(GetScreenPixel(5, 17), file[17 * 32 + 5]);
+    EXPECT_EQ(GetScreenPixel(45, 5), 0xFF102030u);
+    // A later load of the file shows the file.
+    EXPECT_EQ(PixelsOf(LoadImageGraph(path.c_str(), 0)), file);
+
+    // Made writable before it is decoded: decoded ahead into pixels of its own, which a copy of the
+    // screen then fills without touching the other loads.
+    const int ahead = LoadImageGraphAhead(path.c_str());
+    EXPECT_EQ(MakeGraphWritable(ahead), 0);
+    EXPECT_EQ(DecodeAhead(INT_MAX), 0);
+    EXPECT_EQ(PixelsOf(ahead), file);
+    EXPECT_NE(GetGraphPixels(ahead, nullptr, nullptr, nullptr),
+              GetGraphPixels(shown, nullptr, nullptr, nullptr));
+    FillScreen(0x405060);
+    ASSERT_EQ(CopyScreenToGraph(0, 0, 32, 32, ahead, 1), 0);
+    EXPECT_EQ(PixelOf(ahead, 5, 5), 0xFF405060u);
+    EXPECT_EQ(PixelsOf(shown), file);
+    EXPECT_EQ(MakeGraphWritable(-1), -1);
+}
+
+TEST(PlatformImageStore, WhatNoHandleUsesStaysOnlyWithinTheBound) {
+    HeadlessLibrary lib;
+    // Room for about one of the two pictures (32 x 32 pixels of 4 bytes, and the file).
+    SetKeptDecodedBytes(6000);
+    const std::string first = kSuite + "basn6a08.png", second = kSuite + "basn2c08.png";
+    const int64_t before = GetDecodedImageCount();
+    EXPECT_EQ(ReleaseGraph(LoadImageGraph(first.c_str(), 0), 0), 0);
+    EXPECT_EQ(ReleaseGraph(LoadImageGraph(second.c_str(), 0), 0), 0);
+    EXPECT_EQ(GetDecodedImageCount(), before + 2);
+    // The second, released last, stayed; the first had to go.
+    const int again = LoadImageGraph(second.c_str(), 0);
+    EXPECT_EQ(GetDecodedImageCount(), before + 2);
+    EXPECT_EQ(ReleaseGraph(LoadImageGraph(first.c_str(), 0), 0), 0);
+    EXPECT_EQ(GetDecodedImageCount(), before + 3);
+    // What a handle still uses is never let go, whatever the bound.
+    SetKeptDecodedBytes(0);
+    EXPECT_EQ(PixelsOf(again), DecodedDirectly(second));
+    const int more = LoadImageGraph(second.c_str(), 0);
+    EXPECT_EQ(GetDecodedImageCount(), before + 3);
+    EXPECT_EQ(ReleaseGraph(again, 0), 0);
+    EXPECT_EQ(ReleaseGraph(more, 0), 0);
+    EXPECT_EQ(ReleaseGraph(LoadImageGraph(second.c_str(), 0), 0), 0);
+    EXPECT_EQ(GetDecodedImageCount(), before + 4);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <cxxabi.h>
 
 #include <chrono>
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +12,7 @@
 
 #include "archive/archive.h"
 #include "dungeon/event.h"
+#include "dungeon/event_catalogue.h"
 #include "events/event_stand_in.h"
 #include "platform/file_stream.h"
 #include "platform/platform.h"
@@ -38,6 +38,8 @@ void ApplyLibrarySettings() {
     SetStreamFunctionTable(&ArchiveStreamFunctions());
     SetArchiveKeyString(GAME_ARCHIVE_KEY);
     SelectDrawTarget(kBackScreen);
+    // Finding the font takes a good part of a frame: done now, not on the first frame with text.
+    PrepareDefaultFont();
 }
 
 void StartGame(GameSession& s, int showAnimation) {
@@ -101,6 +103,9 @@ void StartGame(GameSession& s, int showAnimation) {
     s.battle->SetEventList(s.eventList.get());
 
     s.battle->showAnimation = showAnimation;
+    // Memory for the pictures of the first scenes, prepared in the title's spare time after its own
+    // pictures and the town's.
+    PrepareDecodingMemory(24 << 20);
 }
 
 void RunGameFrame(GameSession& s) {
@@ -129,39 +134,47 @@ namespace {
 
 using FrameClock = std::chrono::steady_clock;
 
-// How much of a 60 Hz frame, its own work included, pictures decoded ahead of need may fill.
+// How much of a 60 Hz frame, its own work included, pictures decoded ahead of need may fill; a
+// frame that leaves less than the least decodes nothing ahead (the first step always runs).
 constexpr std::chrono::microseconds kLoadAheadBudget{8000};
+constexpr std::chrono::microseconds kLoadAheadLeast{1000};
+
+// The floor a running event is about to take the party to (stairs, a warp to another floor), or 0.
+int FloorAhead(const GameSession& s) {
+    if (s.eventList->running != 1 || s.eventList->currentEvent == nullptr) return 0;
+    const EventCatalogueEntry* e = FindEventEntry(s.eventList->currentEvent->id);
+    const int floor = e != nullptr && e->dest >= 0 ? EventPosFloor(e->dest) : 0;
+    return floor >= 1 && floor <= kFloorCount && floor != s.dungeon->floor ? floor : 0;
+}
 
 // Spends what the frame left of the budget on pictures that screens will draw soon: the portraits
-// of whoever has joined, the town's pictures, a floor about to be entered.
-void LoadAheadInSpareTime(const GameSession& s, FrameClock::time_point frameStart) {
+// of whoever has joined, the town's pictures, an event's pictures, the floor the stairs lead to.
+void LoadAheadInSpareTime(const GameSession& s, FrameClock::duration frameWork) {
+    const FrameClock::time_point start = FrameClock::now();
     s.party->PreparePortraits();
+    if (const int floor = FloorAhead(s)) s.dungeon->PrefetchFloor(floor);
     auto left = kLoadAheadBudget -
-                std::chrono::duration_cast<std::chrono::microseconds>(FrameClock::now() - frameStart);
-    DecodeAhead(left.count() > 0 ? static_cast<int>(left.count()) : 0);
+                std::chrono::duration_cast<std::chrono::microseconds>(frameWork + FrameClock::now() - start);
+    if (left >= kLoadAheadLeast) DecodeAhead(static_cast<int>(left.count()));
 }
 
 }  // namespace
 
 LoopEnd RunFrameLoop(GameSession& s, FrameHost* host) {
     for (int64_t frame = 1;; ++frame) {
-        const FrameClock::time_point frameStart = FrameClock::now();
         ClearDrawTarget();
         if (host != nullptr) host->BeforeInput(frame);
+        // What the host does around the frame (scripting, screenshots) is not the frame's work.
+        const FrameClock::time_point frameStart = FrameClock::now();
         s.keyInput->Update();
         if (s.system->gameMode == kGameModeTitle) {
             if (s.title->Update() == 1) return LoopEnd::titleQuit;
-            if (s.system->gameMode != kGameModeTitle) {
-                // The game's first screen runs under the opening fade-in: whatever it may draw is
-                // decoded now, on the title's last frame, rather than inside the fade.
-                s.party->PreparePortraits();
-                DecodeAhead(INT_MAX);
-            }
         } else {
             RunGameFrame(s);
         }
+        const FrameClock::duration frameWork = FrameClock::now() - frameStart;
         if (host != nullptr) host->FrameDrawn(frame);
-        LoadAheadInSpareTime(s, frameStart);
+        LoadAheadInSpareTime(s, frameWork);
         PresentFrame();
         if (host != nullptr && !host->KeepRunning(frame)) return LoopEnd::host;
         if (PumpWindowMessages() == -1) return LoopEnd::windowClosed;

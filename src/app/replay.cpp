@@ -73,6 +73,8 @@ class ReplayHost : public FrameHost {
             int pad = 0;
             if (!options_.steer(frame, session_, pad)) steerDone_ = true;
             SetScriptedInput(pad, {});
+            // The steering is the caller's work (a test planning its route), not the game's.
+            if (timed_) frameStart_ = ThreadCpuMs();
         } else {
             SetScriptedInput(0, {});
         }

@@ -10,27 +10,32 @@ void PlaySoundAtVolume(int sound, int playType) {
     PlaySoundHandle(sound, playType, 1);
 }
 
+// The shared pictures are first drawn well after the title's opening has begun: read now, they are
+// decoded in its spare time. The digit sheets are small and cut into cells at once.
 CSystem::CSystem() {
     fadeCounter = 36;
     fadeMode = kFadeIn;
     gameMode = kGameModeTitle;
     LoadImageGraphGrid("img/System_SFigure.png", 10, 10, 1, 8, 12, sFigureImages, 0);
-    sSlashImage = LoadImageGraph("img/System_SSlash.png", 0);
+    sSlashImage = LoadImageGraphAhead("img/System_SSlash.png");
     LoadImageGraphGrid("img/System_MFigure.png", 10, 10, 1, 10, 15, mFigureImages, 0);
-    mSlashImage = LoadImageGraph("img/System_MSlash.png", 0);
-    wallPaperImage = LoadImageGraph("img/System_WallPaper1.png", 0);
-    fadeBlockImage = LoadImageGraph("img/System_FadeBlock.png", 0);
-    blackScreenImage = LoadImageGraph("img/System_BlackScreen.png", 0);
-    grayScreenImage = LoadImageGraph("img/System_GrayScreen.png", 0);
-    whiteScreenImage = LoadImageGraph("img/System_WhiteScreen.png", 0);
-    warpScreenImage = LoadImageGraph("img/System_BlackScreen.png", 0);
-    charaInfoFrameImage = LoadImageGraph("img/System_CharaInfoFrameSelect.png", 0);
-    choicesImage = LoadImageGraph("img/System_Choices.png", 0);
-    lChoicesImage = LoadImageGraph("img/System_LChoices.png", 0);
-    llChoicesImage = LoadImageGraph("img/System_LLChoices.png", 0);
-    lllChoicesImage = LoadImageGraph("img/System_LLLChoices.png", 0);
-    messageBoxImage = LoadImageGraph("img/System_MessageBox.png", 0);
-    speechBubbleImage = LoadImageGraph("img/System_Fukidashi1.png", 0);
+    mSlashImage = LoadImageGraphAhead("img/System_MSlash.png");
+    wallPaperImage = LoadImageGraphAhead("img/System_WallPaper1.png");
+    fadeBlockImage = LoadImageGraphAhead("img/System_FadeBlock.png");
+    blackScreenImage = LoadImageGraphAhead("img/System_BlackScreen.png");
+    grayScreenImage = LoadImageGraphAhead("img/System_GrayScreen.png");
+    whiteScreenImage = LoadImageGraphAhead("img/System_WhiteScreen.png");
+    // A load of its own: the warp writes the screen into it, and the black screen stays black. Its
+    // pixels are decoded as its own, not first copied in the frame a warp begins.
+    warpScreenImage = LoadImageGraphAhead("img/System_BlackScreen.png");
+    MakeGraphWritable(warpScreenImage);
+    charaInfoFrameImage = LoadImageGraphAhead("img/System_CharaInfoFrameSelect.png");
+    choicesImage = LoadImageGraphAhead("img/System_Choices.png");
+    lChoicesImage = LoadImageGraphAhead("img/System_LChoices.png");
+    llChoicesImage = LoadImageGraphAhead("img/System_LLChoices.png");
+    lllChoicesImage = LoadImageGraphAhead("img/System_LLLChoices.png");
+    messageBoxImage = LoadImageGraphAhead("img/System_MessageBox.png");
+    speechBubbleImage = LoadImageGraphAhead("img/System_Fukidashi1.png");
     decisionSound = LoadSoundFile("wav/System_Decision.wav", 3, -1);
     cancelSound = LoadSoundFile("wav/System_Cancel.wav", 3, -1);
     selectSound = LoadSoundFile("wav/System_Select.wav", 3, -1);

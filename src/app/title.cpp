@@ -58,19 +58,20 @@ SlotDetails ReadSlotDetailsFile(int slot) {
 }
 
 CTitle::CTitle() {
-    imgBack = LoadImageGraph("img/Title_TitleBack.png", 0);
+    // The opening's first two seconds show only its logo: the rest is decoded in their spare time.
+    imgBack = LoadImageGraphAhead("img/Title_TitleBack.png");
     imgOpeningLogo = LoadImageGraph("img/Title_CicleLogo.png", 0);
-    imgTitleLogo = LoadImageGraph("img/Title_TitleLogo.png", 0);
-    imgLoadPanel = LoadImageGraph("img/System_DataLoad1.png", 0);
-    imgSlotButton = LoadImageGraph("img/System_DataLoad2.png", 0);
-    imgRing = LoadImageGraph("img/Spell_Spell8_Graph0.png", 0);
-    imgSmallSpark = LoadImageGraph("img/Spell_Spell3_Graph4.png", 0);
-    imgSpark = LoadImageGraph("img/Spell_Spell16_Graph1.png", 0);
-    imgOrnament1 = LoadImageGraph("img/Title_Circle1.png", 0);
-    imgOrnament2 = LoadImageGraph("img/Title_Circle2.png", 0);
-    imgRelief1 = LoadImageGraph("img/Title_Relief1.png", 0);
-    imgRelief2 = LoadImageGraph("img/Title_Relief2.png", 0);
-    imgColor = LoadImageGraph("img/Title_Color.png", 0);
+    imgTitleLogo = LoadImageGraphAhead("img/Title_TitleLogo.png");
+    imgLoadPanel = LoadImageGraphAhead("img/System_DataLoad1.png");
+    imgSlotButton = LoadImageGraphAhead("img/System_DataLoad2.png");
+    imgRing = LoadImageGraphAhead("img/Spell_Spell8_Graph0.png");
+    imgSmallSpark = LoadImageGraphAhead("img/Spell_Spell3_Graph4.png");
+    imgSpark = LoadImageGraphAhead("img/Spell_Spell16_Graph1.png");
+    imgOrnament1 = LoadImageGraphAhead("img/Title_Circle1.png");
+    imgOrnament2 = LoadImageGraphAhead("img/Title_Circle2.png");
+    imgRelief1 = LoadImageGraphAhead("img/Title_Relief1.png");
+    imgRelief2 = LoadImageGraphAhead("img/Title_Relief2.png");
+    imgColor = LoadImageGraphAhead("img/Title_Color.png");
     LoadImageGraphGrid("img/Title_Moji.png", 3, 1, 3, 165, 32, imgMenuWords, 0);
     titleBgm = LoadSoundFile("bgm/Title.ogg", 3, -1);
 }

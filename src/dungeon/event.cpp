@@ -72,10 +72,13 @@ void CEvent::DrawTalkFrame(int leftGraph, int rightGraph, int speaker, CSystem* 
     }
 }
 
+// An event's pictures are read when it is made and decoded when first drawn or, before that, in the
+// spare time of its frames: a scene's first frame decodes only what it shows, and a picture the
+// party or the dungeon holds already is shared, not decoded again.
 int CEvent::AddImage(const char* path) {
     const int slot = lastGraph + 1;
     if (slot < 1 || slot >= kEventGraphSlots) return 0;
-    graphs[slot] = LoadImageGraph(path, 0);
+    graphs[slot] = LoadImageGraphAhead(path);
     lastGraph = slot;
     return slot;
 }
@@ -83,7 +86,9 @@ int CEvent::AddImage(const char* path) {
 int CEvent::AddStandGraph(int rosterIndex) {
     const int slot = lastGraph + 1;
     if (slot < 1 || slot >= kEventGraphSlots || eventList == nullptr) return 0;
-    graphs[slot] = eventList->LoadStandGraph(rosterIndex);
+    // The same picture LoadStandGraph gives, read now and decoded like the event's others.
+    char path[160];
+    graphs[slot] = CEventList::StandGraphPath(rosterIndex, path, sizeof path) ? LoadImageGraphAhead(path) : 0;
     lastGraph = slot;
     return slot;
 }

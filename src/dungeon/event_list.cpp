@@ -30,6 +30,10 @@ CEventList::CEventList() {
     }
 }
 
+CEventList::~CEventList() {
+    for (int k = 1; k < kSymbolImageCount; ++k) ReleaseGraph(symbolImages[k], 0);
+}
+
 void CEventList::StateFilePath(char* out, int size, int slot) {
     if (slot == 0)
         std::snprintf(out, size, "save/data/E00.vqe");

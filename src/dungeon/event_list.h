@@ -67,7 +67,10 @@ class CEventList {
 
     // Builds the table and loads the symbol images.
     CEventList();
-    ~CEventList() = default;
+    // Releases the symbol images. The table owns them, so it is not copied.
+    ~CEventList();
+    CEventList(const CEventList&) = delete;
+    CEventList& operator=(const CEventList&) = delete;
 
     void SetSystem(CSystem* p) { system = p; }
     void SetKeyInput(CKeyInput* p) { keyInput = p; }

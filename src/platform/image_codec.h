@@ -45,6 +45,52 @@ bool Premultiply(const uint32_t* in, uint32_t* out, size_t count);
 // False (and out untouched) for anything that is not a whole, sane PNG.
 bool DecodePng(const unsigned char* data, size_t size, Image& out);
 
+// A PNG decoded some rows at a time, so that a large picture can be spread over several frames'
+// spare time; the result is the same as DecodePng's. The bytes must stay alive and unchanged until
+// the decoder is done.
+class PngDecoder {
+  public:
+    PngDecoder(const unsigned char* data, size_t size);
+    ~PngDecoder();
+    PngDecoder(const PngDecoder&) = delete;
+    PngDecoder& operator=(const PngDecoder&) = delete;
+
+    // Decodes up to `rows` more rows (an interlaced picture passes over its rows seven times);
+    // true while there is more to do.
+    bool Step(int rows);
+    bool Failed() const { return state_ == State::failed; }
+    // The picture's width once the first step has read the header (0 before).
+    int Width() const { return static_cast<int>(width_); }
+    // The rows decoded so far, over all passes.
+    int64_t RowsDone() const { return rowsDone_; }
+    // Once Step has returned false: the picture; false (and out untouched) when it did not decode.
+    bool Take(Image& out);
+
+  private:
+    enum class State { reading, done, failed };
+    void ReadHeader();
+    void Close();
+
+    struct Reader {
+        const unsigned char* data;
+        size_t size;
+        size_t pos;
+    };
+    Reader reader_;
+    void* png_ = nullptr;   // png_structp
+    void* info_ = nullptr;  // png_infop
+    State state_ = State::reading;
+    bool started_ = false;
+    std::unique_ptr<Image> image_;
+    uint32_t width_ = 0, height_ = 0, y_ = 0;
+    int pass_ = 0, passes_ = 1;
+    int64_t rowsDone_ = 0;
+    bool opaque_ = true;
+};
+
+// The size a PNG's header gives, read without decoding; false when there is no header to read.
+bool PngSize(const unsigned char* data, size_t size, int& width, int& height);
+
 // Writes opaque RGB rows; pitch in pixels.
 bool WritePng(const char* path, const uint32_t* pixels, int width, int height, int pitch);
 

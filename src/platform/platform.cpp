@@ -1,15 +1,21 @@
 #include "platform/platform.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <deque>
 #include <memory>
 #include <random>
 #include <unordered_map>
 
+#include "platform/decoded_store.h"
 #include "platform/file_stream.h"
 #include "platform/image_codec.h"
 #include "platform/renderer.h"
@@ -19,33 +25,83 @@
 
 namespace {
 
+using platform::FileBytes;
 using platform::Image;
+using platform::SoundData;
+
+// How much of what no handle uses any more stays decoded: the pictures of a floor, a scene or the
+// battle, reloaded on the way back, and the tracks and sounds played again.
+constexpr size_t kKeptPictureBytes = size_t{64} << 20;
+constexpr size_t kKeptSoundBytes = size_t{16} << 20;
+
+// The pixels of one load and of every handle cut from it (grid cells, sub-graphs): decoded from the
+// file's bytes when first needed, and shared with other loads of the same bytes until something
+// writes to them.
+struct Picture {
+    std::shared_ptr<Image> image;                   // null until decoded
+    std::shared_ptr<const FileBytes> file;          // the bytes an on-use load keeps until it is decoded
+    uint64_t hash = 0;                              // of file
+    std::unique_ptr<platform::PngDecoder> decoder;  // a decoding under way in spare time
+    bool stored = false;                            // image is the store's: copied before any write
+    bool writable = false;                          // to be decoded into pixels of its own
+    bool queued = false;                            // waiting in the spare-time queue
+};
 
 struct GraphEntry {
-    std::shared_ptr<Image> image;
+    std::shared_ptr<Picture> picture;
     int x = 0, y = 0, w = 0, h = 0;  // the rectangle of the image this handle shows
-    // A picture loaded for use later: the file's bytes, decoded on first use or ahead of it.
-    std::shared_ptr<std::vector<unsigned char>> file;
-    bool queued = false;  // waiting in the spare-time queue
+    bool sized = true;               // false until an on-use load's picture is decoded
     // Where the shown rectangle's ink lies, worked out on first draw and again after its image changes.
     mutable render::Texture ink{};
+    mutable const Image* inkImage = nullptr;
     mutable uint32_t inkVersion = 0;
-    mutable bool inkFound = false;
+
+    Image& image() const { return *picture->image; }
 };
 
 // Work for the frames' spare time: a graph waiting to be decoded, or a file to read and decode
-// before a load asks for it.
+// before a load asks for it. A picture is decoded a few rows at a time, over as many frames as it
+// takes.
 struct AheadJob {
+    enum class Kind { graph, picture, sound, memory };
+    Kind kind = Kind::graph;
     int graph = 0;
     std::string path;
-    bool sound = false;  // a sound file to read and decode (in the load mode it was asked in)
-    bool stream = false;
+    bool stream = false;                    // a sound's load mode when it was asked for
+    bool read = false;                      // the file has been read (into picture or file)
+    std::shared_ptr<Picture> picture;       // a prefetched picture's bytes and decoding
+    std::shared_ptr<const FileBytes> file;  // a prefetched sound's bytes
+    uint64_t hash = 0;                      // of file
+    // Memory to prepare: the block, its size and how much of it has been touched.
+    std::unique_ptr<char, void (*)(void*)> block{nullptr, std::free};
+    size_t size = 0, touched = 0;
 };
 
-// A sound decoded ahead of its load, whole and checked as a load checks it.
+// A picture or sound decoded ahead of its load by path; the next load of that path takes it without
+// reading the file. Held weakly: the store decides how long it stays.
+struct PrefetchedPicture {
+    std::weak_ptr<Image> image;
+    uint64_t hash = 0;
+};
 struct PrefetchedSound {
     bool stream = false;
-    std::shared_ptr<platform::SoundData> data;
+    std::weak_ptr<SoundData> data;
+    uint64_t hash = 0;
+};
+
+// What a decoding costs: a fixed part, and a rate (pictures by pixel, sounds by file byte) learnt
+// from the decodings so far, large ones only (a small one's time is mostly the fixed part). The rate
+// follows a slower decoding faster than a quicker one.
+struct CostRate {
+    double fixedNs;
+    double nsPer;
+    double minUnits;
+    double EstimateMicros(double units) const { return (fixedNs + nsPer * units) / 1000.0; }
+    void Learn(double ns, double units) {
+        if (units < minUnits) return;
+        const double seen = std::max(0.0, ns - fixedNs) / units;
+        nsPer += (seen > nsPer ? 0.5 : 0.1) * (seen - nsPer);
+    }
 };
 
 struct Library {
@@ -58,9 +114,16 @@ struct Library {
     std::vector<uint32_t> screen =
         std::vector<uint32_t>(kScreenWidth * kScreenHeight + render::kSurfacePadding, 0xFF000000u);
     std::unordered_map<int, GraphEntry> graphs;
+    platform::DecodedStore<Image> pictures{kKeptPictureBytes};
+    platform::DecodedStore<SoundData> sounds{kKeptSoundBytes};
+    // Each sound handle's decoding and its hash, to tell the store when it is let go.
+    std::unordered_map<int, std::pair<uint64_t, const SoundData*>> soundData;
     std::deque<AheadJob> ahead;
-    std::unordered_multimap<std::string, std::shared_ptr<Image>> prefetched;
+    std::unordered_map<std::string, PrefetchedPicture> prefetched;
     std::unordered_map<std::string, PrefetchedSound> prefetchedSounds;
+    CostRate pictureCost{50000.0, 20.0, 16384.0};  // by pixel
+    CostRate soundCost{50000.0, 100.0, 16384.0};   // by file byte
+    CostRate memoryCost{0.0, 3.0, 65536.0};        // by byte touched for the first time
     render::DrawState draw;
     int soundLoadMode = 0;
     platform::Mixer mixer;
@@ -100,27 +163,112 @@ render::Surface RawScreen() {
     return render::Surface{l.screen.data(), kScreenWidth, kScreenHeight, kScreenWidth};
 }
 
-std::shared_ptr<Image> DecodeFile(const std::vector<unsigned char>& bytes) {
-    ++Lib().decodes;
+using Clock = std::chrono::steady_clock;
+
+double MicrosSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+}
+
+// This thread's processor time: what a decoding costs, whatever else the machine is doing.
+double ThreadNanos() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e9 + double(t.tv_nsec);
+}
+
+size_t ImageBytes(const Image& image) {
+    return image.pixels.size() * sizeof(uint32_t);
+}
+
+// How many rows of a picture this wide one step decodes: a slice of a frame.
+constexpr double kStepPixels = 32768;
+
+int StepRows(int width) {
+    return std::max(1, static_cast<int>(kStepPixels / std::max(width, 1)));
+}
+
+// Decodes rows of a picture loaded for later use: from the store when its bytes are decoded already,
+// else `rows` more rows (all of them for INT_MAX). True once it is decoded or has failed to decode
+// (image null then).
+bool AdvancePicture(Picture& p, int rows) {
+    Library& l = Lib();
+    if (p.image || !p.file) return true;
+    if (!p.decoder) {
+        if (std::shared_ptr<Image> found = l.pictures.Find(p.hash, *p.file, 0)) {
+            p.stored = !p.writable;
+            p.image = p.stored ? std::move(found) : std::make_shared<Image>(*found);
+            p.file.reset();
+            return true;
+        }
+        ++l.decodes;
+        p.decoder = std::make_unique<platform::PngDecoder>(p.file->data(), p.file->size());
+    }
+    const double start = ThreadNanos();
+    const int64_t before = p.decoder->RowsDone();
+    const bool more = p.decoder->Step(rows);
+    l.pictureCost.Learn(ThreadNanos() - start, double(p.decoder->RowsDone() - before) * p.decoder->Width());
+    if (more) return false;
     auto image = std::make_shared<Image>();
-    if (!platform::DecodePng(bytes.data(), bytes.size(), *image)) return nullptr;
+    if (p.decoder->Take(*image)) {
+        p.stored = !p.writable;
+        if (p.stored) l.pictures.Add(p.hash, p.file, 0, image, ImageBytes(*image) + p.file->size());
+        p.image = std::move(image);
+    }
+    p.decoder.reset();
+    p.file.reset();
+    return true;
+}
+
+// A picture of the file's bytes, not decoded yet.
+std::shared_ptr<Picture> PictureOfFile(std::shared_ptr<const FileBytes> file) {
+    auto p = std::make_shared<Picture>();
+    p->hash = platform::HashFileBytes(file->data(), file->size());
+    p->file = std::move(file);
+    return p;
+}
+
+std::shared_ptr<const FileBytes> ReadFile(const char* path) {
+    auto bytes = std::make_shared<FileBytes>();
+    if (!path || !ReadAssetFile(path, *bytes)) return nullptr;
+    return bytes;
+}
+
+// A prefetched picture of the path, taken out of the waiting list; else null. A job for it still
+// waiting is dropped (the load reads the file now), unless it has begun: the load finishes it.
+std::shared_ptr<Image> TakePrefetchedPicture(const char* path, uint64_t& hash) {
+    Library& l = Lib();
+    for (auto it = l.ahead.begin(); it != l.ahead.end(); ++it) {
+        if (it->kind != AheadJob::Kind::picture || it->path != path) continue;
+        std::shared_ptr<Picture> begun = it->picture;
+        l.ahead.erase(it);
+        if (!begun || !begun->decoder) break;
+        AdvancePicture(*begun, INT_MAX);
+        hash = begun->hash;
+        return begun->image;
+    }
+    auto it = l.prefetched.find(path);
+    if (it == l.prefetched.end()) return nullptr;
+    std::shared_ptr<Image> image = it->second.image.lock();
+    hash = it->second.hash;
+    l.prefetched.erase(it);
     return image;
 }
 
 // Decodes a graph loaded for later use. A file that does not decode takes its handle with it: from
 // then on the handle draws nothing, like any released one.
 GraphEntry* Materialise(std::unordered_map<int, GraphEntry>::iterator it) {
-    auto& graphs = Lib().graphs;
     GraphEntry& g = it->second;
-    if (g.image) return &g;
-    g.image = DecodeFile(*g.file);
-    g.file.reset();
-    if (!g.image) {
-        graphs.erase(it);
+    if (g.sized) return &g;
+    Picture& p = *g.picture;
+    // Decoded now, or earlier in spare time: the handle shows the whole picture.
+    AdvancePicture(p, INT_MAX);
+    if (!p.image) {
+        Lib().graphs.erase(it);
         return nullptr;
     }
-    g.w = g.image->width;
-    g.h = g.image->height;
+    g.w = p.image->width;
+    g.h = p.image->height;
+    g.sized = true;
     return &g;
 }
 
@@ -145,7 +293,7 @@ render::Surface Screen() {
     return RawScreen();
 }
 
-const GraphEntry* FindGraph(int handle) {
+GraphEntry* FindGraph(int handle) {
     if (handle == 0 || handle == -1) return nullptr;
     auto& graphs = Lib().graphs;
     auto it = graphs.find(handle);
@@ -153,13 +301,14 @@ const GraphEntry* FindGraph(int handle) {
 }
 
 render::Texture TextureOf(const GraphEntry& g) {
-    render::Texture tex{g.image->pixels.data() + static_cast<size_t>(g.y) * g.image->width + g.x, g.w, g.h,
-                        g.image->width, g.image->opaque};
-    if (!g.inkFound || g.inkVersion != g.image->version) {
+    const Image& image = g.image();
+    render::Texture tex{image.pixels.data() + static_cast<size_t>(g.y) * image.width + g.x, g.w, g.h,
+                        image.width, image.opaque};
+    if (g.inkImage != &image || g.inkVersion != image.version) {
         g.ink = tex;
         render::FindInk(g.ink);
-        g.inkVersion = g.image->version;
-        g.inkFound = true;
+        g.inkImage = &image;
+        g.inkVersion = image.version;
     }
     tex.uniform = g.ink.uniform;
     tex.uniformColour = g.ink.uniformColour;
@@ -180,7 +329,7 @@ render::Texture TextureOf(const GraphEntry& g) {
 bool DrawsOpaque(const GraphEntry& g, bool transparent) {
     const render::DrawState& d = Lib().draw;
     return d.mode == 0 && d.tintR == 255 && d.tintG == 255 && d.tintB == 255 &&
-           (!transparent || g.image->opaque);
+           (!transparent || g.image().opaque);
 }
 
 // Queues the picture into the open opaque layer when it qualifies; false when it must be drawn now.
@@ -191,7 +340,7 @@ bool QueueInLayer(const GraphEntry& g, const render::Point* poly, const render::
     render::LayerItem item{TextureOf(g), {}, 4, inverse, bilinear};
     std::copy(poly, poly + 4, item.poly);
     l.layer.push_back(item);
-    l.layerImages.push_back(g.image);
+    l.layerImages.push_back(g.picture->image);
     return true;
 }
 
@@ -215,10 +364,10 @@ void Record(const char* op, std::initializer_list<double> args, int result = 0, 
     l.calls.push_back(std::move(call));
 }
 
-int AddGraph(std::shared_ptr<Image> image, int x, int y, int w, int h) {
+int AddGraph(std::shared_ptr<Picture> picture, int x, int y, int w, int h) {
     int handle = NewHandle();
     GraphEntry& g = Lib().graphs[handle];
-    g.image = std::move(image);
+    g.picture = std::move(picture);
     g.x = x;
     g.y = y;
     g.w = w;
@@ -226,55 +375,148 @@ int AddGraph(std::shared_ptr<Image> image, int x, int y, int w, int h) {
     return handle;
 }
 
-std::shared_ptr<Image> LoadImage(const char* path) {
+// A picture of the library's own making (blank, from pixels): nobody else's, free to be written.
+std::shared_ptr<Picture> OwnPicture(std::shared_ptr<Image> image) {
+    auto p = std::make_shared<Picture>();
+    p->image = std::move(image);
+    return p;
+}
+
+// The whole picture at path, decoded now (or taken from the store or a prefetch); null when the
+// file does not open or decode.
+std::shared_ptr<Picture> LoadPicture(const char* path) {
     if (!path) return nullptr;
-    Library& l = Lib();
-    if (auto it = l.prefetched.find(path); it != l.prefetched.end()) {
-        std::shared_ptr<Image> image = std::move(it->second);
-        l.prefetched.erase(it);
-        return image;
+    uint64_t hash = 0;
+    if (std::shared_ptr<Image> image = TakePrefetchedPicture(path, hash)) {
+        auto p = std::make_shared<Picture>();
+        p->image = std::move(image);
+        p->hash = hash;
+        p->stored = true;
+        return p;
     }
-    // Asked for before its turn came: read it now, and not a second time later.
-    for (auto it = l.ahead.begin(); it != l.ahead.end(); ++it) {
-        if (it->graph == 0 && !it->sound && it->path == path) {
-            l.ahead.erase(it);
-            break;
-        }
-    }
-    std::vector<unsigned char> bytes;
-    if (!ReadAssetFile(path, bytes)) return nullptr;
-    return DecodeFile(bytes);
+    std::shared_ptr<const FileBytes> file = ReadFile(path);
+    if (!file) return nullptr;
+    std::shared_ptr<Picture> p = PictureOfFile(std::move(file));
+    AdvancePicture(*p, INT_MAX);
+    return p->image ? p : nullptr;
 }
 
-void RunAheadJob(const AheadJob& job) {
+// A sound of the path decoded ahead in the given load mode, taken out of the waiting list; else
+// null. A job for it still waiting is dropped: the load decodes it now.
+std::shared_ptr<SoundData> TakePrefetchedSound(const char* path, bool stream, uint64_t& hash) {
     Library& l = Lib();
-    if (job.graph != 0) {
-        auto it = l.graphs.find(job.graph);
-        if (it != l.graphs.end()) Materialise(it);
-        return;
-    }
-    std::vector<unsigned char> bytes;
-    if (!ReadAssetFile(job.path.c_str(), bytes)) return;
-    // A prefetch that fails leaves nothing behind: the load itself then fails as it would have.
-    if (job.sound) {
-        auto data = std::make_shared<platform::SoundData>();
-        if (platform::DecodeSound(std::move(bytes), job.stream, *data))
-            l.prefetchedSounds[job.path] = PrefetchedSound{job.stream, std::move(data)};
-        return;
-    }
-    if (std::shared_ptr<Image> image = DecodeFile(bytes)) l.prefetched.emplace(job.path, std::move(image));
-}
-
-// A sound of the path decoded ahead in the given load mode, taken out of the store; else null.
-// A job for it still waiting is dropped: the load decodes it now.
-std::shared_ptr<platform::SoundData> TakePrefetchedSound(const char* path, bool stream) {
-    Library& l = Lib();
-    std::erase_if(l.ahead, [&](const AheadJob& job) { return job.sound && job.path == path; });
+    std::erase_if(l.ahead,
+                  [&](const AheadJob& job) { return job.kind == AheadJob::Kind::sound && job.path == path; });
     auto it = l.prefetchedSounds.find(path);
     if (it == l.prefetchedSounds.end()) return nullptr;
     PrefetchedSound found = std::move(it->second);
     l.prefetchedSounds.erase(it);
-    return found.stream == stream ? found.data : nullptr;
+    hash = found.hash;
+    return found.stream == stream ? found.data.lock() : nullptr;
+}
+
+// The sound in the file, from the store or decoded now and kept there; null when it does not
+// decode as a load checks it.
+std::shared_ptr<SoundData> DecodeSoundStored(std::shared_ptr<const FileBytes> file, bool stream,
+                                             uint64_t& hash) {
+    Library& l = Lib();
+    hash = platform::HashFileBytes(file->data(), file->size());
+    if (std::shared_ptr<SoundData> data = l.sounds.Find(hash, *file, stream ? 1 : 0)) return data;
+    const double start = ThreadNanos();
+    auto data = std::make_shared<SoundData>();
+    if (!platform::DecodeSound(*file, stream, *data)) return nullptr;
+    l.soundCost.Learn(ThreadNanos() - start, double(file->size()));
+    // A streamed track keeps its file as it is: the key and the track share one copy.
+    if (data->encoded) file = data->encoded;
+    const size_t bytes = data->pcm.size() * sizeof(int16_t) + file->size();
+    l.sounds.Add(hash, std::move(file), stream ? 1 : 0, data, bytes);
+    return data;
+}
+
+// Reads a prefetch job's file, once.
+void ReadJobFile(AheadJob& job) {
+    if (job.read) return;
+    job.read = true;
+    std::shared_ptr<const FileBytes> file = ReadFile(job.path.c_str());
+    if (!file) return;
+    if (job.kind == AheadJob::Kind::picture) {
+        job.picture = PictureOfFile(std::move(file));
+    } else {
+        job.hash = platform::HashFileBytes(file->data(), file->size());
+        job.file = std::move(file);
+    }
+}
+
+// The picture a job decodes, or null when there is nothing to decode.
+Picture* JobPicture(AheadJob& job) {
+    Library& l = Lib();
+    if (job.kind == AheadJob::Kind::graph) {
+        auto it = l.graphs.find(job.graph);
+        return it == l.graphs.end() ? nullptr : it->second.picture.get();
+    }
+    ReadJobFile(job);
+    return job.picture.get();
+}
+
+// How much memory a step prepares: a slice of a frame (touching fresh memory can stall for far
+// longer than it usually takes, so a step keeps to little of it).
+constexpr size_t kStepMemory = size_t{256} << 10;
+
+// What a job's next step will cost, in microseconds (reading a prefetch's file to see).
+double EstimateStep(AheadJob& job) {
+    Library& l = Lib();
+    if (job.kind == AheadJob::Kind::memory) return l.memoryCost.EstimateMicros(double(kStepMemory));
+    if (job.kind == AheadJob::Kind::sound) {
+        ReadJobFile(job);
+        if (!job.file || l.sounds.Find(job.hash, *job.file, job.stream ? 1 : 0)) return 0;
+        return l.soundCost.EstimateMicros(double(job.file->size()));
+    }
+    const Picture* p = JobPicture(job);
+    if (p == nullptr || p->image || !p->file) return 0;
+    int w = p->decoder ? p->decoder->Width() : 0, h = 0;
+    if (!p->decoder &&
+        (l.pictures.Find(p->hash, *p->file, 0) || !platform::PngSize(p->file->data(), p->file->size(), w, h)))
+        return 0;
+    return l.pictureCost.EstimateMicros(double(StepRows(w)) * w);
+}
+
+// One step of a job; true when the job is done.
+bool RunStep(AheadJob& job) {
+    Library& l = Lib();
+    if (job.kind == AheadJob::Kind::memory) {
+        if (!job.block) job.block.reset(static_cast<char*>(std::malloc(job.size)));
+        if (!job.block) return true;
+        const size_t end = std::min(job.size, job.touched + kStepMemory);
+        const double start = ThreadNanos();
+        volatile char* block = job.block.get();  // each page written, not left to the optimiser
+        for (size_t at = job.touched; at < end; at += 4096) block[at] = 0;
+        l.memoryCost.Learn(ThreadNanos() - start, double(end - job.touched));
+        job.touched = end;
+        // Let go, the memory stays with the process, touched, for the decodings to come.
+        if (job.touched < job.size) return false;
+        job.block.reset();
+        return true;
+    }
+    if (job.kind == AheadJob::Kind::sound) {
+        ReadJobFile(job);
+        // A prefetch that fails leaves nothing behind: the load itself then fails as it would have.
+        if (!job.file) return true;
+        if (std::shared_ptr<SoundData> data = DecodeSoundStored(job.file, job.stream, job.hash))
+            l.prefetchedSounds[job.path] = PrefetchedSound{job.stream, data, job.hash};
+        return true;
+    }
+    Picture* p = JobPicture(job);
+    if (p == nullptr) return true;
+    const int width = p->decoder ? p->decoder->Width() : 0;
+    int w = width, h = 0;
+    if (width == 0 && p->file) platform::PngSize(p->file->data(), p->file->size(), w, h);
+    if (!AdvancePicture(*p, StepRows(w))) return false;
+    if (job.kind == AheadJob::Kind::graph) {
+        p->queued = false;
+    } else if (p->image) {
+        l.prefetched[job.path] = PrefetchedPicture{p->image, p->hash};
+    }
+    return true;
 }
 
 // Draws the graph through the forward map texel (u, v) -> screen (a u + b v + c, d u + e v + f).
@@ -361,6 +603,8 @@ int StartLibrary() {
     l.draw = render::DrawState{};
     l.frames = 0;
     l.decodes = 0;
+    l.pictures.SetKeepBytes(kKeptPictureBytes);
+    l.sounds.SetKeepBytes(kKeptSoundBytes);
     l.started = true;
     return 0;
 }
@@ -374,6 +618,9 @@ int EndLibrary() {
     l.prefetched.clear();
     l.prefetchedSounds.clear();
     l.mixer.Stop();
+    l.soundData.clear();
+    l.pictures.Clear();
+    l.sounds.Clear();
     l.text.Reset();
     if (l.windowOpen) platform::window::Close();
     l.windowOpen = false;
@@ -436,8 +683,8 @@ int SetSamplingMode(int mode) {
 // ---- Images ----
 
 int LoadImageGraph(const char* path, int) {
-    std::shared_ptr<Image> image = LoadImage(path);
-    int handle = image ? AddGraph(image, 0, 0, image->width, image->height) : -1;
+    std::shared_ptr<Picture> picture = LoadPicture(path);
+    int handle = picture ? AddGraph(picture, 0, 0, picture->image->width, picture->image->height) : -1;
     Record("LoadImageGraph", {0}, handle, path ? path : "");
     return handle;
 }
@@ -445,20 +692,21 @@ int LoadImageGraph(const char* path, int) {
 int LoadImageGraphGrid(const char* path, int count, int across, int down, int cellWidth, int cellHeight,
                        int* handles, int) {
     int result = -1;
-    std::shared_ptr<Image> image;
+    std::shared_ptr<Picture> picture;
     if (handles && count > 0 && across > 0 && down > 0 && cellWidth > 0 && cellHeight > 0 &&
         static_cast<int64_t>(across) * down >= count)
-        image = LoadImage(path);
-    if (image) {
+        picture = LoadPicture(path);
+    if (picture) {
+        const Image& image = *picture->image;
         bool fits = true;
         for (int i = 0; i < count && fits; ++i) {
             int64_t x = static_cast<int64_t>(i % across) * cellWidth,
                     y = static_cast<int64_t>(i / across) * cellHeight;
-            fits = x + cellWidth <= image->width && y + cellHeight <= image->height;
+            fits = x + cellWidth <= image.width && y + cellHeight <= image.height;
         }
         if (fits) {
             for (int i = 0; i < count; ++i)
-                handles[i] = AddGraph(image, (i % across) * cellWidth, (i / across) * cellHeight, cellWidth,
+                handles[i] = AddGraph(picture, (i % across) * cellWidth, (i / across) * cellHeight, cellWidth,
                                       cellHeight);
             result = 0;
         }
@@ -477,7 +725,7 @@ int CreateSubGraph(int x, int y, int width, int height, int source) {
     if (g && width > 0 && height > 0 && x >= 0 && y >= 0 && static_cast<int64_t>(x) + width <= g->w &&
         static_cast<int64_t>(y) + height <= g->h) {
         GraphEntry copy = *g;  // AddGraph may rehash the table
-        handle = AddGraph(copy.image, copy.x + x, copy.y + y, width, height);
+        handle = AddGraph(copy.picture, copy.x + x, copy.y + y, width, height);
     }
     Record("CreateSubGraph", {double(x), double(y), double(width), double(height), double(source)}, handle);
     return handle;
@@ -490,23 +738,43 @@ int CreateBlankGraph(int width, int height, int) {
         image->width = width;
         image->height = height;
         image->pixels.assign(static_cast<size_t>(width) * height, 0);
-        handle = AddGraph(image, 0, 0, width, height);
+        handle = AddGraph(OwnPicture(image), 0, 0, width, height);
     }
     Record("CreateBlankGraph", {double(width), double(height)}, handle);
     return handle;
 }
 
+int MakeGraphWritable(int graph) {
+    // Not through FindGraph: a picture still waiting to be decoded is decoded into pixels of its own
+    // when its time comes.
+    Library& l = Lib();
+    auto it = graph == 0 || graph == -1 ? l.graphs.end() : l.graphs.find(graph);
+    if (it == l.graphs.end()) return -1;
+    Picture& p = *it->second.picture;
+    p.writable = true;
+    // Other loads of the same file share these pixels: this load gets its own copy to write on, and
+    // the handles cut from it see the copy.
+    if (p.image && p.stored) {
+        p.image = std::make_shared<Image>(*p.image);
+        p.stored = false;
+    }
+    return 0;
+}
+
 int CopyScreenToGraph(int x1, int y1, int x2, int y2, int graph, int) {
     Record("CopyScreenToGraph", {double(x1), double(y1), double(x2), double(y2), double(graph)});
+    if (MakeGraphWritable(graph) != 0) return -1;
     const GraphEntry* g = FindGraph(graph);
     if (!g) return -1;
+    Picture& p = *g->picture;
     int xa = std::min(x1, x2), xb = std::max(x1, x2), ya = std::min(y1, y2), yb = std::max(y1, y2);
     Settle();
-    ++g->image->version;
+    Image& image = *p.image;
+    ++image.version;
     const std::vector<uint32_t>& screen = Lib().screen;
     for (int y = ya; y < yb && y - ya < g->h; ++y) {
         if (y < 0 || y >= kScreenHeight) continue;
-        uint32_t* dst = g->image->pixels.data() + static_cast<size_t>(g->y + y - ya) * g->image->width + g->x;
+        uint32_t* dst = image.pixels.data() + static_cast<size_t>(g->y + y - ya) * image.width + g->x;
         for (int x = xa; x < xb && x - xa < g->w; ++x)
             if (x >= 0 && x < kScreenWidth) dst[x - xa] = screen[static_cast<size_t>(y) * kScreenWidth + x];
     }
@@ -524,16 +792,41 @@ int QueryGraphSize(int graph, int* width, int* height) {
 int ReleaseGraph(int graph, int) {
     Record("ReleaseGraph", {double(graph)});
     // Not through FindGraph: a picture still waiting to be decoded is dropped undecoded.
-    if (graph == 0 || graph == -1 || Lib().graphs.erase(graph) == 0) return -1;
+    Library& l = Lib();
+    auto it = graph == 0 || graph == -1 ? l.graphs.end() : l.graphs.find(graph);
+    if (it == l.graphs.end()) return -1;
+    std::shared_ptr<Picture> picture = std::move(it->second.picture);
+    l.graphs.erase(it);
+    // The load's last handle: its pixels wait in the store from now, in case they are loaded again.
+    if (picture.use_count() == 1 && picture->stored && picture->image) {
+        const Image* image = picture->image.get();
+        const uint64_t hash = picture->hash;
+        picture.reset();
+        l.pictures.Released(hash, image);
+    }
     return 0;
 }
 
 int LoadImageGraphOnUse(const char* path) {
-    auto bytes = std::make_shared<std::vector<unsigned char>>();
     int handle = -1;
-    if (path && ReadAssetFile(path, *bytes)) {
-        handle = NewHandle();
-        Lib().graphs[handle].file = std::move(bytes);
+    auto p = std::make_shared<Picture>();
+    if (path) {
+        if ((p->image = TakePrefetchedPicture(path, p->hash))) {
+            p->stored = true;
+        } else if ((p->file = ReadFile(path))) {
+            p->hash = platform::HashFileBytes(p->file->data(), p->file->size());
+            // Decoded already for another load: share it at once.
+            if ((p->image = Lib().pictures.Find(p->hash, *p->file, 0))) {
+                p->file.reset();
+                p->stored = true;
+            }
+        }
+    }
+    if (p->image) {
+        handle = AddGraph(p, 0, 0, p->image->width, p->image->height);
+    } else if (p->file) {
+        handle = AddGraph(p, 0, 0, 0, 0);
+        Lib().graphs[handle].sized = false;
     }
     Record("LoadImageGraph", {0}, handle, path ? path : "");
     return handle;
@@ -543,20 +836,32 @@ int DecodeGraphAhead(int graph) {
     Library& l = Lib();
     auto it = graph == 0 || graph == -1 ? l.graphs.end() : l.graphs.find(graph);
     if (it == l.graphs.end()) return -1;
-    if (it->second.file && !it->second.queued) {
-        it->second.queued = true;
-        l.ahead.push_back(AheadJob{graph, {}});
+    Picture& p = *it->second.picture;
+    if (p.file && !p.queued) {
+        p.queued = true;
+        AheadJob job;
+        job.graph = graph;
+        l.ahead.push_back(std::move(job));
     }
     return 0;
+}
+
+int LoadImageGraphAhead(const char* path) {
+    const int graph = LoadImageGraphOnUse(path);
+    DecodeGraphAhead(graph);
+    return graph;
 }
 
 int PrefetchImage(const char* path) {
     if (!path) return -1;
     Library& l = Lib();
     for (const AheadJob& job : l.ahead)
-        if (job.graph == 0 && !job.sound && job.path == path) return 0;
-    if (l.prefetched.count(path) != 0) return 0;
-    l.ahead.push_back(AheadJob{0, path});
+        if (job.kind == AheadJob::Kind::picture && job.path == path) return 0;
+    if (auto it = l.prefetched.find(path); it != l.prefetched.end() && !it->second.image.expired()) return 0;
+    AheadJob job;
+    job.kind = AheadJob::Kind::picture;
+    job.path = path;
+    l.ahead.push_back(std::move(job));
     return 0;
 }
 
@@ -564,24 +869,46 @@ int PrefetchSound(const char* path) {
     if (!path) return -1;
     Library& l = Lib();
     for (const AheadJob& job : l.ahead)
-        if (job.sound && job.path == path) return 0;
-    if (l.prefetchedSounds.count(path) != 0) return 0;
-    l.ahead.push_back(AheadJob{0, path, true, l.soundLoadMode == 3});
+        if (job.kind == AheadJob::Kind::sound && job.path == path) return 0;
+    if (auto it = l.prefetchedSounds.find(path); it != l.prefetchedSounds.end() && !it->second.data.expired())
+        return 0;
+    AheadJob job;
+    job.kind = AheadJob::Kind::sound;
+    job.path = path;
+    job.stream = l.soundLoadMode == 3;
+    l.ahead.push_back(std::move(job));
+    return 0;
+}
+
+int PrepareDecodingMemory(int64_t bytes) {
+    if (bytes <= 0 || bytes >= (int64_t{32} << 20)) return -1;
+    // Large pictures are taken from the heap, and what is freed there is kept for the next ones,
+    // rather than each taking fresh memory from the system and giving it back.
+    static const bool policy = [] {
+        mallopt(M_MMAP_THRESHOLD, 32 << 20);  // the most glibc allows
+        mallopt(M_TRIM_THRESHOLD, 1 << 30);
+        return true;
+    }();
+    (void)policy;
+    AheadJob job;
+    job.kind = AheadJob::Kind::memory;
+    job.size = static_cast<size_t>(bytes);
+    Lib().ahead.push_back(std::move(job));
     return 0;
 }
 
 int DecodeAhead(int budgetMicroseconds) {
-    using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
     Library& l = Lib();
-    // One job whatever the budget: a queue that only moves when frames are light could leave all
-    // of it to the frame that needs the pictures.
-    do {
-        if (l.ahead.empty()) break;
-        AheadJob job = std::move(l.ahead.front());
-        l.ahead.pop_front();
-        RunAheadJob(job);
-    } while (Clock::now() - start < std::chrono::microseconds(budgetMicroseconds));
+    // One step whatever the budget: a queue that only moves when frames are light could leave all
+    // of it to the frame that needs the pictures. After it, a step is taken only when what it is
+    // expected to cost fits in what is left.
+    for (bool first = true; !l.ahead.empty(); first = false) {
+        AheadJob& job = l.ahead.front();
+        if (!first && MicrosSince(start) + EstimateStep(job) > budgetMicroseconds) break;
+        if (RunStep(job)) l.ahead.pop_front();
+        if (MicrosSince(start) >= budgetMicroseconds) break;
+    }
     return static_cast<int>(l.ahead.size());
 }
 
@@ -783,6 +1110,10 @@ int SetDefaultFontFace(const char* face, int) {
     return 0;
 }
 
+int PrepareDefaultFont() {
+    return Lib().text.Prepare() ? 0 : -1;
+}
+
 // ---- Sound ----
 
 int SetSoundLoadMode(int mode) {
@@ -792,17 +1123,18 @@ int SetSoundLoadMode(int mode) {
 
 int LoadSoundFile(const char* path, int buffers, int) {
     Library& l = Lib();
+    const bool stream = l.soundLoadMode == 3;
     int handle = -1;
-    std::vector<unsigned char> bytes;
-    std::shared_ptr<platform::SoundData> data =
-        path ? TakePrefetchedSound(path, l.soundLoadMode == 3) : nullptr;
-    if (!data && path && ReadAssetFile(path, bytes)) {
-        data = std::make_shared<platform::SoundData>();
-        if (!platform::DecodeSound(std::move(bytes), l.soundLoadMode == 3, *data)) data.reset();
+    uint64_t hash = 0;
+    std::shared_ptr<SoundData> data = path ? TakePrefetchedSound(path, stream, hash) : nullptr;
+    if (!data && path) {
+        if (std::shared_ptr<const FileBytes> file = ReadFile(path))
+            data = DecodeSoundStored(file, stream, hash);
     }
     if (data) {
         handle = NewHandle();
         l.mixer.Add(handle, data, buffers);
+        l.soundData[handle] = {hash, data.get()};
     }
     Record("LoadSoundFile", {double(buffers)}, handle, path ? path : "");
     return handle;
@@ -823,7 +1155,15 @@ int StopSoundHandle(int sound) {
 int ReleaseSoundHandle(int sound, int) {
     Record("ReleaseSoundHandle", {double(sound)});
     if (sound == 0 || sound == -1) return -1;
-    return Lib().mixer.Release(sound) ? 0 : -1;
+    Library& l = Lib();
+    if (!l.mixer.Release(sound)) return -1;
+    // Its decoding waits in the store from now, once no other handle plays it.
+    if (auto it = l.soundData.find(sound); it != l.soundData.end()) {
+        const auto [hash, data] = it->second;
+        l.soundData.erase(it);
+        l.sounds.Released(hash, data);
+    }
+    return 0;
 }
 
 int IsSoundPlaying(int sound) {
@@ -975,10 +1315,11 @@ bool SaveWindowPng(const char* path) {
 const uint32_t* GetGraphPixels(int graph, int* width, int* height, int* pitch) {
     const GraphEntry* g = FindGraph(graph);
     if (!g) return nullptr;
+    const Image& image = g->image();
     if (width) *width = g->w;
     if (height) *height = g->h;
-    if (pitch) *pitch = g->image->width;
-    return g->image->pixels.data() + static_cast<size_t>(g->y) * g->image->width + g->x;
+    if (pitch) *pitch = image.width;
+    return image.pixels.data() + static_cast<size_t>(g->y) * image.width + g->x;
 }
 
 int CreateGraphFromPixels(int width, int height, const uint32_t* pixels) {
@@ -988,7 +1329,7 @@ int CreateGraphFromPixels(int width, int height, const uint32_t* pixels) {
     image->height = height;
     image->pixels.resize(static_cast<size_t>(width) * height);
     image->opaque = platform::Premultiply(pixels, image->pixels.data(), image->pixels.size());
-    return AddGraph(image, 0, 0, width, height);
+    return AddGraph(OwnPicture(image), 0, 0, width, height);
 }
 
 int64_t GetPresentedFrameCount() {
@@ -997,6 +1338,12 @@ int64_t GetPresentedFrameCount() {
 
 int64_t GetDecodedImageCount() {
     return Lib().decodes;
+}
+
+void SetKeptDecodedBytes(int64_t bytes) {
+    const size_t keep = bytes > 0 ? static_cast<size_t>(bytes) : 0;
+    Lib().pictures.SetKeepBytes(keep);
+    Lib().sounds.SetKeepBytes(keep);
 }
 
 void StartRecording() {

@@ -37,6 +37,10 @@ int EndOpaqueLayer();
 int SetSamplingMode(int mode);  // 1: bilinear filtering of scaled and rotated drawing, 0: nearest
 
 // ---- Images ----
+// Every load gives a handle of its own, but loads of files with the same bytes share one decoding
+// (until CopyScreenToGraph writes to a handle: its load then gets a copy of its own). Decodings no
+// handle uses any more are kept for a while, within a bound, in case they are loaded again; so are
+// sounds.
 int LoadImageGraph(const char* path, int unused = 0);
 // Cuts an image into `count` cells of cellWidth x cellHeight, row by row; fills handles[0..count-1].
 int LoadImageGraphGrid(const char* path, int count, int across, int down, int cellWidth, int cellHeight,
@@ -44,16 +48,23 @@ int LoadImageGraphGrid(const char* path, int count, int across, int down, int ce
 int CreateSubGraph(int x, int y, int width, int height, int source);  // shares the source's pixels
 int CreateBlankGraph(int width, int height, int unused = 0);
 int CopyScreenToGraph(int x1, int y1, int x2, int y2, int graph, int unused = 1);
+// Gives the graph's load pixels of its own, as the first CopyScreenToGraph into it would: now, or
+// for a picture not decoded yet, when it is decoded. For a picture the game writes to, so that the
+// copy is not made in the frame that writes. 0, or -1 for an invalid handle.
+int MakeGraphWritable(int graph);
 int QueryGraphSize(int graph, int* width, int* height);
 int ReleaseGraph(int graph, int unused = 0);
 
 // ---- Loading ahead of need ----
 // Reads the file now and decodes it on the graph's first use (drawing, size, pixels), or earlier in
-// spare time once DecodeGraphAhead has asked for it. -1 when the file does not open; a file that
-// opens but does not decode leaves a handle that draws nothing. Recorded as a LoadImageGraph.
+// spare time once DecodeGraphAhead has asked for it (at once when its bytes are decoded already).
+// -1 when the file does not open; a file that opens but does not decode leaves a handle that draws
+// nothing. Recorded as a LoadImageGraph.
 int LoadImageGraphOnUse(const char* path);
 // Queues a graph of LoadImageGraphOnUse for DecodeAhead; decoded or unknown graphs are left alone.
 int DecodeGraphAhead(int graph);
+// LoadImageGraphOnUse with DecodeGraphAhead: read now, decoded in spare time or when first used.
+int LoadImageGraphAhead(const char* path);
 // Queues the picture at path to be read and decoded by DecodeAhead; the next LoadImageGraph or
 // LoadImageGraphGrid of that very path takes it instead of reading the file.
 int PrefetchImage(const char* path);
@@ -61,9 +72,15 @@ int PrefetchImage(const char* path);
 // DecodeAhead, in the load mode set now; the next LoadSoundFile of that path in the same mode takes
 // it instead of reading the file. A sound that fails to decode leaves nothing: the load fails anew.
 int PrefetchSound(const char* path);
-// Works through the queue in order: one job, then more until budgetMicroseconds have passed (the
-// job under way is finished); returns how many jobs are left. A frame gives it the time it does not
-// need itself.
+// Queues memory for the pictures decoded from now on to be prepared by DecodeAhead, a slice a
+// step: memory the process touches for the first time is slow to hand out (most of a large
+// picture's decoding on some systems), and a hand-over frame should not pay for it. -1 for a size
+// outside 1 byte .. 32 MiB (exclusive).
+int PrepareDecodingMemory(int64_t bytes);
+// Works through the queue in order: one job whatever the budget, then each next one only when what
+// it is expected to cost (learnt from the decodings so far) fits in what is left of
+// budgetMicroseconds; returns how many jobs are left. A frame gives it the time it does not need
+// itself.
 int DecodeAhead(int budgetMicroseconds);
 
 // ---- Drawing (under the current blend mode, tint and sampling mode) ----
@@ -100,6 +117,9 @@ int SetDefaultFontType(int type);  // bit 0 edge, bit 1 anti-aliased
 int SetDefaultFontThickness(int thickness);
 int SetDefaultFontSize(int size);
 int SetDefaultFontFace(const char* face, int charset = -1);
+// Sets the default font up now (finding and opening its faces, the glyphs of printable ASCII)
+// rather than on the first text drawn; after the font settings, at start-up.
+int PrepareDefaultFont();
 
 // ---- Sound ----
 int SetSoundLoadMode(int mode);  // 3: sounds loaded from now on stream from their files
@@ -164,6 +184,9 @@ const uint32_t* GetGraphPixels(int graph, int* width, int* height, int* pitch);
 int CreateGraphFromPixels(int width, int height, const uint32_t* pixels);
 int64_t GetPresentedFrameCount();  // frames presented since StartLibrary
 int64_t GetDecodedImageCount();    // pictures decoded (or tried) since StartLibrary
+// The bound on what stays decoded with no handle using it, for pictures and for sounds each, in
+// bytes; StartLibrary sets the game's own again.
+void SetKeptDecodedBytes(int64_t bytes);
 
 struct RecordedCall {
     std::string op;            // the operation's name, e.g. "DrawGraphRotated"

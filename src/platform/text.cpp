@@ -154,6 +154,12 @@ void TextRenderer::SetThickness(int thickness) {
     thickness_ = thickness;
 }
 
+bool TextRenderer::Prepare() {
+    if (!EnsureFonts()) return false;
+    for (uint32_t c = 0x20; c < 0x7F; ++c) GetGlyph(c);
+    return true;
+}
+
 std::string TextRenderer::FontFile() {
     EnsureFonts();
     return primaryFile_;

@@ -23,6 +23,8 @@ class TextRenderer {
     // The box a line's ink (its edge included) covers relative to the top-left corner Draw is given;
     // false when the line leaves no ink.
     bool InkBox(const char* utf8, int& x0, int& y0, int& x1, int& y1);
+    // Finds and opens the faces and renders the glyphs of printable ASCII now; false without a font.
+    bool Prepare();
     // Frees the fonts (EndLibrary); settings are kept.
     void Reset();
     // The font file in use, for diagnostics ("" when none was found).

@@ -27,14 +27,6 @@ constexpr const char* kHubDescriptions[5][2] = {
     {"Save or load the journey, pick the music,", "or sell salvage for skill points."},
 };
 
-// The town's pictures are read when loaded and decoded in spare frames before the town is first
-// drawn (the title's, at start-up).
-int LoadAhead(const char* path) {
-    const int graph = LoadImageGraphOnUse(path);
-    DecodeGraphAhead(graph);
-    return graph;
-}
-
 void ReleaseGraphSlot(int& graph) {
     if (graph != -1) ReleaseGraph(graph, 0);
     graph = -1;
@@ -82,33 +74,35 @@ void CTown::ReleaseResources() {
 }
 
 void CTown::LoadResources() {
-    // A second call (after a defeat) replaces the handles of the first instead of leaking them.
+    // Pictures are read now and decoded in spare frames before the town is first drawn (the title's,
+    // at start-up). A second call (after a defeat) replaces the handles of the first instead of
+    // leaking them.
     ReleaseResources();
-    placeImages[0] = LoadAhead("img/Town_BackGroundBase.png");
-    placeImages[1] = LoadAhead("img/Town_BackGround_Tallowmere.png");
-    placeImages[2] = LoadAhead("img/Town_BackGround_OstravelShrine.png");
-    placeImages[3] = LoadAhead("img/Town_BackGround_PellicarLibrary.png");
-    placeImages[4] = LoadAhead("img/Town_BackGround_DunraithMansion.png");
-    placeImages[5] = LoadAhead("img/Town_BackGround_Dungeon.png");
-    placeImages[6] = LoadAhead("img/Town_BackGround_WendryHouse.png");
+    placeImages[0] = LoadImageGraphAhead("img/Town_BackGroundBase.png");
+    placeImages[1] = LoadImageGraphAhead("img/Town_BackGround_Tallowmere.png");
+    placeImages[2] = LoadImageGraphAhead("img/Town_BackGround_OstravelShrine.png");
+    placeImages[3] = LoadImageGraphAhead("img/Town_BackGround_PellicarLibrary.png");
+    placeImages[4] = LoadImageGraphAhead("img/Town_BackGround_DunraithMansion.png");
+    placeImages[5] = LoadImageGraphAhead("img/Town_BackGround_Dungeon.png");
+    placeImages[6] = LoadImageGraphAhead("img/Town_BackGround_WendryHouse.png");
     if (LoadImageGraphGrid("img/Town_Tallowmere_Contents.png", 5, 1, 5, 208, 28, menuLabels, 0) == -1) {
         std::fill(std::begin(menuLabels), std::end(menuLabels), -1);
     }
-    bubbleImage = LoadAhead("img/Town_OstravelShrine_Fukidashi.png");
-    goddessImage = LoadAhead("img/Town_OstravelShrine_Emmerith.png");
-    arrowImage = LoadAhead("img/Town_OstravelShrine_Yajirushi.png");
+    bubbleImage = LoadImageGraphAhead("img/Town_OstravelShrine_Fukidashi.png");
+    goddessImage = LoadImageGraphAhead("img/Town_OstravelShrine_Emmerith.png");
+    arrowImage = LoadImageGraphAhead("img/Town_OstravelShrine_Yajirushi.png");
     libraryKeeperImage = party->chara[4]->standImage;
     DecodeGraphAhead(libraryKeeperImage);
     skillUpSound = LoadSoundFile("wav/Town_PellicarLibrary_SkillUp.wav", 3, -1);
     mansionKeeperImage = party->chara[2]->standImage;
     DecodeGraphAhead(mansionKeeperImage);
-    inPartyMarkImage = LoadAhead("img/Town_DunraithMansion_SCharaLang.png");
-    mansionBubbleImage = LoadAhead("img/Town_DunraithMansion_Fukidashi.png");
-    keeperImage = LoadAhead("img/Town_WendryHouse_Wendry.png");
-    saveImage = LoadAhead("img/System_DataSave1.png");
-    loadImage1 = LoadAhead("img/System_DataLoad1.png");
-    loadImage2 = LoadAhead("img/System_DataLoad2.png");
-    cursorImage = LoadAhead("img/Town_TriangleCursor.png");
+    inPartyMarkImage = LoadImageGraphAhead("img/Town_DunraithMansion_SCharaLang.png");
+    mansionBubbleImage = LoadImageGraphAhead("img/Town_DunraithMansion_Fukidashi.png");
+    keeperImage = LoadImageGraphAhead("img/Town_WendryHouse_Wendry.png");
+    saveImage = LoadImageGraphAhead("img/System_DataSave1.png");
+    loadImage1 = LoadImageGraphAhead("img/System_DataLoad1.png");
+    loadImage2 = LoadImageGraphAhead("img/System_DataLoad2.png");
+    cursorImage = LoadImageGraphAhead("img/Town_TriangleCursor.png");
     LoadHubTrack();
     // In play (after a defeat) the town is shown next: decode its pictures here, at the hand-over.
     if (system != nullptr && system->gameMode != kGameModeTitle) DecodeAhead(INT_MAX);
