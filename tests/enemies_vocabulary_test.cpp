@@ -341,7 +341,13 @@ constexpr Rule kRules200[] = {
     {.band = {.skill = 308, .aim = Aim::front}},
 };
 constexpr Chain kChain200 = {.steps = kSteps200, .rules = kRules200};
-constexpr EnemyRow kRow200 = {.id = 200, .name = "Fixture 200", .image = "img/none.png", .chain = &kChain200};
+// clang-format off
+constexpr EnemyRow kRow200 = {.id = 200, .name = "Fixture 200", .image = "img/none.png",
+     .level = 174, .maxHp = 900000, .maxMp = 100, .atk = 680, .def = 10000, .mag = 12800, .mnd = 20000,
+     .spd = 244, .heat = 140, .cold = 140, .wind = 70, .nature = 70, .mystic = 140, .spirit = 140,
+     .paralysis = 24, .death = 50, .exp = 360000, .skillPoints = 240000, .dropItem = 255,
+     .chain = &kChain200};
+// clang-format on
 
 TEST(EnemyVocabulary, LoweredModifiersOfTheTrioAreCountedWhereAnEnemyStands) {
     struct Case {
@@ -546,20 +552,20 @@ constexpr Rule kRules193[] = {
 };
 template <int T, int S, int A>
 constexpr Chain kChain193 = {.steps = kActionRoll, .rules = kRules193<T, S, A>};
-constexpr EnemyRow kRow193 = {.id = 193,
-                              .name = "Fixture 193",
-                              .image = "img/none.png",
-                              .maxHp = 1400000,
-                              .atk = 18800,
-                              .spd = 320,
-                              .chain = &kChain193<400000, 400, 51200>};
-constexpr EnemyRow kRow294 = {.id = 294,
-                              .name = "Fixture 294",
-                              .image = "img/none.png",
-                              .maxHp = 14400000,
-                              .atk = 82200,
-                              .spd = 800,
-                              .chain = &kChain193<9000000, 1000, 200000>};
+// clang-format off
+constexpr EnemyRow kRow193 = {.id = 193, .name = "Fixture 193", .image = "img/none.png",
+     .level = 164, .maxHp = 1400000, .maxMp = 100, .atk = 18800, .def = 35000, .mag = 10, .mnd = 5000,
+     .spd = 320, .heat = 120, .cold = 120, .wind = 120, .nature = 120, .mystic = 136, .spirit = 80,
+     .paralysis = 24, .death = 50, .debuff = 50, .exp = 245000, .skillPoints = 88000, .dropItem = 255,
+     .chain = &kChain193<400000, 400, 51200>};
+// clang-format on
+// clang-format off
+constexpr EnemyRow kRow294 = {.id = 294, .name = "Fixture 294", .image = "img/none.png",
+     .level = 400, .maxHp = 14400000, .maxMp = 100, .atk = 82200, .def = 210000, .mag = 100, .spd = 800,
+     .heat = 120, .cold = 120, .wind = 120, .nature = 120, .mystic = 136, .spirit = 80, .paralysis = 30,
+     .death = 50, .debuff = 50, .exp = 808000, .skillPoints = 184400, .dropItem = 102, .dropRate = 50,
+     .chain = &kChain193<9000000, 1000, 200000>};
+// clang-format on
 
 TEST(EnemyVocabulary, TwinsShareAChainWithTheirOwnNumbers) {
     struct Case {
@@ -938,8 +944,13 @@ constexpr Rule kRules272[] = {
     {.bands = kBands272},
 };
 constexpr Chain kChain272 = {.steps = kSteps204, .rules = kRules272};
-constexpr EnemyRow kRow272 = {
-    .id = 272, .name = "Fixture 272", .image = "img2/none.png", .maxHp = 14000000, .chain = &kChain272};
+// clang-format off
+constexpr EnemyRow kRow272 = {.id = 272, .name = "Fixture 272", .image = "img2/none.png",
+     .level = 280, .maxHp = 14000000, .maxMp = 100, .atk = 20000, .def = 10000, .mag = 39200,
+     .mnd = 66000, .spd = 420, .eva = 36, .heat = 100, .cold = 140, .wind = 100, .nature = 100,
+     .mystic = 65, .spirit = 500, .paralysis = 50, .death = 50, .debuff = 50, .exp = 1120000,
+     .skillPoints = 312400, .dropItem = 137, .dropRate = 256, .chain = &kChain272};
+// clang-format on
 
 TEST(EnemyVocabulary, ARuleCanReadTheActionRollOfItsPass) {
     struct Case {
@@ -1005,20 +1016,20 @@ constexpr Rule kRules211[] = {
 };
 constexpr Chain kChain211 = {.steps = kSteps211<500000, 4, 640, 15800>, .rules = kRules211};
 constexpr Chain kChain276 = {.steps = kSteps276<100000000, 6, 1032, 94000>, .rules = kRules211};
-constexpr EnemyRow kRow211 = {.id = 211,
-                              .name = "Fixture 211",
-                              .image = "img2/none.png",
-                              .maxHp = 1500000,
-                              .atk = 11800,
-                              .spd = 432,
-                              .chain = &kChain211};
-constexpr EnemyRow kRow276 = {.id = 276,
-                              .name = "Fixture 276",
-                              .image = "img2/none.png",
-                              .maxHp = 130000000,
-                              .atk = 74000,
-                              .spd = 732,
-                              .chain = &kChain276};
+// clang-format off
+constexpr EnemyRow kRow211 = {.id = 211, .name = "Fixture 211", .image = "img2/none.png",
+     .level = 168, .maxHp = 1500000, .maxMp = 100, .atk = 11800, .def = 1000000, .mag = 8000,
+     .mnd = 12000, .spd = 432, .heat = 100, .cold = 100, .wind = 100, .nature = 100, .mystic = 100,
+     .spirit = 100, .paralysis = 28, .death = 50, .debuff = 28, .exp = 188800, .skillPoints = 148000,
+     .dropItem = 66, .chain = &kChain211};
+// clang-format on
+// clang-format off
+constexpr EnemyRow kRow276 = {.id = 276, .name = "Fixture 276", .image = "img2/none.png",
+     .level = 600, .maxHp = 130000000, .maxMp = 100, .atk = 74000, .def = 1000000000, .mag = 50000,
+     .mnd = 88000, .spd = 732, .heat = 100, .cold = 100, .wind = 100, .nature = 100, .mystic = 100,
+     .spirit = 100, .paralysis = 32, .death = 50, .debuff = 28, .exp = 3000000, .skillPoints = 800000,
+     .dropItem = 144, .dropRate = 100, .chain = &kChain276};
+// clang-format on
 
 TEST(EnemyVocabulary, APartnersHpAndItsOwnRoutineShapeTheTurn) {
     struct Case {
@@ -1075,12 +1086,14 @@ constexpr Step kTurn275[] = {
 };
 constexpr Rule kRules275[] = {{.band = {.skill = 114, .aim = Aim::pick}}};  // element 2 at full HP, cut short
 constexpr Chain kChain275 = {.turnSteps = kTurn275, .rules = kRules275};
-constexpr EnemyRow kRow275 = {.id = 275,
-                              .name = "Fixture 275",
-                              .image = "img2/none.png",
-                              .maxHp = 64000000,
-                              .startWork = kStart275,
-                              .chain = &kChain275};
+// clang-format off
+constexpr EnemyRow kRow275 = {.id = 275, .name = "Fixture 275", .image = "img2/none.png",
+     .level = 666, .maxHp = 64000000, .maxMp = 100, .atk = 99999, .def = 180000, .mag = 99999,
+     .mnd = 180000, .spd = 480, .eva = 36, .heat = 100, .cold = 100, .wind = 100, .nature = 100,
+     .mystic = 100, .spirit = 100, .paralysis = 50, .death = 50, .debuff = 28, .exp = 3280000,
+     .skillPoints = 666666, .dropItem = 149, .dropRate = 100, .startWork = kStart275,
+     .chain = &kChain275};
+// clang-format on
 
 TEST(EnemyVocabulary, WorkPresetsAndOwnRoutinesRunWhereTheChainSays) {
     Stage s(kRow275);
