@@ -1069,8 +1069,7 @@ TEST(EnemyVocabulary, APartnersHpAndItsOwnRoutineShapeTheTurn) {
 
 // ---- Work presets of the constructor, and an own routine for what only one enemy does ----
 // Two element cursors one apart, moved on at every turn; every resistance 500 but the two elements'.
-void ResistAllButTheCursors(CEnemy& e) {
-    for (int32_t& r : e.elementResist) r = 500;
+void OpenTheCursorElements(CEnemy& e) {
     for (int cursor : {e.work[4], e.work[5]}) {
         if (cursor >= 1 && cursor <= 6) e.elementResist[cursor - 1] = 100;
     }
@@ -1082,7 +1081,8 @@ constexpr Step kTurn275[] = {
     When({WorkIs(4, 7)}, {SetWork(4, 1)}),
     AddWork(5),
     When({WorkIs(5, 7)}, {SetWork(5, 1)}),
-    Call(ResistAllButTheCursors),
+    SetElementResists(500),
+    Call(OpenTheCursorElements),
 };
 constexpr Rule kRules275[] = {{.band = {.skill = 114, .aim = Aim::pick}}};  // element 2 at full HP, cut short
 constexpr Chain kChain275 = {.turnSteps = kTurn275, .rules = kRules275};
