@@ -23,7 +23,7 @@ class ChainEnemy : public CEnemy {
 
 // Bands: 0-29 skill 100 (no target); 30-59 skill 101 on W, re-roll; 60-79 skill 102 on E, fall;
 // 80-99 skill 103 on the first member.
-constexpr Effect kRollSteps[] = {Roll()};
+constexpr Step kRollSteps[] = {Roll()};
 constexpr Band kBands[] = {
     {.below = 30, .skill = 100},
     {.below = 60, .skill = 101, .aim = Aim::pick},
@@ -212,7 +212,7 @@ TEST(ChoiceChain, AnEmptyFrontRowEndsAfterTheBoundWithoutASkill) {
 
 TEST(ChoiceChain, PassStepsCountAndSum) {
     ContentRig rig;
-    static constexpr Effect kSteps[] = {AddWork(3), Roll(5), CountEnemies(4), SumOwnBuffs(5, 0, 5)};
+    static constexpr Step kSteps[] = {AddWork(3), Roll(5), CountEnemies(4), SumOwnBuffs(5, 0, 5)};
     static constexpr Rule kOnly[] = {{.band = {.skill = 9}}};
     static constexpr Chain kChain = {.steps = kSteps, .rules = kOnly};
     ChainEnemy e(rig, kChain);

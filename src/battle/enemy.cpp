@@ -1,6 +1,9 @@
 #include "battle/enemy.h"
 
+#include <algorithm>
+
 #include "battle/battle.h"
+#include "dungeon/event_list.h"
 #include "party/party.h"
 #include "platform/platform.h"
 
@@ -47,6 +50,49 @@ void SetupRowEnemy(CEnemy& enemy, const EnemyRow& row, CBattle* battle) {
     if (row.dropRateOnceObtained > 0 && enemy.party != nullptr && row.dropItem >= 0 &&
         row.dropItem < kItemCount && enemy.party->itemObtained[row.dropItem] != 0) {
         enemy.dropRate = row.dropRateOnceObtained;
+    }
+    if (row.forms != nullptr) BossForm::Setup(enemy, *row.forms);
+    for (const WorkStart& w : row.startWork) {
+        if (w.index >= 0 && w.index < 100) enemy.work[w.index] = w.value;
+    }
+    if (!row.progress.values.empty()) {
+        const int c = ProgressCounter(enemy, row.progress.eventId);
+        for (const ProgressValue& v : row.progress.values) ApplyProgress(enemy, v, c);
+    }
+}
+
+void BossForm::Setup(CEnemy& enemy, const Table& table) {
+    enemy.work[kCurrentIndex] = opening;
+    for (int form = heat; form <= spirit; ++form) {
+        enemy.work[AvailableIndex(form)] = 1;
+        enemy.work[KeptHpIndex(form)] = table.startHp[form - 1];
+    }
+}
+
+int ProgressCounter(const CEnemy& enemy, int eventId) {
+    if (enemy.battle == nullptr || enemy.battle->eventList == nullptr || eventId < 0 ||
+        eventId >= kEventCount) {
+        return 0;
+    }
+    return std::clamp(enemy.battle->eventList->eventState[eventId], 0, 255);
+}
+
+int32_t ProgressDerived(const ProgressValue& v, int c) {
+    const int64_t steps = v.per > 0 ? c / v.per : 0;
+    const int64_t whole = static_cast<int64_t>(v.base) + static_cast<int64_t>(v.perStep) * steps;
+    // The factor is c * growth + 1, in that order; growth 0 leaves the whole number as it is.
+    const double scaled = static_cast<double>(whole) * (c * v.growth + 1.0);
+    const double bounded = std::clamp(scaled, static_cast<double>(INT32_MIN), static_cast<double>(v.cap));
+    return static_cast<int32_t>(bounded);
+}
+
+void ApplyProgress(CEnemy& enemy, const ProgressValue& v, int c) {
+    const int32_t value = ProgressDerived(v, std::clamp(c, 0, 255));
+    if (v.stat != nullptr) {
+        enemy.*v.stat = value;
+        if (v.stat == &CEnemy::maxHp) enemy.hp = value;
+    } else if (v.work >= 0 && v.work < 100) {
+        enemy.work[v.work] = value;
     }
 }
 

@@ -4,26 +4,27 @@
 // How an enemy is written
 // -----------------------
 // 1. Its constants are one EnemyRow in its group's file (src/enemies/enemies_*.cpp), keyed by id and
-//    written with designated initializers in the row's field order:
-//        {.id = 17, .name = "Lantern Jelly", .image = "img/Enemy_2F_<Name>.png", .level = 10,
-//         .maxHp = 460, ..., .dropRate = 30, .chain = &kChain17}
+//    written with designated initializers in the row's field order, in the one compact layout of the
+//    tables (clang-format off around them): name and picture on the first line, the rest flowed after.
+//        {.id = 17, .name = "Lantern Jelly", .image = "img/Enemy_2F_<Name>.png",
+//         .level = 10, .maxHp = 460, ..., .dropRate = 30, .chain = &kChain17},
 //    A field the enemy does not set is left out and stays 0. Picture names are our own ASCII names;
-//    the picture itself is a row of tools/assetgen/enemy_assets.h.
-// 2. Its turn logic is a Chain (battle/enemy_frame.h) when the runner's vocabulary covers it: pass
-//    steps (counters, the action roll), then rules of conditions (counters, HP against a constant or a
-//    share of maxHp, partners present, modifiers, a fresh chance) and bands by the action roll, each
-//    band a skill id and its aim (target tables, first member, pair, a fixed slot, self, an ally),
-//    with re-roll or fall on an empty slot. Such an enemy is a row only: its group function returns
-//    MakeRowEnemy(kRows, id, battle), a CRowEnemy.
-// 3. Only logic the runner lacks gets a class of its own: derive from CRowEnemy (same constructor
-//    arguments), override SelectAction, use the runner's pieces (RunChain, RollOnTable, PairTarget,
-//    FirstFrontMember) for the rest, and return MakeRowEnemy<CEnemyN>(kRows, id, battle) for its id.
+//    the picture itself is a row of tools/assetgen/enemy_assets.h. What a constructor derives or
+//    presets is in the row too: a form table (forms), work entries (startWork), statistics from the
+//    game's progress (progress). A twin with the same numbers is Twin(base, id, name, picture).
+// 2. Its turn logic is a Chain (battle/enemy_frame.h): turn steps, openers, pass steps and rules of
+//    conditions and bands. The group function returns MakeRowEnemy(kRows, id, battle), a CRowEnemy;
+//    an id without a row stands in. Twins and re-fights name their base's chain, an instance of a
+//    chain template where their numbers differ.
+// 3. What the vocabulary cannot say is the enemy's own: a small function next to its row, called from
+//    its chain as a test (Holds) or a write (Call).
 // 4. The turn creates exactly one skill with CBattle::CreateSpell and sets CBattle::targetSlot for a
 //    single target; every random draw is its own statement, in the order the enemy's rules draw them;
 //    loops are bounded (kMaxChainPasses) and a target on the party never names an empty front slot.
 // 5. Tests: a table per group of (state, seeded draws) -> (skill, target), and the stats rows checked
 //    against the tables by a few rows each; the ledger test lists the ids that must be built.
 #include <cstdint>
+#include <span>
 
 class CBattle;
 class CParty;
@@ -71,15 +72,77 @@ class CEnemy {
     int32_t work[100] = {};
 };
 
+// The form table of a multi-form boss in its work area, shared by the bosses and the skills that
+// shift their form: work[3] the current form, work[4] the turns spent in it, and for each form 1..6
+// an available flag and the HP it keeps while the boss is in another form.
+namespace BossForm {
+enum Value : int32_t {
+    opening = 0,
+    heat = 1,  // forms 1..6 are numbered like Element
+    cold = 2,
+    wind = 3,
+    nature = 4,
+    mystic = 5,
+    spirit = 6,
+    final = 7,
+};
+inline constexpr int kCurrentIndex = 3;
+inline constexpr int kTurnsIndex = 4;
+// work index of form f's available flag (1 = available) and of its kept HP, for f = 1..6.
+inline constexpr int AvailableIndex(int form) {
+    return 3 + 2 * form;
+}
+inline constexpr int KeptHpIndex(int form) {
+    return 4 + 2 * form;
+}
+// The HP each element form starts with; a resting form regenerates up to it, never beyond.
+struct Table {
+    int32_t startHp[6];  // forms 1..6
+};
+// The constructor's step: every form 1..6 available with its start HP, the opening form current.
+void Setup(CEnemy& enemy, const Table& table);
+}  // namespace BossForm
+
+// A value a constructor derives from the game's progress: c is an event state that counts (the final
+// battles won), read once and kept within 0..255, the byte the state files hold. The value is
+// [base + perStep * (c / per)] * (1 + growth * c), the product in double precision truncated toward
+// zero, and at most cap. It goes into a statistic (maxHp sets hp too) or into a work entry.
+struct ProgressValue {
+    int32_t CEnemy::*stat = nullptr;
+    int work = -1;
+    int32_t base = 0;
+    int32_t perStep = 0;
+    int32_t per = 1;
+    double growth = 0;
+    int32_t cap = INT32_MAX;
+};
+struct ProgressScale {
+    int eventId = -1;  // the counting event state
+    std::span<const ProgressValue> values = {};
+};
+// The counter an event state holds, within 0..255; 0 without an event list or for a bad id.
+int ProgressCounter(const CEnemy& enemy, int eventId);
+// The value of `v` for the counter c (0..255).
+int32_t ProgressDerived(const ProgressValue& v, int c);
+// Writes the value of `v` for the counter c into its statistic or work entry.
+void ApplyProgress(CEnemy& enemy, const ProgressValue& v, int c);
+
+// A work entry a constructor presets after clearing the work area.
+struct WorkStart {
+    int index;
+    int32_t value;
+};
+
 // One enemy's constants, keyed by its id: the statistics, resistances, rewards and drop its
-// constructor writes, its display name and picture, and (for the classes that are a row and a chain
-// only) its turn logic. Rows are written with designated initializers; a field left out is 0, as the
-// base leaves a statistic that a class does not set.
+// constructor writes, its display name and picture, what its constructor derives or presets, and its
+// turn logic. Rows are written with designated initializers in the order of the fields below (the
+// enemy tables' column order); a field left out is 0, as the base leaves a statistic that a class
+// does not set.
 struct Chain;
 struct EnemyRow {
     int32_t id = -1;
     const char* name = "";
-    const char* image = "";  // our own ASCII file name under img/
+    const char* image = "";  // our own ASCII file name under img/ or img2/
     int32_t level = 0;
     int32_t maxHp = 0;
     int32_t mp = 0;
@@ -102,18 +165,32 @@ struct EnemyRow {
     // Above 0: the drop chance once the party has obtained the drop item at least once (dropRate
     // holds the chance before that). The party's obtained flag is read once, at construction.
     int32_t dropRateOnceObtained = 0;
-    const Chain* chain = nullptr;  // the turn logic of a row-only enemy
+    const BossForm::Table* forms = nullptr;  // a multi-form boss's form table
+    std::span<const WorkStart> startWork = {};
+    ProgressScale progress = {};   // statistics from the game's progress
+    const Chain* chain = nullptr;  // the turn logic
 };
-// Writes a row's constants into the enemy (hp = maxHp, its id too). The drop chance that depends on
-// the party is settled by SetupEnemy, once the party is linked.
+
+// A twin: `base` with its own id, name and picture (the twin's statistics and turn logic are the
+// base's). Twins whose numbers differ write a row of their own and share the base's chain.
+constexpr EnemyRow Twin(EnemyRow base, int32_t id, const char* name, const char* image) {
+    base.id = id;
+    base.name = name;
+    base.image = image;
+    return base;
+}
+
+// Writes a row's constants into the enemy (hp = maxHp, its id too). What depends on the party, the
+// battle or the work area is settled by SetupRowEnemy, once they are linked.
 void ApplyEnemyRow(CEnemy& enemy, const EnemyRow& row);
 
 // The closing steps every enemy constructor shares: sets the display name, loads and measures the
 // image (a failed load leaves -1 and a size of 0 x 0), links the battle and its party, clears work.
 void SetupEnemy(CEnemy& enemy, CBattle* battle, const char* name, const char* imagePath);
 
-// A row enemy's whole construction: the row's constants, then SetupEnemy with its name and picture,
-// then the drop chance that depends on what the party has obtained.
+// A row enemy's whole construction: the row's constants, SetupEnemy with its name and picture, the
+// drop chance that depends on what the party has obtained, then the work presets: the form table,
+// the start entries, and the values derived from the game's progress.
 void SetupRowEnemy(CEnemy& enemy, const EnemyRow& row, CBattle* battle);
 
 // The action roll of a pass: work[2] := PickRandom(99); returns it.
@@ -141,28 +218,3 @@ int FirstFrontMember(const CEnemy& enemy);
 
 // True when front slot 0..3 holds a member.
 bool FrontSlotOccupied(const CEnemy& enemy, int slot);
-
-// The form table of a multi-form boss in its work area, shared by the bosses and the skills that
-// shift their form: work[3] the current form, work[4] the turns spent in it, and for each form 1..6
-// an available flag and the HP it keeps while the boss is in another form.
-namespace BossForm {
-enum Value : int32_t {
-    opening = 0,
-    heat = 1,  // forms 1..6 are numbered like Element
-    cold = 2,
-    wind = 3,
-    nature = 4,
-    mystic = 5,
-    spirit = 6,
-    final = 7,
-};
-inline constexpr int kCurrentIndex = 3;
-inline constexpr int kTurnsIndex = 4;
-// work index of form f's available flag (1 = available) and of its kept HP, for f = 1..6.
-inline constexpr int AvailableIndex(int form) {
-    return 3 + 2 * form;
-}
-inline constexpr int KeptHpIndex(int form) {
-    return 4 + 2 * form;
-}
-}  // namespace BossForm

@@ -1,11 +1,14 @@
 // Enemies 250 to 259.
-#include "battle/enemy.h"
+#include "battle/enemy_frame.h"
 #include "enemies/enemy_groups.h"
 
+namespace {
+
+// The rows of the group, by id (none written yet); an id without a row stands in.
+constexpr std::span<const EnemyRow> kRows = {};
+
+}  // namespace
+
 std::unique_ptr<CEnemy> MakeEnemies250To259(int id, CBattle* battle) {
-    (void)battle;
-    switch (id) {
-        default:
-            return nullptr;
-    }
+    return MakeRowEnemy(kRows, id, battle);
 }

@@ -6,15 +6,12 @@
 
 namespace {
 
-// The step every pass of these enemies starts with, bar 107 and 110: the action roll into work[2].
-constexpr Effect kRollStep[] = {Roll()};
-
 constexpr Band kBands93[] = {
     {.below = 50, .skill = 301, .aim = Aim::front},
     {.below = 100, .skill = 113, .aim = Aim::front},
 };
 constexpr Rule kRules93[] = {{.bands = kBands93}};
-constexpr Chain kChain93 = {.steps = kRollStep, .rules = kRules93};
+constexpr Chain kChain93 = {.steps = kActionRoll, .rules = kRules93};
 
 constexpr Band kBands94[] = {
     {.below = 30, .skill = 169, .aim = Aim::pick},
@@ -22,7 +19,7 @@ constexpr Band kBands94[] = {
     {.below = 100, .skill = 154, .aim = Aim::front},
 };
 constexpr Rule kRules94[] = {{.bands = kBands94}};
-constexpr Chain kChain94 = {.steps = kRollStep, .rules = kRules94};
+constexpr Chain kChain94 = {.steps = kActionRoll, .rules = kRules94};
 
 // 95 and 103.
 constexpr Band kBands95[] = {
@@ -31,14 +28,14 @@ constexpr Band kBands95[] = {
     {.below = 100, .skill = 199, .aim = Aim::front},
 };
 constexpr Rule kRules95[] = {{.bands = kBands95}};
-constexpr Chain kChain95 = {.steps = kRollStep, .rules = kRules95};
+constexpr Chain kChain95 = {.steps = kActionRoll, .rules = kRules95};
 
 constexpr Band kBands96[] = {
     {.below = 66, .skill = 0, .aim = Aim::pick, .table = &kPick45},
     {.below = 100, .skill = 180},
 };
 constexpr Rule kRules96[] = {{.bands = kBands96}};
-constexpr Chain kChain96 = {.steps = kRollStep, .rules = kRules96};
+constexpr Chain kChain96 = {.steps = kActionRoll, .rules = kRules96};
 
 constexpr Band kBands97[] = {
     {.below = 33, .skill = 179, .aim = Aim::first},
@@ -46,7 +43,7 @@ constexpr Band kBands97[] = {
     {.below = 100, .skill = 112},
 };
 constexpr Rule kRules97[] = {{.bands = kBands97}};
-constexpr Chain kChain97 = {.steps = kRollStep, .rules = kRules97};
+constexpr Chain kChain97 = {.steps = kActionRoll, .rules = kRules97};
 
 constexpr Band kBands98[] = {
     {.below = 50, .skill = 301},
@@ -54,7 +51,7 @@ constexpr Band kBands98[] = {
     {.below = 100, .skill = 150},
 };
 constexpr Rule kRules98[] = {{.bands = kBands98}};
-constexpr Chain kChain98 = {.steps = kRollStep, .rules = kRules98};
+constexpr Chain kChain98 = {.steps = kActionRoll, .rules = kRules98};
 
 constexpr Band kBands99[] = {
     {.below = 30, .skill = 0, .aim = Aim::pick},
@@ -62,7 +59,7 @@ constexpr Band kBands99[] = {
     {.below = 100, .skill = 132},
 };
 constexpr Rule kRules99[] = {{.bands = kBands99}};
-constexpr Chain kChain99 = {.steps = kRollStep, .rules = kRules99};
+constexpr Chain kChain99 = {.steps = kActionRoll, .rules = kRules99};
 
 constexpr Band kBands100[] = {
     {.below = 30, .skill = 0, .aim = Aim::pick},
@@ -70,7 +67,7 @@ constexpr Band kBands100[] = {
     {.below = 100, .skill = 161, .aim = Aim::pick},
 };
 constexpr Rule kRules100[] = {{.bands = kBands100}};
-constexpr Chain kChain100 = {.steps = kRollStep, .rules = kRules100};
+constexpr Chain kChain100 = {.steps = kActionRoll, .rules = kRules100};
 
 constexpr Band kBands101[] = {
     {.below = 35, .skill = 0, .aim = Aim::pick},
@@ -78,10 +75,12 @@ constexpr Band kBands101[] = {
     {.below = 100, .skill = 302, .aim = Aim::first},
 };
 constexpr Rule kRules101[] = {{.bands = kBands101}};
-constexpr Chain kChain101 = {.steps = kRollStep, .rules = kRules101};
+constexpr Chain kChain101 = {.steps = kActionRoll, .rules = kRules101};
 
-// 104, the fountain's old guard: work[3] counts the lowered modifiers of the three, work[4] marks
-// the turn after its own guard (skill 123) for skill 312.
+// 104, the fountain's old guard: work[3] counts, at the start of its turn, the lowered attack to
+// evasion modifiers of the trio's three slots (an empty slot counts nothing; nothing in its turn
+// changes them); work[4] marks the turn after its own guard (skill 123) for skill 312.
+constexpr Step kTurn104[] = {CountLoweredBuffs(3, 0b0111)};
 constexpr Band kBands104[] = {
     {.below = 25, .skill = 133, .aim = Aim::pick},
     {.below = 50, .skill = 308, .aim = Aim::front},
@@ -96,7 +95,7 @@ constexpr Rule kRules104[] = {
      .band = {.skill = 123, .aim = Aim::self, .after = {SetWork(4, 1)}}},
     {.bands = kBands104},
 };
-constexpr Chain kChain104 = {.steps = kRollStep, .rules = kRules104};
+constexpr Chain kChain104 = {.turnSteps = kTurn104, .steps = kActionRoll, .rules = kRules104};
 
 // 105, the fountain's maiden: heals the guard (slot 0) and the gargoyle (slot 2); work[3] marks the turn
 // after its own guard.
@@ -116,11 +115,11 @@ constexpr Rule kRules105[] = {
      .band = {.skill = 123, .aim = Aim::self, .after = {SetWork(3, 1)}}},
     {.bands = kBands105},
 };
-constexpr Chain kChain105 = {.steps = kRollStep, .rules = kRules105};
+constexpr Chain kChain105 = {.steps = kActionRoll, .rules = kRules105};
 
 // 106, the fountain's gargoyle: work[3] counts passes (skill 196 on every eighth), work[4] marks its one
 // guard, work[5] the turn after it.
-constexpr Effect kSteps106[] = {AddWork(3), Roll()};
+constexpr Step kSteps106[] = {AddWork(3), Roll()};
 constexpr Band kBands106[] = {
     {.below = 35, .skill = 194, .aim = Aim::pick},
     {.below = 80, .skill = 192},
@@ -158,7 +157,7 @@ constexpr Rule kRules108[] = {
     {.when = {HpBelow(1000000)}, .band = {.skill = 321, .aim = Aim::ally, .slot = 0}},
     {.bands = kBands108},
 };
-constexpr Chain kChain108 = {.steps = kRollStep, .rules = kRules108};
+constexpr Chain kChain108 = {.steps = kActionRoll, .rules = kRules108};
 
 // 109: work[3] counts phases, work[4] the turns of the running chain. Phase 4 mod 8 is a sweep chain
 // (325 ... 326), phase 0 mod 8 a strike chain (327 on the first member); each runs 3 to 7 turns, a
@@ -181,7 +180,7 @@ constexpr Rule kRules109[] = {
     {.when = {WorkModIs(3, 8, 0)}, .band = kEnds327},
     {.bands = kBands109},
 };
-constexpr Chain kChain109 = {.steps = kRollStep, .rules = kRules109};
+constexpr Chain kChain109 = {.steps = kActionRoll, .rules = kRules109};
 
 constexpr Band kBands111[] = {
     {.below = 25, .skill = 125, .aim = Aim::pick},
@@ -190,7 +189,7 @@ constexpr Band kBands111[] = {
     {.below = 100, .skill = 138, .aim = Aim::front},
 };
 constexpr Rule kRules111[] = {{.bands = kBands111}};
-constexpr Chain kChain111 = {.steps = kRollStep, .rules = kRules111};
+constexpr Chain kChain111 = {.steps = kActionRoll, .rules = kRules111};
 
 // clang-format off
 constexpr EnemyRow kRows[] = {
@@ -245,7 +244,8 @@ constexpr EnemyRow kRows[] = {
     {.id = 104, .name = "Fountain Guard", .image = "img/Enemy_BOSS_FountainGuard.png",
      .level = 55, .maxHp = 120000, .atk = 680, .def = 2400, .mag = 1240, .mnd = 2400, .spd = 144,
      .heat = 140, .cold = 140, .wind = 80, .nature = 80, .mystic = 140, .spirit = 140, .paralysis = 24,
-     .death = 50, .exp = 30000, .skillPoints = 24000, .dropItem = 74, .dropRate = 50, .chain = &kChain104},
+     .death = 50, .exp = 30000, .skillPoints = 24000, .dropItem = 74, .dropRate = 50,
+     .chain = &kChain104},
     {.id = 105, .name = "Fountain Maiden", .image = "img/Enemy_BOSS_FountainMaiden.png",
      .level = 55, .maxHp = 240000, .atk = 1080, .def = 2400, .mag = 1360, .mnd = 4800, .spd = 152,
      .heat = 65, .cold = 100, .wind = 100, .nature = 100, .mystic = 80, .spirit = 100, .poison = 10,
@@ -281,26 +281,8 @@ constexpr EnemyRow kRows[] = {
 };
 // clang-format on
 
-// The guard counts, at the start of its turn, the lowered attack to evasion modifiers of the
-// trio's three slots (an empty slot counts nothing); nothing in its turn changes them.
-class CEnemy104 : public CRowEnemy {
-  public:
-    using CRowEnemy::CRowEnemy;
-    void SelectAction() override {
-        work[3] = 0;
-        for (int slot = 0; slot < 3; ++slot) {
-            if (battle == nullptr || battle->enemy[slot] == nullptr) continue;
-            for (int b = BuffIndex::atk; b <= BuffIndex::eva; ++b) {
-                if (battle->enemyBuff[slot][b] < 0) ++work[3];
-            }
-        }
-        CRowEnemy::SelectAction();
-    }
-};
-
 }  // namespace
 
 std::unique_ptr<CEnemy> MakeEnemiesFloors11To12(int id, CBattle* battle) {
-    if (id == 104) return MakeRowEnemy<CEnemy104>(kRows, id, battle);
     return MakeRowEnemy(kRows, id, battle);
 }

@@ -1,6 +1,4 @@
 // Enemies 112 to 135: the Sunken Streets of fathoms 13 to 15 and the bosses met there.
-#include <algorithm>
-
 #include "battle/battle.h"
 #include "battle/enemy_frame.h"
 #include "enemies/enemy_chains_11_15.h"
@@ -8,23 +6,22 @@
 
 namespace {
 
-constexpr Effect kRollStep[] = {Roll()};
 // A turn counter in work[3], advanced at the start of every pass, then the action roll.
-constexpr Effect kCountThenRoll[] = {AddWork(3), Roll()};
+constexpr Step kCountThenRoll[] = {AddWork(3), Roll()};
 
 constexpr Band kBands112[] = {
     {.below = 50, .skill = 164, .aim = Aim::pick, .table = &kPickEven},
     {.below = 100, .skill = 165, .aim = Aim::pick, .table = &kPickEven},
 };
 constexpr Rule kRules112[] = {{.bands = kBands112}};
-constexpr Chain kChain112 = {.steps = kRollStep, .rules = kRules112};
+constexpr Chain kChain112 = {.steps = kActionRoll, .rules = kRules112};
 
 constexpr Band kBands114[] = {
     {.below = 50, .skill = 111, .aim = Aim::pick},
     {.below = 100, .skill = 128, .aim = Aim::first},
 };
 constexpr Rule kRules114[] = {{.bands = kBands114}};
-constexpr Chain kChain114 = {.steps = kRollStep, .rules = kRules114};
+constexpr Chain kChain114 = {.steps = kActionRoll, .rules = kRules114};
 
 constexpr Band kBands115[] = {
     {.below = 25, .skill = 0, .aim = Aim::pick},
@@ -33,7 +30,7 @@ constexpr Band kBands115[] = {
     {.below = 100, .skill = 167},
 };
 constexpr Rule kRules115[] = {{.bands = kBands115}};
-constexpr Chain kChain115 = {.steps = kRollStep, .rules = kRules115};
+constexpr Chain kChain115 = {.steps = kActionRoll, .rules = kRules115};
 
 // Skill 167 is named beside 162 for this crawler but has no share of the roll; 162 keeps 35 to 99.
 constexpr Band kBands116[] = {
@@ -41,7 +38,7 @@ constexpr Band kBands116[] = {
     {.below = 100, .skill = 162},
 };
 constexpr Rule kRules116[] = {{.bands = kBands116}};
-constexpr Chain kChain116 = {.steps = kRollStep, .rules = kRules116};
+constexpr Chain kChain116 = {.steps = kActionRoll, .rules = kRules116};
 
 constexpr Band kBands117[] = {
     {.below = 35, .skill = 102},
@@ -49,7 +46,7 @@ constexpr Band kBands117[] = {
     {.below = 100, .skill = 162},
 };
 constexpr Rule kRules117[] = {{.bands = kBands117}};
-constexpr Chain kChain117 = {.steps = kRollStep, .rules = kRules117};
+constexpr Chain kChain117 = {.steps = kActionRoll, .rules = kRules117};
 
 constexpr Band kBands119[] = {
     {.below = 50, .skill = 301},
@@ -57,14 +54,14 @@ constexpr Band kBands119[] = {
     {.below = 100, .skill = 140},
 };
 constexpr Rule kRules119[] = {{.bands = kBands119}};
-constexpr Chain kChain119 = {.steps = kRollStep, .rules = kRules119};
+constexpr Chain kChain119 = {.steps = kActionRoll, .rules = kRules119};
 
 constexpr Band kBands120[] = {
     {.below = 50, .skill = 0, .aim = Aim::pick},
     {.below = 100, .skill = 104, .aim = Aim::pick},
 };
 constexpr Rule kRules120[] = {{.bands = kBands120}};
-constexpr Chain kChain120 = {.steps = kRollStep, .rules = kRules120};
+constexpr Chain kChain120 = {.steps = kActionRoll, .rules = kRules120};
 
 constexpr Band kBands122[] = {
     {.below = 40, .skill = 173, .aim = Aim::front},
@@ -72,7 +69,7 @@ constexpr Band kBands122[] = {
     {.below = 100, .skill = 301, .aim = Aim::front},
 };
 constexpr Rule kRules122[] = {{.bands = kBands122}};
-constexpr Chain kChain122 = {.steps = kRollStep, .rules = kRules122};
+constexpr Chain kChain122 = {.steps = kActionRoll, .rules = kRules122};
 
 // The sigil knight's bands are "at most": rolls 0 to 30, 31 to 60, 61 to 99.
 constexpr Band kBands123[] = {
@@ -81,7 +78,7 @@ constexpr Band kBands123[] = {
     {.below = 100, .skill = 333, .aim = Aim::front},
 };
 constexpr Rule kRules123[] = {{.bands = kBands123}};
-constexpr Chain kChain123 = {.steps = kRollStep, .rules = kRules123};
+constexpr Chain kChain123 = {.steps = kActionRoll, .rules = kRules123};
 
 constexpr Band kBands124[] = {
     {.below = 20, .skill = 170, .aim = Aim::pick},   {.below = 40, .skill = 113, .aim = Aim::front},
@@ -89,7 +86,7 @@ constexpr Band kBands124[] = {
     {.below = 100, .skill = 180, .aim = Aim::front},
 };
 constexpr Rule kRules124[] = {{.bands = kBands124}};
-constexpr Chain kChain124 = {.steps = kRollStep, .rules = kRules124};
+constexpr Chain kChain124 = {.steps = kActionRoll, .rules = kRules124};
 
 // 125: three steps by work[3] mod 3, the first turn a step-1 turn. Skill 156 aims at its own side:
 // targetSlot 0 is the regent's own slot.
@@ -151,7 +148,7 @@ constexpr Band kBands127[] = {
     {.below = 100, .skill = 177, .aim = Aim::front},
 };
 constexpr Rule kRules127[] = {{.bands = kBands127}};
-constexpr Chain kChain127 = {.steps = kRollStep, .rules = kRules127};
+constexpr Chain kChain127 = {.steps = kActionRoll, .rules = kRules127};
 
 // 128: a nine-step cycle counted by passes: 336 on steps 1, 2, 4, 5, 7, 8; an HP table (above 200,000
 // or not) on steps 3 and 6 and another on step 0.
@@ -186,6 +183,52 @@ constexpr Rule kRules128[] = {
 };
 constexpr Chain kChain128 = {.steps = kCountThenRoll, .rules = kRules128};
 
+// 129, the furnace leviathan: 12,000 HP back at the start of each turn, skill 344 on its first pass.
+// Once below 700,000 HP, skill 345 opens its second phase, which clears its own modifiers and
+// ailments; from then on every turn is skill 343, which quickens it by 24.
+constexpr int kSabineSlot = 0;  // the fixed battle places it in enemy slot 0
+constexpr Step kTurn129[] = {Regenerate(12000)};
+constexpr Step kSteps129[] = {Roll(), AddWork(3)};
+constexpr Effect kSecondPhase129[] = {
+    SetStat(&CEnemy::hp, 80000),
+    SetAilmentResist(kAilmentParalysis, 50),
+    SetStat(&CEnemy::debuffResist, 50),
+    SetBuffs(kSabineSlot, BuffIndex::atk, BuffIndex::eva, 0),
+    SetAilments(kSabineSlot, kAilmentPoison, kAilmentStatLowering, 0),
+    SetStat(&CEnemy::spd, 240),
+};
+
+// Slowed (its speed modifier at -15 or below) while a front member has neither attack nor magic
+// lowered.
+bool SlowedWhileThePartyIsStrong(const CEnemy& e) {
+    if (e.battle == nullptr || e.battle->enemyBuff[kSabineSlot][BuffIndex::spd] > -15) return false;
+    for (int k = 0; k < 4; ++k) {
+        if (FrontSlotOccupied(e, k) && e.battle->partyBuff[k][BuffIndex::atk] >= 0 &&
+            e.battle->partyBuff[k][BuffIndex::mag] >= 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+constexpr Band kBands129[] = {
+    {.below = 20, .skill = 340, .aim = Aim::pick},  {.below = 30, .skill = 341, .aim = Aim::front},
+    {.below = 50, .skill = 342, .aim = Aim::front}, {.below = 70, .skill = 132, .aim = Aim::front},
+    {.below = 90, .skill = 128, .aim = Aim::pick},  {.below = 100, .skill = 129, .aim = Aim::front},
+};
+constexpr Rule kRules129[] = {
+    {.when = {WorkIs(3, 1)}, .band = {.skill = 344, .aim = Aim::ally, .slot = kSabineSlot}},
+    {.when = {HpBelow(700000), WorkIs(4, 0)},
+     .band = {.skill = 345,
+              .aim = Aim::ally,
+              .slot = kSabineSlot,
+              .after = {SetWork(4, 1), Also(kSecondPhase129)}}},
+    {.when = {WorkIs(4, 1)}, .band = {.skill = 343, .aim = Aim::front, .after = {AddStat(&CEnemy::spd, 24)}}},
+    {.when = {Holds(SlowedWhileThePartyIsStrong)}, .band = {.skill = 341, .aim = Aim::front}},
+    {.bands = kBands129},
+};
+constexpr Chain kChain129 = {.turnSteps = kTurn129, .steps = kSteps129, .rules = kRules129};
+
 // 130 and 132 use one skill on the slot of their latest pick (work[0]); an empty one gives way to the
 // first member standing.
 constexpr Band kBands130[] = {
@@ -196,7 +239,7 @@ constexpr Band kBands130[] = {
     {.below = 100, .skill = 333, .aim = Aim::last},
 };
 constexpr Rule kRules130[] = {{.bands = kBands130}};
-constexpr Chain kChain130 = {.steps = kRollStep, .rules = kRules130};
+constexpr Chain kChain130 = {.steps = kActionRoll, .rules = kRules130};
 
 constexpr Band kBands131[] = {
     {.below = 40, .skill = 154, .aim = Aim::front},
@@ -204,7 +247,7 @@ constexpr Band kBands131[] = {
     {.below = 100, .skill = 113},
 };
 constexpr Rule kRules131[] = {{.bands = kBands131}};
-constexpr Chain kChain131 = {.steps = kRollStep, .rules = kRules131};
+constexpr Chain kChain131 = {.steps = kActionRoll, .rules = kRules131};
 
 constexpr Band kBands132[] = {
     {.below = 40, .skill = 0, .aim = Aim::pick},
@@ -212,10 +255,10 @@ constexpr Band kBands132[] = {
     {.below = 100, .skill = 303, .aim = Aim::last},
 };
 constexpr Rule kRules132[] = {{.bands = kBands132}};
-constexpr Chain kChain132 = {.steps = kRollStep, .rules = kRules132};
+constexpr Chain kChain132 = {.steps = kActionRoll, .rules = kRules132};
 
 // 133 counts the enemies present into work[3]; alone it uses skill 354 every turn.
-constexpr Effect kSteps133[] = {Roll(), CountEnemies(3)};
+constexpr Step kSteps133[] = {Roll(), CountEnemies(3)};
 constexpr Band kBands133[] = {
     {.below = 50, .skill = 150, .aim = Aim::front},
     {.below = 100, .skill = 138, .aim = Aim::front},
@@ -233,7 +276,7 @@ constexpr Band kBands134[] = {
     {.below = 100, .skill = 181, .needsLastMember = true},
 };
 constexpr Rule kRules134[] = {{.bands = kBands134}};
-constexpr Chain kChain134 = {.steps = kRollStep, .rules = kRules134};
+constexpr Chain kChain134 = {.steps = kActionRoll, .rules = kRules134};
 
 // 135: skill 347 on the first pass; a plain attack whose pick finds an empty slot is followed at once
 // by a second pick for skill 104.
@@ -291,7 +334,8 @@ constexpr EnemyRow kRows[] = {
     {.id = 121, .name = "Drowned Ogre", .image = "img/Enemy_14F_DrownedOgre.png",
      .level = 64, .maxHp = 66000, .atk = 4000, .def = 1400, .mnd = 1400, .spd = 84, .heat = 100,
      .cold = 100, .wind = 100, .nature = 100, .mystic = 100, .spirit = 100, .poison = 50, .paralysis = 50,
-     .death = 50, .exp = 560, .skillPoints = 200, .dropItem = 60, .dropRate = 30, .chain = &kChainPlainAttacker},
+     .death = 50, .exp = 560, .skillPoints = 200, .dropItem = 60, .dropRate = 30,
+     .chain = &kChainPlainAttacker},
     {.id = 122, .name = "Mirror Wraith", .image = "img/Enemy_14F_MirrorWraith.png",
      .level = 62, .maxHp = 20000, .atk = 10, .mag = 1880, .mnd = 12000, .spd = 100, .heat = 100,
      .cold = 200, .wind = 200, .nature = 200, .mystic = 200, .spirit = 100, .poison = 50, .death = 50,
@@ -330,7 +374,7 @@ constexpr EnemyRow kRows[] = {
      .level = 64, .maxHp = 1000000, .atk = 2500, .def = 3600, .mag = 2500, .mnd = 3600, .spd = 188,
      .heat = 500, .cold = 50, .wind = 100, .nature = 100, .mystic = 100, .spirit = 100, .poison = 50,
      .paralysis = 24, .death = 50, .exp = 20000, .skillPoints = 20000, .dropItem = 40, .dropRate = 256,
-     },
+     .chain = &kChain129},
     {.id = 130, .name = "Plaza Guardian", .image = "img/Enemy_15F_PlazaGuardian.png",
      .level = 65, .maxHp = 38000, .atk = 2200, .def = 4500, .mag = 10, .mnd = 1000, .spd = 110,
      .heat = 100, .cold = 100, .wind = 100, .nature = 100, .mystic = 200, .spirit = 200, .poison = 12,
@@ -361,96 +405,8 @@ constexpr EnemyRow kRows[] = {
 };
 // clang-format on
 
-// 129, the furnace leviathan: regenerates at the start of each turn, changes phase once below
-// 700,000 HP (clearing its own modifiers and ailments), then quickens with every turn.
-class CEnemy129 : public CRowEnemy {
-  public:
-    using CRowEnemy::CRowEnemy;
-    void SelectAction() override;
-
-  private:
-    void Use(int skill, int slot);
-    void UseOnFrontSlot0(int skill);
-    void ChangePhase();
-    bool SlowedWhileThePartyIsStrong() const;
-    bool UseByRoll(int roll);
-};
-
-constexpr int kSabineSlot = 0;  // the fixed battle places it in enemy slot 0
-
-void CEnemy129::Use(int skill, int slot) {
-    if (battle == nullptr) return;
-    battle->CreateSpell(skill);
-    battle->targetSlot = slot;
-}
-
-// "targetSlot 0" for a skill on the party: an empty slot 0 gives way to the first member, as the battle
-// redirects a single target that has gone.
-void CEnemy129::UseOnFrontSlot0(int skill) {
-    Use(skill, FrontSlotOccupied(*this, 0) ? 0 : std::max(0, FirstFrontMember(*this)));
-}
-
-void CEnemy129::ChangePhase() {
-    work[4] = 1;
-    hp = 80000;
-    ailmentResist[1] = 50;
-    debuffResist = 50;
-    if (battle != nullptr) {
-        for (int b = BuffIndex::atk; b <= BuffIndex::eva; ++b) battle->enemyBuff[kSabineSlot][b] = 0;
-        for (int32_t& a : battle->enemyAilment[kSabineSlot]) a = 0;
-    }
-    spd = 240;
-}
-
-bool CEnemy129::SlowedWhileThePartyIsStrong() const {
-    if (battle == nullptr || battle->enemyBuff[kSabineSlot][BuffIndex::spd] > -15) return false;
-    for (int k = 0; k < 4; ++k) {
-        if (FrontSlotOccupied(*this, k) && battle->partyBuff[k][BuffIndex::atk] >= 0 &&
-            battle->partyBuff[k][BuffIndex::mag] >= 0) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// Step 5, the table by the roll; false when its weighted pick found an empty slot.
-bool CEnemy129::UseByRoll(int roll) {
-    if (roll < 20 || (roll >= 70 && roll < 90)) {
-        const int slot = RollOnTable(*this, kPickWeighted);
-        if (slot < 0) return false;
-        Use(roll < 20 ? 340 : 128, slot);
-        return true;
-    }
-    const int skill = roll < 30 ? 341 : roll < 50 ? 342 : roll < 70 ? 132 : 129;
-    UseOnFrontSlot0(skill);
-    return true;
-}
-
-void CEnemy129::SelectAction() {
-    hp = std::min(hp + 12000, maxHp);
-    for (int pass = 0; pass < kMaxChainPasses; ++pass) {
-        const int roll = ActionRoll(*this);
-        ++work[3];
-        if (work[3] == 1) {
-            Use(344, 0);
-        } else if (hp < 700000 && work[4] == 0) {
-            Use(345, 0);
-            ChangePhase();
-        } else if (work[4] == 1) {
-            UseOnFrontSlot0(343);
-            spd += 24;
-        } else if (SlowedWhileThePartyIsStrong()) {
-            UseOnFrontSlot0(341);
-        } else if (!UseByRoll(roll)) {
-            continue;
-        }
-        return;
-    }
-}
-
 }  // namespace
 
 std::unique_ptr<CEnemy> MakeEnemiesFloors13To15(int id, CBattle* battle) {
-    if (id == 129) return MakeRowEnemy<CEnemy129>(kRows, id, battle);
     return MakeRowEnemy(kRows, id, battle);
 }

@@ -5,9 +5,8 @@
 
 namespace {
 
-constexpr Effect kRollStep[] = {Roll()};
-constexpr Effect kCountThenRoll[] = {AddWork(3), Roll()};
-constexpr Effect kRollThenCount[] = {Roll(), AddWork(3)};
+constexpr Step kCountThenRoll[] = {AddWork(3), Roll()};
+constexpr Step kRollThenCount[] = {Roll(), AddWork(3)};
 
 // ---- Fathom 16 ----
 
@@ -18,7 +17,7 @@ constexpr Band kBands136[] = {
     {.below = 100, .skill = 166},
 };
 constexpr Rule kRules136[] = {{.bands = kBands136}};
-constexpr Chain kChain136 = {.steps = kRollStep, .rules = kRules136};
+constexpr Chain kChain136 = {.steps = kActionRoll, .rules = kRules136};
 
 constexpr Band kBands137[] = {
     {.below = 25, .skill = 113},
@@ -26,14 +25,14 @@ constexpr Band kBands137[] = {
     {.below = 100, .skill = 199},
 };
 constexpr Rule kRules137[] = {{.bands = kBands137}};
-constexpr Chain kChain137 = {.steps = kRollStep, .rules = kRules137};
+constexpr Chain kChain137 = {.steps = kActionRoll, .rules = kRules137};
 
 constexpr Band kBands138[] = {
     {.below = 20, .skill = 173}, {.below = 40, .skill = 177},  {.below = 60, .skill = 140},
     {.below = 80, .skill = 349}, {.below = 100, .skill = 350},
 };
 constexpr Rule kRules138[] = {{.bands = kBands138}};
-constexpr Chain kChain138 = {.steps = kRollStep, .rules = kRules138};
+constexpr Chain kChain138 = {.steps = kActionRoll, .rules = kRules138};
 
 constexpr Band kBands139[] = {
     {.below = 30, .skill = 0, .aim = Aim::pick, .table = &kPickReversed},
@@ -41,11 +40,11 @@ constexpr Band kBands139[] = {
     {.below = 100, .skill = 150},
 };
 constexpr Rule kRules139[] = {{.bands = kBands139}};
-constexpr Chain kChain139 = {.steps = kRollStep, .rules = kRules139};
+constexpr Chain kChain139 = {.steps = kActionRoll, .rules = kRules139};
 
 // 140 lends its magic to skill 158 (mag 16234 until its next turn) and is back to 3000 at every pass.
 constexpr int kMag140 = 3000;
-constexpr Effect kSteps140[] = {SetStat(&CEnemy::mag, kMag140), Roll(), CountEnemies(3)};
+constexpr Step kSteps140[] = {SetStat(&CEnemy::mag, kMag140), Roll(), CountEnemies(3)};
 constexpr Band kBands140[] = {
     {.below = 60, .skill = 158, .aim = Aim::ally, .slot = 0, .after = {SetStat(&CEnemy::mag, 16234)}},
     {.below = 80, .skill = 150, .aim = Aim::front},
@@ -69,7 +68,7 @@ constexpr Band kBands142[] = {
     {.below = 100, .skill = 180},
 };
 constexpr Rule kRules142[] = {{.bands = kBands142}};
-constexpr Chain kChain142 = {.steps = kRollStep, .rules = kRules142};
+constexpr Chain kChain142 = {.steps = kActionRoll, .rules = kRules142};
 
 // ---- Fathom 17 ----
 
@@ -79,7 +78,7 @@ constexpr Band kBands143[] = {
     {.below = 100, .skill = 155, .aim = Aim::front},
 };
 constexpr Rule kRules143[] = {{.bands = kBands143}};
-constexpr Chain kChain143 = {.steps = kRollStep, .rules = kRules143};
+constexpr Chain kChain143 = {.steps = kActionRoll, .rules = kRules143};
 
 constexpr Band kBands144[] = {
     {.below = 25, .skill = 127, .aim = Aim::pick, .table = &kPick45, .onEmpty = OnEmpty::fall},
@@ -88,18 +87,18 @@ constexpr Band kBands144[] = {
     {.below = 100, .skill = 333, .aim = Aim::last},
 };
 constexpr Rule kRules144[] = {{.bands = kBands144}};
-constexpr Chain kChain144 = {.steps = kRollStep, .rules = kRules144};
+constexpr Chain kChain144 = {.steps = kActionRoll, .rules = kRules144};
 
 constexpr Band kBands145[] = {
     {.below = 40, .skill = 170, .aim = Aim::pick, .table = &kPickEven},
     {.below = 100, .skill = 171, .aim = Aim::pick, .table = &kPickEven},
 };
 constexpr Rule kRules145[] = {{.bands = kBands145}};
-constexpr Chain kChain145 = {.steps = kRollStep, .rules = kRules145};
+constexpr Chain kChain145 = {.steps = kActionRoll, .rules = kRules145};
 
 // 146 counts its passes (work[3]) and the enemies present (work[4]); the extra draw is made only
 // while it stands alone.
-constexpr Effect kSteps146[] = {AddWork(3), Roll(), CountEnemies(4)};
+constexpr Step kSteps146[] = {AddWork(3), Roll(), CountEnemies(4)};
 constexpr Band kBands146[] = {
     {.below = 34, .skill = 157, .aim = Aim::pick, .table = &kPickEven},
     {.below = 67, .skill = 352, .aim = Aim::ally, .slot = 0},
@@ -119,10 +118,10 @@ constexpr Band kBands147[] = {
     {.below = 100, .skill = 132, .aim = Aim::front},
 };
 constexpr Rule kRules147[] = {{.bands = kBands147}};
-constexpr Chain kChain147 = {.steps = kRollStep, .rules = kRules147};
+constexpr Chain kChain147 = {.steps = kActionRoll, .rules = kRules147};
 
 // 148 rolls 0..5, one skill each.
-constexpr Effect kSteps148[] = {Roll(5)};
+constexpr Step kSteps148[] = {Roll(5)};
 constexpr Band kBands148[] = {
     {.below = 1, .skill = 129, .aim = Aim::front}, {.below = 2, .skill = 124, .aim = Aim::front},
     {.below = 3, .skill = 152, .aim = Aim::front}, {.below = 4, .skill = 153, .aim = Aim::front},
@@ -138,7 +137,7 @@ constexpr Band kBands149[] = {
     {.below = 100, .skill = 322},
 };
 constexpr Rule kRules149[] = {{.bands = kBands149}};
-constexpr Chain kChain149 = {.steps = kRollStep, .rules = kRules149};
+constexpr Chain kChain149 = {.steps = kActionRoll, .rules = kRules149};
 
 // ---- Fathom 18 ----
 
@@ -151,10 +150,10 @@ constexpr Band kBands150[] = {
     {.below = 100, .skill = 155},
 };
 constexpr Rule kRules150[] = {{.bands = kBands150}};
-constexpr Chain kChain150 = {.steps = kRollStep, .rules = kRules150};
+constexpr Chain kChain150 = {.steps = kActionRoll, .rules = kRules150};
 
 constexpr Rule kRules151[] = {{.band = {.skill = 0, .aim = Aim::pick}}};
-constexpr Chain kChain151 = {.steps = kRollStep, .rules = kRules151};
+constexpr Chain kChain151 = {.steps = kActionRoll, .rules = kRules151};
 
 constexpr Band kBands152[] = {
     {.below = 20, .skill = 170, .aim = Aim::pick},
@@ -162,7 +161,7 @@ constexpr Band kBands152[] = {
     {.below = 100, .skill = 348, .aim = Aim::front},
 };
 constexpr Rule kRules152[] = {{.bands = kBands152}};
-constexpr Chain kChain152 = {.steps = kRollStep, .rules = kRules152};
+constexpr Chain kChain152 = {.steps = kActionRoll, .rules = kRules152};
 
 constexpr Band kBands153[] = {
     {.below = 15, .skill = 154, .aim = Aim::front},
@@ -171,21 +170,21 @@ constexpr Band kBands153[] = {
     {.below = 100, .skill = 301},
 };
 constexpr Rule kRules153[] = {{.bands = kBands153}};
-constexpr Chain kChain153 = {.steps = kRollStep, .rules = kRules153};
+constexpr Chain kChain153 = {.steps = kActionRoll, .rules = kRules153};
 
 constexpr Band kBands154[] = {
     {.below = 50, .skill = 0, .aim = Aim::pick},
     {.below = 100, .skill = 354, .aim = Aim::front},
 };
 constexpr Rule kRules154[] = {{.bands = kBands154}};
-constexpr Chain kChain154 = {.steps = kRollStep, .rules = kRules154};
+constexpr Chain kChain154 = {.steps = kActionRoll, .rules = kRules154};
 
 constexpr Band kBands155[] = {
     {.below = 33, .skill = 164, .aim = Aim::pick, .table = &kPickReversed},
     {.below = 100, .skill = 355, .aim = Aim::front},
 };
 constexpr Rule kRules155[] = {{.bands = kBands155}};
-constexpr Chain kChain155 = {.steps = kRollStep, .rules = kRules155};
+constexpr Chain kChain155 = {.steps = kActionRoll, .rules = kRules155};
 
 // ---- Fathom 19 ----
 
@@ -194,7 +193,7 @@ constexpr Band kBands156[] = {
     {.below = 100, .skill = 356, .aim = Aim::last},
 };
 constexpr Rule kRules156[] = {{.bands = kBands156}};
-constexpr Chain kChain156 = {.steps = kRollStep, .rules = kRules156};
+constexpr Chain kChain156 = {.steps = kActionRoll, .rules = kRules156};
 
 constexpr Band kBands157[] = {
     {.below = 33, .skill = 112},
@@ -212,7 +211,7 @@ constexpr Band kBands158[] = {
     {.below = 100, .skill = 354, .aim = Aim::front},
 };
 constexpr Rule kRules158[] = {{.bands = kBands158}};
-constexpr Chain kChain158 = {.steps = kRollStep, .rules = kRules158};
+constexpr Chain kChain158 = {.steps = kActionRoll, .rules = kRules158};
 
 // 159: two passes of skill 358 (on an even pick; an empty slot goes on to the table) before each
 // pass from its table.
@@ -236,7 +235,7 @@ constexpr Rule kRules160[] = {
     {.when = {HpBelow(80000)}, .band = {.skill = 362, .aim = Aim::front}},
     {.bands = kBands160},
 };
-constexpr Chain kChain160 = {.steps = kRollStep, .rules = kRules160};
+constexpr Chain kChain160 = {.steps = kActionRoll, .rules = kRules160};
 
 constexpr Band kBands161[] = {
     {.below = 40, .skill = 168},
@@ -244,7 +243,7 @@ constexpr Band kBands161[] = {
     {.below = 100, .skill = 349},
 };
 constexpr Rule kRules161[] = {{.bands = kBands161}};
-constexpr Chain kChain161 = {.steps = kRollStep, .rules = kRules161};
+constexpr Chain kChain161 = {.steps = kActionRoll, .rules = kRules161};
 
 // 162: a chain of 358, 358, 351 over three turns, its step in work[3], each aimed by a gapped pick;
 // a pick on an empty slot hands the turn to the table and leaves the step as it was.
@@ -269,7 +268,7 @@ constexpr Rule kRules162[] = {
               .after = {SetWork(3, 0)}}},
     {.bands = kBands162},
 };
-constexpr Chain kChain162 = {.steps = kRollStep, .rules = kRules162};
+constexpr Chain kChain162 = {.steps = kActionRoll, .rules = kRules162};
 
 constexpr Band kBands163[] = {
     {.below = 25, .skill = 137, .aim = Aim::pick},
@@ -278,7 +277,7 @@ constexpr Band kBands163[] = {
     {.below = 100, .skill = 366},
 };
 constexpr Rule kRules163[] = {{.bands = kBands163}};
-constexpr Chain kChain163 = {.steps = kRollStep, .rules = kRules163};
+constexpr Chain kChain163 = {.steps = kActionRoll, .rules = kRules163};
 
 // ---- Fathom 20 ----
 
@@ -310,7 +309,7 @@ constexpr Rule kRules165[] = {
     {.when = {HpAtLeast(100000)}, .bands = kHigh165},
     {.before = {SetStat(&CEnemy::debuffResist, 24)}, .bands = kLow165},
 };
-constexpr Chain kChain165 = {.steps = kRollStep, .rules = kRules165};
+constexpr Chain kChain165 = {.steps = kActionRoll, .rules = kRules165};
 
 constexpr Band kBands166[] = {
     {.below = 33, .skill = 335, .aim = Aim::pick, .table = &kPick45},
@@ -322,7 +321,7 @@ constexpr Rule kRules166[] = {
      .band = {.skill = 370, .aim = Aim::pick, .table = &kPick45, .onEmpty = OnEmpty::fall}},
     {.bands = kBands166},
 };
-constexpr Chain kChain166 = {.steps = kRollStep, .rules = kRules166};
+constexpr Chain kChain166 = {.steps = kActionRoll, .rules = kRules166};
 
 // 167 stands in enemy slot 0, so skill 156 (on its own side) with targetSlot 0 is aimed at itself.
 constexpr Band kStep0Of167[] = {
@@ -350,7 +349,7 @@ constexpr Chain kChain167 = {.steps = kCountThenRoll, .rules = kRules167};
 
 // 168: below 188,000 HP a chance of 372, then (with fewer than three enemies) of summoning two
 // sentinels (373); a chain of five 358 and one 351 in work[3], each on a gapped pick.
-constexpr Effect kSteps168[] = {Roll(), CountEnemies(4)};
+constexpr Step kSteps168[] = {Roll(), CountEnemies(4)};
 constexpr Band kChainGoesOn168 = {
     .skill = 358, .aim = Aim::pick, .table = &kPickGapped, .onEmpty = OnEmpty::fall, .after = {AddWork(3)}};
 constexpr Band kBands168[] = {
@@ -577,7 +576,8 @@ constexpr EnemyRow kRows[] = {
      .level = 100, .maxHp = 420000, .maxMp = 100, .atk = 7800, .def = 15000, .mag = 7800, .mnd = 5000,
      .spd = 320, .eva = 40, .heat = 100, .cold = 100, .wind = 500, .nature = 65, .mystic = 100,
      .spirit = 100, .poison = 16, .paralysis = 50, .death = 30, .debuff = 24, .exp = 42200,
-     .skillPoints = 9800, .dropItem = 97, .dropRate = 50, .dropRateOnceObtained = 15, .chain = &kChain169},
+     .skillPoints = 9800, .dropItem = 97, .dropRate = 50, .dropRateOnceObtained = 15,
+     .chain = &kChain169},
 };
 // clang-format on
 
