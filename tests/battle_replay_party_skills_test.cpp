@@ -296,7 +296,7 @@ TEST_P(PartySkillsReplay, EachMemberUsesEachSkillFromTheMenusAndItTakesEffect) {
     std::vector<int> used, wanted;
     for (const Cast& c : run.casts) used.push_back(c.id);
     for (const auto& [member, slots] : company.orders) {
-        const int first = 5 * member + 1;
+        const int first = member < 20 ? 5 * member + 1 : 5 * member + 101;  // members 20 on hold 201 on
         for (int slot : slots) wanted.push_back(first + slot);
     }
     std::sort(used.begin(), used.end());
