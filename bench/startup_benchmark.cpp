@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "app/game.h"
-#include "app/product.h"
-#include "app/replay.h"
+#include "app/shell/game.h"
+#include "app/shell/product.h"
+#include "app/shell/replay.h"
 #include "platform/file_stream.h"
 #include "platform/platform.h"
 #include "support/floor_one_road.h"

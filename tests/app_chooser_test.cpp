@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/chooser.h"
+#include "app/shell/chooser.h"
 #include "platform/renderer.h"
 #include "platform/text.h"
 

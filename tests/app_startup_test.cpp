@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game.h"
+#include "app/shell/game.h"
 #include "dungeon/event.h"
 #include "party/chara.h"
 #include "platform/file_stream.h"

@@ -5,7 +5,7 @@
 
 #include "app/key_input.h"
 #include "app/system.h"
-#include "app/title.h"
+#include "app/shell/title.h"
 #include "party/party.h"
 #include "support/platform_harness.h"
 #include "support/replay_tempdir.h"

@@ -8,7 +8,7 @@
 
 #include <fstream>
 
-#include "app/replay.h"
+#include "app/shell/replay.h"
 #include "archive/archive.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/game.h"
+#include "app/shell/game.h"
 #include "dungeon/event.h"
 #include "platform/platform.h"
 #include "support/platform_harness.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/replay.h"
+#include "app/shell/replay.h"
 #include "party/equip.h"
 #include "party/party.h"
 #include "support/replay_tempdir.h"

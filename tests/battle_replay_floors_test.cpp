@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/game.h"
-#include "app/replay.h"
+#include "app/shell/game.h"
+#include "app/shell/replay.h"
 #include "app/system.h"
 #include "battle/battle.h"
 #include "battle/enemy.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/replay.h"
+#include "app/shell/replay.h"
 #include "platform/platform.h"
 #include "support/dungeon_fixture.h"
 #include "support/floor_one_road.h"

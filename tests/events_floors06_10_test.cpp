@@ -10,7 +10,7 @@
 #include <tuple>
 #include <vector>
 
-#include "app/game.h"
+#include "app/shell/game.h"
 #include "dungeon/event_catalogue.h"
 #include "events/event_factory.h"
 #include "events/event_scene.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <tuple>
 
-#include "app/game.h"
+#include "app/shell/game.h"
 #include "app/system.h"
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"

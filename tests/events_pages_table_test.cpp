@@ -15,7 +15,7 @@
 #include <tuple>
 #include <vector>
 
-#include "app/game.h"
+#include "app/shell/game.h"
 #include "app/system.h"
 #include "dungeon/event.h"
 #include "dungeon/event_list.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game.h"
+#include "app/shell/game.h"
 #include "dungeon/event_catalogue.h"
 #include "events/event_factory.h"
 #include "events/recruitments.h"

@@ -10,7 +10,7 @@
 #include <tuple>
 #include <vector>
 
-#include "app/game.h"
+#include "app/shell/game.h"
 #include "events/event_factory.h"
 #include "events/upper_story.h"
 #include "platform/platform.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "../tools/assetgen/asset_table.h"
-#include "app/game.h"
+#include "app/shell/game.h"
 #include "app/system.h"
 #include "party/party.h"
 #include "support/platform_harness.h"

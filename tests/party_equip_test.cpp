@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game.h"
+#include "app/shell/game.h"
 #include "party/equip.h"
 #include "platform/platform.h"
 #include "support/platform_harness.h"

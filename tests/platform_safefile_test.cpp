@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/game.h"
+#include "app/shell/game.h"
 #include "app/system.h"
-#include "app/title.h"
+#include "app/shell/title.h"
 #include "platform/file_stream.h"
 #include "platform/safe_file.h"
 #include "support/contained.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/replay.h"
+#include "app/shell/replay.h"
 #include "platform/platform.h"
 #include "platform/sound_codec.h"
 #include "platform/sound_mixer.h"

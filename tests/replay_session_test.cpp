@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include "app/game.h"
-#include "app/replay.h"
+#include "app/shell/game.h"
+#include "app/shell/replay.h"
 #include "dungeon/event.h"
 #include "platform/platform.h"
 #include "support/replay_tempdir.h"

@@ -8,7 +8,7 @@
 #include <iterator>
 #include <string>
 
-#include "app/replay.h"
+#include "app/shell/replay.h"
 #include "platform/platform.h"
 #include "support/replay_tempdir.h"
 

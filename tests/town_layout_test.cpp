@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "../tools/assetgen/asset_table.h"
-#include "app/game.h"
+#include "app/shell/game.h"
 #include "dungeon/dungeon_texts.h"
 #include "platform/platform.h"
 #include "support/party_preset.h"

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "app/game.h"
+#include "app/shell/game.h"
 #include "dungeon/event.h"
 #include "platform/platform.h"
 #include "support/dungeon_fixture.h"

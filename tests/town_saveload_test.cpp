@@ -11,7 +11,7 @@
 #include <functional>
 #include <map>
 
-#include "app/title.h"
+#include "app/shell/title.h"
 #include "platform/platform.h"
 #include "platform/safe_file.h"
 #include "support/town_fixture.h"

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/game.h"
-#include "app/replay.h"
+#include "app/shell/game.h"
+#include "app/shell/replay.h"
 #include "battle/battle.h"
 #include "battle/enemy.h"
 #include "battle/spell.h"

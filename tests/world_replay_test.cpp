@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/game.h"
-#include "app/replay.h"
+#include "app/shell/game.h"
+#include "app/shell/replay.h"
 #include "dungeon/event_catalogue.h"
 #include "platform/platform.h"
 #include "support/party_preset.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/game.h"
-#include "app/replay.h"
+#include "app/shell/game.h"
+#include "app/shell/replay.h"
 #include "dungeon/event_catalogue.h"
 #include "dungeon/event_list.h"
 #include "events/event_scene.h"

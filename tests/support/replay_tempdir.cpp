@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/replay.h"
+#include "app/shell/replay.h"
 #include "support/floor_one_road.h"
 
 namespace fs = std::filesystem;

@@ -5,7 +5,7 @@
 #include <memory>
 #include <utility>
 
-#include "app/game.h"
+#include "app/shell/game.h"
 #include "app/system.h"
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"

@@ -6,7 +6,7 @@
 
 #include "app/key_input.h"
 #include "app/system.h"
-#include "app/title.h"
+#include "app/shell/title.h"
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"

@@ -1,5 +1,5 @@
 // Start-up, the frame loop and the preparation of a game directory.
-#include "app/game.h"
+#include "app/shell/game.h"
 
 #include <cxxabi.h>
 

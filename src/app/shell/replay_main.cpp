@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/replay.h"
+#include "app/shell/replay.h"
 
 int main(int argc, char** argv) {
     ReplayOptions options;

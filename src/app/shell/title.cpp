@@ -1,5 +1,5 @@
 // The title screen: a three-second opening, the menu and the load screen.
-#include "app/title.h"
+#include "app/shell/title.h"
 
 #include <cmath>
 #include <cstdio>

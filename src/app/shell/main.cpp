@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/chooser.h"
-#include "app/game.h"
-#include "app/product.h"
+#include "app/shell/chooser.h"
+#include "app/shell/game.h"
+#include "app/shell/product.h"
 #include "platform/platform.h"
 
 int main(int argc, char** argv) {

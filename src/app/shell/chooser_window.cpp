@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "app/chooser.h"
+#include "app/shell/chooser.h"
 #include "platform/renderer.h"
 #include "platform/text.h"
 

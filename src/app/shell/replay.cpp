@@ -1,5 +1,5 @@
 // The headless replay tool's engine.
-#include "app/replay.h"
+#include "app/shell/replay.h"
 
 #include <unistd.h>
 
@@ -11,8 +11,8 @@
 #include <iterator>
 #include <sstream>
 
-#include "app/game.h"
-#include "app/product.h"
+#include "app/shell/game.h"
+#include "app/shell/product.h"
 #include "battle/enemy.h"
 #include "platform/file_stream.h"
 #include "platform/platform.h"

@@ -1,5 +1,5 @@
 // Layout and selection rules of the window-mode chooser.
-#include "app/chooser.h"
+#include "app/shell/chooser.h"
 
 #include <cstdlib>
 
