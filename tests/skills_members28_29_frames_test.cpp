@@ -153,9 +153,12 @@ TEST_F(KeyFrames28To29, ThornShotStrikesOnFrameEighty) {
     RunFrames(s, 0, 79);
     const Recorded r = Record(s, 80);
     ASSERT_EQ(r.bounds, kStrikeBounds);
-    const std::vector<Want> want =
-        Join({VeilCalls(170), BurstAndSpokes(80, 0, 0, 2), DebrisAtAgeOne(r.rolled, 0, 3), StrikeRings(0, 4, 1),
-              FragmentsAtStrike(r.rolled, 240, 80, 7), {Add(120), White(1), Play(2), Play(3), None()}});
+    const std::vector<Want> want = Join({VeilCalls(170),
+                                         BurstAndSpokes(80, 0, 0, 2),
+                                         DebrisAtAgeOne(r.rolled, 0, 3),
+                                         StrikeRings(0, 4, 1),
+                                         FragmentsAtStrike(r.rolled, 240, 80, 7),
+                                         {Add(120), White(1), Play(2), Play(3), None()}});
     ExpectCalls(s, 80, r.drawn, want);
     // The veil opens from 110 and is gone on the last frame.
     RunFrames(s, 81, 119);
@@ -182,10 +185,11 @@ TEST_F(KeyFrames28To29, ThornShotsPiecesRiseAndFall) {
 TEST_F(KeyFrames28To29, SquallRingsAndVortexHoldThenFade) {
     CSpell& s = Make(242);
     RunFrames(s, 0, 94);
-    ExpectFrame(s, 95,
-                Join(VeilCalls(170), {Add(75), Spin(320, 240, 1.45, 9.5, G(1)), Spin(320, 240, 3.6, -9.5, G(1)),
-                                      Sub(195), Spin(320, 240, 2.3, 9.5, G(0)), Spin(320, 240, 3.6, -9.5, G(0)),
-                                      Add(150), Spin(320, 240, 1.725, 0, G(2)), None()}));
+    ExpectFrame(
+        s, 95,
+        Join(VeilCalls(170), {Add(75), Spin(320, 240, 1.45, 9.5, G(1)), Spin(320, 240, 3.6, -9.5, G(1)),
+                              Sub(195), Spin(320, 240, 2.3, 9.5, G(0)), Spin(320, 240, 3.6, -9.5, G(0)),
+                              Add(150), Spin(320, 240, 1.725, 0, G(2)), None()}));
 }
 
 // Twelve gusts a frame, each from a point around the screen towards its centre, a twentieth of its
@@ -237,8 +241,8 @@ TEST_F(KeyFrames28To29, FieldDressingSpiralsAndEmbersAboutTheAllysCard) {
     for (int k = 0; k < 5; ++k) {
         const int a = r.rolled[3 * k];
         want.push_back(Add(247));
-        want.push_back(Spin(int(50 * std::cos(a * kDegree) + 470), int(50 * std::sin(a * kDegree) / 3 + 400), 0.8,
-                            0, G(0)));
+        want.push_back(Spin(int(50 * std::cos(a * kDegree) + 470), int(50 * std::sin(a * kDegree) / 3 + 400),
+                            0.8, 0, G(0)));
     }
     for (int k = 0; k < 4; ++k) {
         want.push_back(Add(255 - (8 + r.rolled[15 + 4 * k + 3])));
@@ -285,7 +289,7 @@ TEST_F(KeyFrames28To29, HideRingsOpenOneEveryFourFramesUnderARoseTint) {
     ASSERT_EQ(r.bounds, Repeat({10, 30, 60, 30, 4, 20, 4}, 1));
     std::vector<Want> want =
         Join(VeilCalls(85), {Tint(255, 180, 180), Add(215), Spin(584, 406, 0.9, 0, G(0)), Add(255),
-                              Spin(584, 406, 0.5, 0, G(0)), None(), Tint(255, 255, 255)});
+                             Spin(584, 406, 0.5, 0, G(0)), None(), Tint(255, 255, 255)});
     // The streaks of frames 30 to 34 that began above age 0, drawn at their ages.
     for (int i = 0; i <= 4; ++i) {
         const int* rec = &s.work[6 * i];
@@ -333,7 +337,8 @@ TEST_F(KeyFrames28To29, PiercingGaleThrowsOnFortyAndStrikesOnNinety) {
     // The bursts and spokes open the strike, after the whirl, the dust and the orbiting pieces.
     std::vector<Want> strike = BurstAndSpokes(90, 0, 9, 10);
     size_t at = 0;
-    while (at < at90.drawn.size() && !(at90.drawn[at].op == "DrawGraphRotated" && at90.drawn[at].args[4] == s.graph[9]))
+    while (at < at90.drawn.size() &&
+           !(at90.drawn[at].op == "DrawGraphRotated" && at90.drawn[at].args[4] == s.graph[9]))
         ++at;
     ASSERT_GE(at, 1u);
     ExpectCalls(s, 90, {at90.drawn.begin() + at - 1, at90.drawn.begin() + at - 1 + strike.size()}, strike);
@@ -418,9 +423,9 @@ TEST_F(KeyFrames28To29, PaleWaveBoltsThrowSparksAsTheyTurnTwo) {
     const Recorded r = Record(s, 52);
     ASSERT_EQ(r.bounds, Concat({80, 240}, Concat(Repeat({18, 20, 6}, 6), Repeat({17, 20, 4}, 18))));
     const int x = 140 - r.rolled[0], y = 360 - r.rolled[1];
-    std::vector<Want> want = Join(VeilCalls(170), {Add(1160), Stretch(-48, 75, 168, 405, G(0)), Add(552),
-                                                   Spin(x, y, 1.1, 0, G(3)), Add(540), Spin(320, y, 3.3, 0, G(5)),
-                                                   Add(255), Spin(x + 120, y, 2.5, 0, G(2))});
+    std::vector<Want> want = Join(
+        VeilCalls(170), {Add(1160), Stretch(-48, 75, 168, 405, G(0)), Add(552), Spin(x, y, 1.1, 0, G(3)),
+                         Add(540), Spin(320, y, 3.3, 0, G(5)), Add(255), Spin(x + 120, y, 2.5, 0, G(2))});
     for (int k = 0; k < 6; ++k) {
         want.push_back(Add(255));
         want.push_back(Spin(x, y, 2.0, 0, G(1)));
@@ -521,9 +526,9 @@ TEST_F(KeyFrames28To29, RequiemOpensWithPillarsEmbersAndTheTurningBlades) {
             embers.push_back(w);
     }
     ASSERT_EQ(r.bounds, bounds);
-    std::vector<Want> want = Join(VeilCalls(17), {Add(255), Stretch(320, 130, 320, 350, G(0)), Add(100),
-                                                  Stretch(320, 15, 320, 345, G(0)), Add(255),
-                                                  Spin(320, 240, 0.5, 0, G(1))});
+    std::vector<Want> want =
+        Join(VeilCalls(17), {Add(255), Stretch(320, 130, 320, 350, G(0)), Add(100),
+                             Stretch(320, 15, 320, 345, G(0)), Add(255), Spin(320, 240, 0.5, 0, G(1))});
     want = Join(want, embers);
     want.push_back(Add(600));
     for (int b = 0; b < 4; ++b) want.push_back(Spin(320, 240, 2.0, (45 * b + 12) * kDegree, G(2)));

@@ -37,7 +37,7 @@ constexpr MemberSkillRow kRows[] = {
 // Record tables end where the last group ends; the scratch cells hold the rocks, the drawn angles and
 // the requiem's spin.
 constexpr WorkSpan kWorkSpans[] = {
-    {241, 920, 9998}, {242, 3000, -1}, {243, 7800, 9999}, {244, 300, -1}, {245, 8210, 9996},
+    {241, 920, 9998}, {242, 3000, -1}, {243, 7800, 9999}, {244, 300, -1},    {245, 8210, 9996},
     {246, 840, -1},   {247, 5500, -1}, {248, 3360, -1},   {249, 3600, 9998},
 };
 
@@ -104,7 +104,8 @@ TEST(MemberSkills28To29State, FieldDressingClearsTheSixModifiersOfItsAllyOnce) {
         rig.battle().targetSlot = 2;
         int before[12][12];
         for (int i = 0; i < 12; ++i) {
-            for (int j = 0; j < 12; ++j) before[i][j] = rig.battle().partyBuff[i][j] = (i + 1) * (j % 2 ? -3 : 4);
+            for (int j = 0; j < 12; ++j)
+                before[i][j] = rig.battle().partyBuff[i][j] = (i + 1) * (j % 2 ? -3 : 4);
         }
         std::unique_ptr<CSpell> s(MakeSpell(243, &rig.battle()));
         RunFrames(*s, 0, 0);
@@ -112,7 +113,8 @@ TEST(MemberSkills28To29State, FieldDressingClearsTheSixModifiersOfItsAllyOnce) {
         for (int i = 0; i < 12; ++i) {
             for (int j = 0; j < 12; ++j) {
                 const int want = i == 2 && j < 6 ? 0 : before[i][j];
-                EXPECT_EQ(rig.battle().partyBuff[i][j], want) << "show " << show << " [" << i << "][" << j << "]";
+                EXPECT_EQ(rig.battle().partyBuff[i][j], want)
+                    << "show " << show << " [" << i << "][" << j << "]";
             }
         }
         // Frames past the last change nothing again.
@@ -157,6 +159,23 @@ TEST(MemberSkills28To29State, NeedleAndKnellHoldTheGaugesBackOnceInBothModes) {
             }
         }
     }
+}
+
+// The two battle writes refuse a slot outside the tables, whatever the battle holds there.
+TEST(MemberSkills28To29State, TheBattleWritesLeaveSlotsOutsideTheTablesAlone) {
+    SkillRig rig;
+    std::unique_ptr<CSpell> spell(MakeSpell(246, &rig.battle()));
+    const CSpell& s = *spell;
+    for (int k = 0; k < 4; ++k) rig.battle().enemyGauge[k] = 3000;
+    for (int i = 0; i < 12; ++i) rig.battle().partyBuff[i][0] = 7;
+    for (int slot : {-1, 4, 11, 255}) {
+        SlowEnemyGauge(s, slot, 2500, 1000);
+        ZeroPartyBuffs(s, slot, 6);
+    }
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(rig.battle().enemyGauge[k], 3000);
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(rig.battle().partyBuff[i][0], 7);
+    ZeroPartyBuffs(s, 3, 99);  // never past the row's twelve entries
+    EXPECT_EQ(rig.battle().partyBuff[4][0], 7);
 }
 
 // The other skills of the two members leave every table of the battle as it was: all they do comes

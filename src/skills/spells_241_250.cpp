@@ -640,8 +640,9 @@ struct OrbitGroup {
     int frame, first, last, step, r0, turn, split, widen, image;
 };
 constexpr OrbitGroup kOrbitGroups[] = {
-    {30, 0, 15, 45, 75, 4, 7, 3, 1},     {30, 16, 35, 36, 60, 3, 25, -5, 0},  {30, 36, 51, 45, 20, 2, 43, 2, 0},
-    {30, 52, 75, 30, 30, 4, 63, -7, 1},  {60, 76, 95, 36, 60, 3, 85, -5, 0},  {60, 96, 119, 30, 30, 4, 107, -7, 1},
+    {30, 0, 15, 45, 75, 4, 7, 3, 1},    {30, 16, 35, 36, 60, 3, 25, -5, 0},
+    {30, 36, 51, 45, 20, 2, 43, 2, 0},  {30, 52, 75, 30, 30, 4, 63, -7, 1},
+    {60, 76, 95, 36, 60, 3, 85, -5, 0}, {60, 96, 119, 30, 30, 4, 107, -7, 1},
 };
 
 void SpawnOrbitGroup(CSpell& s, const OrbitGroup& g) {
@@ -1031,8 +1032,8 @@ std::span<const SkillRow> Skills241To250() {
          .lastFrame = 130,
          .art = {.graphs = {"img/Spell_Spell329_Graph0.png", "img/Spell_Spell329_Graph1.png",
                             "img/Spell_Spell308_Graph2.png"},
-                 .sounds = {"wav/tm2_power000.wav", "wav/Kestrune-マジカル14.wav", "wav/00.wav", "wav/warp01.wav",
-                            "wav/noise15.wav", "wav/Kestrune-属性-闇02.wav"}},
+                 .sounds = {"wav/tm2_power000.wav", "wav/Kestrune-マジカル14.wav", "wav/00.wav",
+                            "wav/warp01.wav", "wav/noise15.wav", "wav/Kestrune-属性-闇02.wav"}},
          .make = MakeSkill<CSpellOf<248>>},
         {.id = 249,
          .params = {.targetSide = SpellSide::opponents,
