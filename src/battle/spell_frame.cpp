@@ -775,6 +775,20 @@ void RaisePartyBuff(const CSpell& spell, int slot, int index, int amount) {
     if (value > 100) value = 100;
 }
 
+void ZeroPartyBuffs(const CSpell& spell, int slot, int entries) {
+    if (spell.battle == nullptr || slot < 0 || slot > 3) return;
+    const int n = entries < 12 ? entries : 12;
+    for (int j = 0; j < n; ++j) spell.battle->partyBuff[slot][j] = 0;
+}
+
+void SlowEnemyGauge(const CSpell& spell, int slot, int randomCut, int fixedCut) {
+    if (spell.battle == nullptr || slot < 0 || slot > 3) return;
+    int32_t& gauge = spell.battle->enemyGauge[slot];
+    if (spell.battle->battleId == 0) gauge -= randomCut;
+    if (spell.battle->battleId > 0) gauge -= fixedCut;
+    if (gauge < 0) gauge = 0;
+}
+
 bool DriveSpellFrame(CSpell& spell, int32_t& actionFrame, int showAnimation) {
     if (spell.Update(actionFrame) == 1) return true;
     if (actionFrame != kSpellEffectStart || showAnimation != 0) return false;

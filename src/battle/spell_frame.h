@@ -569,6 +569,13 @@ void ClearLoweredPartyBuffs(const CSpell& spell, int slot, int entries);
 void ClearLoweredFrontRowBuffs(const CSpell& spell, int entries);
 // CBattle::partyBuff[slot][index] += amount, capped at 100.
 void RaisePartyBuff(const CSpell& spell, int slot, int index, int amount);
+// Entries 0 .. entries - 1 of front slot `slot`'s row of CBattle::partyBuff become 0, raised and lowered
+// alike. A slot outside 0..3 is left alone.
+void ZeroPartyBuffs(const CSpell& spell, int slot, int entries);
+// Holds enemy slot `slot` back: CBattle::enemyGauge[slot] loses `randomCut` in a random encounter
+// (battleId 0) or `fixedCut` in a fixed battle (battleId above 0), and a gauge below 0 becomes 0. Every
+// slot 0..3 counts, empty or not; a slot outside 0..3 is left alone.
+void SlowEnemyGauge(const CSpell& spell, int slot, int randomCut, int fixedCut);
 
 // ---- Frame driver ----
 // One frame of the animation step, as the battle drives it: Update(actionFrame). With the animation

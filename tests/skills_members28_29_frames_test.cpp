@@ -1,0 +1,596 @@
+// Key frames of the skills of members 28 and 29 (241 to 249): what each draws where, with which blend,
+// on frames whose values their timelines fix, the random draws in their order (the drawn values read
+// back from the recorded calls), and where the record pools stand. The target is enemy slot 1 at
+// (300, 200) unless a test says otherwise.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "battle/factories.h"
+#include "battle/spell_frame.h"
+#include "support/skill_frames.h"
+
+namespace {
+
+class KeyFrames28To29 : public SkillKeyFrames {
+  protected:
+    int Work(int index) const { return spell->work[index]; }
+};
+
+std::vector<double> Bounds(const std::vector<RecordedCall>& calls) {
+    std::vector<double> out;
+    for (const RecordedCall& c : calls) {
+        if (c.op == "PickRandom") out.push_back(c.args[0]);
+    }
+    return out;
+}
+
+std::vector<int> Results(const std::vector<RecordedCall>& calls) {
+    std::vector<int> out;
+    for (const RecordedCall& c : calls) {
+        if (c.op == "PickRandom") out.push_back(c.result);
+    }
+    return out;
+}
+
+std::vector<RecordedCall> Drawing(const std::vector<RecordedCall>& calls) {
+    std::vector<RecordedCall> out;
+    for (const RecordedCall& c : calls) {
+        for (const std::string& op : AnimationOps()) {
+            if (c.op == op) out.push_back(c);
+        }
+    }
+    return out;
+}
+
+// Records one frame with the random draws and the drawing together.
+struct Recorded {
+    std::vector<RecordedCall> drawn;
+    std::vector<int> rolled;
+    std::vector<double> bounds;
+};
+Recorded Record(CSpell& s, int f) {
+    const std::vector<RecordedCall> calls = RecordCalls([&] { s.Update(f); });
+    return {Drawing(calls), Results(calls), Bounds(calls)};
+}
+
+int CountDraws(const std::vector<RecordedCall>& calls, const CSpell& s, int graph) {
+    int n = 0;
+    for (const RecordedCall& c : calls) {
+        if (c.op == "DrawGraphRotated" && c.args[4] == s.graph[graph]) ++n;
+    }
+    return n;
+}
+
+std::vector<double> Repeat(std::initializer_list<double> group, int times) {
+    std::vector<double> out;
+    for (int k = 0; k < times; ++k) out.insert(out.end(), group);
+    return out;
+}
+
+std::vector<double> Concat(std::vector<double> a, const std::vector<double>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// The draws of the debris and the fragments of a rock's strike on the frame it lands, at the target
+// (300, 200): 60 debris (dx, dy, growth, fade) and 30 fragments (age, dx, sign, rise, piece, size).
+const std::vector<double> kStrikeBounds =
+    Concat(Repeat({24, 24, 3, 20}, 60), Repeat({7, 16, 1, 16, 5, 15}, 30));
+
+// The debris drawn at age 1 on the strike frame, from the rolls that made them.
+std::vector<Want> DebrisAtAgeOne(const std::vector<int>& rolled, size_t from, int graph) {
+    std::vector<Want> out;
+    for (int k = 0; k < 60; ++k) {
+        const int grow = rolled[from + 4 * k + 2];
+        const int fade = rolled[from + 4 * k + 3] + 15;
+        out.push_back(Add(500 - fade));
+        out.push_back(Spin(300, 200, grow / 100.0 + 0.15, 0, G(graph)));
+    }
+    return out;
+}
+
+// The fragments drawn on the strike frame, from their rolls: age 1..8, size in tenths.
+std::vector<Want> FragmentsAtStrike(const std::vector<int>& rolled, size_t from, int f, int firstPiece) {
+    std::vector<Want> out;
+    for (int k = 0; k < 30; ++k) {
+        const int age = 1 + rolled[from + 6 * k];
+        out.push_back(Add(750 - 25 * age));
+        out.push_back(Spin(300, 200, (5 + rolled[from + 6 * k + 5]) / 10.0, 0.1 * f,
+                           G(firstPiece + rolled[from + 6 * k + 4])));
+    }
+    return out;
+}
+
+std::vector<Want> BurstAndSpokes(int f, int d, int burst, int spoke) {
+    std::vector<Want> out = {Add(600 - 20 * d), Spin(300, 200, 0.4 + 0.08 * d, 0.06 * (f - 80), G(burst)),
+                             Add(600 - 25 * d), Spin(300, 200, 0.3 + 0.1 * d, -0.06 * (f - 80), G(burst))};
+    const struct {
+        int fall, deg;
+        double rate;
+    } spokes[8] = {{20, 120, 0.02},  {25, 300, -0.02}, {22, 180, 0.024}, {30, 40, -0.028},
+                   {20, 190, -0.03}, {25, 260, -0.02}, {22, 90, 0.024},  {30, 320, 0.02}};
+    for (const auto& s : spokes) {
+        out.push_back(Add(600 - s.fall * d));
+        out.push_back(Spin(300, 200, 1, s.deg * kDegree + s.rate * f, G(spoke)));
+    }
+    return out;
+}
+
+std::vector<Want> StrikeRings(int d, int outer, int inner) {
+    std::vector<Want> out = {Add(255 - 8 * d)};
+    for (int g : {outer, inner}) {
+        out.push_back(Spin(300, 200, 0.2 + 0.3 * d, 0, G(g)));
+        out.push_back(Spin(300, 200, 0.2 + 0.5 * d, 0, G(g)));
+        out.push_back(Spin(300, 200, 0.2 + 0.8 * d, 3.14, G(g)));
+    }
+    return out;
+}
+
+// ---- Moss (241 to 245) ----
+
+TEST_F(KeyFrames28To29, ThornShotThrowsTheRockFromEightyAbove) {
+    CSpell& s = Make(241);
+    RunFrames(s, 0, 29);
+    ExpectFrame(s, 30, Join(VeilCalls(17), {Add(0), Spin(300, 120, 2, 4.5, G(5)), Play(0), Play(1), None()}));
+}
+
+// Highest on frame 49 (180 above the target), lowest on frame 79 (30 below), never drawn again after.
+TEST_F(KeyFrames28To29, ThornShotsRockTopsOutAndFallsPastTheTarget) {
+    CSpell& s = Make(241);
+    RunFrames(s, 0, 48);
+    ExpectFrame(s, 49, Join(VeilCalls(170), {Add(380), Spin(300, 20, 1.62, 7.35, G(5)), None()}));
+    RunFrames(s, 50, 78);
+    ExpectFrame(s, 79, Join(VeilCalls(170), {Add(980), Spin(300, 230, 1.02, 11.85, G(5)), None()}));
+    RunFrames(s, 80, 80);
+    EXPECT_EQ(CountDraws(FrameCalls(s, 81, AnimationOps()), s, 5), 0);
+}
+
+TEST_F(KeyFrames28To29, ThornShotStrikesOnFrameEighty) {
+    CSpell& s = Make(241);
+    RunFrames(s, 0, 79);
+    const Recorded r = Record(s, 80);
+    ASSERT_EQ(r.bounds, kStrikeBounds);
+    const std::vector<Want> want = Join({VeilCalls(170),
+                                         BurstAndSpokes(80, 0, 0, 2),
+                                         DebrisAtAgeOne(r.rolled, 0, 3),
+                                         StrikeRings(0, 4, 1),
+                                         FragmentsAtStrike(r.rolled, 240, 80, 7),
+                                         {Add(120), White(1), Play(2), Play(3), None()}});
+    ExpectCalls(s, 80, r.drawn, want);
+    // The veil opens from 110 and is gone on the last frame.
+    RunFrames(s, 81, 119);
+    const auto last = FrameCalls(s, 120, {"SetBlendMode"});
+    ASSERT_FALSE(last.empty());
+    EXPECT_EQ(last.front().args[1], 0);
+}
+
+// Rock pieces fly up and fall: x by dx, y up by the rise, the rise one less each frame.
+TEST_F(KeyFrames28To29, ThornShotsPiecesRiseAndFall) {
+    CSpell& s = Make(241);
+    RunFrames(s, 0, 80);
+    const int* p = &s.work[0];
+    const int age = p[0], x = p[1], y = p[2], dx = p[3], rise = p[4];
+    ASSERT_GE(age, 2);
+    ASSERT_LE(age, 9);
+    EXPECT_EQ(x, 300 + dx);
+    EXPECT_EQ(y, 200 - (rise + 1));
+    RunFrames(s, 81, 81);
+    EXPECT_EQ(s.work[2], y - rise);
+    EXPECT_EQ(s.work[4], rise - 1);
+}
+
+TEST_F(KeyFrames28To29, SquallRingsAndVortexHoldThenFade) {
+    CSpell& s = Make(242);
+    RunFrames(s, 0, 94);
+    ExpectFrame(
+        s, 95,
+        Join(VeilCalls(170), {Add(75), Spin(320, 240, 1.45, 9.5, G(1)), Spin(320, 240, 3.6, -9.5, G(1)),
+                              Sub(195), Spin(320, 240, 2.3, 9.5, G(0)), Spin(320, 240, 3.6, -9.5, G(0)),
+                              Add(150), Spin(320, 240, 1.725, 0, G(2)), None()}));
+}
+
+// Twelve gusts a frame, each from a point around the screen towards its centre, a twentieth of its
+// distance across and down each frame (less along a slant), so none passes the centre in its twenty
+// drawings. The 500 records are all taken on frame 71; nothing is drawn again after frame 71 + 19.
+TEST_F(KeyFrames28To29, SquallGustsConvergeOnTheCentreAndFillTheirPoolOnFrame71) {
+    CSpell& s = Make(242);
+    RunFrames(s, 0, 29);
+    const Recorded first = Record(s, 30);
+    ASSERT_EQ(first.bounds, Repeat({840, 580}, 12));
+    for (int k = 0; k < 12; ++k) {
+        const int x = (first.rolled[2 * k] - 100) * 100;
+        const int y = (first.rolled[2 * k + 1] - 50) * 100;
+        const int* r = &s.work[6 * k];
+        EXPECT_EQ(r[0], 2);
+        EXPECT_EQ(r[5], int(std::atan2(24000 - y, 32000 - x) * 180 / 3.14)) << k;
+        EXPECT_EQ(r[1], x + r[3]);
+        EXPECT_LE(std::abs(r[3]), std::abs(32000 - x) / 20);
+    }
+    RunFrames(s, 31, 48);
+    for (int k = 0; k < 12; ++k) {
+        const int x0 = (first.rolled[2 * k] - 100) * 100;
+        const int y0 = (first.rolled[2 * k + 1] - 50) * 100;
+        const int* r = &s.work[6 * k];  // after 19 steps: the twentieth drawing comes next
+        EXPECT_LE(std::abs(r[1] - 32000), std::abs(x0 - 32000)) << k;
+        EXPECT_LE(std::abs(r[2] - 24000), std::abs(y0 - 24000)) << k;
+        EXPECT_GE(double(r[1] - 32000) * (x0 - 32000), 0.0) << k;
+        EXPECT_GE(double(r[2] - 24000) * (y0 - 24000), 0.0) << k;
+    }
+    RunFrames(s, 49, 70);
+    EXPECT_EQ(Work(6 * 499), 0);
+    EXPECT_EQ(Record(s, 71).bounds, Repeat({840, 580}, 8));
+    EXPECT_GT(Work(6 * 499), 0);
+    EXPECT_TRUE(Record(s, 72).bounds.empty());
+    RunFrames(s, 73, 89);
+    EXPECT_GT(CountDraws(FrameCalls(s, 90, AnimationOps()), s, 2), 1);
+    EXPECT_EQ(CountDraws(FrameCalls(s, 91, AnimationOps()), s, 2), 1);  // the core alone
+}
+
+// On the third card (x 470): five spiral points on the ellipse of radius 50 and four embers dropping from
+// the card, drawn at once; each spiral point then climbs a widening ellipse.
+TEST_F(KeyFrames28To29, FieldDressingSpiralsAndEmbersAboutTheAllysCard) {
+    rig.battle().targetSlot = 2;
+    CSpell& s = Make(243);
+    RunFrames(s, 0, 29);
+    const Recorded r = Record(s, 30);
+    ASSERT_EQ(r.bounds, Concat(Repeat({359, 8, 4}, 5), Repeat({80, 20, 2, 4}, 4)));
+    std::vector<Want> want = VeilCalls(17);
+    for (int k = 0; k < 5; ++k) {
+        const int a = r.rolled[3 * k];
+        want.push_back(Add(247));
+        want.push_back(Spin(int(50 * std::cos(a * kDegree) + 470), int(50 * std::sin(a * kDegree) / 3 + 400),
+                            0.8, 0, G(0)));
+    }
+    for (int k = 0; k < 4; ++k) {
+        want.push_back(Add(255 - (8 + r.rolled[15 + 4 * k + 3])));
+        want.push_back(Spin(430 + r.rolled[15 + 4 * k], 406, 1.1, 0, G(0)));
+    }
+    for (Want w : {Play(0), Play(1), Play(2), None()}) want.push_back(w);
+    ExpectCalls(s, 30, r.drawn, want);
+    EXPECT_EQ(Work(9999), r.rolled[12]);  // the angle of the last spiral point
+    // Spiral record 0 after its first step: age 2, radius 2 spread + 50, raised by 2 rises, turned 5.
+    const int a = r.rolled[0], rise = 4 + r.rolled[1], spread = 1 + r.rolled[2];
+    const int radius = 2 * spread + 50;
+    EXPECT_EQ(Work(0), 2);
+    EXPECT_EQ(Work(1), int(radius * std::cos(a * kDegree) + 470));
+    EXPECT_EQ(Work(2), int(radius * std::sin(a * kDegree) / 3 + 400 - 2 * rise));
+    EXPECT_EQ(Work(3), a + 5);
+    // Ember record 1000: its fall slows by one when it turns three.
+    const int dy = Work(6000 + 4);
+    RunFrames(s, 31, 31);
+    EXPECT_EQ(Work(6000), 3);
+    EXPECT_EQ(Work(6000 + 4), dy - 1);
+}
+
+// Fifty frames of spawning, five spirals and four embers each: 250 and 200 records, 255 and 204 when
+// frame 30 runs twice.
+TEST_F(KeyFrames28To29, FieldDressingFillsTwoHundredFiftySpiralsOrOneFrameMoreWhenCutShort) {
+    for (bool twice : {false, true}) {
+        CSpell& s = Make(243);
+        RunFrames(s, 0, 30);
+        if (twice) RunFrames(s, 30, 30);
+        RunFrames(s, 31, 120);
+        const int extra = twice ? 1 : 0;
+        for (int i = 0; i < 300; ++i) EXPECT_EQ(Work(6 * i) > 0, i < 250 + 5 * extra) << i;
+        for (int i = 0; i < 300; ++i) EXPECT_EQ(Work(6000 + 6 * i) > 0, i < 200 + 4 * extra) << i;
+    }
+}
+
+// Rings under a rose tint at the caster's card (slot 3, x 584): ring k from frame 30 + 4k.
+TEST_F(KeyFrames28To29, HideRingsOpenOneEveryFourFramesUnderARoseTint) {
+    rig.battle().actorSlot = 3;
+    rig.battle().targetSlot = 3;
+    CSpell& s = Make(244);
+    RunFrames(s, 0, 33);
+    const Recorded r = Record(s, 34);
+    ASSERT_EQ(r.bounds, Repeat({10, 30, 60, 30, 4, 20, 4}, 1));
+    std::vector<Want> want =
+        Join(VeilCalls(85), {Tint(255, 180, 180), Add(215), Spin(584, 406, 0.9, 0, G(0)), Add(255),
+                             Spin(584, 406, 0.5, 0, G(0)), None(), Tint(255, 255, 255)});
+    // The streaks of frames 30 to 34 that began above age 0, drawn at their ages.
+    for (int i = 0; i <= 4; ++i) {
+        const int* rec = &s.work[6 * i];
+        const int age = rec[0] - 1;
+        if (age < 1) continue;
+        want.push_back(Add(255 - 10 * age));
+        want.push_back(Stretch(rec[1], rec[2] - rec[4] * age, rec[1] + rec[5], rec[2] - rec[3] * age, G(1)));
+    }
+    want.push_back(None());
+    want.push_back(None());
+    ExpectCalls(s, 34, r.drawn, want);
+    const int* last = &s.work[6 * 4];
+    EXPECT_EQ(last[1], 584 + r.rolled[1] - r.rolled[2]);
+    EXPECT_EQ(last[2], 406 + r.rolled[3]);
+}
+
+TEST_F(KeyFrames28To29, HideStopsSpawningAfterFiftyStreaks) {
+    CSpell& s = Make(244);
+    RunFrames(s, 0, 79);
+    EXPECT_TRUE(Record(s, 80).bounds.empty());
+    EXPECT_EQ(Work(6 * 50 + 1), 0);
+}
+
+// The gale's rock follows 241's path ten frames later, and its strike turns its bursts with f - 80.
+TEST_F(KeyFrames28To29, PiercingGaleThrowsOnFortyAndStrikesOnNinety) {
+    CSpell& s = Make(245);
+    RunFrames(s, 0, 29);
+    const Recorded at30 = Record(s, 30);
+    EXPECT_EQ(at30.bounds, Concat(Repeat({359, 16, 15, 5, 4, 359}, 1), Repeat({359, 50, 16, 5}, 20)));
+    EXPECT_EQ(Work(9999), at30.rolled.end()[-4]);  // the last orbit's angle and radius
+    EXPECT_EQ(Work(9998), 50 + at30.rolled.end()[-3]);
+    RunFrames(s, 31, 58);
+    const auto at59 = FrameCalls(s, 59, {"DrawGraphRotated"});
+    int rocks = 0;
+    for (const RecordedCall& c : at59) {
+        if (c.args[4] != s.graph[14]) continue;
+        ++rocks;
+        EXPECT_EQ(c.args[1], 20);
+        EXPECT_NEAR(c.args[2], 1.62, 1e-9);
+    }
+    EXPECT_EQ(rocks, 1);
+    RunFrames(s, 60, 89);
+    const Recorded at90 = Record(s, 90);
+    ASSERT_EQ(at90.bounds, Concat(Repeat({359, 16, 15, 5, 4, 359}, 1), kStrikeBounds));
+    // The bursts and spokes open the strike, after the whirl, the dust and the orbiting pieces.
+    std::vector<Want> strike = BurstAndSpokes(90, 0, 9, 10);
+    size_t at = 0;
+    while (at < at90.drawn.size() &&
+           !(at90.drawn[at].op == "DrawGraphRotated" && at90.drawn[at].args[4] == s.graph[9]))
+        ++at;
+    ASSERT_GE(at, 1u);
+    ExpectCalls(s, 90, {at90.drawn.begin() + at - 1, at90.drawn.begin() + at - 1 + strike.size()}, strike);
+    const std::vector<RecordedCall> tail(at90.drawn.end() - 5, at90.drawn.end());
+    ExpectCalls(s, 90, tail, {Add(120), White(1), Play(3), Play(4), None()});
+}
+
+TEST_F(KeyFrames28To29, PiercingGaleWhooshesEveryFiveFramesWhileItFlies) {
+    CSpell& s = Make(245);
+    std::vector<int> whooshes;
+    for (int f = 0; f <= 130; ++f) {
+        for (const RecordedCall& c : FrameCalls(s, f, {"PlaySoundHandle"})) {
+            if (c.args[0] == s.sound[2]) whooshes.push_back(f);
+        }
+    }
+    EXPECT_EQ(whooshes, (std::vector<int>{30, 35, 40, 45, 50, 55, 60, 65, 70, 75, 80, 85}));
+}
+
+// Orbiting pieces keep their angle's sum of spins and drift one pixel outwards a frame.
+TEST_F(KeyFrames28To29, PiercingGalesPiecesCircleTheTarget) {
+    CSpell& s = Make(245);
+    RunFrames(s, 0, 29);
+    const Recorded r = Record(s, 30);
+    const int a = r.rolled[6], radius = 50 + r.rolled[7], spin = r.rolled[8] - 8;
+    const int* orbit = &s.work[700];
+    EXPECT_EQ(orbit[0], 2);
+    EXPECT_EQ(orbit[1], int(std::cos(a * kDegree) * (radius + 2) + 300));
+    EXPECT_EQ(orbit[2], int(std::sin(a * kDegree) * (radius + 2) + 200));
+    EXPECT_EQ(orbit[3], a + spin);
+    EXPECT_EQ(orbit[6], 3 + r.rolled[9]);
+}
+
+// ---- Seraphine (246 to 249) ----
+
+TEST_F(KeyFrames28To29, SoulNeedleFansTwentyEightRaysAndSixtyMotes) {
+    CSpell& s = Make(246);
+    RunFrames(s, 0, 29);
+    const Recorded r = Record(s, 30);
+    ASSERT_EQ(r.bounds, Repeat({24, 24, 3, 20}, 60));
+    std::vector<Want> want = VeilCalls(17);
+    for (int i = 0; i < 28; ++i) {
+        want.push_back(Add(600));
+        want.push_back(Spin(300, 200, 0.8, (i < 12 ? 60 * i : 45 * (i - 12)) * kDegree, G(i < 12 ? 1 : 0)));
+    }
+    for (Want w : {Add(255), Spin(300, 200, 0.5, 0, G(2)), Spin(300, 200, 0.5, 0, G(2))}) want.push_back(w);
+    want = Join(want, DebrisAtAgeOne(r.rolled, 0, 3));
+    for (Want w : {Play(0), Play(1), Play(2), None()}) want.push_back(w);
+    ExpectCalls(s, 30, r.drawn, want);
+}
+
+// Ray 0 runs right at 12, 11, ... 1, stops 78 px out on frame 42 and is back through the centre after
+// 25 steps; ray 20 (the fast half of the second fan) starts at 23.
+TEST_F(KeyFrames28To29, SoulNeedleRaysSlowStopAndComeBack) {
+    CSpell& s = Make(246);
+    RunFrames(s, 0, 41);
+    EXPECT_EQ(Work(1), 378);
+    EXPECT_EQ(Work(4), 0);
+    RunFrames(s, 42, 54);
+    EXPECT_EQ(Work(1), 300);
+    EXPECT_EQ(Work(6 * 20 + 4), 23 - 25);
+    EXPECT_EQ(Work(6 * 19 + 4), 20 - 25);
+    EXPECT_EQ(Work(6 * 28), 0);
+}
+
+TEST_F(KeyFrames28To29, PaleWaveOpensItsColumnAtTheLeft) {
+    CSpell& s = Make(247);
+    RunFrames(s, 0, 29);
+    ExpectFrame(s, 30,
+                Join(VeilCalls(17), {Add(128), Stretch(60, 75, 60, 405, G(0)), Add(255),
+                                     Spin(60, 240, 0.5, 0, G(3)), Play(0), Play(1), None()}));
+    RunFrames(s, 31, 34);
+    ExpectFrame(s, 35,
+                Join(VeilCalls(102), {Add(128), Stretch(5, 75, 115, 405, G(0)), Add(130),
+                                      Spin(60, 240, 15.5, 0, G(3)), None()}));
+}
+
+// The first bolt on frame 52: its flash, its line across the screen and its head, 120 px further each
+// frame; as it turns two, six fast and eighteen slow sparks fly from where it began, drawn at once.
+TEST_F(KeyFrames28To29, PaleWaveBoltsThrowSparksAsTheyTurnTwo) {
+    CSpell& s = Make(247);
+    RunFrames(s, 0, 51);
+    const Recorded r = Record(s, 52);
+    ASSERT_EQ(r.bounds, Concat({80, 240}, Concat(Repeat({18, 20, 6}, 6), Repeat({17, 20, 4}, 18))));
+    const int x = 140 - r.rolled[0], y = 360 - r.rolled[1];
+    std::vector<Want> want = Join(
+        VeilCalls(170), {Add(1160), Stretch(-48, 75, 168, 405, G(0)), Add(552), Spin(x, y, 1.1, 0, G(3)),
+                         Add(540), Spin(320, y, 3.3, 0, G(5)), Add(255), Spin(x + 120, y, 2.5, 0, G(2))});
+    for (int k = 0; k < 6; ++k) {
+        want.push_back(Add(255));
+        want.push_back(Spin(x, y, 2.0, 0, G(1)));
+    }
+    for (int k = 0; k < 18; ++k) {
+        want.push_back(Add(255));
+        want.push_back(Spin(x, y, 0.6, 0, G(4)));
+        want.push_back(Spin(x, y, 0.6, 0, G(4)));
+    }
+    want.push_back(Play(2));
+    want.push_back(None());
+    ExpectCalls(s, 52, r.drawn, want);
+    const int* fast = &s.work[100];
+    EXPECT_EQ(fast[0], 2);
+    EXPECT_EQ(fast[1], x + 18 + r.rolled[2]);
+    EXPECT_EQ(fast[2], y + r.rolled[3] - 10);
+    EXPECT_EQ(fast[5], 255 - (6 + r.rolled[4]));
+    // A spark whose strength has run out is neither drawn nor moved again.
+    RunFrames(s, 53, 100);
+    EXPECT_LE(fast[5], 1);
+    const int stopped[3] = {fast[0], fast[1], fast[2]};
+    RunFrames(s, 101, 110);
+    EXPECT_EQ(fast[0], stopped[0]);
+    EXPECT_EQ(fast[1], stopped[1]);
+    EXPECT_EQ(fast[2], stopped[2]);
+}
+
+// Ten bolts, on frames 52 to 88, spawn 60 fast and 180 slow sparks in all: the pools never run out.
+TEST_F(KeyFrames28To29, PaleWaveNeverRunsOutOfSparks) {
+    CSpell& s = Make(247);
+    RunFrames(s, 0, 120);
+    for (int j = 0; j < 10; ++j) EXPECT_GT(Work(3 * j), 0) << j;
+    for (int j = 0; j < 250; ++j) EXPECT_EQ(Work(100 + 7 * j) > 0, j < 60) << j;
+    for (int j = 0; j < 500; ++j) EXPECT_EQ(Work(2000 + 7 * j) > 0, j < 180) << j;
+}
+
+// Four groups of needles circle the centre on frame 30 and two more on frame 60, each first placed at
+// its own radius and then carried round at 75 plus its widening.
+TEST_F(KeyFrames28To29, DeathKnellCirclesItsNeedles) {
+    CSpell& s = Make(248);
+    RunFrames(s, 0, 29);
+    const auto at30 = FrameCalls(s, 30, {"DrawGraphRotated"});
+    ASSERT_EQ(at30.size(), 76u + 28u);
+    EXPECT_EQ(at30[0].args[0], 395);  // record 0: angle 0 at radius 75
+    EXPECT_EQ(at30[0].args[1], 240);
+    EXPECT_NEAR(at30[0].args[3], 90 * kDegree, 1e-12);
+    EXPECT_EQ(at30[36].args[0], int(std::cos(45 * 36 * kDegree) * 20 + 320));  // record 36 at radius 20
+    EXPECT_EQ(at30[36].args[4], s.graph[0]);
+    EXPECT_EQ(at30[52].args[4], s.graph[1]);
+    // After the frame: moved to radius 75 at the old angle, then turned and widened.
+    EXPECT_EQ(Work(8 * 16 + 1), int(std::cos(36 * 16 * kDegree) * 75 + 320));
+    EXPECT_EQ(Work(8 * 16 + 3), 36 * 16 + 3);
+    EXPECT_EQ(Work(8 * 16 + 5), 70);
+    EXPECT_EQ(Work(8 * 35 + 4), -3);
+    EXPECT_EQ(Work(8 * 76), 0);
+    RunFrames(s, 31, 60);
+    EXPECT_EQ(Work(8 * 119), 2);
+    EXPECT_EQ(Work(8 * 120), 0);
+    EXPECT_EQ(Work(8 * 108 + 4), -4);
+}
+
+TEST_F(KeyFrames28To29, DeathKnellBurstsTwiceAndFlashesFromFrame110) {
+    CSpell& s = Make(248);
+    RunFrames(s, 0, 69);
+    EXPECT_EQ(Work(3000 + 6 * 28), 0);
+    RunFrames(s, 70, 70);
+    EXPECT_EQ(Work(3000 + 6 * 28), 2);
+    EXPECT_EQ(Work(3000 + 6 * 55 + 3), 45 * 43);
+    EXPECT_EQ(Work(3000 + 6 * 55 + 4), 22);
+    EXPECT_EQ(Work(3000 + 6 * 56), 0);
+    RunFrames(s, 71, 119);
+    const auto at120 = FrameCalls(s, 120, AnimationOps());
+    ASSERT_GE(at120.size(), 3u);
+    ExpectCalls(s, 120, {at120.end() - 3, at120.end()}, {Add(120), White(1), None()});
+}
+
+TEST_F(KeyFrames28To29, RequiemOpensWithPillarsEmbersAndTheTurningBlades) {
+    CSpell& s = Make(249);
+    EXPECT_EQ(Work(9999), 12);
+    EXPECT_EQ(Work(9998), 10);
+    RunFrames(s, 0, 29);
+    const Recorded r = Record(s, 30);
+    std::vector<double> bounds;
+    size_t k = 0;
+    std::vector<Want> embers;
+    for (int i = 0; i < 100; ++i) {
+        for (double b : {5.0, 120.0, 80.0, 1.0}) bounds.push_back(b);
+        const int age = r.rolled[k] + 1;
+        const int x = r.rolled[k + 1] + 260, y = r.rolled[k + 2] + 200;
+        const bool right = r.rolled[k + 3] == 1;
+        bounds.push_back(right ? 4 : 8);
+        bounds.push_back(120);
+        bounds.push_back(5);
+        const int image = r.rolled[k + 6] + 10;
+        k += 7;
+        ASSERT_GE(age, 1);
+        for (Want w : {Add(128), Spin(x, y, 1.0, 0, G(16)), Add(255), Spin(x, y, 0.8, 0, G(image))})
+            embers.push_back(w);
+    }
+    ASSERT_EQ(r.bounds, bounds);
+    std::vector<Want> want =
+        Join(VeilCalls(17), {Add(255), Stretch(320, 130, 320, 350, G(0)), Add(100),
+                             Stretch(320, 15, 320, 345, G(0)), Add(255), Spin(320, 240, 0.5, 0, G(1))});
+    want = Join(want, embers);
+    want.push_back(Add(600));
+    for (int b = 0; b < 4; ++b) want.push_back(Spin(320, 240, 2.0, (45 * b + 12) * kDegree, G(2)));
+    for (Want w : {Add(255), Spin(320, 240, 1.0, 0, G(3)), Add(255), Spin(320, 240, 0.2, 0, G(4)), Add(355),
+                   Play(0), Play(1), Play(3), None()})
+        want.push_back(w);
+    ExpectCalls(s, 30, r.drawn, want);
+}
+
+// The blades turn by 10, 9, 9, 8, 8, ... degrees and stand still from frame 49: 100 degrees in all.
+TEST_F(KeyFrames28To29, RequiemBladesSlowToAStop) {
+    CSpell& s = Make(249);
+    RunFrames(s, 0, 48);
+    EXPECT_EQ(Work(9999), 112);
+    EXPECT_EQ(Work(9998), 0);
+    RunFrames(s, 49, 70);
+    EXPECT_EQ(Work(9999), 112);
+}
+
+// Embers cycle through the six cut frames, five frames each, back from the last to the first.
+TEST_F(KeyFrames28To29, RequiemEmbersCycleThroughTheSixCuts) {
+    CSpell& s = Make(249);
+    RunFrames(s, 0, 30);
+    std::vector<int> age(600), image(600);
+    for (int i = 500; i < 600; ++i) {
+        age[i] = Work(6 * i);
+        image[i] = Work(6 * i + 5);
+        ASSERT_GE(image[i], 10);
+        ASSERT_LE(image[i], 15);
+    }
+    RunFrames(s, 31, 59);
+    for (int i = 500; i < 600; ++i) {
+        // 29 frames later: five or six steps on, the sixth cut followed by the first.
+        const int steps = (age[i] + 29) / 5 - age[i] / 5;
+        EXPECT_EQ(Work(6 * i + 5), 10 + (image[i] - 10 + steps) % 6) << i;
+    }
+}
+
+// Frame 50: the spokes fly out in four rings of eight and the first sigil layer appears; frame 70: the
+// first ring of forty particles is let go right after the first layer.
+TEST_F(KeyFrames28To29, RequiemSpokesSigilsAndRings) {
+    CSpell& s = Make(249);
+    RunFrames(s, 0, 49);
+    const auto at50 = FrameCalls(s, 50, AnimationOps());
+    EXPECT_EQ(CountDraws(at50, s, 5), 32);
+    EXPECT_EQ(CountDraws(at50, s, 6), 1);
+    EXPECT_EQ(Work(5 * 31 + 4), 30);
+    EXPECT_EQ(Work(5 * 8 + 4), 18);
+    EXPECT_EQ(Work(5 * 1), 2);
+    RunFrames(s, 51, 69);
+    const auto at70 = FrameCalls(s, 70, AnimationOps());
+    EXPECT_EQ(CountDraws(at70, s, 6), 3);
+    EXPECT_EQ(CountDraws(at70, s, 7), 40);
+    // Particle 50 set off at 36 x 50 - 90 degrees from radius 50, its speed 10; particle 89 at 30.
+    EXPECT_EQ(Work(6 * 50 + 3), 36 * 50 - 90);
+    EXPECT_EQ(Work(6 * 50 + 4), 10);
+    EXPECT_EQ(Work(6 * 89 + 4), 30);
+    EXPECT_EQ(Work(6 * 90), 0);
+    RunFrames(s, 71, 100);
+    EXPECT_EQ(Work(6 * 209), 2);  // set on 100 and drawn once
+    EXPECT_EQ(Work(6 * 210), 0);
+    EXPECT_EQ(Work(6 * 170 + 3), 36 * 170 + 90);
+}
+
+}  // namespace
