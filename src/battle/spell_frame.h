@@ -569,6 +569,10 @@ void ClearLoweredPartyBuffs(const CSpell& spell, int slot, int entries);
 void ClearLoweredFrontRowBuffs(const CSpell& spell, int entries);
 // CBattle::partyBuff[slot][index] += amount, capped at 100.
 void RaisePartyBuff(const CSpell& spell, int slot, int index, int amount);
+// Entries 0 .. entries - 1 of enemy slot `slot`'s row of CBattle::enemyBuff, in index order: one
+// PickRandom(99) each, whatever the entry holds; a raised entry (above 0) becomes 0 when its draw is
+// below `chance`. Lowered entries stay. A slot outside 0..3 draws nothing and changes nothing.
+void ClearRaisedEnemyBuffsByChance(const CSpell& spell, int slot, int entries, int chance);
 
 // ---- Frame driver ----
 // One frame of the animation step, as the battle drives it: Update(actionFrame). With the animation
