@@ -183,7 +183,8 @@ ReplaySteer SkillSteer(SkillRun& run) {
     };
 }
 
-// The front row of the new game's party file becomes `front` (the others stay in the reserve).
+// The front row of the new game's party file becomes `front` (the others stay in the reserve); each
+// member placed there counts as joined.
 bool SetFormation(const std::string& gameDir, const std::vector<int>& formation) {
     const std::string path = gameDir + "/save/data/A00.vqe";
     const std::string bytes = ReadTestFile(path);
@@ -192,7 +193,10 @@ bool SetFormation(const std::string& gameDir, const std::vector<int>& formation)
     party.SetEquip(&equip);
     if (!party.DecodePartyFile(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size())) return false;
     for (int i = 0; i < 12; ++i) party.formation[i] = 255;
-    for (size_t i = 0; i < formation.size(); ++i) party.formation[i] = formation[i];
+    for (size_t i = 0; i < formation.size(); ++i) {
+        party.formation[i] = formation[i];
+        party.joined[formation[i]] = 1;  // a member not met yet in the new game joins for the test
+    }
     uint8_t out[kPartyFileSize];
     party.EncodePartyFile(out);
     return WriteTestFile(path, std::string(reinterpret_cast<const char*>(out), kPartyFileSize));
@@ -343,7 +347,9 @@ INSTANTIATE_TEST_SUITE_P(
                               {{0, {0, 1, 2, 3, 4}}, {1, {0, 1, 2, 4, 3}}, {2, {0, 1}}, {3, {0, 1, 2, 3, 4}}},
                               {{0, 999 - 280}, {1, 0}, {2, 999 - 90}, {3, 999 - 362}},
                               true},
-                      Company{"oriel", {4, 1, 2, 3, 0}, {{4, {0, 1, 2, 3, 4}}}, {{4, 999 - 194}}}),
+                      Company{"oriel", {4, 1, 2, 3, 0}, {{4, {0, 1, 2, 3, 4}}}, {{4, 999 - 194}}},
+                      Company{"juno", {23, 1, 2, 3}, {{23, {0, 1, 2, 3}}}, {{23, 999 - 316}}},
+                      Company{"sabine", {24, 1, 2, 3}, {{24, {0, 1, 2, 3}}}, {{24, 999 - 298}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
