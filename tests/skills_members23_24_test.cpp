@@ -157,6 +157,23 @@ TEST(StarKnuckle, CutShortUndoesTheSameEntriesOnce) {
     EXPECT_GT(seenKept, 0);
 }
 
+// The frame's undoing refuses a slot outside the enemy table: no draw, no change.
+TEST(StarKnuckle, AnEnemySlotOutsideTheTableDrawsNothing) {
+    SkillRig rig;
+    for (int i = 0; i < 4; ++i) {
+        for (int j = 0; j < 12; ++j) rig.battle().enemyBuff[i][j] = 30;
+    }
+    std::unique_ptr<CSpell> s(MakeSpell(218, &rig.battle()));
+    for (int slot : {-1, 4, 255}) {
+        const auto draws =
+            RecordCalls([&] { ClearRaisedEnemyBuffsByChance(*s, slot, 6, 100); }, {"PickRandom"});
+        EXPECT_TRUE(draws.empty()) << slot;
+    }
+    for (int i = 0; i < 4; ++i) {
+        for (int j = 0; j < 12; ++j) EXPECT_EQ(rig.battle().enemyBuff[i][j], 30);
+    }
+}
+
 // Every other skill of the two leaves the battle's tables alone, played or cut short.
 TEST(Members23To24State, OnlyTheStarKnuckleTouchesTheBattle) {
     for (int id : {216, 217, 219, 221, 222, 223, 224}) {
