@@ -25,7 +25,8 @@ void ThrowDebris216(CSpell& s, int x, int y) {
         r[0] = PickRandom(7) + 1;
         r[1] = x;
         r[2] = y;
-        r[3] = NegatedOnRoll(PickRandom(16));
+        const int step = PickRandom(16);
+        r[3] = NegatedOnRoll(step);
         r[4] = PickRandom(8) + 4;
         r[5] = PickRandom(5) + 2;
         r[6] = PickRandom(15) + 5;
