@@ -338,20 +338,25 @@ TEST_P(PartySkillsReplay, EachMemberUsesEachSkillFromTheMenusAndItTakesEffect) {
     EXPECT_EQ(again.casts.front().shots, run.casts.front().shots);
 }
 
-// Mirelle's all-out skill (slot 3) spends what SP is left, so it comes last; Gorrick's curse paralyses
-// him, so it comes after his spears.
+// Every company, one row each. Mirelle's all-out skill (slot 3) spends what SP is left, so it comes
+// last; Gorrick's curse paralyses him, so it comes after his spears.
+const Company kCompanies[] = {
+    Company{"front",
+            {0, 1, 2, 3, 4},
+            {{0, {0, 1, 2, 3, 4}}, {1, {0, 1, 2, 4, 3}}, {2, {0, 1}}, {3, {0, 1, 2, 3, 4}}},
+            {{0, 999 - 280}, {1, 0}, {2, 999 - 90}, {3, 999 - 362}},
+            true},
+    Company{"oriel", {4, 1, 2, 3, 0}, {{4, {0, 1, 2, 3, 4}}}, {{4, 999 - 194}}},
+    Company{"moss_seraphine",
+            {28, 29, 0, 1},
+            {{28, {0, 1, 2, 3, 4}}, {29, {0, 1, 2, 3}}},
+            {{28, 999 - 312}, {29, 999 - 412}}},
+    Company{"juno", {23, 1, 2, 3}, {{23, {0, 1, 2, 3}}}, {{23, 999 - 316}}},
+    Company{"sabine", {24, 1, 2, 3}, {{24, {0, 1, 2, 3}}}, {{24, 999 - 298}}},
+};
+
 INSTANTIATE_TEST_SUITE_P(
-    NewGame, PartySkillsReplay,
-    ::testing::Values(Company{"front",
-                              {0, 1, 2, 3, 4},
-                              {{0, {0, 1, 2, 3, 4}}, {1, {0, 1, 2, 4, 3}}, {2, {0, 1}}, {3, {0, 1, 2, 3, 4}}},
-                              {{0, 999 - 280}, {1, 0}, {2, 999 - 90}, {3, 999 - 362}},
-                              true},
-                      Company{"oriel", {4, 1, 2, 3, 0}, {{4, {0, 1, 2, 3, 4}}}, {{4, 999 - 194}}},
-                      Company{"moss_seraphine",
-                              {28, 29, 0, 1},
-                              {{28, {0, 1, 2, 3, 4}}, {29, {0, 1, 2, 3}}},
-                              {{28, 999 - 312}, {29, 999 - 412}}}),
+    NewGame, PartySkillsReplay, ::testing::ValuesIn(kCompanies),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

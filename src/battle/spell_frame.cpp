@@ -789,6 +789,16 @@ void SlowEnemyGauge(const CSpell& spell, int slot, int randomCut, int fixedCut) 
     if (gauge < 0) gauge = 0;
 }
 
+void ClearRaisedEnemyBuffsByChance(const CSpell& spell, int slot, int entries, int chance) {
+    if (spell.battle == nullptr || slot < 0 || slot > 3) return;
+    int32_t* row = spell.battle->enemyBuff[slot];
+    const int n = entries < 12 ? entries : 12;
+    for (int j = 0; j < n; ++j) {
+        const int roll = PickRandom(99);
+        if (roll < chance && row[j] > 0) row[j] = 0;
+    }
+}
+
 bool DriveSpellFrame(CSpell& spell, int32_t& actionFrame, int showAnimation) {
     if (spell.Update(actionFrame) == 1) return true;
     if (actionFrame != kSpellEffectStart || showAnimation != 0) return false;

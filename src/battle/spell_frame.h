@@ -576,6 +576,10 @@ void ZeroPartyBuffs(const CSpell& spell, int slot, int entries);
 // (battleId 0) or `fixedCut` in a fixed battle (battleId above 0), and a gauge below 0 becomes 0. Every
 // slot 0..3 counts, empty or not; a slot outside 0..3 is left alone.
 void SlowEnemyGauge(const CSpell& spell, int slot, int randomCut, int fixedCut);
+// Entries 0 .. entries - 1 of enemy slot `slot`'s row of CBattle::enemyBuff, in index order: one
+// PickRandom(99) each, whatever the entry holds; a raised entry (above 0) becomes 0 when its draw is
+// below `chance`. Lowered entries stay. A slot outside 0..3 draws nothing and changes nothing.
+void ClearRaisedEnemyBuffsByChance(const CSpell& spell, int slot, int entries, int chance);
 
 // ---- Frame driver ----
 // One frame of the animation step, as the battle drives it: Update(actionFrame). With the animation

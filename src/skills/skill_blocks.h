@@ -29,6 +29,7 @@ std::span<const SkillRow> Skills170To178();  // spells_170_178.cpp
 std::span<const SkillRow> Skills179To188();  // spells_179_188.cpp
 std::span<const SkillRow> Skills189To199();  // spells_189_199.cpp
 std::span<const SkillRow> Skills241To250();  // spells_241_250.cpp
+std::span<const SkillRow> Skills216To225();  // spells_216_225.cpp
 
 inline constexpr SkillBlock kSkillBlocks[] = {
     Skills0To9,     Skills10To19,   Skills20To29,   Skills30To39,   Skills40To49,
@@ -36,4 +37,5 @@ inline constexpr SkillBlock kSkillBlocks[] = {
     Skills100To109, Skills110To119, Skills120To129, Skills130To139, Skills140To149,
     Skills150To159, Skills160To169, Skills170To178, Skills179To188, Skills189To199,
     Skills241To250,
+    Skills216To225,
 };

@@ -242,6 +242,7 @@ inline const SkillSoundRow kSkillSoundRows[] = {
 #include "skill_assets_b.h"
 #include "skill_assets_c.h"
 #include "skill_assets_241_250.h"
+#include "skill_assets_216_225.h"
 
 namespace assetgen {
 
@@ -266,6 +267,8 @@ inline void AppendSkillImages(std::vector<ImageAsset>& rows) {
     for (const SkillArtRow& r : kSkillArtRowsB) add(r);
     for (const SkillArtRow& r : kSkillArtRowsC) add(r);
     for (const SkillArtRow& r : kSkillArtRows241To250) add(r);
+    for (const SkillArtRow& r : kSkillArtRows216To225) add(r);
+    AppendShapes216To225(rows);
 }
 
 inline void AppendSkillSounds(std::vector<SoundAsset>& rows) {
@@ -276,6 +279,7 @@ inline void AppendSkillSounds(std::vector<SoundAsset>& rows) {
     for (const SkillSoundRow& r : kSkillSoundRowsB) add(r);
     for (const SkillSoundRow& r : kSkillSoundRowsC) add(r);
     for (const SkillSoundRow& r : kSkillSoundRows241To250) add(r);
+    for (const SkillSoundRow& r : kSkillSoundRows216To225) add(r);
 }
 
 }  // namespace assetgen
