@@ -60,11 +60,11 @@ std::vector<Want> TintedVeilCalls(int alpha, int r, int g, int b) {
     return {Tint(r, g, b), Alpha(alpha), Screen(kGray, 1), None(), Tint(255, 255, 255)};
 }
 
-using KeyFrames = SkillKeyFrames;
+using KeyFrames20To22 = SkillKeyFrames;
 
 // ---- Caspian (201 to 205) ----
 
-TEST_F(KeyFrames, RoyalCometsFirstCometShedsTwoSparksAsItFlies) {
+TEST_F(KeyFrames20To22, RoyalCometsFirstCometShedsTwoSparksAsItFlies) {
     CSpell& s = Make(201);
     RunFrames(s, 0, 29);
     const Frame fr = Capture(s, 30);
@@ -84,7 +84,7 @@ TEST_F(KeyFrames, RoyalCometsFirstCometShedsTwoSparksAsItFlies) {
 
 // The comets cross the screen in a few frames; off it they stay put, still drawn to age 40, and shed no
 // more sparks, so the trail table never fills.
-TEST_F(KeyFrames, RoyalCometsStopSheddingOnceOffTheScreen) {
+TEST_F(KeyFrames20To22, RoyalCometsStopSheddingOnceOffTheScreen) {
     CSpell& s = Make(201);
     RunFrames(s, 0, 89);
     const Frame fr = Capture(s, 90);
@@ -98,7 +98,7 @@ TEST_F(KeyFrames, RoyalCometsStopSheddingOnceOffTheScreen) {
     EXPECT_EQ(s.work[150 + 5 * 99], 0);  // the last trail record is never reached
 }
 
-TEST_F(KeyFrames, CrownOfStarsDrawsFiveStarsAFrameAimedAtTheCentre) {
+TEST_F(KeyFrames20To22, CrownOfStarsDrawsFiveStarsAFrameAimedAtTheCentre) {
     CSpell& s = Make(202);
     RunFrames(s, 0, 29);
     const Frame fr = Capture(s, 30);
@@ -114,7 +114,7 @@ TEST_F(KeyFrames, CrownOfStarsDrawsFiveStarsAFrameAimedAtTheCentre) {
 
 // Frame 80 clears the stars and lays six rings of forty lights; with pi taken as 3.14 a light sent
 // along 360 degrees covers a pixel less than its speed.
-TEST_F(KeyFrames, CrownOfStarsBurstsInSixRingsOnFrameEighty) {
+TEST_F(KeyFrames20To22, CrownOfStarsBurstsInSixRingsOnFrameEighty) {
     CSpell& s = Make(202);
     RunFrames(s, 0, 79);
     const Frame fr = Capture(s, 80);
@@ -132,22 +132,23 @@ TEST_F(KeyFrames, CrownOfStarsBurstsInSixRingsOnFrameEighty) {
     }
 }
 
-TEST_F(KeyFrames, CourtBladesEnterFromAlternateSidesAndChipOnTheirSecondFrame) {
+TEST_F(KeyFrames20To22, CourtBladesEnterFromAlternateSidesAndChipOnTheirFirstFrame) {
     CSpell& s = Make(203);
     RunFrames(s, 0, 29);
     const Frame first = Capture(s, 30);
-    ASSERT_EQ(first.bounds, (std::vector<double>{200, 40}));
+    std::vector<double> bounds = {200, 40};
+    for (const std::vector<double>& chips : {Repeat({80, 80, 10, 6}, 6), Repeat({80, 80, 25, 8}, 18)})
+        bounds.insert(bounds.end(), chips.begin(), chips.end());
+    ASSERT_EQ(first.bounds, bounds);
     const int y = first.rolls[0] + 140;
     const int a = first.rolls[1] - 20;
-    ExpectCalls(s, 30, first.drawn,
-                Join(VeilCalls(17),
-                     {Add(570), Spin(-160, y, 8.6, (a + 90) * kDegree, G(0)), Add(255),
-                      Spin(-160, y, 3.2, a * kDegree, G(1)), Play(0), Play(1), Play(2), Play(3), None()}));
-    const Frame chips = Capture(s, 31);
-    std::vector<double> want = Repeat({80, 80, 10, 6}, 6);
-    const std::vector<double> dust = Repeat({80, 80, 25, 8}, 18);
-    want.insert(want.end(), dust.begin(), dust.end());
-    EXPECT_EQ(chips.bounds, want);
+    ExpectCalls(s, 30, {first.drawn.begin(), first.drawn.begin() + 7},
+                Join(VeilCalls(17), {Add(570), Spin(-160, y, 8.6, (a + 90) * kDegree, G(0)), Add(255),
+                                     Spin(-160, y, 3.2, a * kDegree, G(1))}));
+    ExpectCalls(s, 30, {first.drawn.end() - 5, first.drawn.end()},
+                {Play(0), Play(1), Play(2), Play(3), None()});
+    EXPECT_EQ(CountDraws(first, s, 2), 6 + 2 * 18);
+    EXPECT_TRUE(Capture(s, 31).rolls.empty());
     RunFrames(s, 32, 34);
     const Frame second = Capture(s, 35);
     EXPECT_EQ(s.work[4 + 1], 800 + CosStep(second.rolls[1] - 20 + 180, 100));
@@ -155,7 +156,7 @@ TEST_F(KeyFrames, CourtBladesEnterFromAlternateSidesAndChipOnTheirSecondFrame) {
     EXPECT_LE(s.work[4 + 3], 200);
 }
 
-TEST_F(KeyFrames, RoyalGuardLaysItsCirclesAndFirstMotesOnFrameThirty) {
+TEST_F(KeyFrames20To22, RoyalGuardLaysItsCirclesAndFirstMotesOnFrameThirty) {
     CSpell& s = Make(204);
     RunFrames(s, 0, 29);
     const Frame fr = Capture(s, 30);
@@ -178,7 +179,7 @@ TEST_F(KeyFrames, RoyalGuardLaysItsCirclesAndFirstMotesOnFrameThirty) {
 }
 
 // The third and fourth circles rise from the floor as they widen; all four fade from frame 100.
-TEST_F(KeyFrames, RoyalCommandCirclesRiseAndFadeFromFrameHundred) {
+TEST_F(KeyFrames20To22, RoyalCommandCirclesRiseAndFadeFromFrameHundred) {
     CSpell& s = Make(205);
     RunFrames(s, 0, 109);
     const Frame fr = Capture(s, 110);
@@ -194,7 +195,7 @@ TEST_F(KeyFrames, RoyalCommandCirclesRiseAndFadeFromFrameHundred) {
 
 // ---- Wren (206 to 210) ----
 
-TEST_F(KeyFrames, BitterStarsOpensUnderARedVeil) {
+TEST_F(KeyFrames20To22, BitterStarsOpensUnderARedVeil) {
     CSpell& s = Make(206);
     RunFrames(s, 0, 29);
     const Frame fr = Capture(s, 30);
@@ -206,7 +207,7 @@ TEST_F(KeyFrames, BitterStarsOpensUnderARedVeil) {
                       Spin(320, 240, 0.5, fr.rolls[0], G(2)), Play(0), Play(1), Play(2), None()}));
 }
 
-TEST_F(KeyFrames, BitterStarsWidensTenRingsAndStopsWavesAfterEighty) {
+TEST_F(KeyFrames20To22, BitterStarsWidensTenRingsAndStopsWavesAfterEighty) {
     CSpell& s = Make(206);
     RunFrames(s, 0, 79);
     EXPECT_EQ(Capture(s, 80).bounds.size(), 1u);
@@ -218,7 +219,7 @@ TEST_F(KeyFrames, BitterStarsWidensTenRingsAndStopsWavesAfterEighty) {
                  Spin(320, 240, 0.8 + 0.012 * 52, 0, G(0)), Spin(320, 240, 0.8 + 0.02 * 52, 0, G(0))});
 }
 
-TEST_F(KeyFrames, StarflaskThrowsSixOrbsThatStrewSparksAndBlooms) {
+TEST_F(KeyFrames20To22, StarflaskThrowsSixOrbsThatStrewSparksAndBlooms) {
     CSpell& s = Make(207);
     RunFrames(s, 0, 29);
     const Frame fr = Capture(s, 30);
@@ -243,7 +244,7 @@ TEST_F(KeyFrames, StarflaskThrowsSixOrbsThatStrewSparksAndBlooms) {
 
 // A bloom of three growth frames: 1, 4, 7, 10, held for ten frames, then one smaller a frame, drawn at
 // size / 20 of its picture.
-TEST_F(KeyFrames, StarflaskBloomGrowsHoldsAndShrinks) {
+TEST_F(KeyFrames20To22, StarflaskBloomGrowsHoldsAndShrinks) {
     CSpell& s = Make(207);
     int32_t* bloom = &s.work[1000];
     bloom[0] = 1;
@@ -259,7 +260,7 @@ TEST_F(KeyFrames, StarflaskBloomGrowsHoldsAndShrinks) {
     }
 }
 
-TEST_F(KeyFrames, FirebrewGlaresOpaqueThenBurstsOnFrameThirtyEight) {
+TEST_F(KeyFrames20To22, FirebrewGlaresOpaqueThenBurstsOnFrameThirtyEight) {
     CSpell& s = Make(208);
     RunFrames(s, 0, 32);
     ExpectFrame(s, 33,
@@ -278,11 +279,11 @@ TEST_F(KeyFrames, FirebrewGlaresOpaqueThenBurstsOnFrameThirtyEight) {
                  Spin(300 + r[0] - 50, 200 + r[1] - 50, (r[6] + 10) / 100.0, r[4] * kDegree, G(r[10] + 1))});
     EXPECT_EQ(CountDraws(fr, s, 5), 8);
     EXPECT_EQ(CountDraws(fr, s, 8), 60);
-    ExpectCalls(s, 38, {fr.drawn.end() - 6, fr.drawn.end()}, {Add(100), White(1), Play(1), Play(2), None()});
+    ExpectCalls(s, 38, {fr.drawn.end() - 5, fr.drawn.end()}, {Add(100), White(1), Play(1), Play(2), None()});
 }
 
 // The burst follows the target's centre, read afresh every frame.
-TEST_F(KeyFrames, FirebrewRaysFollowTheTarget) {
+TEST_F(KeyFrames20To22, FirebrewRaysFollowTheTarget) {
     CSpell& s = Make(208);
     RunFrames(s, 0, 49);
     rig.battle().enemyPos[1] = {120, 90};
@@ -297,7 +298,7 @@ TEST_F(KeyFrames, FirebrewRaysFollowTheTarget) {
     EXPECT_EQ(rays, 8);
 }
 
-TEST_F(KeyFrames, ToxicCloudDriftsFourLightsAFrameForFiftyFrames) {
+TEST_F(KeyFrames20To22, ToxicCloudDriftsFourLightsAFrameForFiftyFrames) {
     CSpell& s = Make(209);
     RunFrames(s, 0, 29);
     const Frame fr = Capture(s, 30);
@@ -308,7 +309,7 @@ TEST_F(KeyFrames, ToxicCloudDriftsFourLightsAFrameForFiftyFrames) {
     EXPECT_EQ(s.work[4 * 200], 0);
 }
 
-TEST_F(KeyFrames, ElixirRingsAndStreaksRiseFromTheUsersOwnCard) {
+TEST_F(KeyFrames20To22, ElixirRingsAndStreaksRiseFromTheUsersOwnCard) {
     rig.battle().actorSlot = 2;
     rig.battle().targetSlot = 2;
     CSpell& s = Make(210);
@@ -330,7 +331,7 @@ TEST_F(KeyFrames, ElixirRingsAndStreaksRiseFromTheUsersOwnCard) {
 }
 
 // The veil closes at 100, ten frames before the end.
-TEST_F(KeyFrames, ElixirVeilIsGoneForItsLastTenFrames) {
+TEST_F(KeyFrames20To22, ElixirVeilIsGoneForItsLastTenFrames) {
     CSpell& s = Make(210);
     RunFrames(s, 0, 94);
     EXPECT_EQ(Capture(s, 95).drawn[0].args[1], 85);
@@ -341,7 +342,7 @@ TEST_F(KeyFrames, ElixirVeilIsGoneForItsLastTenFrames) {
 // ---- Halvard (211 to 215) ----
 
 // The orbs start with the cosine at 10 i degrees and the sine at 36 i, then fall onto their circle.
-TEST_F(KeyFrames, OldForceOrbsCircleTheTargetAndThrowFourBeamsEach) {
+TEST_F(KeyFrames20To22, OldForceOrbsCircleTheTargetAndThrowFourBeamsEach) {
     CSpell& s = Make(211);
     RunFrames(s, 0, 29);
     const Frame fr = Capture(s, 30);
@@ -371,7 +372,7 @@ TEST_F(KeyFrames, OldForceOrbsCircleTheTargetAndThrowFourBeamsEach) {
 
 // Beams leaving the field free their records for the next ones, sparks are kept; both stay in their
 // tables however long the orbs circle.
-TEST_F(KeyFrames, OldForceBeamsFreeTheirRecordsWhenTheyLeave) {
+TEST_F(KeyFrames20To22, OldForceBeamsFreeTheirRecordsWhenTheyLeave) {
     CSpell& s = Make(211);
     RunFrames(s, 0, 129);
     int beams = 0;
@@ -388,7 +389,7 @@ TEST_F(KeyFrames, OldForceBeamsFreeTheirRecordsWhenTheyLeave) {
     EXPECT_EQ(sparks, 10 * 16);  // one per orb on its ages 6, 12, ..., 96
 }
 
-TEST_F(KeyFrames, WinterBreathSoundsUnderTheBannerAndOpensUnderABlueVeil) {
+TEST_F(KeyFrames20To22, WinterBreathSoundsUnderTheBannerAndOpensUnderABlueVeil) {
     CSpell& s = Make(212);
     ExpectFrame(s, 0, {Play(2), None()});
     RunFrames(s, 1, 29);
@@ -413,7 +414,7 @@ TEST_F(KeyFrames, WinterBreathSoundsUnderTheBannerAndOpensUnderABlueVeil) {
     EXPECT_EQ(s.work[8 * 50 + 3], r[2] + s.work[8 * 50 + 5]);
 }
 
-TEST_F(KeyFrames, WinterBreathFlakesFadeUnderAlphaPastAgeTwenty) {
+TEST_F(KeyFrames20To22, WinterBreathFlakesFadeUnderAlphaPastAgeTwenty) {
     CSpell& s = Make(212);
     RunFrames(s, 0, 54);
     const Frame fr = Capture(s, 55);
@@ -421,7 +422,7 @@ TEST_F(KeyFrames, WinterBreathFlakesFadeUnderAlphaPastAgeTwenty) {
     ExpectCalls(s, 55, {fr.drawn[8]}, {Alpha(168)});
 }
 
-TEST_F(KeyFrames, LongNightSwingsFourteenPillarsOverWideningRings) {
+TEST_F(KeyFrames20To22, LongNightSwingsFourteenPillarsOverWideningRings) {
     CSpell& s = Make(213);
     RunFrames(s, 0, 29);
     std::vector<Want> want = Join(
@@ -442,7 +443,7 @@ TEST_F(KeyFrames, LongNightSwingsFourteenPillarsOverWideningRings) {
 }
 
 // Cut short, frame 30 runs twice: the pillars are laid again and a second ring starts at once.
-TEST_F(KeyFrames, LongNightStartsASecondRingWhenFrameThirtyRunsTwice) {
+TEST_F(KeyFrames20To22, LongNightStartsASecondRingWhenFrameThirtyRunsTwice) {
     CSpell& s = Make(213);
     RunFrames(s, 0, 30);
     RunFrames(s, 30, 30);
@@ -458,7 +459,7 @@ TEST_F(KeyFrames, LongNightStartsASecondRingWhenFrameThirtyRunsTwice) {
 }
 
 // Drops are sized in tenths divided in whole numbers: those of size 6 to 9 are drawn at scale 0.
-TEST_F(KeyFrames, SharedYearsRainsDropsOnTheTargetsCard) {
+TEST_F(KeyFrames20To22, SharedYearsRainsDropsOnTheTargetsCard) {
     rig.battle().targetSlot = 3;
     CSpell& s = Make(214);
     RunFrames(s, 0, 29);
@@ -474,7 +475,7 @@ TEST_F(KeyFrames, SharedYearsRainsDropsOnTheTargetsCard) {
     EXPECT_EQ(s.work[1002], 486 + fr.rolls[6]);
 }
 
-TEST_F(KeyFrames, AuroraAtItsPeakAndTheFlashBeginning) {
+TEST_F(KeyFrames20To22, AuroraAtItsPeakAndTheFlashBeginning) {
     CSpell& s = Make(215);
     RunFrames(s, 0, 99);
     std::vector<Want> want = VeilCalls(170);

@@ -43,22 +43,22 @@ constexpr WorkSpan kWorkSpans[] = {
     {211, 7200, -1}, {212, 960, -1},  {213, 98, 9000}, {214, 1300, -1},   {215, 0, -1},
 };
 
-class MemberSkills : public ::testing::TestWithParam<MemberSkillRow> {};
+class MemberSkills20To22 : public ::testing::TestWithParam<MemberSkillRow> {};
 
-TEST_P(MemberSkills, BuildsItsOwnClassWithItsRowAndResources) {
+TEST_P(MemberSkills20To22, BuildsItsOwnClassWithItsRowAndResources) {
     ExpectBuiltWithItsRowAndResources(GetParam());
 }
 
 // Only 212 sounds before frame 30: its breath starts under the name banner.
-TEST_P(MemberSkills, EndsOnItsLastFrameOnlyWithTheDrawingStateReset) {
+TEST_P(MemberSkills20To22, EndsOnItsLastFrameOnlyWithTheDrawingStateReset) {
     ExpectEndsOnItsLastFrameOnly(GetParam(), GetParam().id != 212);
 }
 
-TEST_P(MemberSkills, NeverWritesPastItsTablesHoweverLongItRuns) {
+TEST_P(MemberSkills20To22, NeverWritesPastItsTablesHoweverLongItRuns) {
     ExpectNoWritesPastItsTables(GetParam(), kWorkSpans);
 }
 
-INSTANTIATE_TEST_SUITE_P(Members20To22, MemberSkills, ::testing::ValuesIn(kRows), MemberSkillTestName);
+INSTANTIATE_TEST_SUITE_P(Members20To22, MemberSkills20To22, ::testing::ValuesIn(kRows), MemberSkillTestName);
 
 TEST(MemberSkillsLedger, EveryIdOfMembers20To22IsBuilt) {
     ExpectListedIdsBuiltAndGapsEmpty(201, 215, kRows);
