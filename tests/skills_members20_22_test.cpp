@@ -12,6 +12,7 @@
 #include "battle/spell_frame.h"
 #include "party/chara.h"
 #include "support/member_skill_rows.h"
+#include "support/replay_tempdir.h"
 #include "support/skill_frames.h"
 
 namespace {
@@ -76,6 +77,35 @@ TEST(MemberSkillsLedger, TheRosterSlotsOfMembers20To22NameTheSkillsAndTheirCosts
             EXPECT_STREQ(s->name, c.spellName[j]);
             for (const char* line : c.spellText[j]) EXPECT_LE(std::strlen(line), 34u) << line;
         }
+    }
+}
+
+// ---- Cut pictures ----
+
+struct SheetCase {
+    int id;
+    const char* sheet;
+    int first, count;  // the graph entries cut from it
+};
+
+// A sheet smaller than the strip cut from it (here 32 x 32 against six cells of 40 x 40 and four of
+// 120 x 200) gives refused pieces, never pixels read past the sheet, and the skill plays on to its end.
+TEST(MemberSkillsArt, PiecesPastASmallSheetAreRefusedAndTheSkillStillEnds) {
+    const SheetCase cases[] = {{202, "img/Spell_Spell49_Graph3.png", 1, 6},
+                               {208, "img/Spell_Spell194_Graph0.png", 1, 4}};
+    const std::string png = ReadTestFile(std::string(TESTDATA_DIR) + "/pngsuite/basn6a08.png");
+    ASSERT_FALSE(png.empty());
+    for (const SheetCase& c : cases) {
+        ScopedGameDir dir("small_sheet");
+        ASSERT_TRUE(WriteTestFile(dir.path() + "/" + c.sheet, png));
+        SkillRig rig;
+        std::unique_ptr<CSpell> s(MakeSpell(c.id, &rig.battle()));
+        ASSERT_NE(s->graph[0], -1) << c.id;
+        for (int k = c.first; k < c.first + c.count; ++k)
+            EXPECT_EQ(s->graph[k], -1) << c.id << " piece " << k;
+        int32_t frame = 0;
+        while (!DriveSpellFrame(*s, frame, 1) && frame < 1000) ++frame;
+        EXPECT_EQ(frame, s->lastFrame) << c.id;
     }
 }
 
