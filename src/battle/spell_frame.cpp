@@ -656,25 +656,11 @@ void DrawStreaks(CSpell& spell, const StreakPools& streaks) {
 }
 
 void SpawnRisingSpark(CSpell& spell, int index, int x, int y) {
-    int32_t* r = RecordPool(spell, 0, 6, 50).At(index);
-    if (r == nullptr) return;
-    r[0] = PickRandom(10);
-    const int right = PickRandom(30);
-    const int left = PickRandom(60);
-    r[1] = x + right - left;
-    r[2] = y + PickRandom(30);
-    r[3] = PickRandom(4) + 4;
-    r[4] = PickRandom(20) + 10;
-    r[5] = PickRandom(4) + 4;
+    SpawnRisingSparkIn(spell, 0, index, x, y);
 }
 
 void DrawRisingSparks(CSpell& spell, int fadeRate, int graphIndex) {
-    RecordPool(spell, 0, 6, 50).ForEachLive([&](int, int32_t* r) {
-        BlendAdd(255 - fadeRate * r[0]);
-        DrawRisingStreak(spell, r[1], r[2], r[5], r[4], r[3], r[0], graphIndex);
-        ++r[0];
-    });
-    BlendNone();
+    DrawRisingSparksIn(spell, 0, fadeRate, graphIndex);
 }
 
 void SpawnCardDrop(CSpell& spell, int index, int x, int sway) {
@@ -753,6 +739,39 @@ void DrawTetherRings(const CSpell& spell, int frame, int c, int slot, int graphI
     DrawScreenFlash(spell, kBlendAdd, 120 - 8 * c, ScreenLayer::white, 1);
 }
 
+void SpawnRisingSparkIn(CSpell& spell, int base, int index, int x, int y) {
+    int32_t* r = RecordPool(spell, base, 6, 50).At(index);
+    if (r == nullptr) return;
+    r[0] = PickRandom(10);
+    const int right = PickRandom(30);
+    const int left = PickRandom(60);
+    r[1] = x + right - left;
+    r[2] = y + PickRandom(30);
+    r[3] = PickRandom(4) + 4;
+    r[4] = PickRandom(20) + 10;
+    r[5] = PickRandom(4) + 4;
+}
+
+void DrawRisingSparksIn(CSpell& spell, int base, int fadeRate, int graphIndex) {
+    RecordPool(spell, base, 6, 50).ForEachLive([&](int, int32_t* r) {
+        BlendAdd(255 - fadeRate * r[0]);
+        DrawRisingStreak(spell, r[1], r[2], r[5], r[4], r[3], r[0], graphIndex);
+        ++r[0];
+    });
+    BlendNone();
+}
+
+void DrawWideningRings(const CSpell& spell, int frame, int x, int y, int graphIndex) {
+    SetDrawTint(255, 180, 180);
+    for (int k = 0; k < 8; ++k) {
+        const int start = 30 + 4 * k;
+        if (!FromFrame(frame, start)) continue;
+        BlendAdd(255 - 10 * (frame - start));
+        SpinDraw(spell, x, y, 0.5 + (0.1 + 0.03 * k) * (frame - start), 0.0, graphIndex);
+    }
+    ResetDrawState();
+}
+
 void ClearLoweredPartyBuffs(const CSpell& spell, int slot, int entries) {
     if (spell.battle == nullptr || slot < 0 || slot > 3) return;
     int32_t* row = spell.battle->partyBuff[slot];
@@ -796,6 +815,23 @@ void ClearRaisedEnemyBuffsByChance(const CSpell& spell, int slot, int entries, i
     for (int j = 0; j < n; ++j) {
         const int roll = PickRandom(99);
         if (roll < chance && row[j] > 0) row[j] = 0;
+    }
+}
+
+CChara* SpellFrontMember(const CSpell& spell, int slot) {
+    if (!SpellFrontSlotOccupied(spell, slot)) return nullptr;
+    const int member = spell.battle->party->formation[slot];
+    if (member < 0 || member >= kRosterSize) return nullptr;
+    return spell.battle->party->chara[member];
+}
+
+void RaiseReserveBuffs(const CSpell& spell, int index, int amount) {
+    if (spell.battle == nullptr || spell.battle->party == nullptr || index < 0 || index >= 12) return;
+    for (int slot = 4; slot < kFormationSize; ++slot) {
+        if (spell.battle->party->formation[slot] == 255) continue;
+        int32_t& value = spell.battle->partyBuff[slot][index];
+        value += amount;
+        if (value > 100) value = 100;
     }
 }
 

@@ -560,6 +560,15 @@ void DrawTetherSparks(CSpell& spell, int graphIndex);
 // transparency.
 void DrawTetherRings(const CSpell& spell, int frame, int c, int slot, int graphIndex);
 
+// Rising sparks kept in a pool of 50 records of 6 ints from work[base] rather than work[0]: the same
+// spawn draws and the same drawing as SpawnRisingSpark and DrawRisingSparks.
+void SpawnRisingSparkIn(CSpell& spell, int base, int index, int x, int y);
+void DrawRisingSparksIn(CSpell& spell, int base, int fadeRate, int graphIndex);
+
+// Eight rings widening on (x, y) under the tint (255, 180, 180): ring k from frame 30 + 4k, add
+// 255 - 10 (f - start), scale 0.5 + (0.1 + 0.03 k)(f - start); then blend none and the tint put back.
+void DrawWideningRings(const CSpell& spell, int frame, int x, int y, int graphIndex);
+
 // ---- Battle state a skill changes ----
 // The only writes a skill makes to the battle's own tables.
 // Every lowered modifier (below 0) among entries 0 .. entries - 1 of front slot `slot`'s row of
@@ -580,6 +589,13 @@ void SlowEnemyGauge(const CSpell& spell, int slot, int randomCut, int fixedCut);
 // PickRandom(99) each, whatever the entry holds; a raised entry (above 0) becomes 0 when its draw is
 // below `chance`. Lowered entries stay. A slot outside 0..3 draws nothing and changes nothing.
 void ClearRaisedEnemyBuffsByChance(const CSpell& spell, int slot, int entries, int chance);
+
+// The member standing in front slot `slot` (0..3), or null when the slot is empty (255) or out of range,
+// so no write ever goes through an empty formation entry.
+CChara* SpellFrontMember(const CSpell& spell, int slot);
+// CBattle::partyBuff[s][index] += amount, capped at 100, for every reserve slot s (4..11) that holds a
+// member; empty reserve slots keep their rows.
+void RaiseReserveBuffs(const CSpell& spell, int index, int amount);
 
 // ---- Frame driver ----
 // One frame of the animation step, as the battle drives it: Update(actionFrame). With the animation

@@ -30,6 +30,7 @@ std::span<const SkillRow> Skills179To188();  // spells_179_188.cpp
 std::span<const SkillRow> Skills189To199();  // spells_189_199.cpp
 std::span<const SkillRow> Skills241To250();  // spells_241_250.cpp
 std::span<const SkillRow> Skills216To225();  // spells_216_225.cpp
+std::span<const SkillRow> Skills201To215();  // spells_201_215.cpp
 
 inline constexpr SkillBlock kSkillBlocks[] = {
     Skills0To9,     Skills10To19,   Skills20To29,   Skills30To39,   Skills40To49,
@@ -38,4 +39,5 @@ inline constexpr SkillBlock kSkillBlocks[] = {
     Skills150To159, Skills160To169, Skills170To178, Skills179To188, Skills189To199,
     Skills241To250,
     Skills216To225,
+    Skills201To215,
 };

@@ -1,0 +1,508 @@
+// Key frames of the skills of members 20 to 22: what each draws where, with which blend, on frames whose
+// values their timelines fix, the random draws in their order, and where the record pools stand. The
+// target is enemy slot 1 at (300, 200) unless a test says otherwise; the expected positions are worked
+// from the draws the frame made.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "battle/factories.h"
+#include "battle/spell_frame.h"
+#include "support/skill_frames.h"
+
+namespace {
+
+// One frame as recorded: the drawing and sound calls, and the random draws with their bounds.
+struct Frame {
+    std::vector<RecordedCall> drawn;
+    std::vector<int> rolls;
+    std::vector<double> bounds;
+};
+
+Frame Capture(CSpell& s, int f) {
+    Frame out;
+    for (const RecordedCall& c : RecordCalls([&] { s.Update(f); })) {
+        if (c.op == "PickRandom") {
+            out.rolls.push_back(c.result);
+            out.bounds.push_back(c.args[0]);
+            continue;
+        }
+        for (const std::string& op : AnimationOps()) {
+            if (c.op == op) out.drawn.push_back(c);
+        }
+    }
+    return out;
+}
+
+std::vector<double> Repeat(std::initializer_list<double> group, int times) {
+    std::vector<double> out;
+    for (int n = 0; n < times; ++n) out.insert(out.end(), group.begin(), group.end());
+    return out;
+}
+
+int CosStep(int degrees, double length) {
+    return static_cast<int>(std::cos(degrees * kDegree) * length);
+}
+int SinStep(int degrees, double length) {
+    return static_cast<int>(std::sin(degrees * kDegree) * length);
+}
+
+int CountDraws(const Frame& fr, const CSpell& s, int graph) {
+    int n = 0;
+    for (const RecordedCall& c : fr.drawn) {
+        if (c.op == "DrawGraphRotated" && c.args[4] == s.graph[graph]) ++n;
+    }
+    return n;
+}
+
+std::vector<Want> TintedVeilCalls(int alpha, int r, int g, int b) {
+    return {Tint(r, g, b), Alpha(alpha), Screen(kGray, 1), None(), Tint(255, 255, 255)};
+}
+
+using KeyFrames20To22 = SkillKeyFrames;
+
+// ---- Caspian (201 to 205) ----
+
+TEST_F(KeyFrames20To22, RoyalCometsFirstCometShedsTwoSparksAsItFlies) {
+    CSpell& s = Make(201);
+    RunFrames(s, 0, 29);
+    const Frame fr = Capture(s, 30);
+    ASSERT_EQ(fr.bounds, (std::vector<double>{40, 40}));
+    const double a = 128 * kDegree;
+    const int x = 400 + CosStep(128, 80);
+    const int y = -60 + SinStep(128, 80);
+    ExpectCalls(
+        s, 30, fr.drawn,
+        Join({VeilCalls(17),
+              {Add(390), Spin(400, -60, 8.8, a, G(0)), Spin(400, -60, 8.8, a, G(0)),
+               Spin(400, -60, 2.5, a, G(1))},
+              {Add(290), Spin(x, y, 2, 0, G(3)), Spin(x, y, 3.9, (128 + fr.rolls[0] + 70) * kDegree, G(2))},
+              {Add(290), Spin(x, y, 2, 0, G(3)), Spin(x, y, 3.9, (128 + fr.rolls[1] - 110) * kDegree, G(2))},
+              {Play(0), Play(2), None()}}));
+}
+
+// The comets cross the screen in a few frames; off it they stay put, still drawn to age 40, and shed no
+// more sparks, so the trail table never fills.
+TEST_F(KeyFrames20To22, RoyalCometsStopSheddingOnceOffTheScreen) {
+    CSpell& s = Make(201);
+    RunFrames(s, 0, 89);
+    const Frame fr = Capture(s, 90);
+    EXPECT_TRUE(fr.rolls.empty());
+    EXPECT_EQ(CountDraws(fr, s, 4), 2 * 1);  // comet 3 (age 31), an odd one
+    for (int i = 0; i < 4; ++i) {
+        const int x = s.work[5 * i + 1];
+        const int y = s.work[5 * i + 2];
+        EXPECT_TRUE(x <= -100 || x >= 740 || y <= -100 || y >= 580) << i;
+    }
+    EXPECT_EQ(s.work[150 + 5 * 99], 0);  // the last trail record is never reached
+}
+
+TEST_F(KeyFrames20To22, CrownOfStarsDrawsFiveStarsAFrameAimedAtTheCentre) {
+    CSpell& s = Make(202);
+    RunFrames(s, 0, 29);
+    const Frame fr = Capture(s, 30);
+    ASSERT_EQ(fr.bounds, Repeat({840, 580, 5}, 5));
+    const int x = (fr.rolls[0] - 100) * 100;
+    const int y = (fr.rolls[1] - 50) * 100;
+    const int angle = static_cast<int>(std::atan2(24000.0 - y, 32000.0 - x) * 180 / 3.14);
+    ExpectCalls(s, 30, {fr.drawn[3], fr.drawn[4]},
+                {Add(243), Spin(x / 100, y / 100, 0.96, angle * kDegree, G(fr.rolls[2] + 1))});
+    EXPECT_EQ(s.work[1], x + CosStep(angle, std::abs(32000 - x) / 20));
+    EXPECT_EQ(s.work[2], y + SinStep(angle, std::abs(24000 - y) / 20));
+}
+
+// Frame 80 clears the stars and lays six rings of forty lights; with pi taken as 3.14 a light sent
+// along 360 degrees covers a pixel less than its speed.
+TEST_F(KeyFrames20To22, CrownOfStarsBurstsInSixRingsOnFrameEighty) {
+    CSpell& s = Make(202);
+    RunFrames(s, 0, 79);
+    const Frame fr = Capture(s, 80);
+    EXPECT_EQ(CountDraws(fr, s, 8), 20);
+    EXPECT_EQ(CountDraws(fr, s, 7), 240);
+    ExpectCalls(s, 80, {fr.drawn.end() - 6, fr.drawn.end()},
+                {Add(150), White(1), Play(1), Play(2), Play(3), None()});
+    for (int i = 1200; i < 2100; ++i) ASSERT_EQ(s.work[i], 0) << "a star left at work[" << i << "]";
+    struct Light {
+        int record, x, y;
+    } lights[] = {{0, 330, 240}, {40, 337, 240}, {239, 320 + CosStep(2151, 50), 240 + SinStep(2151, 50)}};
+    for (const Light& l : lights) {
+        EXPECT_EQ(s.work[5 * l.record + 1], l.x) << l.record;
+        EXPECT_EQ(s.work[5 * l.record + 2], l.y) << l.record;
+    }
+}
+
+TEST_F(KeyFrames20To22, CourtBladesEnterFromAlternateSidesAndChipOnTheirFirstFrame) {
+    CSpell& s = Make(203);
+    RunFrames(s, 0, 29);
+    const Frame first = Capture(s, 30);
+    std::vector<double> bounds = {200, 40};
+    for (const std::vector<double>& chips : {Repeat({80, 80, 10, 6}, 6), Repeat({80, 80, 25, 8}, 18)})
+        bounds.insert(bounds.end(), chips.begin(), chips.end());
+    ASSERT_EQ(first.bounds, bounds);
+    const int y = first.rolls[0] + 140;
+    const int a = first.rolls[1] - 20;
+    ExpectCalls(s, 30, {first.drawn.begin(), first.drawn.begin() + 7},
+                Join(VeilCalls(17), {Add(570), Spin(-160, y, 8.6, (a + 90) * kDegree, G(0)), Add(255),
+                                     Spin(-160, y, 3.2, a * kDegree, G(1))}));
+    ExpectCalls(s, 30, {first.drawn.end() - 5, first.drawn.end()},
+                {Play(0), Play(1), Play(2), Play(3), None()});
+    EXPECT_EQ(CountDraws(first, s, 2), 6 + 2 * 18);
+    EXPECT_TRUE(Capture(s, 31).rolls.empty());
+    RunFrames(s, 32, 34);
+    const Frame second = Capture(s, 35);
+    EXPECT_EQ(s.work[4 + 1], 800 + CosStep(second.rolls[1] - 20 + 180, 100));
+    EXPECT_GE(s.work[4 + 3], 160);
+    EXPECT_LE(s.work[4 + 3], 200);
+}
+
+TEST_F(KeyFrames20To22, RoyalGuardLaysItsCirclesAndFirstMotesOnFrameThirty) {
+    CSpell& s = Make(204);
+    RunFrames(s, 0, 29);
+    const Frame fr = Capture(s, 30);
+    ASSERT_EQ(fr.bounds, Repeat({359, 8, 8}, 5));
+    std::vector<Want> want =
+        Join(VeilCalls(17), {Add(0), WarpedSquare(G(0), 165, 400, 430, 0.12f * 30.0f, 1, 0.3f), Add(0),
+                             WarpedSquare(G(0), 165, 400, 400, -0.12f * 30.0f, 1.5f, 0.5f), Add(0),
+                             WarpedSquare(G(3), 120, 400, 430, 0.12f * 30.0f, 1, 0.3f), Add(0),
+                             WarpedSquare(G(3), 120, 400, 400, -0.1f * 30.0f, 1.5f, 0.5f), Add(0),
+                             Spin(400, 240, 1, 1.57, G(2))});
+    for (int m = 0; m < 5; ++m) {
+        const int a = fr.rolls[3 * m];
+        want.push_back(Add(247));
+        want.push_back(Spin(static_cast<int>(std::cos(a * kDegree) * 50 + 400),
+                            static_cast<int>(std::sin(a * kDegree) * 50 / 3 + 400), 0.8, 0, G(1)));
+    }
+    for (Want w : {Play(0), Play(1), Play(2), Play(3), None()}) want.push_back(w);
+    ExpectCalls(s, 30, fr.drawn, want);
+    EXPECT_EQ(s.work[9999], fr.rolls[12]);
+}
+
+// The third and fourth circles rise from the floor as they widen; all four fade from frame 100.
+TEST_F(KeyFrames20To22, RoyalCommandCirclesRiseAndFadeFromFrameHundred) {
+    CSpell& s = Make(205);
+    RunFrames(s, 0, 109);
+    const Frame fr = Capture(s, 110);
+    const float t = 80.0f;
+    ExpectCalls(
+        s, 110, {fr.drawn.begin() + 3, fr.drawn.begin() + 13},
+        {Add(135), WarpedSquare(G(0), 165, 400, 430, 0.12f * 110.0f, 1, 0.3f), Add(135),
+         WarpedSquare(G(0), 165, 400, 400, -0.12f * 110.0f, 1.5f, 0.5f), Add(135),
+         WarpedSquare(G(3), 120, 400, 110, 0.12f * 110.0f, 1 + 0.02f * t, 0.3f + 0.006f * t), Add(135),
+         WarpedSquare(G(3), 120, 400, 0, -0.1f * 110.0f, 1.5f + 0.03f * t, 0.5f + 0.01f * t), Add(15),
+         Spin(400, 240, 9, 1.57, G(2))});
+}
+
+// ---- Wren (206 to 210) ----
+
+TEST_F(KeyFrames20To22, BitterStarsOpensUnderARedVeil) {
+    CSpell& s = Make(206);
+    RunFrames(s, 0, 29);
+    const Frame fr = Capture(s, 30);
+    ASSERT_EQ(fr.bounds, (std::vector<double>{359}));
+    ExpectCalls(s, 30, fr.drawn,
+                Join(TintedVeilCalls(17, 255, 0, 0),
+                     {Add(128), Spin(320, 240, 0.8, 0, G(0)), Spin(320, 240, 0.8, 0, G(0)),
+                      Spin(320, 240, 0.8, 0, G(0)), Add(0), Spin(320, 240, 0.2, 0, G(1)), Add(142),
+                      Spin(320, 240, 0.5, fr.rolls[0], G(2)), Play(0), Play(1), Play(2), None()}));
+}
+
+TEST_F(KeyFrames20To22, BitterStarsWidensTenRingsAndStopsWavesAfterEighty) {
+    CSpell& s = Make(206);
+    RunFrames(s, 0, 79);
+    EXPECT_EQ(Capture(s, 80).bounds.size(), 1u);
+    const Frame fr = Capture(s, 82);
+    EXPECT_TRUE(fr.rolls.empty());
+    EXPECT_EQ(CountDraws(fr, s, 1), 10);
+    ExpectCalls(s, 82, {fr.drawn.begin() + 5, fr.drawn.begin() + 9},
+                {Add(44), Spin(320, 240, 0.8 + 0.008 * 52, 0, G(0)),
+                 Spin(320, 240, 0.8 + 0.012 * 52, 0, G(0)), Spin(320, 240, 0.8 + 0.02 * 52, 0, G(0))});
+}
+
+TEST_F(KeyFrames20To22, StarflaskThrowsSixOrbsThatStrewSparksAndBlooms) {
+    CSpell& s = Make(207);
+    RunFrames(s, 0, 29);
+    const Frame fr = Capture(s, 30);
+    ASSERT_EQ(fr.bounds, Repeat({120, 120, 5, 40, 40}, 6));
+    std::vector<Want> want = VeilCalls(17);
+    std::vector<Want> sparks, blooms;
+    for (int i = 0; i < 6; ++i) {
+        const int* r = &fr.rolls[5 * i];
+        want.push_back(Add(255));
+        want.push_back(Spin(320, 240, 1, 60 * i * kDegree, G(1)));
+        want.push_back(Spin(320, 240, 2, 0.1, G(2)));
+        const int x = 320 + CosStep(60 * i, 24);
+        const int y = 240 + SinStep(60 * i, 24);
+        blooms.push_back(None(255));
+        blooms.push_back(Spin(x + r[0] - 60, y + r[1] - 60, 0.05, 0, G(0)));
+        sparks.push_back(Add(243));
+        sparks.push_back(Spin(x + r[3] - 20, y + r[4] - 20, 1, 0, G(2)));
+    }
+    want = Join({want, sparks, blooms, {Play(0), Play(1), Play(2), Play(3), None()}});
+    ExpectCalls(s, 30, fr.drawn, want);
+}
+
+// A bloom of three growth frames: 1, 4, 7, 10, held for ten frames, then one smaller a frame, drawn at
+// size / 20 of its picture.
+TEST_F(KeyFrames20To22, StarflaskBloomGrowsHoldsAndShrinks) {
+    CSpell& s = Make(207);
+    int32_t* bloom = &s.work[1000];
+    bloom[0] = 1;
+    bloom[1] = 100;
+    bloom[2] = 110;
+    bloom[3] = 1;
+    bloom[4] = 3;
+    const int sizes[] = {1, 4, 7, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 9, 8};
+    for (int f = 0; f < 16; ++f) {
+        const Frame fr = Capture(s, f);
+        ASSERT_EQ(fr.drawn.size(), 3u) << f;
+        ExpectCalls(s, f, {fr.drawn[0], fr.drawn[1]}, {None(255), Spin(100, 110, sizes[f] / 20.0, 0, G(0))});
+    }
+}
+
+TEST_F(KeyFrames20To22, FirebrewGlaresOpaqueThenBurstsOnFrameThirtyEight) {
+    CSpell& s = Make(208);
+    RunFrames(s, 0, 32);
+    ExpectFrame(s, 33,
+                Join(VeilCalls(68),
+                     {None(160), Spin(300, 200, 3.4, 1.32, G(6)), Spin(300, 200, 2.4, -1.32, G(6)), None()}));
+    RunFrames(s, 34, 37);
+    const Frame fr = Capture(s, 38);
+    std::vector<double> want = Repeat({100, 100, 16, 16, 359, 12, 30, 4, 50, 10, 3}, 30);
+    const std::vector<double> glows = Repeat({24, 24, 5, 30}, 60);
+    want.insert(want.end(), glows.begin(), glows.end());
+    EXPECT_EQ(fr.bounds, want);
+    // The first shard: its piece, size and alpha from its draws.
+    const int* r = &fr.rolls[0];
+    ExpectCalls(s, 38, {fr.drawn[3], fr.drawn[4]},
+                {Add(255 - r[8]),
+                 Spin(300 + r[0] - 50, 200 + r[1] - 50, (r[6] + 10) / 100.0, r[4] * kDegree, G(r[10] + 1))});
+    EXPECT_EQ(CountDraws(fr, s, 5), 8);
+    EXPECT_EQ(CountDraws(fr, s, 8), 60);
+    ExpectCalls(s, 38, {fr.drawn.end() - 5, fr.drawn.end()}, {Add(100), White(1), Play(1), Play(2), None()});
+}
+
+// The burst follows the target's centre, read afresh every frame.
+TEST_F(KeyFrames20To22, FirebrewRaysFollowTheTarget) {
+    CSpell& s = Make(208);
+    RunFrames(s, 0, 49);
+    rig.battle().enemyPos[1] = {120, 90};
+    const Frame fr = Capture(s, 50);
+    int rays = 0;
+    for (const RecordedCall& c : fr.drawn) {
+        if (c.op != "DrawGraphRotated" || c.args[4] != s.graph[5]) continue;
+        EXPECT_EQ(c.args[0], 120);
+        EXPECT_EQ(c.args[1], 90);
+        ++rays;
+    }
+    EXPECT_EQ(rays, 8);
+}
+
+TEST_F(KeyFrames20To22, ToxicCloudDriftsFourLightsAFrameForFiftyFrames) {
+    CSpell& s = Make(209);
+    RunFrames(s, 0, 29);
+    const Frame fr = Capture(s, 30);
+    ASSERT_EQ(fr.bounds, Repeat({1, 560, 480}, 4));
+    ExpectCalls(s, 30, {fr.drawn[3], fr.drawn[4]}, {Add(3), Spin(fr.rolls[1] + 40, fr.rolls[2], 2, 0, G(0))});
+    RunFrames(s, 31, 79);
+    EXPECT_GT(s.work[4 * 199], 0);
+    EXPECT_EQ(s.work[4 * 200], 0);
+}
+
+TEST_F(KeyFrames20To22, ElixirRingsAndStreaksRiseFromTheUsersOwnCard) {
+    rig.battle().actorSlot = 2;
+    rig.battle().targetSlot = 2;
+    CSpell& s = Make(210);
+    RunFrames(s, 0, 29);
+    const Frame fr = Capture(s, 30);
+    ASSERT_EQ(fr.bounds, (std::vector<double>{10, 30, 60, 30, 4, 20, 4}));
+    std::vector<Want> want = Join(VeilCalls(17), {Tint(255, 180, 180), Add(255), Spin(470, 406, 0.5, 0, G(0)),
+                                                  None(), Tint(255, 255, 255)});
+    if (fr.rolls[0] > 0) {
+        const int a = fr.rolls[0];
+        const int x = 470 + fr.rolls[1] - fr.rolls[2];
+        const int y = 406 + fr.rolls[3];
+        want.push_back(Add(255 - 10 * a));
+        want.push_back(
+            Stretch(x, y - (fr.rolls[5] + 10) * a, x + fr.rolls[6] + 4, y - (fr.rolls[4] + 4) * a, G(1)));
+    }
+    for (Want w : {None(), Play(0), Play(1), Play(2), None()}) want.push_back(w);
+    ExpectCalls(s, 30, fr.drawn, want);
+}
+
+// The veil closes at 100, ten frames before the end.
+TEST_F(KeyFrames20To22, ElixirVeilIsGoneForItsLastTenFrames) {
+    CSpell& s = Make(210);
+    RunFrames(s, 0, 94);
+    EXPECT_EQ(Capture(s, 95).drawn[0].args[1], 85);
+    RunFrames(s, 96, 99);
+    EXPECT_EQ(Capture(s, 100).drawn[0].args[1], 0);
+}
+
+// ---- Halvard (211 to 215) ----
+
+// The orbs start with the cosine at 10 i degrees and the sine at 36 i, then fall onto their circle.
+TEST_F(KeyFrames20To22, OldForceOrbsCircleTheTargetAndThrowFourBeamsEach) {
+    CSpell& s = Make(211);
+    RunFrames(s, 0, 29);
+    const Frame fr = Capture(s, 30);
+    EXPECT_TRUE(fr.rolls.empty());
+    std::vector<Want> want = Join(VeilCalls(17), {Tint(128, 128, 255)});
+    std::vector<Want> beams = {Tint(255, 255, 255)};
+    for (int i = 0; i < 10; ++i) {
+        want.push_back(Add(2000));
+        want.push_back(Spin(static_cast<int>(50 * std::cos(10 * i * kDegree) + 300),
+                            static_cast<int>(50 * std::sin(36 * i * kDegree) + 200), 0.6, 3, G(0)));
+        const int x = static_cast<int>(52 * std::cos(36 * i * kDegree) + 300);
+        const int y = static_cast<int>(52 * std::sin(36 * i * kDegree) + 200);
+        const int a = 36 * i + 3;
+        const std::pair<int, int> kTurns[] = {{-56, 0}, {-64, 0}, {56, 1}, {64, 1}};
+        for (const auto& [turn, colour] : kTurns) {
+            beams.push_back(colour == 0 ? Tint(255, 128, 128) : Tint(128, 128, 255));
+            beams.push_back(Add(2000));
+            beams.push_back(Spin(x, y, 1.5, (a + turn) * kDegree, G(1)));
+        }
+    }
+    want = Join(
+        {want, beams, {Tint(255, 255, 255), Play(0), Play(1), Play(3), Play(2), Play(4), Play(5), None()}});
+    ExpectCalls(s, 30, fr.drawn, want);
+    EXPECT_EQ(s.work[1000 + 5 * 39], 2);
+    EXPECT_EQ(s.work[1000 + 5 * 40], 0);
+}
+
+// Beams leaving the field free their records for the next ones, sparks are kept; both stay in their
+// tables however long the orbs circle.
+TEST_F(KeyFrames20To22, OldForceBeamsFreeTheirRecordsWhenTheyLeave) {
+    CSpell& s = Make(211);
+    RunFrames(s, 0, 129);
+    int beams = 0;
+    for (int j = 0; j < 1000; ++j) {
+        const int32_t* b = &s.work[1000 + 5 * j];
+        if (b[0] == 0) continue;
+        ++beams;
+        EXPECT_TRUE(b[1] >= -20 && b[1] <= 660 && b[2] >= -20 && b[2] <= 500) << j;
+    }
+    EXPECT_GT(beams, 0);
+    EXPECT_LT(beams, 1000);
+    int sparks = 0;
+    for (int k = 0; k < 300; ++k) sparks += s.work[6000 + 4 * k] > 0 ? 1 : 0;
+    EXPECT_EQ(sparks, 10 * 16);  // one per orb on its ages 6, 12, ..., 96
+}
+
+TEST_F(KeyFrames20To22, WinterBreathSoundsUnderTheBannerAndOpensUnderABlueVeil) {
+    CSpell& s = Make(212);
+    ExpectFrame(s, 0, {Play(2), None()});
+    RunFrames(s, 1, 29);
+    const Frame fr = Capture(s, 30);
+    ASSERT_EQ(fr.bounds,
+              (std::vector<double>{640, 400, 360, 5, 2, 1, 14, 40, 640, 400, 360, 5, 2, 1, 14, 40}));
+    std::vector<Want> want =
+        Join(TintedVeilCalls(17, 128, 128, 255),
+             {Add(100), Spin(240, 240, 2.8, 90 * kDegree, G(0)), Spin(400, 240, 2.8, 270 * kDegree, G(0))});
+    for (int k : {0, 1}) {
+        const int* r = &fr.rolls[8 * k];
+        want.push_back(Add(12));
+        want.push_back(Spin(r[0], r[1], r[7] / 100.0, r[2] * kDegree, G(1)));
+    }
+    want.push_back(Play(0));
+    want.push_back(None());
+    ExpectCalls(s, 30, fr.drawn, want);
+    // Turn and scale step of the second flake, in record 50.
+    const int* r = &fr.rolls[8];
+    EXPECT_EQ(s.work[8 * 50 + 5], r[5] == 1 ? -(r[4] + 1) : r[4] + 1);
+    EXPECT_EQ(s.work[8 * 50 + 6], r[6] - 8);
+    EXPECT_EQ(s.work[8 * 50 + 3], r[2] + s.work[8 * 50 + 5]);
+}
+
+TEST_F(KeyFrames20To22, WinterBreathFlakesFadeUnderAlphaPastAgeTwenty) {
+    CSpell& s = Make(212);
+    RunFrames(s, 0, 54);
+    const Frame fr = Capture(s, 55);
+    // Record 0 is 26 frames old: alpha 240 - 12 x 6.
+    ExpectCalls(s, 55, {fr.drawn[8]}, {Alpha(168)});
+}
+
+TEST_F(KeyFrames20To22, LongNightSwingsFourteenPillarsOverWideningRings) {
+    CSpell& s = Make(213);
+    RunFrames(s, 0, 29);
+    std::vector<Want> want = Join(
+        VeilCalls(17),
+        {Add(0), Spin(320, 240, 3, 0, G(2)), Spin(320, 240, 3, 0, G(2)), Spin(320, 240, 0.3, 4.5, G(1))});
+    for (int i = 0; i < 14; ++i) {
+        want.push_back(Add(800));
+        want.push_back(Spin(static_cast<int>(120 * std::cos(20 * i * kDegree) + 320), 240, 1.5, 1.57, G(0)));
+    }
+    want.push_back(Add(390));
+    want.push_back(WarpedSquare(G(3), 120, 320, 240, 30.0f * 0.1f, 0.2f, 0.06f));
+    for (int k = 0; k < 10; ++k) want.push_back(Play(k));
+    want.push_back(None());
+    ExpectFrame(s, 30, want);
+    // The radius shrinks by 4 a frame: at frame 60 every pillar stands on the centre.
+    RunFrames(s, 31, 60);
+    for (int i = 0; i < 14; ++i) EXPECT_EQ(s.work[7 * i + 1], 320) << i;
+}
+
+// Cut short, frame 30 runs twice: the pillars are laid again and a second ring starts at once.
+TEST_F(KeyFrames20To22, LongNightStartsASecondRingWhenFrameThirtyRunsTwice) {
+    CSpell& s = Make(213);
+    RunFrames(s, 0, 30);
+    RunFrames(s, 30, 30);
+    EXPECT_EQ(s.work[9000], 3);
+    EXPECT_EQ(s.work[9001], 2);
+    EXPECT_EQ(s.work[9002], 0);
+    EXPECT_EQ(s.work[1], 440);  // pillar 0 laid anew at 120 px right of the centre, then stepped
+    // Ring starts on 40, 50 and 60 take the next idle ages, so all five rings run (four when played).
+    RunFrames(s, 31, 60);
+    EXPECT_EQ(s.work[9002], 22);
+    EXPECT_EQ(s.work[9003], 12);
+    EXPECT_EQ(s.work[9004], 2);
+}
+
+// Drops are sized in tenths divided in whole numbers: those of size 6 to 9 are drawn at scale 0.
+TEST_F(KeyFrames20To22, SharedYearsRainsDropsOnTheTargetsCard) {
+    rig.battle().targetSlot = 3;
+    CSpell& s = Make(214);
+    RunFrames(s, 0, 29);
+    const Frame fr = Capture(s, 30);
+    ASSERT_EQ(fr.bounds, (std::vector<double>{120, 4, 12, 10, 30, 60, 30, 4, 20, 4}));
+    const int x = 584 - 60 + fr.rolls[0];
+    const int size = fr.rolls[2] + 6;
+    ExpectCalls(s, 30, {fr.drawn.begin() + 3, fr.drawn.begin() + 12},
+                {Add(700), Spin(584, 6, 3.5, 0, G(0)), Add(251), Spin(x, 106, size / 10, 0.1, G(1)),
+                 Tint(255, 180, 180), Add(255), Spin(584, 486, 0.5, 0, G(2)), None(), Tint(255, 255, 255)});
+    EXPECT_EQ(s.work[1000], fr.rolls[3] == 0 ? 0 : fr.rolls[3] + 1);  // a streak born at age 0 stays free
+    EXPECT_EQ(s.work[1001], 584 + fr.rolls[4] - fr.rolls[5]);
+    EXPECT_EQ(s.work[1002], 486 + fr.rolls[6]);
+}
+
+TEST_F(KeyFrames20To22, AuroraAtItsPeakAndTheFlashBeginning) {
+    CSpell& s = Make(215);
+    RunFrames(s, 0, 99);
+    std::vector<Want> want = VeilCalls(170);
+    const double layers[10][2] = {{0.35, -0.1}, {0.45, 0.1}, {0.6, -0.1}, {0.8, 0.1},  {1.0, -0.1},
+                                  {1.2, 0.1},   {1.4, -0.1}, {1.6, 0.1},  {1.8, -0.1}, {2.0, 0.1}};
+    for (const auto& l : layers) {
+        want.push_back(Add(255));
+        want.push_back(Spin(320, 240, l[0], l[1] * 100, G(2)));
+    }
+    const double k = 0.5 + 0.06 * 55;
+    for (Want w :
+         {Add(255), Spin(320, 240, k, 0, G(0)), Spin(320, 240, k, 6, G(1)), Spin(320, 240, k, -6, G(1)),
+          Add(840), Spin(320, 240, 0.5 + 0.06 * 70, 6, G(3)), Spin(320, 240, 0.5 + 0.1 * 70, -6, G(3)),
+          Spin(320, 240, 0.5 + 0.15 * 70, 6, G(3)), Spin(320, 240, 0.5 + 0.22 * 70, -6, G(3))}) {
+        want.push_back(w);
+    }
+    const double rays[8][2] = {{120, 0.02},  {300, -0.02}, {180, 0.024}, {40, -0.028},
+                               {190, -0.03}, {260, -0.02}, {90, 0.024},  {320, 0.02}};
+    for (const auto& r : rays) {
+        want.push_back(Add(80));
+        want.push_back(Spin(320, 240, 1, r[0] * kDegree + r[1] * 100, G(4)));
+    }
+    for (Want w : {Add(0), White(1), Play(2), Play(3), None()}) want.push_back(w);
+    ExpectFrame(s, 100, want);
+    RunFrames(s, 101, 119);
+    const Frame last = Capture(s, 120);
+    ExpectCalls(s, 120, {last.drawn.end() - 3, last.drawn.end()}, {Add(240), White(1), None()});
+}
+
+}  // namespace
