@@ -569,6 +569,14 @@ void ClearLoweredPartyBuffs(const CSpell& spell, int slot, int entries);
 void ClearLoweredFrontRowBuffs(const CSpell& spell, int entries);
 // CBattle::partyBuff[slot][index] += amount, capped at 100.
 void RaisePartyBuff(const CSpell& spell, int slot, int index, int amount);
+// The roster index formation slot 0..11 holds; 255 (nobody) for an empty slot, a slot outside 0..11 or
+// a battle without its party.
+int SpellFormationEntry(const CSpell& spell, int slot);
+// CBattle::partyGauge of formation slot 0..11 (0 outside), and its write (a slot outside is left alone).
+int PartyGauge(const CSpell& spell, int slot);
+void SetPartyGauge(const CSpell& spell, int slot, int value);
+// The caster's CChara::tp := tp; nothing when the caster's slot holds nobody.
+void SetCasterTp(const CSpell& spell, int tp);
 
 // ---- Frame driver ----
 // One frame of the animation step, as the battle drives it: Update(actionFrame). With the animation
