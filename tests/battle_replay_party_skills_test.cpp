@@ -183,7 +183,8 @@ ReplaySteer SkillSteer(SkillRun& run) {
     };
 }
 
-// The front row of the new game's party file becomes `front` (the others stay in the reserve).
+// The front row of the new game's party file becomes `front` (the others stay in the reserve); everyone
+// placed counts as joined.
 bool SetFormation(const std::string& gameDir, const std::vector<int>& formation) {
     const std::string path = gameDir + "/save/data/A00.vqe";
     const std::string bytes = ReadTestFile(path);
@@ -192,7 +193,10 @@ bool SetFormation(const std::string& gameDir, const std::vector<int>& formation)
     party.SetEquip(&equip);
     if (!party.DecodePartyFile(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size())) return false;
     for (int i = 0; i < 12; ++i) party.formation[i] = 255;
-    for (size_t i = 0; i < formation.size(); ++i) party.formation[i] = formation[i];
+    for (size_t i = 0; i < formation.size(); ++i) {
+        party.formation[i] = formation[i];
+        party.joined[formation[i]] = 1;  // a member who has not joined yet would be missing from the dump
+    }
     uint8_t out[kPartyFileSize];
     party.EncodePartyFile(out);
     return WriteTestFile(path, std::string(reinterpret_cast<const char*>(out), kPartyFileSize));
@@ -343,7 +347,10 @@ INSTANTIATE_TEST_SUITE_P(
                               {{0, {0, 1, 2, 3, 4}}, {1, {0, 1, 2, 4, 3}}, {2, {0, 1}}, {3, {0, 1, 2, 3, 4}}},
                               {{0, 999 - 280}, {1, 0}, {2, 999 - 90}, {3, 999 - 362}},
                               true},
-                      Company{"oriel", {4, 1, 2, 3, 0}, {{4, {0, 1, 2, 3, 4}}}, {{4, 999 - 194}}}),
+                      Company{"oriel", {4, 1, 2, 3, 0}, {{4, {0, 1, 2, 3, 4}}}, {{4, 999 - 194}}},
+                      Company{"quill", {30, 0, 1, 2}, {{30, {0, 1, 2, 3, 4}}}, {{30, 999 - 560}}},
+                      Company{"valka", {31, 0, 1, 2}, {{31, {0, 1, 2, 3, 4}}}, {{31, 999 - 548}}},
+                      Company{"pip", {32, 0, 1, 2}, {{32, {0, 1, 2}}}, {{32, 999 - 272}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
