@@ -27,9 +27,9 @@ inline constexpr SkillArtRow kSkillArtRows251To263[] = {
     {"img/Spell_Spell260_Graph0.png", 400, 400, ArtKind::kFloorCircle, 0},
     {"img/Spell_Spell346_Graph0.png", 64, 64, ArtKind::kCross, 0},
     {"img/Spell_Spell346_Graph1.png", 64, 64, ArtKind::kCross, 6},
-    {"img/Spell_Spell346_Graph2.png", 128, 32, ArtKind::kRay, 0},
-    // Pip: the dial that slows every foe.
-    {"img2/Spell_Spell261_Graph0.png", 240, 240, ArtKind::kDial, 3},
+    {"img/Spell_Spell346_Graph2.png", 128, 10, ArtKind::kRay, 6},
+    // Pip: the dial that slows every foe, drawn twenty times over at one and a half times its size.
+    {"img2/Spell_Spell261_Graph0.png", 160, 160, ArtKind::kDial, 3},
 };
 
 inline const SkillSoundRow kSkillSoundRows251To263[] = {
