@@ -242,7 +242,8 @@ ReplayResult RunCompany(const Company& c, const std::string& tag, SkillRun& run,
     options.seed = 23;
     options.dir = scratch.path() + "/game";
     ReplayResult failed;
-    if (!PrepareGameDirWithEventsDone(options.dir, {0, 6, 129, 110}) || !SetFormation(options.dir, c.formation)) {
+    if (!PrepareGameDirWithEventsDone(options.dir, {0, 6, 129, 110}) ||
+        !SetFormation(options.dir, c.formation)) {
         failed.error = "could not prepare the game directory";
         return failed;
     }

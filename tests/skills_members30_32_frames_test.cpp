@@ -161,10 +161,11 @@ TEST_F(Members30To32KeyFrames, GearShotsFamiliarFliesInFiresAndLeaves) {
     const double phi = Deg(fr.draws[4]);
     const int px = 300 + int(std::cos(phi) * -300.0) + dx;
     const int py = 200 + int(std::sin(phi) * -300.0) + dy;
-    ExpectCalls(s, 30, fr.calls,
-                Join(VeilCalls(17), {Add(255), Spin(800, -100, 0.8, 6, G(2)), Spin(800, -100, 1.2, 6, G(2)), None(),
-                                     Spin(800, -100, 1, -7.5, G(0)), Add(255), Spin(px, py, 1, -3, G(2)), None(255),
-                                     Spin(px, py, 1, 9, G(1)), Play(0), Play(1), None(255)}));
+    ExpectCalls(
+        s, 30, fr.calls,
+        Join(VeilCalls(17), {Add(255), Spin(800, -100, 0.8, 6, G(2)), Spin(800, -100, 1.2, 6, G(2)), None(),
+                             Spin(800, -100, 1, -7.5, G(0)), Add(255), Spin(px, py, 1, -3, G(2)), None(255),
+                             Spin(px, py, 1, 9, G(1)), Play(0), Play(1), None(255)}));
     RunFrames(s, 31, 59);
     const Frame at60 = Record(s, 60);
     EXPECT_EQ(at60.bounds, (std::vector<double>{20, 15, 359, 100, 1, 100, 1, 359}));
@@ -212,8 +213,8 @@ TEST_F(Members30To32KeyFrames, OverclockCuesTwoSoundsUnderTheBanner) {
     EXPECT_EQ(s.work[200 + 6 * 8], 0);
     RunFrames(s, 31, 49);
     ExpectCalls(s, 50, AfterVeil(Record(s, 50), 6),
-                {Tint(0, 255, 255), Add(180), Spin(320, 240, 1, 10, G(0)), Add(90), Spin(320, 240, 1, -10, G(0)),
-                 Tint(255, 255, 255)});
+                {Tint(0, 255, 255), Add(180), Spin(320, 240, 1, 10, G(0)), Add(90),
+                 Spin(320, 240, 1, -10, G(0)), Tint(255, 255, 255)});
     RunFrames(s, 51, 60);
     EXPECT_TRUE(Record(s, 61).bounds.empty());
     EXPECT_EQ(Live(s, 200, 6, 500), 248);
@@ -251,16 +252,16 @@ TEST_F(Members30To32KeyFrames, BrassWardsRisingRingsClimbEverSlower) {
     RunFrames(s, 0, 101);
     const Frame fr = Record(s, 102);
     // Ring of frame 90 after 12 frames: lift 30 + 29 + ... + 18 = 312; ring of frame 102 just started.
-    const std::vector<Want> want = {Add(260), WarpedSquare(G(1), 200, 408, 374.0f - 0.74482757f * 312,
-                                                           0.18f * 13, 1, 0.33f),
-                                    None(),   Add(180),
-                                    WarpedSquare(G(1), 200, 408, 374.0f - 0.74482757f * 234, 0.18f * 9, 1, 0.33f)};
+    const std::vector<Want> want = {
+        Add(260), WarpedSquare(G(1), 200, 408, 374.0f - 0.74482757f * 312, 0.18f * 13, 1, 0.33f), None(),
+        Add(180), WarpedSquare(G(1), 200, 408, 374.0f - 0.74482757f * 234, 0.18f * 9, 1, 0.33f)};
     size_t at = 0;
     while (at < fr.calls.size() && DescribeCall(fr.calls[at]) != "SetBlendMode(2, 260)") ++at;
     ASSERT_LT(at + want.size(), fr.calls.size());
     ExpectCalls(s, 102, {fr.calls.begin() + at, fr.calls.begin() + at + want.size()}, want);
     EXPECT_EQ(DescribeCall(fr.calls.back()), "SetBlendMode(0, 0)");
-    EXPECT_EQ(DescribeCall(fr.calls[fr.calls.size() - 2]), DescribeCall({"DrawGraphAt", {0, 0, 7002, 0}, ""}));
+    EXPECT_EQ(DescribeCall(fr.calls[fr.calls.size() - 2]),
+              DescribeCall({"DrawGraphAt", {0, 0, 7002, 0}, ""}));
 }
 
 // ---- Valka (256 to 260) ----
@@ -271,8 +272,9 @@ TEST_F(Members30To32KeyFrames, GuardLungeOpensWithNineBladesAndSixtySparks) {
     const Frame fr = Record(s, 30);
     ASSERT_EQ(fr.bounds, Repeat({24, 24, 2, 20}, 60));
     std::vector<Want> want = VeilCalls(17);
-    const double blades[9][3] = {{20, 120, 0.01}, {25, 300, -0.01}, {22, 180, 0.014}, {30, 40, -0.018}, {20, 190, -0.01},
-                                 {25, 260, -0.01}, {22, 90, 0.014},  {30, 320, 0.01}, {30, 0, 0.01}};
+    const double blades[9][3] = {{20, 120, 0.01},  {25, 300, -0.01}, {22, 180, 0.014},
+                                 {30, 40, -0.018}, {20, 190, -0.01}, {25, 260, -0.01},
+                                 {22, 90, 0.014},  {30, 320, 0.01},  {30, 0, 0.01}};
     for (const auto& b : blades) {
         want.push_back(Add(400 + 20 * b[0]));
         want.push_back(Spin(300, 200, 1, Deg(b[1]) + b[2] * 30, G(5)));
@@ -299,11 +301,11 @@ TEST_F(Members30To32KeyFrames, OathThrowsOneBurstAndOneSparkAFrame) {
     ASSERT_EQ(fr.bounds, (std::vector<double>{5, 4, 359, 32, 32, 8}));
     const int growth = fr.draws[0] + 3;
     const int fade = fr.draws[1] + 8;
-    ExpectCalls(s, 30, fr.calls,
-                Join(VeilCalls(17),
-                     {Add(255 - fade), Spin(320, 240, growth / 100.0 + 0.1, Deg(fr.draws[2]), G(0)), Add(290),
-                      Spin(320, 240, (fr.draws[5] + 2) / 100.0 + 0.1, 0, G(1)), Play(0), Play(2), Play(3), Play(4),
-                      Play(5), Play(5), None()}));
+    ExpectCalls(
+        s, 30, fr.calls,
+        Join(VeilCalls(17), {Add(255 - fade), Spin(320, 240, growth / 100.0 + 0.1, Deg(fr.draws[2]), G(0)),
+                             Add(290), Spin(320, 240, (fr.draws[5] + 2) / 100.0 + 0.1, 0, G(1)), Play(0),
+                             Play(2), Play(3), Play(4), Play(5), Play(5), None()}));
     RunFrames(s, 31, 120);
     EXPECT_EQ(Live(s, 0, 6, 100), 67);
     EXPECT_EQ(Live(s, 1200, 6, 100), 71);
@@ -319,9 +321,9 @@ TEST_F(Members30To32KeyFrames, ThornChargeScattersAHundredPetalsThatCycleThrough
     const int piece = s.work[5];
     const Frame fr = Record(s, 100);
     ExpectCalls(s, 100, AfterVeil(fr, 14),
-                {Add(200), At(0, 0, G(1)), Add(255), At(0, 0, G(2)), Add(160), Spin(320, 240, 2, 10, G(11)), Add(210),
-                 Spin(320, 240, 3, -10, G(11)), Add(128), Spin(x, y, 1, 0, G(10)), Tint(100, 255, 150), Add(255),
-                 Spin(x, y, 0.8, 0, G(piece)), Tint(255, 255, 255)});
+                {Add(200), At(0, 0, G(1)), Add(255), At(0, 0, G(2)), Add(160), Spin(320, 240, 2, 10, G(11)),
+                 Add(210), Spin(320, 240, 3, -10, G(11)), Add(128), Spin(x, y, 1, 0, G(10)),
+                 Tint(100, 255, 150), Add(255), Spin(x, y, 0.8, 0, G(piece)), Tint(255, 255, 255)});
     RunFrames(s, 101, 120);
     for (int i = 0; i < 100; ++i) {
         EXPECT_GE(s.work[6 * i + 5], 4);
@@ -369,11 +371,13 @@ TEST_F(Members30To32KeyFrames, CourtsFuryRaisesFourteenPillarsAndPlaysSoundZeroT
     ASSERT_GE(fr.bounds.size(), 6u * 7 + 5);
     ExpectCalls(s, 30, AfterVeil(fr, 2),
                 {Add(0), WarpedSquare(G(3), 200, 320, 300, 0.18f * 30, 0.3f, 0.3f / 4)});
-    ExpectCalls(s, 30, {fr.calls.end() - 6, fr.calls.end()}, {Play(0), Play(1), Play(2), Play(3), Play(0), None()});
+    ExpectCalls(s, 30, {fr.calls.end() - 6, fr.calls.end()},
+                {Play(0), Play(1), Play(2), Play(3), Play(0), None()});
     for (int i = 0; i < 14; ++i) EXPECT_EQ(s.work[7 * i + 1], int(std::cos(Deg(20 * i)) * 120 + 320));
     RunFrames(s, 31, 99);
     const Frame at100 = Record(s, 100);
-    ExpectCalls(s, 100, {at100.calls.end() - 5, at100.calls.end()}, {Play(3), Play(6), Play(6), Play(6), None()});
+    ExpectCalls(s, 100, {at100.calls.end() - 5, at100.calls.end()},
+                {Play(3), Play(6), Play(6), Play(6), None()});
     RunFrames(s, 101, 150);
     EXPECT_EQ(Live(s, 0, 7, 14), 14);
     EXPECT_LE(Live(s, 98, 7, 486), 486);
@@ -409,7 +413,7 @@ TEST_F(Members30To32KeyFrames, SlowPokesTwentyDialsStandSixDegreesApartOnFrame30
 
 TEST_F(Members30To32KeyFrames, SlowPokesLeadDialSlowsStopsAndTurnsBack) {
     CSpell& s = Make(261);
-    const std::pair<int, int> lead[] = {{30, 6},   {40, 56},  {50, 96},  {60, 126}, {70, 146},
+    const std::pair<int, int> lead[] = {{30, 6},   {40, 56},  {50, 96},   {60, 126}, {70, 146},
                                         {80, 156}, {99, 156}, {109, 146}, {110, 144}};
     int f = 0;
     for (auto [frame, degrees] : lead) {
@@ -428,10 +432,10 @@ TEST_F(Members30To32KeyFrames, WindUpsRisersAndBandsFill100And20Records) {
     const std::vector<int>& d = fr.draws;
     const int bandDx = 4 - d[9] == 0 ? 1 : 4 - d[9];
     ExpectCalls(s, 30, fr.calls,
-                Join(VeilCalls(17), {Add(249), Spin(d[0], 540, (d[3] + 20) / 100.0, 0, G(0)), Add(249),
-                                     Spin(d[4], 540, (d[7] + 20) / 100.0, 0, G(0)), Add(25),
-                                     Spin(d[8], 240, (d[10] + 100) / 100.0, 0, G(1)), Play(0), Play(2), Play(3),
-                                     None()}));
+                Join(VeilCalls(17),
+                     {Add(249), Spin(d[0], 540, (d[3] + 20) / 100.0, 0, G(0)), Add(249),
+                      Spin(d[4], 540, (d[7] + 20) / 100.0, 0, G(0)), Add(25),
+                      Spin(d[8], 240, (d[10] + 100) / 100.0, 0, G(1)), Play(0), Play(2), Play(3), None()}));
     EXPECT_EQ(s.work[2000 + 2], bandDx);
     RunFrames(s, 31, 120);
     EXPECT_EQ(Live(s, 0, 6, 300), 100);
@@ -450,8 +454,8 @@ TEST_F(Members30To32KeyFrames, PranksThreeTricksGatherThenBurst) {
     const Frame fr = Record(s, 70);
     EXPECT_EQ(fr.bounds, Repeat({359, 8, 200}, 10));
     ExpectCalls(s, 70, {fr.calls.end() - 10, fr.calls.end()},
-                {Add(255), Spin(320, 240, 0.5, 0, G(4)), Spin(320, 240, 0.5, 0, G(5)), Spin(320, 240, 0.5, 0, G(6)),
-                 Add(200), White(1), Play(3), Play(4), Play(5), None()});
+                {Add(255), Spin(320, 240, 0.5, 0, G(4)), Spin(320, 240, 0.5, 0, G(5)),
+                 Spin(320, 240, 0.5, 0, G(6)), Add(200), White(1), Play(3), Play(4), Play(5), None()});
     RunFrames(s, 71, 110);
     EXPECT_EQ(Live(s, 0, 6, 200), 110);
 }

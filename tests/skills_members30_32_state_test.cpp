@@ -37,9 +37,9 @@ struct FamiliarCase {
     int mag, damageScale;
 };
 constexpr FamiliarCase kFamiliarCases[] = {
-    {absent, absent, 150, 150},   {reserve, absent, 200, 150}, {front, absent, 250, 150},
-    {absent, reserve, 150, 200},  {absent, front, 150, 250},   {reserve, reserve, 200, 200},
-    {front, reserve, 250, 200},   {reserve, front, 200, 250},  {front, front, 300, 300},
+    {absent, absent, 150, 150},  {reserve, absent, 200, 150}, {front, absent, 250, 150},
+    {absent, reserve, 150, 200}, {absent, front, 150, 250},   {reserve, reserve, 200, 200},
+    {front, reserve, 250, 200},  {reserve, front, 200, 250},  {front, front, 300, 300},
 };
 
 TEST(Members30To32State, TheFamiliarTakesItsRatesFromWhereKestrelAndCaspianStand) {
@@ -148,7 +148,8 @@ TEST(Members30To32State, WindUpHalvesTheOtherFrontGaugesOnceEvenOfAnEmptySlot) {
             std::unique_ptr<CSpell> s(MakeSpell(262, &b));
             Drive(*s, show);
             RunFrames(*s, 121, 150);
-            for (int i = 0; i < 4; ++i) EXPECT_EQ(b.partyGauge[i], c.after[i]) << "slot " << i << " show " << show;
+            for (int i = 0; i < 4; ++i)
+                EXPECT_EQ(b.partyGauge[i], c.after[i]) << "slot " << i << " show " << show;
             for (int i = 4; i < 12; ++i) EXPECT_EQ(b.partyGauge[i], 9000 + i) << "reserve untouched";
         }
     }
@@ -182,7 +183,8 @@ TEST_F(Members30To32WindUpBattle, ACasterItKnocksOutLeavesTheFormationWithNoGaug
         EXPECT_EQ(battle->phase, BattlePhase::pickActor);
         EXPECT_EQ(party->formation[1], 255);
         EXPECT_EQ(battle->partyGauge[1], 0);
-        for (int j = 0; j < 12; ++j) EXPECT_EQ(battle->partyBuff[1][j], 0) << "nothing through the empty slot";
+        for (int j = 0; j < 12; ++j)
+            EXPECT_EQ(battle->partyBuff[1][j], 0) << "nothing through the empty slot";
         for (int slot : {0, 2, 3}) {
             EXPECT_EQ(party->formation[slot], slot);
             EXPECT_EQ(battle->partyGauge[slot], 4000) << slot;  // halved by the skill itself

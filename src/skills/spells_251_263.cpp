@@ -42,7 +42,8 @@ constexpr int kTrails251 = 100;
 struct BeamStart {
     int frame, record, x, degrees;
 };
-constexpr BeamStart kBeamStarts251[] = {{30, 0, 400, 128}, {40, 1, 240, 45}, {50, 2, 360, 106}, {60, 3, 270, 40}};
+constexpr BeamStart kBeamStarts251[] = {
+    {30, 0, 400, 128}, {40, 1, 240, 45}, {50, 2, 360, 106}, {60, 3, 270, 40}};
 constexpr SoundCue kCues251[] = {{30, 0}, {30, 1}, {40, 2}, {40, 3}, {50, 0}, {50, 1}, {60, 2}, {60, 3}};
 
 int BrightOrDark(int kind) {
@@ -419,7 +420,8 @@ int Veil255(int f) {
     return f <= 39 ? 12 * (f - 29) : 128;
 }
 
-void DrawRing(const CSpell& s, float h, float x, float y, float theta, float sx, float sy, int index, int add) {
+void DrawRing(const CSpell& s, float h, float x, float y, float theta, float sx, float sy, int index,
+              int add) {
     DrawWarpedQuadBlended(s, h, x, y, theta, sx, sy, index, kBlendAdd, add);
     BlendNone();
 }
@@ -493,8 +495,9 @@ struct Blade {
     double degrees;
     double rate;
 };
-constexpr Blade kBlades256[9] = {{20, 120, 0.01}, {25, 300, -0.01}, {22, 180, 0.014}, {30, 40, -0.018}, {20, 190, -0.01},
-                                 {25, 260, -0.01}, {22, 90, 0.014},  {30, 320, 0.01}, {30, 0, 0.01}};
+constexpr Blade kBlades256[9] = {{20, 120, 0.01},  {25, 300, -0.01}, {22, 180, 0.014},
+                                 {30, 40, -0.018}, {20, 190, -0.01}, {25, 260, -0.01},
+                                 {22, 90, 0.014},  {30, 320, 0.01},  {30, 0, 0.01}};
 constexpr SoundCue kCues256[] = {{30, 0}, {30, 1}, {30, 2}, {30, 3}};
 constexpr int kSparks256 = 60;  // sparks of 7 ints from work[0], all thrown on frame 30
 
@@ -1140,7 +1143,8 @@ std::span<const SkillRow> Skills251To263() {
          .lastFrame = 160,
          .art = {.graphs = {"img/Spell_Spell8_Graph0.png", "img/Spell_Spell380_Graph1.png",
                             "img/Spell_Spell3_Graph13.png"},
-                 .sounds = {"wav/warp01.wav", "wav/warp02.wav", "wav/tm2_laser000.wav", "wav/tm2_laser002.wav"}},
+                 .sounds = {"wav/warp01.wav", "wav/warp02.wav", "wav/tm2_laser000.wav",
+                            "wav/tm2_laser002.wav"}},
          .make = MakeSkill<CSpellOf<252>>},
         {.id = 253,
          .params = {.targetSide = SpellSide::opponents,
@@ -1232,8 +1236,8 @@ std::span<const SkillRow> Skills251To263() {
                             "img/Spell_Spell395_Graph2.png", "img/Spell_Spell49_Graph3.png",
                             SpellStrip{3, 0, 0, 40, 40, 6, 40, 0}, "img/Spell_Spell34_Graph0.png",
                             "img/Spell_Spell24_Graph0.png"},
-                 .sounds = {"wav/01.wav", "wav/power34.wav", "wav/tm2_power000.wav", "wav/00.wav", "wav/warp01.wav",
-                            "wav/warp02.wav"}},
+                 .sounds = {"wav/01.wav", "wav/power34.wav", "wav/tm2_power000.wav", "wav/00.wav",
+                            "wav/warp01.wav", "wav/warp02.wav"}},
          .make = MakeSkill<CSpellOf<258>>},
         {.id = 259,
          .params = {.targetSide = SpellSide::opponents,
@@ -1251,8 +1255,8 @@ std::span<const SkillRow> Skills251To263() {
          .lastFrame = 150,
          .art = {.graphs = {"img/Spell_Spell382_Graph3.png", "img/Spell_Spell49_Graph0.png",
                             "img/Spell_Spell81_Graph3.png", "img/Spell_Spell16_Graph1.png"},
-                 .sounds = {"wav/tm2_laser000.wav", "wav/tm2_laser002.wav", "wav/shoot08.wav", "wav/warp02.wav",
-                            "wav/warp01.wav"}},
+                 .sounds = {"wav/tm2_laser000.wav", "wav/tm2_laser002.wav", "wav/shoot08.wav",
+                            "wav/warp02.wav", "wav/warp01.wav"}},
          .make = MakeSkill<CSpellOf<259>>},
         {.id = 260,
          .params = {.targetSide = SpellSide::opponents,
@@ -1272,7 +1276,8 @@ std::span<const SkillRow> Skills251To263() {
                             "img/Spell_Spell346_Graph0.png", "img/Spell_Spell346_Graph1.png",
                             "img/Spell_Spell346_Graph2.png"},
                  .sounds = {"wav/01.wav", "wav/Kestrune-マジカル15.wav", "wav/tm2_sonic004.wav",
-                            "wav/tm2_mind001.wav", "wav/power07.wav", "wav/00.wav", "wav/Kestrune-マジカル13.wav"}},
+                            "wav/tm2_mind001.wav", "wav/power07.wav", "wav/00.wav",
+                            "wav/Kestrune-マジカル13.wav"}},
          .make = MakeSkill<CSpellOf<260>>},
         {.id = 261,
          .params = {.targetSide = SpellSide::opponents,
