@@ -242,7 +242,8 @@ ReplayResult RunCompany(const Company& c, const std::string& tag, SkillRun& run,
     options.seed = 23;
     options.dir = scratch.path() + "/game";
     ReplayResult failed;
-    if (!PrepareGameDirWithEventsDone(options.dir, {0, 6, 129, 110}) || !SetFormation(options.dir, c.formation)) {
+    if (!PrepareGameDirWithEventsDone(options.dir, {0, 6, 129, 110}) ||
+        !SetFormation(options.dir, c.formation)) {
         failed.error = "could not prepare the game directory";
         return failed;
     }
@@ -357,6 +358,9 @@ const Company kCompanies[] = {
             {{28, 999 - 312}, {29, 999 - 412}}},
     Company{"juno", {23, 1, 2, 3}, {{23, {0, 1, 2, 3}}}, {{23, 999 - 316}}},
     Company{"sabine", {24, 1, 2, 3}, {{24, {0, 1, 2, 3}}}, {{24, 999 - 298}}},
+    Company{"quill", {30, 0, 1, 2}, {{30, {0, 1, 2, 3, 4}}}, {{30, 999 - 560}}},
+    Company{"valka", {31, 0, 1, 2}, {{31, {0, 1, 2, 3, 4}}}, {{31, 999 - 548}}},
+    Company{"pip", {32, 0, 1, 2}, {{32, {0, 1, 2}}}, {{32, 999 - 272}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(

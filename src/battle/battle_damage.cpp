@@ -227,7 +227,9 @@ void CBattle::FinishAction() {
     actionFrame = 0;
     if (currentSpell != nullptr) {
         if (actorSide == BattleSide::party) {
-            if (actorSlot >= 0 && actorSlot < 12) partyGauge[actorSlot] = currentSpell->gaugeAfter;
+            // A caster its own skill knocked out has left the formation: its slot keeps no gauge.
+            if (actorSlot >= 0 && actorSlot < 12 && party->formation[actorSlot] != 255)
+                partyGauge[actorSlot] = currentSpell->gaugeAfter;
         } else if (actorSlot >= 0 && actorSlot < 4) {
             enemyGauge[actorSlot] = currentSpell->gaugeAfter;
         }

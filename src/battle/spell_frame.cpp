@@ -835,6 +835,26 @@ void RaiseReserveBuffs(const CSpell& spell, int index, int amount) {
     }
 }
 
+int SpellFormationEntry(const CSpell& spell, int slot) {
+    if (spell.battle == nullptr || spell.battle->party == nullptr || slot < 0 || slot >= kFormationSize)
+        return kEmptySlot;
+    return spell.battle->party->formation[slot];
+}
+
+int PartyGauge(const CSpell& spell, int slot) {
+    if (spell.battle == nullptr || slot < 0 || slot >= kFormationSize) return 0;
+    return spell.battle->partyGauge[slot];
+}
+
+void SetPartyGauge(const CSpell& spell, int slot, int value) {
+    if (spell.battle == nullptr || slot < 0 || slot >= kFormationSize) return;
+    spell.battle->partyGauge[slot] = value;
+}
+
+void SetCasterTp(const CSpell& spell, int tp) {
+    if (CChara* caster = SpellCaster(spell)) caster->tp = tp;
+}
+
 bool DriveSpellFrame(CSpell& spell, int32_t& actionFrame, int showAnimation) {
     if (spell.Update(actionFrame) == 1) return true;
     if (actionFrame != kSpellEffectStart || showAnimation != 0) return false;

@@ -596,6 +596,14 @@ CChara* SpellFrontMember(const CSpell& spell, int slot);
 // CBattle::partyBuff[s][index] += amount, capped at 100, for every reserve slot s (4..11) that holds a
 // member; empty reserve slots keep their rows.
 void RaiseReserveBuffs(const CSpell& spell, int index, int amount);
+// The roster index formation slot 0..11 holds; 255 (nobody) for an empty slot, a slot outside 0..11 or
+// a battle without its party.
+int SpellFormationEntry(const CSpell& spell, int slot);
+// CBattle::partyGauge of formation slot 0..11 (0 outside), and its write (a slot outside is left alone).
+int PartyGauge(const CSpell& spell, int slot);
+void SetPartyGauge(const CSpell& spell, int slot, int value);
+// The caster's CChara::tp := tp; nothing when the caster's slot holds nobody.
+void SetCasterTp(const CSpell& spell, int tp);
 
 // ---- Frame driver ----
 // One frame of the animation step, as the battle drives it: Update(actionFrame). With the animation

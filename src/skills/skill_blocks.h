@@ -31,6 +31,7 @@ std::span<const SkillRow> Skills189To199();  // spells_189_199.cpp
 std::span<const SkillRow> Skills241To250();  // spells_241_250.cpp
 std::span<const SkillRow> Skills216To225();  // spells_216_225.cpp
 std::span<const SkillRow> Skills201To215();  // spells_201_215.cpp
+std::span<const SkillRow> Skills251To263();  // spells_251_263.cpp
 
 inline constexpr SkillBlock kSkillBlocks[] = {
     Skills0To9,     Skills10To19,   Skills20To29,   Skills30To39,   Skills40To49,
@@ -40,4 +41,5 @@ inline constexpr SkillBlock kSkillBlocks[] = {
     Skills241To250,
     Skills216To225,
     Skills201To215,
+    Skills251To263,
 };

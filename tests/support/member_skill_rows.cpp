@@ -53,10 +53,14 @@ void ExpectEndsOnItsLastFrameOnly(const MemberSkillRow& r, bool silentBeforeBann
         const std::vector<RecordedCall> calls = RecordCalls([&] { result = s->Update(f); }, AnimationOps());
         ASSERT_EQ(result, f == r.last ? 1 : 0) << "frame " << f;
         int blend = 0, tint = 255 * 3;
+        bool unseen = false;  // a blend whose parameter has fallen to 0 or below shows nothing
         for (const RecordedCall& c : calls) {
-            if (c.op == "SetBlendMode") blend = int(c.args[0]);
+            if (c.op == "SetBlendMode") {
+                blend = int(c.args[0]);
+                unseen = blend != 0 && c.args[1] <= 0;
+            }
             if (c.op == "SetDrawTint") tint = int(c.args[0] + c.args[1] + c.args[2]);
-            if (f < 30) {
+            if (f < 30 && !unseen) {
                 EXPECT_EQ(c.op.rfind("DrawGraph", 0), std::string::npos) << "frame " << f << " " << c.op;
                 if (silentBeforeBanner) {
                     EXPECT_NE(c.op, "PlaySoundHandle") << "frame " << f;

@@ -24,8 +24,8 @@ struct WorkSpan {
 };
 
 void ExpectBuiltWithItsRowAndResources(const MemberSkillRow& r);
-// Every frame up to last + 1 leaves blend and tint reset, and draws nothing before frame 30 (where the
-// battle's banner shows); `silentBeforeBanner` also wants no sound there.
+// Every frame up to last + 1 leaves blend and tint reset, and draws nothing that shows before frame 30
+// (where the battle's banner shows); `silentBeforeBanner` also wants no sound there.
 void ExpectEndsOnItsLastFrameOnly(const MemberSkillRow& r, bool silentBeforeBanner);
 // Driven far past its end and through frame 30 twice (the animation option off), the skill writes
 // nothing past its record tables as `spans` gives them.

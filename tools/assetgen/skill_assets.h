@@ -244,6 +244,7 @@ inline const SkillSoundRow kSkillSoundRows[] = {
 #include "skill_assets_241_250.h"
 #include "skill_assets_216_225.h"
 #include "skill_assets_201_215.h"
+#include "skill_assets_251_263.h"
 
 namespace assetgen {
 
@@ -271,6 +272,7 @@ inline void AppendSkillImages(std::vector<ImageAsset>& rows) {
     for (const SkillArtRow& r : kSkillArtRows216To225) add(r);
     AppendShapes216To225(rows);
     for (const SkillArtRow& r : kSkillArtRows201To215) add(r);
+    for (const SkillArtRow& r : kSkillArtRows251To263) add(r);
 }
 
 inline void AppendSkillSounds(std::vector<SoundAsset>& rows) {
@@ -283,6 +285,7 @@ inline void AppendSkillSounds(std::vector<SoundAsset>& rows) {
     for (const SkillSoundRow& r : kSkillSoundRows241To250) add(r);
     for (const SkillSoundRow& r : kSkillSoundRows216To225) add(r);
     for (const SkillSoundRow& r : kSkillSoundRows201To215) add(r);
+    for (const SkillSoundRow& r : kSkillSoundRows251To263) add(r);
 }
 
 }  // namespace assetgen

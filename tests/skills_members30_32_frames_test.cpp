@@ -1,0 +1,463 @@
+// Key frames of the skills of members 30 to 32: what each draws where, with which blend, on frames whose
+// values their timelines fix, the random draws in their order, and where the record pools stand. The
+// target is enemy slot 1 at (300, 200) and the caster stands in front slot 0.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "battle/factories.h"
+#include "battle/spell_frame.h"
+#include "support/skill_frames.h"
+
+namespace {
+
+// One recorded frame split into its random draws and its drawing and sound calls.
+struct Frame {
+    std::vector<double> bounds;
+    std::vector<int> draws;
+    std::vector<RecordedCall> calls;
+};
+
+Frame Record(CSpell& s, int f) {
+    Frame out;
+    for (const RecordedCall& c : RecordCalls([&] { s.Update(f); })) {
+        if (c.op == "PickRandom") {
+            out.bounds.push_back(c.args[0]);
+            out.draws.push_back(c.result);
+        }
+        for (const std::string& op : AnimationOps()) {
+            if (c.op == op) out.calls.push_back(c);
+        }
+    }
+    return out;
+}
+
+std::vector<double> Repeat(std::initializer_list<double> bounds, int times) {
+    std::vector<double> out;
+    for (int i = 0; i < times; ++i) out.insert(out.end(), bounds);
+    return out;
+}
+
+// The first `n` calls after the veil's three.
+std::vector<RecordedCall> AfterVeil(const Frame& fr, size_t n) {
+    return {fr.calls.begin() + 3, fr.calls.begin() + 3 + n};
+}
+
+int Live(const CSpell& s, int base, int stride, int count) {
+    int n = 0;
+    for (int i = 0; i < count; ++i) n += s.work[base + stride * i] > 0 ? 1 : 0;
+    return n;
+}
+
+double Deg(double d) {
+    return d * kDegree;
+}
+
+class Members30To32KeyFrames : public SkillKeyFrames {};
+
+// ---- Quill (251 to 255) ----
+
+TEST_F(Members30To32KeyFrames, SparkCoilsFirstBeamShedsTwoSparksAsItMoves) {
+    CSpell& s = Make(251);
+    RunFrames(s, 0, 29);
+    const Frame fr = Record(s, 30);
+    ASSERT_EQ(fr.bounds, (std::vector<double>{40, 40}));
+    const int x = 400 + int(std::cos(Deg(128)) * 80);
+    const int y = -60 + int(std::sin(Deg(128)) * 80);
+    std::vector<Want> want = VeilCalls(17);
+    for (Want w : {Add(390), Spin(400, -60, 8.8, Deg(128), G(0)), Spin(400, -60, 8.8, Deg(128), G(0)),
+                   Spin(400, -60, 2.5, Deg(128), G(1))}) {
+        want.push_back(w);
+    }
+    for (int k = 0; k < 2; ++k) {
+        const double direction = (k == 0 ? 198 : 18) + fr.draws[k];
+        for (Want w : {Add(290), Spin(x, y, 2.0, 0, G(3)), Spin(x, y, 3.9, Deg(direction), G(2))})
+            want.push_back(w);
+    }
+    for (Want w : {Play(0), Play(1), None()}) want.push_back(w);
+    ExpectCalls(s, 30, fr.calls, want);
+}
+
+TEST_F(Members30To32KeyFrames, SparkCoilsDarkBeamsSubtractAndEveryBeamStopsOutsideTheBox) {
+    CSpell& s = Make(251);
+    RunFrames(s, 0, 39);
+    const Frame fr = Record(s, 40);
+    bool found = false;
+    for (size_t i = 0; i + 1 < fr.calls.size() && !found; ++i) {
+        found = DescribeCall(fr.calls[i]) == "SetBlendMode(3, 390)";
+        if (found) ExpectCalls(s, 40, {fr.calls[i + 1]}, {Spin(240, -60, 8.8, Deg(45), G(0))});
+    }
+    EXPECT_TRUE(found);
+    RunFrames(s, 41, 100);
+    int trails = 0;
+    for (int i = 0; i < 4; ++i) {
+        const int x = s.work[5 * i + 1];
+        const int y = s.work[5 * i + 2];
+        EXPECT_FALSE(x > -100 && x < 740 && y > -100 && y < 580) << "beam " << i;
+        const int px = x - int(std::cos(Deg(s.work[5 * i + 4])) * 80);
+        const int py = y - int(std::sin(Deg(s.work[5 * i + 4])) * 80);
+        EXPECT_TRUE(px > -100 && px < 740 && py > -100 && py < 580) << "beam " << i << " moved once outside";
+    }
+    for (int j = 0; j < 100; ++j) {
+        const int* t = &s.work[150 + 5 * j];
+        if (t[0] == 0) continue;
+        ++trails;
+        EXPECT_TRUE(t[4] == 0 || t[4] == 1);
+    }
+    EXPECT_EQ(trails % 2, 0);
+    EXPECT_LT(trails, 100);
+    EXPECT_EQ(s.work[5 * 4], 0);  // records 4 to 9 never start
+}
+
+TEST_F(Members30To32KeyFrames, FanBlastLaunchesThreeCraftsAndDropsTheFourth) {
+    CSpell& s = Make(252);
+    RunFrames(s, 0, 29);
+    const Frame fr = Record(s, 30);
+    ASSERT_EQ(fr.bounds, (std::vector<double>{160, 160, 100}));
+    const int x = fr.draws[0] + 100;
+    const int y = fr.draws[1] + 160;
+    const int d = fr.draws[2] - 140;
+    ExpectCalls(s, 30, fr.calls,
+                Join(VeilCalls(17), {Add(230), Spin(x, y, 9.1, Deg(d), G(0)), Spin(x, y, 9.1, Deg(d), G(0)),
+                                     Play(0), Play(1), Play(2), Play(3), None()}));
+    RunFrames(s, 31, 47);
+    EXPECT_TRUE(Record(s, 48).bounds.empty());
+    EXPECT_EQ(s.work[0], 20);
+    EXPECT_EQ(s.work[4], 14);
+    EXPECT_EQ(s.work[8], 8);
+    // Age 24: the first dash, from the far side of the point, and the cross flare fading.
+    RunFrames(s, 49, 52);
+    const Frame dash = Record(s, 53);
+    const int px = x + int(std::cos(Deg(d)) * -960.0);
+    const int py = y + int(std::sin(Deg(d)) * -960.0);
+    ExpectCalls(s, 53, AfterVeil(dash, 8),
+                {Add(150), Spin(px, py, 7.0, 0, G(2)), Add(255), Spin(px, py, 2.5, Deg(d), G(1)), Add(255),
+                 Spin(x, y, 4.0, Deg(d), G(0)), Add(155), Spin(x, y, 6.4, Deg(d + 90), G(0))});
+}
+
+TEST_F(Members30To32KeyFrames, FanBlastsLaterDashesRunLevelAndRaised) {
+    CSpell& s = Make(252);
+    RunFrames(s, 0, 29);
+    s.Update(30);
+    const int x = s.work[1];
+    const int y = s.work[2];
+    RunFrames(s, 31, 29 + 89);
+    // Age 90 of the first craft, drawn first: the level dash 500 px right of its point, the raised flare
+    // already spent.
+    const Frame fr = Record(s, 30 + 89);
+    ExpectCalls(s, 119, AfterVeil(fr, 8),
+                {Add(150), Spin(x + 500, y, 15, 0, G(2)), Add(255), Spin(x + 500, y, 5.0, 0, G(1)), Add(95),
+                 Spin(x, y, 2.0, 0, G(0)), Add(-45), Spin(x, y - 120, 15 - 1.4 * 12, 0, G(0))});
+}
+
+TEST_F(Members30To32KeyFrames, GearShotsFamiliarFliesInFiresAndLeaves) {
+    CSpell& s = Make(253);
+    RunFrames(s, 0, 29);
+    const Frame fr = Record(s, 30);
+    ASSERT_EQ(fr.bounds, (std::vector<double>{100, 1, 100, 1, 359}));
+    const int dx = fr.draws[1] == 1 ? -fr.draws[0] : fr.draws[0];
+    const int dy = fr.draws[3] == 1 ? -fr.draws[2] : fr.draws[2];
+    const double phi = Deg(fr.draws[4]);
+    const int px = 300 + int(std::cos(phi) * -300.0) + dx;
+    const int py = 200 + int(std::sin(phi) * -300.0) + dy;
+    ExpectCalls(
+        s, 30, fr.calls,
+        Join(VeilCalls(17), {Add(255), Spin(800, -100, 0.8, 6, G(2)), Spin(800, -100, 1.2, 6, G(2)), None(),
+                             Spin(800, -100, 1, -7.5, G(0)), Add(255), Spin(px, py, 1, -3, G(2)), None(255),
+                             Spin(px, py, 1, 9, G(1)), Play(0), Play(1), None(255)}));
+    RunFrames(s, 31, 59);
+    const Frame at60 = Record(s, 60);
+    EXPECT_EQ(at60.bounds, (std::vector<double>{20, 15, 359, 100, 1, 100, 1, 359}));
+    ExpectCalls(s, 60, AfterVeil(at60, 5),
+                {Add(255), Spin(300, 200, 0.8, 12, G(2)), Spin(300, 200, 1.2, 12, G(2)), None(),
+                 Spin(300, 200, 1, -15, G(0))});
+    RunFrames(s, 61, 94);
+    ExpectCalls(s, 95, AfterVeil(Record(s, 95), 5),
+                {Add(255), Spin(175, 125, 0.8, 19, G(2)), Spin(175, 125, 1.2, 19, G(2)), None(),
+                 Spin(175, 125, 1, -23.75, G(0))});
+}
+
+TEST_F(Members30To32KeyFrames, GearShotsStrikeBloomsFromAgeFourAndItsSparksStayOnTheFoe) {
+    CSpell& s = Make(253);
+    RunFrames(s, 0, 32);
+    const int dx = s.work[1201];
+    const int dy = s.work[1202];
+    const double phi = Deg(s.work[1203]);
+    const Frame fr = Record(s, 33);  // the first strike at age 4
+    const int px = 300 + int(std::cos(phi) * -120.0) + dx;
+    const int py = 200 + int(std::sin(phi) * -120.0) + dy;
+    ExpectCalls(s, 33, {fr.calls.begin() + 8, fr.calls.end()},
+                {Add(255), Spin(px, py, 1, -3.3, G(2)), None(255), Spin(px, py, 1, 9.9, G(1)), Add(600),
+                 Spin(300 + dx, 200 + dy, 0.8, 0, G(4)), Spin(300 + dx, 200 + dy, 0.6, 0, G(4)), Add(255),
+                 Spin(300 + dx, 200 + dy, 1.0, phi + 90, G(5)), None(255)});
+    RunFrames(s, 34, 120);
+    EXPECT_EQ(Live(s, 0, 6, 100), 14);  // 51, 54, ..., 90
+    EXPECT_EQ(Live(s, 1200, 4, 10), 6);
+    for (int i = 0; i < 14; ++i) {
+        EXPECT_EQ(s.work[6 * i + 1], 300);
+        EXPECT_EQ(s.work[6 * i + 2], 200);
+    }
+}
+
+TEST_F(Members30To32KeyFrames, OverclockCuesTwoSoundsUnderTheBanner) {
+    CSpell& s = Make(254);
+    RunFrames(s, 0, 19);
+    ExpectFrame(s, 20, {Tint(0, 255, 255), Tint(255, 255, 255), Play(1), None()});
+    RunFrames(s, 21, 24);
+    ExpectFrame(s, 25, {Tint(0, 255, 255), Tint(255, 255, 255), Play(0), None()});
+    RunFrames(s, 26, 29);
+    const Frame fr = Record(s, 30);
+    EXPECT_EQ(fr.bounds, Repeat({360, 16, 10, 1}, 8));
+    for (int k = 0; k < 8; ++k) EXPECT_EQ(s.work[200 + 6 * k], 2) << k;
+    EXPECT_EQ(s.work[200 + 6 * 8], 0);
+    RunFrames(s, 31, 49);
+    ExpectCalls(s, 50, AfterVeil(Record(s, 50), 6),
+                {Tint(0, 255, 255), Add(180), Spin(320, 240, 1, 10, G(0)), Add(90),
+                 Spin(320, 240, 1, -10, G(0)), Tint(255, 255, 255)});
+    RunFrames(s, 51, 60);
+    EXPECT_TRUE(Record(s, 61).bounds.empty());
+    EXPECT_EQ(Live(s, 200, 6, 500), 248);
+}
+
+TEST_F(Members30To32KeyFrames, BrassWardDrawsItsOwnVeilFromFrameZero) {
+    CSpell& s = Make(255);
+    ExpectFrame(s, 0, {Alpha(-348), Screen(kBlack, 0), None()});
+}
+
+TEST_F(Members30To32KeyFrames, BrassWardRaisesARingOnEveryPostOnFrame50) {
+    CSpell& s = Make(255);
+    RunFrames(s, 0, 49);
+    std::vector<Want> want = {Alpha(128),
+                              Screen(kBlack, 0),
+                              None(),
+                              Add(168),
+                              WarpedSquare(G(0), 165, 408, 400, 0.18f * 21, 1, 0.33f),
+                              None(),
+                              Add(220),
+                              WarpedSquare(G(1), 200, 408, 374, 0.18f * 11, 1, 0.33f),
+                              None(),
+                              Play(1)};
+    for (auto [cx, cy] : {std::pair{430, 320}, {580, 390}, {372, 436}, {236, 354}}) {
+        want.push_back(Add(20));
+        want.push_back(WarpedSquare(G(2), 79, cx, cy + 32, -0.18f * -9, 0.125f, 0.04125f));
+        want.push_back(None());
+    }
+    want.push_back(Play(0));
+    ExpectFrame(s, 50, want);
+}
+
+TEST_F(Members30To32KeyFrames, BrassWardsRisingRingsClimbEverSlower) {
+    CSpell& s = Make(255);
+    RunFrames(s, 0, 101);
+    const Frame fr = Record(s, 102);
+    // Ring of frame 90 after 12 frames: lift 30 + 29 + ... + 18 = 312; ring of frame 102 just started.
+    const std::vector<Want> want = {
+        Add(260), WarpedSquare(G(1), 200, 408, 374.0f - 0.74482757f * 312, 0.18f * 13, 1, 0.33f), None(),
+        Add(180), WarpedSquare(G(1), 200, 408, 374.0f - 0.74482757f * 234, 0.18f * 9, 1, 0.33f)};
+    size_t at = 0;
+    while (at < fr.calls.size() && DescribeCall(fr.calls[at]) != "SetBlendMode(2, 260)") ++at;
+    ASSERT_LT(at + want.size(), fr.calls.size());
+    ExpectCalls(s, 102, {fr.calls.begin() + at, fr.calls.begin() + at + want.size()}, want);
+    EXPECT_EQ(DescribeCall(fr.calls.back()), "SetBlendMode(0, 0)");
+    EXPECT_EQ(DescribeCall(fr.calls[fr.calls.size() - 2]),
+              DescribeCall({"DrawGraphAt", {0, 0, 7002, 0}, ""}));
+}
+
+// ---- Valka (256 to 260) ----
+
+TEST_F(Members30To32KeyFrames, GuardLungeOpensWithNineBladesAndSixtySparks) {
+    CSpell& s = Make(256);
+    RunFrames(s, 0, 29);
+    const Frame fr = Record(s, 30);
+    ASSERT_EQ(fr.bounds, Repeat({24, 24, 2, 20}, 60));
+    std::vector<Want> want = VeilCalls(17);
+    const double blades[9][3] = {{20, 120, 0.01},  {25, 300, -0.01}, {22, 180, 0.014},
+                                 {30, 40, -0.018}, {20, 190, -0.01}, {25, 260, -0.01},
+                                 {22, 90, 0.014},  {30, 320, 0.01},  {30, 0, 0.01}};
+    for (const auto& b : blades) {
+        want.push_back(Add(400 + 20 * b[0]));
+        want.push_back(Spin(300, 200, 1, Deg(b[1]) + b[2] * 30, G(5)));
+    }
+    for (Want w : {Add(255), Spin(300, 200, 0.5, 3, G(4)), Spin(300, 200, 0.5, 3, G(4)), Add(255),
+                   Spin(300, 200, 3, Deg(90), G(1)), Add(200), Spin(300, 200, 3, Deg(-115), G(1)), Add(300),
+                   Spin(300, 200, 0.8, 0, G(2)), Spin(300, 200, 1, 0, G(2))}) {
+        want.push_back(w);
+    }
+    for (int i = 0; i < 60; ++i) {
+        const int grow = fr.draws[4 * i + 2];
+        const int fade = fr.draws[4 * i + 3] + 15;
+        want.push_back(Add(500 - fade));
+        want.push_back(Spin(300, 200, grow / 100.0 + 0.15, 0, G(3)));
+    }
+    for (Want w : {Add(80), White(1), Play(0), Play(1), Play(2), Play(3), None()}) want.push_back(w);
+    ExpectCalls(s, 30, fr.calls, want);
+}
+
+TEST_F(Members30To32KeyFrames, OathThrowsOneBurstAndOneSparkAFrame) {
+    CSpell& s = Make(257);
+    RunFrames(s, 0, 29);
+    const Frame fr = Record(s, 30);
+    ASSERT_EQ(fr.bounds, (std::vector<double>{5, 4, 359, 32, 32, 8}));
+    const int growth = fr.draws[0] + 3;
+    const int fade = fr.draws[1] + 8;
+    ExpectCalls(
+        s, 30, fr.calls,
+        Join(VeilCalls(17), {Add(255 - fade), Spin(320, 240, growth / 100.0 + 0.1, Deg(fr.draws[2]), G(0)),
+                             Add(290), Spin(320, 240, (fr.draws[5] + 2) / 100.0 + 0.1, 0, G(1)), Play(0),
+                             Play(2), Play(3), Play(4), Play(5), Play(5), None()}));
+    RunFrames(s, 31, 120);
+    EXPECT_EQ(Live(s, 0, 6, 100), 67);
+    EXPECT_EQ(Live(s, 1200, 6, 100), 71);
+}
+
+TEST_F(Members30To32KeyFrames, ThornChargeScattersAHundredPetalsThatCycleThroughTheStrip) {
+    CSpell& s = Make(258);
+    RunFrames(s, 0, 49);
+    EXPECT_EQ(Record(s, 50).bounds, Repeat({5, 1, 60, 1, 40, 1, 4, 120, 5}, 100));
+    RunFrames(s, 51, 99);
+    const int x = s.work[1];
+    const int y = s.work[2];
+    const int piece = s.work[5];
+    const Frame fr = Record(s, 100);
+    ExpectCalls(s, 100, AfterVeil(fr, 14),
+                {Add(200), At(0, 0, G(1)), Add(255), At(0, 0, G(2)), Add(160), Spin(320, 240, 2, 10, G(11)),
+                 Add(210), Spin(320, 240, 3, -10, G(11)), Add(128), Spin(x, y, 1, 0, G(10)),
+                 Tint(100, 255, 150), Add(255), Spin(x, y, 0.8, 0, G(piece)), Tint(255, 255, 255)});
+    RunFrames(s, 101, 120);
+    for (int i = 0; i < 100; ++i) {
+        EXPECT_GE(s.work[6 * i + 5], 4);
+        EXPECT_LE(s.work[6 * i + 5], 9);
+        EXPECT_GE(s.work[6 * i + 4], -22);
+        EXPECT_LE(s.work[6 * i + 4], -20);  // the rise has turned into a fall
+    }
+}
+
+TEST_F(Members30To32KeyFrames, StarHalberdsColumnsStartOnTheirRing) {
+    CSpell& s = Make(259);
+    RunFrames(s, 0, 29);
+    const Frame fr = Record(s, 30);
+    std::vector<Want> want = VeilCalls(17);
+    for (int i = 0; i < 14; ++i) {
+        want.push_back(Add(700));
+        want.push_back(Spin(320, int(80 * std::cos(Deg(10 * i)) + 240), 1.5, 1.57, G(0)));
+    }
+    for (Want w : {Play(0), Play(1), None()}) want.push_back(w);
+    ExpectCalls(s, 30, fr.calls, want);
+    // After frame 30 each column stands on its own angle (20 i) at 80 - 2 from the middle.
+    for (int i = 0; i < 14; ++i)
+        EXPECT_EQ(s.work[8000 + 5 * i + 2], int(std::cos(Deg(20 * i)) * 78 + 240)) << i;
+}
+
+TEST_F(Members30To32KeyFrames, StarHalberdsStarsEachScatterSixSparksAndEighteenMotes) {
+    CSpell& s = Make(259);
+    RunFrames(s, 0, 79);
+    // A star is drawn at age 1 on its first frame and scatters as it turns 2, on that same frame.
+    std::vector<double> bounds = {400};
+    for (double b : Repeat({18, 20, 6}, 6)) bounds.push_back(b);
+    for (double b : Repeat({48, 45, 8}, 18)) bounds.push_back(b);
+    EXPECT_EQ(Record(s, 80).bounds, bounds);
+    EXPECT_TRUE(Record(s, 81).bounds.empty());
+    RunFrames(s, 82, 150);
+    EXPECT_EQ(Live(s, 0, 3, 20), 8);
+    EXPECT_EQ(Live(s, 100, 7, 250), 48);
+    EXPECT_EQ(Live(s, 2000, 7, 500), 144);
+}
+
+TEST_F(Members30To32KeyFrames, CourtsFuryRaisesFourteenPillarsAndPlaysSoundZeroTwiceOnFrame30) {
+    CSpell& s = Make(260);
+    RunFrames(s, 0, 29);
+    const Frame fr = Record(s, 30);
+    ASSERT_GE(fr.bounds.size(), 6u * 7 + 5);
+    ExpectCalls(s, 30, AfterVeil(fr, 2),
+                {Add(0), WarpedSquare(G(3), 200, 320, 300, 0.18f * 30, 0.3f, 0.3f / 4)});
+    ExpectCalls(s, 30, {fr.calls.end() - 6, fr.calls.end()},
+                {Play(0), Play(1), Play(2), Play(3), Play(0), None()});
+    for (int i = 0; i < 14; ++i) EXPECT_EQ(s.work[7 * i + 1], int(std::cos(Deg(20 * i)) * 120 + 320));
+    RunFrames(s, 31, 99);
+    const Frame at100 = Record(s, 100);
+    ExpectCalls(s, 100, {at100.calls.end() - 5, at100.calls.end()},
+                {Play(3), Play(6), Play(6), Play(6), None()});
+    RunFrames(s, 101, 150);
+    EXPECT_EQ(Live(s, 0, 7, 14), 14);
+    EXPECT_LE(Live(s, 98, 7, 486), 486);
+    EXPECT_EQ(Live(s, 3600, 6, 100), 31);
+}
+
+TEST_F(Members30To32KeyFrames, CourtsFuryRaysDrawOnlyWhatTheirDrawsGive) {
+    CSpell& s = Make(260);
+    RunFrames(s, 0, 29);
+    const Frame fr = Record(s, 30);
+    // Six rays: age, x, y, lower and upper rise, width and kind, the kind drawn once or twice.
+    size_t k = 0;
+    for (int ray = 0; ray < 6; ++ray) {
+        const std::vector<double> head = {10, 180, 200, 8, 10, 4, 7};
+        ASSERT_EQ(std::vector<double>(fr.bounds.begin() + k, fr.bounds.begin() + k + 7), head) << ray;
+        k += fr.draws[k + 6] == 0 ? 7 : 8;
+    }
+}
+
+// ---- Pip (261 to 263) ----
+
+TEST_F(Members30To32KeyFrames, SlowPokesTwentyDialsStandSixDegreesApartOnFrame30) {
+    CSpell& s = Make(261);
+    RunFrames(s, 0, 29);
+    std::vector<Want> want = VeilCalls(17);
+    for (int i = 19; i >= 0; --i) {
+        want.push_back(Add(200 - 10 * i));
+        want.push_back(Spin(320, 240, 1.5, Deg(-6 * i), G(0)));
+    }
+    for (Want w : {Play(0), Play(2), Play(3), None()}) want.push_back(w);
+    ExpectFrame(s, 30, want);
+}
+
+TEST_F(Members30To32KeyFrames, SlowPokesLeadDialSlowsStopsAndTurnsBack) {
+    CSpell& s = Make(261);
+    const std::pair<int, int> lead[] = {{30, 6},   {40, 56},  {50, 96},   {60, 126}, {70, 146},
+                                        {80, 156}, {99, 156}, {109, 146}, {110, 144}};
+    int f = 0;
+    for (auto [frame, degrees] : lead) {
+        RunFrames(s, f, frame);
+        f = frame + 1;
+        EXPECT_EQ(s.work[0], degrees) << "frame " << frame;
+    }
+    EXPECT_EQ(s.work[19], 156);  // where the lead stood after frame 91
+}
+
+TEST_F(Members30To32KeyFrames, WindUpsRisersAndBandsFill100And20Records) {
+    CSpell& s = Make(262);
+    RunFrames(s, 0, 29);
+    const Frame fr = Record(s, 30);
+    ASSERT_EQ(fr.bounds, (std::vector<double>{640, 4, 6, 180, 640, 4, 6, 180, 640, 8, 500}));
+    const std::vector<int>& d = fr.draws;
+    const int bandDx = 4 - d[9] == 0 ? 1 : 4 - d[9];
+    ExpectCalls(s, 30, fr.calls,
+                Join(VeilCalls(17),
+                     {Add(249), Spin(d[0], 540, (d[3] + 20) / 100.0, 0, G(0)), Add(249),
+                      Spin(d[4], 540, (d[7] + 20) / 100.0, 0, G(0)), Add(25),
+                      Spin(d[8], 240, (d[10] + 100) / 100.0, 0, G(1)), Play(0), Play(2), Play(3), None()}));
+    EXPECT_EQ(s.work[2000 + 2], bandDx);
+    RunFrames(s, 31, 120);
+    EXPECT_EQ(Live(s, 0, 6, 300), 100);
+    EXPECT_EQ(Live(s, 2000, 4, 100), 20);
+    for (int j = 0; j < 20; ++j) EXPECT_NE(s.work[2000 + 4 * j + 2], 0) << "every band drifts";
+}
+
+TEST_F(Members30To32KeyFrames, PranksThreeTricksGatherThenBurst) {
+    CSpell& s = Make(263);
+    RunFrames(s, 0, 49);
+    ExpectFrame(s, 50,
+                Join(VeilCalls(170), {Add(500), Spin(180, 300, 2.8, 0, G(0)), Spin(180, 300, 2.8, 0, G(0)),
+                                      Spin(340, 120, 2.8, 0, G(1)), Spin(340, 120, 2.8, 0, G(1)),
+                                      Spin(420, 320, 2.8, 0, G(2)), Spin(420, 320, 2.8, 0, G(2)), None()}));
+    RunFrames(s, 51, 69);
+    const Frame fr = Record(s, 70);
+    EXPECT_EQ(fr.bounds, Repeat({359, 8, 200}, 10));
+    ExpectCalls(s, 70, {fr.calls.end() - 10, fr.calls.end()},
+                {Add(255), Spin(320, 240, 0.5, 0, G(4)), Spin(320, 240, 0.5, 0, G(5)),
+                 Spin(320, 240, 0.5, 0, G(6)), Add(200), White(1), Play(3), Play(4), Play(5), None()});
+    RunFrames(s, 71, 110);
+    EXPECT_EQ(Live(s, 0, 6, 200), 110);
+}
+
+}  // namespace
