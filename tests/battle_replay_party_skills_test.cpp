@@ -335,7 +335,7 @@ TEST_P(PartySkillsReplay, EachMemberUsesEachSkillFromTheMenusAndItTakesEffect) {
 }
 
 // Mirelle's all-out skill (slot 3) spends what SP is left, so it comes last; Gorrick's curse paralyses
-// him, so it comes after his spears.
+// him, so it comes after his spears. Briar's dream (slot 4) spends all her SP, so it comes last too.
 INSTANTIATE_TEST_SUITE_P(
     NewGame, PartySkillsReplay,
     ::testing::Values(Company{"front",
@@ -343,7 +343,12 @@ INSTANTIATE_TEST_SUITE_P(
                               {{0, {0, 1, 2, 3, 4}}, {1, {0, 1, 2, 4, 3}}, {2, {0, 1}}, {3, {0, 1, 2, 3, 4}}},
                               {{0, 999 - 280}, {1, 0}, {2, 999 - 90}, {3, 999 - 362}},
                               true},
-                      Company{"oriel", {4, 1, 2, 3, 0}, {{4, {0, 1, 2, 3, 4}}}, {{4, 999 - 194}}}),
+                      Company{"oriel", {4, 1, 2, 3, 0}, {{4, {0, 1, 2, 3, 4}}}, {{4, 999 - 194}}},
+                      Company{
+                          "briar",
+                          {36, 37, 38, 39},
+                          {{36, {0, 1, 2, 3}}, {37, {0, 1, 2, 3}}, {38, {0, 1, 2, 3, 4}}, {39, {0, 1, 2}}},
+                          {{36, 0}, {37, 999 - 224}, {38, 999 - 344}, {39, 999 - 460}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -209,6 +209,10 @@ inline int LastFrame(int frame, int last) {
 void BlendNone();
 void BlendAlpha(int alpha);
 void BlendAdd(int alpha);
+// SetDrawTint with colour `index` of the skills' colour table: 0 (255, 100, 100), 1 (255, 175, 100),
+// 2 (255, 255, 100), 3 (175, 255, 100), 4 (100, 255, 255), 5 (100, 100, 255), 6 (255, 100, 255); any
+// other index sets no tint.
+void TintByColourIndex(int index);
 
 // ---- Screen points ----
 // Centre of the party card of front slot 0..3 (58 px right of, 50 px below the card's corner).
@@ -560,6 +564,15 @@ void DrawTetherSparks(CSpell& spell, int graphIndex);
 // transparency.
 void DrawTetherRings(const CSpell& spell, int frame, int c, int slot, int graphIndex);
 
+// DrawDropTrail with its own looks: each drop drawn twice at dropScale + dropGrow x age, each trail
+// record at trailScale.
+struct DropTrailLook {
+    double dropScale;
+    double dropGrow;
+    double trailScale;
+};
+void DrawDropTrailWith(CSpell& spell, int dropBase, int dropCount, int graphIndex, const DropTrailLook& look);
+
 // ---- Battle state a skill changes ----
 // The only writes a skill makes to the battle's own tables.
 // Every lowered modifier (below 0) among entries 0 .. entries - 1 of front slot `slot`'s row of
@@ -569,6 +582,17 @@ void ClearLoweredPartyBuffs(const CSpell& spell, int slot, int entries);
 void ClearLoweredFrontRowBuffs(const CSpell& spell, int entries);
 // CBattle::partyBuff[slot][index] += amount, capped at 100.
 void RaisePartyBuff(const CSpell& spell, int slot, int index, int amount);
+// The record of the member standing in front slot 0..3; null when the slot is empty (255) or names no
+// record, so a write meant for a member never goes through an empty slot.
+CChara* SpellFrontMember(const CSpell& spell, int slot);
+// Every member of the front row gains maxHp / divisor HP, not past its maximum; empty slots are skipped.
+void HealFrontRowShare(const CSpell& spell, int divisor);
+// Every lowered modifier (below 0) among entries 0 .. entries - 1 of front slot `slot`'s row of
+// CBattle::partyBuff becomes edit(value); raised ones stay. A slot outside 0..3 is left alone.
+using LoweredBuffEdit = int32_t (*)(int32_t value);
+void EditLoweredPartyBuffs(const CSpell& spell, int slot, int entries, LoweredBuffEdit edit);
+// The same for every occupied front slot (formation entry not 255).
+void EditLoweredFrontRowBuffs(const CSpell& spell, int entries, LoweredBuffEdit edit);
 
 // ---- Frame driver ----
 // One frame of the animation step, as the battle drives it: Update(actionFrame). With the animation
