@@ -117,6 +117,22 @@ void BlendAdd(int alpha) {
     SetBlendMode(kBlendAdd, alpha);
 }
 
+namespace {
+
+struct TintColour {
+    int r, g, b;
+};
+constexpr TintColour kColourTints[7] = {{255, 100, 100}, {255, 175, 100}, {255, 255, 100}, {175, 255, 100},
+                                        {100, 255, 255}, {100, 100, 255}, {255, 100, 255}};
+
+}  // namespace
+
+void TintByColourIndex(int index) {
+    if (index < 0 || index >= 7) return;
+    const TintColour& c = kColourTints[index];
+    SetDrawTint(c.r, c.g, c.b);
+}
+
 bool SpellFrontSlotOccupied(const CSpell& spell, int slot) {
     if (spell.battle == nullptr || spell.battle->party == nullptr || slot < 0 || slot > 3) return false;
     return spell.battle->party->formation[slot] != 255;
@@ -501,40 +517,8 @@ void DrawEmbers(CSpell& spell, int base, int poolSize, const EmberLook& look, in
 }
 
 void DrawDropTrail(CSpell& spell, int dropBase, int dropCount, int graphIndex) {
-    for (int i = 0; i < dropCount; ++i) {
-        int32_t* d = PoolRecord(spell, dropBase, kDropStride, i);
-        if (d == nullptr) break;
-        if (d[0] <= 0) continue;
-        SetBlendMode(kBlendAdd, 255);
-        SpinDraw(spell, d[1], d[2], 1.0, 0.0, graphIndex);
-        SpinDraw(spell, d[1], d[2], 1.0, 0.0, graphIndex);
-        d[0] += 1;
-        d[1] += d[3];
-        d[2] += d[4];
-        d[4] += d[5];
-        const int free = FirstFreeRecord(spell, kTrailBase, kTrailStride, kTrailCount);
-        if (free >= 0) {
-            int32_t* t = PoolRecord(spell, kTrailBase, kTrailStride, free);
-            t[0] = 1;
-            t[1] = d[1];
-            t[2] = d[2];
-            const int rise = PickRandom(6);
-            t[3] = rise + 2;
-        }
-    }
-    for (int i = 0; i < kTrailCount; ++i) {
-        int32_t* t = PoolRecord(spell, kTrailBase, kTrailStride, i);
-        if (t == nullptr) break;
-        const int age = t[0];
-        if (age < 1 || age > 19) continue;
-        SetBlendMode(kBlendAdd, 255 - 15 * age);
-        SpinDraw(spell, t[1], t[2] - age * t[3], 0.35, 0.0, graphIndex);
-        if (age == 19) {
-            t[0] = t[1] = t[2] = t[3] = 0;
-        } else {
-            t[0] += 1;
-        }
-    }
+    DrawDropTrailWith(spell, dropBase, dropCount, graphIndex,
+                      {.dropScale = 1.0, .dropGrow = 0.0, .trailScale = 0.35});
 }
 
 void DrawSpokeWheel(const CSpell& spell, int x, int y, int frame, const Spoke (&spokes)[8], int graphIndex) {
@@ -772,19 +756,51 @@ void DrawWideningRings(const CSpell& spell, int frame, int x, int y, int graphIn
     ResetDrawState();
 }
 
-void ClearLoweredPartyBuffs(const CSpell& spell, int slot, int entries) {
-    if (spell.battle == nullptr || slot < 0 || slot > 3) return;
-    int32_t* row = spell.battle->partyBuff[slot];
-    const int n = entries < 12 ? entries : 12;
-    for (int j = 0; j < n; ++j) {
-        if (row[j] < 0) row[j] = 0;
+void DrawDropTrailWith(CSpell& spell, int dropBase, int dropCount, int graphIndex,
+                       const DropTrailLook& look) {
+    for (int i = 0; i < dropCount; ++i) {
+        int32_t* d = PoolRecord(spell, dropBase, kDropStride, i);
+        if (d == nullptr) break;
+        if (d[0] <= 0) continue;
+        SetBlendMode(kBlendAdd, 255);
+        const double scale = look.dropScale + look.dropGrow * d[0];
+        SpinDraw(spell, d[1], d[2], scale, 0.0, graphIndex);
+        SpinDraw(spell, d[1], d[2], scale, 0.0, graphIndex);
+        d[0] += 1;
+        d[1] += d[3];
+        d[2] += d[4];
+        d[4] += d[5];
+        const int free = FirstFreeRecord(spell, kTrailBase, kTrailStride, kTrailCount);
+        if (free >= 0) {
+            int32_t* t = PoolRecord(spell, kTrailBase, kTrailStride, free);
+            t[0] = 1;
+            t[1] = d[1];
+            t[2] = d[2];
+            const int rise = PickRandom(6);
+            t[3] = rise + 2;
+        }
+    }
+    for (int i = 0; i < kTrailCount; ++i) {
+        int32_t* t = PoolRecord(spell, kTrailBase, kTrailStride, i);
+        if (t == nullptr) break;
+        const int age = t[0];
+        if (age < 1 || age > 19) continue;
+        SetBlendMode(kBlendAdd, 255 - 15 * age);
+        SpinDraw(spell, t[1], t[2] - age * t[3], look.trailScale, 0.0, graphIndex);
+        if (age == 19) {
+            t[0] = t[1] = t[2] = t[3] = 0;
+        } else {
+            t[0] += 1;
+        }
     }
 }
 
+void ClearLoweredPartyBuffs(const CSpell& spell, int slot, int entries) {
+    EditLoweredPartyBuffs(spell, slot, entries, [](int32_t) { return int32_t{0}; });
+}
+
 void ClearLoweredFrontRowBuffs(const CSpell& spell, int entries) {
-    for (int slot = 0; slot < 4; ++slot) {
-        if (SpellFrontSlotOccupied(spell, slot)) ClearLoweredPartyBuffs(spell, slot, entries);
-    }
+    EditLoweredFrontRowBuffs(spell, entries, [](int32_t) { return int32_t{0}; });
 }
 
 void RaisePartyBuff(const CSpell& spell, int slot, int index, int amount) {
@@ -853,6 +869,31 @@ void SetPartyGauge(const CSpell& spell, int slot, int value) {
 
 void SetCasterTp(const CSpell& spell, int tp) {
     if (CChara* caster = SpellCaster(spell)) caster->tp = tp;
+}
+
+void HealFrontRowShare(const CSpell& spell, int divisor) {
+    if (divisor == 0) return;
+    for (int slot = 0; slot < 4; ++slot) {
+        CChara* member = SpellFrontMember(spell, slot);
+        if (member == nullptr) continue;
+        member->hp += member->maxHp / divisor;
+        if (member->hp > member->maxHp) member->hp = member->maxHp;
+    }
+}
+
+void EditLoweredPartyBuffs(const CSpell& spell, int slot, int entries, LoweredBuffEdit edit) {
+    if (spell.battle == nullptr || slot < 0 || slot > 3) return;
+    int32_t* row = spell.battle->partyBuff[slot];
+    const int n = entries < 12 ? entries : 12;
+    for (int j = 0; j < n; ++j) {
+        if (row[j] < 0) row[j] = edit(row[j]);
+    }
+}
+
+void EditLoweredFrontRowBuffs(const CSpell& spell, int entries, LoweredBuffEdit edit) {
+    for (int slot = 0; slot < 4; ++slot) {
+        if (SpellFrontSlotOccupied(spell, slot)) EditLoweredPartyBuffs(spell, slot, entries, edit);
+    }
 }
 
 bool DriveSpellFrame(CSpell& spell, int32_t& actionFrame, int showAnimation) {

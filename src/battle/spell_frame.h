@@ -209,6 +209,10 @@ inline int LastFrame(int frame, int last) {
 void BlendNone();
 void BlendAlpha(int alpha);
 void BlendAdd(int alpha);
+// SetDrawTint with colour `index` of the skills' colour table: 0 (255, 100, 100), 1 (255, 175, 100),
+// 2 (255, 255, 100), 3 (175, 255, 100), 4 (100, 255, 255), 5 (100, 100, 255), 6 (255, 100, 255); any
+// other index sets no tint.
+void TintByColourIndex(int index);
 
 // ---- Screen points ----
 // Centre of the party card of front slot 0..3 (58 px right of, 50 px below the card's corner).
@@ -568,6 +572,14 @@ void DrawRisingSparksIn(CSpell& spell, int base, int fadeRate, int graphIndex);
 // Eight rings widening on (x, y) under the tint (255, 180, 180): ring k from frame 30 + 4k, add
 // 255 - 10 (f - start), scale 0.5 + (0.1 + 0.03 k)(f - start); then blend none and the tint put back.
 void DrawWideningRings(const CSpell& spell, int frame, int x, int y, int graphIndex);
+// DrawDropTrail with its own looks: each drop drawn twice at dropScale + dropGrow x age, each trail
+// record at trailScale.
+struct DropTrailLook {
+    double dropScale;
+    double dropGrow;
+    double trailScale;
+};
+void DrawDropTrailWith(CSpell& spell, int dropBase, int dropCount, int graphIndex, const DropTrailLook& look);
 
 // ---- Battle state a skill changes ----
 // The only writes a skill makes to the battle's own tables.
@@ -604,6 +616,14 @@ int PartyGauge(const CSpell& spell, int slot);
 void SetPartyGauge(const CSpell& spell, int slot, int value);
 // The caster's CChara::tp := tp; nothing when the caster's slot holds nobody.
 void SetCasterTp(const CSpell& spell, int tp);
+// Every member of the front row gains maxHp / divisor HP, not past its maximum; empty slots are skipped.
+void HealFrontRowShare(const CSpell& spell, int divisor);
+// Every lowered modifier (below 0) among entries 0 .. entries - 1 of front slot `slot`'s row of
+// CBattle::partyBuff becomes edit(value); raised ones stay. A slot outside 0..3 is left alone.
+using LoweredBuffEdit = int32_t (*)(int32_t value);
+void EditLoweredPartyBuffs(const CSpell& spell, int slot, int entries, LoweredBuffEdit edit);
+// The same for every occupied front slot (formation entry not 255).
+void EditLoweredFrontRowBuffs(const CSpell& spell, int entries, LoweredBuffEdit edit);
 
 // ---- Frame driver ----
 // One frame of the animation step, as the battle drives it: Update(actionFrame). With the animation

@@ -32,6 +32,7 @@ std::span<const SkillRow> Skills241To250();  // spells_241_250.cpp
 std::span<const SkillRow> Skills216To225();  // spells_216_225.cpp
 std::span<const SkillRow> Skills201To215();  // spells_201_215.cpp
 std::span<const SkillRow> Skills251To263();  // spells_251_263.cpp
+std::span<const SkillRow> Skills281To298();  // spells_281_298.cpp
 
 inline constexpr SkillBlock kSkillBlocks[] = {
     Skills0To9,     Skills10To19,   Skills20To29,   Skills30To39,   Skills40To49,
@@ -42,4 +43,5 @@ inline constexpr SkillBlock kSkillBlocks[] = {
     Skills216To225,
     Skills201To215,
     Skills251To263,
+    Skills281To298,
 };

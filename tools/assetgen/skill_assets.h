@@ -245,6 +245,7 @@ inline const SkillSoundRow kSkillSoundRows[] = {
 #include "skill_assets_216_225.h"
 #include "skill_assets_201_215.h"
 #include "skill_assets_251_263.h"
+#include "skill_assets_281_298.h"
 
 namespace assetgen {
 
@@ -273,6 +274,7 @@ inline void AppendSkillImages(std::vector<ImageAsset>& rows) {
     AppendShapes216To225(rows);
     for (const SkillArtRow& r : kSkillArtRows201To215) add(r);
     for (const SkillArtRow& r : kSkillArtRows251To263) add(r);
+    for (const SkillArtRow& r : kSkillArtRows281To298) add(r);
 }
 
 inline void AppendSkillSounds(std::vector<SoundAsset>& rows) {
@@ -286,6 +288,7 @@ inline void AppendSkillSounds(std::vector<SoundAsset>& rows) {
     for (const SkillSoundRow& r : kSkillSoundRows216To225) add(r);
     for (const SkillSoundRow& r : kSkillSoundRows201To215) add(r);
     for (const SkillSoundRow& r : kSkillSoundRows251To263) add(r);
+    for (const SkillSoundRow& r : kSkillSoundRows281To298) add(r);
 }
 
 }  // namespace assetgen
