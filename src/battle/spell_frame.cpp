@@ -117,6 +117,16 @@ void BlendAdd(int alpha) {
     SetBlendMode(kBlendAdd, alpha);
 }
 
+void SetColourTint(int index) {
+    struct Rgb {
+        int r, g, b;
+    };
+    static constexpr Rgb kColours[7] = {{255, 100, 100}, {255, 175, 100}, {255, 255, 100}, {175, 255, 100},
+                                        {100, 255, 255}, {100, 100, 255}, {255, 100, 255}};
+    const Rgb& c = kColours[((index % 7) + 7) % 7];
+    SetDrawTint(c.r, c.g, c.b);
+}
+
 bool SpellFrontSlotOccupied(const CSpell& spell, int slot) {
     if (spell.battle == nullptr || spell.battle->party == nullptr || slot < 0 || slot > 3) return false;
     return spell.battle->party->formation[slot] != 255;
@@ -773,6 +783,34 @@ void RaisePartyBuff(const CSpell& spell, int slot, int index, int amount) {
     int32_t& value = spell.battle->partyBuff[slot][index];
     value += amount;
     if (value > 100) value = 100;
+}
+
+int PartyGaugeOf(const CSpell& spell, int slot) {
+    if (spell.battle == nullptr || slot < 0 || slot >= kFormationSize) return 0;
+    return spell.battle->partyGauge[slot];
+}
+
+void SetPartyGauge(const CSpell& spell, int slot, int value) {
+    if (spell.battle == nullptr || slot < 0 || slot >= kFormationSize) return;
+    spell.battle->partyGauge[slot] = value;
+}
+
+void CurePartyAilments(const CSpell& spell, int slot) {
+    if (spell.battle == nullptr || slot < 0 || slot >= kFormationSize) return;
+    for (int a = 0; a < 3; ++a) spell.battle->partyAilment[slot][a] = 0;
+}
+
+CChara* RosterMember(const CSpell& spell, int member) {
+    if (spell.battle == nullptr || spell.battle->party == nullptr || member < 0 || member >= kRosterSize)
+        return nullptr;
+    return spell.battle->party->chara[member];
+}
+
+void WoundRosterMember(const CSpell& spell, int member, int amount) {
+    CChara* c = RosterMember(spell, member);
+    if (c == nullptr) return;
+    c->hp -= amount;
+    if (c->hp < 1) c->hp = 1;
 }
 
 bool DriveSpellFrame(CSpell& spell, int32_t& actionFrame, int showAnimation) {

@@ -209,6 +209,9 @@ inline int LastFrame(int frame, int last) {
 void BlendNone();
 void BlendAlpha(int alpha);
 void BlendAdd(int alpha);
+// SetDrawTint with colour `index` of the skills' colour table: 0 red, 1 orange, 2 yellow, 3 lime, 4 cyan,
+// 5 blue, 6 magenta (each (255|175|100) per channel). An index outside 0..6 wraps into the table.
+void SetColourTint(int index);
 
 // ---- Screen points ----
 // Centre of the party card of front slot 0..3 (58 px right of, 50 px below the card's corner).
@@ -569,6 +572,18 @@ void ClearLoweredPartyBuffs(const CSpell& spell, int slot, int entries);
 void ClearLoweredFrontRowBuffs(const CSpell& spell, int entries);
 // CBattle::partyBuff[slot][index] += amount, capped at 100.
 void RaisePartyBuff(const CSpell& spell, int slot, int index, int amount);
+// CBattle::partyGauge of formation slot 0..11, and its write; a slot outside reads 0 and writes nothing.
+// Empty slots have gauges too, and skills that sweep the front row write them as well.
+int PartyGaugeOf(const CSpell& spell, int slot);
+void SetPartyGauge(const CSpell& spell, int slot, int value);
+// Poison, paralysis and silence (entries 0..2 of CBattle::partyAilment) of formation slot 0..11 end; the
+// battle's own entries 3 and 4 stay.
+void CurePartyAilments(const CSpell& spell, int slot);
+// The record of roster member `member` (0..39) wherever it stands, or null when there is none.
+CChara* RosterMember(const CSpell& spell, int member);
+// Roster member `member` loses `amount` HP, but is left with at least 1: the cost of a skill never knocks
+// its payer out. A missing record changes nothing.
+void WoundRosterMember(const CSpell& spell, int member, int amount);
 
 // ---- Frame driver ----
 // One frame of the animation step, as the battle drives it: Update(actionFrame). With the animation

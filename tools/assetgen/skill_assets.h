@@ -241,6 +241,7 @@ inline const SkillSoundRow kSkillSoundRows[] = {
 
 #include "skill_assets_b.h"
 #include "skill_assets_c.h"
+#include "skill_assets_226_240.h"
 
 namespace assetgen {
 
@@ -264,6 +265,7 @@ inline void AppendSkillImages(std::vector<ImageAsset>& rows) {
     for (const SkillArtRow& r : kSkillArtRows) add(r);
     for (const SkillArtRow& r : kSkillArtRowsB) add(r);
     for (const SkillArtRow& r : kSkillArtRowsC) add(r);
+    for (const SkillArtRow& r : kSkillArtRows226To240) add(r);
 }
 
 inline void AppendSkillSounds(std::vector<SoundAsset>& rows) {
