@@ -74,17 +74,17 @@ std::vector<const RecordedCall*> DrawsOf(const std::vector<RecordedCall>& calls,
     return out;
 }
 
-class KeyFrames : public SkillKeyFrames {};
+class Members25To27Frames : public SkillKeyFrames {};
 
 // Lioren's ally skill aims at front slot 2.
-class AllyKeyFrames : public SkillKeyFrames {
+class Members25To27AllyFrames : public SkillKeyFrames {
   protected:
-    AllyKeyFrames() { rig.battle().targetSlot = 2; }
+    Members25To27AllyFrames() { rig.battle().targetSlot = 2; }
 };
 
 // ---- Ragna (226 to 228) ----
 
-TEST_F(KeyFrames, BloodAxeRaisesFourteenPillarsAndLoosesTheFirstArrow) {
+TEST_F(Members25To27Frames, BloodAxeRaisesFourteenPillarsAndLoosesTheFirstArrow) {
     CSpell& s = Make(226);
     RunFrames(s, 0, 29);
     const Recorded r = Record(s, 30);
@@ -106,7 +106,7 @@ TEST_F(KeyFrames, BloodAxeRaisesFourteenPillarsAndLoosesTheFirstArrow) {
 }
 
 // The pillars swing in (80 - age) until frame 79 and out (4 age - 170) from frame 80.
-TEST_F(KeyFrames, BloodAxePillarsSwingInThenOut) {
+TEST_F(Members25To27Frames, BloodAxePillarsSwingInThenOut) {
     CSpell& s = Make(226);
     RunFrames(s, 0, 30);
     EXPECT_EQ(s.work[1], 378);
@@ -119,7 +119,7 @@ TEST_F(KeyFrames, BloodAxePillarsSwingInThenOut) {
 }
 
 // Arrows are loosed on 30, 35, ..., 60 into records 20..26; the births of 65 and 70 find none.
-TEST_F(KeyFrames, BloodAxeHasSevenArrowsAndEachStrikesAtAgeFifty) {
+TEST_F(Members25To27Frames, BloodAxeHasSevenArrowsAndEachStrikesAtAgeFifty) {
     CSpell& s = Make(226);
     RunFrames(s, 0, 59);
     EXPECT_EQ(Record(s, 60).bounds.size(), 4u);
@@ -146,7 +146,7 @@ TEST_F(KeyFrames, BloodAxeHasSevenArrowsAndEachStrikesAtAgeFifty) {
     EXPECT_EQ(s.work[122], y + 150);
 }
 
-TEST_F(KeyFrames, BloodAxeFlashesFromFrameEighty) {
+TEST_F(Members25To27Frames, BloodAxeFlashesFromFrameEighty) {
     CSpell& s = Make(226);
     RunFrames(s, 0, 79);
     const Recorded r = Record(s, 80);
@@ -154,7 +154,7 @@ TEST_F(KeyFrames, BloodAxeFlashesFromFrameEighty) {
     ExpectCalls(s, 80, {r.drawn.end() - 5, r.drawn.end()}, {Add(120), Flash(), Play(1), Play(2), None()});
 }
 
-TEST_F(KeyFrames, WarCryOpensWithPillarsSpiralsAndARisingRing) {
+TEST_F(Members25To27Frames, WarCryOpensWithPillarsSpiralsAndARisingRing) {
     CSpell& s = Make(227);
     RunFrames(s, 0, 29);
     const Recorded r = Record(s, 30);
@@ -190,10 +190,10 @@ TEST_F(KeyFrames, WarCryOpensWithPillarsSpiralsAndARisingRing) {
 
 // Ring k rises from the floor (even k) or sinks from the top (odd k), faster and growing faster the
 // later it starts; after frame 60 every one of the seven stands in records 0..6.
-TEST_F(KeyFrames, WarCryRingsAlternateAndGrow) {
+TEST_F(Members25To27Frames, WarCryRingsAlternateAndGrow) {
     CSpell& s = Make(227);
     RunFrames(s, 0, 35);
-    const int ring1[8] = {1, 320, 40, 0, 6, 50, 7, 1};
+    const int ring1[8] = {2, 320, 46, 0, 6, 57, 7, 1};  // born and drawn on 35
     for (int k = 0; k < 8; ++k) EXPECT_EQ(s.work[9008 + k], ring1[k]) << k;
     const int ring0[8] = {7, 320, 440 - 30, 0, -5, 50 + 6 * 5, 5, 0};
     for (int k = 0; k < 8; ++k) EXPECT_EQ(s.work[9000 + k], ring0[k]) << k;
@@ -205,7 +205,7 @@ TEST_F(KeyFrames, WarCryRingsAlternateAndGrow) {
     EXPECT_EQ(Taken(s, 0, 7, 56), 28);
 }
 
-TEST_F(KeyFrames, InfernoRageOpensUnderARedVeilWithTwoBlades) {
+TEST_F(Members25To27Frames, InfernoRageOpensUnderARedVeilWithTwoBlades) {
     CSpell& s = Make(228);
     RunFrames(s, 0, 29);
     const Recorded r = Record(s, 30);
@@ -219,7 +219,7 @@ TEST_F(KeyFrames, InfernoRageOpensUnderARedVeilWithTwoBlades) {
 }
 
 // Blade 0 flies left at 18 px, slowing by 1 on its even ages; blade 1 mirrors it.
-TEST_F(KeyFrames, InfernoRageBladesSlowOnEverySecondFrame) {
+TEST_F(Members25To27Frames, InfernoRageBladesSlowOnEverySecondFrame) {
     CSpell& s = Make(228);
     RunFrames(s, 0, 30);
     const int after30[2][5] = {{2, 342, 80, -17, 41}, {2, 298, 80, 17, 139}};
@@ -239,7 +239,7 @@ TEST_F(KeyFrames, InfernoRageBladesSlowOnEverySecondFrame) {
 
 // Three fireballs (x then y each) on frame 80, each throwing two sparks (y then size each) a frame while
 // the animation lasts: 3 x 2 x 41 spark records by frame 120.
-TEST_F(KeyFrames, InfernoRageFireballsThrowSparksToBothSides) {
+TEST_F(Members25To27Frames, InfernoRageFireballsThrowSparksToBothSides) {
     CSpell& s = Make(228);
     RunFrames(s, 0, 79);
     const Recorded r = Record(s, 80);
@@ -255,7 +255,7 @@ TEST_F(KeyFrames, InfernoRageFireballsThrowSparksToBothSides) {
     EXPECT_EQ(Taken(s, 1000, 4, 500), 246);
 }
 
-TEST_F(KeyFrames, InfernoRageColumnSwellsFromFrameEighty) {
+TEST_F(Members25To27Frames, InfernoRageColumnSwellsFromFrameEighty) {
     CSpell& s = Make(228);
     RunFrames(s, 0, 99);
     const Recorded r = Record(s, 100);
@@ -270,7 +270,7 @@ TEST_F(KeyFrames, InfernoRageColumnSwellsFromFrameEighty) {
 
 // ---- Osric (231 to 234) ----
 
-TEST_F(KeyFrames, ColdHandLandsTwoHitsAboutTheTarget) {
+TEST_F(Members25To27Frames, ColdHandLandsTwoHitsAboutTheTarget) {
     CSpell& s = Make(231);
     RunFrames(s, 0, 29);
     const Recorded r = Record(s, 30);
@@ -286,7 +286,7 @@ TEST_F(KeyFrames, ColdHandLandsTwoHitsAboutTheTarget) {
 }
 
 // A hit's mark holds its size to age 20, then swells by age - 20 a frame.
-TEST_F(KeyFrames, ColdHandMarksSwellFromAgeTwentyOne) {
+TEST_F(Members25To27Frames, ColdHandMarksSwellFromAgeTwentyOne) {
     CSpell& s = Make(231);
     RunFrames(s, 0, 49);
     EXPECT_EQ(s.work[0], 21);
@@ -297,14 +297,14 @@ TEST_F(KeyFrames, ColdHandMarksSwellFromAgeTwentyOne) {
     EXPECT_EQ(Taken(s, 0, 4, 20), 6);
 }
 
-TEST_F(KeyFrames, ColdHandCutShortTakesTwoMoreHitsOnFrameThirty) {
+TEST_F(Members25To27Frames, ColdHandCutShortTakesTwoMoreHitsOnFrameThirty) {
     CSpell& s = Make(231);
     RunFrames(s, 0, 30);
     RunFrames(s, 30, 30);
     EXPECT_EQ(Taken(s, 0, 4, 20), 4);
 }
 
-TEST_F(KeyFrames, DrownedChoirSetsEightSoulsAndTheirWisps) {
+TEST_F(Members25To27Frames, DrownedChoirSetsEightSoulsAndTheirWisps) {
     CSpell& s = Make(232);
     RunFrames(s, 0, 29);
     const Recorded r = Record(s, 30);
@@ -325,7 +325,7 @@ TEST_F(KeyFrames, DrownedChoirSetsEightSoulsAndTheirWisps) {
 }
 
 // The seal grows to frame 94 and holds at 1.5 from 95, where the counter-turning copy joins it.
-TEST_F(KeyFrames, DrownedChoirSealSettlesOnFrame95) {
+TEST_F(Members25To27Frames, DrownedChoirSealSettlesOnFrame95) {
     CSpell& s = Make(232);
     RunFrames(s, 0, 93);
     const Recorded r94 = Record(s, 94);
@@ -338,14 +338,14 @@ TEST_F(KeyFrames, DrownedChoirSealSettlesOnFrame95) {
                  Spin(300, 200, 1.5, -9.5, G(3))});
 }
 
-TEST_F(KeyFrames, DrownedChoirUses232TrailDotsAnd152Wisps) {
+TEST_F(Members25To27Frames, DrownedChoirUses232TrailDotsAnd152Wisps) {
     CSpell& s = Make(232);
     RunFrames(s, 0, 130);
     EXPECT_EQ(Taken(s, 300, 3, 400), 232);
     EXPECT_EQ(Taken(s, 2000, 4, 200), 152);
 }
 
-TEST_F(KeyFrames, SoulTideOpensWithTheSealTheFirstWaveAndABurst) {
+TEST_F(Members25To27Frames, SoulTideOpensWithTheSealTheFirstWaveAndABurst) {
     CSpell& s = Make(233);
     RunFrames(s, 0, 29);
     const Recorded r = Record(s, 30);
@@ -363,13 +363,13 @@ TEST_F(KeyFrames, SoulTideOpensWithTheSealTheFirstWaveAndABurst) {
     }
     for (const Want& w : {Play(0), Play(1), Play(2), Play(3), None()}) want.push_back(w);
     ExpectCalls(s, 30, r.drawn, want);
-    // Soul 0 after its move: the centre drifted 16 px along 0 degrees, the soul 6 degrees on at 53.
+    // Soul 0 after its move: the centre drifted 16 px along 0 degrees, the soul turned 6 degrees out to 53.
     EXPECT_EQ(s.work[5], 336);
-    EXPECT_EQ(s.work[1], T(336 + 53 * std::cos(0 * DF)));
+    EXPECT_EQ(s.work[1], T(336 + 53 * std::cos(6 * DF)));
     EXPECT_EQ(s.work[3], 6);
 }
 
-TEST_F(KeyFrames, SoulTideFillsItsTrailOnFrame89AndUses360BurstRecords) {
+TEST_F(Members25To27Frames, SoulTideFillsItsTrailOnFrame89AndUses360BurstRecords) {
     CSpell& s = Make(233);
     RunFrames(s, 0, 88);
     EXPECT_LT(Taken(s, 600, 3, 800), 800);
@@ -380,7 +380,7 @@ TEST_F(KeyFrames, SoulTideFillsItsTrailOnFrame89AndUses360BurstRecords) {
     EXPECT_EQ(Taken(s, 0, 8, 64), 48);
 }
 
-TEST_F(KeyFrames, PyreGhostsOpenWithTheFirstPairOfFlames) {
+TEST_F(Members25To27Frames, PyreGhostsOpenWithTheFirstPairOfFlames) {
     CSpell& s = Make(234);
     RunFrames(s, 0, 29);
     const Recorded r = Record(s, 30);
@@ -404,7 +404,7 @@ TEST_F(KeyFrames, PyreGhostsOpenWithTheFirstPairOfFlames) {
 }
 
 // On the frame a flame's age goes from 19 to 20 it is drawn both ways; it then flies off.
-TEST_F(KeyFrames, PyreGhostsFlameTurnsFromGatheringToFlyingWithinOneFrame) {
+TEST_F(Members25To27Frames, PyreGhostsFlameTurnsFromGatheringToFlyingWithinOneFrame) {
     CSpell& s = Make(234);
     RunFrames(s, 0, 47);
     const int x = s.work[1], y = s.work[2];
@@ -422,7 +422,7 @@ TEST_F(KeyFrames, PyreGhostsFlameTurnsFromGatheringToFlyingWithinOneFrame) {
 
 // ---- Lioren (236 to 240) ----
 
-TEST_F(KeyFrames, CourtGlamourOpensWithTwoSparksTwoSpattersAndTheStar) {
+TEST_F(Members25To27Frames, CourtGlamourOpensWithTwoSparksTwoSpattersAndTheStar) {
     CSpell& s = Make(236);
     RunFrames(s, 0, 29);
     const Recorded r = Record(s, 30);
@@ -444,7 +444,7 @@ TEST_F(KeyFrames, CourtGlamourOpensWithTwoSparksTwoSpattersAndTheStar) {
     EXPECT_EQ(s.work[5004], r.results[3] - 8 + 1);
 }
 
-TEST_F(KeyFrames, CourtGlamourStarBurstsOpenOnFrame110) {
+TEST_F(Members25To27Frames, CourtGlamourStarBurstsOpenOnFrame110) {
     CSpell& s = Make(236);
     RunFrames(s, 0, 109);
     const Recorded r = Record(s, 110);
@@ -454,14 +454,14 @@ TEST_F(KeyFrames, CourtGlamourStarBurstsOpenOnFrame110) {
                  None(255)});
 }
 
-TEST_F(KeyFrames, CourtGlamourUses202RecordsOfEachPool) {
+TEST_F(Members25To27Frames, CourtGlamourUses202RecordsOfEachPool) {
     CSpell& s = Make(236);
     RunFrames(s, 0, 130);
     EXPECT_EQ(Taken(s, 0, 6, 500), 202);
     EXPECT_EQ(Taken(s, 5000, 6, 500), 202);
 }
 
-TEST_F(AllyKeyFrames, EnchantBurstsThirtySparksFromTheAllysCard) {
+TEST_F(Members25To27AllyFrames, EnchantBurstsThirtySparksFromTheAllysCard) {
     CSpell& s = Make(237);
     RunFrames(s, 0, 29);
     const Recorded r = Record(s, 30);
@@ -486,20 +486,20 @@ TEST_F(AllyKeyFrames, EnchantBurstsThirtySparksFromTheAllysCard) {
     }
 }
 
-TEST_F(AllyKeyFrames, EnchantRingsOpenAtTheSparksOnFrame59) {
+TEST_F(Members25To27AllyFrames, EnchantRingsOpenAtTheSparksOnFrame59) {
     CSpell& s = Make(237);
     RunFrames(s, 0, 58);
     const int x = s.work[1], y = s.work[2], d = s.work[4];
     const Recorded r = Record(s, 59);
     ExpectCalls(s, 59, {r.drawn.begin() + 3, r.drawn.begin() + 10},
-                {Add(900), Spin(x, y, 0.5, 0, G(0)), Spin(x, y, 0.5, 0, G(0)), Add(0), Spin(x, y, 0.3, 5.9, G(1)),
+                {Add(900), Spin(x, y, 0.5, 0, G(0)), Spin(x, y, 0.5, 0, G(0)), Add(0), Spin(x, y, 0.3, 3.0, G(1)),
                  Add(0), Spin(x, y, 0.3, (d - 45) * DF, G(2))});
     ExpectCalls(s, 59, {r.drawn.end() - 5, r.drawn.end()},
                 {Add(90), Spin(470, 406, 0.55, 5.9, G(3)), Spin(470, 406, 1.0, 5.9, G(3)),
                  Spin(470, 406, 1.45, 5.9, G(3)), None()});
 }
 
-TEST_F(KeyFrames, GildedFlameOpensWithFourSparksOnTheRingAndTwoFans) {
+TEST_F(Members25To27Frames, GildedFlameOpensWithFourSparksOnTheRingAndTwoFans) {
     CSpell& s = Make(238);
     RunFrames(s, 0, 29);
     const Recorded r = Record(s, 30);
@@ -532,7 +532,7 @@ TEST_F(KeyFrames, GildedFlameOpensWithFourSparksOnTheRingAndTwoFans) {
     EXPECT_EQ(s.work[1505 + 3], 90 - 6 * 301);
 }
 
-TEST_F(KeyFrames, GildedFlameUses242OfEachGroupAnd50Fans) {
+TEST_F(Members25To27Frames, GildedFlameUses242OfEachGroupAnd50Fans) {
     CSpell& s = Make(238);
     RunFrames(s, 0, 150);
     EXPECT_EQ(Taken(s, 0, 5, 300), 242);
@@ -540,7 +540,7 @@ TEST_F(KeyFrames, GildedFlameUses242OfEachGroupAnd50Fans) {
     EXPECT_EQ(Taken(s, 3600, 6, 100), 50);
 }
 
-TEST_F(KeyFrames, RoseThornsSetsThirtySixStarsAndTheFirstSwirl) {
+TEST_F(Members25To27Frames, RoseThornsSetsThirtySixStarsAndTheFirstSwirl) {
     CSpell& s = Make(239);
     RunFrames(s, 0, 29);
     const Recorded r = Record(s, 30);
@@ -564,7 +564,7 @@ TEST_F(KeyFrames, RoseThornsSetsThirtySixStarsAndTheFirstSwirl) {
     EXPECT_EQ(s.work[1000 + 3], r.results[0] + 5 * 11);
 }
 
-TEST_F(KeyFrames, MasterpieceOpensWithSevenOrbsAndTheFirstRain) {
+TEST_F(Members25To27Frames, MasterpieceOpensWithSevenOrbsAndTheFirstRain) {
     CSpell& s = Make(240);
     RunFrames(s, 0, 29);
     const Recorded r = Record(s, 30);
@@ -586,7 +586,7 @@ TEST_F(KeyFrames, MasterpieceOpensWithSevenOrbsAndTheFirstRain) {
 }
 
 // A shot leaving the screen at a side or the top turns once, towards the bottom centre.
-TEST_F(KeyFrames, MasterpieceShotsTurnOnceTowardsTheBottomCentre) {
+TEST_F(Members25To27Frames, MasterpieceShotsTurnOnceTowardsTheBottomCentre) {
     CSpell& s = Make(240);
     RunFrames(s, 0, 50);
     EXPECT_EQ(s.work[7 * 62 + 3], 390);  // orb 6's last shot

@@ -9,7 +9,6 @@
 #include "battle/factories.h"
 #include "battle/spell_frame.h"
 #include "party/chara.h"
-#include "support/enemy_skill_rig.h"
 #include "support/member_skill_rows.h"
 #include "support/skill_frames.h"
 
@@ -39,29 +38,29 @@ constexpr WorkSpan kWorkSpans[] = {
     {234, 1500, 9999}, {236, 8000, -1}, {237, 150, -1},  {238, 4200, -1}, {239, 2200, -1}, {240, 7000, -1},
 };
 
-class MemberSkills : public ::testing::TestWithParam<MemberSkillRow> {};
+class Members25To27Skills : public ::testing::TestWithParam<MemberSkillRow> {};
 
-TEST_P(MemberSkills, BuildsItsOwnClassWithItsRowAndResources) {
+TEST_P(Members25To27Skills, BuildsItsOwnClassWithItsRowAndResources) {
     ExpectBuiltWithItsRowAndResources(GetParam());
 }
 
-TEST_P(MemberSkills, EndsOnItsLastFrameOnlyWithTheDrawingStateReset) {
+TEST_P(Members25To27Skills, EndsOnItsLastFrameOnlyWithTheDrawingStateReset) {
     ExpectEndsOnItsLastFrameOnly(GetParam(), true);
 }
 
-TEST_P(MemberSkills, NeverWritesPastItsTablesHoweverLongItRuns) {
+TEST_P(Members25To27Skills, NeverWritesPastItsTablesHoweverLongItRuns) {
     ExpectNoWritesPastItsTables(GetParam(), kWorkSpans);
 }
 
-INSTANTIATE_TEST_SUITE_P(Members25To27, MemberSkills, ::testing::ValuesIn(kRows), MemberSkillTestName);
+INSTANTIATE_TEST_SUITE_P(Members25To27, Members25To27Skills, ::testing::ValuesIn(kRows), MemberSkillTestName);
 
-TEST(MemberSkillsLedger, EveryIdOfMembers25To27IsBuiltAndTheGapsHaveNoClass) {
+TEST(Members25To27Ledger, EveryIdOfMembers25To27IsBuiltAndTheGapsHaveNoClass) {
     ExpectListedIdsBuiltAndGapsEmpty(225, 240, kRows);
 }
 
 // Every roster slot of members 25 to 27 names a skill whose class carries the same name and cost, and
 // the empty slots keep the costs of their setups (60 and 0 for Ragna, 0 for Osric).
-TEST(MemberSkillsLedger, TheRosterSlotsNameTheSkillsAndTheirCosts) {
+TEST(Members25To27Ledger, TheRosterSlotsNameTheSkillsAndTheirCosts) {
     SkillRig rig;
     const int emptyCosts[3][5] = {{0, 0, 0, 60, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}};
     for (int k = 25; k <= 27; ++k) {
@@ -85,7 +84,7 @@ TEST(MemberSkillsLedger, TheRosterSlotsNameTheSkillsAndTheirCosts) {
 
 // Osric's poison: 45 L, then times (L / 33 + 1), truncated, from the member in the acting slot when the
 // skill is made.
-TEST(MemberSkillsState, OsricsPoisonGrowsWithHisLevel) {
+TEST(Members25To27State, OsricsPoisonGrowsWithHisLevel) {
     struct Case {
         int level, poison;
     };
@@ -100,6 +99,13 @@ TEST(MemberSkillsState, OsricsPoisonGrowsWithHisLevel) {
 }
 
 // ---- State written on the last frame, on both paths ----
+
+// Drives a skill as the battle does (cut short at frame 30 when `show` is 0); the frame it ended on.
+int RunToEnd(CSpell& s, int show) {
+    int32_t frame = 0;
+    while (frame < 1000 && !DriveSpellFrame(s, frame, show)) ++frame;
+    return frame;
+}
 
 // A front row of four with known gauges, buffs and ailments, the reserve marked so any write shows.
 struct Field {
@@ -182,7 +188,7 @@ const StateCase kStateCases[] = {
     {234, 0, 0, Nothing},  {236, 0, 0, Nothing},   {238, 0, 0, Nothing}, {240, 0, 0, Nothing},
 };
 
-TEST(MemberSkillsState, TheLastFrameWritesOnceAndTheSameWhenCutShort) {
+TEST(Members25To27State, TheLastFrameWritesOnceAndTheSameWhenCutShort) {
     for (const StateCase& c : kStateCases) {
         for (int show : {1, 0}) {
             const std::string how = std::string(show == 1 ? "shown " : "cut short ") + std::to_string(c.id);
@@ -219,10 +225,10 @@ constexpr PriceCase kPrices[] = {
     {20, 0, 300, 300},     // v = 8: below 10 costs nothing
     {250, 100, 15, 1},     // would lose 20 from 15: left at 1
     {250, 100, 20, 1},     // exactly to 0: left at 1
-    {999, 0, 500, 104},    // v = 396: 156 HP
+    {999, 0, 500, 344},    // v = 396: 156 HP
 };
 
-TEST(MemberSkillsState, RagnaPaysInBloodButIsNeverKnockedOut) {
+TEST(Members25To27State, RagnaPaysInBloodButIsNeverKnockedOut) {
     for (const PriceCase& c : kPrices) {
         for (int show : {1, 0}) {
             SCOPED_TRACE("ATK " + std::to_string(c.atk) + " DEF " + std::to_string(c.def) +
@@ -249,7 +255,7 @@ TEST(MemberSkillsState, RagnaPaysInBloodButIsNeverKnockedOut) {
 }
 
 // Ragna in the reserve pays all the same: she is reached by roster index, not through the formation.
-TEST(MemberSkillsState, RagnaPaysFromTheReserveToo) {
+TEST(Members25To27State, RagnaPaysFromTheReserveToo) {
     SkillRig rig;
     rig.rig.SetFront(0, 1, 2, 3);
     CChara& ragna = *rig.rig.party->chara[25];
