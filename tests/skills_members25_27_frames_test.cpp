@@ -91,14 +91,16 @@ TEST_F(Members25To27Frames, BloodAxeRaisesFourteenPillarsAndLoosesTheFirstArrow)
     ASSERT_EQ(r.bounds, (std::vector<double>{200, 100, 5, 7}));  // record 20 is even: it veers right
     std::vector<Want> want = VeilCalls(17);
     for (int i = 0; i < 14; ++i) {
-        for (const Want& w : {Colour(i % 7), Add(500), Spin(T(300 + 80 * std::cos(10 * i * DF)), 240, 1.5, 1.57, G(0))})
+        for (const Want& w :
+             {Colour(i % 7), Add(500), Spin(T(300 + 80 * std::cos(10 * i * DF)), 240, 1.5, 1.57, G(0))})
             want.push_back(w);
     }
     const int x = 400 - r.results[0];
     const int y = 580 - r.results[1];
     const int vx = r.results[2] + 10;
     const int vy = -3 - r.results[3];
-    for (const Want& w : {Untint(), Colour(0), Add(255), Spin(x, y, 3.5, 0, G(1)), Untint(), Play(0), Play(3), None()})
+    for (const Want& w :
+         {Untint(), Colour(0), Add(255), Spin(x, y, 3.5, 0, G(1)), Untint(), Play(0), Play(3), None()})
         want.push_back(w);
     ExpectCalls(s, 30, r.drawn, want);
     const int arrow[6] = {2, x + vx, y + vy, vx - 1, vy - 1, 0};
@@ -136,8 +138,8 @@ TEST_F(Members25To27Frames, BloodAxeHasSevenArrowsAndEachStrikesAtAgeFifty) {
     const Recorded r = Record(s, 79);
     const auto bolts = DrawsOf(r.drawn, s, 2);
     ASSERT_EQ(bolts.size(), 2u);  // only arrow 20 strikes yet
-    for (const RecordedCall* c : bolts) EXPECT_EQ(c->args, (std::vector<double>{double(x), double(y), 3.0, 1.57,
-                                                                                double(s.graph[2]), 1, 0}));
+    for (const RecordedCall* c : bolts)
+        EXPECT_EQ(c->args, (std::vector<double>{double(x), double(y), 3.0, 1.57, double(s.graph[2]), 1, 0}));
     int pillarsAt240 = 0;
     for (const RecordedCall* c : DrawsOf(r.drawn, s, 0)) {
         if (c->args[0] == x && c->args[2] == 7.0) ++pillarsAt240;
@@ -170,8 +172,8 @@ TEST_F(Members25To27Frames, WarCryOpensWithPillarsSpiralsAndARisingRing) {
         for (int k = 0; k < 5; ++k) {
             const int a = r.results[15 * half + 3 * k];
             want.push_back(Add(249));
-            want.push_back(
-                Spin(T(320 + 50 * std::cos(a * DF)), T(line + 50 * std::sin(a * DF) / 3), 0.8, 0, G(2 + half)));
+            want.push_back(Spin(T(320 + 50 * std::cos(a * DF)), T(line + 50 * std::sin(a * DF) / 3), 0.8, 0,
+                                G(2 + half)));
         }
     }
     want.push_back(Add(8));
@@ -183,8 +185,12 @@ TEST_F(Members25To27Frames, WarCryOpensWithPillarsSpiralsAndARisingRing) {
     // The first lower spiral record after its move: radius 2 spread + 50, two climbs up, 5 degrees on.
     const int a = r.results[0], climb = r.results[1] + 4, spread = r.results[2] + 2;
     const int radius = 2 * spread + 50;
-    const int want100[6] = {2, T(320 + radius * std::cos(a * DF)), T(440 - 2 * climb + radius * std::sin(a * DF) / 3),
-                            a + 5, climb, spread};
+    const int want100[6] = {2,
+                            T(320 + radius * std::cos(a * DF)),
+                            T(440 - 2 * climb + radius * std::sin(a * DF) / 3),
+                            a + 5,
+                            climb,
+                            spread};
     for (int k = 0; k < 6; ++k) EXPECT_EQ(s.work[600 + k], want100[k]) << k;
 }
 
@@ -210,11 +216,22 @@ TEST_F(Members25To27Frames, InfernoRageOpensUnderARedVeilWithTwoBlades) {
     RunFrames(s, 0, 29);
     const Recorded r = Record(s, 30);
     EXPECT_TRUE(r.bounds.empty());
-    const std::vector<Want> want = {
-        Tint(255, 0, 0), Alpha(17), Screen(kGray, 1), None(), Untint(),
-        Add(255), Spin(360, 80, 0.6, 0.1, G(3)), Spin(360, 80, 1.0, 0, G(4)), Spin(360, 80, 1.03, 45 * DF, G(5)),
-        Add(255), Spin(280, 80, 0.6, 0.1, G(3)), Spin(280, 80, 1.0, 0, G(4)), Spin(280, 80, 1.03, 135 * DF, G(5)),
-        Play(0), Play(1), None()};
+    const std::vector<Want> want = {Tint(255, 0, 0),
+                                    Alpha(17),
+                                    Screen(kGray, 1),
+                                    None(),
+                                    Untint(),
+                                    Add(255),
+                                    Spin(360, 80, 0.6, 0.1, G(3)),
+                                    Spin(360, 80, 1.0, 0, G(4)),
+                                    Spin(360, 80, 1.03, 45 * DF, G(5)),
+                                    Add(255),
+                                    Spin(280, 80, 0.6, 0.1, G(3)),
+                                    Spin(280, 80, 1.0, 0, G(4)),
+                                    Spin(280, 80, 1.03, 135 * DF, G(5)),
+                                    Play(0),
+                                    Play(1),
+                                    None()};
     ExpectCalls(s, 30, r.drawn, want);
 }
 
@@ -279,7 +296,8 @@ TEST_F(Members25To27Frames, ColdHandLandsTwoHitsAboutTheTarget) {
     for (int h = 0; h < 2; ++h) {
         const int x = 380 - r.results[2 * h];
         const int y = 280 - r.results[2 * h + 1];
-        for (const Want& w : {Add(128), Spin(x, y, 3.5, 0, G(0)), Add(249), Spin(x, y, 1.6, 0, G(0))}) want.push_back(w);
+        for (const Want& w : {Add(128), Spin(x, y, 3.5, 0, G(0)), Add(249), Spin(x, y, 1.6, 0, G(0))})
+            want.push_back(w);
     }
     for (const Want& w : {Play(0), Play(2), Play(3), None()}) want.push_back(w);
     ExpectCalls(s, 30, r.drawn, want);
@@ -314,7 +332,8 @@ TEST_F(Members25To27Frames, DrownedChoirSetsEightSoulsAndTheirWisps) {
     for (int k = 0; k < 8; ++k) {
         const int x = T(300 + 150 * std::cos(45 * k * DF));
         const int y = T(200 + 150 * std::sin(45 * k * DF));
-        for (const Want& w : {Add(255), Spin(x, y, 0.99, 0, G(0)), Spin(x, y, 0.99, 0, G(0))}) want.push_back(w);
+        for (const Want& w : {Add(255), Spin(x, y, 0.99, 0, G(0)), Spin(x, y, 0.99, 0, G(0))})
+            want.push_back(w);
         // The soul moves with its angle before the turn, so its first wisp hangs where it started.
         wisps.push_back(Alpha(2000));
         wisps.push_back(Spin(x, y, 1.0, (45 * k + 3 - 180) * DF, G(1)));
@@ -351,11 +370,13 @@ TEST_F(Members25To27Frames, SoulTideOpensWithTheSealTheFirstWaveAndABurst) {
     const Recorded r = Record(s, 30);
     ASSERT_EQ(r.bounds, (std::vector<double>{359}));
     std::vector<Want> want = VeilCalls(17);
-    for (const Want& w : {Add(1600), Spin(320, 240, 1.0, 0, G(2)), Spin(320, 240, 1.0, 3.0, G(3))}) want.push_back(w);
+    for (const Want& w : {Add(1600), Spin(320, 240, 1.0, 0, G(2)), Spin(320, 240, 1.0, 3.0, G(3))})
+        want.push_back(w);
     for (int k = 0; k < 8; ++k) {
         const int x = T(320 + 50 * std::cos(45 * k * DF));
         const int y = T(240 + 50 * std::sin(45 * k * DF));
-        for (const Want& w : {Add(255), Spin(x, y, 1.015, 0, G(0)), Spin(x, y, 1.015, 0, G(0))}) want.push_back(w);
+        for (const Want& w : {Add(255), Spin(x, y, 1.015, 0, G(0)), Spin(x, y, 1.015, 0, G(0))})
+            want.push_back(w);
     }
     for (int j = 0; j < 20; ++j) {
         want.push_back(Add(255));
@@ -385,15 +406,16 @@ TEST_F(Members25To27Frames, PyreGhostsOpenWithTheFirstPairOfFlames) {
     RunFrames(s, 0, 29);
     const Recorded r = Record(s, 30);
     EXPECT_TRUE(r.bounds.empty());
-    std::vector<Want> want = Join(VeilCalls(17), {Add(0), Spin(320, 240, 1.2, 1.5, G(4)), Spin(320, 240, 3.0, 2.1, G(4)),
-                                                  Spin(320, 240, 1.7, -1.8, G(5)), Spin(320, 240, 2.4, -1.2, G(5)), Add(0),
-                                                  Spin(320, 240, 1.0, -2.4, G(6))});
+    std::vector<Want> want =
+        Join(VeilCalls(17), {Add(0), Spin(320, 240, 1.2, 1.5, G(4)), Spin(320, 240, 3.0, 2.1, G(4)),
+                             Spin(320, 240, 1.7, -1.8, G(5)), Spin(320, 240, 2.4, -1.2, G(5)), Add(0),
+                             Spin(320, 240, 1.0, -2.4, G(6))});
     for (int n = 0; n < 2; ++n) {
         const int deg = n == 0 ? 90 : 84;
         const int x = T(320 + 150 * std::cos(deg * DF));
         const int y = T(240 + 150 * std::sin(deg * DF));
-        for (const Want& w : {Add(2400), Spin(x, y, 0.5, 0, G(2 * n)), Spin(x, y, 0.5, 0, G(2 * n)), Alpha(12),
-                              Spin(x, y, 0.5, 0, G(2 * n + 1))})
+        for (const Want& w : {Add(2400), Spin(x, y, 0.5, 0, G(2 * n)), Spin(x, y, 0.5, 0, G(2 * n)),
+                              Alpha(12), Spin(x, y, 0.5, 0, G(2 * n + 1))})
             want.push_back(w);
     }
     for (const Want& w : {Play(0), Play(1), None()}) want.push_back(w);
@@ -410,8 +432,8 @@ TEST_F(Members25To27Frames, PyreGhostsFlameTurnsFromGatheringToFlyingWithinOneFr
     const int x = s.work[1], y = s.work[2];
     const Recorded r = Record(s, 48);
     ExpectCalls(s, 48, {r.drawn.begin() + 10, r.drawn.begin() + 18},
-                {Add(2040), Spin(x, y, 0.5, 0, G(0)), Spin(x, y, 0.5, 0, G(0)), Alpha(228), Spin(x, y, 0.5, 0, G(1)),
-                 Add(2040), Spin(x, y, 0.5, 0, G(0)), Spin(x, y, 0.5, 0, G(0))});
+                {Add(2040), Spin(x, y, 0.5, 0, G(0)), Spin(x, y, 0.5, 0, G(0)), Alpha(228),
+                 Spin(x, y, 0.5, 0, G(1)), Add(2040), Spin(x, y, 0.5, 0, G(0)), Spin(x, y, 0.5, 0, G(0))});
     EXPECT_EQ(s.work[0], 21);
     EXPECT_EQ(s.work[4], 2);
     s.Update(49);
@@ -428,16 +450,16 @@ TEST_F(Members25To27Frames, CourtGlamourOpensWithTwoSparksTwoSpattersAndTheStar)
     const Recorded r = Record(s, 30);
     ASSERT_EQ(r.bounds, Repeat({200, 100, 12, 10}, 2));
     const int x1 = T(120 * std::cos(-6 * DF) + 320), y1 = T(120 * std::sin(-6 * DF) + 60);
-    std::vector<Want> want = Join(VeilCalls(17), {Add(255), Colour(2), Spin(380, 60, 0.16, -60 * DF, G(0)),
-                                                  Spin(380, 60, 0.16, -60 * DF, G(0)), Add(255), Colour(5),
-                                                  Spin(x1, y1, 0.16, 54 * DF, G(0)), Spin(x1, y1, 0.16, 54 * DF, G(0)),
-                                                  Untint()});
+    std::vector<Want> want =
+        Join(VeilCalls(17), {Add(255), Colour(2), Spin(380, 60, 0.16, -60 * DF, G(0)),
+                             Spin(380, 60, 0.16, -60 * DF, G(0)), Add(255), Colour(5),
+                             Spin(x1, y1, 0.16, 54 * DF, G(0)), Spin(x1, y1, 0.16, 54 * DF, G(0)), Untint()});
     for (int k = 0; k < 2; ++k) {
         const int x = 420 - r.results[4 * k], y = 110 - r.results[4 * k + 1];
         for (const Want& w : {Add(255), Colour(2), Spin(x, y, 1, 0, G(2))}) want.push_back(w);
     }
-    for (const Want& w : {Untint(), Add(0), Spin(320, 60, 0.3, 3.0, G(1)), Spin(320, 60, 0.3, -3.0, G(1)), Play(0),
-                          Play(1), Play(2), None(255)})
+    for (const Want& w : {Untint(), Add(0), Spin(320, 60, 0.3, 3.0, G(1)), Spin(320, 60, 0.3, -3.0, G(1)),
+                          Play(0), Play(1), Play(2), None(255)})
         want.push_back(w);
     ExpectCalls(s, 30, r.drawn, want);
     // The spatter falls faster each frame.
@@ -468,7 +490,8 @@ TEST_F(Members25To27AllyFrames, EnchantBurstsThirtySparksFromTheAllysCard) {
     ASSERT_EQ(r.bounds, Repeat({359}, 30));
     std::vector<Want> want = VeilCalls(17);
     for (int i = 0; i < 30; ++i) {
-        for (const Want& w : {Add(12), Spin(470, 406, 0.5, 0, G(0)), Spin(470, 406, 0.5, 0, G(0))}) want.push_back(w);
+        for (const Want& w : {Add(12), Spin(470, 406, 0.5, 0, G(0)), Spin(470, 406, 0.5, 0, G(0))})
+            want.push_back(w);
     }
     for (const Want& w : {Play(0), Play(1), None()}) want.push_back(w);
     ExpectCalls(s, 30, r.drawn, want);
@@ -492,8 +515,8 @@ TEST_F(Members25To27AllyFrames, EnchantRingsOpenAtTheSparksOnFrame59) {
     const int x = s.work[1], y = s.work[2], d = s.work[4];
     const Recorded r = Record(s, 59);
     ExpectCalls(s, 59, {r.drawn.begin() + 3, r.drawn.begin() + 10},
-                {Add(900), Spin(x, y, 0.5, 0, G(0)), Spin(x, y, 0.5, 0, G(0)), Add(0), Spin(x, y, 0.3, 3.0, G(1)),
-                 Add(0), Spin(x, y, 0.3, (d - 45) * DF, G(2))});
+                {Add(900), Spin(x, y, 0.5, 0, G(0)), Spin(x, y, 0.5, 0, G(0)), Add(0),
+                 Spin(x, y, 0.3, 3.0, G(1)), Add(0), Spin(x, y, 0.3, (d - 45) * DF, G(2))});
     ExpectCalls(s, 59, {r.drawn.end() - 5, r.drawn.end()},
                 {Add(90), Spin(470, 406, 0.55, 5.9, G(3)), Spin(470, 406, 1.0, 5.9, G(3)),
                  Spin(470, 406, 1.45, 5.9, G(3)), None()});
@@ -504,11 +527,14 @@ TEST_F(Members25To27Frames, GildedFlameOpensWithFourSparksOnTheRingAndTwoFans) {
     RunFrames(s, 0, 29);
     const Recorded r = Record(s, 30);
     EXPECT_TRUE(r.bounds.empty());
-    auto P = [](int deg) { return std::pair<int, int>{T(150 * std::cos(deg * DF) + 320), T(150 * std::sin(deg * DF) + 60)}; };
+    auto P = [](int deg) {
+        return std::pair<int, int>{T(150 * std::cos(deg * DF) + 320), T(150 * std::sin(deg * DF) + 60)};
+    };
     std::vector<Want> want = VeilCalls(17);
     for (int deg : {90, 84}) {
         const auto [x, y] = P(deg);
-        for (const Want& w : {Add(2400), Spin(x, y, 0.5, 0, G(0)), Spin(x, y, 0.5, 0, G(0)), Alpha(12), Spin(x, y, 0.5, 0, G(1))})
+        for (const Want& w : {Add(2400), Spin(x, y, 0.5, 0, G(0)), Spin(x, y, 0.5, 0, G(0)), Alpha(12),
+                              Spin(x, y, 0.5, 0, G(1))})
             want.push_back(w);
     }
     // The outward group counts its angles with the record's number in the whole table (300 and 301).
@@ -518,7 +544,8 @@ TEST_F(Members25To27Frames, GildedFlameOpensWithFourSparksOnTheRingAndTwoFans) {
         want.push_back(Spin(x, y, 1.04, 0, G(0)));
     }
     for (int x : {60, 580}) {
-        for (const Want& w : {Add(255), Colour(0), Spin(x, 60, 0.16, 90 * DF, G(2)), Spin(x, 60, 0.16, 90 * DF, G(2))})
+        for (const Want& w :
+             {Add(255), Colour(0), Spin(x, 60, 0.16, 90 * DF, G(2)), Spin(x, 60, 0.16, 90 * DF, G(2))})
             want.push_back(w);
     }
     want.push_back(Untint());
@@ -549,7 +576,8 @@ TEST_F(Members25To27Frames, RoseThornsSetsThirtySixStarsAndTheFirstSwirl) {
     for (int i = 0; i < 36; ++i) {
         const int x = T(60 * std::cos(20 * i * DF) + 320), y = T(60 * std::sin(20 * i * DF) + 240);
         want.push_back(Add(1400));
-        want.push_back(i < 18 ? Spin(x, y, 4.9, (20 * i - 90) * DF, G(2)) : Spin(x, y, 0.4, (20 * i) * DF, G(3)));
+        want.push_back(i < 18 ? Spin(x, y, 4.9, (20 * i - 90) * DF, G(2))
+                              : Spin(x, y, 0.4, (20 * i) * DF, G(3)));
     }
     for (int k = 0; k < 50; ++k) {
         for (const Want& w : {Tint(255, 100, 100), Add(1400), Spin(320, 240, 0.13, 3.0, G(4)), Untint()})
@@ -569,7 +597,8 @@ TEST_F(Members25To27Frames, MasterpieceOpensWithSevenOrbsAndTheFirstRain) {
     RunFrames(s, 0, 29);
     const Recorded r = Record(s, 30);
     EXPECT_TRUE(r.bounds.empty());
-    const int orbs[7][2] = {{230, 230}, {260, 220}, {290, 210}, {320, 200}, {350, 210}, {380, 220}, {410, 230}};
+    const int orbs[7][2] = {{230, 230}, {260, 220}, {290, 210}, {320, 200},
+                            {350, 210}, {380, 220}, {410, 230}};
     std::vector<Want> want = Join(VeilCalls(17), {Add(2400)});
     for (int c = 0; c < 7; ++c) {
         want.push_back(Colour(c));

@@ -34,8 +34,9 @@ constexpr MemberSkillRow kRows[] = {
 // 227 keeps its flat rings at work[9000] and the last spiral angle in work[9999]; 233 and 234 keep a
 // scratch word there too.
 constexpr WorkSpan kWorkSpans[] = {
-    {226, 162, -1},  {227, 9080, 9999}, {228, 3000, -1}, {231, 80, -1},   {232, 2800, -1}, {233, 9000, 9999},
-    {234, 1500, 9999}, {236, 8000, -1}, {237, 150, -1},  {238, 4200, -1}, {239, 2200, -1}, {240, 7000, -1},
+    {226, 162, -1},  {227, 9080, 9999}, {228, 3000, -1},   {231, 80, -1},
+    {232, 2800, -1}, {233, 9000, 9999}, {234, 1500, 9999}, {236, 8000, -1},
+    {237, 150, -1},  {238, 4200, -1},   {239, 2200, -1},   {240, 7000, -1},
 };
 
 class Members25To27Skills : public ::testing::TestWithParam<MemberSkillRow> {};
@@ -135,7 +136,8 @@ void Put(CBattle& b, const Field& f) {
 void ExpectField(const Field& got, const Field& want, const std::string& how) {
     for (int i = 0; i < 12; ++i) {
         EXPECT_EQ(got.gauge[i], want.gauge[i]) << how << " gauge " << i;
-        for (int j = 0; j < 12; ++j) EXPECT_EQ(got.buff[i][j], want.buff[i][j]) << how << " buff " << i << "," << j;
+        for (int j = 0; j < 12; ++j)
+            EXPECT_EQ(got.buff[i][j], want.buff[i][j]) << how << " buff " << i << "," << j;
         for (int a = 0; a < 5; ++a)
             EXPECT_EQ(got.ailment[i][a], want.ailment[i][a]) << how << " ailment " << i << "," << a;
     }
@@ -182,10 +184,10 @@ void Cleanse(Field& f, int actor, int) {
 void Nothing(Field&, int, int) {}
 
 const StateCase kStateCases[] = {
-    {227, 1, 1, Halve},    {227, 3, 3, Halve},     {228, 0, 0, Empty}, {228, 2, 2, Empty},
+    {227, 1, 1, Halve},     {227, 3, 3, Halve},     {228, 0, 0, Empty},   {228, 2, 2, Empty},
     {237, 0, 2, NextToAct}, {237, 1, 1, NextToAct}, {239, 1, 1, Cleanse}, {239, 3, 3, Cleanse},
-    {226, 0, 1, Nothing},  {231, 0, 1, Nothing},   {232, 0, 1, Nothing}, {233, 0, 0, Nothing},
-    {234, 0, 0, Nothing},  {236, 0, 0, Nothing},   {238, 0, 0, Nothing}, {240, 0, 0, Nothing},
+    {226, 0, 1, Nothing},   {231, 0, 1, Nothing},   {232, 0, 1, Nothing}, {233, 0, 0, Nothing},
+    {234, 0, 0, Nothing},   {236, 0, 0, Nothing},   {238, 0, 0, Nothing}, {240, 0, 0, Nothing},
 };
 
 TEST(Members25To27State, TheLastFrameWritesOnceAndTheSameWhenCutShort) {

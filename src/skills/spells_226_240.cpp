@@ -928,7 +928,8 @@ int CSpellOf<237>::Update(int f) {
     DrawSparks237(*this);
     if (FromFrame(f, 50)) {
         BlendAdd(10 * (f - 50));
-        for (double grow : {0.05, 0.1, 0.15}) SpinDraw(*this, cx, kCardCenterY, 0.1 + grow * (f - 50), 0.1 * f, 3);
+        for (double grow : {0.05, 0.1, 0.15})
+            SpinDraw(*this, cx, kCardCenterY, 0.1 + grow * (f - 50), 0.1 * f, 3);
     }
     if (FromFrame(f, 70)) Flash(*this, 12 * (f - 70));
     const int end = EndSpellFrame(*this, f, kCues237, lastFrame);
@@ -1259,8 +1260,8 @@ std::span<const SkillRow> Skills226To240() {
          .art = {.graphs = {"img/Spell_Spell21_Graph4.png", "img/Spell_Spell8_Graph0.png",
                             "img/Spell_Spell21_Graph0.png", "img/Spell_Spell3_Graph13.png",
                             "img/Spell_Spell205_Graph3.png", "img/Spell_Spell67_Graph0.png"},
-                 .sounds = {"wav/warp01.wav", "wav/eco00_r.wav", "wav/tm2_laser000.wav", "wav/tm2_laser002.wav",
-                            "wav/warp02.wav"}},
+                 .sounds = {"wav/warp01.wav", "wav/eco00_r.wav", "wav/tm2_laser000.wav",
+                            "wav/tm2_laser002.wav", "wav/warp02.wav"}},
          .make = MakeSkill<CSpellOf<227>>},
         {.id = 228,
          .params = {.targetSide = SpellSide::opponents,
@@ -1280,8 +1281,8 @@ std::span<const SkillRow> Skills226To240() {
                             "img/Spell_Spell203_Graph3.png", "img/Spell_Spell205_Graph3.png",
                             "img/Spell_Spell56_Graph0.png", "img/Spell_Spell228_Graph2.png",
                             "img/Spell_Spell144_Graph1.png"},
-                 .sounds = {"wav/warp01.wav", "wav/warp02.wav", "wav/Kestrune-属性-炎01.wav", "wav/fire02.wav",
-                            "wav/don06.wav", "wav/Kestrune-属性-炎06.wav"}},
+                 .sounds = {"wav/warp01.wav", "wav/warp02.wav", "wav/Kestrune-属性-炎01.wav",
+                            "wav/fire02.wav", "wav/don06.wav", "wav/Kestrune-属性-炎06.wav"}},
          .make = MakeSkill<CSpellOf<228>>},
         {.id = 231,
          .params = {.targetSide = SpellSide::opponents,
