@@ -72,7 +72,11 @@ constexpr HeavyFrame kHeavy[] = {{3, 150},
                                  {152, 89},
                                  {154, 76},
                                  {155, 86},
-                                 {192, 46}};
+                                 {192, 46},
+                                 // Members 25 to 27: the gathering and scattering sparks under two fans,
+                                 // the ring of pyre ghosts flying out.
+                                 {238, 129},
+                                 {234, 121}};
 
 // A battle on the library with the first four members in front, aimed at enemy slot 1; `run` gets
 // the battle to make skills in.

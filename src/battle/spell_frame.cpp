@@ -128,8 +128,7 @@ constexpr TintColour kColourTints[7] = {{255, 100, 100}, {255, 175, 100}, {255, 
 }  // namespace
 
 void TintByColourIndex(int index) {
-    if (index < 0 || index >= 7) return;
-    const TintColour& c = kColourTints[index];
+    const TintColour& c = kColourTints[((index % 7) + 7) % 7];
     SetDrawTint(c.r, c.g, c.b);
 }
 
@@ -894,6 +893,24 @@ void EditLoweredFrontRowBuffs(const CSpell& spell, int entries, LoweredBuffEdit 
     for (int slot = 0; slot < 4; ++slot) {
         if (SpellFrontSlotOccupied(spell, slot)) EditLoweredPartyBuffs(spell, slot, entries, edit);
     }
+}
+
+void CurePartyAilments(const CSpell& spell, int slot) {
+    if (spell.battle == nullptr || slot < 0 || slot >= kFormationSize) return;
+    for (int a = 0; a < 3; ++a) spell.battle->partyAilment[slot][a] = 0;
+}
+
+CChara* RosterMember(const CSpell& spell, int member) {
+    if (spell.battle == nullptr || spell.battle->party == nullptr || member < 0 || member >= kRosterSize)
+        return nullptr;
+    return spell.battle->party->chara[member];
+}
+
+void WoundRosterMember(const CSpell& spell, int member, int amount) {
+    CChara* c = RosterMember(spell, member);
+    if (c == nullptr) return;
+    c->hp -= amount;
+    if (c->hp < 1) c->hp = 1;
 }
 
 bool DriveSpellFrame(CSpell& spell, int32_t& actionFrame, int showAnimation) {

@@ -210,8 +210,8 @@ void BlendNone();
 void BlendAlpha(int alpha);
 void BlendAdd(int alpha);
 // SetDrawTint with colour `index` of the skills' colour table: 0 (255, 100, 100), 1 (255, 175, 100),
-// 2 (255, 255, 100), 3 (175, 255, 100), 4 (100, 255, 255), 5 (100, 100, 255), 6 (255, 100, 255); any
-// other index sets no tint.
+// 2 (255, 255, 100), 3 (175, 255, 100), 4 (100, 255, 255), 5 (100, 100, 255), 6 (255, 100, 255); an
+// index outside 0..6 wraps into the table.
 void TintByColourIndex(int index);
 
 // ---- Screen points ----
@@ -624,6 +624,14 @@ using LoweredBuffEdit = int32_t (*)(int32_t value);
 void EditLoweredPartyBuffs(const CSpell& spell, int slot, int entries, LoweredBuffEdit edit);
 // The same for every occupied front slot (formation entry not 255).
 void EditLoweredFrontRowBuffs(const CSpell& spell, int entries, LoweredBuffEdit edit);
+// Poison, paralysis and silence (entries 0..2 of CBattle::partyAilment) of formation slot 0..11 end; the
+// battle's own entries 3 and 4 stay.
+void CurePartyAilments(const CSpell& spell, int slot);
+// The record of roster member `member` (0..39) wherever it stands, or null when there is none.
+CChara* RosterMember(const CSpell& spell, int member);
+// Roster member `member` loses `amount` HP, but is left with at least 1: the cost of a skill never knocks
+// its payer out. A missing record changes nothing.
+void WoundRosterMember(const CSpell& spell, int member, int amount);
 
 // ---- Frame driver ----
 // One frame of the animation step, as the battle drives it: Update(actionFrame). With the animation

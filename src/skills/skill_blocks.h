@@ -33,6 +33,7 @@ std::span<const SkillRow> Skills216To225();  // spells_216_225.cpp
 std::span<const SkillRow> Skills201To215();  // spells_201_215.cpp
 std::span<const SkillRow> Skills251To263();  // spells_251_263.cpp
 std::span<const SkillRow> Skills281To298();  // spells_281_298.cpp
+std::span<const SkillRow> Skills226To240();  // spells_226_240.cpp
 
 inline constexpr SkillBlock kSkillBlocks[] = {
     Skills0To9,     Skills10To19,   Skills20To29,   Skills30To39,   Skills40To49,
@@ -44,4 +45,5 @@ inline constexpr SkillBlock kSkillBlocks[] = {
     Skills201To215,
     Skills251To263,
     Skills281To298,
+    Skills226To240,
 };

@@ -246,6 +246,7 @@ inline const SkillSoundRow kSkillSoundRows[] = {
 #include "skill_assets_201_215.h"
 #include "skill_assets_251_263.h"
 #include "skill_assets_281_298.h"
+#include "skill_assets_226_240.h"
 
 namespace assetgen {
 
@@ -275,6 +276,7 @@ inline void AppendSkillImages(std::vector<ImageAsset>& rows) {
     for (const SkillArtRow& r : kSkillArtRows201To215) add(r);
     for (const SkillArtRow& r : kSkillArtRows251To263) add(r);
     for (const SkillArtRow& r : kSkillArtRows281To298) add(r);
+    for (const SkillArtRow& r : kSkillArtRows226To240) add(r);
 }
 
 inline void AppendSkillSounds(std::vector<SoundAsset>& rows) {

@@ -1,0 +1,639 @@
+// Key frames of the skills of members 25 to 27: what each draws where, with which blend and tint, on
+// frames whose values their timelines fix; the random draws in their order (positions that depend on a
+// draw are taken from the recorded result); and how far the record pools fill. The target is enemy
+// slot 1 at (300, 200), and the caster stands in front slot 0, unless a test says otherwise.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "battle/factories.h"
+#include "support/skill_frames.h"
+
+namespace {
+
+constexpr double DF = 0.017444444444444446;  // degrees to radians, pi taken as 3.14
+
+int T(double v) {
+    return static_cast<int>(v);
+}
+
+// The colour tint table.
+Want Colour(int c) {
+    constexpr int kTints[7][3] = {{255, 100, 100}, {255, 175, 100}, {255, 255, 100}, {175, 255, 100},
+                                  {100, 255, 255}, {100, 100, 255}, {255, 100, 255}};
+    return Tint(kTints[c][0], kTints[c][1], kTints[c][2]);
+}
+Want Untint() {
+    return Tint(255, 255, 255);
+}
+Want Flash() {
+    return White(1);
+}
+
+// One recorded Update: its drawing and sound calls, and the bounds and results of its random draws.
+struct Recorded {
+    std::vector<RecordedCall> drawn;
+    std::vector<double> bounds;
+    std::vector<int> results;
+};
+
+Recorded Record(CSpell& s, int f) {
+    Recorded out;
+    std::vector<std::string> ops = AnimationOps();
+    ops.push_back("PickRandom");
+    for (const RecordedCall& c : FrameCalls(s, f, ops)) {
+        if (c.op == "PickRandom") {
+            out.bounds.push_back(c.args[0]);
+            out.results.push_back(c.result);
+        } else {
+            out.drawn.push_back(c);
+        }
+    }
+    return out;
+}
+
+std::vector<double> Repeat(std::initializer_list<double> bounds, int times) {
+    std::vector<double> out;
+    for (int i = 0; i < times; ++i) out.insert(out.end(), bounds);
+    return out;
+}
+
+// How many records of a pool have been taken (age not 0).
+int Taken(const CSpell& s, int base, int stride, int count) {
+    int n = 0;
+    for (int i = 0; i < count; ++i) n += s.work[base + stride * i] != 0 ? 1 : 0;
+    return n;
+}
+
+std::vector<const RecordedCall*> DrawsOf(const std::vector<RecordedCall>& calls, const CSpell& s, int graph) {
+    std::vector<const RecordedCall*> out;
+    for (const RecordedCall& c : calls) {
+        if (c.op == "DrawGraphRotated" && c.args[4] == s.graph[graph]) out.push_back(&c);
+    }
+    return out;
+}
+
+class Members25To27Frames : public SkillKeyFrames {};
+
+// Lioren's ally skill aims at front slot 2.
+class Members25To27AllyFrames : public SkillKeyFrames {
+  protected:
+    Members25To27AllyFrames() { rig.battle().targetSlot = 2; }
+};
+
+// ---- Ragna (226 to 228) ----
+
+TEST_F(Members25To27Frames, BloodAxeRaisesFourteenPillarsAndLoosesTheFirstArrow) {
+    CSpell& s = Make(226);
+    RunFrames(s, 0, 29);
+    const Recorded r = Record(s, 30);
+    ASSERT_EQ(r.bounds, (std::vector<double>{200, 100, 5, 7}));  // record 20 is even: it veers right
+    std::vector<Want> want = VeilCalls(17);
+    for (int i = 0; i < 14; ++i) {
+        for (const Want& w :
+             {Colour(i % 7), Add(500), Spin(T(300 + 80 * std::cos(10 * i * DF)), 240, 1.5, 1.57, G(0))})
+            want.push_back(w);
+    }
+    const int x = 400 - r.results[0];
+    const int y = 580 - r.results[1];
+    const int vx = r.results[2] + 10;
+    const int vy = -3 - r.results[3];
+    for (const Want& w :
+         {Untint(), Colour(0), Add(255), Spin(x, y, 3.5, 0, G(1)), Untint(), Play(0), Play(3), None()})
+        want.push_back(w);
+    ExpectCalls(s, 30, r.drawn, want);
+    const int arrow[6] = {2, x + vx, y + vy, vx - 1, vy - 1, 0};
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(s.work[120 + k], arrow[k]) << k;
+}
+
+// The pillars swing in (80 - age) until frame 79 and out (4 age - 170) from frame 80.
+TEST_F(Members25To27Frames, BloodAxePillarsSwingInThenOut) {
+    CSpell& s = Make(226);
+    RunFrames(s, 0, 30);
+    EXPECT_EQ(s.work[1], 378);
+    EXPECT_EQ(s.work[3], 8);
+    RunFrames(s, 31, 79);
+    EXPECT_EQ(s.work[1], T(300 + 29 * std::cos(392 * DF)));
+    s.Update(80);
+    EXPECT_EQ(s.work[1], T(300 + 38 * std::cos(400 * DF)));
+    EXPECT_EQ(s.work[5 + 1], T(300 + 38 * std::cos(420 * DF)));  // pillar 1, 20 degrees on
+}
+
+// Arrows are loosed on 30, 35, ..., 60 into records 20..26; the births of 65 and 70 find none.
+TEST_F(Members25To27Frames, BloodAxeHasSevenArrowsAndEachStrikesAtAgeFifty) {
+    CSpell& s = Make(226);
+    RunFrames(s, 0, 59);
+    EXPECT_EQ(Record(s, 60).bounds.size(), 4u);
+    RunFrames(s, 61, 64);
+    EXPECT_TRUE(Record(s, 65).bounds.empty());
+    RunFrames(s, 66, 69);
+    EXPECT_TRUE(Record(s, 70).bounds.empty());
+    EXPECT_EQ(Taken(s, 120, 6, 7), 7);
+    EXPECT_EQ(s.work[162], 0);
+    RunFrames(s, 71, 78);
+    const int x = s.work[121];
+    const int y = s.work[122];
+    EXPECT_EQ(s.work[120], 50);
+    const Recorded r = Record(s, 79);
+    const auto bolts = DrawsOf(r.drawn, s, 2);
+    ASSERT_EQ(bolts.size(), 2u);  // only arrow 20 strikes yet
+    for (const RecordedCall* c : bolts)
+        EXPECT_EQ(c->args, (std::vector<double>{double(x), double(y), 3.0, 1.57, double(s.graph[2]), 1, 0}));
+    int pillarsAt240 = 0;
+    for (const RecordedCall* c : DrawsOf(r.drawn, s, 0)) {
+        if (c->args[0] == x && c->args[2] == 7.0) ++pillarsAt240;
+    }
+    EXPECT_EQ(pillarsAt240, 2);
+    EXPECT_EQ(s.work[122], y + 150);
+}
+
+TEST_F(Members25To27Frames, BloodAxeFlashesFromFrameEighty) {
+    CSpell& s = Make(226);
+    RunFrames(s, 0, 79);
+    const Recorded r = Record(s, 80);
+    ASSERT_GE(r.drawn.size(), 4u);
+    ExpectCalls(s, 80, {r.drawn.end() - 5, r.drawn.end()}, {Add(120), Flash(), Play(1), Play(2), None()});
+}
+
+TEST_F(Members25To27Frames, WarCryOpensWithPillarsSpiralsAndARisingRing) {
+    CSpell& s = Make(227);
+    RunFrames(s, 0, 29);
+    const Recorded r = Record(s, 30);
+    ASSERT_EQ(r.bounds, Repeat({359, 8, 8}, 10));
+    std::vector<Want> want = VeilCalls(17);
+    for (int i = 0; i < 28; ++i) {
+        const int amplitude = i < 14 ? 20 : 120;
+        want.push_back(Add(500));
+        want.push_back(Spin(T(320 + amplitude * std::cos(20 * i * DF)), 240, 1.5, 1.57, G(i < 14 ? 0 : 1)));
+    }
+    for (int half = 0; half < 2; ++half) {
+        const int line = half == 0 ? 440 : 40;
+        for (int k = 0; k < 5; ++k) {
+            const int a = r.results[15 * half + 3 * k];
+            want.push_back(Add(249));
+            want.push_back(Spin(T(320 + 50 * std::cos(a * DF)), T(line + 50 * std::sin(a * DF) / 3), 0.8, 0,
+                                G(2 + half)));
+        }
+    }
+    want.push_back(Add(8));
+    want.push_back(WarpedSquare(G(4), 165, 320, 440, float(0.1 * 30), float(0.01 * 50), float(0.0033 * 50)));
+    for (int i = 0; i < 5; ++i) want.push_back(Play(i));
+    want.push_back(None());
+    ExpectCalls(s, 30, r.drawn, want);
+    EXPECT_EQ(s.work[9999], r.results[27]);
+    // The first lower spiral record after its move: radius 2 spread + 50, two climbs up, 5 degrees on.
+    const int a = r.results[0], climb = r.results[1] + 4, spread = r.results[2] + 2;
+    const int radius = 2 * spread + 50;
+    const int want100[6] = {2,
+                            T(320 + radius * std::cos(a * DF)),
+                            T(440 - 2 * climb + radius * std::sin(a * DF) / 3),
+                            a + 5,
+                            climb,
+                            spread};
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(s.work[600 + k], want100[k]) << k;
+}
+
+// Ring k rises from the floor (even k) or sinks from the top (odd k), faster and growing faster the
+// later it starts; after frame 60 every one of the seven stands in records 0..6.
+TEST_F(Members25To27Frames, WarCryRingsAlternateAndGrow) {
+    CSpell& s = Make(227);
+    RunFrames(s, 0, 35);
+    const int ring1[8] = {2, 320, 46, 0, 6, 57, 7, 1};  // born and drawn on 35
+    for (int k = 0; k < 8; ++k) EXPECT_EQ(s.work[9008 + k], ring1[k]) << k;
+    const int ring0[8] = {7, 320, 440 - 30, 0, -5, 50 + 6 * 5, 5, 0};
+    for (int k = 0; k < 8; ++k) EXPECT_EQ(s.work[9000 + k], ring0[k]) << k;
+    RunFrames(s, 36, 119);
+    EXPECT_EQ(Taken(s, 9000, 8, 10), 7);
+    // 250 births in each spiral's 400 and 500 records.
+    EXPECT_EQ(Taken(s, 600, 6, 400), 250);
+    EXPECT_EQ(Taken(s, 3000, 6, 500), 250);
+    EXPECT_EQ(Taken(s, 0, 7, 56), 28);
+}
+
+TEST_F(Members25To27Frames, InfernoRageOpensUnderARedVeilWithTwoBlades) {
+    CSpell& s = Make(228);
+    RunFrames(s, 0, 29);
+    const Recorded r = Record(s, 30);
+    EXPECT_TRUE(r.bounds.empty());
+    const std::vector<Want> want = {Tint(255, 0, 0),
+                                    Alpha(17),
+                                    Screen(kGray, 1),
+                                    None(),
+                                    Untint(),
+                                    Add(255),
+                                    Spin(360, 80, 0.6, 0.1, G(3)),
+                                    Spin(360, 80, 1.0, 0, G(4)),
+                                    Spin(360, 80, 1.03, 45 * DF, G(5)),
+                                    Add(255),
+                                    Spin(280, 80, 0.6, 0.1, G(3)),
+                                    Spin(280, 80, 1.0, 0, G(4)),
+                                    Spin(280, 80, 1.03, 135 * DF, G(5)),
+                                    Play(0),
+                                    Play(1),
+                                    None()};
+    ExpectCalls(s, 30, r.drawn, want);
+}
+
+// Blade 0 flies left at 18 px, slowing by 1 on its even ages; blade 1 mirrors it.
+TEST_F(Members25To27Frames, InfernoRageBladesSlowOnEverySecondFrame) {
+    CSpell& s = Make(228);
+    RunFrames(s, 0, 30);
+    const int after30[2][5] = {{2, 342, 80, -17, 41}, {2, 298, 80, 17, 139}};
+    for (int b = 0; b < 2; ++b) {
+        for (int k = 0; k < 5; ++k) EXPECT_EQ(s.work[5 * b + k], after30[b][k]) << b << " " << k;
+    }
+    s.Update(31);
+    const int after31[2][5] = {{3, 325, 80, -17, 37}, {3, 315, 80, 17, 143}};
+    for (int b = 0; b < 2; ++b) {
+        for (int k = 0; k < 5; ++k) EXPECT_EQ(s.work[5 * b + k], after31[b][k]) << b << " " << k;
+    }
+    s.Update(32);
+    EXPECT_EQ(s.work[1], 308);
+    EXPECT_EQ(s.work[3], -16);
+    EXPECT_EQ(s.work[5 + 3], 16);
+}
+
+// Three fireballs (x then y each) on frame 80, each throwing two sparks (y then size each) a frame while
+// the animation lasts: 3 x 2 x 41 spark records by frame 120.
+TEST_F(Members25To27Frames, InfernoRageFireballsThrowSparksToBothSides) {
+    CSpell& s = Make(228);
+    RunFrames(s, 0, 79);
+    const Recorded r = Record(s, 80);
+    std::vector<double> want = Repeat({200, 160}, 3);
+    for (double b : Repeat({80, 6}, 6)) want.push_back(b);
+    EXPECT_EQ(r.bounds, want);
+    const int fx = r.results[0] + 220;
+    const int fy = r.results[1] + 160;
+    const int spark0[4] = {2, fx + 25, fy + 40 - r.results[6], r.results[7] + 4 + 2};
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(s.work[1000 + k], spark0[k]) << k;
+    EXPECT_EQ(s.work[1000 + 4 + 1], fx - 25);
+    RunFrames(s, 81, 120);
+    EXPECT_EQ(Taken(s, 1000, 4, 500), 246);
+}
+
+TEST_F(Members25To27Frames, InfernoRageColumnSwellsFromFrameEighty) {
+    CSpell& s = Make(228);
+    RunFrames(s, 0, 99);
+    const Recorded r = Record(s, 100);
+    const auto column = DrawsOf(r.drawn, s, 6);
+    ASSERT_EQ(column.size(), 5u);
+    for (size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(column[i]->args[1], 100 + 60 * double(i));
+        EXPECT_DOUBLE_EQ(column[i]->args[2], 0.15 * 20);
+    }
+    ExpectCalls(s, 100, {r.drawn.end() - 3, r.drawn.end()}, {Add(0), Flash(), None()});
+}
+
+// ---- Osric (231 to 234) ----
+
+TEST_F(Members25To27Frames, ColdHandLandsTwoHitsAboutTheTarget) {
+    CSpell& s = Make(231);
+    RunFrames(s, 0, 29);
+    const Recorded r = Record(s, 30);
+    ASSERT_EQ(r.bounds, Repeat({160, 160}, 2));
+    std::vector<Want> want = VeilCalls(17);
+    for (int h = 0; h < 2; ++h) {
+        const int x = 380 - r.results[2 * h];
+        const int y = 280 - r.results[2 * h + 1];
+        for (const Want& w : {Add(128), Spin(x, y, 3.5, 0, G(0)), Add(249), Spin(x, y, 1.6, 0, G(0))})
+            want.push_back(w);
+    }
+    for (const Want& w : {Play(0), Play(2), Play(3), None()}) want.push_back(w);
+    ExpectCalls(s, 30, r.drawn, want);
+}
+
+// A hit's mark holds its size to age 20, then swells by age - 20 a frame.
+TEST_F(Members25To27Frames, ColdHandMarksSwellFromAgeTwentyOne) {
+    CSpell& s = Make(231);
+    RunFrames(s, 0, 49);
+    EXPECT_EQ(s.work[0], 21);
+    EXPECT_EQ(s.work[3], 17);
+    s.Update(50);
+    EXPECT_EQ(s.work[3], 19);
+    RunFrames(s, 51, 100);
+    EXPECT_EQ(Taken(s, 0, 4, 20), 6);
+}
+
+TEST_F(Members25To27Frames, ColdHandCutShortTakesTwoMoreHitsOnFrameThirty) {
+    CSpell& s = Make(231);
+    RunFrames(s, 0, 30);
+    RunFrames(s, 30, 30);
+    EXPECT_EQ(Taken(s, 0, 4, 20), 4);
+}
+
+TEST_F(Members25To27Frames, DrownedChoirSetsEightSoulsAndTheirWisps) {
+    CSpell& s = Make(232);
+    RunFrames(s, 0, 29);
+    const Recorded r = Record(s, 30);
+    EXPECT_TRUE(r.bounds.empty());
+    std::vector<Want> want = VeilCalls(17);
+    std::vector<Want> wisps;
+    for (int k = 0; k < 8; ++k) {
+        const int x = T(300 + 150 * std::cos(45 * k * DF));
+        const int y = T(200 + 150 * std::sin(45 * k * DF));
+        for (const Want& w : {Add(255), Spin(x, y, 0.99, 0, G(0)), Spin(x, y, 0.99, 0, G(0))})
+            want.push_back(w);
+        // The soul moves with its angle before the turn, so its first wisp hangs where it started.
+        wisps.push_back(Alpha(2000));
+        wisps.push_back(Spin(x, y, 1.0, (45 * k + 3 - 180) * DF, G(1)));
+    }
+    want.insert(want.end(), wisps.begin(), wisps.end());
+    for (const Want& w : {Play(0), Play(1), Play(3), Play(4), None()}) want.push_back(w);
+    ExpectCalls(s, 30, r.drawn, want);
+}
+
+// The seal grows to frame 94 and holds at 1.5 from 95, where the counter-turning copy joins it.
+TEST_F(Members25To27Frames, DrownedChoirSealSettlesOnFrame95) {
+    CSpell& s = Make(232);
+    RunFrames(s, 0, 93);
+    const Recorded r94 = Record(s, 94);
+    ExpectCalls(s, 94, {r94.drawn.begin() + 3, r94.drawn.begin() + 6},
+                {Add(720), Spin(300, 200, 1.4, 0, G(2)), Spin(300, 200, 1.4, 9.4, G(3))});
+    EXPECT_NE(r94.drawn[6].args[4], s.graph[3]);
+    const Recorded r95 = Record(s, 95);
+    ExpectCalls(s, 95, {r95.drawn.begin() + 3, r95.drawn.begin() + 7},
+                {Add(700), Spin(300, 200, 1.5, 0, G(2)), Spin(300, 200, 1.5, 9.5, G(3)),
+                 Spin(300, 200, 1.5, -9.5, G(3))});
+}
+
+TEST_F(Members25To27Frames, DrownedChoirUses232TrailDotsAnd152Wisps) {
+    CSpell& s = Make(232);
+    RunFrames(s, 0, 130);
+    EXPECT_EQ(Taken(s, 300, 3, 400), 232);
+    EXPECT_EQ(Taken(s, 2000, 4, 200), 152);
+}
+
+TEST_F(Members25To27Frames, SoulTideOpensWithTheSealTheFirstWaveAndABurst) {
+    CSpell& s = Make(233);
+    RunFrames(s, 0, 29);
+    const Recorded r = Record(s, 30);
+    ASSERT_EQ(r.bounds, (std::vector<double>{359}));
+    std::vector<Want> want = VeilCalls(17);
+    for (const Want& w : {Add(1600), Spin(320, 240, 1.0, 0, G(2)), Spin(320, 240, 1.0, 3.0, G(3))})
+        want.push_back(w);
+    for (int k = 0; k < 8; ++k) {
+        const int x = T(320 + 50 * std::cos(45 * k * DF));
+        const int y = T(240 + 50 * std::sin(45 * k * DF));
+        for (const Want& w : {Add(255), Spin(x, y, 1.015, 0, G(0)), Spin(x, y, 1.015, 0, G(0))})
+            want.push_back(w);
+    }
+    for (int j = 0; j < 20; ++j) {
+        want.push_back(Add(255));
+        want.push_back(Spin(320, 240, 1.0, (18 * j + r.results[0]) * DF, G(4)));
+    }
+    for (const Want& w : {Play(0), Play(1), Play(2), Play(3), None()}) want.push_back(w);
+    ExpectCalls(s, 30, r.drawn, want);
+    // Soul 0 after its move: the centre drifted 16 px along 0 degrees, the soul turned 6 degrees out to 53.
+    EXPECT_EQ(s.work[5], 336);
+    EXPECT_EQ(s.work[1], T(336 + 53 * std::cos(6 * DF)));
+    EXPECT_EQ(s.work[3], 6);
+}
+
+TEST_F(Members25To27Frames, SoulTideFillsItsTrailOnFrame89AndUses360BurstRecords) {
+    CSpell& s = Make(233);
+    RunFrames(s, 0, 88);
+    EXPECT_LT(Taken(s, 600, 3, 800), 800);
+    s.Update(89);
+    EXPECT_EQ(Taken(s, 600, 3, 800), 800);
+    RunFrames(s, 90, 120);
+    EXPECT_EQ(Taken(s, 3000, 6, 1000), 360);
+    EXPECT_EQ(Taken(s, 0, 8, 64), 48);
+}
+
+TEST_F(Members25To27Frames, PyreGhostsOpenWithTheFirstPairOfFlames) {
+    CSpell& s = Make(234);
+    RunFrames(s, 0, 29);
+    const Recorded r = Record(s, 30);
+    EXPECT_TRUE(r.bounds.empty());
+    std::vector<Want> want =
+        Join(VeilCalls(17), {Add(0), Spin(320, 240, 1.2, 1.5, G(4)), Spin(320, 240, 3.0, 2.1, G(4)),
+                             Spin(320, 240, 1.7, -1.8, G(5)), Spin(320, 240, 2.4, -1.2, G(5)), Add(0),
+                             Spin(320, 240, 1.0, -2.4, G(6))});
+    for (int n = 0; n < 2; ++n) {
+        const int deg = n == 0 ? 90 : 84;
+        const int x = T(320 + 150 * std::cos(deg * DF));
+        const int y = T(240 + 150 * std::sin(deg * DF));
+        for (const Want& w : {Add(2400), Spin(x, y, 0.5, 0, G(2 * n)), Spin(x, y, 0.5, 0, G(2 * n)),
+                              Alpha(12), Spin(x, y, 0.5, 0, G(2 * n + 1))})
+            want.push_back(w);
+    }
+    for (const Want& w : {Play(0), Play(1), None()}) want.push_back(w);
+    ExpectCalls(s, 30, r.drawn, want);
+    EXPECT_EQ(s.work[3], -270);
+    EXPECT_EQ(s.work[5 + 3], 84);
+    EXPECT_EQ(s.work[9999], 1);
+}
+
+// On the frame a flame's age goes from 19 to 20 it is drawn both ways; it then flies off.
+TEST_F(Members25To27Frames, PyreGhostsFlameTurnsFromGatheringToFlyingWithinOneFrame) {
+    CSpell& s = Make(234);
+    RunFrames(s, 0, 47);
+    const int x = s.work[1], y = s.work[2];
+    const Recorded r = Record(s, 48);
+    ExpectCalls(s, 48, {r.drawn.begin() + 10, r.drawn.begin() + 18},
+                {Add(2040), Spin(x, y, 0.5, 0, G(0)), Spin(x, y, 0.5, 0, G(0)), Alpha(228),
+                 Spin(x, y, 0.5, 0, G(1)), Add(2040), Spin(x, y, 0.5, 0, G(0)), Spin(x, y, 0.5, 0, G(0))});
+    EXPECT_EQ(s.work[0], 21);
+    EXPECT_EQ(s.work[4], 2);
+    s.Update(49);
+    EXPECT_EQ(s.work[2], y + T(2 * std::sin(-270 * DF)) / 2);
+    RunFrames(s, 50, 140);
+    EXPECT_EQ(Taken(s, 0, 5, 300), 222);
+}
+
+// ---- Lioren (236 to 240) ----
+
+TEST_F(Members25To27Frames, CourtGlamourOpensWithTwoSparksTwoSpattersAndTheStar) {
+    CSpell& s = Make(236);
+    RunFrames(s, 0, 29);
+    const Recorded r = Record(s, 30);
+    ASSERT_EQ(r.bounds, Repeat({200, 100, 12, 10}, 2));
+    const int x1 = T(120 * std::cos(-6 * DF) + 320), y1 = T(120 * std::sin(-6 * DF) + 60);
+    std::vector<Want> want =
+        Join(VeilCalls(17), {Add(255), Colour(2), Spin(380, 60, 0.16, -60 * DF, G(0)),
+                             Spin(380, 60, 0.16, -60 * DF, G(0)), Add(255), Colour(5),
+                             Spin(x1, y1, 0.16, 54 * DF, G(0)), Spin(x1, y1, 0.16, 54 * DF, G(0)), Untint()});
+    for (int k = 0; k < 2; ++k) {
+        const int x = 420 - r.results[4 * k], y = 110 - r.results[4 * k + 1];
+        for (const Want& w : {Add(255), Colour(2), Spin(x, y, 1, 0, G(2))}) want.push_back(w);
+    }
+    for (const Want& w : {Untint(), Add(0), Spin(320, 60, 0.3, 3.0, G(1)), Spin(320, 60, 0.3, -3.0, G(1)),
+                          Play(0), Play(1), Play(2), None(255)})
+        want.push_back(w);
+    ExpectCalls(s, 30, r.drawn, want);
+    // The spatter falls faster each frame.
+    EXPECT_EQ(s.work[5004], r.results[3] - 8 + 1);
+}
+
+TEST_F(Members25To27Frames, CourtGlamourStarBurstsOpenOnFrame110) {
+    CSpell& s = Make(236);
+    RunFrames(s, 0, 109);
+    const Recorded r = Record(s, 110);
+    ExpectCalls(s, 110, {r.drawn.end() - 10, r.drawn.end()},
+                {Add(160), Spin(320, 60, 0.78, 11.0, G(1)), Spin(320, 60, 1.1, -11.0, G(1)), Add(0),
+                 Spin(320, 60, 0.3, 11.0, G(1)), Spin(320, 60, 0.3, -11.0, G(1)), Add(0), Flash(), Play(3),
+                 None(255)});
+}
+
+TEST_F(Members25To27Frames, CourtGlamourUses202RecordsOfEachPool) {
+    CSpell& s = Make(236);
+    RunFrames(s, 0, 130);
+    EXPECT_EQ(Taken(s, 0, 6, 500), 202);
+    EXPECT_EQ(Taken(s, 5000, 6, 500), 202);
+}
+
+TEST_F(Members25To27AllyFrames, EnchantBurstsThirtySparksFromTheAllysCard) {
+    CSpell& s = Make(237);
+    RunFrames(s, 0, 29);
+    const Recorded r = Record(s, 30);
+    ASSERT_EQ(r.bounds, Repeat({359}, 30));
+    std::vector<Want> want = VeilCalls(17);
+    for (int i = 0; i < 30; ++i) {
+        for (const Want& w : {Add(12), Spin(470, 406, 0.5, 0, G(0)), Spin(470, 406, 0.5, 0, G(0))})
+            want.push_back(w);
+    }
+    for (const Want& w : {Play(0), Play(1), None()}) want.push_back(w);
+    ExpectCalls(s, 30, r.drawn, want);
+    // Each spark flies 18 + 17 + ... + 2 px along its direction, then holds.
+    RunFrames(s, 31, 58);
+    for (int i = 0; i < 30; ++i) {
+        int x = 470, y = 406;
+        for (int speed = 18; speed >= 2; --speed) {
+            x += T(std::cos(r.results[i] * DF) * speed);
+            y += T(std::sin(r.results[i] * DF) * speed);
+        }
+        EXPECT_EQ(s.work[5 * i + 1], x) << i;
+        EXPECT_EQ(s.work[5 * i + 2], y) << i;
+        EXPECT_EQ(s.work[5 * i + 3], 1) << i;
+    }
+}
+
+TEST_F(Members25To27AllyFrames, EnchantRingsOpenAtTheSparksOnFrame59) {
+    CSpell& s = Make(237);
+    RunFrames(s, 0, 58);
+    const int x = s.work[1], y = s.work[2], d = s.work[4];
+    const Recorded r = Record(s, 59);
+    ExpectCalls(s, 59, {r.drawn.begin() + 3, r.drawn.begin() + 10},
+                {Add(900), Spin(x, y, 0.5, 0, G(0)), Spin(x, y, 0.5, 0, G(0)), Add(0),
+                 Spin(x, y, 0.3, 3.0, G(1)), Add(0), Spin(x, y, 0.3, (d - 45) * DF, G(2))});
+    ExpectCalls(s, 59, {r.drawn.end() - 5, r.drawn.end()},
+                {Add(90), Spin(470, 406, 0.55, 5.9, G(3)), Spin(470, 406, 1.0, 5.9, G(3)),
+                 Spin(470, 406, 1.45, 5.9, G(3)), None()});
+}
+
+TEST_F(Members25To27Frames, GildedFlameOpensWithFourSparksOnTheRingAndTwoFans) {
+    CSpell& s = Make(238);
+    RunFrames(s, 0, 29);
+    const Recorded r = Record(s, 30);
+    EXPECT_TRUE(r.bounds.empty());
+    auto P = [](int deg) {
+        return std::pair<int, int>{T(150 * std::cos(deg * DF) + 320), T(150 * std::sin(deg * DF) + 60)};
+    };
+    std::vector<Want> want = VeilCalls(17);
+    for (int deg : {90, 84}) {
+        const auto [x, y] = P(deg);
+        for (const Want& w : {Add(2400), Spin(x, y, 0.5, 0, G(0)), Spin(x, y, 0.5, 0, G(0)), Alpha(12),
+                              Spin(x, y, 0.5, 0, G(1))})
+            want.push_back(w);
+    }
+    // The outward group counts its angles with the record's number in the whole table (300 and 301).
+    for (int deg : {6 * 300 + 90, 90 - 6 * 301}) {
+        const auto [x, y] = P(deg);
+        want.push_back(Add(2400));
+        want.push_back(Spin(x, y, 1.04, 0, G(0)));
+    }
+    for (int x : {60, 580}) {
+        for (const Want& w :
+             {Add(255), Colour(0), Spin(x, 60, 0.16, 90 * DF, G(2)), Spin(x, 60, 0.16, 90 * DF, G(2))})
+            want.push_back(w);
+    }
+    want.push_back(Untint());
+    want.push_back(Add(2400));
+    for (int x : {60, 60, 580, 580}) want.push_back(Spin(x, 60, 1, 0, G(0)));
+    for (const Want& w : {Play(0), Play(1), Play(2), Play(3), None()}) want.push_back(w);
+    ExpectCalls(s, 30, r.drawn, want);
+    EXPECT_EQ(s.work[3], -90);
+    EXPECT_EQ(s.work[5 + 3], 264);
+    EXPECT_EQ(s.work[1500 + 3], 1890);
+    EXPECT_EQ(s.work[1505 + 3], 90 - 6 * 301);
+}
+
+TEST_F(Members25To27Frames, GildedFlameUses242OfEachGroupAnd50Fans) {
+    CSpell& s = Make(238);
+    RunFrames(s, 0, 150);
+    EXPECT_EQ(Taken(s, 0, 5, 300), 242);
+    EXPECT_EQ(Taken(s, 1500, 5, 300), 242);
+    EXPECT_EQ(Taken(s, 3600, 6, 100), 50);
+}
+
+TEST_F(Members25To27Frames, RoseThornsSetsThirtySixStarsAndTheFirstSwirl) {
+    CSpell& s = Make(239);
+    RunFrames(s, 0, 29);
+    const Recorded r = Record(s, 30);
+    ASSERT_EQ(r.bounds, Repeat({359}, 50));
+    std::vector<Want> want = VeilCalls(17);
+    for (int i = 0; i < 36; ++i) {
+        const int x = T(60 * std::cos(20 * i * DF) + 320), y = T(60 * std::sin(20 * i * DF) + 240);
+        want.push_back(Add(1400));
+        want.push_back(i < 18 ? Spin(x, y, 4.9, (20 * i - 90) * DF, G(2))
+                              : Spin(x, y, 0.4, (20 * i) * DF, G(3)));
+    }
+    for (int k = 0; k < 50; ++k) {
+        for (const Want& w : {Tint(255, 100, 100), Add(1400), Spin(320, 240, 0.13, 3.0, G(4)), Untint()})
+            want.push_back(w);
+    }
+    for (const Want& w : {Play(0), Play(1), Play(2), Play(3), None()}) want.push_back(w);
+    ExpectCalls(s, 30, r.drawn, want);
+    // Swirls of frame 40 turn the other way.
+    RunFrames(s, 31, 40);
+    EXPECT_EQ(s.work[1000 + 6 * 50 + 5], 1);
+    EXPECT_EQ(s.work[1000 + 5], 0);
+    EXPECT_EQ(s.work[1000 + 3], r.results[0] + 5 * 11);
+}
+
+TEST_F(Members25To27Frames, MasterpieceOpensWithSevenOrbsAndTheFirstRain) {
+    CSpell& s = Make(240);
+    RunFrames(s, 0, 29);
+    const Recorded r = Record(s, 30);
+    EXPECT_TRUE(r.bounds.empty());
+    const int orbs[7][2] = {{230, 230}, {260, 220}, {290, 210}, {320, 200},
+                            {350, 210}, {380, 220}, {410, 230}};
+    std::vector<Want> want = Join(VeilCalls(17), {Add(2400)});
+    for (int c = 0; c < 7; ++c) {
+        want.push_back(Colour(c));
+        want.push_back(Spin(orbs[c][0], orbs[c][1], 1.5, 3.0, G(0)));
+    }
+    for (const Want& w : {Untint(), Add(255), Spin(320, 200, 0.5, 0, G(1))}) want.push_back(w);
+    for (int k = 0; k < 12; ++k) {
+        const int deg = k < 6 ? 30 + 60 * k : 60 * (k - 6) - 30;
+        for (const Want& w : {Add(2400), Colour(0), Spin(320, -100, 0.4, deg * DF, G(3))}) want.push_back(w);
+    }
+    for (const Want& w : {Untint(), Untint(), Play(0), Play(1), Play(3), Play(4), Play(7), Play(5), None()})
+        want.push_back(w);
+    ExpectCalls(s, 30, r.drawn, want);
+}
+
+// A shot leaving the screen at a side or the top turns once, towards the bottom centre.
+TEST_F(Members25To27Frames, MasterpieceShotsTurnOnceTowardsTheBottomCentre) {
+    CSpell& s = Make(240);
+    RunFrames(s, 0, 50);
+    EXPECT_EQ(s.work[7 * 62 + 3], 390);  // orb 6's last shot
+    int turned = 0;
+    for (int f = 51; f <= 150; ++f) {
+        int before[63];
+        for (int i = 0; i < 63; ++i) before[i] = s.work[7 * i + 6];
+        s.Update(f);
+        for (int i = 0; i < 63; ++i) {
+            const int32_t* v = &s.work[7 * i];
+            if (before[i] == 1 || v[6] == 0) continue;
+            ++turned;
+            EXPECT_TRUE(v[1] < -20 || v[1] > 660 || v[2] < -20) << i;
+            EXPECT_EQ(v[3], T(std::atan2(480 - v[2], 320 - v[1]) * 180 / 3.14)) << i;
+        }
+    }
+    EXPECT_GT(turned, 0);
+    EXPECT_EQ(Taken(s, 1000, 6, 1000), 732);
+}
+
+}  // namespace
