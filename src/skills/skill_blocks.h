@@ -28,10 +28,12 @@ std::span<const SkillRow> Skills160To169();  // spells_160_169.cpp
 std::span<const SkillRow> Skills170To178();  // spells_170_178.cpp
 std::span<const SkillRow> Skills179To188();  // spells_179_188.cpp
 std::span<const SkillRow> Skills189To199();  // spells_189_199.cpp
+std::span<const SkillRow> Skills266To280();  // spells_266_280.cpp
 
 inline constexpr SkillBlock kSkillBlocks[] = {
     Skills0To9,     Skills10To19,   Skills20To29,   Skills30To39,   Skills40To49,
     Skills50To59,   Skills60To69,   Skills70To79,   Skills80To89,   Skills90To99,
     Skills100To109, Skills110To119, Skills120To129, Skills130To139, Skills140To149,
     Skills150To159, Skills160To169, Skills170To178, Skills179To188, Skills189To199,
+    Skills266To280,
 };
