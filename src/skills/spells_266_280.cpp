@@ -102,13 +102,14 @@ struct SigilTurn {
     double grow;
     int sign;  // the turn, +9 or -9 degrees a frame
 };
-constexpr SigilTurn kBrightSigil267[6] = {{1.5, 0.03, 1}, {1.5, 0.03, -1}, {1.5, 0.03, 1},
+constexpr SigilTurn kBrightSigil267[6] = {{1.5, 0.03, 1},  {1.5, 0.03, -1}, {1.5, 0.03, 1},
                                           {1.5, 0.03, -1}, {1.75, 0.03, 1}, {1.75, 0.03, -1}};
-constexpr SigilTurn kDarkSigil267[6] = {{1.0, 0.02, -1}, {1.0, 0.02, 1}, {1.0, 0.02, -1},
+constexpr SigilTurn kDarkSigil267[6] = {{1.0, 0.02, -1}, {1.0, 0.02, 1},   {1.0, 0.02, -1},
                                         {1.0, 0.02, 1},  {1.25, 0.02, -1}, {1.25, 0.02, 1}};
 
 void DrawGreatSigil(const CSpell& s, int d, const SigilTurn (&turns)[6]) {
-    for (const SigilTurn& t : turns) SpinDraw(s, 320, 240, t.base + t.grow * d, DegreeAngle(t.sign * 9 * d), 0);
+    for (const SigilTurn& t : turns)
+        SpinDraw(s, 320, 240, t.base + t.grow * d, DegreeAngle(t.sign * 9 * d), 0);
 }
 
 constexpr SoundCue kCues267[] = {{30, 5}};
@@ -250,9 +251,9 @@ void DrawOrbs268(CSpell& s) {
 constexpr FlashWindow kFlashes268[] = {
     {30, 50, 128, 8}, {66, 76, 80, 8}, {76, 86, 80, 8}, {86, 96, 80, 8}, {106, 126, 128, 6}};
 
-constexpr SoundCue kCues268[] = {{30, 0},  {30, 1},  {66, 0},  {66, 1},  {76, 0},  {76, 1},  {86, 0},
-                                 {86, 1},  {106, 0}, {106, 1}, {106, 2}, {30, 3},  {30, 4},  {30, 5},
-                                 {66, 5},  {76, 5},  {86, 5},  {106, 5}, {106, 6}, {106, 7}};
+constexpr SoundCue kCues268[] = {{30, 0}, {30, 1},  {66, 0},  {66, 1},  {76, 0},  {76, 1}, {86, 0},
+                                 {86, 1}, {106, 0}, {106, 1}, {106, 2}, {30, 3},  {30, 4}, {30, 5},
+                                 {66, 5}, {76, 5},  {86, 5},  {106, 5}, {106, 6}, {106, 7}};
 
 }  // namespace
 
@@ -862,9 +863,9 @@ std::span<const SkillRow> Skills266To280() {
          .art = {.graphs = {"img/Spell_Spell403_Graph0.png", "img/Spell_Spell403_Graph1.png",
                             "img/Spell_Spell16_Graph0.png", "img/Spell_Spell194_Graph0.png",
                             SpellStrip{3, 0, 0, 120, 200, 4, 120, 0}},
-                 .sounds = {"wav/crash25r.wav", "wav/warp01_a.wav", "wav/氷破壊.wav", "wav/Kestrune-マジカル13.wav",
-                            "wav/Kestrune-属性-闇02.wav", "wav/Kestrune-属性-闇01.wav", "wav/freeze04_0.wav",
-                            "wav/tm2_power000.wav"}},
+                 .sounds = {"wav/crash25r.wav", "wav/warp01_a.wav", "wav/氷破壊.wav",
+                            "wav/Kestrune-マジカル13.wav", "wav/Kestrune-属性-闇02.wav",
+                            "wav/Kestrune-属性-闇01.wav", "wav/freeze04_0.wav", "wav/tm2_power000.wav"}},
          .make = MakeSkill<CSpellOf<268>>},
         {.id = 269,
          .params = {.targetSide = SpellSide::opponents,
@@ -880,8 +881,8 @@ std::span<const SkillRow> Skills266To280() {
          .lastFrame = 190,
          .art = {.graphs = {"img/Spell_Spell8_Graph0.png", "img/Spell_Spell380_Graph1.png",
                             "img/Spell_Spell3_Graph13.png"},
-                 .sounds = {"wav/warp01.wav", "wav/warp02.wav", "wav/tm2_laser000.wav", "wav/tm2_laser002.wav",
-                            "wav/tm2_metalhit001.wav"}},
+                 .sounds = {"wav/warp01.wav", "wav/warp02.wav", "wav/tm2_laser000.wav",
+                            "wav/tm2_laser002.wav", "wav/tm2_metalhit001.wav"}},
          .make = MakeSkill<CSpellOf<269>>},
         {.id = 270,
          .params = {.targetSide = SpellSide::ownSide,
@@ -908,10 +909,11 @@ std::span<const SkillRow> Skills266To280() {
                     .element = kElementMystic,
                     .gaugeAfter = 0},
          .lastFrame = 130,
-         .art = {.graphs = {"img2/Spell_Spell271_Graph0.png", "img2/Spell_Spell271_Graph1.png", "img2/Spell_Spell271_Graph2.png", "img/Spell_Spell10_Graph0.png"},
-                 .sounds = {"wav/Kestrune-属性-闇02.wav", "wav/Kestrune-マジカル27.wav", "wav/Kestrune-マジカル10.wav",
-                            "wav/tm2_slash003.wav", "wav/warp01_a.wav", "wav/バン.wav",
-                            "wav/Kestrune-属性-炎08.wav"}},
+         .art = {.graphs = {"img2/Spell_Spell271_Graph0.png", "img2/Spell_Spell271_Graph1.png",
+                            "img2/Spell_Spell271_Graph2.png", "img/Spell_Spell10_Graph0.png"},
+                 .sounds = {"wav/Kestrune-属性-闇02.wav", "wav/Kestrune-マジカル27.wav",
+                            "wav/Kestrune-マジカル10.wav", "wav/tm2_slash003.wav", "wav/warp01_a.wav",
+                            "wav/バン.wav", "wav/Kestrune-属性-炎08.wav"}},
          .make = MakeSkill<CSpellOf<271>>},
         {.id = 272,
          .params = {.targetSide = SpellSide::opponents,
@@ -925,10 +927,12 @@ std::span<const SkillRow> Skills266To280() {
                     .element = kElementHeat,
                     .gaugeAfter = 5000},
          .lastFrame = 140,
-         .art = {.graphs = {"img2/Spell_Spell271_Graph0.png", "img2/Spell_Spell271_Graph1.png", "img2/Spell_Spell271_Graph2.png", "img/Spell_Spell10_Graph1.png"},
-                 .sounds = {"wav/Kestrune-属性-闇02.wav", "wav/Kestrune-マジカル27.wav", "wav/Kestrune-マジカル10.wav",
-                            "wav/warp01.wav", "wav/warp02.wav", "wav/warp00.wav", "wav/Kestrune-属性-炎01.wav",
-                            "wav/バン.wav", "wav/tm2_slash003.wav"}},
+         .art = {.graphs = {"img2/Spell_Spell271_Graph0.png", "img2/Spell_Spell271_Graph1.png",
+                            "img2/Spell_Spell271_Graph2.png", "img/Spell_Spell10_Graph1.png"},
+                 .sounds = {"wav/Kestrune-属性-闇02.wav", "wav/Kestrune-マジカル27.wav",
+                            "wav/Kestrune-マジカル10.wav", "wav/warp01.wav", "wav/warp02.wav",
+                            "wav/warp00.wav", "wav/Kestrune-属性-炎01.wav", "wav/バン.wav",
+                            "wav/tm2_slash003.wav"}},
          .make = MakeSkill<CSpellOf<272>>},
         {.id = 273,
          .params = {.targetSide = SpellSide::opponents,
@@ -944,10 +948,12 @@ std::span<const SkillRow> Skills266To280() {
                     .element = kElementHeat,
                     .gaugeAfter = 3000},
          .lastFrame = 120,
-         .art = {.graphs = {"img2/Spell_Spell271_Graph0.png", "img2/Spell_Spell271_Graph1.png", "img2/Spell_Spell271_Graph2.png", "img/Spell_Spell21_Graph6.png", "img/Spell_Spell130_Graph1.png"},
-                 .sounds = {"wav/Kestrune-属性-闇02.wav", "wav/Kestrune-マジカル27.wav", "wav/Kestrune-マジカル10.wav",
-                            "wav/Kestrune-属性-闇01.wav", "wav/Kestrune-属性-炎01.wav", "wav/Kestrune-属性-炎06.wav",
-                            "wav/Zavrel.wav"}},
+         .art = {.graphs = {"img2/Spell_Spell271_Graph0.png", "img2/Spell_Spell271_Graph1.png",
+                            "img2/Spell_Spell271_Graph2.png", "img/Spell_Spell21_Graph6.png",
+                            "img/Spell_Spell130_Graph1.png"},
+                 .sounds = {"wav/Kestrune-属性-闇02.wav", "wav/Kestrune-マジカル27.wav",
+                            "wav/Kestrune-マジカル10.wav", "wav/Kestrune-属性-闇01.wav",
+                            "wav/Kestrune-属性-炎01.wav", "wav/Kestrune-属性-炎06.wav", "wav/Zavrel.wav"}},
          .make = MakeSkill<CSpellOf<273>>},
         {.id = 276,
          .params = {.targetSide = SpellSide::opponents,
@@ -964,8 +970,8 @@ std::span<const SkillRow> Skills266To280() {
                     .gaugeAfter = 6600},
          .lastFrame = 90,
          .art = {.graphs = {"img/Spell_Spell201_Graph5.png", "img/Spell_Spell21_Graph4.png"},
-                 .sounds = {"wav/warp01.wav", "wav/warp02.wav", "wav/tm2_laser000.wav", "wav/tm2_laser002.wav",
-                            "wav/tm2_sonic001.wav"}},
+                 .sounds = {"wav/warp01.wav", "wav/warp02.wav", "wav/tm2_laser000.wav",
+                            "wav/tm2_laser002.wav", "wav/tm2_sonic001.wav"}},
          .make = MakeSkill<CSpellOf<276>>},
         {.id = 277,
          .params = {.targetSide = SpellSide::opponents,
@@ -980,7 +986,8 @@ std::span<const SkillRow> Skills266To280() {
          .lastFrame = 136,
          .art = {.graphs = {"img/Spell_Spell16_Graph2.png", "img2/Spell_Spell277_Graph1.png",
                             "img/Spell_Spell376_Graph0.png"},
-                 .sounds = {"wav/Kestrune-属性-闇02.wav", "wav/gun11.wav", "wav/eco00.wav", "wav/warp02.wav"}},
+                 .sounds = {"wav/Kestrune-属性-闇02.wav", "wav/gun11.wav", "wav/eco00.wav",
+                            "wav/warp02.wav"}},
          .make = MakeSkill<CSpellOf<277>>},
         {.id = 278,
          .params = {.targetSide = SpellSide::opponents,
@@ -995,8 +1002,8 @@ std::span<const SkillRow> Skills266To280() {
                     .gaugeAfter = 2500},
          .lastFrame = 90,
          .art = {.graphs = {"img/Spell_Spell10_Graph1.png", "img/Spell_Spell10_Graph0.png"},
-                 .sounds = {"wav/tm2_metalhit000.wav", "wav/Kestrune-属性-水08.wav", "wav/Kestrune-マジカル15.wav",
-                            "wav/Kestrune-属性-水12.wav"}},
+                 .sounds = {"wav/tm2_metalhit000.wav", "wav/Kestrune-属性-水08.wav",
+                            "wav/Kestrune-マジカル15.wav", "wav/Kestrune-属性-水12.wav"}},
          .make = MakeSkill<CSpellOf<278>>},
         {.id = 279,
          .params = {.targetSide = SpellSide::opponents,
