@@ -241,6 +241,7 @@ inline const SkillSoundRow kSkillSoundRows[] = {
 
 #include "skill_assets_b.h"
 #include "skill_assets_c.h"
+#include "skill_assets_266_280.h"
 
 namespace assetgen {
 
@@ -264,6 +265,7 @@ inline void AppendSkillImages(std::vector<ImageAsset>& rows) {
     for (const SkillArtRow& r : kSkillArtRows) add(r);
     for (const SkillArtRow& r : kSkillArtRowsB) add(r);
     for (const SkillArtRow& r : kSkillArtRowsC) add(r);
+    for (const SkillArtRow& r : kSkillArtRows266) add(r);
 }
 
 inline void AppendSkillSounds(std::vector<SoundAsset>& rows) {
@@ -273,6 +275,7 @@ inline void AppendSkillSounds(std::vector<SoundAsset>& rows) {
     for (const SkillSoundRow& r : kSkillSoundRows) add(r);
     for (const SkillSoundRow& r : kSkillSoundRowsB) add(r);
     for (const SkillSoundRow& r : kSkillSoundRowsC) add(r);
+    for (const SkillSoundRow& r : kSkillSoundRows266) add(r);
 }
 
 }  // namespace assetgen
