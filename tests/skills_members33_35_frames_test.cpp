@@ -50,6 +50,11 @@ std::vector<double> Repeat(std::initializer_list<double> bounds, int times) {
     return out;
 }
 
+std::vector<double> Concat(std::vector<double> a, const std::vector<double>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 std::vector<Want> Plays(std::initializer_list<int> sounds) {
     std::vector<Want> out;
     for (int i : sounds) out.push_back(Play(i));
@@ -63,13 +68,13 @@ int CountGraph(const std::vector<RecordedCall>& calls, int handle) {
     return n;
 }
 
-class KeyFrames : public SkillKeyFrames {};
+class KeyFrames33To35 : public SkillKeyFrames {};
 
 // ---- Thorne (266 to 270) ----
 
 // The first ring of Penance on frame 39: the sigil pair at p = 15 x 9, then the ring at age 1 with its
 // flare turned by the drawn angle, bright and dark.
-TEST_F(KeyFrames, PenanceLaysItsFirstRingOnFrame39) {
+TEST_F(KeyFrames33To35, PenanceLaysItsFirstRingOnFrame39) {
     CSpell& s = Make(266);
     RunFrames(s, 0, 38);
     const Recorded r = RecordFrame(s, 39);
@@ -86,7 +91,7 @@ TEST_F(KeyFrames, PenanceLaysItsFirstRingOnFrame39) {
     EXPECT_EQ(s.work[4], 154);  // the ring's size grows by 14 a frame
 }
 
-TEST_F(KeyFrames, PenanceFadesFromFrame80AndEndsOn90) {
+TEST_F(KeyFrames33To35, PenanceFadesFromFrame80AndEndsOn90) {
     CSpell& s = Make(266);
     RunFrames(s, 0, 89);
     const std::vector<RecordedCall> calls = FrameCalls(s, 90, {"SetBlendMode"});
@@ -97,7 +102,7 @@ TEST_F(KeyFrames, PenanceFadesFromFrame80AndEndsOn90) {
     EXPECT_EQ(s.Update(90), 1);
 }
 
-TEST_F(KeyFrames, AtonementsGreatSigilTurnsBothWaysUnderAndOverTheField) {
+TEST_F(KeyFrames33To35, AtonementsGreatSigilTurnsBothWaysUnderAndOverTheField) {
     CSpell& s = Make(267);
     RunFrames(s, 0, 34);
     const Recorded r = RecordFrame(s, 35);
@@ -117,7 +122,7 @@ TEST_F(KeyFrames, AtonementsGreatSigilTurnsBothWaysUnderAndOverTheField) {
                       {None()}}));
 }
 
-TEST_F(KeyFrames, AtonementOpensWithItsDarkPeal) {
+TEST_F(KeyFrames33To35, AtonementOpensWithItsDarkPeal) {
     CSpell& s = Make(267);
     RunFrames(s, 0, 29);
     std::vector<Want> want = VeilCalls(17);
@@ -131,7 +136,7 @@ TEST_F(KeyFrames, AtonementOpensWithItsDarkPeal) {
 }
 
 // Dark Duel's first three stars, each with its halo, under the opening flash.
-TEST_F(KeyFrames, DarkDuelOpensWithThreeStars) {
+TEST_F(KeyFrames33To35, DarkDuelOpensWithThreeStars) {
     CSpell& s = Make(268);
     RunFrames(s, 0, 29);
     const Recorded r = RecordFrame(s, 30);
@@ -148,7 +153,7 @@ TEST_F(KeyFrames, DarkDuelOpensWithThreeStars) {
     ExpectCalls(s, 30, r.drawn, want);
 }
 
-TEST_F(KeyFrames, DarkDuelsFlashesMeetOnFrames76And86) {
+TEST_F(KeyFrames33To35, DarkDuelsFlashesMeetOnFrames76And86) {
     for (int f : {76, 86}) {
         CSpell& s = Make(268);
         RunFrames(s, 0, f - 1);
@@ -164,12 +169,12 @@ TEST_F(KeyFrames, DarkDuelsFlashesMeetOnFrames76And86) {
 
 // Frame 106: thirty shards, each drawn in the order x, y, dx, dy, angle, spin, size, growth, alpha, fade,
 // piece; then the great star at the centre and five more.
-TEST_F(KeyFrames, DarkDuelBreaksTheSkyOnFrame106) {
+TEST_F(KeyFrames33To35, DarkDuelBreaksTheSkyOnFrame106) {
     CSpell& s = Make(268);
     RunFrames(s, 0, 105);
     const Recorded r = RecordFrame(s, 106);
-    ASSERT_EQ(r.bounds, Join(Repeat({100, 100, 24, 24, 359, 12, 30, 4, 50, 10, 3}, 30),
-                             Repeat({440, 320, 5, 359, 1}, 5)));
+    ASSERT_EQ(r.bounds, Concat(Repeat({100, 100, 24, 24, 359, 12, 30, 4, 50, 10, 3}, 30),
+                               Repeat({440, 320, 5, 359, 1}, 5)));
     const int* d = r.draws.data();
     // The first shard, drawn where it broke off.
     ExpectCalls(
@@ -193,7 +198,7 @@ void PlaceGale(CSpell& s, int t) {
     s.work[3] = -90;
 }
 
-TEST_F(KeyFrames, BlackGaleCutsThroughItsPointAtAge30) {
+TEST_F(KeyFrames33To35, BlackGaleCutsThroughItsPointAtAge30) {
     CSpell& s = Make(269);
     RunFrames(s, 0, 80);
     PlaceGale(s, 30);
@@ -206,7 +211,7 @@ TEST_F(KeyFrames, BlackGaleCutsThroughItsPointAtAge30) {
     EXPECT_EQ(s.work[0], 31);
 }
 
-TEST_F(KeyFrames, BlackGalesBoltsStartBehindAndRunFarAhead) {
+TEST_F(KeyFrames33To35, BlackGalesBoltsStartBehindAndRunFarAhead) {
     struct Case {
         int t;
         double x, y;  // the bolt
@@ -229,7 +234,7 @@ TEST_F(KeyFrames, BlackGalesBoltsStartBehindAndRunFarAhead) {
     }
 }
 
-TEST_F(KeyFrames, BlackGalesLastRecordIsLastDrawnOnFrame175) {
+TEST_F(KeyFrames33To35, BlackGalesLastRecordIsLastDrawnOnFrame175) {
     CSpell& s = Make(269);
     RunFrames(s, 0, 29);
     const Recorded first = RecordFrame(s, 30);
@@ -248,7 +253,7 @@ TEST_F(KeyFrames, BlackGalesLastRecordIsLastDrawnOnFrame175) {
     EXPECT_EQ(FrameCalls(s, 30, {"PickRandom"}).size(), 0u) << "all ten records are taken";
 }
 
-class ResolveKeyFrames : public SkillKeyFrames {
+class ResolveKeyFrames270 : public SkillKeyFrames {
   protected:
     CSpell& MakeFrom(int slot) {
         rig.battle().actorSlot = slot;
@@ -258,7 +263,7 @@ class ResolveKeyFrames : public SkillKeyFrames {
 };
 
 // Resolve centres on the caster's card: (242, 406) from slot 0, (584, 406) from slot 3.
-TEST_F(ResolveKeyFrames, RingsAndMotesRiseFromTheCastersCard) {
+TEST_F(ResolveKeyFrames270, RingsAndMotesRiseFromTheCastersCard) {
     for (int slot : {0, 3}) {
         CSpell& s = MakeFrom(slot);
         const double cx = 242 + 114 * slot;
@@ -288,7 +293,7 @@ TEST_F(ResolveKeyFrames, RingsAndMotesRiseFromTheCastersCard) {
     }
 }
 
-TEST_F(ResolveKeyFrames, TheRingsFadeFromFrame100AndTheGlowFromFrame80) {
+TEST_F(ResolveKeyFrames270, TheRingsFadeFromFrame100AndTheGlowFromFrame80) {
     CSpell& s = MakeFrom(1);
     RunFrames(s, 0, 99);
     const std::vector<RecordedCall> calls = FrameCalls(s, 100, {"SetBlendMode"});
@@ -300,7 +305,7 @@ TEST_F(ResolveKeyFrames, TheRingsFadeFromFrame100AndTheGlowFromFrame80) {
 
 // ---- Ashe (271 to 273) ----
 
-TEST_F(KeyFrames, AshesSweepRunsUnderTheBannerFromFrame0) {
+TEST_F(KeyFrames33To35, AshesSweepRunsUnderTheBannerFromFrame0) {
     for (int id : {271, 272, 273}) {
         CSpell& s = Make(id);
         ExpectFrame(s, 0,
@@ -316,7 +321,7 @@ TEST_F(KeyFrames, AshesSweepRunsUnderTheBannerFromFrame0) {
     }
 }
 
-TEST_F(KeyFrames, DeepStarsFirstEmberGlowsWhereItFalls) {
+TEST_F(KeyFrames33To35, DeepStarsFirstEmberGlowsWhereItFalls) {
     CSpell& s = Make(271);
     RunFrames(s, 0, 31);
     const Recorded r = RecordFrame(s, 32);
@@ -333,11 +338,11 @@ TEST_F(KeyFrames, DeepStarsFirstEmberGlowsWhereItFalls) {
 }
 
 // Ember Rain's first frame of flames: one core, then two halos (growth 2, then 10).
-TEST_F(KeyFrames, EmberRainThrowsACoreAndTwoHalos) {
+TEST_F(KeyFrames33To35, EmberRainThrowsACoreAndTwoHalos) {
     CSpell& s = Make(272);
     RunFrames(s, 0, 29);
     const Recorded r = RecordFrame(s, 30);
-    ASSERT_EQ(r.bounds, Join(Repeat({4, 1, 4, 1, 60}, 1), Repeat({8, 1, 8, 1, 60}, 2)));
+    ASSERT_EQ(r.bounds, Concat(Repeat({4, 1, 4, 1, 60}, 1), Repeat({8, 1, 8, 1, 60}, 2)));
     const int* d = r.draws.data();
     ExpectCalls(
         s, 30, r.drawn,
@@ -356,7 +361,7 @@ TEST_F(KeyFrames, EmberRainThrowsACoreAndTwoHalos) {
     EXPECT_EQ(s.work[357 + 6], 10);
 }
 
-TEST_F(KeyFrames, MagmaHeartsSunsRiseAboveAndBelow) {
+TEST_F(KeyFrames33To35, MagmaHeartsSunsRiseAboveAndBelow) {
     CSpell& s = Make(273);
     RunFrames(s, 0, 99);
     std::vector<Want> want = Join(VeilCalls(170), {Add(490)});
@@ -375,7 +380,7 @@ TEST_F(KeyFrames, MagmaHeartsSunsRiseAboveAndBelow) {
 
 // ---- Sorrel (276 to 279) ----
 
-TEST_F(KeyFrames, GhostEdgeDropsItsPairsFurtherOutEachTime) {
+TEST_F(KeyFrames33To35, GhostEdgeDropsItsPairsFurtherOutEachTime) {
     CSpell& s = Make(276);
     RunFrames(s, 0, 29);
     ExpectFrame(s, 30,
@@ -395,7 +400,7 @@ TEST_F(KeyFrames, GhostEdgeDropsItsPairsFurtherOutEachTime) {
                       {None()}}));
 }
 
-TEST_F(KeyFrames, RiftThrowsTwoFansOfFourFromTheCentre) {
+TEST_F(KeyFrames33To35, RiftThrowsTwoFansOfFourFromTheCentre) {
     CSpell& s = Make(277);
     RunFrames(s, 0, 29);
     const Recorded r = RecordFrame(s, 30);
@@ -426,7 +431,7 @@ constexpr WrapCase kWraps[] = {
     {730, 570, 0, 0, -80, 570},     // both out: x first, y on a later frame
 };
 
-TEST_F(KeyFrames, RiftDartsWrapToTheOppositeEdgeOneAxisAFrame) {
+TEST_F(KeyFrames33To35, RiftDartsWrapToTheOppositeEdgeOneAxisAFrame) {
     for (const WrapCase& c : kWraps) {
         CSpell& s = Make(277);
         RunFrames(s, 0, 130);
@@ -447,7 +452,7 @@ TEST_F(KeyFrames, RiftDartsWrapToTheOppositeEdgeOneAxisAFrame) {
     EXPECT_EQ((std::vector<int>(dart, dart + 6)), (std::vector<int>(aged, aged + 6))) << "a spent dart stays";
 }
 
-TEST_F(KeyFrames, FrostFangBurstsLeaveTheFoeTogether) {
+TEST_F(KeyFrames33To35, FrostFangBurstsLeaveTheFoeTogether) {
     CSpell& s = Make(278);
     RunFrames(s, 0, 29);
     const Recorded r = RecordFrame(s, 30);
@@ -472,7 +477,7 @@ TEST_F(KeyFrames, FrostFangBurstsLeaveTheFoeTogether) {
     }
 }
 
-TEST_F(KeyFrames, BlackSquallOpensWithAClosingRingAndBreaksOnFrame50) {
+TEST_F(KeyFrames33To35, BlackSquallOpensWithAClosingRingAndBreaksOnFrame50) {
     CSpell& s = Make(279);
     RunFrames(s, 0, 29);
     ExpectFrame(s, 30,
@@ -499,7 +504,7 @@ TEST_F(KeyFrames, BlackSquallOpensWithAClosingRingAndBreaksOnFrame50) {
               {Add(110), White(1), None()}}));
 }
 
-TEST_F(KeyFrames, BlackSquallWhitensTheFieldAtTheEnd) {
+TEST_F(KeyFrames33To35, BlackSquallWhitensTheFieldAtTheEnd) {
     CSpell& s = Make(279);
     RunFrames(s, 0, 149);
     const std::vector<RecordedCall> calls = FrameCalls(s, 150, {"SetBlendMode", "DrawGraphAt"});

@@ -65,7 +65,7 @@ std::vector<int> PartyMeters(const CParty& p) {
     return out;
 }
 
-TEST(MemberSkillsState, NoSkillButAshesEmberRainTouchesTheBattleOnEitherPath) {
+TEST(Members33To35State, NoSkillButAshesEmberRainTouchesTheBattleOnEitherPath) {
     for (int id : {266, 267, 268, 269, 270, 271, 273, 276, 277, 278, 279}) {
         for (int show : {1, 0}) {
             SkillRig rig;
@@ -90,7 +90,7 @@ constexpr TradeCase kTrades[] = {
     {-50, -50, -31, -15, -50, -50}, {65, 30, -30, 100, 10, -50},
 };
 
-TEST(MemberSkillsState, EmberRainTradesTheCastersGuardForMagicOnceOnEitherPath) {
+TEST(Members33To35State, EmberRainTradesTheCastersGuardForMagicOnceOnEitherPath) {
     for (const TradeCase& c : kTrades) {
         for (int show : {1, 0}) {
             SkillRig rig;
@@ -140,7 +140,7 @@ constexpr SpawnCase kSpawns[] = {
     {277, 5000, 6, 500, 144, 144}, {278, 0, 7, 500, 164, 168},   {279, 0, 10, 50, 24, 24},
 };
 
-TEST(MemberSkillsState, EveryGroupHasRoomAndFrameThirtyTwiceStartsOnlyWhatItSpawns) {
+TEST(Members33To35State, EveryGroupHasRoomAndFrameThirtyTwiceStartsOnlyWhatItSpawns) {
     for (const SpawnCase& c : kSpawns) {
         for (int show : {1, 0}) {
             SkillRig rig;
@@ -155,17 +155,18 @@ TEST(MemberSkillsState, EveryGroupHasRoomAndFrameThirtyTwiceStartsOnlyWhatItSpaw
 }
 
 // 271's embers burn down and free their records: at most 15 burn at once, however many have fallen.
-TEST(MemberSkillsState, DeepStarsEmbersBurnDownAndFreeTheirRecords) {
+// Driven past its last frame, the skill lets the last ember burn out.
+TEST(Members33To35State, DeepStarsEmbersBurnDownAndFreeTheirRecords) {
     SkillRig rig;
     std::unique_ptr<CSpell> s(MakeSpell(271, &rig.battle()));
     int most = 0;
-    for (int f = 0; f <= 130; ++f) {
+    for (int f = 0; f <= 178; ++f) {
         s->Update(f);
         most = std::max(most, StartedRecords(*s, 0, 6, 30));
     }
     EXPECT_LE(most, 15);
     EXPECT_GE(most, 8);
-    EXPECT_EQ(StartedRecords(*s, 0, 6, 30), 0) << "every ember has burnt down by frame 130";
+    EXPECT_EQ(StartedRecords(*s, 0, 6, 30), 0) << "the last, of size 270 at most, is gone 90 frames after frame 88";
 }
 
 // The damage step follows the last frame, so the raised MAG already counts: a caster whose MAG modifier
@@ -174,7 +175,8 @@ class EmberRainInBattle : public BattleFixture {
   protected:
     int DamageWithMagModifier(int mag) {
         SetRandomSeed(77);
-        CEnemy* e = AddEnemy(0, 100000);
+        CEnemy* e = battle->enemy[0] != nullptr ? battle->enemy[0] : AddEnemy(0);
+        e->hp = e->maxHp = 100000;
         battle->enemyPos[0] = {320, 170};
         party->chara[0]->mag = 120;
         party->chara[0]->sp = 500;
@@ -192,7 +194,6 @@ class EmberRainInBattle : public BattleFixture {
         }
         EXPECT_EQ(battle->partyBuff[0][BuffIndex::mag], std::min(mag + 35, 100));
         const int damage = 100000 - e->hp;
-        battle->RemoveEnemy(0);
         battle->phase = BattlePhase::fillGauges;
         return damage;
     }

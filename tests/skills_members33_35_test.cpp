@@ -37,29 +37,29 @@ bool OpensUnderTheBanner(int id) {
     return id >= 271 && id <= 273;
 }
 
-class MemberSkills : public ::testing::TestWithParam<MemberSkillRow> {};
+class Members33To35Skills : public ::testing::TestWithParam<MemberSkillRow> {};
 
-TEST_P(MemberSkills, BuildsItsOwnClassWithItsRowAndResources) {
+TEST_P(Members33To35Skills, BuildsItsOwnClassWithItsRowAndResources) {
     ExpectBuiltWithItsRowAndResources(GetParam());
 }
 
-TEST_P(MemberSkills, EndsOnItsLastFrameOnlyWithTheDrawingStateReset) {
+TEST_P(Members33To35Skills, EndsOnItsLastFrameOnlyWithTheDrawingStateReset) {
     const bool early = OpensUnderTheBanner(GetParam().id);
     ExpectEndsOnItsLastFrameOnly(GetParam(), !early, early ? 0 : 30);
 }
 
-TEST_P(MemberSkills, NeverWritesPastItsTablesHoweverLongItRuns) {
+TEST_P(Members33To35Skills, NeverWritesPastItsTablesHoweverLongItRuns) {
     ExpectNoWritesPastItsTables(GetParam(), kWorkSpans);
 }
 
-INSTANTIATE_TEST_SUITE_P(Members33To35, MemberSkills, ::testing::ValuesIn(kRows), MemberSkillTestName);
+INSTANTIATE_TEST_SUITE_P(Members33To35, Members33To35Skills, ::testing::ValuesIn(kRows), MemberSkillTestName);
 
 // 274, 275 and 280 stand in no slot and have no class.
-TEST(MemberSkillsLedger, EveryIdOfMembers33To35IsBuiltAndTheGapsHaveNoClass) {
+TEST(Members33To35Ledger, EveryIdOfMembers33To35IsBuiltAndTheGapsHaveNoClass) {
     ExpectListedIdsBuiltAndGapsEmpty(266, 280, kRows);
 }
 
-TEST(MemberSkillsLedger, TheRosterSlotsOfMembers33To35NameTheirSkillsAndCosts) {
+TEST(Members33To35Ledger, TheRosterSlotsOfMembers33To35NameTheirSkillsAndCosts) {
     ExpectRosterSlotsNameTheirSkills(33, 35);
 }
 
