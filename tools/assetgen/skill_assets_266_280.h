@@ -20,8 +20,8 @@ inline constexpr SkillArtRow kSkillArtRows266[] = {
     {"img2/Spell_Spell271_Graph0.png", 320, 48, ArtKind::kRay, 1},
     {"img2/Spell_Spell271_Graph1.png", 320, 24, ArtKind::kRay, 0},
     {"img2/Spell_Spell271_Graph2.png", 64, 64, ArtKind::kBall, 1},
-    // Sorrel: the dark dart of the rift's second fan.
-    {"img2/Spell_Spell277_Graph1.png", 48, 14, ArtKind::kKnife, 5},
+    // Sorrel: the violet dart of the rift's second fan.
+    {"img2/Spell_Spell277_Graph1.png", 48, 14, ArtKind::kKnife, 3},
 };
 
 inline const SkillSoundRow kSkillSoundRows266[] = {
