@@ -183,7 +183,8 @@ ReplaySteer SkillSteer(SkillRun& run) {
     };
 }
 
-// The front row of the new game's party file becomes `front` (the others stay in the reserve).
+// The front row of the new game's party file becomes `front` (the others stay in the reserve); every
+// member placed has joined.
 bool SetFormation(const std::string& gameDir, const std::vector<int>& formation) {
     const std::string path = gameDir + "/save/data/A00.vqe";
     const std::string bytes = ReadTestFile(path);
@@ -192,7 +193,10 @@ bool SetFormation(const std::string& gameDir, const std::vector<int>& formation)
     party.SetEquip(&equip);
     if (!party.DecodePartyFile(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size())) return false;
     for (int i = 0; i < 12; ++i) party.formation[i] = 255;
-    for (size_t i = 0; i < formation.size(); ++i) party.formation[i] = formation[i];
+    for (size_t i = 0; i < formation.size(); ++i) {
+        party.formation[i] = formation[i];
+        party.joined[formation[i]] = 1;  // a member who has not joined yet is left out of the state dump
+    }
     uint8_t out[kPartyFileSize];
     party.EncodePartyFile(out);
     return WriteTestFile(path, std::string(reinterpret_cast<const char*>(out), kPartyFileSize));
