@@ -11,7 +11,7 @@ inline constexpr SkillArtRow kSkillArtRows266[] = {
     // Thorne: the spirit sigil laid over a foe (its rift turns it at the centre), the great sigil that
     // turns over the whole field, and the rings it throws off.
     {"img/Spell_Spell376_Graph0.png", 160, 160, ArtKind::kFloorCircle, 6},
-    {"img/Spell_Spell377_Graph0.png", 256, 256, ArtKind::kSwirl, 6},
+    {"img/Spell_Spell377_Graph0.png", 128, 128, ArtKind::kSwirl, 6},
     {"img/Spell_Spell377_Graph1.png", 128, 128, ArtKind::kRing, 6},
     // The falling stars of the duel: a star and an orb.
     {"img/Spell_Spell403_Graph0.png", 96, 96, ArtKind::kFlare, 3},
