@@ -632,6 +632,8 @@ CChara* RosterMember(const CSpell& spell, int member);
 // Roster member `member` loses `amount` HP, but is left with at least 1: the cost of a skill never knocks
 // its payer out. A missing record changes nothing.
 void WoundRosterMember(const CSpell& spell, int member, int amount);
+// CBattle::partyBuff[slot][index] -= amount, floored at -50.
+void LowerPartyBuff(const CSpell& spell, int slot, int index, int amount);
 
 // ---- Frame driver ----
 // One frame of the animation step, as the battle drives it: Update(actionFrame). With the animation

@@ -34,6 +34,7 @@ std::span<const SkillRow> Skills201To215();  // spells_201_215.cpp
 std::span<const SkillRow> Skills251To263();  // spells_251_263.cpp
 std::span<const SkillRow> Skills281To298();  // spells_281_298.cpp
 std::span<const SkillRow> Skills226To240();  // spells_226_240.cpp
+std::span<const SkillRow> Skills266To280();  // spells_266_280.cpp
 
 inline constexpr SkillBlock kSkillBlocks[] = {
     Skills0To9,     Skills10To19,   Skills20To29,   Skills30To39,   Skills40To49,
@@ -46,4 +47,5 @@ inline constexpr SkillBlock kSkillBlocks[] = {
     Skills251To263,
     Skills281To298,
     Skills226To240,
+    Skills266To280,
 };

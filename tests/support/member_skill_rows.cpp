@@ -1,5 +1,6 @@
 #include "support/member_skill_rows.h"
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -44,7 +45,7 @@ void ExpectBuiltWithItsRowAndResources(const MemberSkillRow& r) {
     EXPECT_EQ(s->lastSound, r.lastSound);
 }
 
-void ExpectEndsOnItsLastFrameOnly(const MemberSkillRow& r, bool silentBeforeBanner) {
+void ExpectEndsOnItsLastFrameOnly(const MemberSkillRow& r, bool silentBeforeBanner, int drawsFrom) {
     SkillRig rig;
     rig.battle().enemyPos[0] = {320, 200};
     std::unique_ptr<CSpell> s(MakeSpell(r.id, &rig.battle()));
@@ -60,8 +61,10 @@ void ExpectEndsOnItsLastFrameOnly(const MemberSkillRow& r, bool silentBeforeBann
                 unseen = blend != 0 && c.args[1] <= 0;
             }
             if (c.op == "SetDrawTint") tint = int(c.args[0] + c.args[1] + c.args[2]);
-            if (f < 30 && !unseen) {
+            if (f < drawsFrom && !unseen) {
                 EXPECT_EQ(c.op.rfind("DrawGraph", 0), std::string::npos) << "frame " << f << " " << c.op;
+            }
+            if (f < 30) {
                 if (silentBeforeBanner) {
                     EXPECT_NE(c.op, "PlaySoundHandle") << "frame " << f;
                 }
@@ -97,6 +100,22 @@ void ExpectListedIdsBuiltAndGapsEmpty(int first, int last, std::span<const Membe
             EXPECT_FALSE(IsStandInSpell(s.get())) << id;
         } else {
             EXPECT_EQ(s, nullptr) << id;
+        }
+    }
+}
+
+void ExpectRosterSlotsNameTheirSkills(int first, int last) {
+    SkillRig rig;
+    for (int k = first; k <= last; ++k) {
+        const CChara& c = *rig.rig.party->chara[k];
+        for (int j = 0; j < 5; ++j) {
+            if (c.spellId[j] < 0) continue;
+            std::unique_ptr<CSpell> s(MakeSpell(c.spellId[j], &rig.battle()));
+            ASSERT_NE(s, nullptr);
+            EXPECT_FALSE(IsStandInSpell(s.get())) << "member " << k << " slot " << j;
+            EXPECT_EQ(s->spCost, c.spellSpCost[j]) << "member " << k << " slot " << j;
+            EXPECT_STREQ(s->name, c.spellName[j]);
+            for (const char* line : c.spellText[j]) EXPECT_LE(std::strlen(line), 34u) << line;
         }
     }
 }

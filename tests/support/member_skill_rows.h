@@ -24,12 +24,16 @@ struct WorkSpan {
 };
 
 void ExpectBuiltWithItsRowAndResources(const MemberSkillRow& r);
-// Every frame up to last + 1 leaves blend and tint reset, and draws nothing that shows before frame 30
-// (where the battle's banner shows); `silentBeforeBanner` also wants no sound there.
-void ExpectEndsOnItsLastFrameOnly(const MemberSkillRow& r, bool silentBeforeBanner);
+// Every frame up to last + 1 leaves blend and tint reset, and draws nothing that shows before frame
+// `drawsFrom` (30, where the battle's banner shows, unless the skill opens under the banner);
+// `silentBeforeBanner` also wants no sound before frame 30.
+void ExpectEndsOnItsLastFrameOnly(const MemberSkillRow& r, bool silentBeforeBanner, int drawsFrom = 30);
 // Driven far past its end and through frame 30 twice (the animation option off), the skill writes
 // nothing past its record tables as `spans` gives them.
 void ExpectNoWritesPastItsTables(const MemberSkillRow& r, std::span<const WorkSpan> spans);
 // Every id from `first` to `last` listed in `rows` builds its own class; the others have none.
 void ExpectListedIdsBuiltAndGapsEmpty(int first, int last, std::span<const MemberSkillRow> rows);
+// Members `first` to `last`: every roster slot that holds an id builds that skill's own class, with the
+// slot's SP cost and display name, and the slot's description lines fit their box.
+void ExpectRosterSlotsNameTheirSkills(int first, int last);
 std::string MemberSkillTestName(const ::testing::TestParamInfo<MemberSkillRow>& info);

@@ -163,3 +163,12 @@ CSpell& SkillKeyFrames::Make(int id) {
     for (int i = 0; i <= spell->lastSound; ++i) spell->sound[i] = 91000 + i;
     return *spell;
 }
+
+int DriveToEnd(CSpell& spell, int showAnimation) {
+    int32_t frame = 0;
+    for (int calls = 0; calls < 1000; ++calls) {
+        if (DriveSpellFrame(spell, frame, showAnimation)) return frame;
+        ++frame;
+    }
+    return -1;
+}

@@ -80,3 +80,7 @@ class SkillKeyFrames : public ::testing::Test {
     SkillRig rig;
     std::unique_ptr<CSpell> spell;
 };
+
+// Runs a skill to its end as the battle does, from frame 0: shown whole (showAnimation 1), or cut short
+// at frame 30. Returns the frame that ended it, or -1 when it never did within 1000 display frames.
+int DriveToEnd(CSpell& spell, int showAnimation);

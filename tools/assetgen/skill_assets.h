@@ -247,6 +247,7 @@ inline const SkillSoundRow kSkillSoundRows[] = {
 #include "skill_assets_251_263.h"
 #include "skill_assets_281_298.h"
 #include "skill_assets_226_240.h"
+#include "skill_assets_266_280.h"
 
 namespace assetgen {
 
@@ -277,6 +278,7 @@ inline void AppendSkillImages(std::vector<ImageAsset>& rows) {
     for (const SkillArtRow& r : kSkillArtRows251To263) add(r);
     for (const SkillArtRow& r : kSkillArtRows281To298) add(r);
     for (const SkillArtRow& r : kSkillArtRows226To240) add(r);
+    for (const SkillArtRow& r : kSkillArtRows266) add(r);
 }
 
 inline void AppendSkillSounds(std::vector<SoundAsset>& rows) {
@@ -291,6 +293,7 @@ inline void AppendSkillSounds(std::vector<SoundAsset>& rows) {
     for (const SkillSoundRow& r : kSkillSoundRows201To215) add(r);
     for (const SkillSoundRow& r : kSkillSoundRows251To263) add(r);
     for (const SkillSoundRow& r : kSkillSoundRows281To298) add(r);
+    for (const SkillSoundRow& r : kSkillSoundRows266) add(r);
 }
 
 }  // namespace assetgen
