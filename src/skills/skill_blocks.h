@@ -28,24 +28,19 @@ std::span<const SkillRow> Skills160To169();  // spells_160_169.cpp
 std::span<const SkillRow> Skills170To178();  // spells_170_178.cpp
 std::span<const SkillRow> Skills179To188();  // spells_179_188.cpp
 std::span<const SkillRow> Skills189To199();  // spells_189_199.cpp
-std::span<const SkillRow> Skills241To250();  // spells_241_250.cpp
-std::span<const SkillRow> Skills216To225();  // spells_216_225.cpp
 std::span<const SkillRow> Skills201To215();  // spells_201_215.cpp
-std::span<const SkillRow> Skills251To263();  // spells_251_263.cpp
-std::span<const SkillRow> Skills281To298();  // spells_281_298.cpp
+std::span<const SkillRow> Skills216To225();  // spells_216_225.cpp
 std::span<const SkillRow> Skills226To240();  // spells_226_240.cpp
+std::span<const SkillRow> Skills241To250();  // spells_241_250.cpp
+std::span<const SkillRow> Skills251To263();  // spells_251_263.cpp
 std::span<const SkillRow> Skills266To280();  // spells_266_280.cpp
+std::span<const SkillRow> Skills281To298();  // spells_281_298.cpp
 
 inline constexpr SkillBlock kSkillBlocks[] = {
     Skills0To9,     Skills10To19,   Skills20To29,   Skills30To39,   Skills40To49,
     Skills50To59,   Skills60To69,   Skills70To79,   Skills80To89,   Skills90To99,
     Skills100To109, Skills110To119, Skills120To129, Skills130To139, Skills140To149,
     Skills150To159, Skills160To169, Skills170To178, Skills179To188, Skills189To199,
-    Skills241To250,
-    Skills216To225,
-    Skills201To215,
-    Skills251To263,
-    Skills281To298,
-    Skills226To240,
-    Skills266To280,
+    Skills201To215, Skills216To225, Skills226To240, Skills241To250, Skills251To263,
+    Skills266To280, Skills281To298,
 };

@@ -241,13 +241,13 @@ inline const SkillSoundRow kSkillSoundRows[] = {
 
 #include "skill_assets_b.h"
 #include "skill_assets_c.h"
-#include "skill_assets_241_250.h"
-#include "skill_assets_216_225.h"
 #include "skill_assets_201_215.h"
-#include "skill_assets_251_263.h"
-#include "skill_assets_281_298.h"
+#include "skill_assets_216_225.h"
 #include "skill_assets_226_240.h"
+#include "skill_assets_241_250.h"
+#include "skill_assets_251_263.h"
 #include "skill_assets_266_280.h"
+#include "skill_assets_281_298.h"
 
 namespace assetgen {
 
@@ -271,14 +271,14 @@ inline void AppendSkillImages(std::vector<ImageAsset>& rows) {
     for (const SkillArtRow& r : kSkillArtRows) add(r);
     for (const SkillArtRow& r : kSkillArtRowsB) add(r);
     for (const SkillArtRow& r : kSkillArtRowsC) add(r);
-    for (const SkillArtRow& r : kSkillArtRows241To250) add(r);
+    for (const SkillArtRow& r : kSkillArtRows201To215) add(r);
     for (const SkillArtRow& r : kSkillArtRows216To225) add(r);
     AppendShapes216To225(rows);
-    for (const SkillArtRow& r : kSkillArtRows201To215) add(r);
-    for (const SkillArtRow& r : kSkillArtRows251To263) add(r);
-    for (const SkillArtRow& r : kSkillArtRows281To298) add(r);
     for (const SkillArtRow& r : kSkillArtRows226To240) add(r);
+    for (const SkillArtRow& r : kSkillArtRows241To250) add(r);
+    for (const SkillArtRow& r : kSkillArtRows251To263) add(r);
     for (const SkillArtRow& r : kSkillArtRows266) add(r);
+    for (const SkillArtRow& r : kSkillArtRows281To298) add(r);
 }
 
 inline void AppendSkillSounds(std::vector<SoundAsset>& rows) {
@@ -288,12 +288,12 @@ inline void AppendSkillSounds(std::vector<SoundAsset>& rows) {
     for (const SkillSoundRow& r : kSkillSoundRows) add(r);
     for (const SkillSoundRow& r : kSkillSoundRowsB) add(r);
     for (const SkillSoundRow& r : kSkillSoundRowsC) add(r);
-    for (const SkillSoundRow& r : kSkillSoundRows241To250) add(r);
-    for (const SkillSoundRow& r : kSkillSoundRows216To225) add(r);
     for (const SkillSoundRow& r : kSkillSoundRows201To215) add(r);
+    for (const SkillSoundRow& r : kSkillSoundRows216To225) add(r);
+    for (const SkillSoundRow& r : kSkillSoundRows241To250) add(r);
     for (const SkillSoundRow& r : kSkillSoundRows251To263) add(r);
-    for (const SkillSoundRow& r : kSkillSoundRows281To298) add(r);
     for (const SkillSoundRow& r : kSkillSoundRows266) add(r);
+    for (const SkillSoundRow& r : kSkillSoundRows281To298) add(r);
 }
 
 }  // namespace assetgen
