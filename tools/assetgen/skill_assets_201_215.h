@@ -13,6 +13,8 @@ inline constexpr SkillArtRow kSkillArtRows201To215[] = {
     {"img/Spell_Spell201_Graph6.png", 32, 8, ArtKind::kRay, 1},
     {"img/Spell_Spell205_Graph0.png", 330, 330, ArtKind::kFloorCircle, 1},
     {"img/Spell_Spell205_Graph3.png", 240, 240, ArtKind::kFloorCircle, 1},
+    // The court's fire burst, which later members' fire skills swell and shrink.
+    {"img/Spell_Spell203_Graph3.png", 64, 64, ArtKind::kBall, 1},
     // Halvard: the aurora's veil.
     {"img/Spell_Spell215_Graph3.png", 256, 256, ArtKind::kSwirl, 6},
     // Later skills' pictures: a white star, a white spark streak, a steel knife, a white orb and a white
