@@ -322,16 +322,20 @@ TEST_P(SkillBattleReplay, TheEnemiesCastTheirSkillsAndTheyTakeEffect) {
     EXPECT_EQ(replayed.casts.front().firstFrame, seen.casts.front().firstFrame);
 }
 
+// Every battle, one row each; rows end with a comma so that new ones are added line by line.
+const SkillBattle kBattles[] = {
+    SkillBattle{"coral_tethers", 7, 25, 25, 36, 0, 3, {166, 170, 171, 173}},
+    SkillBattle{"coral_brand", 7, 25, 25, 36, 0, 0, {170, 171, 172}},
+    SkillBattle{"coral_gusts", 7, 25, 25, 36, 0, 1, {166, 169, 173}},
+    SkillBattle{"reef_leaves", 6, 25, 25, 32, 0, 0, {168}},
+    SkillBattle{"coral_guardian", 7, 25, 25, 55, 16, 0, {174, 175, 176}, {174, 175}},
+    SkillBattle{"deep_storm", 8, 25, 25, 40, 0, 2, {177}},
+    SkillBattle{"deep_sweep", 8, 25, 25, 40, 0, 3, {178}},
+    SkillBattle{"reef_seals", 5, 24, 31, 30, 0, 1, {164, 165}},
+};
+
 INSTANTIATE_TEST_SUITE_P(
-    Fathoms, SkillBattleReplay,
-    ::testing::Values(SkillBattle{"coral_tethers", 7, 25, 25, 36, 0, 3, {166, 170, 171, 173}},
-                      SkillBattle{"coral_brand", 7, 25, 25, 36, 0, 0, {170, 171, 172}},
-                      SkillBattle{"coral_gusts", 7, 25, 25, 36, 0, 1, {166, 169, 173}},
-                      SkillBattle{"reef_leaves", 6, 25, 25, 32, 0, 0, {168}},
-                      SkillBattle{"coral_guardian", 7, 25, 25, 55, 16, 0, {174, 175, 176}, {174, 175}},
-                      SkillBattle{"deep_storm", 8, 25, 25, 40, 0, 2, {177}},
-                      SkillBattle{"deep_sweep", 8, 25, 25, 40, 0, 3, {178}},
-                      SkillBattle{"reef_seals", 5, 24, 31, 30, 0, 1, {164, 165}}),
+    Fathoms, SkillBattleReplay, ::testing::ValuesIn(kBattles),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
