@@ -31,9 +31,7 @@ class RecruitTest : public ::testing::Test {
         world.dungeon->active = 0;
         world.dungeon->state = DungeonState::idle;
         world.events->running = 1;
-        std::unique_ptr<CEvent> ev(world.events->CreateEvent(id));
-        world.events->currentEvent = nullptr;
-        return ev;
+        return world.events->MakeEvent(id);
     }
     // One frame; a battle the scene hands over to is won at once and hands the scene back.
     int Frame(CEvent& ev, bool decide) {

@@ -31,9 +31,7 @@ class RecurringTest : public ::testing::Test {
         world.dungeon->y = y;
         world.events->eventState[id] = EventState::armed;
         world.events->running = 1;
-        std::unique_ptr<CEvent> ev(world.events->CreateEvent(id));
-        world.events->currentEvent = nullptr;
-        return ev;
+        return world.events->MakeEvent(id);
     }
     // Runs frames until the event ends; press(frame) chooses the buttons of each frame (frames count
     // from 1). A won battle resumes the event as the battle would. Returns the ending frame, or -1.

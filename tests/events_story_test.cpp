@@ -34,9 +34,7 @@ class StoryTest : public ::testing::Test {
         world.dungeon->floor = id / 100;
         world.events->eventState[id] = EventState::armed;
         world.events->running = 1;
-        std::unique_ptr<CEvent> ev(world.events->CreateEvent(id));
-        world.events->currentEvent = nullptr;
-        return ev;
+        return world.events->MakeEvent(id);
     }
     // Frames until the event ends (-1 when it does not within maxFrames); press(f) gives the
     // button of frame f (from 1), 0 for none.

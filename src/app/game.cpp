@@ -118,10 +118,7 @@ void RunGameFrame(GameSession& s) {
     } else if (s.town->IsActive() == 1) {
         s.town->Update();
     } else if (s.eventList->running == 1 && s.eventList->currentEvent != nullptr) {
-        if (s.eventList->currentEvent->Update() == 1) {
-            delete s.eventList->currentEvent;
-            s.eventList->currentEvent = nullptr;
-        }
+        if (s.eventList->currentEvent->Update() == 1) s.eventList->EndCurrentEvent();
     }
     CParty& party = *s.party;
     if (++party.playFrames >= 60) {

@@ -1,4 +1,4 @@
-// CEventList::CreateEvent: an id becomes an event object only on its own floor (or in town while no
+// CEventList::MakeEvent: an id becomes an event object only on its own floor (or in town while no
 // floor is loaded and the dungeon is inactive); the floor's hook makes its class, and a stand-in
 // covers an id whose class is not written yet.
 #include "events/event_factory.h"
@@ -54,7 +54,7 @@ bool CEventList::HasClass(int f, int id) {
     return false;
 }
 
-CEvent* CEventList::CreateEvent(int id) {
+std::unique_ptr<CEvent> CEventList::MakeEvent(int id) {
     const int f = dungeon != nullptr ? dungeon->floor : 0;
     int owner = 0;
     if (f >= 1 && f <= 30) {
@@ -63,12 +63,11 @@ CEvent* CEventList::CreateEvent(int id) {
         return nullptr;
     }
     if (!HasClass(owner, id)) return nullptr;
-    CEvent* event = kFloorHooks[owner](id, this);
-    if (event == nullptr) event = CreateRecruitEvent(id, this);
-    if (event == nullptr) event = FloorTemplateEvent(owner, id, this);
-    if (event == nullptr) event = new CEventStandIn(this, id);
+    std::unique_ptr<CEvent> event(kFloorHooks[owner](id, this));
+    if (event == nullptr) event.reset(CreateRecruitEvent(id, this));
+    if (event == nullptr) event.reset(FloorTemplateEvent(owner, id, this));
+    if (event == nullptr) event = std::make_unique<CEventStandIn>(this, id);
     event->id = id;  // every event knows its own state entry
-    currentEvent = event;
     return event;
 }
 
