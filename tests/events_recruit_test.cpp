@@ -166,7 +166,7 @@ TEST_F(RecruitTest, OpeningTestsTurnThePartyAwayUntilTheyHold) {
         auto ev = Make(c.id);
         // The test draws no page and picks its branch on the first frame.
         Frame(*ev, false);
-        EXPECT_EQ(ev->step, c.joins ? FindRecruitRow(c.id)->passStep : FindRecruitRow(c.id)->refuseStep);
+        EXPECT_EQ(ev->step, c.joins ? FindRecruitRow(c.id)->test.passStep : FindRecruitRow(c.id)->test.failStep);
         EXPECT_GT(PressOn(*ev), 0);
         EXPECT_EQ(world.party->joined[c.member], c.joins ? 1 : 0);
         EXPECT_EQ(world.events->eventState[c.id], c.joins ? EventState::done : EventState::armed);

@@ -16,8 +16,11 @@ constexpr int kArden = 1;
 constexpr int kMirelle = 2;
 constexpr int kOriel = 3;
 constexpr int kSealPicture = 4;
-constexpr int kSealBattle = 3;
-constexpr int kSealOfSealsBattle = 67;
+// The seal's fight follows its white page; the great seal's follows the page of 140.
+constexpr SceneFight kSealFight = {.handOffStep = 12, .battleId = 3, .role = BattleRole::hiddenBoss,
+                                   .waitStep = 13, .afterStep = 14, .resumeStep = 15};
+constexpr SceneFight kSealOfSealsFight = {.handOffStep = 140, .battleId = 67, .role = BattleRole::hiddenBoss,
+                                          .waitStep = 150, .afterStep = 160, .resumeStep = 170};
 constexpr int kBloodSealStar = 4;
 
 // --- 127 ----------------------------------------------------------------------------------------
@@ -210,10 +213,8 @@ int CEvent127::Update() {
         scene::OverlayFade(system, tick, 5, 1);
         scene::DrawTalkAtRest(*this, kArden, kOriel, kSpeakLeft, PageOf(kSealPages, 10)->lines, 1);
         if (eventList->keyInput->IsPressed(kButtonDecide) != 0) scene::GoTo(*this, 12);
-    } else if (step == 13) {
-        scene::BattleWait(*this, 14);
-    } else if (step == 14) {
-        scene::AfterBattleWait(*this, 15);
+    } else if (scene::FightStep(*this, kSealFight) >= 0) {
+        // the fight's waits
     } else if (const TalkPage* page = PageOf(kSealPages, step)) {
         if (sealShown) DrawSeal(260);
         if (step == 12) scene::OverlayFade(system, 51, 5, 1);  // the whole scene white
@@ -224,7 +225,7 @@ int CEvent127::Update() {
             const int answer = scene::ReadChoice(eventList->keyInput);
             if (answer != 0) scene::GoTo(*this, answer == 1 ? 10 : 30);
         } else if (scene::TalkPageStep(*this, *page) == 1) {
-            if (page->step == 12) scene::BattleHandOff(*this, BattleRole::hiddenBoss, kSealBattle, 13);
+            scene::FightOnDecide(*this, kSealFight, page->step);
             if (page->step == 30) return scene::EventEnd(*this, -1, false);  // the seal stays armed
             if (page->next == kFinish) return scene::EventEnd(*this, EventState::done, true);
         }
@@ -242,10 +243,8 @@ CEvent128::CEvent128(CEventList* list) : CEvent(list, 128) {
 
 int CEvent128::Update() {
     scene::DungeonBackdrop(*this);
-    if (step == 150) {
-        scene::BattleWait(*this, 160);
-    } else if (step == 160) {
-        scene::AfterBattleWait(*this, 170);
+    if (scene::FightStep(*this, kSealOfSealsFight) >= 0) {
+        // the fight's waits
     } else if (step == 0) {
         if (scene::TalkPageStep(*this, kSealOfSealsPages[0]) == 1) {
             // How many of the four seals are broken decides what the great seal answers.
@@ -255,8 +254,8 @@ int CEvent128::Update() {
         }
     } else if (const TalkPage* page = PageOf(kSealOfSealsPages, step)) {
         if (scene::TalkPageStep(*this, *page) == 1) {
-            if (page->step == 140) {
-                scene::BattleHandOff(*this, BattleRole::hiddenBoss, kSealOfSealsBattle, 150);
+            if (scene::FightOnDecide(*this, kSealOfSealsFight, page->step)) {
+                // handed over
             } else if (page->next == kFinish && page->step != 200) {
                 return scene::EventEnd(*this, -1, false);  // refused: the great seal stays armed
             } else if (page->next == kFinish) {

@@ -883,8 +883,8 @@ namespace {
 
 // A fixed battle handed over on the decide of the page of pageStep; its wait, the wait after a win
 // and the page the talk goes on at follow ten steps apart.
-constexpr StoryBattle HandOffOn(int pageStep, int battleId, BattleRole role) {
-    return {.pageStep = pageStep,
+constexpr SceneFight HandOffOn(int pageStep, int battleId, BattleRole role) {
+    return {.handOffStep = pageStep,
             .battleId = battleId,
             .role = role,
             .waitStep = pageStep + 10,
@@ -892,14 +892,14 @@ constexpr StoryBattle HandOffOn(int pageStep, int battleId, BattleRole role) {
             .resumeStep = pageStep + 30};
 }
 
-// Quill's veil: the page of step 10 stays while work[0] darkens the screen, then the dungeon alone
+// Quill's veil: the page of step 10 stays while the screen darkens, then the dungeon alone
 // shows while it clears.
-constexpr StoryHold kVeil1612[] = {{.step = 20, .pageStep = 10, .counter = 0, .target = 60, .next = 30},
-                                   {.step = 30, .pageStep = -1, .counter = 0, .target = 0, .next = 40}};
-constexpr StoryBattle kBattle1612[] = {HandOffOn(560, 25, BattleRole::boss2)};
+constexpr StoryHold kVeil1612[] = {{.step = 20, .pageStep = 10, .counter = kWorkSceneFade, .target = 60, .next = 30},
+                                   {.step = 30, .pageStep = -1, .counter = kWorkSceneFade, .target = 0, .next = 40}};
+constexpr SceneFight kBattle1612[] = {HandOffOn(560, 25, BattleRole::boss2)};
 constexpr StoryJoin kJoin1612[] = {
     {.step = 800, .pageStep = 790, .member = 30, .notice = kNoticeJoin30, .presets = true}};
-constexpr StoryBattle kBattle1816[] = {HandOffOn(230, 41, BattleRole::boss3)};
+constexpr SceneFight kBattle1816[] = {HandOffOn(230, 41, BattleRole::boss3)};
 constexpr StoryJoin kJoin1816[] = {
     {.step = 1060, .pageStep = 1050, .member = 31, .notice = kNoticeJoin31, .presets = true}};
 
@@ -918,7 +918,7 @@ constexpr StoryRow kStoryRows[] = {
      .battles = kBattle1612,
      .holds = kVeil1612,
      .joins = kJoin1612,
-     .overlay = {.veil = StoryVeil::black, .counter = 0, .factor = 6},
+     .overlay = {.veil = StoryVeil::black, .counter = kWorkSceneFade, .factor = 6},
      .partyLeave = true},
     {.id = 1816, .graphs = kGraphs1816, .pages = kPages1816, .battles = kBattle1816, .joins = kJoin1816},
     BarrierSwitch(2042, kGraphs2042, kPages2042),

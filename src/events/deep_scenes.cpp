@@ -19,9 +19,7 @@ bool Decided(const CEvent& ev) {
     return keys != nullptr && keys->IsPressed(kButtonDecide) != 0;
 }
 
-int& Work(const CEvent& ev, int element) {
-    return ev.eventList->system->work[element];
-}
+using scene::Work;
 
 // Loads the event's slots from its page table and returns its pages.
 std::span<const TalkPage> LoadTable(CEvent& ev, int id, int lastGraph = 0) {
@@ -67,13 +65,13 @@ void ScreenLayer(int mode, int parameter, int graph) {
 
 COrbDialogueEvent::COrbDialogueEvent(CEventList* list, const OrbRow& r) : CEvent(list, r.id), row(r) {
     LoadTable(*this, r.id);
-    if (list != nullptr && list->system != nullptr) list->system->work[0] = 0;
+    if (list != nullptr && list->system != nullptr) list->system->work[kWorkSceneFade] = 0;
 }
 
 int COrbDialogueEvent::Update() {
     scene::DungeonBackdrop(*this);
     const std::span<const TalkPage> pages = FindDeepPages(id)->pages;
-    int& flash = Work(*this, 0);
+    int& flash = Work(*this, kWorkSceneFade);
     if (step == kOrbFlashRise || step == kOrbFlashFall) {
         KeepPage(*this, PageIn(pages, kOrbFlashRise - 10));
         if (step == kOrbFlashRise && CountUp(flash, 60)) scene::GoTo(*this, kOrbFlashFall, kKept);
@@ -116,6 +114,14 @@ const GauntletFight* CGauntletEvent::FightAt(int s) const {
     return nullptr;
 }
 
+SceneFight CGauntletEvent::Fight(const GauntletFight& f) {
+    return {.handOffStep = f.step,
+            .battleId = f.battleId,
+            .track = f.track,
+            .waitStep = f.step + 10,
+            .afterStep = f.step + 20};
+}
+
 int CGauntletEvent::NextPageAfter(int s) const {
     int next = kFinish;
     for (const TalkPage& p : pages_) {
@@ -134,14 +140,14 @@ int CGauntletEvent::Update() {
     scene::DungeonBackdrop(*this);
     int& flash = Work(*this, kWorkFlash);
     const TalkPage* flashPage = PageIn(pages_, row.flashStep - 10);
-    if (FightAt(step - 10) != nullptr) {
-        scene::BattleWait(*this, step + 10);
+    if (const GauntletFight* waiting = FightAt(step - 10)) {
+        scene::FightStep(*this, Fight(*waiting));
     } else if (FightAt(step - 20) != nullptr) {
         scene::RiseTick(*this, 40);
         if (tick >= 40) {
             // Fights without words between them follow at once, each wait a full 60 frames.
             if (const GauntletFight* f = FightAt(step)) {
-                scene::BattleHandOff(*this, *f->track, f->battleId, step + 10);
+                scene::StartFight(*this, Fight(*f));
                 tick = 0;
             } else {
                 scene::GoTo(*this, NextPageAfter(step));
@@ -164,7 +170,7 @@ int CGauntletEvent::Update() {
     } else if (const TalkPage* page = PageIn(pages_, step)) {
         if (scene::TalkPageStep(*this, *page) == 1) {
             if (const GauntletFight* f = FightAt(page->step)) {
-                scene::BattleHandOff(*this, *f->track, f->battleId, page->step + 10);
+                scene::StartFight(*this, Fight(*f));
             } else if (page->next == kFinish) {
                 return Finish();
             }
@@ -187,12 +193,21 @@ int CGauntletEvent::Update() {
 namespace {
 
 constexpr int kThroneHandOff = 390;
-constexpr int kThroneAfter = 410;
 constexpr int kFlashOneDecide = 810;
 constexpr int kFlashTwoRise = 1030;
 constexpr int kEndingDecide = 1360;
 constexpr int kEndingLast = 1450;
 constexpr int kEndingPictureFirst = 1380;
+
+// The throne's fight, after the page of 390.
+SceneFight ThroneFight(const CEventList& list) {
+    return {.handOffStep = kThroneHandOff,
+            .battleId = ThroneBattleId(list),
+            .role = BattleRole::lastBoss,
+            .waitStep = kThroneHandOff + 10,
+            .afterStep = kThroneHandOff + 20,
+            .resumeStep = kThroneHandOff + 30};
+}
 
 // The ending's music comes from the arranged set whatever set the player chose.
 constexpr const char* kEndingEventTrack = "bgm/Event.ogg";
@@ -293,8 +308,8 @@ void ThroneHandBackRecords(CEventList& list) {
     }
 }
 
-CThroneEvent::CThroneEvent(CEventList* list) : CEvent(list, 2019) {
-    pages_ = LoadTable(*this, 2019, 21);
+CThroneEvent::CThroneEvent(CEventList* list, int eventId) : CEvent(list, eventId) {
+    pages_ = LoadTable(*this, eventId, 21);
 }
 
 int CThroneEvent::FlashStep() {
@@ -369,23 +384,21 @@ void CThroneEvent::DrawOverlays() {
 int CThroneEvent::Update() {
     scene::DungeonBackdrop(*this);
     int finished = 0;
-    if (step == kThroneHandOff + 10) {
-        scene::BattleWait(*this, kThroneAfter);
-    } else if (step == kThroneAfter) {
-        if (tick == 2) {
-            StopSoundHandle(eventList->dungeon->floorBgm);
-            PlayScene(*this, kEndingEventTrack);
-        }
-        scene::AfterBattleWait(*this, kThroneAfter + 10);
+    const SceneFight fight = ThroneFight(*eventList);
+    if (step == fight.afterStep && tick == 2) {
+        // The story's own music takes over from the fight's as the fade-in begins.
+        StopSoundHandle(eventList->dungeon->floorBgm);
+        PlayScene(*this, kEndingEventTrack);
+    }
+    if (scene::FightStep(*this, fight) >= 0) {
+        // the fight's waits
     } else if (step == kFlashOneDecide + 10 || step == kFlashTwoRise || step == kFlashTwoRise + 10) {
         FlashStep();
     } else if (step > kEndingDecide) {
         finished = EndingStep();
     } else if (const TalkPage* page = PageIn(pages_, step)) {
         if (scene::TalkPageStep(*this, *page) == 1) {
-            if (page->step == kThroneHandOff)
-                scene::BattleHandOff(*this, BattleRole::lastBoss, ThroneBattleId(*eventList),
-                                     kThroneHandOff + 10);
+            scene::FightOnDecide(*this, fight, page->step);
             if (page->step == kFlashOneDecide) Work(*this, kWorkFlash) = 60;
             if (page->step == kEndingDecide) StopScene(*this);
         }

@@ -100,18 +100,13 @@ class CGauntletEvent : public CEvent {
   private:
     std::span<const TalkPage> pages_;
     const GauntletFight* FightAt(int s) const;
+    // A fight of the run as the scene plays it: its wait 10 steps on, its after-battle wait 20.
+    static SceneFight Fight(const GauntletFight& f);
     int NextPageAfter(int s) const;
     int Finish();
 };
 
 // ---- The throne ---------------------------------------------------------------------------------
-
-// The counters the throne scene keeps in the system's work array.
-inline constexpr int kWorkSceneMusic = 2;
-inline constexpr int kWorkBlackVeil = 9996;
-inline constexpr int kWorkPictureFade = 9997;
-inline constexpr int kWorkWhiteVeil = 9998;
-inline constexpr int kWorkFlash = 9999;
 
 // The ids whose done state brings the stronger battle, the fifth star and the two joins.
 inline constexpr int kBarrierFlags[4] = {2046, 2047, 2048, 2049};
@@ -129,7 +124,7 @@ void ThroneHandBackRecords(CEventList& list);
 
 class CThroneEvent : public CEvent {
   public:
-    explicit CThroneEvent(CEventList* list);
+    CThroneEvent(CEventList* list, int eventId);
     int Update() override;
 
   private:

@@ -1,5 +1,8 @@
 #include "events/event_scene.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "app/key_input.h"
 #include "app/system.h"
 #include "battle/battle.h"
@@ -197,7 +200,7 @@ int NoticeBoxStep(CEvent& ev, const char* const* lines, int count, bool acceptAt
 
 void FooterNotice(CSystem* system, const char* const* lines, int count) {
     if (system == nullptr) return;
-    int& counter = system->work[0];
+    int& counter = system->work[kWorkNotice];
     if (counter < 8) ++counter;
     DrawNoticeBox(system, 32 * counter, lines, count);
 }
@@ -350,6 +353,100 @@ bool AllDone(const CEventList& list, std::span<const int> ids) {
 
 void RaiseDeepestFloor(CParty* party, int floor) {
     if (party != nullptr && party->deepestFloor < floor) party->deepestFloor = floor;
+}
+
+void WriteEnd(CEvent& ev, const SceneEnd& end) {
+    CEventList* list = ev.eventList;
+    if (list == nullptr) return;
+    if (end.ownState >= 0 && ev.id >= 0 && ev.id < kEventCount) list->eventState[ev.id] = end.ownState;
+    SetStates(*list, end.done, EventState::done);
+    WriteStates(*list, end.writes);
+    SetStates(*list, end.armAll, EventState::armed);
+    ArmIds(*list, end.armIfOff);
+}
+
+void StartFight(CEvent& ev, const SceneFight& fight) {
+    BattleHandOff(ev, fight.track != nullptr ? *fight.track : TrackFor(fight.role), fight.battleId,
+                  fight.waitStep);
+}
+
+bool FightOnDecide(CEvent& ev, const SceneFight& fight, int pageStep) {
+    if (pageStep != fight.handOffStep) return false;
+    StartFight(ev, fight);
+    return true;
+}
+
+int FightStep(CEvent& ev, const SceneFight& fight) {
+    if (ev.step == fight.waitStep) {
+        BattleWait(ev, fight.afterStep);
+        return 0;
+    }
+    if (ev.step == fight.afterStep) return AfterBattleWait(ev, fight.resumeStep);
+    return -1;
+}
+
+bool TestHolds(const CEventList& list, const SceneTest& test) {
+    const CParty* party = list.party;
+    const bool member = test.member >= 0 && test.member < kRosterSize;
+    switch (test.kind) {
+        case SceneTestKind::allDone:
+            return AllDone(list, test.ids);
+        case SceneTestKind::joinedAtLeast:
+            return party != nullptr &&
+                   std::count(std::begin(party->joined), std::end(party->joined), 1) >= test.value;
+        case SceneTestKind::memberJoined:
+            return party != nullptr && member && party->joined[test.member] == 1;
+        case SceneTestKind::memberBattlesAtLeast:
+            return party != nullptr && member && party->chara[test.member] != nullptr &&
+                   party->chara[test.member]->battles >= test.value;
+        case SceneTestKind::partyBattlesAtLeast:
+            return party != nullptr && party->battleCount >= test.value;
+        case SceneTestKind::none:
+            break;
+    }
+    return true;
+}
+
+void TestStep(CEvent& ev, const SceneTest& test) {
+    GoTo(ev, ev.eventList != nullptr && TestHolds(*ev.eventList, test) ? test.passStep : test.failStep);
+}
+
+namespace {
+
+// The notice's page with both portraits sliding left; the bubble and the lines stay.
+void DrawDriftingPage(CEvent& ev, const TalkPage& page, const NoticeDrift& drift) {
+    const int shift = drift.perTick * ev.tick;
+    const bool rightSpeaks = page.side == kSpeakRight;
+    if (rightSpeaks) SetDrawTint(170, 170, 170);
+    DrawGraphAt(drift.leftX0 - shift, 30, GraphAt(ev, page.left), 1);
+    SetDrawTint(rightSpeaks ? 255 : 170, rightSpeaks ? 255 : 170, rightSpeaks ? 255 : 170);
+    DrawGraphAt(drift.rightX0 - shift, 30, GraphAt(ev, page.right), 1);
+    SetDrawTint(255, 255, 255);
+    DrawBubbleAtRest(ev, page.side, page.lines, 4);
+}
+
+bool DecideHeld(const CEvent& ev) {
+    const CKeyInput* keys = ev.eventList != nullptr ? ev.eventList->keyInput : nullptr;
+    return keys != nullptr && keys->IsPressed(kButtonDecide) != 0;
+}
+
+}  // namespace
+
+int JoinNoticeStep(CEvent& ev, const TalkPage* page, const char* notice, bool atOnce,
+                   const NoticeDrift* drift) {
+    RiseTick(ev, kJoinNoticeLock);
+    if (page != nullptr && drift != nullptr) {
+        DrawDriftingPage(ev, *page, *drift);
+    } else if (page != nullptr) {
+        DrawTalkAtRest(ev, page->left, page->right, page->side, page->lines, 4);
+    }
+    BannerBox(SystemOf(ev), kBannerJoin, notice);
+    if (!DecideHeld(ev) || (!atOnce && ev.tick != kJoinNoticeLock)) return 0;
+    return 1;
+}
+
+std::int32_t& Work(const CEvent& ev, int element) {
+    return ev.eventList->system->work[element];
 }
 
 int ChoiceStep(CEvent& ev, const ChoiceForm& form, const char* yesLabel, const char* noLabel,

@@ -28,6 +28,7 @@
 // Town scenes draw scene::TownBackdrop and scene::StatusFooter(ev, false) instead.
 // Texts are content (docs/world.md): a talk line fits about 40 characters, a banner line about 30.
 #include <cstddef>
+#include <cstdint>
 #include <span>
 
 #include "dungeon/event.h"
@@ -128,6 +129,73 @@ struct FloorChange {
 // An item's saved stock is one byte.
 inline constexpr int kItemStockCap = 255;
 
+// The elements of CSystem::work that events keep their counters in, each named once. A scene puts
+// what it used back to 0 as it ends (the town hub clears the whole array on each of its frames).
+inline constexpr int kWorkNotice = 0;         // the footer notice's fade-in count
+inline constexpr int kWorkSceneFade = 0;      // a scene's own flash, dark or veil
+inline constexpr int kWorkSecondFade = 1;     // a scene's second fade (the countdown flash, the dimming)
+inline constexpr int kWorkSceneMusic = 2;     // the handle of music a scene plays itself
+inline constexpr int kWorkCarryOver = 1000;   // the save slot the prologue offers to carry over
+inline constexpr int kWorkBlackVeil = 9996;   // the ending's closing dark
+inline constexpr int kWorkPictureFade = 9997; // the ending's pictures
+inline constexpr int kWorkWhiteVeil = 9998;   // the ending's opening white
+inline constexpr int kWorkFlash = 9999;       // a white flash held over a page
+
+// A fixed battle inside a talk scene: the decide of handOffStep's page hands over to it (a step
+// with no page hands over on its first frame); the scene then waits on waitStep while the warp
+// plays and on afterStep while the fade-in after a win plays, and goes on at resumeStep (kFinish:
+// it ends there). The music is the role's, or a track of its own.
+struct SceneFight {
+    int handOffStep = -1;
+    int battleId = 0;
+    BattleRole role = BattleRole::midBossA;
+    const BattleTrack* track = nullptr;
+    int waitStep = -1;
+    int afterStep = -1;
+    int resumeStep = kFinish;
+};
+
+// What a talk scene asks on its first frame: passStep when it holds, failStep otherwise.
+enum class SceneTestKind {
+    none,                  // nothing asked
+    allDone,               // every id of ids is done
+    joinedAtLeast,         // at least value roster members have joined
+    memberJoined,          // roster member `member` has joined
+    memberBattlesAtLeast,  // roster member `member` has fought at least value battles
+    partyBattlesAtLeast,   // the company has fought at least value battles
+};
+struct SceneTest {
+    SceneTestKind kind = SceneTestKind::none;
+    std::span<const int> ids = {};
+    int member = -1;
+    int value = 0;
+    int passStep = 0;
+    int failStep = 0;
+};
+
+// The states a talk scene writes as it ends, in this order: its own (-1 leaves it armed), ids
+// marked done, ids written as listed, ids armed whatever they held, ids armed only while still off.
+struct StateWrite {
+    int id;
+    int state;
+};
+struct SceneEnd {
+    int ownState = 2;  // done
+    std::span<const int> done = {};
+    std::span<const StateWrite> writes = {};
+    std::span<const int> armAll = {};
+    std::span<const int> armIfOff = {};
+};
+
+// The join notice's portraits slide left while it stands (both at x0 - perTick x tick).
+struct NoticeDrift {
+    int leftX0 = 0;
+    int rightX0 = 0;
+    int perTick = 0;
+};
+// The join notice stands over its page until this tick.
+inline constexpr int kJoinNoticeLock = 120;
+
 namespace scene {
 
 // Loads the slots 1, 2, ... in order and sets lastGraph (at least the last slot loaded).
@@ -177,7 +245,7 @@ const TalkPage* FindPage(const TalkPage* table, std::size_t count, int step);
 // Returns 1 on an accepted decide: only at rest unless acceptAtOnce.
 int NoticeBoxStep(CEvent& ev, const char* const* lines, int count, bool acceptAtOnce);
 void DrawNoticeBox(CSystem* system, int alpha, const char* const* lines, int count);
-// The notice drawn after the footer on a step, counted by work[0] of the system (32 x count,
+// The notice drawn after the footer on a step, counted by the system's kWorkNotice (32 x count,
 // opaque from the eighth frame); nothing here resets the counter.
 void FooterNotice(CSystem* system, const char* const* lines, int count);
 
@@ -221,10 +289,6 @@ int FloorFrameEnd(CEvent& ev, void (*overlay)(CEvent&) = nullptr);
 // done, and an armed one stays armed. Ids outside the table are skipped.
 void ArmIds(CEventList& list, std::span<const int> ids);
 // Writes each state exactly as listed (a scene's end: done marks, and ids armed again even when done).
-struct StateWrite {
-    int id;
-    int state;
-};
 void WriteStates(CEventList& list, std::span<const StateWrite> writes);
 // Every id of the list set to one state, whatever it held.
 void SetStates(CEventList& list, std::span<const int> ids, int state);
@@ -232,6 +296,28 @@ void SetStates(CEventList& list, std::span<const int> ids, int state);
 bool AllDone(const CEventList& list, std::span<const int> ids);
 // The deepest-floor record only rises.
 void RaiseDeepestFloor(CParty* party, int floor);
+
+// The states of a scene's end, written for the event's own id.
+void WriteEnd(CEvent& ev, const SceneEnd& end);
+
+// --- Talk-scene steps -----------------------------------------------------------------------------
+// The fight's hand-over, on the decide of its page.
+void StartFight(CEvent& ev, const SceneFight& fight);
+// The hand-over when pageStep is the fight's page; true then.
+bool FightOnDecide(CEvent& ev, const SceneFight& fight, int pageStep);
+// The fight's waiting steps: -1 when the step is neither of them; else 1 on the frame the scene
+// moves on to resumeStep after the win, 0 on the others.
+int FightStep(CEvent& ev, const SceneFight& fight);
+// Whether the scene's question holds now.
+bool TestHolds(const CEventList& list, const SceneTest& test);
+// The first frame of a scene that asks: nothing drawn, the answer's step chosen at once.
+void TestStep(CEvent& ev, const SceneTest& test);
+// The join notice over a page at rest (nullptr: none; drift slides its portraits): the tick rises
+// to the lock, and decide counts once it is reached, or on any frame when atOnce. 1 on that decide.
+int JoinNoticeStep(CEvent& ev, const TalkPage* page, const char* notice, bool atOnce,
+                   const NoticeDrift* drift = nullptr);
+// The system's work element, named above.
+std::int32_t& Work(const CEvent& ev, int element);
 
 // --- Prompts -------------------------------------------------------------------------------------
 // A yes/no prompt step at the form's place: the tick rises to the form's cap, the boxes follow it;

@@ -303,22 +303,29 @@ int CBattleEvent::Finish() {
     return scene::EventEnd(*this, EventState::done, row.partyLeave);
 }
 
+SceneFight CBattleEvent::Fight() const {
+    const BattleScene& sc = *row.scene;
+    return {.handOffStep = sc.handOffStep,
+            .battleId = row.battleId,
+            .role = row.role,
+            .waitStep = sc.waitStep,
+            .afterStep = sc.afterStep,
+            .resumeStep = sc.resumeStep};
+}
+
 int CBattleEvent::Update() {
     scene::DungeonBackdrop(*this);
-    const BattleScene& sc = *row.scene;
-    if (step == sc.waitStep) {
-        scene::BattleWait(*this, sc.afterStep);
-    } else if (step == sc.afterStep) {
-        if (scene::AfterBattleWait(*this, sc.resumeStep) == 1 && sc.resumeStep == kFinish) return Finish();
+    const SceneFight fight = Fight();
+    if (const int waited = scene::FightStep(*this, fight); waited >= 0) {
+        if (waited == 1 && fight.resumeStep == kFinish) return Finish();
     } else if (const TalkPage* page = PageOf(step)) {
         if (scene::TalkPageStep(*this, *page) == 1) {
-            if (page->step == sc.handOffStep)
-                scene::BattleHandOff(*this, row.role, row.battleId, sc.waitStep);
+            scene::FightOnDecide(*this, fight, page->step);
             if (page->next == kFinish) return Finish();
         }
-    } else if (step == sc.handOffStep) {
+    } else if (step == fight.handOffStep) {
         // A battle without words starts on the event's first frame.
-        scene::BattleHandOff(*this, row.role, row.battleId, sc.waitStep);
+        scene::StartFight(*this, fight);
     } else {
         return scene::EventEnd(*this, -1, false);
     }

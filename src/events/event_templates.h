@@ -199,6 +199,7 @@ class CBattleEvent : public CEvent {
 
   private:
     const TalkPage* PageOf(int s) const;
+    SceneFight Fight() const;
     int Finish();
 };
 

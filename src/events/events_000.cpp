@@ -21,7 +21,7 @@ constexpr int r0 = 3, r2 = 4, r3 = 5;
 constexpr int g6 = 6;  // the Well at night
 constexpr int r1 = 7, r4 = 8;
 
-constexpr int kCarrySlot = 1000;  // CSystem::work index of the offered slot
+constexpr int kCarrySlot = kWorkCarryOver;
 constexpr int kOfferFirst = 196;
 constexpr int kLastPage = 195;
 

@@ -274,14 +274,14 @@ constexpr TalkPage kTrailTalk[] = {
 // ---- The double join ---------------------------------------------------------------------------
 
 // Shared counters of the scene: the flash under Valka's arrival, the dim of the break, the track.
-constexpr int kFlash = 0, kDim = 1, kTrack = 2;
+constexpr int kFlash = kWorkSceneFade, kDim = kWorkSecondFade, kTrack = kWorkSceneMusic;
 constexpr const char* kSceneTrack = "bgm/Event.ogg";
 
 constexpr GraphLoad kSquareGraphs[] = {{.roster = 0},  {.roster = 1},  {.roster = 20},
                                        {.roster = 4},  {.roster = 2},  {.roster = 27},
                                        {.roster = 22}, {.roster = 21}, {.path = "img/Chara_Nerys_Stand.png"},
                                        {.roster = 31}};
-constexpr StoryBattle kGuardFight[] = {{.pageStep = 250,
+constexpr SceneFight kGuardFight[] = {{.handOffStep = 250,
                                         .battleId = 22,
                                         .role = BattleRole::boss1,
                                         .waitStep = 260,
@@ -309,9 +309,7 @@ constexpr StoryJoin kSquareJoins[] = {
 };
 constexpr int kArms1225[] = {1225};
 
-std::int32_t& Work(CEvent& ev, int k) {
-    return tpl::System(ev)->work[k];
-}
+using scene::Work;
 
 void PlaySceneTrack(CEvent& ev) {
     Work(ev, kTrack) = LoadSoundFile(kSceneTrack, 3, -1);
@@ -366,7 +364,7 @@ int SabineRoad(const CEventList& list) {
 }
 constexpr GraphLoad kSabineGraphs[] = {
     {.roster = 0}, {.roster = 1}, {.roster = 22}, {.roster = 27}, {.roster = 24}};
-constexpr StoryBattle kSabineFight[] = {{.pageStep = 600,
+constexpr SceneFight kSabineFight[] = {{.handOffStep = 600,
                                          .battleId = 34,
                                          .role = BattleRole::midBossB,
                                          .waitStep = 610,
@@ -391,7 +389,7 @@ int LiorenRoad(const CEventList& list) {
     return ready ? 300 : 1;
 }
 constexpr GraphLoad kLiorenGraphs[] = {{.roster = 0}, {.roster = 1}, {.roster = 22}, {.roster = 27}};
-constexpr StoryBattle kLiorenFight[] = {{.pageStep = 360,
+constexpr SceneFight kLiorenFight[] = {{.handOffStep = 360,
                                          .battleId = 35,
                                          .role = BattleRole::midBossA,
                                          .waitStep = 370,

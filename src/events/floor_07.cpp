@@ -257,8 +257,7 @@ constexpr StoryJoin kNyxJoin[] = {{.step = 180, .pageStep = 170, .member = 16, .
 
 constexpr StoryRow kStories[] = {
     {.id = 760, .graphs = kNyxGraphs, .pages = kAnnouncePages, .armsOnDone = kAnnounceArms},
-    {.id = 761, .graphs = kNyxGraphs, .pages = kNyxJoinPages, .test = StoryTest::allDone, .testIds = kFourGhosts,
-     .passStep = 10, .failStep = 200, .joins = kNyxJoin},
+    {.id = 761, .graphs = kNyxGraphs, .pages = kNyxJoinPages, .test = {.kind = SceneTestKind::allDone, .ids = kFourGhosts, .passStep = 10, .failStep = 200}, .joins = kNyxJoin},
     {.id = 763, .graphs = kAudGraphs, .pages = kAudPages, .armsOnDone = kAudArms},
     {.id = 764, .graphs = kHollisGraphs, .pages = kHollisPages, .flash = {.kind = FlashKind::fading, .step = 130}},
 };

@@ -95,12 +95,11 @@ constexpr TalkPage kHollisPages[] = {
     {180, hM, hA, kSpeakRight, {"Come on. Ninth fathom."}, kFinish, false},
 };
 constexpr int kHollisArms[] = {906};
-constexpr StoryBattle kAudFight[] = {{.pageStep = 150, .battleId = 19, .role = BattleRole::midBossA, .waitStep = 160, .afterStep = 170, .resumeStep = 180}};
+constexpr SceneFight kAudFight[] = {{.handOffStep = 150, .battleId = 19, .role = BattleRole::midBossA, .waitStep = 160, .afterStep = 170, .resumeStep = 180}};
 constexpr StoryJoin kAudJoin[] = {{.step = 290, .pageStep = 280, .member = 18, .waitCap = false, .notice = "Aud joined the company!", .presets = true}};
 
 constexpr StoryRow kStories[] = {
-    {.id = 810, .graphs = kAudGraphs, .pages = kAudPages, .test = StoryTest::joinedAtLeast, .testValue = 20,
-     .passStep = 100, .failStep = 10,
+    {.id = 810, .graphs = kAudGraphs, .pages = kAudPages, .test = {.kind = SceneTestKind::joinedAtLeast, .value = 20, .passStep = 100, .failStep = 10},
      .battles = kAudFight, .joins = kAudJoin,
      .partyLeave = true},
     {.id = 811, .graphs = kHollisGraphs, .pages = kHollisPages, .flash = {.kind = FlashKind::fading, .step = 130},

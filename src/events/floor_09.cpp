@@ -238,21 +238,19 @@ constexpr TalkPage kShrinePages[] = {
 constexpr int kShrinePause[] = {70};
 constexpr int kFourListeners[] = {918, 1021, 1123, 1124};
 constexpr int kWitchScene[] = {1406};
-constexpr StoryBattle kHollisFight[] = {{.pageStep = 100, .battleId = 20, .role = BattleRole::midBossB, .waitStep = 110, .afterStep = 120, .resumeStep = 130}};
+constexpr SceneFight kHollisFight[] = {{.handOffStep = 100, .battleId = 20, .role = BattleRole::midBossB, .waitStep = 110, .afterStep = 120, .resumeStep = 130}};
 constexpr StoryJoin kHollisJoin[] = {{.step = 210, .pageStep = 200, .member = 19, .notice = "Hollis joined the company!", .presets = true}};
-constexpr StoryBattle kPrinceFight[] = {{.pageStep = 380, .battleId = 21, .role = BattleRole::midBossB, .waitStep = 390, .afterStep = 400, .resumeStep = 410}};
+constexpr SceneFight kPrinceFight[] = {{.handOffStep = 380, .battleId = 21, .role = BattleRole::midBossB, .waitStep = 390, .afterStep = 400, .resumeStep = 410}};
 constexpr StoryJoin kCaspianJoin[] = {{.step = 820, .pageStep = 810, .member = 20, .notice = "Caspian joined the company!", .presets = true}};
 
 constexpr StoryRow kStories[] = {
     {.id = 906, .graphs = kHollisGraphs, .pages = kHollisPages,
      .battles = kHollisFight, .joins = kHollisJoin},
-    {.id = 907, .graphs = kWardGraphs, .pages = kWardPages, .test = StoryTest::memberJoined, .testMember = 5,
-     .passStep = 200, .failStep = 10, .move = &kWardMove},
+    {.id = 907, .graphs = kWardGraphs, .pages = kWardPages, .test = {.kind = SceneTestKind::memberJoined, .member = 5, .passStep = 200, .failStep = 10}, .move = &kWardMove},
     {.id = 908, .graphs = kPrinceGraphs, .pages = kPrincePages, .pauseSteps = kPausesOfThePrince,
      .battles = kPrinceFight, .joins = kCaspianJoin,
      .armsOnDone = kArmsTownSeven},
-    {.id = 918, .graphs = kShrineGraphs, .pages = kShrinePages, .test = StoryTest::battlesAtLeast, .testMember = 11,
-     .testValue = 150, .passStep = 300, .failStep = 10, .pauseSteps = kShrinePause,
+    {.id = 918, .graphs = kShrineGraphs, .pages = kShrinePages, .test = {.kind = SceneTestKind::memberBattlesAtLeast, .member = 11, .value = 150, .passStep = 300, .failStep = 10}, .pauseSteps = kShrinePause,
      .flash = {.kind = FlashKind::countdown, .step = 375, .from = 370, .next = 380},
      .arms = kWitchScene, .armNeeds = kFourListeners, .armsWhatever = true},
 };

@@ -165,16 +165,14 @@ constexpr TalkPage kHeroPages[] = {
 };
 constexpr int kFourListeners[] = {918, 1021, 1123, 1124};
 constexpr int kWitchScene[] = {1406};
-constexpr StoryBattle kJunoFight[] = {{.pageStep = 170, .battleId = 23, .role = BattleRole::midBossB, .waitStep = 180, .afterStep = 190, .resumeStep = 200}};
+constexpr SceneFight kJunoFight[] = {{.handOffStep = 170, .battleId = 23, .role = BattleRole::midBossB, .waitStep = 180, .afterStep = 190, .resumeStep = 200}};
 constexpr StoryJoin kJunoJoin[] = {{.step = 270, .pageStep = 260, .member = 23, .notice = "Juno joined the company!"}};
 
 constexpr StoryRow kStories[] = {
     {.id = 1018, .graphs = kJunoGraphs, .pages = kChallengePages, .armsOnDone = kChallengeArms},
-    {.id = 1019, .graphs = kJunoGraphs, .pages = kJunoPages, .test = StoryTest::allDone, .testIds = kButterflies,
-     .passStep = 100, .failStep = 10,
+    {.id = 1019, .graphs = kJunoGraphs, .pages = kJunoPages, .test = {.kind = SceneTestKind::allDone, .ids = kButterflies, .passStep = 100, .failStep = 10},
      .battles = kJunoFight, .joins = kJunoJoin},
-    {.id = 1021, .graphs = kHeroGraphs, .pages = kHeroPages, .test = StoryTest::battlesAtLeast, .testMember = 9,
-     .testValue = 201, .passStep = 300, .failStep = 10,
+    {.id = 1021, .graphs = kHeroGraphs, .pages = kHeroPages, .test = {.kind = SceneTestKind::memberBattlesAtLeast, .member = 9, .value = 201, .passStep = 300, .failStep = 10},
      .flash = {.kind = FlashKind::countdown, .step = 320, .from = 310, .next = 330},
      .arms = kWitchScene, .armNeeds = kFourListeners, .armsWhatever = true},
 };

@@ -151,10 +151,10 @@ constexpr GraphLoad kKestrelGraphs[] = {{.roster = 0}, {.roster = 1}, {.roster =
 constexpr GraphLoad kRagnaGraphs[] = {{.roster = 0}, {.roster = 1}, {.roster = 2},
                                       {.roster = 4}, {.roster = 3}, {.roster = 25}};
 
-// The lectern's ward answers with a flash (CSystem::work[1] counts it down).
-constexpr StoryCounterSet kLecternFlash[] = {{.pageStep = 310, .counter = 1, .value = 40}};
-constexpr StoryHold kLecternHold[] = {{.step = 320, .pageStep = 310, .counter = 1, .target = 0, .next = 330}};
-constexpr StoryOverlay kFlashOverlay = {.veil = StoryVeil::white, .counter = 1, .factor = 6};
+// The lectern's ward answers with a flash that counts down.
+constexpr StoryCounterSet kLecternFlash[] = {{.pageStep = 310, .counter = kWorkSecondFade, .value = 40}};
+constexpr StoryHold kLecternHold[] = {{.step = 320, .pageStep = 310, .counter = kWorkSecondFade, .target = 0, .next = 330}};
+constexpr StoryOverlay kFlashOverlay = {.veil = StoryVeil::white, .counter = kWorkSecondFade, .factor = 6};
 
 constexpr int kWitchLetters[] = {918, 1021, 1123, 1124};
 constexpr int kWitchScene[] = {1406};

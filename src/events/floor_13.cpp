@@ -311,7 +311,7 @@ class CCrystalNoteEvent : public CEvent {
   private:
     // Notes stay armed; the notice counter is cleared so the next notice fades in again.
     int Finish() {
-        if (CSystem* system = tpl::System(*this)) system->work[0] = 0;
+        if (CSystem* system = tpl::System(*this)) system->work[kWorkNotice] = 0;
         return scene::EventEnd(*this, -1, false);
     }
 };

@@ -367,15 +367,15 @@ constexpr ArrivalRow kArrivals[] = {
      .firstPage = 10},
 };
 
-// The workshop's lamps go out: a black veil rises and falls (CSystem::work[0]).
+// The workshop's lamps go out: a black veil rises and falls.
 constexpr GraphLoad kWorkshopGraphs[] = {{.roster = 0},  {.roster = 1},  {.roster = 20},
                                          {.roster = 30}, {.roster = 31}, {.roster = 4}};
-constexpr StoryHold kLampsOut[] = {{.step = 20, .pageStep = 10, .counter = 0, .target = 60, .next = 21},
-                                   {.step = 21, .pageStep = -1, .counter = 0, .target = 0, .next = 30}};
+constexpr StoryHold kLampsOut[] = {{.step = 20, .pageStep = 10, .counter = kWorkSceneFade, .target = 60, .next = 21},
+                                   {.step = 21, .pageStep = -1, .counter = kWorkSceneFade, .target = 0, .next = 30}};
 
 constexpr GraphLoad kWitchGraphs[] = {
     {.roster = 0}, {.roster = 1}, {.roster = 9}, {.roster = 29}, {.roster = 26}};
-constexpr StoryBattle kWitchBattle[] = {{.pageStep = 320,
+constexpr SceneFight kWitchBattle[] = {{.handOffStep = 320,
                                          .battleId = 29,
                                          .role = BattleRole::midBossB,
                                          .waitStep = 330,
@@ -390,15 +390,15 @@ constexpr StoryJoin kWitchJoin[] = {{.step = 410,
                                      .presets = true}};
 constexpr int kArms1407[] = {1407};
 
-// The binding takes Osric under a white flash (CSystem::work[1]).
+// The binding takes Osric under a white flash.
 constexpr GraphLoad kFlashGraphs[] = {{.roster = 0}, {.roster = 1}, {.roster = 29}, {.roster = 26}};
-constexpr StoryCounterSet kFlashStart[] = {{.pageStep = 80, .counter = 1, .value = 60}};
-constexpr StoryHold kFlashFade[] = {{.step = 90, .pageStep = 90, .counter = 1, .target = 0, .next = 100}};
+constexpr StoryCounterSet kFlashStart[] = {{.pageStep = 80, .counter = kWorkSecondFade, .value = 60}};
+constexpr StoryHold kFlashFade[] = {{.step = 90, .pageStep = 90, .counter = kWorkSecondFade, .target = 0, .next = 100}};
 constexpr int kArms1408[] = {1408};
 
 constexpr GraphLoad kChaseGraphs[] = {
     {.roster = 0}, {.roster = 1}, {.roster = 29}, {.roster = 26}, {.roster = 5}};
-constexpr StoryBattle kChaseBattle[] = {{.pageStep = 20,
+constexpr SceneFight kChaseBattle[] = {{.handOffStep = 20,
                                          .battleId = 30,
                                          .role = BattleRole::midBossA,
                                          .waitStep = 30,
@@ -409,38 +409,38 @@ constexpr int kArms1410[] = {1410};
 
 constexpr GraphLoad kOsricGraphs[] = {{.roster = 0},  {.roster = 1}, {.roster = 29},
                                       {.roster = 26}, {.roster = 5}, {.roster = 20}};
-constexpr StoryBattle kOsricBattles[] = {
-    {.pageStep = 50,
+constexpr SceneFight kOsricBattles[] = {
+    {.handOffStep = 50,
      .battleId = 30,
      .role = BattleRole::midBossA,
      .waitStep = 60,
      .afterStep = 70,
      .resumeStep = 80},
-    {.pageStep = 90,
+    {.handOffStep = 90,
      .battleId = 30,
      .role = BattleRole::midBossA,
      .waitStep = 100,
      .afterStep = 110,
      .resumeStep = 120},
-    {.pageStep = 130,
+    {.handOffStep = 130,
      .battleId = 31,
      .role = BattleRole::midBossA,
      .waitStep = 140,
      .afterStep = 150,
      .resumeStep = 160},
-    {.pageStep = 170,
+    {.handOffStep = 170,
      .battleId = 31,
      .role = BattleRole::midBossA,
      .waitStep = 180,
      .afterStep = 190,
      .resumeStep = 200},
-    {.pageStep = 210,
+    {.handOffStep = 210,
      .battleId = 32,
      .role = BattleRole::midBossA,
      .waitStep = 220,
      .afterStep = 230,
      .resumeStep = 240},
-    {.pageStep = 330,
+    {.handOffStep = 330,
      .battleId = 33,
      .role = BattleRole::midBossB,
      .waitStep = 340,
@@ -482,7 +482,7 @@ constexpr StoryRow kStories[] = {
      .graphs = kWorkshopGraphs,
      .pages = workshop::kWorkshop,
      .holds = kLampsOut,
-     .overlay = {.veil = StoryVeil::black, .counter = 0, .factor = 6}},
+     .overlay = {.veil = StoryVeil::black, .counter = kWorkSceneFade, .factor = 6}},
     {.id = 1406,
      .graphs = kWitchGraphs,
      .pages = witch::kWitchPages,
@@ -495,7 +495,7 @@ constexpr StoryRow kStories[] = {
      .pages = flash::kFlashPages,
      .holds = kFlashFade,
      .counterSets = kFlashStart,
-     .overlay = {.veil = StoryVeil::white, .counter = 1, .factor = 6},
+     .overlay = {.veil = StoryVeil::white, .counter = kWorkSecondFade, .factor = 6},
      .arms = kArms1408},
     {.id = 1408,
      .graphs = kChaseGraphs,

@@ -181,7 +181,7 @@ constexpr TalkPage kRagnaJoin[] = {
 }  // namespace trial
 
 constexpr GraphLoad kTrialGraphs[] = {{.roster = 0}, {.roster = 1}, {.roster = 2}, {.roster = 25}};
-constexpr StoryBattle kTrialBattle[] = {{.pageStep = 380,
+constexpr SceneFight kTrialBattle[] = {{.handOffStep = 380,
                                          .battleId = 36,
                                          .role = BattleRole::midBossB,
                                          .waitStep = 381,

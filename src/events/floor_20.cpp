@@ -65,7 +65,7 @@ CEvent* CreateFloorEvent20(int id, CEventList* list) {
     if (id >= 2042 && id <= 2045) return CreateStoryEvent(DeepStoryRows(), id, list);
     switch (id) {
         case 2019:
-            return new CThroneEvent(list);
+            return new CThroneEvent(list, id);
         case 2037:
             return new CGauntletEvent(list, kGauntlets[0]);
         case 2040:

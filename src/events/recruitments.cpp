@@ -4,29 +4,6 @@
 #include "events/templates_common.h"
 #include "platform/platform.h"
 
-namespace {
-
-// The notice's page with both portraits sliding left; the bubble and the lines stay.
-void DrawDriftingPage(CEvent& ev, const TalkPage& page, const NoticeDrift& drift) {
-    const int shift = drift.perTick * ev.tick;
-    const bool rightSpeaks = page.side == kSpeakRight;
-    if (rightSpeaks) SetDrawTint(170, 170, 170);
-    DrawGraphAt(drift.leftX0 - shift, 30, ev.graphs[page.left], 1);
-    SetDrawTint(rightSpeaks ? 255 : 170, rightSpeaks ? 255 : 170, rightSpeaks ? 255 : 170);
-    DrawGraphAt(drift.rightX0 - shift, 30, ev.graphs[page.right], 1);
-    SetDrawTint(255, 255, 255);
-    SetBlendMode(kBlendAlpha, 200);
-    const int bubble = tpl::System(ev)->speechBubbleImage;
-    if (rightSpeaks) {
-        DrawGraphMirrored(88, 200, bubble, 1);
-    } else {
-        DrawGraphAt(168, 200, bubble, 1);
-    }
-    SetBlendMode(kBlendNone, 0);
-    scene::DrawLines(scene::LineX(page.side), 230, page.lines, 4);
-}
-
-}  // namespace
 
 CRecruitEvent::CRecruitEvent(CEventList* list, const RecruitRow& r) : CEvent(list, r.id), row(r) {
     scene::LoadGraphs(*this, row.graphs, row.lastGraph);
@@ -39,22 +16,20 @@ const TalkPage* CRecruitEvent::PageOf(int s) const {
 int CRecruitEvent::Update() {
     scene::DungeonBackdrop(*this);
     DrawUnderPage();
-    if (step == 0 && row.test != RecruitTest::none) {
-        OpeningTest();
+    if (step == 0 && row.test.kind != SceneTestKind::none) {
+        scene::TestStep(*this, row.test);
     } else if (OwnStep()) {
         // the scene's own step has drawn itself
-    } else if (step == row.waitStep) {
-        scene::BattleWait(*this, row.afterStep);
-    } else if (step == row.afterStep) {
-        scene::AfterBattleWait(*this, row.resumeStep);
+    } else if (scene::FightStep(*this, row.fight) >= 0) {
+        // the fight's waits
     } else if (const TalkPage* page = PageOf(step)) {
         if (step == row.noticeStep) {
             if (NoticeStep(*page) == 1) return 1;
         } else {
             const int at = step;
             if (scene::TalkPageStep(*this, *page) == 1) {
-                if (at == row.handOffStep) {
-                    scene::BattleHandOff(*this, *row.track, row.battleId, row.waitStep);
+                if (scene::FightOnDecide(*this, row.fight, at)) {
+                    // handed over
                 } else if (at == row.joinStep) {
                     return Finish();
                 } else if (page->next == kFinish) {
@@ -66,29 +41,9 @@ int CRecruitEvent::Update() {
     return scene::FloorFrameEnd(*this);
 }
 
-// Step 0 of a scene with a condition: nothing drawn, the branch chosen on the same frame.
-int CRecruitEvent::OpeningTest() {
-    bool holds = false;
-    if (row.test == RecruitTest::allDone) {
-        holds = scene::AllDone(*eventList, row.testIds);
-    } else {
-        const CParty* party = tpl::Party(*this);
-        holds = party != nullptr && party->battleCount >= row.testBattles;
-    }
-    scene::GoTo(*this, holds ? row.passStep : row.refuseStep);
-    return 0;
-}
-
 // The join notice over its page at rest; decide counts once the lock is reached (or at once).
 int CRecruitEvent::NoticeStep(const TalkPage& page) {
-    scene::RiseTick(*this, kJoinNoticeLock);
-    if (row.drift != nullptr) {
-        DrawDriftingPage(*this, page, *row.drift);
-    } else {
-        scene::DrawTalkAtRest(*this, page.left, page.right, page.side, page.lines, 4);
-    }
-    scene::BannerBox(tpl::System(*this), kBannerJoin, row.noticeLine);
-    if (!tpl::Decide(*this) || (!row.noticeAtOnce && tick != kJoinNoticeLock)) return 0;
+    if (scene::JoinNoticeStep(*this, &page, row.noticeLine, row.noticeAtOnce, row.drift) == 0) return 0;
     if (step == row.joinStep) return Finish();
     scene::GoTo(*this, page.next);
     return 0;
@@ -97,10 +52,7 @@ int CRecruitEvent::NoticeStep(const TalkPage& page) {
 int CRecruitEvent::Finish() {
     scene::JoinMember(tpl::Party(*this), row.member, true);
     std::int32_t* states = tpl::States(*this);
-    for (int done : row.doneIds) {
-        if (done >= 0 && done < kEventCount) states[done] = EventState::done;
-    }
-    scene::ArmIds(*eventList, row.armIds);
+    scene::WriteEnd(*this, {.ownState = -1, .done = row.doneIds, .armIfOff = row.armIds});
     if (row.detourId >= 0 && states[row.detourId] == EventState::armed) {
         states[row.detourId] = EventState::done;
         const int arms[1] = {row.detourArms};

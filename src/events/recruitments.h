@@ -8,17 +8,6 @@
 #include "dungeon/event.h"
 #include "events/event_scene.h"
 
-// What a scene tests on its first frame: nothing, that every listed id is done, or that the party
-// has fought a number of battles.
-enum class RecruitTest { none, allDone, battles };
-
-// The notice's portraits slide left while it stands (both at x0 - perTick x tick).
-struct NoticeDrift {
-    int leftX0 = 0;
-    int rightX0 = 0;
-    int perTick = 0;
-};
-
 struct RecruitRow {
     int id = -1;
     int member = -1;
@@ -26,21 +15,11 @@ struct RecruitRow {
     int lastGraph = 0;
     std::span<const TalkPage> pages = {};
 
-    // The fixed battle: its page's decide hands over; wait, after-battle wait, resume.
-    int battleId = 0;  // 0: no battle
-    const BattleTrack* track = nullptr;
-    int handOffStep = -1;
-    int waitStep = -1;
-    int afterStep = -1;
-    int resumeStep = -1;
+    SceneFight fight = {};  // none unless it has a hand-off step
 
-    // The opening test of step 0: passStep when it holds, refuseStep otherwise. The refusal pages end
-    // on a page whose next is kFinish and leave the scene armed.
-    RecruitTest test = RecruitTest::none;
-    std::span<const int> testIds = {};
-    int testBattles = 0;
-    int passStep = 0;
-    int refuseStep = 0;
+    // The opening test of step 0: its failStep leads to the refusal pages, which end on a page whose
+    // next is kFinish and leave the scene armed.
+    SceneTest test = {};
 
     // The join notice stands over the page of noticeStep at rest; decide counts at the lock (or on
     // any frame) and joins there, or moves on to that page's next step when the join comes later.
@@ -59,7 +38,6 @@ struct RecruitRow {
     int detourArms = -1;
 };
 
-inline constexpr int kJoinNoticeLock = 120;
 // The recruitments' fights: the default set's second battle track; the arranged set's mid-boss
 // track, or its first boss track for the two boss fights (Dorran's and Vesper's).
 inline constexpr BattleTrack kRecruitFightTrack = {"bgm3/戦闘04.OGG", "bgm/戦闘03.OGG"};
@@ -79,7 +57,6 @@ class CRecruitEvent : public CEvent {
     const TalkPage* PageOf(int s) const;
 
   private:
-    int OpeningTest();
     int NoticeStep(const TalkPage& page);
     int Finish();
 };

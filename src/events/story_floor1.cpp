@@ -10,7 +10,6 @@ namespace upper {
 
 namespace {
 
-using scene::StateWrite;
 
 constexpr int kArmed = EventState::armed;
 constexpr int kDone = EventState::done;

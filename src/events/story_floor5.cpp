@@ -8,7 +8,6 @@ namespace upper {
 
 namespace {
 
-using scene::StateWrite;
 
 constexpr GraphLoad kGraphs509[] = {{.roster = 0}, {.roster = 1}, {.roster = 10}, {.roster = 9}};
 constexpr GraphLoad kGraphsHidden[] = {

@@ -12,11 +12,10 @@
 
 namespace {
 
-constexpr int kJoinHold = 120;
 constexpr int kPauseLength = 60;
 constexpr int kCountdownStart = 40;
-constexpr int kFadingCounter = 0;     // work[0]: the fading flash
-constexpr int kCountdownCounter = 1;  // work[1]: the countdown flash
+constexpr int kFadingCounter = kWorkSceneFade;
+constexpr int kCountdownCounter = kWorkSecondFade;
 
 // The first row whose field holds this step, or nullptr.
 template <class Row>
@@ -48,7 +47,7 @@ const TalkPage* PageOf(const StoryRow& row, int step) {
     return page != nullptr ? page : scene::FindPage(row.sharedPages.data(), row.sharedPages.size(), step);
 }
 
-// The countdown flash is a page held while work[1] falls to 0.
+// The countdown flash is a page held while its count falls to 0.
 StoryHold CountdownHold(const StoryFlash& flash) {
     return {.step = flash.step,
             .pageStep = flash.from,
@@ -126,29 +125,8 @@ bool CStoryEvent::DecidePressed() const {
     return tpl::Decide(*this);
 }
 
-bool CStoryEvent::Test() const {
-    const CParty* party = eventList->party;
-    const bool member = row.testMember >= 0 && row.testMember < kRosterSize;
-    switch (row.test) {
-        case StoryTest::allDone:
-            return scene::AllDone(*eventList, row.testIds);
-        case StoryTest::joinedAtLeast:
-            return party != nullptr &&
-                   std::count(std::begin(party->joined), std::end(party->joined), 1) >= row.testValue;
-        case StoryTest::memberJoined:
-            return party != nullptr && member && party->joined[row.testMember] == 1;
-        case StoryTest::battlesAtLeast:
-            return party != nullptr && member && party->chara[row.testMember] != nullptr &&
-                   party->chara[row.testMember]->battles >= row.testValue;
-        case StoryTest::none:
-            break;
-    }
-    return true;
-}
-
-int CStoryEvent::FirstStep() const {
-    if (row.test != StoryTest::none) return Test() ? row.passStep : row.failStep;
-    return row.firstStep(*eventList);
+bool CStoryEvent::Asks() const {
+    return row.test.kind != SceneTestKind::none;
 }
 
 bool CStoryEvent::IsPause(int s) const {
@@ -175,13 +153,10 @@ int CStoryEvent::FinishAt(int atStep) {
 int CStoryEvent::FinishBy(const StoryEnd& end) {
     ResetCounters();
     if (row.onEnd != nullptr) row.onEnd(*this);
-    if (eventList != nullptr) {
-        // The own mark first, then the other states in the order listed.
-        if (end.ownState >= 0 && id >= 0 && id < kEventCount) eventList->eventState[id] = end.ownState;
-        scene::WriteStates(*eventList, end.writes);
-        scene::SetStates(*eventList, end.armAll, EventState::armed);
-        if (end.searchCell && eventList->dungeon != nullptr) eventList->dungeon->eventChecked = 0;
-    }
+    // The own mark first, then the other states in the order listed.
+    scene::WriteEnd(*this, {.ownState = end.ownState, .writes = end.writes, .armAll = end.armAll});
+    if (end.searchCell && eventList != nullptr && eventList->dungeon != nullptr)
+        eventList->dungeon->eventChecked = 0;
     return scene::EventEnd(*this, -1, end.partyLeave, row.captionX);
 }
 
@@ -209,11 +184,17 @@ int CStoryEvent::PageStep(const TalkPage& page) {
     }
     if (row.flash.kind == FlashKind::countdown && page.step == row.flash.from)
         SetCounter(kCountdownCounter, kCountdownStart);
-    if (const StoryBattle* b = RowOn(row.battles, &StoryBattle::pageStep, page.step))
-        scene::BattleHandOff(*this, b->role, b->battleId, b->waitStep);
+    for (const SceneFight& fight : row.battles) scene::FightOnDecide(*this, fight, page.step);
     if (page.next == kFinish) return FinishAt(page.step);
     if (page.next == kFinishStay) return Finish(false);
     return 0;
+}
+
+bool CStoryEvent::FightStep() {
+    for (const SceneFight& fight : row.battles) {
+        if (scene::FightStep(*this, fight) >= 0) return true;
+    }
+    return false;
 }
 
 void CStoryEvent::ExitStep(const StoryExit& exit) {
@@ -223,10 +204,7 @@ void CStoryEvent::ExitStep(const StoryExit& exit) {
 }
 
 int CStoryEvent::JoinStep(const StoryJoin& join) {
-    scene::RiseTick(*this, kJoinHold);
-    DrawPageAtRest(join.pageStep);
-    scene::BannerBox(tpl::System(*this), kBannerJoin, join.notice);
-    if (!tpl::Decide(*this) || (join.waitCap && tick < kJoinHold)) return 0;
+    if (scene::JoinNoticeStep(*this, PageAt(join.pageStep), join.notice, !join.waitCap) == 0) return 0;
     scene::JoinMember(tpl::Party(*this), join.member, join.presets);
     if (join.next == kFinish) return Finish(true);
     scene::GoTo(*this, join.next);
@@ -261,17 +239,17 @@ void CStoryEvent::MoveStep() {
 // One step of the scene; 1 when it ended on this frame.
 int CStoryEvent::PlayStep() {
     if (const Own own = OwnStep(); own != Own::none) return own == Own::ended ? 1 : 0;
-    if (step == 0 && (row.test != StoryTest::none || row.firstStep != nullptr)) {
-        scene::GoTo(*this, FirstStep());
+    if (step == 0 && Asks()) {
+        scene::TestStep(*this, row.test);
+    } else if (step == 0 && row.firstStep != nullptr) {
+        scene::GoTo(*this, row.firstStep(*eventList));
     } else if (IsMoveStep(row.move, step)) {
         MoveStep();
     } else if (IsPause(step)) {
         scene::RiseTick(*this, kPauseLength);
         if (tick == kPauseLength) scene::GoTo(*this, step + 10);
-    } else if (const StoryBattle* waiting = RowOn(row.battles, &StoryBattle::waitStep, step)) {
-        scene::BattleWait(*this, waiting->afterStep);
-    } else if (const StoryBattle* after = RowOn(row.battles, &StoryBattle::afterStep, step)) {
-        scene::AfterBattleWait(*this, after->resumeStep);
+    } else if (FightStep()) {
+        // a fight's waits
     } else if (const StoryPrompt* prompt = PromptOn(row.prompts, step)) {
         PromptStep(*prompt);
     } else if (const StoryHold* hold = RowOn(row.holds, &StoryHold::step, step)) {

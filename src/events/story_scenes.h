@@ -19,15 +19,6 @@ class CParty;
 // A page's next step that ends the scene but leaves it armed (it plays again on the next visit).
 inline constexpr int kFinishStay = -2;
 
-// What the scene asks on its first frame; true leads to passStep, false to failStep.
-enum class StoryTest {
-    none,            // no branch: the first page is step 0
-    allDone,         // every id of testIds is done
-    joinedAtLeast,   // at least testValue roster members have joined
-    memberJoined,    // roster member testMember has joined
-    battlesAtLeast,  // roster member testMember has fought at least testValue battles
-};
-
 // The veiled move some scenes open with: the party is carried to (x, y), then the talk begins at
 // thenStep. The move's own steps come from the shared veiled move.
 struct StoryMove {
@@ -35,17 +26,6 @@ struct StoryMove {
     int x = 0;
     int y = 0;
     int thenStep = 0;
-};
-
-// The page of pageStep hands over to a fixed battle on its decide (its row leads to waitStep with
-// the tick kept); after a win the scene waits on afterStep and goes on at resumeStep.
-struct StoryBattle {
-    int pageStep = -1;
-    int battleId = 0;
-    BattleRole role = BattleRole::midBossA;
-    int waitStep = -1;
-    int afterStep = -1;
-    int resumeStep = -1;
 };
 
 // The join page: the page of pageStep at rest under the join notice; the tick rises to 120, and
@@ -61,9 +41,10 @@ struct StoryJoin {
     bool presets = false;
 };
 
-// A white flash. Fading: during step `step` a counter (work[0]) rises each frame and the flash fades
-// from full white. Countdown: the decide of page `from` sets work[1] to 40 and enters `step`, where
-// that page stands at rest while the counter falls; at 0 the scene goes on at `next`.
+// A white flash. Fading: during step `step` the scene's fade count rises each frame and the flash
+// fades from full white. Countdown: the decide of page `from` sets the second fade count to 40 and
+// enters `step`, where that page stands at rest while the count falls; at 0 the scene goes on at
+// `next`.
 enum class FlashKind { none, fading, countdown };
 struct StoryFlash {
     FlashKind kind = FlashKind::none;
@@ -115,7 +96,7 @@ struct StoryOverlay {
 struct StoryEnd {
     int step = 0;
     int ownState = EventState::done;
-    std::span<const scene::StateWrite> writes = {};
+    std::span<const StateWrite> writes = {};
     std::span<const int> armAll = {};
     bool partyLeave = false;
     bool searchCell = false;
@@ -142,17 +123,12 @@ struct StoryRow {
     std::span<const StoryEnd> ends = {};         // an end of its own on the page it ends on
     std::span<const StoryExit> exits = {};
     int lineGap = 17;
-    StoryTest test = StoryTest::none;
-    std::span<const int> testIds = {};
-    int testMember = -1;
-    int testValue = 0;
-    int passStep = 0;
-    int failStep = 0;
+    SceneTest test = {};  // asked on the first frame
     // A road of the scene's own chosen on the first frame (the step the pages start at).
     int (*firstStep)(const CEventList& list) = nullptr;
-    const StoryMove* move = nullptr;       // played from step 0 (or from failStep when tested)
+    const StoryMove* move = nullptr;       // played from step 0 (or from the test's failStep)
     std::span<const int> pauseSteps = {};  // the tick rises to 60 with no page, then step + 10
-    std::span<const StoryBattle> battles = {};
+    std::span<const SceneFight> battles = {};
     StoryFlash flash = {};
     std::span<const StoryHold> holds = {};
     std::span<const StoryCounterSet> counterSets = {};
@@ -213,13 +189,14 @@ class CStoryEvent : public CEvent {
     bool DecidePressed() const;
 
   private:
-    bool Test() const;
-    int FirstStep() const;
+    bool Asks() const;
     bool IsPause(int s) const;
     int PlayStep();
     void MoveStep();
     int PageStep(const TalkPage& page);
     int JoinStep(const StoryJoin& join);
+    // A fight's waiting steps; true when the step was one of them.
+    bool FightStep();
     void ExitStep(const StoryExit& exit);
     void HoldStep(const StoryHold& hold);
     void PromptStep(const StoryPrompt& prompt);

@@ -36,6 +36,11 @@ class CSealBattleEvent : public CEvent {
 
   private:
     int PromptStep();
+    // The seal's fight: the white page's decide hands over.
+    SceneFight Fight() const {
+        return {.handOffStep = 12, .battleId = row.battleId, .role = BattleRole::hiddenBoss,
+                .waitStep = 13, .afterStep = 14, .resumeStep = 15};
+    }
 };
 
 // ---- Gates, switches, pushbacks and terminals -------------------------------------------------

@@ -133,12 +133,9 @@ int CSealBattleEvent::Update() {
         if (tpl::Decide(*this)) scene::GoTo(*this, 12);
     } else if (step == 12) {
         scene::OverlayFade(system, 1, 255);
-        if (scene::TalkPageStep(*this, kSealWhite) == 1)
-            scene::BattleHandOff(*this, BattleRole::hiddenBoss, row.battleId, 13);
-    } else if (step == 13) {
-        scene::BattleWait(*this, 14);
-    } else if (step == 14) {
-        scene::AfterBattleWait(*this, 15);
+        if (scene::TalkPageStep(*this, kSealWhite) == 1) scene::StartFight(*this, Fight());
+    } else if (scene::FightStep(*this, Fight()) >= 0) {
+        // the fight's waits
     } else if (const TalkPage* page = scene::FindPage(kSealPages, std::size(kSealPages), step)) {
         TalkPage shown = *page;
         const int lines = step == 16 ? row.page16Lines : step == 17 ? row.page17Lines : 4;

@@ -14,7 +14,7 @@ constexpr OverlayMove kGateMove = {.fadeStep = 10, .moveStep = 20, .backStep = 3
 
 const char* const kStarWords[] = {"no", "one", "two", "three", "four", "five", "six"};
 
-// The gate's notice after the footer: work[0] fades it in and is never reset here, so a gate
+// The gate's notice after the footer: its count fades it in and is never reset here, so a gate
 // reached with the counter left over from an earlier notice shows at once (the town's hub clears
 // it between dives).
 void GateNotice(CEvent& ev, int stars) {

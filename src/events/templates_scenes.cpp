@@ -56,7 +56,9 @@ constexpr int rS = 3;  // Sigrun
 constexpr int rT = 4;  // Tamsin
 constexpr int kRelicItem = 38;
 constexpr int kTamsin = 17;
-constexpr int kRelicBattle = 18;
+// The fight with the relic's keeper, after the page of 200.
+constexpr SceneFight kRelicFight = {.handOffStep = 200, .battleId = 18, .role = BattleRole::midBossB,
+                                    .waitStep = 210, .afterStep = 220, .resumeStep = 230};
 
 // clang-format off
 constexpr TalkPage kFindPages[] = {
@@ -223,10 +225,8 @@ int CRelicFindEvent::Update() {
     const int at = step;
     if (step == 30 || step == 320) {
         if (ResultStep() == 1) return 1;
-    } else if (step == 210) {
-        scene::BattleWait(*this, 220);
-    } else if (step == 220) {
-        scene::AfterBattleWait(*this, 230);
+    } else if (scene::FightStep(*this, kRelicFight) >= 0) {
+        // the fight's waits
     } else if (const TalkPage* page = scene::FindPage(kFindPages, std::size(kFindPages), step)) {
         TalkPage shown = *page;
         if (step == 290 && id == 809) shown.lines[1] = "Truly? To the very bottom?";
@@ -240,7 +240,7 @@ int CRelicFindEvent::Update() {
                 // A lost fight must not close the way to Tamsin for good: the find stays armed
                 // until the fight is won, and the join then marks it done.
                 states[id] = EventState::armed;
-                scene::BattleHandOff(*this, BattleRole::midBossB, kRelicBattle, 210);
+                scene::StartFight(*this, kRelicFight);
             }
         }
     }
