@@ -6,7 +6,9 @@
 #include "dungeon/event.h"
 #include "dungeon/event_catalogue.h"
 #include "dungeon/event_list.h"
+#include "events/event_factory.h"
 #include "events/event_stand_in.h"
+#include "events/floor_rows.h"
 #include "support/dungeon_fixture.h"
 
 namespace {
@@ -75,6 +77,18 @@ TEST_F(EventFactoryTest, ClassListAgreesWithTheCatalogue) {
         }
     }
     EXPECT_EQ(count, 1126);
+}
+
+// One source per id: the catalogue says which ids have a class, and each such id is held by exactly
+// one entry of its own floor's table (none yet for the floors whose scenes are still to be written);
+// an id without a class (a flag or counter) is held by none.
+TEST_F(EventFactoryTest, EachClassIdIsOneEntryOfItsFloorsTable) {
+    for (int id = 0; id < kEventCount; ++id) {
+        const int f = id / 100;
+        const bool written = f <= 20;
+        EXPECT_EQ(CountFloorRows(f, id), CEventList::HasClass(f, id) && written ? 1 : 0) << id;
+        EXPECT_EQ(EventIdStandsIn(id), CEventList::HasClass(f, id) && !written) << id;
+    }
 }
 
 TEST_F(EventFactoryTest, SecondCreationReplacesThePointerWithoutDeleting) {

@@ -11,6 +11,7 @@
 #include "dungeon/event_catalogue.h"
 #include "events/event_factory.h"
 #include "events/event_templates.h"
+#include "events/floor_rows.h"
 #include "events/templates.h"
 #include "party/chara.h"
 #include "platform/platform.h"
@@ -564,31 +565,32 @@ TEST(RecurringRules, EveryFamilyIdIsFoundOnItsOwnFloorOnce) {
     EXPECT_EQ(rows, 52 + 22 + 168 + 131 + 33);
 }
 
-// The rows stand on the cells the event table gives their ids, and send the party where the world
+// The rows stand on their own floor in the event table, and send the party where the world
 // checker expects it; every id plays its own code, never the stand-in.
 TEST(RecurringRules, RowsStandOnTheirCataloguedCellsAndNoIdStandsIn) {
-    const auto expectAt = [](int id, int floor, int x, int y, int dest) {
+    // The floor an id stands on and the floor it sends the party to (-1: nowhere).
+    const auto expectOn = [](int id, int floor, int destFloor) {
         const EventCatalogueEntry* e = FindEventEntry(id);
         ASSERT_NE(e, nullptr) << id;
-        EXPECT_EQ(e->pos, EventPosCode(floor, x, y)) << id;
-        if (dest >= 0) {
-            EXPECT_EQ(e->dest, dest) << id;
-        }
+        EXPECT_EQ(EventPosFloor(e->pos), floor) << id;
+        EXPECT_EQ(e->dest >= 0 ? EventPosFloor(e->dest) : -1, destFloor) << id;
         EXPECT_FALSE(EventIdStandsIn(id)) << id;
     };
     for (int f = 6; f <= 20; ++f) {
         const FloorRows& rows = FloorTemplateRows(f);
-        for (const ChestRow& r : rows.chests) expectAt(r.id, f, r.x, r.y, -1);
+        for (const ChestRow& r : rows.chests) expectOn(r.id, f, -1);
         for (const StairsRow& r : rows.stairs) {
-            expectAt(r.id, f, r.x, r.y, EventPosCode(r.toFloor, r.toX, r.toY));
-            EXPECT_EQ(r.toFloor, r.down ? f + 1 : f - 1) << r.id;
+            const int to = EventPosFloor(FindEventEntry(r.id)->dest);
+            expectOn(r.id, f, to);
+            EXPECT_TRUE(to == f + 1 || to == f - 1) << r.id;
         }
         for (const RelayRow& r : rows.relays) {
-            expectAt(r.id, f, r.x, r.y, -1);
-            expectAt(r.marker, f, r.x, r.y, -1);
+            expectOn(r.id, f, -1);
+            expectOn(r.marker, f, -1);
+            EXPECT_EQ(FindEventEntry(r.marker)->pos, FindEventEntry(r.id)->pos) << r.id;
         }
-        for (const WarpRow& r : rows.warps) expectAt(r.id, f, r.x, r.y, EventPosCode(f, r.toX, r.toY));
-        for (const BattleRow& r : rows.battles) expectAt(r.id, f, r.x, r.y, -1);
+        for (const WarpRow& r : rows.warps) expectOn(r.id, f, f);
+        for (const BattleRow& r : rows.battles) expectOn(r.id, f, -1);
     }
     for (std::size_t k = 0; k < TemplateIdCount(); ++k) EXPECT_FALSE(EventIdStandsIn(TemplateIdAt(k)));
 }

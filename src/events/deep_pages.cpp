@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "events/deep_scenes.h"
+#include "events/floor_rows.h"
 
 const char* const kGuestPortrait = "img/Chara_Nerys_Stand.png";
 const char* const kSovereignPortrait = "img/Chara_SovereignA_Stand.png";
@@ -856,11 +857,11 @@ const DeepPageTable* FindDeepPages(int id) {
 }
 
 // clang-format off
-const ArrivalRow kDeepArrivals16[1] = {{.id = 1600, .floor = 16, .x = 23, .y = 21, .graphs = kGraphs1600, .lastGraph = 8, .cardA = 1, .cardB = 2, .pages = kPages1600, .firstPage = 10}};
-const ArrivalRow kDeepArrivals17[1] = {{.id = 1700, .floor = 17, .x = 25, .y = 25, .graphs = kGraphs1700, .lastGraph = 6, .cardA = 1, .cardB = 2, .pages = kPages1700, .firstPage = 10}};
-const ArrivalRow kDeepArrivals18[1] = {{.id = 1800, .floor = 18, .x = 25, .y = 6, .graphs = kGraphs1800, .lastGraph = 7, .cardA = 1, .cardB = 2, .pages = kPages1800, .firstPage = 10}};
-const ArrivalRow kDeepArrivals19[1] = {{.id = 1900, .floor = 19, .x = 24, .y = 47, .graphs = kGraphs1900, .lastGraph = 10, .cardA = 1, .cardB = 2, .pages = kPages1900, .firstPage = 10}};
-const ArrivalRow kDeepArrivals20[1] = {{.id = 2000, .floor = 20, .x = 24, .y = 38, .graphs = kGraphs2000, .lastGraph = 11, .cardA = 1, .cardB = 2, .pages = kPages2000, .firstPage = 10, .onFinish = OpenThroneHall}};
+const ArrivalRow kDeepArrivals16[1] = {{.id = 1600, .graphs = kGraphs1600, .lastGraph = 8, .cardA = 1, .cardB = 2, .pages = kPages1600, .firstPage = 10}};
+const ArrivalRow kDeepArrivals17[1] = {{.id = 1700, .graphs = kGraphs1700, .lastGraph = 6, .cardA = 1, .cardB = 2, .pages = kPages1700, .firstPage = 10}};
+const ArrivalRow kDeepArrivals18[1] = {{.id = 1800, .graphs = kGraphs1800, .lastGraph = 7, .cardA = 1, .cardB = 2, .pages = kPages1800, .firstPage = 10}};
+const ArrivalRow kDeepArrivals19[1] = {{.id = 1900, .graphs = kGraphs1900, .lastGraph = 10, .cardA = 1, .cardB = 2, .pages = kPages1900, .firstPage = 10}};
+const ArrivalRow kDeepArrivals20[1] = {{.id = 2000, .graphs = kGraphs2000, .lastGraph = 11, .cardA = 1, .cardB = 2, .pages = kPages2000, .firstPage = 10, .onFinish = OpenThroneHall}};
 // clang-format on
 
 const BattleScene kSigilGuardScene = {.graphs = kGraphsGuard,
@@ -929,6 +930,4 @@ constexpr StoryRow kStoryRows[] = {
 
 }  // namespace
 
-std::span<const StoryRow> DeepStoryRows() {
-    return kStoryRows;
-}
+const FloorRows kDeepStories = {.stories = kStoryRows};

@@ -57,7 +57,8 @@ class COrbDialogueEvent : public CEvent {
 // scenes (pages, one fixed battle, pages, and the last page held under the join notice; Quill's
 // with a veil that darkens over its page of step 10 and clears over the dungeon alone) and the four
 // switches of the throne's barriers.
-std::span<const StoryRow> DeepStoryRows();
+struct FloorRows;
+extern const FloorRows kDeepStories;
 
 // A switch of the throne's barriers: the talk asks, and the barrier's flag goes down (1) or back up
 // (0). The switch stays armed.

@@ -8,6 +8,7 @@
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/dungeon_texts.h"
+#include "dungeon/event_catalogue.h"
 #include "dungeon/event_list.h"
 #include "party/chara.h"
 #include "party/equip.h"
@@ -508,6 +509,12 @@ int OverlayMoveStep(CEvent& ev, const OverlayMove& move, int x, int y) {
 void DrawMoveVeil(CEvent& ev, const OverlayMove& move) {
     if (ev.step != move.fadeStep && ev.step != move.moveStep && ev.step != move.backStep) return;
     OverlayFade(SystemOf(ev), ev.tick, move.factor, move.transparent);
+}
+
+EventCell Destination(int id) {
+    const EventCatalogueEntry* e = FindEventEntry(id);
+    const std::int32_t code = e == nullptr ? 0 : (e->dest >= 0 ? e->dest : e->pos);
+    return {EventPosFloor(code), EventPosX(code), EventPosY(code)};
 }
 
 bool ChangeFloor(CEventList& list, const FloorChange& change) {

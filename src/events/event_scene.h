@@ -6,15 +6,18 @@
 //
 // How an event is written
 // -----------------------
-// 1. One of a family (chest, stairs, relay point, warp, fixed battle, ...): add a row to that
-//    family's table (events/event_templates.h), keyed by the event id, with designated
-//    initializers: `{.id = 118, .floor = 1, .x = 36, .y = 6, .item = 8, .chestY = 75}`. The
-//    family's one routine plays every row; the factory finds the row by id (FloorTemplateEvent),
-//    so a row needs no class and no factory case.
-// 2. An event with a behaviour of its own: a class CEventN : CEvent, constructed with
-//    `CEvent(list, N)` (the base then knows its id: scene::EventEnd marks ev.id, never a number
-//    written again), its graphs loaded in slot order (AddStandGraph, AddImage or LoadGraphs), and
-//    one EVENT_CASE(N) in its floor's hook (floor_NN.cpp). Its Update reads, in the frame's order:
+// Every event id has one row in the event catalogue (where it stands, its map symbol, its new-game
+// state, where it sends the party) and one entry in the table of its floor (floor_NN.cpp, whose
+// type is in floor_rows.h). The entry is one of:
+// 1. A row of a family (chest, stairs, relay point, warp, fixed battle, arrival, ...) in that
+//    family's list, keyed by the event id, with designated initializers:
+//    `{.id = 118, .item = 8, .chestY = 75}`. The family's one routine plays every row.
+// 2. A talk: a StoryRow (events/story_scenes.h) in `stories`, with its portraits, pages, walk-off
+//    pages, fights, joins and ends (the states each end writes); a hook only for steps of its own.
+// 3. A behaviour of its own: a class CEventN : CEvent (or derived from a family's routine) and one
+//    `{N, MakeOwn<CEventN>}` in `own`. Its constructor loads its graphs in slot order (AddStandGraph,
+//    AddImage or LoadGraphs); the factory gives it its id, which scene::EventEnd marks. Its Update
+//    reads, in the frame's order:
 //      scene::DungeonBackdrop(*this);
 //      if (const TalkPage* p = scene::FindPage(kPages, std::size(kPages), step)) {
 //          if (scene::TalkPageStep(*this, *p) == 1 && p->next == kFinish)
@@ -22,9 +25,6 @@
 //      }
 //      return scene::FloorFrameEnd(*this);
 //    and uses the shared steps below for everything the floors repeat (never a copy of them).
-// 3. A story talk: a StoryRow (events/story_scenes.h) with its portraits, pages, walk-off pages,
-//    battles, joins and ends (the states each end writes); a hook, or a class derived from
-//    CStoryEvent, only for steps of its own (pictures, veils, flashes, branches).
 // Town scenes draw scene::TownBackdrop and scene::StatusFooter(ev, false) instead.
 // Texts are content (docs/world.md): a talk line fits about 40 characters, a banner line about 30.
 #include <cstddef>
@@ -337,6 +337,16 @@ int OverlayMoveStep(CEvent& ev, const OverlayMove& move, int x, int y);
 void DrawMoveVeil(CEvent& ev, const OverlayMove& move);
 // The party stands on (x, y) of its floor, the cells around observed; facing and meter unchanged.
 void MoveParty(CEventList& list, int x, int y);
+
+// --- Where events send the party -----------------------------------------------------------------
+// The floor and cell the event catalogue gives as where event id sends the party; its own cell when
+// it sends it nowhere.
+struct EventCell {
+    int floor;
+    int x;
+    int y;
+};
+EventCell Destination(int id);
 
 // --- The floor change ----------------------------------------------------------------------------
 // Writes the observed map of the floor left to its working file (replaced whole, or skipped when

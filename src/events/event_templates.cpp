@@ -14,31 +14,6 @@
 
 namespace {
 
-constexpr const FloorRows* kFloors[30] = {
-    &kFloorRows01, &kFloorRows02, &kFloorRows03, &kFloorRows04, &kFloorRows05, &kFloorRows06,
-    &kFloorRows07, &kFloorRows08, &kFloorRows09, &kFloorRows10, &kFloorRows11, &kFloorRows12,
-    &kFloorRows13, &kFloorRows14, &kFloorRows15, &kFloorRows16, &kFloorRows17, &kFloorRows18,
-    &kFloorRows19, &kFloorRows20, &kFloorRows21, &kFloorRows22, &kFloorRows23, &kFloorRows24,
-    &kFloorRows25, &kFloorRows26, &kFloorRows27, &kFloorRows28, &kFloorRows29, &kFloorRows30,
-};
-
-const FloorRows kNoRows{};
-
-template <class Row>
-const Row* FindRow(std::span<const Row> rows, int id) {
-    for (const Row& row : rows) {
-        if (row.id == id) return &row;
-    }
-    return nullptr;
-}
-
-const RelayRow* FindMarker(std::span<const RelayRow> rows, int id) {
-    for (const RelayRow& row : rows) {
-        if (row.marker == id) return &row;
-    }
-    return nullptr;
-}
-
 bool Decided(const CEvent& ev) {
     const CKeyInput* keys = ev.eventList != nullptr ? ev.eventList->keyInput : nullptr;
     return keys != nullptr && keys->IsPressed(kButtonDecide) != 0;
@@ -83,29 +58,6 @@ constexpr OverlayMove kSealedMoveUnseen = {.fadeStep = 10, .moveStep = 20, .back
 constexpr int kSealedFirstPage = 100;
 
 }  // namespace
-
-const FloorRows& FloorTemplateRows(int f) {
-    return (f >= 1 && f <= 30) ? *kFloors[f - 1] : kNoRows;
-}
-
-bool HasTemplateRow(int f, int id) {
-    const FloorRows& r = FloorTemplateRows(f);
-    return FindRow(r.chests, id) || FindRow(r.stairs, id) || FindRow(r.relays, id) ||
-           FindMarker(r.relays, id) || FindRow(r.warps, id) || FindRow(r.battles, id) ||
-           FindRow(r.arrivals, id);
-}
-
-CEvent* FloorTemplateEvent(int f, int id, CEventList* list) {
-    const FloorRows& r = FloorTemplateRows(f);
-    if (const ChestRow* row = FindRow(r.chests, id)) return new CChestEvent(list, *row);
-    if (const StairsRow* row = FindRow(r.stairs, id)) return new CStairsEvent(list, *row);
-    if (const RelayRow* row = FindRow(r.relays, id)) return new CRelayEvent(list, *row);
-    if (FindMarker(r.relays, id) != nullptr) return new CRelayMarkerEvent(list, id);
-    if (const WarpRow* row = FindRow(r.warps, id)) return new CWarpEvent(list, *row);
-    if (const BattleRow* row = FindRow(r.battles, id)) return new CBattleEvent(list, *row);
-    if (const ArrivalRow* row = FindRow(r.arrivals, id)) return new CArrivalEvent(list, *row);
-    return nullptr;
-}
 
 // --- Chests -------------------------------------------------------------------------------------
 
@@ -186,10 +138,14 @@ int CChestEvent::Update() {
 CStairsEvent::CStairsEvent(CEventList* list, const StairsRow& stairs)
     : CEvent(list, stairs.id), row(stairs) {}
 
+bool CStairsEvent::Down() const {
+    return scene::Destination(id).floor > id / 100;
+}
+
 int CStairsEvent::Update() {
     scene::DungeonBackdrop(*this);
     CSystem* system = SystemOf(*this);
-    const char* question = row.down ? kStairsDownQuestion : kStairsUpQuestion;
+    const char* question = Down() ? kStairsDownQuestion : kStairsUpQuestion;
     if (step == 0) {
         scene::BannerBox(system, kBannerQuestion, question);
         const int answer = scene::ChoiceStep(*this, kStairsChoice, kStairsYes, kStairsNo, true);
@@ -204,10 +160,11 @@ int CStairsEvent::Update() {
         scene::DrawChoice(system, kStairsChoice, kStairsChoice.cap, kStairsYes, kStairsNo);
         if (tick == 36) {
             // The screen is covered: the floor changes under it.
-            scene::ChangeFloor(*eventList, {.floor = row.toFloor,
-                                            .x = row.toX,
-                                            .y = row.toY,
-                                            .searchArrival = row.down,
+            const scene::EventCell to = scene::Destination(id);
+            scene::ChangeFloor(*eventList, {.floor = to.floor,
+                                            .x = to.x,
+                                            .y = to.y,
+                                            .searchArrival = Down(),
                                             .raiseDeepestTo = row.raiseDeepestTo});
             scene::GoTo(*this, 2, kKept);
         }
@@ -261,7 +218,8 @@ int CWarpEvent::Update() {
         scene::GoTo(*this, scene::AllDone(*eventList, row.guards) ? kSealedMove.fadeStep : kSealedFirstPage);
     } else if (step < kSealedFirstPage) {
         const bool rising = step == Move().fadeStep;
-        if (scene::OverlayMoveStep(*this, Move(), row.toX, row.toY) == 1)
+        const scene::EventCell to = scene::Destination(id);
+        if (scene::OverlayMoveStep(*this, Move(), to.x, to.y) == 1)
             return scene::EventEnd(*this, -1, false);
         if (rising && row.arms >= 0 && row.arms < kEventCount)
             eventList->eventState[row.arms] = EventState::armed;
@@ -352,7 +310,7 @@ int CArrivalEvent::Finish() {
         eventList->eventState[row.armIfJoinedId] = EventState::armed;
     eventList->running = 0;
     if (eventList->dungeon != nullptr) eventList->dungeon->active = 1;
-    scene::RaiseDeepestFloor(party, row.floor);
+    scene::RaiseDeepestFloor(party, id / 100);
     if (row.clearStars && party != nullptr) std::fill(std::begin(party->stars), std::end(party->stars), 0);
     scene::ArmIds(*eventList, row.armIfOff);
     if (row.onFinish != nullptr) row.onFinish(*eventList);

@@ -1,8 +1,8 @@
 #pragma once
 // The event families the floors repeat: treasure chests, stairs, relay points and their markers,
 // warps (silent and sealed), fixed battles and area arrivals. Each family is one routine (its
-// class below) and rows keyed by event id; a floor's rows are gathered in its FloorRows (defined
-// in floor_NN.cpp), and the factory makes the family's event for an id found there.
+// class below) and rows keyed by event id; a floor's rows are gathered in its table (floor_rows.h).
+// Where an event stands and where it sends the party are the event catalogue's.
 #include <cstddef>
 #include <span>
 
@@ -12,24 +12,15 @@
 // A chest gives one item of the catalogue or a number of skill points, once.
 struct ChestRow {
     int id = -1;
-    int floor = 0;
-    int x = 0;
-    int y = 0;
     int item = -1;        // 0..149, or -1 for a skill-point chest
     int skillPoints = 0;  // the amount of a skill-point chest
     int chestY = 35;      // y of the chest picture (its rest x is 220)
 };
 
-// A staircase to another floor; it stays armed and asks every time.
+// A staircase to another floor; it stays armed and asks every time. Stairs down (to a deeper
+// floor) have the arrival cell searched for an event at once.
 struct StairsRow {
     int id = -1;
-    int floor = 0;
-    int x = 0;
-    int y = 0;
-    int toFloor = 0;
-    int toX = 0;
-    int toY = 0;
-    bool down = true;        // down: the arrival cell is searched for an event at once
     int raiseDeepestTo = 0;  // the deepest-floor record these stairs raise themselves (0 = none)
 };
 
@@ -37,9 +28,6 @@ struct StairsRow {
 struct RelayRow {
     int id = -1;
     int marker = -1;
-    int floor = 0;
-    int x = 0;
-    int y = 0;
     int startPoint = 0;  // the town's start point the relay point opens
 };
 
@@ -55,11 +43,6 @@ struct SealedScene {
 // id it arms: a warp's state is never done, so arming it again never brings anything back.
 struct WarpRow {
     int id = -1;
-    int floor = 0;
-    int x = 0;
-    int y = 0;
-    int toX = 0;
-    int toY = 0;
     std::span<const int> guards = {};
     const SealedScene* sealed = nullptr;
     int arms = -1;               // an id armed on every frame the veil rises (a far warp arms its way back)
@@ -80,9 +63,6 @@ struct BattleScene {
 
 struct BattleRow {
     int id = -1;
-    int floor = 0;
-    int x = 0;
-    int y = 0;
     int battleId = 0;
     BattleRole role = BattleRole::midBossA;
     const BattleScene* scene = nullptr;
@@ -107,9 +87,6 @@ struct IdSpan {
 // are still off, and one id only when a given member has joined; some clear the six stars.
 struct ArrivalRow {
     int id = -1;
-    int floor = 0;
-    int x = 0;
-    int y = 0;
     std::span<const GraphLoad> graphs = {};
     int lastGraph = 0;
     int cardA = 0;
@@ -125,30 +102,6 @@ struct ArrivalRow {
     bool clearStars = false;
     void (*onFinish)(CEventList& list) = nullptr;  // what an arrival opens beyond its own floor
 };
-
-// Every template row of one floor.
-struct FloorRows {
-    std::span<const ChestRow> chests = {};
-    std::span<const StairsRow> stairs = {};
-    std::span<const RelayRow> relays = {};
-    std::span<const WarpRow> warps = {};
-    std::span<const BattleRow> battles = {};
-    std::span<const ArrivalRow> arrivals = {};
-};
-
-// Defined in floor_NN.cpp, one per floor.
-extern const FloorRows kFloorRows01, kFloorRows02, kFloorRows03, kFloorRows04, kFloorRows05, kFloorRows06,
-    kFloorRows07, kFloorRows08, kFloorRows09, kFloorRows10, kFloorRows11, kFloorRows12, kFloorRows13,
-    kFloorRows14, kFloorRows15, kFloorRows16, kFloorRows17, kFloorRows18, kFloorRows19, kFloorRows20,
-    kFloorRows21, kFloorRows22, kFloorRows23, kFloorRows24, kFloorRows25, kFloorRows26, kFloorRows27,
-    kFloorRows28, kFloorRows29, kFloorRows30;
-
-// The rows of floor f (1..30); empty rows outside.
-const FloorRows& FloorTemplateRows(int f);
-// The event of a template row of floor f with this id (a relay marker included), or nullptr.
-CEvent* FloorTemplateEvent(int f, int id, CEventList* list);
-// True when floor f has a template row for the id.
-bool HasTemplateRow(int f, int id);
 
 class CChestEvent : public CEvent {
   public:
@@ -166,6 +119,9 @@ class CStairsEvent : public CEvent {
     CStairsEvent(CEventList* list, const StairsRow& row);
     int Update() override;
     const StairsRow& row;
+
+  private:
+    bool Down() const;
 };
 
 class CRelayEvent : public CEvent {

@@ -5,6 +5,7 @@
 #include "app/system.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
+#include "events/floor_rows.h"
 #include "events/story_scenes.h"
 #include "events/templates_common.h"
 #include "party/party.h"
@@ -442,6 +443,4 @@ constexpr StoryRow kStories[] = {
 
 }  // namespace
 
-CEvent* CreateSquareEvent(int id, CEventList* list) {
-    return CreateStoryEvent(kStories, id, list);
-}
+const FloorRows kSquareScenes = {.stories = kStories};

@@ -1,17 +1,14 @@
-// The factory hook of the town's events (ids 0..99): add one EVENT_CASE per class as it is written.
-#include "events/event_factory.h"
+// The table of the town's events (ids 0..99).
+#include "events/floor_rows.h"
 #include "events/town_events.h"
 
-CEvent* CreateFloorEvent00(int id, CEventList* list) {
-    switch (id) {
-        EVENT_CASE(0);
-        EVENT_CASE(1);
-        EVENT_CASE(2);
-        EVENT_CASE(3);
-        EVENT_CASE(5);
-        EVENT_CASE(6);
-        EVENT_CASE(7);
-        default:
-            return nullptr;
-    }
-}
+namespace {
+
+constexpr EventMaker kTownScenes[] = {
+    {0, MakeOwn<CEvent0>}, {1, MakeOwn<CEvent1>}, {2, MakeOwn<CEvent2>}, {3, MakeOwn<CEvent3>},
+    {5, MakeOwn<CEvent5>}, {6, MakeOwn<CEvent6>}, {7, MakeOwn<CEvent7>},
+};
+
+}  // namespace
+
+const FloorRows kFloorRows00 = {.own = kTownScenes};

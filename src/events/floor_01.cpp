@@ -1,6 +1,6 @@
-// The factory hook of floor 1's events (ids 100..199): add one EVENT_CASE per class as it is written.
+// The table of floor 1's events (ids 100..199).
 #include "events/blood_seals.h"
-#include "events/event_factory.h"
+#include "events/floor_rows.h"
 #include "events/event_templates.h"
 #include "events/recurring_scenes.h"
 #include "events/upper_story.h"
@@ -10,14 +10,14 @@ using namespace upper;
 namespace {
 
 constexpr ChestRow kChests[] = {
-    {.id = 118, .floor = 1, .x = 36, .y = 6, .item = 8, .chestY = 75},
-    {.id = 119, .floor = 1, .x = 39, .y = 14, .item = 52, .chestY = 75},
-    {.id = 120, .floor = 1, .x = 26, .y = 13, .skillPoints = 300, .chestY = 75},
-    {.id = 121, .floor = 1, .x = 22, .y = 27, .item = 20, .chestY = 75},
+    {.id = 118, .item = 8, .chestY = 75},
+    {.id = 119, .item = 52, .chestY = 75},
+    {.id = 120, .skillPoints = 300, .chestY = 75},
+    {.id = 121, .item = 20, .chestY = 75},
 };
 
 constexpr StairsRow kStairs[] = {
-    {.id = 122, .floor = 1, .x = 40, .y = 17, .toFloor = 2, .toX = 39, .toY = 17, .down = true},
+    {.id = 122},
 };
 
 // Event 135: the drowned miner's foreman (r0 = 1, r1 = 2).
@@ -83,24 +83,15 @@ constexpr BattleScene kForemanScene = {.graphs = kForemanGraphs,
 
 constexpr BattleRow kBattles[] = {
     {.id = 130,
-     .floor = 1,
-     .x = 27,
-     .y = 21,
      .battleId = 12,
      .role = BattleRole::midBossA,
      .scene = &kWaspNestScene,
      .partyLeave = false},
     {.id = 133,
-     .floor = 1,
-     .x = 34,
-     .y = 3,
      .battleId = 24,
      .role = BattleRole::midBossA,
      .scene = &kButterflyScene},
     {.id = 135,
-     .floor = 1,
-     .x = 29,
-     .y = 27,
      .battleId = 28,
      .role = BattleRole::midBossA,
      .scene = &kForemanScene},
@@ -108,13 +99,12 @@ constexpr BattleRow kBattles[] = {
 
 }  // namespace
 
-const FloorRows kFloorRows01 = {.chests = kChests, .stairs = kStairs, .battles = kBattles};
+namespace {
 
-CEvent* CreateFloorEvent01(int id, CEventList* list) {
-    switch (id) {
-        EVENT_CASE(127);
-        EVENT_CASE(128);
-        default:
-            return CreateStoryEvent(id, list);
-    }
-}
+constexpr EventMaker kSeals[] = {{127, MakeOwn<CEvent127>}, {128, MakeOwn<CEvent128>}};
+constexpr const FloorRows* kParts[] = {&upper::kStoriesFloor1, &upper::kSharedTalks, &kRecruitsFloor1};
+
+}  // namespace
+
+const FloorRows kFloorRows01 = {.chests = kChests, .stairs = kStairs, .battles = kBattles, .own = kSeals, .parts = kParts};
+

@@ -1,5 +1,5 @@
-// The factory hook of floor 2's events (ids 200..299): add one EVENT_CASE per class as it is written.
-#include "events/event_factory.h"
+// The table of floor 2's events (ids 200..299).
+#include "events/floor_rows.h"
 #include "events/event_templates.h"
 #include "events/recurring_scenes.h"
 #include "events/upper_story.h"
@@ -9,34 +9,28 @@ using namespace upper;
 namespace {
 
 constexpr ChestRow kChests[] = {
-    {.id = 216, .floor = 2, .x = 34, .y = 19, .item = 38, .chestY = 35},
-    {.id = 217, .floor = 2, .x = 39, .y = 29, .item = 37, .chestY = 75},
-    {.id = 218, .floor = 2, .x = 9, .y = 32, .skillPoints = 600, .chestY = 75},
-    {.id = 219, .floor = 2, .x = 20, .y = 14, .item = 55, .chestY = 75},
+    {.id = 216, .item = 38, .chestY = 35},
+    {.id = 217, .item = 37, .chestY = 75},
+    {.id = 218, .skillPoints = 600, .chestY = 75},
+    {.id = 219, .item = 55, .chestY = 75},
 };
 
 constexpr StairsRow kStairs[] = {
-    {.id = 201, .floor = 2, .x = 39, .y = 16, .toFloor = 1, .toX = 40, .toY = 18, .down = false},
-    {.id = 222, .floor = 2, .x = 12, .y = 19, .toFloor = 3, .toX = 24, .toY = 2, .down = true},
+    {.id = 201},
+    {.id = 222},
 };
 
 constexpr RelayRow kRelays[] = {
-    {.id = 203, .marker = 204, .floor = 2, .x = 38, .y = 17, .startPoint = 2},
+    {.id = 203, .marker = 204, .startPoint = 2},
 };
 
 constexpr BattleRow kBattles[] = {
     {.id = 224,
-     .floor = 2,
-     .x = 9,
-     .y = 30,
      .battleId = 12,
      .role = BattleRole::midBossA,
      .scene = &kWaspNestScene,
      .partyLeave = false},
     {.id = 227,
-     .floor = 2,
-     .x = 29,
-     .y = 37,
      .battleId = 24,
      .role = BattleRole::midBossA,
      .scene = &kButterflyScene,
@@ -102,9 +96,6 @@ constexpr TalkPage kArrivalPages[] = {
 
 constexpr ArrivalRow kArrivals[] = {
     {.id = 200,
-     .floor = 2,
-     .x = 39,
-     .y = 17,
      .graphs = kArrivalGraphs,
      .lastGraph = 6,
      .cardA = 4,
@@ -115,9 +106,11 @@ constexpr ArrivalRow kArrivals[] = {
 
 }  // namespace
 
-const FloorRows kFloorRows02 = {
-    .chests = kChests, .stairs = kStairs, .relays = kRelays, .battles = kBattles, .arrivals = kArrivals};
+namespace {
 
-CEvent* CreateFloorEvent02(int id, CEventList* list) {
-    return CreateStoryEvent(id, list);
-}
+constexpr const FloorRows* kParts[] = {&upper::kStoriesFloor2, &upper::kSharedTalks, &kRecruitsFloors2To5};
+
+}  // namespace
+
+const FloorRows kFloorRows02 = {.chests = kChests, .stairs = kStairs, .relays = kRelays, .battles = kBattles, .arrivals = kArrivals, .parts = kParts};
+

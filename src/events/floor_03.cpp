@@ -1,5 +1,5 @@
-// The factory hook of floor 3's events (ids 300..399): add one EVENT_CASE per class as it is written.
-#include "events/event_factory.h"
+// The table of floor 3's events (ids 300..399).
+#include "events/floor_rows.h"
 #include "events/event_templates.h"
 #include "events/recurring_scenes.h"
 #include "events/upper_story.h"
@@ -9,90 +9,50 @@ using namespace upper;
 namespace {
 
 constexpr ChestRow kChests[] = {
-    {.id = 316, .floor = 3, .x = 47, .y = 9, .skillPoints = 1000, .chestY = 35},
-    {.id = 317, .floor = 3, .x = 19, .y = 35, .item = 53, .chestY = 35},
-    {.id = 318, .floor = 3, .x = 23, .y = 21, .item = 63, .chestY = 35},
-    {.id = 319, .floor = 3, .x = 4, .y = 10, .item = 4, .chestY = 35},
-    {.id = 320, .floor = 3, .x = 7, .y = 33, .skillPoints = 800, .chestY = 35},
-    {.id = 321, .floor = 3, .x = 37, .y = 35, .item = 5, .chestY = 35},
+    {.id = 316, .skillPoints = 1000, .chestY = 35},
+    {.id = 317, .item = 53, .chestY = 35},
+    {.id = 318, .item = 63, .chestY = 35},
+    {.id = 319, .item = 4, .chestY = 35},
+    {.id = 320, .skillPoints = 800, .chestY = 35},
+    {.id = 321, .item = 5, .chestY = 35},
 };
 
 // Three ways down to the fourth fathom; they raise the deepest-floor record themselves.
 constexpr StairsRow kStairs[] = {
-    {.id = 301, .floor = 3, .x = 24, .y = 1, .toFloor = 2, .toX = 12, .toY = 18, .down = false},
+    {.id = 301},
     {.id = 305,
-     .floor = 3,
-     .x = 24,
-     .y = 9,
-     .toFloor = 4,
-     .toX = 27,
-     .toY = 3,
-     .down = true,
      .raiseDeepestTo = 4},
     {.id = 306,
-     .floor = 3,
-     .x = 23,
-     .y = 39,
-     .toFloor = 4,
-     .toX = 22,
-     .toY = 49,
-     .down = true,
      .raiseDeepestTo = 4},
     {.id = 307,
-     .floor = 3,
-     .x = 25,
-     .y = 39,
-     .toFloor = 4,
-     .toX = 27,
-     .toY = 49,
-     .down = true,
      .raiseDeepestTo = 4},
 };
 
 constexpr RelayRow kRelays[] = {
-    {.id = 302, .marker = 303, .floor = 3, .x = 24, .y = 4, .startPoint = 3},
+    {.id = 302, .marker = 303, .startPoint = 3},
 };
 
 constexpr int kGuardian415[] = {415};
 constexpr WarpRow kWarps[] = {
     {.id = 310,
-     .floor = 3,
-     .x = 44,
-     .y = 30,
-     .toX = 44,
-     .toY = 28,
      .guards = kGuardian415,
      .sealed = &kSigilScene415},
     {.id = 311,
-     .floor = 3,
-     .x = 44,
-     .y = 28,
-     .toX = 44,
-     .toY = 30,
      .guards = kGuardian415,
      .sealed = &kSigilScene415},
 };
 
 constexpr BattleRow kBattles[] = {
     {.id = 308,
-     .floor = 3,
-     .x = 16,
-     .y = 27,
      .battleId = 6,
      .role = BattleRole::midBossA,
      .scene = &kDollScene},
     {.id = 312,
-     .floor = 3,
-     .x = 36,
-     .y = 18,
      .battleId = 12,
      .role = BattleRole::midBossA,
      .scene = &kWaspNestScene,
      .partyLeave = false},
     {.id = 322,
-     .floor = 3,
-     .x = 31,
-     .y = 31,
      .battleId = 24,
      .role = BattleRole::midBossA,
      .scene = &kButterflyScene},
@@ -170,9 +130,6 @@ constexpr TalkPage kArrivalPages[] = {
 
 constexpr ArrivalRow kArrivals[] = {
     {.id = 300,
-     .floor = 3,
-     .x = 24,
-     .y = 2,
      .graphs = kArrivalGraphs,
      .lastGraph = 7,
      .cardA = 1,
@@ -185,13 +142,11 @@ constexpr ArrivalRow kArrivals[] = {
 
 }  // namespace
 
-const FloorRows kFloorRows03 = {.chests = kChests,
-                                .stairs = kStairs,
-                                .relays = kRelays,
-                                .warps = kWarps,
-                                .battles = kBattles,
-                                .arrivals = kArrivals};
+namespace {
 
-CEvent* CreateFloorEvent03(int id, CEventList* list) {
-    return CreateStoryEvent(id, list);
-}
+constexpr const FloorRows* kParts[] = {&upper::kSharedTalks, &kRecruitsFloors2To5};
+
+}  // namespace
+
+const FloorRows kFloorRows03 = {.chests = kChests, .stairs = kStairs, .relays = kRelays, .warps = kWarps, .battles = kBattles, .arrivals = kArrivals, .parts = kParts};
+

@@ -1,5 +1,5 @@
-// The factory hook of floor 4's events (ids 400..499): add one EVENT_CASE per class as it is written.
-#include "events/event_factory.h"
+// The table of floor 4's events (ids 400..499).
+#include "events/floor_rows.h"
 #include "events/event_templates.h"
 #include "events/recurring_scenes.h"
 #include "events/upper_story.h"
@@ -9,94 +9,63 @@ using namespace upper;
 namespace {
 
 constexpr ChestRow kChests[] = {
-    {.id = 419, .floor = 4, .x = 6, .y = 42, .item = 17, .chestY = 35},
-    {.id = 420, .floor = 4, .x = 35, .y = 48, .item = 32, .chestY = 35},
-    {.id = 421, .floor = 4, .x = 47, .y = 18, .skillPoints = 1200, .chestY = 35},
-    {.id = 422, .floor = 4, .x = 27, .y = 28, .item = 56, .chestY = 35},
-    {.id = 423, .floor = 4, .x = 3, .y = 16, .skillPoints = 1200, .chestY = 35},
-    {.id = 424, .floor = 4, .x = 9, .y = 18, .skillPoints = 1000, .chestY = 35},
-    {.id = 425, .floor = 4, .x = 36, .y = 4, .item = 49, .chestY = 35},
+    {.id = 419, .item = 17, .chestY = 35},
+    {.id = 420, .item = 32, .chestY = 35},
+    {.id = 421, .skillPoints = 1200, .chestY = 35},
+    {.id = 422, .item = 56, .chestY = 35},
+    {.id = 423, .skillPoints = 1200, .chestY = 35},
+    {.id = 424, .skillPoints = 1000, .chestY = 35},
+    {.id = 425, .item = 49, .chestY = 35},
 };
 
 constexpr StairsRow kStairs[] = {
-    {.id = 401, .floor = 4, .x = 27, .y = 2, .toFloor = 3, .toX = 24, .toY = 10, .down = false},
-    {.id = 402, .floor = 4, .x = 23, .y = 49, .toFloor = 3, .toX = 22, .toY = 39, .down = false},
-    {.id = 403, .floor = 4, .x = 26, .y = 49, .toFloor = 3, .toX = 26, .toY = 39, .down = false},
-    {.id = 414, .floor = 4, .x = 27, .y = 10, .toFloor = 5, .toX = 24, .toY = 26, .down = true},
+    {.id = 401},
+    {.id = 402},
+    {.id = 403},
+    {.id = 414},
 };
 
 constexpr RelayRow kRelays[] = {
-    {.id = 404, .marker = 405, .floor = 4, .x = 21, .y = 47, .startPoint = 4},
-    {.id = 406, .marker = 407, .floor = 4, .x = 28, .y = 47, .startPoint = 5},
+    {.id = 404, .marker = 405, .startPoint = 4},
+    {.id = 406, .marker = 407, .startPoint = 5},
 };
 
 constexpr WarpRow kWarps[] = {
     {.id = 411,
-     .floor = 4,
-     .x = 27,
-     .y = 5,
-     .toX = 27,
-     .toY = 7,
      .guards = kDollBattleIds,
      .sealed = &kDollSealScene},
     {.id = 412,
-     .floor = 4,
-     .x = 27,
-     .y = 7,
-     .toX = 27,
-     .toY = 5,
      .guards = kDollBattleIds,
      .sealed = &kDollSealScene},
 };
 
 constexpr BattleRow kBattles[] = {
     {.id = 408,
-     .floor = 4,
-     .x = 21,
-     .y = 20,
      .battleId = 7,
      .role = BattleRole::midBossA,
      .scene = &kDollScene},
     {.id = 409,
-     .floor = 4,
-     .x = 5,
-     .y = 16,
      .battleId = 8,
      .role = BattleRole::midBossA,
      .scene = &kDollScene},
     {.id = 410,
-     .floor = 4,
-     .x = 27,
-     .y = 19,
      .battleId = 9,
      .role = BattleRole::midBossA,
      .scene = &kDollScene},
     {.id = 415,
-     .floor = 4,
-     .x = 10,
-     .y = 20,
      .battleId = 11,
      .role = BattleRole::midBossA,
      .scene = &kGuardianScene},
     {.id = 416,
-     .floor = 4,
-     .x = 43,
-     .y = 26,
      .battleId = 12,
      .role = BattleRole::midBossA,
      .scene = &kWaspNestScene,
      .partyLeave = false},
     {.id = 426,
-     .floor = 4,
-     .x = 13,
-     .y = 40,
      .battleId = 24,
      .role = BattleRole::midBossA,
      .scene = &kButterflyScene},
     {.id = 428,
-     .floor = 4,
-     .x = 27,
-     .y = 0,
      .battleId = 64,
      .role = BattleRole::midBossB,
      .scene = &kSymbolScene,
@@ -152,9 +121,6 @@ constexpr TalkPage kArrivalPages[] = {
 
 constexpr ArrivalRow kArrivals[] = {
     {.id = 400,
-     .floor = 4,
-     .x = 27,
-     .y = 3,
      .graphs = kArrivalGraphs,
      .lastGraph = 6,
      .cardA = 1,
@@ -165,13 +131,11 @@ constexpr ArrivalRow kArrivals[] = {
 
 }  // namespace
 
-const FloorRows kFloorRows04 = {.chests = kChests,
-                                .stairs = kStairs,
-                                .relays = kRelays,
-                                .warps = kWarps,
-                                .battles = kBattles,
-                                .arrivals = kArrivals};
+namespace {
 
-CEvent* CreateFloorEvent04(int id, CEventList* list) {
-    return CreateStoryEvent(id, list);
-}
+constexpr const FloorRows* kParts[] = {&upper::kSharedTalks, &kRecruitsFloors2To5};
+
+}  // namespace
+
+const FloorRows kFloorRows04 = {.chests = kChests, .stairs = kStairs, .relays = kRelays, .warps = kWarps, .battles = kBattles, .arrivals = kArrivals, .parts = kParts};
+

@@ -1,5 +1,5 @@
-// The factory hook of floor 5's events (ids 500..599): add one EVENT_CASE per class as it is written.
-#include "events/event_factory.h"
+// The table of floor 5's events (ids 500..599).
+#include "events/floor_rows.h"
 #include "events/event_templates.h"
 #include "events/recurring_scenes.h"
 #include "events/upper_story.h"
@@ -9,101 +9,66 @@ using namespace upper;
 namespace {
 
 constexpr ChestRow kChests[] = {
-    {.id = 518, .floor = 5, .x = 5, .y = 11, .skillPoints = 2000, .chestY = 35},
-    {.id = 519, .floor = 5, .x = 3, .y = 25, .item = 48, .chestY = 35},
-    {.id = 520, .floor = 5, .x = 29, .y = 1, .item = 43, .chestY = 35},
-    {.id = 521, .floor = 5, .x = 33, .y = 43, .item = 58, .chestY = 35},
+    {.id = 518, .skillPoints = 2000, .chestY = 35},
+    {.id = 519, .item = 48, .chestY = 35},
+    {.id = 520, .item = 43, .chestY = 35},
+    {.id = 521, .item = 58, .chestY = 35},
 };
 
 constexpr StairsRow kStairs[] = {
-    {.id = 501, .floor = 5, .x = 24, .y = 25, .toFloor = 4, .toX = 27, .toY = 9, .down = false},
-    {.id = 513, .floor = 5, .x = 18, .y = 33, .toFloor = 6, .toX = 4, .toY = 33, .down = true},
-    {.id = 514, .floor = 5, .x = 24, .y = 43, .toFloor = 6, .toX = 9, .toY = 44, .down = true},
-    {.id = 526, .floor = 5, .x = 31, .y = 20, .toFloor = 6, .toX = 32, .toY = 6, .down = true},
+    {.id = 501},
+    {.id = 513},
+    {.id = 514},
+    {.id = 526},
 };
 
 constexpr RelayRow kRelays[] = {
-    {.id = 502, .marker = 503, .floor = 5, .x = 24, .y = 31, .startPoint = 6},
+    {.id = 502, .marker = 503, .startPoint = 6},
 };
 
 constexpr int kGuardian605[] = {605};
 constexpr int kGuardian508[] = {508};
 constexpr WarpRow kWarps[] = {
     {.id = 504,
-     .floor = 5,
-     .x = 24,
-     .y = 34,
-     .toX = 24,
-     .toY = 36,
      .guards = kGuardian605,
      .sealed = &kSigilScene605},
     {.id = 505,
-     .floor = 5,
-     .x = 24,
-     .y = 36,
-     .toX = 24,
-     .toY = 34,
      .guards = kGuardian605,
      .sealed = &kSigilScene605},
     {.id = 506,
-     .floor = 5,
-     .x = 16,
-     .y = 31,
-     .toX = 17,
-     .toY = 32,
      .guards = kGuardian508,
      .sealed = &kSigilScene508},
     {.id = 507,
-     .floor = 5,
-     .x = 17,
-     .y = 32,
-     .toX = 16,
-     .toY = 31,
      .guards = kGuardian508,
      .sealed = &kSigilScene508},
-    {.id = 523, .floor = 5, .x = 33, .y = 19, .toX = 33, .toY = 18},
-    {.id = 524, .floor = 5, .x = 32, .y = 17, .toX = 31, .toY = 17},
-    {.id = 525, .floor = 5, .x = 30, .y = 18, .toX = 30, .toY = 19},
+    {.id = 523},
+    {.id = 524},
+    {.id = 525},
 };
 
 constexpr BattleRow kBattles[] = {
     {.id = 508,
-     .floor = 5,
-     .x = 45,
-     .y = 47,
      .battleId = 14,
      .role = BattleRole::midBossA,
      .scene = &kGuardianScene,
      .pageOverrides = kGuardianPages508},
     {.id = 522,
-     .floor = 5,
-     .x = 35,
-     .y = 11,
      .battleId = 24,
      .role = BattleRole::midBossA,
      .scene = &kButterflyScene},
     {.id = 527,
-     .floor = 5,
-     .x = 24,
-     .y = 45,
      .battleId = 57,
      .role = BattleRole::midBossB,
      .scene = &kSymbolScene,
      .star = kSymbolStar,
      .starNeeds = kSymbolBattleIds},
     {.id = 528,
-     .floor = 5,
-     .x = 18,
-     .y = 17,
      .battleId = 58,
      .role = BattleRole::midBossB,
      .scene = &kSymbolScene,
      .star = kSymbolStar,
      .starNeeds = kSymbolBattleIds},
     {.id = 529,
-     .floor = 5,
-     .x = 30,
-     .y = 33,
      .battleId = 59,
      .role = BattleRole::midBossB,
      .scene = &kSymbolScene,
@@ -128,9 +93,6 @@ constexpr TalkPage kArrivalPages[] = {
 
 constexpr ArrivalRow kArrivals[] = {
     {.id = 500,
-     .floor = 5,
-     .x = 24,
-     .y = 26,
      .graphs = kArrivalGraphs,
      .lastGraph = 6,
      .cardA = 1,
@@ -141,13 +103,13 @@ constexpr ArrivalRow kArrivals[] = {
 
 }  // namespace
 
-const FloorRows kFloorRows05 = {.chests = kChests,
-                                .stairs = kStairs,
-                                .relays = kRelays,
-                                .warps = kWarps,
-                                .battles = kBattles,
-                                .arrivals = kArrivals};
+namespace {
 
-CEvent* CreateFloorEvent05(int id, CEventList* list) {
-    return CreateStoryEvent(id, list);
-}
+// The fifth fathom's two relic finds; the deeper ones are the recurring rows'.
+constexpr std::span<const int> kFinds = std::span<const int>(kRelicFindIds).first(2);
+constexpr const FloorRows* kParts[] = {&upper::kStoriesFloor5, &upper::kSharedTalks, &kRecruitsFloors2To5};
+
+}  // namespace
+
+const FloorRows kFloorRows05 = {.chests = kChests, .stairs = kStairs, .relays = kRelays, .warps = kWarps, .battles = kBattles, .arrivals = kArrivals, .relicFinds = kFinds, .parts = kParts};
+

@@ -1,7 +1,6 @@
-// The factory hook of floor 6's events (ids 600..699) and the rows of its recurring events and story
-// scenes; the families of the other recurring events (gates, switches, terminals, finds and talks)
-// answer in the default case.
-#include "events/event_factory.h"
+// The table of floor 6's events (ids 600..699) and the rows of its recurring events and story
+// scenes; the recurring families of floors 6 to 20 are a part of it.
+#include "events/floor_rows.h"
 #include "events/event_templates.h"
 #include "events/story_scenes.h"
 #include "events/templates.h"
@@ -10,22 +9,22 @@ namespace {
 
 // clang-format off
 constexpr ChestRow kChests[] = {
-    {.id = 608, .floor = 6, .x = 5, .y = 3, .item = 9},
-    {.id = 609, .floor = 6, .x = 7, .y = 11, .item = 59},
-    {.id = 610, .floor = 6, .x = 22, .y = 22, .skillPoints = 2400},
-    {.id = 611, .floor = 6, .x = 43, .y = 21, .item = 62},
-    {.id = 612, .floor = 6, .x = 35, .y = 33, .skillPoints = 3000},
-    {.id = 613, .floor = 6, .x = 48, .y = 29, .item = 26},
+    {.id = 608, .item = 9},
+    {.id = 609, .item = 59},
+    {.id = 610, .skillPoints = 2400},
+    {.id = 611, .item = 62},
+    {.id = 612, .skillPoints = 3000},
+    {.id = 613, .item = 26},
 };
 constexpr StairsRow kStairs[] = {
-    {.id = 601, .floor = 6, .x = 4, .y = 32, .toFloor = 5, .toX = 17, .toY = 33, .down = false},
-    {.id = 602, .floor = 6, .x = 9, .y = 43, .toFloor = 5, .toX = 24, .toY = 44, .down = false},
-    {.id = 606, .floor = 6, .x = 48, .y = 9, .toFloor = 7, .toX = 28, .toY = 14, .down = true},
-    {.id = 616, .floor = 6, .x = 32, .y = 7, .toFloor = 5, .toX = 31, .toY = 19, .down = false},
+    {.id = 601},
+    {.id = 602},
+    {.id = 606},
+    {.id = 616},
 };
 constexpr BattleRow kBattles[] = {
-    {.id = 605, .floor = 6, .x = 15, .y = 10, .battleId = 15, .role = BattleRole::midBossA, .scene = &kGuardianScene, .pageOverrides = kGuardianCircles5},
-    {.id = 614, .floor = 6, .x = 24, .y = 7, .battleId = 24, .role = BattleRole::midBossA, .scene = &kButterflyScene},
+    {.id = 605, .battleId = 15, .role = BattleRole::midBossA, .scene = &kGuardianScene, .pageOverrides = kGuardianCircles5},
+    {.id = 614, .battleId = 24, .role = BattleRole::midBossA, .scene = &kButterflyScene},
 };
 
 // The Outer Reef's arrival: the cards, then Arden 3, Mirelle 4, Vesper 5, Sigrun 6, Dorran 7,
@@ -54,7 +53,7 @@ constexpr TalkPage kArrivalPages[] = {
     {170, aM, aT, kSpeakRight, {"Ha! Somebody has to.", "Onward, then. Into the coral!"}, kFinish, false},
 };
 constexpr ArrivalRow kArrivals[] = {
-    {.id = 600, .floor = 6, .x = 4, .y = 33, .graphs = kArrivalGraphs, .lastGraph = 9, .cardA = 1, .cardB = 2,
+    {.id = 600, .graphs = kArrivalGraphs, .lastGraph = 9, .cardA = 1, .cardB = 2,
      .pages = kArrivalPages, .firstPage = 10},
 };
 
@@ -101,10 +100,11 @@ constexpr StoryRow kStories[] = {
 
 }  // namespace
 
-const FloorRows kFloorRows06 = {
-    .chests = kChests, .stairs = kStairs, .battles = kBattles, .arrivals = kArrivals};
+namespace {
 
-CEvent* CreateFloorEvent06(int id, CEventList* list) {
-    if (CEvent* story = CreateStoryEvent(kStories, id, list)) return story;
-    return CreateTemplateEvent(id, list);
-}
+constexpr const FloorRows* kParts[] = {&kRecurringRows};
+
+}  // namespace
+
+const FloorRows kFloorRows06 = {.chests = kChests, .stairs = kStairs, .battles = kBattles, .arrivals = kArrivals, .stories = kStories, .parts = kParts};
+

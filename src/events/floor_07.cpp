@@ -1,7 +1,6 @@
-// The factory hook of floor 7's events (ids 700..799) and the rows of its recurring events and story
-// scenes; the families of the other recurring events (gates, switches, terminals, finds and talks)
-// answer in the default case.
-#include "events/event_factory.h"
+// The table of floor 7's events (ids 700..799) and the rows of its recurring events and story
+// scenes; the recurring families of floors 6 to 20 are a part of it.
+#include "events/floor_rows.h"
 #include "events/event_templates.h"
 #include "events/story_scenes.h"
 #include "events/templates.h"
@@ -10,20 +9,20 @@ namespace {
 
 // clang-format off
 constexpr ChestRow kChests[] = {
-    {.id = 765, .floor = 7, .x = 19, .y = 32, .item = 66},
-    {.id = 766, .floor = 7, .x = 29, .y = 32, .item = 70},
-    {.id = 767, .floor = 7, .x = 40, .y = 31, .item = 60},
-    {.id = 768, .floor = 7, .x = 29, .y = 48, .item = 42},
-    {.id = 769, .floor = 7, .x = 23, .y = 42, .item = 13},
-    {.id = 770, .floor = 7, .x = 17, .y = 42, .skillPoints = 3600},
-    {.id = 771, .floor = 7, .x = 26, .y = 45, .skillPoints = 3600},
+    {.id = 765, .item = 66},
+    {.id = 766, .item = 70},
+    {.id = 767, .item = 60},
+    {.id = 768, .item = 42},
+    {.id = 769, .item = 13},
+    {.id = 770, .skillPoints = 3600},
+    {.id = 771, .skillPoints = 3600},
 };
 constexpr StairsRow kStairs[] = {
-    {.id = 701, .floor = 7, .x = 27, .y = 14, .toFloor = 6, .toX = 48, .toY = 10, .down = false},
-    {.id = 708, .floor = 7, .x = 24, .y = 0, .toFloor = 8, .toX = 24, .toY = 1, .down = true},
+    {.id = 701},
+    {.id = 708},
 };
 constexpr RelayRow kRelays[] = {
-    {.id = 702, .marker = 703, .floor = 7, .x = 24, .y = 10, .startPoint = 7},
+    {.id = 702, .marker = 703, .startPoint = 7},
 };
 // The arch before the stairs down: shut until both pillars of the hall have been heard.
 constexpr GraphLoad kArchGraphs[] = {{.roster = 0}, {.roster = 1}, {.roster = 4}};
@@ -37,59 +36,59 @@ constexpr SealedScene kSealedArch = {.graphs = kArchGraphs, .pages = kArchPages}
 constexpr int kTwinTalks[] = {704, 705};
 
 constexpr WarpRow kWarps[] = {
-    {.id = 706, .floor = 7, .x = 24, .y = 7, .toX = 24, .toY = 5, .guards = kTwinTalks, .sealed = &kSealedArch},
-    {.id = 707, .floor = 7, .x = 24, .y = 5, .toX = 24, .toY = 7, .guards = kTwinTalks, .sealed = &kSealedArch, .observeArrival = false},
-    {.id = 709, .floor = 7, .x = 6, .y = 0, .toX = 40, .toY = 26},
-    {.id = 710, .floor = 7, .x = 40, .y = 26, .toX = 6, .toY = 0},
-    {.id = 711, .floor = 7, .x = 4, .y = 2, .toX = 8, .toY = 25},
-    {.id = 712, .floor = 7, .x = 8, .y = 25, .toX = 4, .toY = 2},
-    {.id = 713, .floor = 7, .x = 6, .y = 2, .toX = 23, .toY = 45},
-    {.id = 714, .floor = 7, .x = 8, .y = 2, .toX = 29, .toY = 19},
-    {.id = 715, .floor = 7, .x = 8, .y = 7, .toX = 14, .toY = 8},
-    {.id = 716, .floor = 7, .x = 14, .y = 8, .toX = 8, .toY = 7},
-    {.id = 717, .floor = 7, .x = 2, .y = 15, .toX = 49, .toY = 0},
-    {.id = 718, .floor = 7, .x = 49, .y = 0, .toX = 2, .toY = 15},
-    {.id = 719, .floor = 7, .x = 2, .y = 21, .toX = 13, .toY = 15},
-    {.id = 720, .floor = 7, .x = 6, .y = 29, .toX = 29, .toY = 42},
-    {.id = 721, .floor = 7, .x = 18, .y = 10, .toX = 40, .toY = 10},
-    {.id = 722, .floor = 7, .x = 40, .y = 10, .toX = 18, .toY = 10},
-    {.id = 723, .floor = 7, .x = 16, .y = 13, .toX = 34, .toY = 23},
-    {.id = 724, .floor = 7, .x = 34, .y = 23, .toX = 16, .toY = 13},
-    {.id = 725, .floor = 7, .x = 12, .y = 21, .toX = 40, .toY = 24},
-    {.id = 726, .floor = 7, .x = 40, .y = 24, .toX = 12, .toY = 21},
-    {.id = 727, .floor = 7, .x = 14, .y = 23, .toX = 17, .toY = 45},
-    {.id = 728, .floor = 7, .x = 45, .y = 36, .toX = 19, .toY = 33},
-    {.id = 729, .floor = 7, .x = 14, .y = 25, .toX = 44, .toY = 29},
-    {.id = 730, .floor = 7, .x = 44, .y = 29, .toX = 14, .toY = 25},
-    {.id = 731, .floor = 7, .x = 13, .y = 38, .toX = 36, .toY = 21},
-    {.id = 732, .floor = 7, .x = 36, .y = 21, .toX = 13, .toY = 38},
-    {.id = 733, .floor = 7, .x = 20, .y = 40, .toX = 24, .toY = 16},
-    {.id = 734, .floor = 7, .x = 29, .y = 40, .toX = 24, .toY = 16},
-    {.id = 735, .floor = 7, .x = 40, .y = 0, .toX = 34, .toY = 8},
-    {.id = 736, .floor = 7, .x = 34, .y = 8, .toX = 40, .toY = 0},
-    {.id = 737, .floor = 7, .x = 30, .y = 10, .toX = 13, .toY = 15},
-    {.id = 738, .floor = 7, .x = 35, .y = 36, .toX = 20, .toY = 48},
-    {.id = 739, .floor = 7, .x = 43, .y = 2, .toX = 35, .toY = 15},
-    {.id = 740, .floor = 7, .x = 46, .y = 10, .toX = 35, .toY = 15},
-    {.id = 741, .floor = 7, .x = 45, .y = 4, .toX = 29, .toY = 33},
-    {.id = 742, .floor = 7, .x = 47, .y = 16, .toX = 35, .toY = 15},
-    {.id = 743, .floor = 7, .x = 41, .y = 4, .toX = 40, .toY = 33},
-    {.id = 744, .floor = 7, .x = 40, .y = 33, .toX = 41, .toY = 4},
-    {.id = 745, .floor = 7, .x = 32, .y = 13, .toX = 43, .toY = 8},
-    {.id = 746, .floor = 7, .x = 43, .y = 8, .toX = 32, .toY = 13},
-    {.id = 747, .floor = 7, .x = 36, .y = 29, .toX = 19, .toY = 19},
-    {.id = 748, .floor = 7, .x = 6, .y = 22, .toX = 13, .toY = 15},
-    {.id = 749, .floor = 7, .x = 6, .y = 23, .toX = 13, .toY = 15},
-    {.id = 750, .floor = 7, .x = 6, .y = 24, .toX = 13, .toY = 15},
-    {.id = 751, .floor = 7, .x = 6, .y = 25, .toX = 13, .toY = 15},
-    {.id = 752, .floor = 7, .x = 6, .y = 26, .toX = 13, .toY = 15},
-    {.id = 753, .floor = 7, .x = 6, .y = 27, .toX = 13, .toY = 15},
-    {.id = 754, .floor = 7, .x = 6, .y = 28, .toX = 13, .toY = 15},
-    {.id = 755, .floor = 7, .x = 6, .y = 30, .toX = 13, .toY = 15},
-    {.id = 756, .floor = 7, .x = 6, .y = 31, .toX = 13, .toY = 15},
-    {.id = 757, .floor = 7, .x = 6, .y = 32, .toX = 13, .toY = 15},
-    {.id = 758, .floor = 7, .x = 6, .y = 33, .toX = 13, .toY = 15},
-    {.id = 759, .floor = 7, .x = 6, .y = 34, .toX = 13, .toY = 15},
+    {.id = 706, .guards = kTwinTalks, .sealed = &kSealedArch},
+    {.id = 707, .guards = kTwinTalks, .sealed = &kSealedArch, .observeArrival = false},
+    {.id = 709},
+    {.id = 710},
+    {.id = 711},
+    {.id = 712},
+    {.id = 713},
+    {.id = 714},
+    {.id = 715},
+    {.id = 716},
+    {.id = 717},
+    {.id = 718},
+    {.id = 719},
+    {.id = 720},
+    {.id = 721},
+    {.id = 722},
+    {.id = 723},
+    {.id = 724},
+    {.id = 725},
+    {.id = 726},
+    {.id = 727},
+    {.id = 728},
+    {.id = 729},
+    {.id = 730},
+    {.id = 731},
+    {.id = 732},
+    {.id = 733},
+    {.id = 734},
+    {.id = 735},
+    {.id = 736},
+    {.id = 737},
+    {.id = 738},
+    {.id = 739},
+    {.id = 740},
+    {.id = 741},
+    {.id = 742},
+    {.id = 743},
+    {.id = 744},
+    {.id = 745},
+    {.id = 746},
+    {.id = 747},
+    {.id = 748},
+    {.id = 749},
+    {.id = 750},
+    {.id = 751},
+    {.id = 752},
+    {.id = 753},
+    {.id = 754},
+    {.id = 755},
+    {.id = 756},
+    {.id = 757},
+    {.id = 758},
+    {.id = 759},
 };
 
 // The lantern eel before the stairs: Arden 1, Mirelle 2, Oriel 3.
@@ -113,8 +112,8 @@ constexpr BattleScene kEelScene = {
     .graphs = kEelGraphs, .pages = kEelPages, .handOffStep = 60, .waitStep = 70, .afterStep = 80, .resumeStep = 90};
 
 constexpr BattleRow kBattles[] = {
-    {.id = 772, .floor = 7, .x = 18, .y = 41, .battleId = 24, .role = BattleRole::midBossA, .scene = &kButterflyScene},
-    {.id = 773, .floor = 7, .x = 24, .y = 2, .battleId = 26, .role = BattleRole::midBossA, .scene = &kEelScene},
+    {.id = 772, .battleId = 24, .role = BattleRole::midBossA, .scene = &kButterflyScene},
+    {.id = 773, .battleId = 26, .role = BattleRole::midBossA, .scene = &kEelScene},
 };
 
 // The Glowing Maze's arrival: the cards, then Arden 3, Mirelle 4, Gorrick 5, Oriel 6, Dorran 7.
@@ -137,7 +136,7 @@ constexpr TalkPage kArrivalPages[] = {
     {130, aO, aG, kSpeakLeft, {"And if a stone sends you back", "to the start, stay calm."}, kFinish, false},
 };
 constexpr ArrivalRow kArrivals[] = {
-    {.id = 700, .floor = 7, .x = 28, .y = 14, .graphs = kArrivalGraphs, .lastGraph = 7, .cardA = 1, .cardB = 2,
+    {.id = 700, .graphs = kArrivalGraphs, .lastGraph = 7, .cardA = 1, .cardB = 2,
      .pages = kArrivalPages, .firstPage = 10},
 };
 
@@ -265,16 +264,13 @@ constexpr StoryRow kStories[] = {
 
 }  // namespace
 
-const FloorRows kFloorRows07 = {.chests = kChests,
-                                .stairs = kStairs,
-                                .relays = kRelays,
-                                .warps = kWarps,
-                                .battles = kBattles,
-                                .arrivals = kArrivals};
+namespace {
+
+constexpr const FloorRows* kParts[] = {&kRecurringRows};
+
+}  // namespace
+
+const FloorRows kFloorRows07 = {.chests = kChests, .stairs = kStairs, .relays = kRelays, .warps = kWarps, .battles = kBattles, .arrivals = kArrivals, .stories = kStories, .parts = kParts};
 
 const int kMazeChestIds[7] = {765, 766, 767, 768, 769, 770, 771};
 
-CEvent* CreateFloorEvent07(int id, CEventList* list) {
-    if (CEvent* story = CreateStoryEvent(kStories, id, list)) return story;
-    return CreateTemplateEvent(id, list);
-}

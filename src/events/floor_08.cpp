@@ -1,7 +1,6 @@
-// The factory hook of floor 8's events (ids 800..899) and the rows of its recurring events and story
-// scenes; the families of the other recurring events (gates, switches, terminals, finds and talks)
-// answer in the default case.
-#include "events/event_factory.h"
+// The table of floor 8's events (ids 800..899) and the rows of its recurring events and story
+// scenes; the recurring families of floors 6 to 20 are a part of it.
+#include "events/floor_rows.h"
 #include "events/event_templates.h"
 #include "events/story_scenes.h"
 #include "events/templates.h"
@@ -10,21 +9,21 @@ namespace {
 
 // clang-format off
 constexpr ChestRow kChests[] = {
-    {.id = 812, .floor = 8, .x = 49, .y = 0, .item = 51},
-    {.id = 813, .floor = 8, .x = 17, .y = 17, .item = 41},
-    {.id = 814, .floor = 8, .x = 35, .y = 48, .item = 44},
+    {.id = 812, .item = 51},
+    {.id = 813, .item = 41},
+    {.id = 814, .item = 44},
 };
 constexpr StairsRow kStairs[] = {
-    {.id = 801, .floor = 8, .x = 24, .y = 0, .toFloor = 7, .toX = 24, .toY = 1, .down = false},
-    {.id = 802, .floor = 8, .x = 41, .y = 31, .toFloor = 9, .toX = 26, .toY = 12, .down = true},
+    {.id = 801},
+    {.id = 802},
 };
 constexpr BattleRow kBattles[] = {
-    {.id = 803, .floor = 8, .x = 0, .y = 47, .battleId = 17, .role = BattleRole::midBossA, .scene = &kGhostScene, .pageOverrides = kGhostAfter803, .partyLeave = false},
-    {.id = 804, .floor = 8, .x = 29, .y = 31, .battleId = 17, .role = BattleRole::midBossA, .scene = &kGhostScene, .pageOverrides = kGhostAfter804, .partyLeave = false},
-    {.id = 805, .floor = 8, .x = 6, .y = 22, .battleId = 17, .role = BattleRole::midBossA, .scene = &kGhostScene, .pageOverrides = kGhostAfter805, .partyLeave = false},
-    {.id = 806, .floor = 8, .x = 18, .y = 32, .battleId = 17, .role = BattleRole::midBossA, .scene = &kGhostScene, .pageOverrides = kGhostAfter806, .partyLeave = false},
-    {.id = 815, .floor = 8, .x = 32, .y = 5, .battleId = 24, .role = BattleRole::midBossA, .scene = &kButterflyScene},
-    {.id = 816, .floor = 8, .x = 43, .y = 39, .battleId = 60, .role = BattleRole::midBossB, .scene = &kSymbolScene, .star = 3, .starNeeds = kSymbolBattleIds},
+    {.id = 803, .battleId = 17, .role = BattleRole::midBossA, .scene = &kGhostScene, .pageOverrides = kGhostAfter803, .partyLeave = false},
+    {.id = 804, .battleId = 17, .role = BattleRole::midBossA, .scene = &kGhostScene, .pageOverrides = kGhostAfter804, .partyLeave = false},
+    {.id = 805, .battleId = 17, .role = BattleRole::midBossA, .scene = &kGhostScene, .pageOverrides = kGhostAfter805, .partyLeave = false},
+    {.id = 806, .battleId = 17, .role = BattleRole::midBossA, .scene = &kGhostScene, .pageOverrides = kGhostAfter806, .partyLeave = false},
+    {.id = 815, .battleId = 24, .role = BattleRole::midBossA, .scene = &kButterflyScene},
+    {.id = 816, .battleId = 60, .role = BattleRole::midBossB, .scene = &kSymbolScene, .star = 3, .starNeeds = kSymbolBattleIds},
 };
 
 // The Sealed Atrium's arrival: the cards, then Arden 3, Mirelle 4, Vesper 5, Dorran 6.
@@ -37,7 +36,7 @@ constexpr TalkPage kArrivalPages[] = {
     {40, 5, 6, kSpeakRight, {"Everything glows down here!", "Even my boots glow now.", "Is that bad? That feels bad.", "Vesper? Vesper, is it bad?"}, kFinish, false},
 };
 constexpr ArrivalRow kArrivals[] = {
-    {.id = 800, .floor = 8, .x = 24, .y = 1, .graphs = kArrivalGraphs, .lastGraph = 6, .cardA = 1, .cardB = 2,
+    {.id = 800, .graphs = kArrivalGraphs, .lastGraph = 6, .cardA = 1, .cardB = 2,
      .pages = kArrivalPages, .firstPage = 10, .armIfOff = kMazeChestIds, .armIfJoined = 11, .armIfJoinedId = 918,
      .clearStars = true},
 };
@@ -109,10 +108,11 @@ constexpr StoryRow kStories[] = {
 
 }  // namespace
 
-const FloorRows kFloorRows08 = {
-    .chests = kChests, .stairs = kStairs, .battles = kBattles, .arrivals = kArrivals};
+namespace {
 
-CEvent* CreateFloorEvent08(int id, CEventList* list) {
-    if (CEvent* story = CreateStoryEvent(kStories, id, list)) return story;
-    return CreateTemplateEvent(id, list);
-}
+constexpr const FloorRows* kParts[] = {&kRecurringRows};
+
+}  // namespace
+
+const FloorRows kFloorRows08 = {.chests = kChests, .stairs = kStairs, .battles = kBattles, .arrivals = kArrivals, .stories = kStories, .parts = kParts};
+

@@ -1,7 +1,6 @@
-// The factory hook of floor 9's events (ids 900..999) and the rows of its recurring events and story
-// scenes; the families of the other recurring events (gates, switches, terminals, finds and talks)
-// answer in the default case.
-#include "events/event_factory.h"
+// The table of floor 9's events (ids 900..999) and the rows of its recurring events and story
+// scenes; the recurring families of floors 6 to 20 are a part of it.
+#include "events/floor_rows.h"
 #include "events/event_templates.h"
 #include "events/story_scenes.h"
 #include "events/templates.h"
@@ -10,27 +9,27 @@ namespace {
 
 // clang-format off
 constexpr ChestRow kChests[] = {
-    {.id = 909, .floor = 9, .x = 41, .y = 5, .item = 64},
-    {.id = 910, .floor = 9, .x = 31, .y = 21, .item = 51},
-    {.id = 911, .floor = 9, .x = 21, .y = 8, .item = 67},
-    {.id = 912, .floor = 9, .x = 16, .y = 15, .item = 45},
-    {.id = 913, .floor = 9, .x = 47, .y = 19, .skillPoints = 3600},
-    {.id = 914, .floor = 9, .x = 13, .y = 26, .skillPoints = 4000},
+    {.id = 909, .item = 64},
+    {.id = 910, .item = 51},
+    {.id = 911, .item = 67},
+    {.id = 912, .item = 45},
+    {.id = 913, .skillPoints = 3600},
+    {.id = 914, .skillPoints = 4000},
 };
 constexpr StairsRow kStairs[] = {
-    {.id = 901, .floor = 9, .x = 25, .y = 12, .toFloor = 8, .toX = 42, .toY = 31, .down = false},
-    {.id = 915, .floor = 9, .x = 24, .y = 11, .toFloor = 10, .toX = 23, .toY = 26, .down = true},
+    {.id = 901},
+    {.id = 915},
 };
 constexpr RelayRow kRelays[] = {
-    {.id = 902, .marker = 903, .floor = 9, .x = 27, .y = 12, .startPoint = 8},
-    {.id = 904, .marker = 905, .floor = 9, .x = 18, .y = 11, .startPoint = 9},
+    {.id = 902, .marker = 903, .startPoint = 8},
+    {.id = 904, .marker = 905, .startPoint = 9},
 };
 constexpr WarpRow kWarps[] = {
-    {.id = 921, .floor = 9, .x = 24, .y = 16, .toX = 24, .toY = 15, .arms = 922},
-    {.id = 922, .floor = 9, .x = 24, .y = 15, .toX = 24, .toY = 16},
+    {.id = 921, .arms = 922},
+    {.id = 922},
 };
 constexpr BattleRow kBattles[] = {
-    {.id = 916, .floor = 9, .x = 45, .y = 24, .battleId = 24, .role = BattleRole::midBossA, .scene = &kButterflyScene},
+    {.id = 916, .battleId = 24, .role = BattleRole::midBossA, .scene = &kButterflyScene},
 };
 
 // The Lantern Court's arrival: the cards, then Arden 3, Mirelle 4, Gorrick 5, Oriel 6, Vesper 7.
@@ -51,7 +50,7 @@ constexpr TalkPage kArrivalPages[] = {
     {110, aV, aO, kSpeakRight, {"The Lantern Court. Be careful.", "The Court's heart is near."}, kFinish, false},
 };
 constexpr ArrivalRow kArrivals[] = {
-    {.id = 900, .floor = 9, .x = 26, .y = 12, .graphs = kArrivalGraphs, .lastGraph = 7, .cardA = 1, .cardB = 2,
+    {.id = 900, .graphs = kArrivalGraphs, .lastGraph = 7, .cardA = 1, .cardB = 2,
      .pages = kArrivalPages, .firstPage = 10, .armIfOff = kMazeChestIds},
 };
 
@@ -258,14 +257,11 @@ constexpr StoryRow kStories[] = {
 
 }  // namespace
 
-const FloorRows kFloorRows09 = {.chests = kChests,
-                                .stairs = kStairs,
-                                .relays = kRelays,
-                                .warps = kWarps,
-                                .battles = kBattles,
-                                .arrivals = kArrivals};
+namespace {
 
-CEvent* CreateFloorEvent09(int id, CEventList* list) {
-    if (CEvent* story = CreateStoryEvent(kStories, id, list)) return story;
-    return CreateTemplateEvent(id, list);
-}
+constexpr const FloorRows* kParts[] = {&kRecurringRows};
+
+}  // namespace
+
+const FloorRows kFloorRows09 = {.chests = kChests, .stairs = kStairs, .relays = kRelays, .warps = kWarps, .battles = kBattles, .arrivals = kArrivals, .stories = kStories, .parts = kParts};
+

@@ -1,13 +1,13 @@
-// The factory hook of floor 13's events (ids 1300..1399), the rows of its recurring events and the
-// crystal puzzle: seven black crystals around the centre, the warp stone they steer, and the
-// workers' notes that tell the code (one of them wrongly). The families of the other recurring
-// events answer in the default case.
+// The table of floor 13's events (ids 1300..1399), the rows of its recurring events and the crystal
+// puzzle: seven black crystals around the centre, the warp stone they steer, and the workers' notes
+// that tell the code (one of them wrongly). The recurring families of floors 6 to 20 are a part of
+// it.
 #include <cstdio>
 #include <initializer_list>
 #include <iterator>
 
 #include "dungeon/event_list.h"
-#include "events/event_factory.h"
+#include "events/floor_rows.h"
 #include "events/event_templates.h"
 #include "events/floor_stories.h"
 #include "events/story_scenes.h"
@@ -18,30 +18,30 @@ namespace {
 
 // clang-format off
 constexpr ChestRow kChests[] = {
-    {.id = 1334, .floor = 13, .x = 11, .y = 46, .item = 44},
-    {.id = 1335, .floor = 13, .x = 6, .y = 34, .item = 23},
-    {.id = 1336, .floor = 13, .x = 5, .y = 33, .item = 15},
-    {.id = 1337, .floor = 13, .x = 4, .y = 32, .item = 7},
-    {.id = 1338, .floor = 13, .x = 3, .y = 31, .item = 3},
-    {.id = 1339, .floor = 13, .x = 44, .y = 34, .item = 81},
-    {.id = 1340, .floor = 13, .x = 43, .y = 26, .skillPoints = 10000},
-    {.id = 1341, .floor = 13, .x = 34, .y = 21, .skillPoints = 15000},
-    {.id = 1342, .floor = 13, .x = 7, .y = 14, .item = 6},
-    {.id = 1343, .floor = 13, .x = 7, .y = 10, .item = 80},
-    {.id = 1344, .floor = 13, .x = 3, .y = 4, .item = 77},
-    {.id = 1345, .floor = 13, .x = 22, .y = 11, .item = 45},
-    {.id = 1346, .floor = 13, .x = 47, .y = 4, .item = 78},
-    {.id = 1347, .floor = 13, .x = 44, .y = 11, .item = 79},
+    {.id = 1334, .item = 44},
+    {.id = 1335, .item = 23},
+    {.id = 1336, .item = 15},
+    {.id = 1337, .item = 7},
+    {.id = 1338, .item = 3},
+    {.id = 1339, .item = 81},
+    {.id = 1340, .skillPoints = 10000},
+    {.id = 1341, .skillPoints = 15000},
+    {.id = 1342, .item = 6},
+    {.id = 1343, .item = 80},
+    {.id = 1344, .item = 77},
+    {.id = 1345, .item = 45},
+    {.id = 1346, .item = 78},
+    {.id = 1347, .item = 79},
 };
 constexpr StairsRow kStairs[] = {
-    {.id = 1301, .floor = 13, .x = 25, .y = 10, .toFloor = 12, .toX = 25, .toY = 10, .down = false},
-    {.id = 1332, .floor = 13, .x = 25, .y = 3, .toFloor = 14, .toX = 26, .toY = 9, .down = true},
+    {.id = 1301},
+    {.id = 1332},
 };
 constexpr RelayRow kRelays[] = {
-    {.id = 1302, .marker = 1303, .floor = 13, .x = 25, .y = 19, .startPoint = 11},
+    {.id = 1302, .marker = 1303, .startPoint = 11},
 };
 constexpr WarpRow kWarps[] = {
-    {.id = 1319, .floor = 13, .x = 25, .y = 41, .toX = 25, .toY = 26},
+    {.id = 1319},
 };
 // clang-format on
 
@@ -144,9 +144,6 @@ constexpr Shifted kArrivalPages(kArrival13);
 
 constexpr ArrivalRow kArrivals[] = {
     {.id = 1300,
-     .floor = 13,
-     .x = 25,
-     .y = 11,
      .graphs = kArrivalGraphs,
      .cardA = 1,
      .cardB = 2,
@@ -316,16 +313,6 @@ class CCrystalNoteEvent : public CEvent {
     }
 };
 
-CEvent* CreateCrystalEvent(int id, CEventList* list) {
-    if (id >= kFirstCrystalSwitch && id < kFirstCrystalSwitch + kCrystalCount)
-        return new CCrystalSwitchEvent(list, id);
-    if (id == 1318) return new CCrystalTeleporterEvent(list, id);
-    for (const NoteRow& r : kNotes) {
-        if (r.id == id) return new CCrystalNoteEvent(list, r);
-    }
-    return CreateStoryEvent(kStories, id, list);
-}
-
 // The teleporter's cells: exact codes first, then the ranges.
 struct CodeCell {
     int first;
@@ -364,13 +351,18 @@ TeleporterCell TeleporterDestination(int code) {
     return kCodeCells[std::size(kCodeCells) - 1].cell;
 }
 
-const FloorRows kFloorRows13 = {
-    .chests = kChests, .stairs = kStairs, .relays = kRelays, .warps = kWarps, .arrivals = kArrivals};
+namespace {
 
-CEvent* CreateFloorEvent13(int id, CEventList* list) {
-    switch (id) {
-        default:
-            if (CEvent* crystal = CreateCrystalEvent(id, list)) return crystal;
-            return CreateTemplateEvent(id, list);
-    }
-}
+constexpr EventMaker kCrystals[] = {
+    {1304, MakeOwn<CCrystalSwitchEvent>}, {1305, MakeOwn<CCrystalSwitchEvent>},
+    {1306, MakeOwn<CCrystalSwitchEvent>}, {1307, MakeOwn<CCrystalSwitchEvent>},
+    {1308, MakeOwn<CCrystalSwitchEvent>}, {1309, MakeOwn<CCrystalSwitchEvent>},
+    {1310, MakeOwn<CCrystalSwitchEvent>}, {1318, MakeOwn<CCrystalTeleporterEvent>},
+};
+constexpr RowFamily kLocal[] = {FamilyOf<CCrystalNoteEvent>(kNotes)};
+constexpr const FloorRows* kParts[] = {&kRecurringRows};
+
+}  // namespace
+
+const FloorRows kFloorRows13 = {.chests = kChests, .stairs = kStairs, .relays = kRelays, .warps = kWarps, .arrivals = kArrivals, .stories = kStories, .own = kCrystals, .families = kLocal, .parts = kParts};
+

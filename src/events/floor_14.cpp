@@ -1,11 +1,11 @@
-// The factory hook of floor 14's events (ids 1400..1499), the rows of its recurring events and its
+// The table of floor 14's events (ids 1400..1499), the rows of its recurring events and its
 // stories: Quill and Valka's workshop, Seraphine freed from her binding, Osric chased through the
-// craft quarter and freed in six fights, Moss the ranger, and Ragna's trail. The families of the
-// other recurring events answer in the default case.
+// craft quarter and freed in six fights, Moss the ranger, and Ragna's trail. The recurring families
+// of floors 6 to 20 are a part of it.
 #include <iterator>
 
 #include "dungeon/event_list.h"
-#include "events/event_factory.h"
+#include "events/floor_rows.h"
 #include "events/event_templates.h"
 #include "events/story_scenes.h"
 #include "events/templates.h"
@@ -14,19 +14,19 @@ namespace {
 
 // clang-format off
 constexpr ChestRow kChests[] = {
-    {.id = 1414, .floor = 14, .x = 17, .y = 38, .item = 40},
-    {.id = 1415, .floor = 14, .x = 29, .y = 29, .skillPoints = 20000},
-    {.id = 1416, .floor = 14, .x = 2, .y = 26, .item = 43},
-    {.id = 1417, .floor = 14, .x = 23, .y = 20, .skillPoints = 20000},
-    {.id = 1418, .floor = 14, .x = 38, .y = 5, .item = 83},
-    {.id = 1419, .floor = 14, .x = 2, .y = 2, .item = 82},
+    {.id = 1414, .item = 40},
+    {.id = 1415, .skillPoints = 20000},
+    {.id = 1416, .item = 43},
+    {.id = 1417, .skillPoints = 20000},
+    {.id = 1418, .item = 83},
+    {.id = 1419, .item = 82},
 };
 constexpr StairsRow kStairs[] = {
-    {.id = 1401, .floor = 14, .x = 26, .y = 10, .toFloor = 13, .toX = 25, .toY = 4, .down = false},
-    {.id = 1402, .floor = 14, .x = 42, .y = 45, .toFloor = 15, .toX = 42, .toY = 46, .down = true},
+    {.id = 1401},
+    {.id = 1402},
 };
 constexpr RelayRow kRelays[] = {
-    {.id = 1404, .marker = 1405, .floor = 14, .x = 26, .y = 11, .startPoint = 12},
+    {.id = 1404, .marker = 1405, .startPoint = 12},
 };
 // The two sigil guardians are named as they are met; both seal circles of the fathom below.
 constexpr TalkPage kArchivistPages[] = {
@@ -38,8 +38,8 @@ constexpr TalkPage kRegentPages[] = {
     {70, 1, 3, kSpeakLeft, {"So the magic circles on the", "fifteenth fathom work now?"}, 80, false},
 };
 constexpr BattleRow kBattles[] = {
-    {.id = 1420, .floor = 14, .x = 2, .y = 5, .battleId = 37, .role = BattleRole::midBossA, .scene = &kGuardianScene, .pageOverrides = kArchivistPages},
-    {.id = 1421, .floor = 14, .x = 47, .y = 26, .battleId = 38, .role = BattleRole::midBossA, .scene = &kGuardianScene, .pageOverrides = kRegentPages},
+    {.id = 1420, .battleId = 37, .role = BattleRole::midBossA, .scene = &kGuardianScene, .pageOverrides = kArchivistPages},
+    {.id = 1421, .battleId = 38, .role = BattleRole::midBossA, .scene = &kGuardianScene, .pageOverrides = kRegentPages},
 };
 // clang-format on
 
@@ -357,9 +357,6 @@ constexpr GraphLoad kArrivalGraphs[] = {{.path = "img/Event_EV1400_Graph1.png"},
                                         {.roster = 9}};
 constexpr ArrivalRow kArrivals[] = {
     {.id = 1400,
-     .floor = 14,
-     .x = 26,
-     .y = 9,
      .graphs = kArrivalGraphs,
      .cardA = 1,
      .cardB = 2,
@@ -526,13 +523,11 @@ constexpr StoryRow kStories[] = {
 
 }  // namespace
 
-const FloorRows kFloorRows14 = {
-    .chests = kChests, .stairs = kStairs, .relays = kRelays, .battles = kBattles, .arrivals = kArrivals};
+namespace {
 
-CEvent* CreateFloorEvent14(int id, CEventList* list) {
-    switch (id) {
-        default:
-            if (CEvent* story = CreateStoryEvent(kStories, id, list)) return story;
-            return CreateTemplateEvent(id, list);
-    }
-}
+constexpr const FloorRows* kParts[] = {&kRecurringRows};
+
+}  // namespace
+
+const FloorRows kFloorRows14 = {.chests = kChests, .stairs = kStairs, .relays = kRelays, .battles = kBattles, .arrivals = kArrivals, .stories = kStories, .parts = kParts};
+

@@ -1,14 +1,4 @@
-// The factory hook of floor 25's events (ids 2500..2599): add one EVENT_CASE per class as it is written.
-#include "events/event_factory.h"
-#include "events/event_templates.h"
+// The table of floor 25's events (ids 2500..2599): each id a row of its family, or its own class.
+#include "events/floor_rows.h"
 
-// The template rows of this floor (chests, stairs, relay points, warps, fixed battles, arrivals).
 const FloorRows kFloorRows25 = {};
-
-CEvent* CreateFloorEvent25(int id, CEventList* list) {
-    (void)list;
-    switch (id) {
-        default:
-            return nullptr;
-    }
-}

@@ -2,6 +2,7 @@
 // Witch (116), Fenna of the Tide Garden (125) and Yara the hermit (136).
 #include <iterator>
 
+#include "events/floor_rows.h"
 #include "events/recruitments.h"
 
 namespace {
@@ -216,7 +217,8 @@ constexpr RecruitRow kRows[] = {
      .noticeLine = "Fenna joined the company!",
      .joinStep = 28,
      .doneIds = k125::kDone,
-     .armIds = k125::kArms},
+     .armIds = k125::kArms,
+     .make = MakeGardenScene},
     {.id = 136,
      .member = 37,
      .graphs = k136::kGraphs,
@@ -233,3 +235,5 @@ constexpr RecruitRow kRows[] = {
 std::span<const RecruitRow> RecruitRowsFloor1() {
     return kRows;
 }
+
+const FloorRows kRecruitsFloor1 = {.recruits = kRows};

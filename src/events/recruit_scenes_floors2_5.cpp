@@ -3,6 +3,7 @@
 // (314), Vesper and the drowned crew (413), and Bram, who waits for a seasoned company (512).
 #include <iterator>
 
+#include "events/floor_rows.h"
 #include "events/recruitments.h"
 
 namespace {
@@ -380,3 +381,5 @@ constexpr RecruitRow kRows[] = {
 std::span<const RecruitRow> RecruitRowsFloors2To5() {
     return kRows;
 }
+
+const FloorRows kRecruitsFloors2To5 = {.recruits = kRows};

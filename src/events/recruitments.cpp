@@ -69,7 +69,11 @@ constexpr int kGardenPicture = 6;
 
 }  // namespace
 
-CEvent125::CEvent125(CEventList* list) : CRecruitEvent(list, *FindRecruitRow(125)) {}
+CEvent125::CEvent125(CEventList* list, const RecruitRow& row) : CRecruitEvent(list, row) {}
+
+std::unique_ptr<CEvent> MakeGardenScene(CEventList* list, const RecruitRow& row) {
+    return std::make_unique<CEvent125>(list, row);
+}
 
 void CEvent125::DrawUnderPage() {
     if (step == 6) DrawGraphAt(738 - 80 * tick, 48, graphs[kGardenPicture], 0);
@@ -121,12 +125,4 @@ const RecruitRow* FindRecruitRow(int id) {
 
 bool IsRecruitId(int id) {
     return FindRecruitRow(id) != nullptr || id == 516 || id == 517;
-}
-
-CEvent* CreateRecruitEvent(int id, CEventList* list) {
-    // The fifth fathom's two relic finds are the wanderer's template, shared with fathoms 6 to 8.
-    if (id == 516 || id == 517) return new CRelicFindEvent(list, id);
-    if (id == 125) return new CEvent125(list);
-    if (const RecruitRow* r = FindRecruitRow(id)) return new CRecruitEvent(list, *r);
-    return nullptr;
 }

@@ -3,6 +3,7 @@
 // their rows (pages, an optional fixed battle, an optional opening test with its refusal pages, the
 // join notice, the join and the end writes). The garden scene (125) adds its picture and its dark
 // interlude; the relic finds of the fifth fathom (516, 517) are the wanderer's template.
+#include <memory>
 #include <span>
 
 #include "dungeon/event.h"
@@ -36,6 +37,9 @@ struct RecruitRow {
     bool partyLeave = false;
     int detourId = -1;
     int detourArms = -1;
+
+    // A scene with steps of its own: how its class is made from the row (nullptr: the routine alone).
+    std::unique_ptr<CEvent> (*make)(CEventList* list, const RecruitRow& row) = nullptr;
 };
 
 // The recruitments' fights: the default set's second battle track; the arranged set's mid-boss
@@ -66,17 +70,22 @@ inline constexpr const char* kGardenInterludeLine = "The seed takes root in the 
 // The Tide Garden: the Heartseed slides in beside a page, then the screen goes dark for a night.
 class CEvent125 : public CRecruitEvent {
   public:
-    explicit CEvent125(CEventList* list);
+    CEvent125(CEventList* list, const RecruitRow& row);
 
   private:
     bool OwnStep() override;
     void DrawUnderPage() override;
 };
 
-// The recruitment scene of an id (floors 1 to 5, the relic finds of fathom 5 included), or nullptr.
-CEvent* CreateRecruitEvent(int id, CEventList* list);
+// The garden's class, for its row.
+std::unique_ptr<CEvent> MakeGardenScene(CEventList* list, const RecruitRow& row);
+
+// Whether an id is a recruitment of floors 1 to 5 (the relic finds of fathom 5 included).
 bool IsRecruitId(int id);
-// The rows, by the file that holds their pages; FindRecruitRow searches both.
+// The rows, by the file that holds their pages, as parts of the floors' tables; FindRecruitRow
+// searches both.
+struct FloorRows;
+extern const FloorRows kRecruitsFloor1, kRecruitsFloors2To5;
 std::span<const RecruitRow> RecruitRowsFloor1();
 std::span<const RecruitRow> RecruitRowsFloors2To5();
 const RecruitRow* FindRecruitRow(int id);

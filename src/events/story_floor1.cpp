@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "app/system.h"
+#include "events/floor_rows.h"
 #include "events/upper_story.h"
 #include "platform/platform.h"
 
@@ -478,35 +479,17 @@ class CEvent131 : public CStoryEvent {
 };
 }  // namespace
 
-CEvent* CreateStoryFloor1(int id, CEventList* list) {
-    switch (id) {
-        case 110:
-            return new CStoryEvent(list, kRow110);
-        case 111:
-            return new CStoryEvent(list, kRow111);
-        case 112:
-            return new CStoryEvent(list, kRow112);
-        case 114:
-            return new CStoryEvent(list, kRow114);
-        case 115:
-            return new CStoryEvent(list, kRow115);
-        case 117:
-            return new CEvent117(list);
-        case 123:
-            return new CStoryEvent(list, kRow123);
-        case 124:
-            return new CStoryEvent(list, kRow124);
-        case 126:
-            return new CStoryEvent(list, kRow126);
-        case 129:
-            return new CEvent129(list);
-        case 131:
-            return new CEvent131(list);
-        case 134:
-            return new CStoryEvent(list, kRow134);
-        default:
-            return nullptr;
-    }
-}
+namespace {
+
+constexpr StoryRow kTalks[] = {kRow110, kRow111, kRow112, kRow114, kRow115, kRow123, kRow124, kRow126, kRow134};
+constexpr EventMaker kClasses[] = {
+    {117, MakeOwn<CEvent117>},
+    {129, MakeOwn<CEvent129>},
+    {131, MakeOwn<CEvent131>},
+};
+
+}  // namespace
+
+const FloorRows kStoriesFloor1 = {.stories = kTalks, .own = kClasses};
 
 }  // namespace upper

@@ -5,6 +5,7 @@
 
 #include "app/system.h"
 #include "dungeon/dungeon.h"
+#include "events/floor_rows.h"
 #include "events/upper_story.h"
 #include "party/party.h"
 #include "platform/platform.h"
@@ -700,33 +701,22 @@ constexpr StoryRow kRow223 = {
 
 }  // namespace
 
-CEvent* CreateStoryFloor2(int id, CEventList* list) {
-    switch (id) {
-        case 202:
-            return new CStoryEvent(list, kRow202);
-        case 205:
-            return new CEvent205(list);
-        case 206:
-            return new CSeedEvent(list, kRow206, p206::g1, 2);
-        case 207:
-            return new CFrostEvent(list, kRow207, 22, 33, kFrostNotice207);
-        case 208:
-            return new CFrostEvent(list, kRow208, 14, 29, kFrostNotice208);
-        case 209:
-            return new CStoryEvent(list, kRow209);
-        case 211:
-            return new CEvent211(list);
-        case 212:
-            return new CEvent212(list);
-        case 213:
-            return new CEvent213(list);
-        case 221:
-            return new CEvent221(list);
-        case 223:
-            return new CStoryEvent(list, kRow223);
-        default:
-            return nullptr;
-    }
-}
+namespace {
+
+constexpr StoryRow kTalks[] = {kRow202, kRow209, kRow223};
+constexpr EventMaker kClasses[] = {
+    {205, MakeOwn<CEvent205>},
+    {206, [](CEventList* list, int) -> std::unique_ptr<CEvent> { return std::make_unique<CSeedEvent>(list, kRow206, p206::g1, 2); }},
+    {207, [](CEventList* list, int) -> std::unique_ptr<CEvent> { return std::make_unique<CFrostEvent>(list, kRow207, 22, 33, kFrostNotice207); }},
+    {208, [](CEventList* list, int) -> std::unique_ptr<CEvent> { return std::make_unique<CFrostEvent>(list, kRow208, 14, 29, kFrostNotice208); }},
+    {211, MakeOwn<CEvent211>},
+    {212, MakeOwn<CEvent212>},
+    {213, MakeOwn<CEvent213>},
+    {221, MakeOwn<CEvent221>},
+};
+
+}  // namespace
+
+const FloorRows kStoriesFloor2 = {.stories = kTalks, .own = kClasses};
 
 }  // namespace upper

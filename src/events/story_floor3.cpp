@@ -3,6 +3,7 @@
 // blue ribbons of Lark's trail, the sluice wheels, and a quiet word between Arden and Mirelle.
 #include <iterator>
 
+#include "events/floor_rows.h"
 #include "events/upper_story.h"
 
 namespace upper {
@@ -182,8 +183,6 @@ constexpr StoryEnd kRibbonEnds[] = {{.step = 30}};
 constexpr StoryRow RibbonRow(int id) {
     return {.id = id, .graphs = kArdenMirelle, .lastGraph = 2, .pages = kRibbonPages, .ends = kRibbonEnds};
 }
-constexpr StoryRow kRibbons[] = {RibbonRow(132), RibbonRow(220), RibbonRow(315), RibbonRow(417),
-                                 RibbonRow(515)};
 
 // ---- The sluice wheels and the far rumble (323, 427, 418)
 // ---------------------------------------------------
@@ -259,19 +258,13 @@ constexpr StoryEnd kEnds324[] = {{.step = 90}};
 constexpr StoryRow kRow324 = {
     .id = 324, .graphs = kArdenMirelle, .lastGraph = 2, .pages = kQuietWord, .ends = kEnds324};
 
-constexpr const StoryRow* kPlainRows[] = {&kRow309, &kRow323, &kRow324, &kRow418, &kRow427, &kRow304};
+constexpr StoryRow kTalks[] = {kRow309,        kRow323,        kRow324,        kRow418,        kRow427,
+                               kRow304,        RibbonRow(132), RibbonRow(220), RibbonRow(315), RibbonRow(417),
+                               RibbonRow(515)};
+constexpr EventMaker kClasses[] = {{313, MakeOwn<CEvent313>}};
 
 }  // namespace
 
-CEvent* CreateStoryFloor3(int id, CEventList* list) {
-    if (id == 313) return new CEvent313(list);
-    for (const StoryRow* row : kPlainRows) {
-        if (row->id == id) return new CStoryEvent(list, *row);
-    }
-    for (const StoryRow& row : kRibbons) {
-        if (row.id == id) return new CStoryEvent(list, row);
-    }
-    return nullptr;
-}
+const FloorRows kSharedTalks = {.stories = kTalks, .own = kClasses};
 
 }  // namespace upper

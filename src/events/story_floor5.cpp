@@ -2,6 +2,7 @@
 // A talk, then every member's SP comes back, a blue glow, and the rest notice.
 #include <iterator>
 
+#include "events/floor_rows.h"
 #include "events/upper_story.h"
 
 namespace upper {
@@ -108,17 +109,16 @@ class CRestPointEvent : public CStoryEvent {
 
 }  // namespace
 
-CEvent* CreateStoryFloor5(int id, CEventList* list) {
-    switch (id) {
-        case 509:
-            return new CRestPointEvent(list, kRow509, 60, 70);
-        case 510:
-            return new CRestPointEvent(list, kRow510, 160, 170);
-        case 511:
-            return new CRestPointEvent(list, kRow511, 130, 170);
-        default:
-            return nullptr;
-    }
-}
+namespace {
+
+constexpr EventMaker kClasses[] = {
+    {509, [](CEventList* list, int) -> std::unique_ptr<CEvent> { return std::make_unique<CRestPointEvent>(list, kRow509, 60, 70); }},
+    {510, [](CEventList* list, int) -> std::unique_ptr<CEvent> { return std::make_unique<CRestPointEvent>(list, kRow510, 160, 170); }},
+    {511, [](CEventList* list, int) -> std::unique_ptr<CEvent> { return std::make_unique<CRestPointEvent>(list, kRow511, 130, 170); }},
+};
+
+}  // namespace
+
+const FloorRows kStoriesFloor5 = {.own = kClasses};
 
 }  // namespace upper

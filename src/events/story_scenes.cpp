@@ -83,13 +83,6 @@ void DrawVeil(CEvent& ev, const StoryOverlay& overlay) {
 
 }  // namespace
 
-CEvent* CreateStoryEvent(std::span<const StoryRow> rows, int id, CEventList* list) {
-    for (const StoryRow& row : rows) {
-        if (row.id == id) return new CStoryEvent(list, row);
-    }
-    return nullptr;
-}
-
 CStoryEvent::CStoryEvent(CEventList* list, const StoryRow& story) : CEvent(list, story.id), row(story) {
     scene::LoadGraphs(*this, row.graphs, row.lastGraph);
 }

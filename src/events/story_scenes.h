@@ -153,9 +153,6 @@ struct StoryRow {
 // The chests of the warp maze (floor 7), which the arrivals further down arm while still off.
 extern const int kMazeChestIds[7];
 
-// The scene of a row among `rows` with this id, or nullptr.
-CEvent* CreateStoryEvent(std::span<const StoryRow> rows, int id, CEventList* list);
-
 class CStoryEvent : public CEvent {
   public:
     CStoryEvent(CEventList* list, const StoryRow& row);

@@ -45,12 +45,11 @@ class CSealBattleEvent : public CEvent {
 
 // ---- Gates, switches, pushbacks and terminals -------------------------------------------------
 
+// A gate that lets the party through to the cell beyond it when enough stars are held.
 struct StarGateRow {
     int id;
     bool bounded;  // counts only stars of value 1 to 9
     int stars;     // stars needed
-    int passX;
-    int passY;
 };
 
 class CStarGateEvent : public CEvent {
@@ -131,7 +130,10 @@ class CDialogueEvent : public CEvent {
 
 // ---- Lookup -----------------------------------------------------------------------------------
 
-// The event of one of these families for this id, or nullptr when none holds it.
+// The rows of these families, a part of the tables of floors 6 to 20.
+struct FloorRows;
+extern const FloorRows kRecurringRows;
+// The event of one of these families for this id (the caller owns it), or nullptr when none holds it.
 CEvent* CreateTemplateEvent(int id, CEventList* list);
 // Every id these families hold, for the ledger and the tests.
 std::size_t TemplateIdCount();

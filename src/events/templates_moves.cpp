@@ -66,8 +66,9 @@ int CStarGateEvent::Update() {
         int x = tpl::Dungeon(*this)->x;
         int y = tpl::Dungeon(*this)->y;
         if (CountGateStars(tpl::Party(*this)->stars, row.bounded) >= row.stars) {
-            x = row.passX;
-            y = row.passY;
+            const scene::EventCell beyond = scene::Destination(id);
+            x = beyond.x;
+            y = beyond.y;
         } else {
             StepBack(tpl::Dungeon(*this)->eventFacing, x, y);
         }

@@ -1,9 +1,10 @@
 // The rows of the gates, pushbacks, switches, terminals, seals, finds and talks of floors 6 to 20,
-// keyed by event id, and the lookup that turns an id into its family's event. Cells are where an
-// event puts the party; where the event itself stands is the event table's business.
+// keyed by event id: a part of the tables of those floors. Where an event stands and where it
+// sends the party are the event catalogue's.
 #include <iterator>
 
 #include "events/event_scene.h"
+#include "events/floor_rows.h"
 #include "events/templates.h"
 
 namespace {
@@ -16,20 +17,20 @@ constexpr SealRow kSeals[] = {
 };
 
 constexpr StarGateRow kStarGates[] = {
-    {.id = 919, .bounded = false, .stars = 2, .passX = 31, .passY = 18},
-    {.id = 920, .bounded = false, .stars = 2, .passX = 9, .passY = 0},
-    {.id = 2020, .bounded = true, .stars = 2, .passX = 37, .passY = 6},
-    {.id = 2021, .bounded = false, .stars = 2, .passX = 37, .passY = 5},
-    {.id = 2022, .bounded = false, .stars = 2, .passX = 24, .passY = 13},
-    {.id = 2023, .bounded = false, .stars = 2, .passX = 24, .passY = 12},
-    {.id = 2024, .bounded = false, .stars = 2, .passX = 27, .passY = 23},
-    {.id = 2025, .bounded = false, .stars = 2, .passX = 27, .passY = 22},
-    {.id = 2026, .bounded = false, .stars = 3, .passX = 25, .passY = 23},
-    {.id = 2027, .bounded = false, .stars = 3, .passX = 25, .passY = 22},
-    {.id = 2028, .bounded = false, .stars = 4, .passX = 23, .passY = 23},
-    {.id = 2029, .bounded = false, .stars = 4, .passX = 23, .passY = 22},
-    {.id = 2030, .bounded = false, .stars = 5, .passX = 21, .passY = 23},
-    {.id = 2031, .bounded = false, .stars = 5, .passX = 21, .passY = 22},
+    {.id = 919, .bounded = false, .stars = 2},
+    {.id = 920, .bounded = false, .stars = 2},
+    {.id = 2020, .bounded = true, .stars = 2},
+    {.id = 2021, .bounded = false, .stars = 2},
+    {.id = 2022, .bounded = false, .stars = 2},
+    {.id = 2023, .bounded = false, .stars = 2},
+    {.id = 2024, .bounded = false, .stars = 2},
+    {.id = 2025, .bounded = false, .stars = 2},
+    {.id = 2026, .bounded = false, .stars = 3},
+    {.id = 2027, .bounded = false, .stars = 3},
+    {.id = 2028, .bounded = false, .stars = 4},
+    {.id = 2029, .bounded = false, .stars = 4},
+    {.id = 2030, .bounded = false, .stars = 5},
+    {.id = 2031, .bounded = false, .stars = 5},
 };
 
 constexpr PushbackRow kPushbacks[] = {
@@ -67,34 +68,26 @@ constexpr DialogueRow kDialogues[] = {
 };
 // clang-format on
 
-template <class Row, std::size_t N>
-const Row* FindRow(const Row (&rows)[N], int id) {
-    for (const Row& r : rows) {
-        if (r.id == id) return &r;
-    }
-    return nullptr;
-}
-
-bool InList(const int* first, const int* last, int id) {
-    for (const int* p = first; p != last; ++p) {
-        if (*p == id) return true;
-    }
-    return false;
-}
+// The fifth fathom's two relic finds stand in its own table; the deeper ones here.
+constexpr std::span<const int> kDeeperFinds = std::span<const int>(kRelicFindIds).subspan(2);
 
 }  // namespace
 
+const FloorRows kRecurringRows = {.seals = kSeals,
+                                  .starGates = kStarGates,
+                                  .pushbacks = kPushbacks,
+                                  .switches = kSwitches,
+                                  .terminals = kTerminals,
+                                  .relicFinds = kDeeperFinds,
+                                  .dialogues = kDialogues};
+
 CEvent* CreateTemplateEvent(int id, CEventList* list) {
-    if (const SealRow* r = FindRow(kSeals, id)) return new CSealBattleEvent(list, *r);
-    if (const StarGateRow* r = FindRow(kStarGates, id)) return new CStarGateEvent(list, *r);
-    if (const PushbackRow* r = FindRow(kPushbacks, id)) return new CPushbackEvent(list, *r);
-    if (const SwitchRow* r = FindRow(kSwitches, id)) return new CColourSwitchEvent(list, *r);
-    if (InList(std::begin(kTerminals), std::end(kTerminals), id)) return new CTerminalEvent(list, id);
-    // 516 and 517 stand on the fifth fathom, whose hook makes them.
-    if (id >= 600 && InList(std::begin(kRelicFindIds), std::end(kRelicFindIds), id))
-        return new CRelicFindEvent(list, id);
-    if (const DialogueRow* r = FindRow(kDialogues, id)) return new CDialogueEvent(list, *r);
-    return nullptr;
+    CEvent* made = nullptr;
+    VisitFloorRows(kRecurringRows, id, [&](const RowMaker& make) {
+        made = make(list).release();
+        return true;
+    });
+    return made;
 }
 
 namespace {
@@ -112,9 +105,7 @@ struct IdIndex {
         for (const auto& r : kPushbacks) Add(r.id);
         for (const auto& r : kSwitches) Add(r.id);
         for (int id : kTerminals) Add(id);
-        for (int id : kRelicFindIds) {
-            if (id >= 600) Add(id);
-        }
+        for (int id : kDeeperFinds) Add(id);
         for (const auto& r : kDialogues) Add(r.id);
     }
 };

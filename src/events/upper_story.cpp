@@ -22,16 +22,6 @@ void RefillSp(CParty* party) {
     ForEachFormationMember(party, [](CChara& c) { c.sp = c.maxSp; });
 }
 
-CEvent* CreateStoryEvent(int id, CEventList* list) {
-    if (id < 100 || id >= 600) return nullptr;
-    using Maker = CEvent* (*)(int, CEventList*);
-    // The talks that recur on several fathoms are kept with the third fathom's scenes.
-    for (Maker make : {CreateStoryFloor1, CreateStoryFloor2, CreateStoryFloor3, CreateStoryFloor5}) {
-        if (CEvent* event = make(id, list)) return event;
-    }
-    return nullptr;
-}
-
 // clang-format off
 const int kOpeningArmingList[kOpeningListSize] = {
         111, 114, 115, 116, 117, 118, 119, 120, 121, 122, 123, 131, 132,

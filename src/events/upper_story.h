@@ -7,6 +7,7 @@
 #include "events/story_scenes.h"
 
 class CChara;
+struct FloorRows;
 class CParty;
 class CEventList;
 class CSystem;
@@ -22,14 +23,9 @@ void DrainTethers(CParty* party);
 // The springs of the fifth fathom: every member's SP back to its maximum.
 void RefillSp(CParty* party);
 
-// The story scene of this id (fathoms 1 to 5), or nullptr.
-CEvent* CreateStoryEvent(int id, CEventList* list);
-// Each fathom's story scenes (story_floor1.cpp ...); the third fathom's file also holds the talks
-// that recur on the first five fathoms.
-CEvent* CreateStoryFloor1(int id, CEventList* list);
-CEvent* CreateStoryFloor2(int id, CEventList* list);
-CEvent* CreateStoryFloor3(int id, CEventList* list);
-CEvent* CreateStoryFloor5(int id, CEventList* list);
+// The story scenes of fathoms 1, 2 and 5 (story_floor1.cpp ...) and the talks that recur on all
+// of the first five fathoms (story_floor3.cpp), as parts of the floors' tables.
+extern const FloorRows kStoriesFloor1, kStoriesFloor2, kStoriesFloor5, kSharedTalks;
 
 // The 199 ids the opening scenes arm on fathoms 1 to 10 (the landing scene arms 110 in front).
 inline constexpr int kOpeningListSize = 199;
