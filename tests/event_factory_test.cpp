@@ -1,14 +1,15 @@
+#include "events/frame/event_factory.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "dungeon/dungeon.h"
 #include "dungeon/event.h"
-#include "dungeon/event_catalogue.h"
 #include "dungeon/event_list.h"
-#include "events/event_factory.h"
-#include "events/event_stand_in.h"
-#include "events/floor_rows.h"
+#include "events/content/event_catalogue.h"
+#include "events/frame/event_stand_in.h"
+#include "events/frame/floor_rows.h"
 #include "support/dungeon_fixture.h"
 
 namespace {

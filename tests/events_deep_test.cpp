@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "events/deep_scenes.h"
-#include "events/event_factory.h"
-#include "events/event_scene.h"
+#include "events/content/deep_scenes.h"
+#include "events/frame/event_factory.h"
+#include "events/frame/event_scene.h"
 #include "party/chara.h"
 #include "platform/platform.h"
 #include "support/platform_harness.h"

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "app/game.h"
-#include "dungeon/event_catalogue.h"
-#include "events/event_factory.h"
-#include "events/event_scene.h"
-#include "events/event_templates.h"
+#include "events/content/event_catalogue.h"
+#include "events/frame/event_factory.h"
+#include "events/frame/event_scene.h"
+#include "events/frame/event_templates.h"
 #include "party/chara.h"
 #include "platform/platform.h"
 #include "support/platform_harness.h"

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "app/game.h"
-#include "dungeon/event_catalogue.h"
-#include "events/event_factory.h"
-#include "events/recruitments.h"
+#include "events/content/event_catalogue.h"
+#include "events/content/recruit_scenes.h"
+#include "events/frame/event_factory.h"
 #include "party/chara.h"
 #include "platform/platform.h"
 #include "support/platform_harness.h"
@@ -166,7 +166,8 @@ TEST_F(RecruitTest, OpeningTestsTurnThePartyAwayUntilTheyHold) {
         auto ev = Make(c.id);
         // The test draws no page and picks its branch on the first frame.
         Frame(*ev, false);
-        EXPECT_EQ(ev->step, c.joins ? FindRecruitRow(c.id)->test.passStep : FindRecruitRow(c.id)->test.failStep);
+        EXPECT_EQ(ev->step,
+                  c.joins ? FindRecruitRow(c.id)->test.passStep : FindRecruitRow(c.id)->test.failStep);
         EXPECT_GT(PressOn(*ev), 0);
         EXPECT_EQ(world.party->joined[c.member], c.joins ? 1 : 0);
         EXPECT_EQ(world.events->eventState[c.id], c.joins ? EventState::done : EventState::armed);

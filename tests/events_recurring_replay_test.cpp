@@ -18,11 +18,11 @@
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
 #include "party/party.h"
-#include "town/menu.h"
 #include "platform/platform.h"
 #include "support/replay_tempdir.h"
 #include "support/road_steer.h"
 #include "support/world_walk.h"
+#include "town/menu.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <set>
 #include <string>
 
-#include "dungeon/event_catalogue.h"
-#include "events/event_factory.h"
-#include "events/event_templates.h"
-#include "events/floor_rows.h"
-#include "events/templates.h"
+#include "events/content/event_catalogue.h"
+#include "events/content/templates.h"
+#include "events/frame/event_factory.h"
+#include "events/frame/event_templates.h"
+#include "events/frame/floor_rows.h"
 #include "party/chara.h"
 #include "platform/platform.h"
 #include "support/town_fixture.h"

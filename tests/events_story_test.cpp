@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "app/game.h"
-#include "events/event_factory.h"
-#include "events/upper_story.h"
+#include "events/content/upper_story.h"
+#include "events/frame/event_factory.h"
 #include "platform/platform.h"
 #include "support/platform_harness.h"
 #include "support/text_fit.h"

@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "app/game.h"
-#include "dungeon/event_catalogue.h"
-#include "events/event_factory.h"
-#include "events/event_scene.h"
-#include "events/event_templates.h"
-#include "events/floor_rows.h"
-#include "events/recurring_scenes.h"
+#include "events/content/event_catalogue.h"
+#include "events/content/recurring_scenes.h"
+#include "events/frame/event_factory.h"
+#include "events/frame/event_scene.h"
+#include "events/frame/event_templates.h"
+#include "events/frame/floor_rows.h"
 #include "platform/platform.h"
 #include "support/platform_harness.h"
 #include "support/road_steer.h"

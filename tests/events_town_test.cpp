@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "dungeon/event_list.h"
-#include "events/town_events.h"
+#include "events/content/town_events.h"
 #include "platform/platform.h"
 #include "support/town_fixture.h"
 

@@ -12,8 +12,8 @@
 
 #include "archive/archive.h"
 #include "dungeon/event.h"
-#include "dungeon/event_catalogue.h"
-#include "events/event_stand_in.h"
+#include "events/content/event_catalogue.h"
+#include "events/frame/event_stand_in.h"
 #include "platform/file_stream.h"
 #include "platform/platform.h"
 #include "platform/safe_file.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "dungeon/event.h"
-#include "dungeon/event_catalogue.h"
+#include "events/content/event_catalogue.h"
 #include "party/chara.h"
 #include "platform/platform.h"
 #include "platform/safe_file.h"

@@ -1,4 +1,0 @@
-// The table of floor 23's events (ids 2300..2399): each id a row of its family, or its own class.
-#include "events/floor_rows.h"
-
-const FloorRows kFloorRows23 = {};

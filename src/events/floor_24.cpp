@@ -1,4 +1,0 @@
-// The table of floor 24's events (ids 2400..2499): each id a row of its family, or its own class.
-#include "events/floor_rows.h"
-
-const FloorRows kFloorRows24 = {};

@@ -1,4 +1,0 @@
-// The table of floor 27's events (ids 2700..2799): each id a row of its family, or its own class.
-#include "events/floor_rows.h"
-
-const FloorRows kFloorRows27 = {};
