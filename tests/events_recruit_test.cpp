@@ -13,6 +13,7 @@
 #include "events/frame/event_factory.h"
 #include "party/chara.h"
 #include "platform/platform.h"
+#include "support/event_driver.h"
 #include "support/platform_harness.h"
 #include "support/text_fit.h"
 #include "support/town_fixture.h"
@@ -35,17 +36,7 @@ class RecruitTest : public ::testing::Test {
     }
     // One frame; a battle the scene hands over to is won at once and hands the scene back.
     int Frame(CEvent& ev, bool decide) {
-        if (decide) {
-            world.Press(kButtonDecide);
-        } else {
-            world.Release();
-        }
-        if (world.battle->active != 0) {
-            fought = world.battle->battleId;
-            world.battle->active = 0;
-            world.events->running = 1;
-        }
-        const int ended = ev.Update();
+        const int ended = driver.Frame(ev, decide ? kButtonDecide : 0);
         ClearRecordedCalls();
         return ended;
     }
@@ -63,8 +54,9 @@ class RecruitTest : public ::testing::Test {
         }
         return false;
     }
-    int fought = 0;
     TownWorld world;
+    EventDriver driver{world};
+    int& fought = driver.lastBattle;  // the battle id of the last fight won for the scene
 };
 
 TEST_F(RecruitTest, EveryScenePlaysThroughItsBattleAndJoinsItsMemberOnce) {

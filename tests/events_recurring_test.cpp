@@ -15,6 +15,7 @@
 #include "events/frame/floor_rows.h"
 #include "party/chara.h"
 #include "platform/platform.h"
+#include "support/event_driver.h"
 #include "support/town_fixture.h"
 
 namespace {
@@ -37,20 +38,7 @@ class RecurringTest : public ::testing::Test {
     // Runs frames until the event ends; press(frame) chooses the buttons of each frame (frames count
     // from 1). A won battle resumes the event as the battle would. Returns the ending frame, or -1.
     int Run(CEvent& ev, const std::function<int(int)>& press, int maxFrames = 2000) {
-        for (int f = 1; f <= maxFrames; ++f) {
-            const int button = press(f);
-            if (button != 0) {
-                world.Press(button);
-            } else {
-                world.Release();
-            }
-            if (world.battle->active != 0) {  // the won battle hands back
-                world.battle->active = 0;
-                world.events->running = 1;
-            }
-            if (ev.Update() == 1) return f;
-        }
-        return -1;
+        return EventDriver(world).Run(ev, press, maxFrames);
     }
     // Decide on every frame.
     static int Always(int) { return kButtonDecide; }

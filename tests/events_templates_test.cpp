@@ -18,6 +18,7 @@
 #include "events/frame/event_templates.h"
 #include "events/frame/floor_rows.h"
 #include "platform/platform.h"
+#include "support/event_driver.h"
 #include "support/platform_harness.h"
 #include "support/road_steer.h"
 #include "support/text_fit.h"
@@ -559,23 +560,13 @@ TEST_F(EventTemplatesTest, EveryTextOfTheRecurringEventsFitsItsBox) {
         world.events->eventState[id] = EventState::armed;
         world.system->fadeMode = kFadeNone;
         auto ev = Make(floor, id);
-        for (int i = 1; i <= 3000; ++i) {
-            if (i % 7 == 0) {
-                world.Press(kButtonDecide);
-            } else {
-                world.Release();
-            }
-            if (world.battle->active != 0) {  // a won battle hands the event back at once
-                world.battle->active = 0;
-                world.events->running = 1;
-            }
-            const int ended = ev->Update();
+        EventDriver(world).Run(*ev, DecideEvery(7), 3000, [&seen](int, int) {
             for (const RecordedCall& c : GetRecordedCalls())
                 if (c.op == "DrawFormattedText" && c.args.size() >= 2)
                     seen.insert({c.text, static_cast<int>(c.args[0]), static_cast<int>(c.args[1])});
             ClearRecordedCalls();
-            if (ended == 1) break;
-        }
+            return false;
+        });
     };
     // Every chest (each names its own reward), and one event of every other text set.
     for (int f = 1; f <= 5; ++f)

@@ -88,14 +88,11 @@ constexpr BattleRow kBattles[] = {
     {.id = 135, .battleId = 28, .role = BattleRole::midBossA, .scene = &kForemanScene},
 };
 
-}  // namespace
-
-namespace {
-
 constexpr EventMaker kSeals[] = {{127, MakeOwn<CEvent127>}, {128, MakeOwn<CEvent128>}};
 constexpr const FloorRows* kParts[] = {&upper::kStoriesFloor1, &upper::kSharedTalks, &kRecruitsFloor1};
 
 }  // namespace
 
-const FloorRows kFloorRows01 = {
-    .chests = kChests, .stairs = kStairs, .battles = kBattles, .own = kSeals, .parts = kParts};
+// clang-format off
+const FloorRows kFloorRows01 = {.chests = kChests, .stairs = kStairs, .battles = kBattles, .own = kSeals, .parts = kParts};
+// clang-format on

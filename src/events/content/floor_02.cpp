@@ -101,17 +101,10 @@ constexpr ArrivalRow kArrivals[] = {
      .firstPage = 1},
 };
 
-}  // namespace
-
-namespace {
-
 constexpr const FloorRows* kParts[] = {&upper::kStoriesFloor2, &upper::kSharedTalks, &kRecruitsFloors2To5};
 
 }  // namespace
 
-const FloorRows kFloorRows02 = {.chests = kChests,
-                                .stairs = kStairs,
-                                .relays = kRelays,
-                                .battles = kBattles,
-                                .arrivals = kArrivals,
-                                .parts = kParts};
+// clang-format off
+const FloorRows kFloorRows02 = {.chests = kChests, .stairs = kStairs, .relays = kRelays, .battles = kBattles, .arrivals = kArrivals, .parts = kParts};
+// clang-format on

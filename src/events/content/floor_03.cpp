@@ -121,18 +121,10 @@ constexpr ArrivalRow kArrivals[] = {
      .gateMember = 6},
 };
 
-}  // namespace
-
-namespace {
-
 constexpr const FloorRows* kParts[] = {&upper::kSharedTalks, &kRecruitsFloors2To5};
 
 }  // namespace
 
-const FloorRows kFloorRows03 = {.chests = kChests,
-                                .stairs = kStairs,
-                                .relays = kRelays,
-                                .warps = kWarps,
-                                .battles = kBattles,
-                                .arrivals = kArrivals,
-                                .parts = kParts};
+// clang-format off
+const FloorRows kFloorRows03 = {.chests = kChests, .stairs = kStairs, .relays = kRelays, .warps = kWarps, .battles = kBattles, .arrivals = kArrivals, .parts = kParts};
+// clang-format on

@@ -104,18 +104,10 @@ constexpr ArrivalRow kArrivals[] = {
      .firstPage = 10},
 };
 
-}  // namespace
-
-namespace {
-
 constexpr const FloorRows* kParts[] = {&upper::kSharedTalks, &kRecruitsFloors2To5};
 
 }  // namespace
 
-const FloorRows kFloorRows04 = {.chests = kChests,
-                                .stairs = kStairs,
-                                .relays = kRelays,
-                                .warps = kWarps,
-                                .battles = kBattles,
-                                .arrivals = kArrivals,
-                                .parts = kParts};
+// clang-format off
+const FloorRows kFloorRows04 = {.chests = kChests, .stairs = kStairs, .relays = kRelays, .warps = kWarps, .battles = kBattles, .arrivals = kArrivals, .parts = kParts};
+// clang-format on

@@ -262,21 +262,12 @@ constexpr StoryRow kStories[] = {
 };
 // clang-format on
 
-}  // namespace
-
-namespace {
-
 constexpr const FloorRows* kParts[] = {&kRecurringRows};
 
 }  // namespace
 
-const FloorRows kFloorRows07 = {.chests = kChests,
-                                .stairs = kStairs,
-                                .relays = kRelays,
-                                .warps = kWarps,
-                                .battles = kBattles,
-                                .arrivals = kArrivals,
-                                .stories = kStories,
-                                .parts = kParts};
+// clang-format off
+const FloorRows kFloorRows07 = {.chests = kChests, .stairs = kStairs, .relays = kRelays, .warps = kWarps, .battles = kBattles, .arrivals = kArrivals, .stories = kStories, .parts = kParts};
+// clang-format on
 
 const int kMazeChestIds[7] = {765, 766, 767, 768, 769, 770, 771};

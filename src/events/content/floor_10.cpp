@@ -177,17 +177,10 @@ constexpr StoryRow kStories[] = {
 };
 // clang-format on
 
-}  // namespace
-
-namespace {
-
 constexpr const FloorRows* kParts[] = {&kRecurringRows};
 
 }  // namespace
 
-const FloorRows kFloorRows10 = {.chests = kChests,
-                                .stairs = kStairs,
-                                .battles = kBattles,
-                                .arrivals = kArrivals,
-                                .stories = kStories,
-                                .parts = kParts};
+// clang-format off
+const FloorRows kFloorRows10 = {.chests = kChests, .stairs = kStairs, .battles = kBattles, .arrivals = kArrivals, .stories = kStories, .parts = kParts};
+// clang-format on

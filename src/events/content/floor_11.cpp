@@ -200,4 +200,6 @@ constexpr const FloorRows* kParts[] = {&kRecurringRows};
 
 }  // namespace
 
+// clang-format off
 const FloorRows kFloorRows11 = {.chests = kChests, .stairs = kStairs, .stories = kStories, .parts = kParts};
+// clang-format on

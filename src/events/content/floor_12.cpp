@@ -149,17 +149,10 @@ constexpr StoryRow kStories[] = {
      .onDecide = ResetColours},
 };
 
-}  // namespace
-
-namespace {
-
 constexpr const FloorRows* kParts[] = {&kSquareScenes, &kRecurringRows};
 
 }  // namespace
 
-const FloorRows kFloorRows12 = {.chests = kChests,
-                                .stairs = kStairs,
-                                .relays = kRelays,
-                                .battles = kBattles,
-                                .stories = kStories,
-                                .parts = kParts};
+// clang-format off
+const FloorRows kFloorRows12 = {.chests = kChests, .stairs = kStairs, .relays = kRelays, .battles = kBattles, .stories = kStories, .parts = kParts};
+// clang-format on

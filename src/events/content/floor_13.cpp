@@ -364,12 +364,6 @@ constexpr const FloorRows* kParts[] = {&kRecurringRows};
 
 }  // namespace
 
-const FloorRows kFloorRows13 = {.chests = kChests,
-                                .stairs = kStairs,
-                                .relays = kRelays,
-                                .warps = kWarps,
-                                .arrivals = kArrivals,
-                                .stories = kStories,
-                                .own = kCrystals,
-                                .families = kLocal,
-                                .parts = kParts};
+// clang-format off
+const FloorRows kFloorRows13 = {.chests = kChests, .stairs = kStairs, .relays = kRelays, .warps = kWarps, .arrivals = kArrivals, .stories = kStories, .own = kCrystals, .families = kLocal, .parts = kParts};
+// clang-format on

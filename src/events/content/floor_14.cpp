@@ -523,18 +523,10 @@ constexpr StoryRow kStories[] = {
     {.id = 1413, .graphs = kTrailGraphs, .pages = trail::kRagnaTrailPages, .arms = kArms1505},
 };
 
-}  // namespace
-
-namespace {
-
 constexpr const FloorRows* kParts[] = {&kRecurringRows};
 
 }  // namespace
 
-const FloorRows kFloorRows14 = {.chests = kChests,
-                                .stairs = kStairs,
-                                .relays = kRelays,
-                                .battles = kBattles,
-                                .arrivals = kArrivals,
-                                .stories = kStories,
-                                .parts = kParts};
+// clang-format off
+const FloorRows kFloorRows14 = {.chests = kChests, .stairs = kStairs, .relays = kRelays, .battles = kBattles, .arrivals = kArrivals, .stories = kStories, .parts = kParts};
+// clang-format on

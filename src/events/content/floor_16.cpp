@@ -47,19 +47,11 @@ constexpr OrbRow kOrbs[] = {
 };
 // clang-format on
 
-}  // namespace
-
-namespace {
-
 constexpr RowFamily kLocal[] = {FamilyOf<CPushbackEvent>(kOrbWards), FamilyOf<COrbDialogueEvent>(kOrbs)};
 constexpr const FloorRows* kParts[] = {&kDeepStories, &kRecurringRows};
 
 }  // namespace
 
-const FloorRows kFloorRows16 = {.chests = kChests,
-                                .stairs = kStairs,
-                                .relays = kRelays,
-                                .warps = kWarps,
-                                .arrivals = kDeepArrivals16,
-                                .families = kLocal,
-                                .parts = kParts};
+// clang-format off
+const FloorRows kFloorRows16 = {.chests = kChests, .stairs = kStairs, .relays = kRelays, .warps = kWarps, .arrivals = kDeepArrivals16, .families = kLocal, .parts = kParts};
+// clang-format on

@@ -90,13 +90,10 @@ constexpr WarpRow kWarps[] = {
 };
 // clang-format on
 
-}  // namespace
-
-namespace {
-
 constexpr const FloorRows* kParts[] = {&kRecurringRows};
 
 }  // namespace
 
-const FloorRows kFloorRows17 = {
-    .stairs = kStairs, .relays = kRelays, .warps = kWarps, .arrivals = kDeepArrivals17, .parts = kParts};
+// clang-format off
+const FloorRows kFloorRows17 = {.stairs = kStairs, .relays = kRelays, .warps = kWarps, .arrivals = kDeepArrivals17, .parts = kParts};
+// clang-format on

@@ -35,18 +35,10 @@ constexpr BattleRow kBattles[] = {
 };
 // clang-format on
 
-}  // namespace
-
-namespace {
-
 constexpr const FloorRows* kParts[] = {&kDeepStories, &kRecurringRows};
 
 }  // namespace
 
-const FloorRows kFloorRows18 = {.chests = kChests,
-                                .stairs = kStairs,
-                                .relays = kRelays,
-                                .warps = kWarps,
-                                .battles = kBattles,
-                                .arrivals = kDeepArrivals18,
-                                .parts = kParts};
+// clang-format off
+const FloorRows kFloorRows18 = {.chests = kChests, .stairs = kStairs, .relays = kRelays, .warps = kWarps, .battles = kBattles, .arrivals = kDeepArrivals18, .parts = kParts};
+// clang-format on

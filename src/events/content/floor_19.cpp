@@ -59,17 +59,10 @@ const BattleRow kBattles[] = {
 };
 // clang-format on
 
-}  // namespace
-
-namespace {
-
 constexpr const FloorRows* kParts[] = {&kRecurringRows};
 
 }  // namespace
 
-const FloorRows kFloorRows19 = {.chests = kChests,
-                                .stairs = kStairs,
-                                .warps = kWarps,
-                                .battles = kBattles,
-                                .arrivals = kDeepArrivals19,
-                                .parts = kParts};
+// clang-format off
+const FloorRows kFloorRows19 = {.chests = kChests, .stairs = kStairs, .warps = kWarps, .battles = kBattles, .arrivals = kDeepArrivals19, .parts = kParts};
+// clang-format on

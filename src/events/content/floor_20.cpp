@@ -51,22 +51,12 @@ const GauntletRow kGauntlets[] = {
     {.id = 2040, .fights = kDeepFights2040, .flashStep = 480, .arms = -1},
 };
 
-}  // namespace
-
-namespace {
-
 constexpr EventMaker kThrone[] = {{2019, MakeOwn<CThroneEvent>}};
 constexpr RowFamily kLocal[] = {FamilyOf<CGauntletEvent>(kGauntlets)};
 constexpr const FloorRows* kParts[] = {&kDeepStories, &kRecurringRows};
 
 }  // namespace
 
-const FloorRows kFloorRows20 = {.chests = kChests,
-                                .stairs = kStairs,
-                                .relays = kRelays,
-                                .warps = kWarps,
-                                .battles = kBattles,
-                                .arrivals = kDeepArrivals20,
-                                .own = kThrone,
-                                .families = kLocal,
-                                .parts = kParts};
+// clang-format off
+const FloorRows kFloorRows20 = {.chests = kChests, .stairs = kStairs, .relays = kRelays, .warps = kWarps, .battles = kBattles, .arrivals = kDeepArrivals20, .own = kThrone, .families = kLocal, .parts = kParts};
+// clang-format on
