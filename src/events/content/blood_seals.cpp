@@ -17,18 +17,8 @@ constexpr int kMirelle = 2;
 constexpr int kOriel = 3;
 constexpr int kSealPicture = 4;
 // The seal's fight follows its white page; the great seal's follows the page of 140.
-constexpr SceneFight kSealFight = {.handOffStep = 12,
-                                   .battleId = 3,
-                                   .role = BattleRole::hiddenBoss,
-                                   .waitStep = 13,
-                                   .afterStep = 14,
-                                   .resumeStep = 15};
-constexpr SceneFight kSealOfSealsFight = {.handOffStep = 140,
-                                          .battleId = 67,
-                                          .role = BattleRole::hiddenBoss,
-                                          .waitStep = 150,
-                                          .afterStep = 160,
-                                          .resumeStep = 170};
+constexpr SceneFight kSealFight = FightOnPage(12, 3, BattleRole::hiddenBoss, 1);
+constexpr SceneFight kSealOfSealsFight = FightOnPage(140, 67, BattleRole::hiddenBoss);
 constexpr int kBloodSealStar = 4;
 
 // --- 127 ----------------------------------------------------------------------------------------

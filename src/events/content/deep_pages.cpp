@@ -884,24 +884,15 @@ namespace {
 
 // A fixed battle handed over on the decide of the page of pageStep; its wait, the wait after a win
 // and the page the talk goes on at follow ten steps apart.
-constexpr SceneFight HandOffOn(int pageStep, int battleId, BattleRole role) {
-    return {.handOffStep = pageStep,
-            .battleId = battleId,
-            .role = role,
-            .waitStep = pageStep + 10,
-            .afterStep = pageStep + 20,
-            .resumeStep = pageStep + 30};
-}
-
 // Quill's veil: the page of step 10 stays while the screen darkens, then the dungeon alone
 // shows while it clears.
 constexpr StoryHold kVeil1612[] = {
     {.step = 20, .pageStep = 10, .counter = kWorkSceneFade, .target = 60, .next = 30},
     {.step = 30, .pageStep = -1, .counter = kWorkSceneFade, .target = 0, .next = 40}};
-constexpr SceneFight kBattle1612[] = {HandOffOn(560, 25, BattleRole::boss2)};
+constexpr SceneFight kBattle1612[] = {FightOnPage(560, 25, BattleRole::boss2)};
 constexpr StoryJoin kJoin1612[] = {
     {.step = 800, .pageStep = 790, .member = 30, .notice = kNoticeJoin30, .presets = true}};
-constexpr SceneFight kBattle1816[] = {HandOffOn(230, 41, BattleRole::boss3)};
+constexpr SceneFight kBattle1816[] = {FightOnPage(230, 41, BattleRole::boss3)};
 constexpr StoryJoin kJoin1816[] = {
     {.step = 1060, .pageStep = 1050, .member = 31, .notice = kNoticeJoin31, .presets = true}};
 

@@ -201,12 +201,7 @@ constexpr int kEndingPictureFirst = 1380;
 
 // The throne's fight, after the page of 390.
 SceneFight ThroneFight(const CEventList& list) {
-    return {.handOffStep = kThroneHandOff,
-            .battleId = ThroneBattleId(list),
-            .role = BattleRole::lastBoss,
-            .waitStep = kThroneHandOff + 10,
-            .afterStep = kThroneHandOff + 20,
-            .resumeStep = kThroneHandOff + 30};
+    return FightOnPage(kThroneHandOff, ThroneBattleId(list), BattleRole::lastBoss);
 }
 
 // The ending's music comes from the arranged set whatever set the player chose.

@@ -282,12 +282,7 @@ constexpr GraphLoad kSquareGraphs[] = {{.roster = 0},  {.roster = 1},  {.roster 
                                        {.roster = 4},  {.roster = 2},  {.roster = 27},
                                        {.roster = 22}, {.roster = 21}, {.path = "img/Chara_Nerys_Stand.png"},
                                        {.roster = 31}};
-constexpr SceneFight kGuardFight[] = {{.handOffStep = 250,
-                                       .battleId = 22,
-                                       .role = BattleRole::boss1,
-                                       .waitStep = 260,
-                                       .afterStep = 270,
-                                       .resumeStep = 280}};
+constexpr SceneFight kGuardFight[] = {FightOnPage(250, 22, BattleRole::boss1)};
 constexpr StoryCounterSet kValkaFlash[] = {{.pageStep = 830, .counter = kFlash, .value = 60}};
 constexpr StoryHold kSceneBreak[] = {
     {.step = 1000, .pageStep = 990, .counter = kDim, .target = 60, .next = 1001},
@@ -365,12 +360,7 @@ int SabineRoad(const CEventList& list) {
 }
 constexpr GraphLoad kSabineGraphs[] = {
     {.roster = 0}, {.roster = 1}, {.roster = 22}, {.roster = 27}, {.roster = 24}};
-constexpr SceneFight kSabineFight[] = {{.handOffStep = 600,
-                                        .battleId = 34,
-                                        .role = BattleRole::midBossB,
-                                        .waitStep = 610,
-                                        .afterStep = 620,
-                                        .resumeStep = 630}};
+constexpr SceneFight kSabineFight[] = {FightOnPage(600, 34, BattleRole::midBossB)};
 constexpr StoryJoin kSabineJoin[] = {{.step = 680,
                                       .pageStep = 670,
                                       .member = 24,
@@ -390,12 +380,7 @@ int LiorenRoad(const CEventList& list) {
     return ready ? 300 : 1;
 }
 constexpr GraphLoad kLiorenGraphs[] = {{.roster = 0}, {.roster = 1}, {.roster = 22}, {.roster = 27}};
-constexpr SceneFight kLiorenFight[] = {{.handOffStep = 360,
-                                        .battleId = 35,
-                                        .role = BattleRole::midBossA,
-                                        .waitStep = 370,
-                                        .afterStep = 380,
-                                        .resumeStep = 390}};
+constexpr SceneFight kLiorenFight[] = {FightOnPage(360, 35, BattleRole::midBossA)};
 constexpr StoryJoin kLiorenJoin[] = {{.step = 540,
                                       .pageStep = 530,
                                       .member = 27,

@@ -94,7 +94,7 @@ constexpr TalkPage kHollisPages[] = {
     {180, hM, hA, kSpeakRight, {"Come on. Ninth fathom."}, kFinish, false},
 };
 constexpr int kHollisArms[] = {906};
-constexpr SceneFight kAudFight[] = {{.handOffStep = 150, .battleId = 19, .role = BattleRole::midBossA, .waitStep = 160, .afterStep = 170, .resumeStep = 180}};
+constexpr SceneFight kAudFight[] = {FightOnPage(150, 19, BattleRole::midBossA)};
 constexpr StoryJoin kAudJoin[] = {{.step = 290, .pageStep = 280, .member = 18, .waitCap = false, .notice = "Aud joined the company!", .presets = true}};
 
 constexpr StoryRow kStories[] = {

@@ -237,9 +237,9 @@ constexpr TalkPage kShrinePages[] = {
 constexpr int kShrinePause[] = {70};
 constexpr int kFourListeners[] = {918, 1021, 1123, 1124};
 constexpr int kWitchScene[] = {1406};
-constexpr SceneFight kHollisFight[] = {{.handOffStep = 100, .battleId = 20, .role = BattleRole::midBossB, .waitStep = 110, .afterStep = 120, .resumeStep = 130}};
+constexpr SceneFight kHollisFight[] = {FightOnPage(100, 20, BattleRole::midBossB)};
 constexpr StoryJoin kHollisJoin[] = {{.step = 210, .pageStep = 200, .member = 19, .notice = "Hollis joined the company!", .presets = true}};
-constexpr SceneFight kPrinceFight[] = {{.handOffStep = 380, .battleId = 21, .role = BattleRole::midBossB, .waitStep = 390, .afterStep = 400, .resumeStep = 410}};
+constexpr SceneFight kPrinceFight[] = {FightOnPage(380, 21, BattleRole::midBossB)};
 constexpr StoryJoin kCaspianJoin[] = {{.step = 820, .pageStep = 810, .member = 20, .notice = "Caspian joined the company!", .presets = true}};
 
 constexpr StoryRow kStories[] = {

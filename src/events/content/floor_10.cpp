@@ -164,7 +164,7 @@ constexpr TalkPage kHeroPages[] = {
 };
 constexpr int kFourListeners[] = {918, 1021, 1123, 1124};
 constexpr int kWitchScene[] = {1406};
-constexpr SceneFight kJunoFight[] = {{.handOffStep = 170, .battleId = 23, .role = BattleRole::midBossB, .waitStep = 180, .afterStep = 190, .resumeStep = 200}};
+constexpr SceneFight kJunoFight[] = {FightOnPage(170, 23, BattleRole::midBossB)};
 constexpr StoryJoin kJunoJoin[] = {{.step = 270, .pageStep = 260, .member = 23, .notice = "Juno joined the company!"}};
 
 constexpr StoryRow kStories[] = {

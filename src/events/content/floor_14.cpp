@@ -373,12 +373,7 @@ constexpr StoryHold kLampsOut[] = {
 
 constexpr GraphLoad kWitchGraphs[] = {
     {.roster = 0}, {.roster = 1}, {.roster = 9}, {.roster = 29}, {.roster = 26}};
-constexpr SceneFight kWitchBattle[] = {{.handOffStep = 320,
-                                        .battleId = 29,
-                                        .role = BattleRole::midBossB,
-                                        .waitStep = 330,
-                                        .afterStep = 340,
-                                        .resumeStep = 350}};
+constexpr SceneFight kWitchBattle[] = {FightOnPage(320, 29, BattleRole::midBossB)};
 constexpr StoryJoin kWitchJoin[] = {{.step = 410,
                                      .pageStep = 400,
                                      .member = 29,
@@ -397,54 +392,16 @@ constexpr int kArms1408[] = {1408};
 
 constexpr GraphLoad kChaseGraphs[] = {
     {.roster = 0}, {.roster = 1}, {.roster = 29}, {.roster = 26}, {.roster = 5}};
-constexpr SceneFight kChaseBattle[] = {{.handOffStep = 20,
-                                        .battleId = 30,
-                                        .role = BattleRole::midBossA,
-                                        .waitStep = 30,
-                                        .afterStep = 40,
-                                        .resumeStep = 50}};
+constexpr SceneFight kChaseBattle[] = {FightOnPage(20, 30, BattleRole::midBossA)};
 constexpr int kArms1409[] = {1409};
 constexpr int kArms1410[] = {1410};
 
 constexpr GraphLoad kOsricGraphs[] = {{.roster = 0},  {.roster = 1}, {.roster = 29},
                                       {.roster = 26}, {.roster = 5}, {.roster = 20}};
 constexpr SceneFight kOsricBattles[] = {
-    {.handOffStep = 50,
-     .battleId = 30,
-     .role = BattleRole::midBossA,
-     .waitStep = 60,
-     .afterStep = 70,
-     .resumeStep = 80},
-    {.handOffStep = 90,
-     .battleId = 30,
-     .role = BattleRole::midBossA,
-     .waitStep = 100,
-     .afterStep = 110,
-     .resumeStep = 120},
-    {.handOffStep = 130,
-     .battleId = 31,
-     .role = BattleRole::midBossA,
-     .waitStep = 140,
-     .afterStep = 150,
-     .resumeStep = 160},
-    {.handOffStep = 170,
-     .battleId = 31,
-     .role = BattleRole::midBossA,
-     .waitStep = 180,
-     .afterStep = 190,
-     .resumeStep = 200},
-    {.handOffStep = 210,
-     .battleId = 32,
-     .role = BattleRole::midBossA,
-     .waitStep = 220,
-     .afterStep = 230,
-     .resumeStep = 240},
-    {.handOffStep = 330,
-     .battleId = 33,
-     .role = BattleRole::midBossB,
-     .waitStep = 340,
-     .afterStep = 350,
-     .resumeStep = 360},
+    FightOnPage(50, 30, BattleRole::midBossA),  FightOnPage(90, 30, BattleRole::midBossA),
+    FightOnPage(130, 31, BattleRole::midBossA), FightOnPage(170, 31, BattleRole::midBossA),
+    FightOnPage(210, 32, BattleRole::midBossA), FightOnPage(330, 33, BattleRole::midBossB),
 };
 constexpr StoryJoin kOsricJoin[] = {{.step = 490,
                                      .pageStep = 480,

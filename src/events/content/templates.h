@@ -37,14 +37,7 @@ class CSealBattleEvent : public CEvent {
   private:
     int PromptStep();
     // The seal's fight: the white page's decide hands over.
-    SceneFight Fight() const {
-        return {.handOffStep = 12,
-                .battleId = row.battleId,
-                .role = BattleRole::hiddenBoss,
-                .waitStep = 13,
-                .afterStep = 14,
-                .resumeStep = 15};
-    }
+    SceneFight Fight() const { return FightOnPage(12, row.battleId, BattleRole::hiddenBoss, 1); }
 };
 
 // ---- Gates, switches, pushbacks and terminals -------------------------------------------------

@@ -57,12 +57,7 @@ constexpr int rT = 4;  // Tamsin
 constexpr int kRelicItem = 38;
 constexpr int kTamsin = 17;
 // The fight with the relic's keeper, after the page of 200.
-constexpr SceneFight kRelicFight = {.handOffStep = 200,
-                                    .battleId = 18,
-                                    .role = BattleRole::midBossB,
-                                    .waitStep = 210,
-                                    .afterStep = 220,
-                                    .resumeStep = 230};
+constexpr SceneFight kRelicFight = FightOnPage(200, 18, BattleRole::midBossB);
 
 // clang-format off
 constexpr TalkPage kFindPages[] = {

@@ -155,6 +155,17 @@ struct SceneFight {
     int resumeStep = kFinish;
 };
 
+// The usual fight of a scene: handed over on the decide of page, its waits and the page it resumes on
+// `stride` steps apart.
+constexpr SceneFight FightOnPage(int page, int battleId, BattleRole role, int stride = 10) {
+    return {.handOffStep = page,
+            .battleId = battleId,
+            .role = role,
+            .waitStep = page + stride,
+            .afterStep = page + 2 * stride,
+            .resumeStep = page + 3 * stride};
+}
+
 // What a talk scene asks on its first frame: passStep when it holds, failStep otherwise.
 enum class SceneTestKind {
     none,                  // nothing asked
