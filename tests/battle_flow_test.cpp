@@ -185,8 +185,8 @@ TEST_F(BattleFlowTest, FixedBattleResumesItsEventAfterVictory) {
         c->spd = 150;
     }
     BattleStartingEvent::resumed = false;
-    auto* ev = new BattleStartingEvent(s.eventList.get(), s.battle.get(), s.system.get());
-    s.eventList->currentEvent = ev;
+    s.eventList->currentEvent =
+        std::make_unique<BattleStartingEvent>(s.eventList.get(), s.battle.get(), s.system.get());
     s.eventList->running = 1;
     s.dungeon->SetActive(0);
     int64_t n = 0;

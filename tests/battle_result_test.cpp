@@ -203,7 +203,7 @@ namespace {
 
 TEST_F(BattleResultTest, LostFixedBattleDropsItsEventButKeepsItArmed) {
     eventList->SetDungeon(dungeon.get());
-    eventList->currentEvent = new CEvent(eventList.get());
+    eventList->currentEvent = std::make_unique<CEvent>(eventList.get());
     eventList->eventState[120] = 1;
     battle->battleId = 5;
     battle->phase = BattlePhase::defeat;

@@ -70,8 +70,7 @@ class DungeonWalkTest : public ::testing::Test {
         dungeon.encounterGrowth = 3.0f;
     }
     void TearDown() override {
-        delete list.currentEvent;
-        list.currentEvent = nullptr;
+        list.EndCurrentEvent();
         SetScriptedInput(0, {});
     }
     // One frame of button input.
@@ -325,8 +324,7 @@ TEST_F(DungeonWalkTest, ArmedEventOnTheCellStartsOncePerArrival) {
     // The event leaves itself armed: the cell does not fire again until the party steps back on.
     list.running = 0;
     dungeon.active = 1;
-    delete list.currentEvent;
-    list.currentEvent = nullptr;
+    list.EndCurrentEvent();
     dungeon.Update();
     EXPECT_EQ(list.currentEvent, nullptr);
     dungeon.eventChecked = 0;
@@ -360,11 +358,10 @@ TEST_F(DungeonWalkTest, DirectionOnTheTriggerFrameIsDroppedWhenTheEventEnds) {
     dungeon.Update();
     EXPECT_EQ(dungeon.state, DungeonState::stepping);
     EXPECT_EQ(dungeon.facing, Direction::north);
-    CEvent* e = list.currentEvent;
+    CEvent* e = list.currentEvent.get();
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->Update(), 1);
-    delete e;
-    list.currentEvent = nullptr;
+    list.EndCurrentEvent();
     EXPECT_EQ(dungeon.state, DungeonState::idle);
     EXPECT_EQ(dungeon.stepFrame, 0);
     EXPECT_EQ(dungeon.y, 20);

@@ -1,12 +1,15 @@
+#include "events/frame/event_factory.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "dungeon/dungeon.h"
 #include "dungeon/event.h"
-#include "dungeon/event_catalogue.h"
 #include "dungeon/event_list.h"
-#include "events/event_stand_in.h"
+#include "events/content/event_catalogue.h"
+#include "events/frame/event_stand_in.h"
+#include "events/frame/floor_rows.h"
 #include "support/dungeon_fixture.h"
 
 namespace {
@@ -18,7 +21,7 @@ class EventFactoryTest : public ::testing::Test {
         list.SetDungeon(&dungeon);
         dungeon.SetEventList(&list);
     }
-    void TearDown() override { delete list.currentEvent; }
+    void TearDown() override { list.EndCurrentEvent(); }
     ScratchGameDir dir;
     CDungeon dungeon;
     CEventList list;
@@ -44,20 +47,19 @@ TEST_F(EventFactoryTest, FloorRule) {
     for (const FactoryCase& c : cases) {
         dungeon.floor = c.floor;
         dungeon.active = c.dungeonActive;
-        CEvent* before = list.currentEvent;
+        CEvent* before = list.currentEvent.get();
         CEvent* made = list.CreateEvent(c.id);
         if (c.creates) {
             ASSERT_NE(made, nullptr) << c.floor << " " << c.id;
-            EXPECT_EQ(list.currentEvent, made);
+            EXPECT_EQ(list.currentEvent.get(), made);
             EXPECT_EQ(made->eventList, &list);
             EXPECT_EQ(made->step, 0);
             EXPECT_EQ(made->tick, 0);
             EXPECT_EQ(made->graphs[0], 0);
-            delete made;
-            list.currentEvent = nullptr;
+            list.EndCurrentEvent();
         } else {
             EXPECT_EQ(made, nullptr) << c.floor << " " << c.id;
-            EXPECT_EQ(list.currentEvent, before);
+            EXPECT_EQ(list.currentEvent.get(), before);
         }
         EXPECT_EQ(list.running, 0);
     }
@@ -78,13 +80,27 @@ TEST_F(EventFactoryTest, ClassListAgreesWithTheCatalogue) {
     EXPECT_EQ(count, 1126);
 }
 
+// One source per id: the catalogue says which ids have a class, and each such id is held by exactly
+// one entry of its own floor's table (none yet for the floors whose scenes are still to be written);
+// an id without a class (a flag or counter) is held by none.
+TEST_F(EventFactoryTest, EachClassIdIsOneEntryOfItsFloorsTable) {
+    for (int id = 0; id < kEventCount; ++id) {
+        const int f = id / 100;
+        const bool written = f <= 20;
+        EXPECT_EQ(CountFloorRows(f, id), CEventList::HasClass(f, id) && written ? 1 : 0) << id;
+        EXPECT_EQ(EventIdStandsIn(id), CEventList::HasClass(f, id) && !written) << id;
+    }
+}
+
 TEST_F(EventFactoryTest, SecondCreationReplacesThePointerWithoutDeleting) {
     dungeon.floor = 1;
     dungeon.active = 1;
-    std::unique_ptr<CEvent> first(list.CreateEvent(110));
+    list.CreateEvent(110);
+    // The first is held elsewhere, as a scene waiting under its battle would be.
+    const std::unique_ptr<CEvent> first = std::move(list.currentEvent);
     CEvent* second = list.CreateEvent(111);
     EXPECT_NE(second, first.get());
-    EXPECT_EQ(list.currentEvent, second);
+    EXPECT_EQ(list.currentEvent.get(), second);
 }
 
 TEST_F(EventFactoryTest, StandInEndsOnItsFirstFrameAndIsDoneForGood) {
@@ -101,8 +117,7 @@ TEST_F(EventFactoryTest, StandInEndsOnItsFirstFrameAndIsDoneForGood) {
     EXPECT_EQ(list.eventState[2210], EventState::done);
     EXPECT_EQ(list.running, 0);
     EXPECT_EQ(dungeon.active, 1);
-    delete e;
-    list.currentEvent = nullptr;
+    list.EndCurrentEvent();
     EXPECT_EQ(list.FindDungeonEvent(22, 3, 48), -1);
 }
 

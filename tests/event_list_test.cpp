@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "dungeon/event_catalogue.h"
+#include "events/content/event_catalogue.h"
 #include "platform/platform.h"
 #include "support/dungeon_fixture.h"
 

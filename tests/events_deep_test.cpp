@@ -9,11 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "events/deep_scenes.h"
-#include "events/event_factory.h"
-#include "events/event_scene.h"
+#include "events/content/deep_scenes.h"
+#include "events/frame/event_factory.h"
+#include "events/frame/event_scene.h"
 #include "party/chara.h"
 #include "platform/platform.h"
+#include "support/event_driver.h"
 #include "support/platform_harness.h"
 #include "support/road_steer.h"
 #include "support/town_fixture.h"
@@ -34,17 +35,12 @@ class DeepEventsTest : public ::testing::Test {
     }
     // Decide every fifth frame until the event ends or its step reaches `stopAt`; -1 when neither.
     int PressOn(CEvent& ev, int maxFrames, int stopAt = -1) {
-        for (int i = 1; i <= maxFrames; ++i) {
-            if (i % 5 == 0) {
-                world.Press(kButtonDecide);
-            } else {
-                world.Release();
-            }
-            if (ev.Update() == 1) return i;
-            if (stopAt >= 0 && ev.step == stopAt) return i;
-            if (i % 32 == 0) ClearRecordedCalls();
-        }
-        return -1;
+        // A battle the event hands over to is left running: WinBattle wins it.
+        return EventDriver(world, false).Run(ev, DecideEvery(5), maxFrames, [&ev, stopAt](int f, int ended) {
+            if (ended == 1 || (stopAt >= 0 && ev.step == stopAt)) return true;
+            if (f % 32 == 0) ClearRecordedCalls();
+            return false;
+        });
     }
     // Stands in for a won battle: the battle hands the event back at the step it reached.
     void WinBattle() {

@@ -11,12 +11,13 @@
 #include <vector>
 
 #include "app/shell/game.h"
-#include "dungeon/event_catalogue.h"
-#include "events/event_factory.h"
-#include "events/event_scene.h"
-#include "events/event_templates.h"
+#include "events/content/event_catalogue.h"
+#include "events/frame/event_factory.h"
+#include "events/frame/event_scene.h"
+#include "events/frame/event_templates.h"
 #include "party/chara.h"
 #include "platform/platform.h"
+#include "support/event_driver.h"
 #include "support/platform_harness.h"
 #include "support/road_steer.h"
 #include "support/text_fit.h"
@@ -33,26 +34,13 @@ class CoralHallsTest : public ::testing::Test {
     // Decide every seventh frame until the event ends; a battle it hands over to is won at once.
     // The frames run, or -1 when it never ends. battles counts the hand-overs.
     int Play(CEvent& ev, int maxFrames = 6000) {
-        for (int i = 1; i <= maxFrames; ++i) {
-            if (i % 7 == 0) {
-                world.Press(kButtonDecide);
-            } else {
-                world.Release();
-            }
-            if (world.battle->active != 0) {
-                ++battles;
-                lastBattle = world.battle->battleId;
-                world.battle->active = 0;
-                world.events->running = 1;
-            }
-            const int ended = ev.Update();
+        return driver.Run(ev, DecideEvery(7), maxFrames, [this](int, int) {
             for (const RecordedCall& c : GetRecordedCalls())
                 if (record && c.op == "DrawFormattedText" && c.args.size() >= 2)
                     seen.insert({c.text, static_cast<int>(c.args[0]), static_cast<int>(c.args[1])});
             ClearRecordedCalls();
-            if (ended == 1) return i;
-        }
-        return -1;
+            return false;
+        });
     }
     int State(int id) const { return world.events->eventState[id]; }
     // The first `count` members have joined, Aud (18) left out.
@@ -61,8 +49,9 @@ class CoralHallsTest : public ::testing::Test {
     }
 
     TownWorld world;
-    int battles = 0;
-    int lastBattle = 0;
+    EventDriver driver{world};
+    int& battles = driver.battles;
+    int& lastBattle = driver.lastBattle;
     bool record = false;
     struct Seen {
         std::string text;

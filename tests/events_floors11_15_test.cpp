@@ -15,12 +15,13 @@
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/event.h"
-#include "dungeon/event_catalogue.h"
 #include "dungeon/event_list.h"
-#include "events/floor_stories.h"
+#include "events/content/event_catalogue.h"
+#include "events/content/floor_stories.h"
 #include "party/chara.h"
 #include "party/party.h"
 #include "platform/platform.h"
+#include "support/event_driver.h"
 #include "support/platform_harness.h"
 #include "support/road_steer.h"
 #include "support/text_fit.h"
@@ -37,20 +38,10 @@ class StreetsTest : public ::testing::Test {
     // Decide every fifth frame (a won battle hands the scene back at once) until the scene ends;
     // the frames run, or -1 when it never ends.
     int PressOn(CEvent& ev, int maxFrames = 20000) {
-        for (int i = 1; i <= maxFrames; ++i) {
-            if (i % 5 == 0) {
-                world.Press(kButtonDecide);
-            } else {
-                world.Release();
-            }
-            if (world.battle->active != 0) {
-                world.battle->active = 0;
-                world.events->running = 1;
-            }
-            if (ev.Update() == 1) return i;
-            if (i % 32 == 0) ClearRecordedCalls();
-        }
-        return -1;
+        return EventDriver(world).Run(ev, DecideEvery(5), maxFrames, [](int f, int ended) {
+            if (ended == 0 && f % 32 == 0) ClearRecordedCalls();
+            return false;
+        });
     }
     int Decide(CEvent& ev) {
         world.Press(kButtonDecide);
@@ -272,23 +263,13 @@ TEST_F(StreetsTest, EveryTextFitsItsBox) {
     std::set<Seen> seen;
     const auto play = [&](int id) {
         auto ev = Make(id);
-        for (int i = 1; i <= 20000; ++i) {
-            if (i % 7 == 0) {
-                world.Press(kButtonDecide);
-            } else {
-                world.Release();
-            }
-            if (world.battle->active != 0) {
-                world.battle->active = 0;
-                world.events->running = 1;
-            }
-            const int ended = ev->Update();
+        EventDriver(world).Run(*ev, DecideEvery(7), 20000, [&seen](int, int) {
             for (const RecordedCall& c : GetRecordedCalls())
                 if (c.op == "DrawFormattedText" && c.args.size() >= 2)
                     seen.insert({c.text, static_cast<int>(c.args[0]), static_cast<int>(c.args[1])});
             ClearRecordedCalls();
-            if (ended == 1) break;
-        }
+            return false;
+        });
     };
     const int scenes[] = {1112, 1123, 1124, 1125, 1221, 1224, 1225, 1229, 1231, 1232, 1300, 1304, 1318,
                           1320, 1321, 1322, 1323, 1324, 1325, 1326, 1327, 1328, 1329, 1330, 1331, 1333,

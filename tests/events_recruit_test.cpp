@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "app/shell/game.h"
-#include "dungeon/event_catalogue.h"
-#include "events/event_factory.h"
-#include "events/recruitments.h"
+#include "events/content/event_catalogue.h"
+#include "events/content/recruit_scenes.h"
+#include "events/frame/event_factory.h"
 #include "party/chara.h"
 #include "platform/platform.h"
+#include "support/event_driver.h"
 #include "support/platform_harness.h"
 #include "support/text_fit.h"
 #include "support/town_fixture.h"
@@ -31,23 +32,11 @@ class RecruitTest : public ::testing::Test {
         world.dungeon->active = 0;
         world.dungeon->state = DungeonState::idle;
         world.events->running = 1;
-        std::unique_ptr<CEvent> ev(world.events->CreateEvent(id));
-        world.events->currentEvent = nullptr;
-        return ev;
+        return world.events->MakeEvent(id);
     }
     // One frame; a battle the scene hands over to is won at once and hands the scene back.
     int Frame(CEvent& ev, bool decide) {
-        if (decide) {
-            world.Press(kButtonDecide);
-        } else {
-            world.Release();
-        }
-        if (world.battle->active != 0) {
-            fought = world.battle->battleId;
-            world.battle->active = 0;
-            world.events->running = 1;
-        }
-        const int ended = ev.Update();
+        const int ended = driver.Frame(ev, decide ? kButtonDecide : 0);
         ClearRecordedCalls();
         return ended;
     }
@@ -65,8 +54,9 @@ class RecruitTest : public ::testing::Test {
         }
         return false;
     }
-    int fought = 0;
     TownWorld world;
+    EventDriver driver{world};
+    int& fought = driver.lastBattle;  // the battle id of the last fight won for the scene
 };
 
 TEST_F(RecruitTest, EveryScenePlaysThroughItsBattleAndJoinsItsMemberOnce) {
@@ -168,7 +158,8 @@ TEST_F(RecruitTest, OpeningTestsTurnThePartyAwayUntilTheyHold) {
         auto ev = Make(c.id);
         // The test draws no page and picks its branch on the first frame.
         Frame(*ev, false);
-        EXPECT_EQ(ev->step, c.joins ? FindRecruitRow(c.id)->passStep : FindRecruitRow(c.id)->refuseStep);
+        EXPECT_EQ(ev->step,
+                  c.joins ? FindRecruitRow(c.id)->test.passStep : FindRecruitRow(c.id)->test.failStep);
         EXPECT_GT(PressOn(*ev), 0);
         EXPECT_EQ(world.party->joined[c.member], c.joins ? 1 : 0);
         EXPECT_EQ(world.events->eventState[c.id], c.joins ? EventState::done : EventState::armed);

@@ -18,11 +18,12 @@
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
 #include "party/party.h"
-#include "town/menu.h"
 #include "platform/platform.h"
+#include "support/event_driver.h"
 #include "support/replay_tempdir.h"
 #include "support/road_steer.h"
 #include "support/world_walk.h"
+#include "town/menu.h"
 
 namespace {
 
@@ -46,32 +47,6 @@ struct Seen {
     int64_t onFloorNine = -1;
     int64_t start[kLegCount] = {-1, -1, -1, -1};
     int64_t arrived[kLegCount] = {-1, -1, -1, -1};
-};
-
-// Walks a list of cells: one direction press whenever the party stands idle on the cell it reached.
-class Walker {
-  public:
-    void Plan(const CDungeon& map, WalkCell from, WalkCell to) {
-        walk = FindWalk(map, 9, from, to);
-        cells = {from};
-        const int dx[4] = {-1, 0, 1, 0}, dy[4] = {0, 1, 0, -1};
-        for (int dir : walk) cells.push_back({cells.back().first + dx[dir], cells.back().second + dy[dir]});
-        reached = 0;
-    }
-    void Step(int64_t frame, const CDungeon& d, int& pad) {
-        const WalkCell here{d.x, d.y};
-        for (size_t i = reached; i < cells.size(); ++i)
-            if (cells[i] == here) reached = i;
-        if (reached + 1 >= cells.size() || cells[reached] != here || d.state != 0 || frame - lastPress < 12)
-            return;
-        static const int kDirectionPad[4] = {kPadLeft, kPadDown, kPadRight, kPadUp};
-        pad = kDirectionPad[walk[reached]];
-        lastPress = frame;
-    }
-    std::vector<int> walk;
-    std::vector<WalkCell> cells;
-    size_t reached = 0;
-    int64_t lastPress = 0;
 };
 
 // Puts the party on fathom 9's relay cell with the warp and the gate armed and two stars held.
@@ -102,7 +77,7 @@ ReplayResult RunFathomNine(const std::string& dir, Seen& seen,
     std::string error;
     EXPECT_TRUE(ParseReplayScript(GateScript(1), options.input, error)) << error;
     EXPECT_TRUE(LoadGeneratedWallMap(map, 9));
-    Walker walker;
+    RouteWalker walker;
     int leg = -1;
     options.steer = [&](int64_t frame, const GameSession& s, int& pad) {
         CDungeon& d = *s.dungeon;
@@ -111,7 +86,7 @@ ReplayResult RunFathomNine(const std::string& dir, Seen& seen,
                 PrepareFathomNine(s);
                 seen.onFloorNine = frame;
                 leg = 0;
-                walker.Plan(map, kRelay, kLegs[0].to);
+                walker.Plan(map, 9, kRelay, kLegs[0].to);
             } else if (frame % 8 == 0) {
                 pad = kPadDecide;
             }
@@ -128,10 +103,10 @@ ReplayResult RunFathomNine(const std::string& dir, Seen& seen,
         if (here == kLegs[leg].arrival && moved && d.state == 0) {
             seen.arrived[leg] = frame;
             ++leg;
-            if (leg < kLegCount) walker.Plan(map, here, kLegs[leg].to);
+            if (leg < kLegCount) walker.Plan(map, 9, here, kLegs[leg].to);
             return true;
         }
-        walker.Step(frame, d, pad);
+        if (const int step = walker.Pad(frame, d); step != 0) pad = step;
         return true;
     };
     return RunReplay(options);
@@ -198,7 +173,7 @@ TriggerRun RunTriggerFrame(const std::string& dir, WalkCell to, int stars, int t
     std::string error;
     EXPECT_TRUE(ParseReplayScript(GateScript(1), options.input, error)) << error;
     TriggerRun run;
-    Walker walker;
+    RouteWalker walker;
     bool prepared = false;
     options.steer = [&](int64_t frame, const GameSession& s, int& pad) {
         CDungeon& d = *s.dungeon;
@@ -208,7 +183,7 @@ TriggerRun RunTriggerFrame(const std::string& dir, WalkCell to, int stars, int t
                 PrepareFathomNine(s);
                 for (int& star : s.party->stars) star = 0;
                 for (int k = 0; k < stars; ++k) s.party->stars[k] = 1;
-                walker.Plan(map, kRelay, to);
+                walker.Plan(map, 9, kRelay, to);
                 prepared = true;
             } else if (frame % 8 == 0) {
                 pad = kPadDecide;
@@ -233,7 +208,7 @@ TriggerRun RunTriggerFrame(const std::string& dir, WalkCell to, int stars, int t
             }
             return true;
         }
-        walker.Step(frame, d, pad);
+        if (const int step = walker.Pad(frame, d); step != 0) pad = step;
         return true;
     };
     const ReplayResult result = RunReplay(options);

@@ -8,12 +8,14 @@
 #include <set>
 #include <string>
 
-#include "dungeon/event_catalogue.h"
-#include "events/event_factory.h"
-#include "events/event_templates.h"
-#include "events/templates.h"
+#include "events/content/event_catalogue.h"
+#include "events/content/templates.h"
+#include "events/frame/event_factory.h"
+#include "events/frame/event_templates.h"
+#include "events/frame/floor_rows.h"
 #include "party/chara.h"
 #include "platform/platform.h"
+#include "support/event_driver.h"
 #include "support/town_fixture.h"
 
 namespace {
@@ -31,27 +33,12 @@ class RecurringTest : public ::testing::Test {
         world.dungeon->y = y;
         world.events->eventState[id] = EventState::armed;
         world.events->running = 1;
-        std::unique_ptr<CEvent> ev(world.events->CreateEvent(id));
-        world.events->currentEvent = nullptr;
-        return ev;
+        return world.events->MakeEvent(id);
     }
     // Runs frames until the event ends; press(frame) chooses the buttons of each frame (frames count
     // from 1). A won battle resumes the event as the battle would. Returns the ending frame, or -1.
     int Run(CEvent& ev, const std::function<int(int)>& press, int maxFrames = 2000) {
-        for (int f = 1; f <= maxFrames; ++f) {
-            const int button = press(f);
-            if (button != 0) {
-                world.Press(button);
-            } else {
-                world.Release();
-            }
-            if (world.battle->active != 0) {  // the won battle hands back
-                world.battle->active = 0;
-                world.events->running = 1;
-            }
-            if (ev.Update() == 1) return f;
-        }
-        return -1;
+        return EventDriver(world).Run(ev, press, maxFrames);
     }
     // Decide on every frame.
     static int Always(int) { return kButtonDecide; }
@@ -566,31 +553,32 @@ TEST(RecurringRules, EveryFamilyIdIsFoundOnItsOwnFloorOnce) {
     EXPECT_EQ(rows, 52 + 22 + 168 + 131 + 33);
 }
 
-// The rows stand on the cells the event table gives their ids, and send the party where the world
+// The rows stand on their own floor in the event table, and send the party where the world
 // checker expects it; every id plays its own code, never the stand-in.
 TEST(RecurringRules, RowsStandOnTheirCataloguedCellsAndNoIdStandsIn) {
-    const auto expectAt = [](int id, int floor, int x, int y, int dest) {
+    // The floor an id stands on and the floor it sends the party to (-1: nowhere).
+    const auto expectOn = [](int id, int floor, int destFloor) {
         const EventCatalogueEntry* e = FindEventEntry(id);
         ASSERT_NE(e, nullptr) << id;
-        EXPECT_EQ(e->pos, EventPosCode(floor, x, y)) << id;
-        if (dest >= 0) {
-            EXPECT_EQ(e->dest, dest) << id;
-        }
+        EXPECT_EQ(EventPosFloor(e->pos), floor) << id;
+        EXPECT_EQ(e->dest >= 0 ? EventPosFloor(e->dest) : -1, destFloor) << id;
         EXPECT_FALSE(EventIdStandsIn(id)) << id;
     };
     for (int f = 6; f <= 20; ++f) {
         const FloorRows& rows = FloorTemplateRows(f);
-        for (const ChestRow& r : rows.chests) expectAt(r.id, f, r.x, r.y, -1);
+        for (const ChestRow& r : rows.chests) expectOn(r.id, f, -1);
         for (const StairsRow& r : rows.stairs) {
-            expectAt(r.id, f, r.x, r.y, EventPosCode(r.toFloor, r.toX, r.toY));
-            EXPECT_EQ(r.toFloor, r.down ? f + 1 : f - 1) << r.id;
+            const int to = EventPosFloor(FindEventEntry(r.id)->dest);
+            expectOn(r.id, f, to);
+            EXPECT_TRUE(to == f + 1 || to == f - 1) << r.id;
         }
         for (const RelayRow& r : rows.relays) {
-            expectAt(r.id, f, r.x, r.y, -1);
-            expectAt(r.marker, f, r.x, r.y, -1);
+            expectOn(r.id, f, -1);
+            expectOn(r.marker, f, -1);
+            EXPECT_EQ(FindEventEntry(r.marker)->pos, FindEventEntry(r.id)->pos) << r.id;
         }
-        for (const WarpRow& r : rows.warps) expectAt(r.id, f, r.x, r.y, EventPosCode(f, r.toX, r.toY));
-        for (const BattleRow& r : rows.battles) expectAt(r.id, f, r.x, r.y, -1);
+        for (const WarpRow& r : rows.warps) expectOn(r.id, f, f);
+        for (const BattleRow& r : rows.battles) expectOn(r.id, f, -1);
     }
     for (std::size_t k = 0; k < TemplateIdCount(); ++k) EXPECT_FALSE(EventIdStandsIn(TemplateIdAt(k)));
 }

@@ -20,6 +20,7 @@
 #include "dungeon/event_list.h"
 #include "party/party.h"
 #include "platform/platform.h"
+#include "support/event_driver.h"
 #include "support/party_preset.h"
 #include "support/replay_tempdir.h"
 #include "support/road_steer.h"
@@ -78,34 +79,22 @@ class Walker {
         const Leg& leg = legs_[leg_];
         if (s.dungeon->floor == leg.floor && here == leg.to) {
             ++leg_;
-            cells_.clear();
+            planned_ = false;  // the next leg plans afresh from where this one ended
             return 0;
         }
-        if (s.dungeon->floor != leg.floor || s.dungeon->state != 0 || frame - lastPress_ < 12) return 0;
-        size_t at = cells_.size();
-        for (size_t i = 0; i < cells_.size(); ++i)
-            if (cells_[i] == here) at = i;
-        if (at + 1 >= cells_.size()) {
-            walk_ = FindWalk(maps_[leg.floor], leg.floor, here, leg.to);
-            cells_ = {here};
-            const int dx[4] = {-1, 0, 1, 0}, dy[4] = {0, 1, 0, -1};
-            for (int dir : walk_)
-                cells_.push_back({cells_.back().first + dx[dir], cells_.back().second + dy[dir]});
-            at = 0;
-            if (walk_.empty()) return 0;
-        }
-        static const int kDirectionPad[4] = {kPadLeft, kPadDown, kPadRight, kPadUp};
-        lastPress_ = frame;
-        return kDirectionPad[walk_[at]];
+        if (s.dungeon->floor != leg.floor || s.dungeon->state != 0) return 0;
+        // Off the route (a leg begins, or an event moved the party): a new route from here.
+        if (!planned_ || !route_.OnRoute(here))
+            planned_ = route_.Plan(maps_[leg.floor], leg.floor, here, leg.to);
+        return planned_ ? route_.Pad(frame, *s.dungeon) : 0;
     }
 
   private:
     std::vector<Leg> legs_;
     size_t leg_ = 0;
     CDungeon maps_[6];
-    std::vector<int> walk_;
-    std::vector<WalkCell> cells_;
-    int64_t lastPress_ = 0;
+    RouteWalker route_;
+    bool planned_ = false;
     bool raised_ = false;
 };
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "events/event_scene.h"
+#include "events/frame/event_scene.h"
 #include "platform/platform.h"
 #include "support/town_fixture.h"
 

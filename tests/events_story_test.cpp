@@ -11,9 +11,10 @@
 #include <vector>
 
 #include "app/shell/game.h"
-#include "events/event_factory.h"
-#include "events/upper_story.h"
+#include "events/content/upper_story.h"
+#include "events/frame/event_factory.h"
 #include "platform/platform.h"
+#include "support/event_driver.h"
 #include "support/platform_harness.h"
 #include "support/text_fit.h"
 #include "support/town_fixture.h"
@@ -34,25 +35,16 @@ class StoryTest : public ::testing::Test {
         world.dungeon->floor = id / 100;
         world.events->eventState[id] = EventState::armed;
         world.events->running = 1;
-        std::unique_ptr<CEvent> ev(world.events->CreateEvent(id));
-        world.events->currentEvent = nullptr;
-        return ev;
+        return world.events->MakeEvent(id);
     }
     // Frames until the event ends (-1 when it does not within maxFrames); press(f) gives the
     // button of frame f (from 1), 0 for none.
     int Run(CEvent& ev, const std::function<int(int)>& press, int maxFrames = 4000) {
-        for (int f = 1; f <= maxFrames; ++f) {
-            const int button = press(f);
-            if (button != 0) {
-                world.Press(button);
-            } else {
-                world.Release();
-            }
-            const int ended = ev.Update();
+        // No fight is won here: a scene that hands over waits for its battle.
+        return EventDriver(world, false).Run(ev, press, maxFrames, [](int f, int) {
             if (f % 64 == 0) ClearRecordedCalls();
-            if (ended == 1) return f;
-        }
-        return -1;
+            return false;
+        });
     }
     // Decide every other frame: every page turns, and guarded steps wait for their cap.
     int Play(CEvent& ev) {

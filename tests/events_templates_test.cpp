@@ -11,18 +11,28 @@
 #include <vector>
 
 #include "app/shell/game.h"
-#include "dungeon/event_catalogue.h"
-#include "events/event_factory.h"
-#include "events/event_scene.h"
-#include "events/event_templates.h"
-#include "events/recurring_scenes.h"
+#include "events/content/event_catalogue.h"
+#include "events/content/recurring_scenes.h"
+#include "events/frame/event_factory.h"
+#include "events/frame/event_scene.h"
+#include "events/frame/event_templates.h"
+#include "events/frame/floor_rows.h"
 #include "platform/platform.h"
+#include "support/event_driver.h"
 #include "support/platform_harness.h"
 #include "support/road_steer.h"
 #include "support/text_fit.h"
 #include "support/town_fixture.h"
 
 namespace {
+
+// Where the event list places an event: its cell, from the catalogue.
+int CellX(int id) {
+    return EventPosX(FindEventEntry(id)->pos);
+}
+int CellY(int id) {
+    return EventPosY(FindEventEntry(id)->pos);
+}
 
 class EventTemplatesTest : public ::testing::Test {
   protected:
@@ -85,35 +95,35 @@ TEST_F(EventTemplatesTest, EveryRecurringIdOfTheUpperWellHasItsOwnCode) {
     EXPECT_FALSE(EventIdStandsIn(4));  // no class at all
 }
 
-// The cells of the rows are where the event list places the events; stairs and warps send the
-// party where the world checker expects it.
+// The rows stand on their own floor in the event list; stairs and warps send the party where the
+// world checker expects it.
 TEST_F(EventTemplatesTest, RowsStandOnTheirCataloguedCells) {
-    const auto expectAt = [](int id, int floor, int x, int y) {
+    const auto expectOn = [](int id, int floor) {
         const EventCatalogueEntry* e = FindEventEntry(id);
         ASSERT_NE(e, nullptr) << id;
-        EXPECT_EQ(e->pos, EventPosCode(floor, x, y)) << id;
+        EXPECT_EQ(EventPosFloor(e->pos), floor) << id;
     };
     for (int f = 1; f <= 5; ++f) {
         const FloorRows& rows = FloorTemplateRows(f);
         for (const ChestRow& r : rows.chests) {
-            expectAt(r.id, f, r.x, r.y);
+            expectOn(r.id, f);
             EXPECT_NE(r.item >= 0, r.skillPoints > 0) << r.id;
         }
         for (const StairsRow& r : rows.stairs) {
-            expectAt(r.id, f, r.x, r.y);
-            EXPECT_EQ(FindEventEntry(r.id)->dest, EventPosCode(r.toFloor, r.toX, r.toY)) << r.id;
-            EXPECT_EQ(r.toFloor, r.down ? f + 1 : f - 1) << r.id;
+            expectOn(r.id, f);
+            const int to = EventPosFloor(FindEventEntry(r.id)->dest);
+            EXPECT_TRUE(to == f + 1 || to == f - 1) << r.id;
         }
         for (const RelayRow& r : rows.relays) {
-            expectAt(r.id, f, r.x, r.y);
-            expectAt(r.marker, f, r.x, r.y);
+            expectOn(r.id, f);
+            EXPECT_EQ(FindEventEntry(r.marker)->pos, FindEventEntry(r.id)->pos) << r.id;
         }
         for (const WarpRow& r : rows.warps) {
-            expectAt(r.id, f, r.x, r.y);
-            EXPECT_EQ(FindEventEntry(r.id)->dest, EventPosCode(f, r.toX, r.toY)) << r.id;
+            expectOn(r.id, f);
+            EXPECT_EQ(EventPosFloor(FindEventEntry(r.id)->dest), f) << r.id;
         }
-        for (const BattleRow& r : rows.battles) expectAt(r.id, f, r.x, r.y);
-        for (const ArrivalRow& r : rows.arrivals) expectAt(r.id, f, r.x, r.y);
+        for (const BattleRow& r : rows.battles) expectOn(r.id, f);
+        for (const ArrivalRow& r : rows.arrivals) expectOn(r.id, f);
     }
 }
 
@@ -126,7 +136,7 @@ TEST_F(EventTemplatesTest, EachChestGivesItsRewardOnceAndIsDone) {
             const int points = party.skillPoints;
             const int stock = row.item >= 0 ? party.itemStock[row.item] : 0;
             world.events->eventState[row.id] = EventState::armed;
-            auto ev = Make(f, row.id, row.x, row.y);
+            auto ev = Make(f, row.id, CellX(row.id), CellY(row.id));
             // Spotted, slides in (decide only at rest), named, asked.
             EXPECT_EQ(Decide(*ev), 0);
             EXPECT_EQ(ev->step, 1);
@@ -157,7 +167,7 @@ TEST_F(EventTemplatesTest, EachChestGivesItsRewardOnceAndIsDone) {
                 EXPECT_EQ(party.skillPoints, points + row.skillPoints) << row.id;
             }
             // A second visit: the done chest no longer starts on its cell.
-            EXPECT_NE(world.events->FindDungeonEvent(f, row.x, row.y), row.id);
+            EXPECT_NE(world.events->FindDungeonEvent(f, CellX(row.id), CellY(row.id)), row.id);
         }
     }
 }
@@ -257,7 +267,7 @@ TEST_F(EventTemplatesTest, RelayPointsPulseThenUnlockTheirStartPointOnce) {
         for (const RelayRow& row : FloorTemplateRows(f).relays) {
             world.events->eventState[row.id] = EventState::armed;
             world.events->eventState[row.marker] = EventState::off;
-            auto ev = Make(f, row.id, row.x, row.y);
+            auto ev = Make(f, row.id, CellX(row.id), CellY(row.id));
             for (int i = 0; i < 24; ++i) EXPECT_EQ(Decide(*ev), 0);  // the pulse cannot be skipped
             EXPECT_EQ(ev->step, 1);
             for (int i = 0; i < 3; ++i) EXPECT_EQ(Decide(*ev), 0);  // the notice fades in
@@ -265,8 +275,8 @@ TEST_F(EventTemplatesTest, RelayPointsPulseThenUnlockTheirStartPointOnce) {
             EXPECT_EQ(world.events->eventState[row.id], EventState::done);
             EXPECT_EQ(world.events->eventState[row.marker], EventState::armed);
             // The marker now answers on the cell, ending on its first frame.
-            EXPECT_EQ(world.events->FindDungeonEvent(f, row.x, row.y), row.marker);
-            auto marker = Make(f, row.marker, row.x, row.y);
+            EXPECT_EQ(world.events->FindDungeonEvent(f, CellX(row.id), CellY(row.id)), row.marker);
+            auto marker = Make(f, row.marker, CellX(row.id), CellY(row.id));
             EXPECT_EQ(marker->Update(), 1);
             EXPECT_EQ(world.events->eventState[row.marker], EventState::armed);
         }
@@ -348,7 +358,7 @@ TEST_F(EventTemplatesTest, FixedBattlesHandOverAndResumeAfterVictory) {
             world.dungeon->state = DungeonState::idle;
             world.system->fadeMode = kFadeNone;
             world.battle->active = 0;
-            auto ev = Make(f, row.id, row.x, row.y);
+            auto ev = Make(f, row.id, CellX(row.id), CellY(row.id));
             int frames = 0;
             while (ev->step != row.scene->waitStep && frames < 40) {
                 Idle(*ev, 3);
@@ -550,23 +560,13 @@ TEST_F(EventTemplatesTest, EveryTextOfTheRecurringEventsFitsItsBox) {
         world.events->eventState[id] = EventState::armed;
         world.system->fadeMode = kFadeNone;
         auto ev = Make(floor, id);
-        for (int i = 1; i <= 3000; ++i) {
-            if (i % 7 == 0) {
-                world.Press(kButtonDecide);
-            } else {
-                world.Release();
-            }
-            if (world.battle->active != 0) {  // a won battle hands the event back at once
-                world.battle->active = 0;
-                world.events->running = 1;
-            }
-            const int ended = ev->Update();
+        EventDriver(world).Run(*ev, DecideEvery(7), 3000, [&seen](int, int) {
             for (const RecordedCall& c : GetRecordedCalls())
                 if (c.op == "DrawFormattedText" && c.args.size() >= 2)
                     seen.insert({c.text, static_cast<int>(c.args[0]), static_cast<int>(c.args[1])});
             ClearRecordedCalls();
-            if (ended == 1) break;
-        }
+            return false;
+        });
     };
     // Every chest (each names its own reward), and one event of every other text set.
     for (int f = 1; f <= 5; ++f)

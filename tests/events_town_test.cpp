@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "dungeon/event_list.h"
-#include "events/town_events.h"
+#include "events/content/town_events.h"
 #include "platform/platform.h"
 #include "support/town_fixture.h"
 
@@ -30,8 +30,7 @@ class TownEventsTest : public ::testing::Test {
             world.town->Update();
         } else if (list->running == 1 && list->currentEvent != nullptr) {
             if (list->currentEvent->Update() == 1) {
-                delete list->currentEvent;
-                list->currentEvent = nullptr;
+                list->EndCurrentEvent();
                 ++ended;
             }
         }
@@ -46,7 +45,7 @@ class TownEventsTest : public ::testing::Test {
         }
         return frames;
     }
-    CEvent* Current() { return world.events->currentEvent; }
+    CEvent* Current() { return world.events->currentEvent.get(); }
     // Starts event id through the town's own scan of position 0.
     void StartFromSquare(int id) {
         world.events->eventState[id] = EventState::armed;
@@ -314,8 +313,7 @@ TEST_F(TownEventsTest, PrologueReleasesItsGraphsAndSounds) {
     EXPECT_EQ(Current()->lastGraph, 8);
     EXPECT_EQ(Current()->lastSound, 1);
     ClearRecordedCalls();
-    delete world.events->currentEvent;
-    world.events->currentEvent = nullptr;
+    world.events->EndCurrentEvent();
     int graphs = 0;
     int sounds = 0;
     for (const RecordedCall& c : GetRecordedCalls()) {

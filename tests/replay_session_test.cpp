@@ -224,7 +224,7 @@ TEST(ReplaySession, GameFramesDispatchAndCountPlayTime) {
         EXPECT_EQ(ActiveScreenName(s), "none");
 
         s.eventList->running = 1;
-        s.eventList->currentEvent = new OneFrameEvent();
+        s.eventList->currentEvent = std::make_unique<OneFrameEvent>();
         EXPECT_EQ(ActiveScreenName(s), "(anonymous namespace)::OneFrameEvent");
         RunGameFrame(s);
         EXPECT_EQ(OneFrameEvent::deleted, 1);
@@ -240,8 +240,7 @@ TEST(ReplaySession, GameFramesDispatchAndCountPlayTime) {
             s.dungeon->floor = m.floor;
             ASSERT_NE(s.eventList->CreateEvent(m.id), nullptr) << m.id;
             EXPECT_EQ(ActiveScreenName(s), m.name);
-            delete s.eventList->currentEvent;
-            s.eventList->currentEvent = nullptr;
+            s.eventList->EndCurrentEvent();
         }
         s.dungeon->floor = 0;
         s.eventList->running = 0;

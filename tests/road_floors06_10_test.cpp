@@ -27,7 +27,7 @@
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
-#include "events/event_scene.h"
+#include "events/frame/event_scene.h"
 #include "party/party.h"
 #include "platform/platform.h"
 #include "support/party_preset.h"

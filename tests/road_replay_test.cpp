@@ -20,7 +20,7 @@
 #include "dungeon/dungeon.h"
 #include "dungeon/event.h"
 #include "dungeon/event_list.h"
-#include "events/recruitments.h"
+#include "events/content/recruit_scenes.h"
 #include "party/chara.h"
 #include "party/party.h"
 #include "platform/platform.h"

@@ -6,7 +6,7 @@
 #include <set>
 #include <utility>
 
-#include "dungeon/event_catalogue.h"
+#include "events/content/event_catalogue.h"
 
 namespace {
 

@@ -4,19 +4,19 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
 #include <cstdint>
 #include <cstdio>
 #include <deque>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "../tools/worldgen/floor_drawing.h"
-#include "dungeon/event_catalogue.h"
+#include "events/content/event_catalogue.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 
 #include "app/shell/game.h"
 #include "app/shell/replay.h"
-#include "dungeon/event_catalogue.h"
 #include "dungeon/event_list.h"
-#include "events/event_scene.h"
+#include "events/content/event_catalogue.h"
+#include "events/frame/event_scene.h"
 #include "platform/platform.h"
 #include "support/party_preset.h"
 #include "support/replay_tempdir.h"

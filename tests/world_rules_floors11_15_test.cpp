@@ -14,9 +14,9 @@
 #include <tuple>
 #include <vector>
 
-#include "dungeon/event_catalogue.h"
 #include "dungeon/event_list.h"
-#include "events/floor_stories.h"
+#include "events/content/event_catalogue.h"
+#include "events/content/floor_stories.h"
 #include "support/world_route.h"
 
 namespace {

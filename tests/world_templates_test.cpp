@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "dungeon/event_catalogue.h"
+#include "events/content/event_catalogue.h"
 
 namespace {
 

@@ -1,12 +1,13 @@
 // The party can walk floor 1 from the dungeon entry to the stairs down, step by step through the
 // dungeon's own movement test, without stopping on another event's cell on the way.
+#include "support/world_walk.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "dungeon/dungeon.h"
-#include "dungeon/event_catalogue.h"
-#include "support/world_walk.h"
+#include "events/content/event_catalogue.h"
 
 namespace {
 

@@ -152,10 +152,7 @@ void CBattle::OnFadeEnd() {
         dungeon->SetState(DungeonState::idle);
         dungeon->ReleaseFloor();
         dungeon->floor = 0;
-        if (battleId > 0 && eventList->currentEvent != nullptr) {
-            delete eventList->currentEvent;
-            eventList->currentEvent = nullptr;
-        }
+        if (battleId > 0) eventList->EndCurrentEvent();
         town->place = TownPlace::hub;
         town->houseCursor = 0;
         town->housePhase = 0;

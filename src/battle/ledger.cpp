@@ -5,7 +5,7 @@
 #include "battle/factories.h"
 #include "dungeon/event.h"
 #include "dungeon/event_list.h"
-#include "events/event_factory.h"
+#include "events/frame/event_factory.h"
 
 std::vector<LedgerLine> EnemyLedger() {
     std::vector<LedgerLine> lines;

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "dungeon/event_catalogue.h"
+#include "dungeon/event.h"
+#include "events/content/event_catalogue.h"
 #include "party/chara.h"
 #include "platform/platform.h"
 #include "platform/safe_file.h"
 
 CEventList::CEventList() {
     running = 0;
-    currentEvent = nullptr;
     for (int id = 0; id < kEventCount; ++id) {
         eventState[id] = EventState::off;
         eventPos[id] = -1;
@@ -31,6 +31,10 @@ CEventList::CEventList() {
 }
 
 CEventList::~CEventList() {
+    // An event still current when the table goes lets its pictures go without settling the
+    // dungeon, which may be gone already.
+    if (currentEvent != nullptr) currentEvent->eventList = nullptr;
+    currentEvent.reset();
     for (int k = 1; k < kSymbolImageCount; ++k) ReleaseGraph(symbolImages[k], 0);
 }
 
@@ -112,4 +116,15 @@ int CEventList::FindTownEvent(int place) const {
         if (eventState[id] == EventState::armed && eventPos[id] == place) return id;
     }
     return -1;
+}
+
+CEvent* CEventList::CreateEvent(int id) {
+    std::unique_ptr<CEvent> event = MakeEvent(id);
+    if (event == nullptr) return nullptr;
+    currentEvent = std::move(event);
+    return currentEvent.get();
+}
+
+void CEventList::EndCurrentEvent() {
+    currentEvent.reset();
 }

@@ -2,6 +2,7 @@
 // The table of the game's scripted events: position, state and map symbol of every event id,
 // the event running now, the event factory and the event-state files (E00.vqe).
 #include <cstdint>
+#include <memory>
 
 class CSystem;
 class CKeyInput;
@@ -58,7 +59,8 @@ class CEventList {
     CTown* town = nullptr;
     CDungeon* dungeon = nullptr;
     CBattle* battle = nullptr;
-    CEvent* currentEvent = nullptr;  // whoever deletes the object clears this
+    // The event running now, or the one waiting under the fixed battle it handed over to.
+    std::unique_ptr<CEvent> currentEvent;
     std::int32_t running = 0;
     std::int32_t eventPos[kEventCount];     // floor * 10000 + x * 100 + y; town place; -1 none
     std::int32_t eventState[kEventCount];   // EventState, or a flag or counter
@@ -88,10 +90,14 @@ class CEventList {
     // The E00 layout: 100 states then 4 filler bytes, 31 times.
     static void EncodeStates(const std::int32_t (&states)[kEventCount], unsigned char (&out)[kEventFileSize]);
 
-    // The event factory: creates the event of id when it belongs to the current floor (or to the
-    // town while no floor is loaded and the dungeon is inactive), stores it in currentEvent and
-    // returns it; nullptr (currentEvent unchanged) otherwise.
+    // The event factory: the event of id when it belongs to the current floor (or to the town
+    // while no floor is loaded and the dungeon is inactive); nullptr otherwise.
+    std::unique_ptr<CEvent> MakeEvent(int id);
+    // MakeEvent's event made the current one (any earlier one let go); nullptr, with currentEvent
+    // unchanged, when there is none.
     CEvent* CreateEvent(int id);
+    // Lets the current event go: it has ended, or the fixed battle it handed over to was lost.
+    void EndCurrentEvent();
     // True when id has an event class on floor f (0 = the town).
     static bool HasClass(int f, int id);
 

@@ -10,9 +10,7 @@ std::unique_ptr<CEvent> MakeEventOn(TownWorld& world, int floor, int id, int x, 
     world.dungeon->y = y;
     world.dungeon->active = 0;
     world.events->running = 1;
-    std::unique_ptr<CEvent> ev(world.events->CreateEvent(id));
-    world.events->currentEvent = nullptr;
-    return ev;
+    return world.events->MakeEvent(id);
 }
 
 std::unique_ptr<CEvent> MakeArmedEvent(TownWorld& world, int id, int x, int y) {

@@ -82,10 +82,7 @@ TownWorld::~TownWorld() {
     StopRecording();
     ClearRecordedCalls();
     SetScriptedInput(0, {});
-    if (events->currentEvent != nullptr) {
-        delete events->currentEvent;
-        events->currentEvent = nullptr;
-    }
+    events->EndCurrentEvent();
 }
 
 void TownWorld::Press(std::initializer_list<int> buttons) {

@@ -7,11 +7,11 @@
 #include <string>
 #include <unordered_map>
 
-#include "dungeon/event_catalogue.h"
 #include "dungeon/event_list.h"
-#include "events/event_scene.h"
-#include "events/floor_stories.h"
-#include "events/templates.h"
+#include "events/content/event_catalogue.h"
+#include "events/content/floor_stories.h"
+#include "events/content/templates.h"
+#include "events/frame/event_scene.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "dungeon/dungeon.h"
-#include "dungeon/event_catalogue.h"
+#include "events/content/event_catalogue.h"
 
 bool LoadGeneratedWallMap(CDungeon& d, int floor) {
     char name[32];

@@ -12,8 +12,8 @@
 
 #include "archive/archive.h"
 #include "dungeon/event.h"
-#include "dungeon/event_catalogue.h"
-#include "events/event_stand_in.h"
+#include "events/content/event_catalogue.h"
+#include "events/frame/event_stand_in.h"
 #include "platform/file_stream.h"
 #include "platform/platform.h"
 #include "platform/safe_file.h"
@@ -118,10 +118,7 @@ void RunGameFrame(GameSession& s) {
     } else if (s.town->IsActive() == 1) {
         s.town->Update();
     } else if (s.eventList->running == 1 && s.eventList->currentEvent != nullptr) {
-        if (s.eventList->currentEvent->Update() == 1) {
-            delete s.eventList->currentEvent;
-            s.eventList->currentEvent = nullptr;
-        }
+        if (s.eventList->currentEvent->Update() == 1) s.eventList->EndCurrentEvent();
     }
     CParty& party = *s.party;
     if (++party.playFrames >= 60) {

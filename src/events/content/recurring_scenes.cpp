@@ -1,0 +1,214 @@
+#include "events/content/recurring_scenes.h"
+
+namespace {
+
+// Graph slots of the scenes: the portraits in the order each scene loads them.
+constexpr GraphLoad kArdenMirelleTess[] = {{.roster = 0}, {.roster = 1}, {.roster = 3}};
+constexpr GraphLoad kArdenMirelleOriel[] = {{.roster = 0}, {.roster = 1}, {.roster = 4}};
+constexpr GraphLoad kArdenMirelle[] = {{.roster = 0}, {.roster = 1}};
+constexpr GraphLoad kArdenOriel[] = {{.roster = 0}, {.roster = 4}};
+
+// Wasp nests: r0 = 1, r1 = 2, r3 = 3.
+constexpr TalkPage kWaspPages[] = {
+    {0, 1, 0, kSpeakLeft, {"Listen... something is buzzing."}, 10, false},
+    {10,
+     1,
+     2,
+     kSpeakRight,
+     {"Over there! Reef wasps, nesting", "in the cracked wall.", "They sting anyone who walks by."},
+     20,
+     false},
+    {20, 3, 2, kSpeakLeft, {"Leave them to me. I'll have them", "pinned before they take wing."}, 30, false},
+    {30, 3, 2, kSpeakRight, {"Careful, Tess. One sting and", "you'll be swollen for a week."}, 40, false},
+    {40,
+     1,
+     2,
+     kSpeakLeft,
+     {"The nest has to go, or the", "miners' path stays shut.", "Let's do it together."},
+     50,
+     false},
+    {50, 1, 3, kSpeakRight, {"Ready when you are, Arden.", "Knives are out."}, 60, false},
+    {60,
+     2,
+     3,
+     kSpeakLeft,
+     {"Here they come!", "Keep your backs to the wall", "and watch the air!"},
+     70,
+     kKept},
+    {90, 1, 0, kSpeakLeft, {"That's the last of them."}, 100, false},
+    {100, 1, 3, kSpeakRight, {"Not a single sting on me.", "Told you I was fast."}, kFinish, false},
+};
+
+// The butterfly: r0 = 1, r1 = 2, r4 = 3.
+constexpr TalkPage kButterflyPages[] = {
+    {0,
+     2,
+     0,
+     kSpeakLeft,
+     {"Look, a butterfly... down here?", "Its wings glow like lantern glass."},
+     10,
+     false},
+    {10, 2, 1, kSpeakRight, {"Butterflies don't live in the Well.", "Stay back, Mirelle."}, 20, false},
+    {20, 2, 1, kSpeakLeft, {"But it's beautiful! Surely it", "wouldn't hurt anyone."}, 30, false},
+    {30,
+     2,
+     3,
+     kSpeakRight,
+     {"The old books tell of a butterfly", "of the Court that drinks the tether",
+      "of any delver it touches."},
+     40,
+     false},
+    {40,
+     2,
+     3,
+     kSpeakLeft,
+     {"Drinks the tether? You mean...", "our way back up?", "Oh. It's coming closer."},
+     50,
+     false},
+    {50, 2, 1, kSpeakRight, {"Then we drive it off before", "it takes a sip."}, 60, false},
+    {60,
+     3,
+     1,
+     kSpeakLeft,
+     {"Mind the dust from its wings!", "Don't breathe it in,", "whatever you do!"},
+     70,
+     kKept},
+    {90, 2, 0, kSpeakLeft, {"It flew off into the dark...", "We didn't finish it."}, 100, false},
+    {100, 2, 1, kSpeakRight, {"It'll be back, I'd wager.", "Let's keep our eyes open."}, 110, false},
+    {110, 3, 1, kSpeakLeft, {"Such creatures roost deep below.", "It may lead us somewhere."}, 120, false},
+    {120, 3, 2, kSpeakRight, {"Then we'll follow it down.", "One fathom at a time."}, kFinish, false},
+};
+
+// The dolls: r0 = 1, r1 = 2.
+constexpr TalkPage kDollPages[] = {
+    {0, 2, 0, kSpeakLeft, {"A doll... sitting all alone?"}, 10, false},
+    {10, 2, 1, kSpeakRight, {"Its eyes just moved.", "That's no child's toy."}, 20, false},
+    {20, 2, 1, kSpeakLeft, {"It's standing up! It wants", "to guard this hall!"}, 30, kKept},
+    {50, 2, 0, kSpeakLeft, {"It fell apart into sawdust", "and old Court lace."}, 60, false},
+    {60, 2, 1, kSpeakRight, {"One doll less. I wonder how", "many more keep watch here."}, kFinish, false},
+};
+
+// The guardians: r0 = 1, r1 = 2, r4 = 3. These are the lines of the guardian of fathom 4.
+constexpr TalkPage kGuardianPages[] = {
+    {0, 1, 0, kSpeakLeft, {"Something huge is blocking", "the passage ahead."}, 10, false},
+    {10,
+     1,
+     3,
+     kSpeakRight,
+     {"The Kiln Salamander! The Court", "bound it to the magic circle", "on the third fathom."},
+     20,
+     false},
+    {20, 2, 3, kSpeakLeft, {"Then we break the sigil by", "breaking its keeper. Ready!"}, 30, kKept},
+    {50, 2, 0, kSpeakLeft, {"It's down... and look,", "its mark is fading."}, 60, false},
+    {60, 2, 3, kSpeakRight, {"The sigil is broken.", "Its hold on the circle is gone."}, 70, false},
+    {70, 1, 3, kSpeakLeft, {"So the magic circle on the", "third fathom works now?"}, 80, false},
+    {80, 1, 3, kSpeakRight, {"It should. Let's go and", "see where it leads."}, kFinish, false},
+};
+
+// Sealed circles: r0 = 1 and r4 = 2 (sigils), r0 = 1 and r1 = 2 (dolls).
+constexpr TalkPage kSigilPages415[] = {
+    {100, 1, 0, kSpeakLeft, {"The circle is dark.", "Nothing happens when I step in."}, 110, false},
+    {110,
+     1,
+     2,
+     kSpeakRight,
+     {"A sigil seals it: the mark of the", "guardian on the fourth fathom."},
+     kFinish,
+     false},
+};
+constexpr TalkPage kSigilPages605[] = {
+    {100, 1, 0, kSpeakLeft, {"The circle is dark.", "Nothing happens when I step in."}, 110, false},
+    {110,
+     1,
+     2,
+     kSpeakRight,
+     {"A sigil seals it: the mark of a", "guardian further down, on six."},
+     kFinish,
+     false},
+};
+constexpr TalkPage kSigilPages508[] = {
+    {100, 1, 0, kSpeakLeft, {"The circle is dark.", "Nothing happens when I step in."}, 110, false},
+    {110,
+     1,
+     2,
+     kSpeakRight,
+     {"A sigil seals it: the mark of the", "guardian who walks this fathom."},
+     kFinish,
+     false},
+};
+constexpr TalkPage kDollSealPages[] = {
+    {100,
+     1,
+     0,
+     kSpeakLeft,
+     {"This is the circle that leads", "on towards the fifth fathom.", "But it's cold and silent."},
+     110,
+     false},
+    {110,
+     1,
+     2,
+     kSpeakRight,
+     {"See the four little marks?", "Each is a doll of the Court.", "It won't wake while they keep",
+      "their watch."},
+     120,
+     false},
+    {120, 1, 2, kSpeakLeft, {"Then we go back and find", "those dolls, all four."}, kFinish, false},
+};
+
+}  // namespace
+
+const BattleScene kWaspNestScene = {.graphs = kArdenMirelleTess,
+                                    .pages = kWaspPages,
+                                    .handOffStep = 60,
+                                    .waitStep = 70,
+                                    .afterStep = 80,
+                                    .resumeStep = 90};
+const BattleScene kButterflyScene = {.graphs = kArdenMirelleOriel,
+                                     .pages = kButterflyPages,
+                                     .handOffStep = 60,
+                                     .waitStep = 70,
+                                     .afterStep = 80,
+                                     .resumeStep = 90};
+const BattleScene kDollScene = {.graphs = kArdenMirelle,
+                                .pages = kDollPages,
+                                .handOffStep = 20,
+                                .waitStep = 30,
+                                .afterStep = 40,
+                                .resumeStep = 50};
+const BattleScene kGuardianScene = {.graphs = kArdenMirelleOriel,
+                                    .pages = kGuardianPages,
+                                    .handOffStep = 20,
+                                    .waitStep = 30,
+                                    .afterStep = 40,
+                                    .resumeStep = 50};
+const BattleScene kSymbolScene = {
+    .graphs = {}, .pages = {}, .handOffStep = 0, .waitStep = 10, .afterStep = 20, .resumeStep = kFinish};
+
+const TalkPage kButterflyLastPage227[1] = {
+    {120,
+     3,
+     2,
+     kSpeakRight,
+     {"Then we'll follow it down.", "It can't hide from us forever."},
+     kFinish,
+     false},
+};
+const TalkPage kGuardianPages508[2] = {
+    {10,
+     1,
+     3,
+     kSpeakRight,
+     {"The Moonwell Siren! The Court", "bound her to the magic circle", "here on the fifth fathom."},
+     20,
+     false},
+    {70, 1, 3, kSpeakLeft, {"So the magic circle on this", "fathom works now?"}, 80, false},
+};
+
+const int kSymbolBattleIds[18] = {428,  527,  528,  529,  816,  1036, 1241, 1242, 1817,
+                                  1932, 1933, 1934, 1935, 2032, 2033, 2034, 2035, 2036};
+
+const SealedScene kSigilScene415 = {.graphs = kArdenOriel, .pages = kSigilPages415};
+const SealedScene kSigilScene605 = {.graphs = kArdenOriel, .pages = kSigilPages605};
+const SealedScene kSigilScene508 = {.graphs = kArdenOriel, .pages = kSigilPages508};
+const SealedScene kDollSealScene = {.graphs = kArdenMirelle, .pages = kDollSealPages};
+const int kDollBattleIds[4] = {308, 408, 409, 410};

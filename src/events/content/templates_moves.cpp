@@ -1,0 +1,99 @@
+// Star gates and the pushbacks of the colour switches: both whiten the screen and either let the
+// party through or put it back one cell against the way it came.
+#include <cstdio>
+
+#include "events/content/templates.h"
+#include "events/frame/event_templates.h"
+#include "events/frame/templates_common.h"
+#include "platform/platform.h"
+
+namespace {
+
+// The veiled move of a gate or pushback, after its first step.
+constexpr OverlayMove kGateMove = {.fadeStep = 10, .moveStep = 20, .backStep = 30};
+
+const char* const kStarWords[] = {"no", "one", "two", "three", "four", "five", "six"};
+
+// The gate's notice after the footer: its count fades it in and is never reset here, so a gate
+// reached with the counter left over from an earlier notice shows at once (the town's hub clears
+// it between dives).
+void GateNotice(CEvent& ev, int stars) {
+    char need[48];
+    std::snprintf(need, sizeof need, "Only those holding %s stars may pass.",
+                  kStarWords[stars < 0 || stars > 6 ? 0 : stars]);
+    const char* lines[2] = {"A barrier of starlight bars the way.", need};
+    scene::FooterNotice(tpl::System(ev), lines, 2);
+}
+
+}  // namespace
+
+int CountGateStars(const std::int32_t (&stars)[6], bool bounded) {
+    int n = 0;
+    for (std::int32_t s : stars) {
+        if (bounded ? (s >= 1 && s <= 9) : s > 0) ++n;
+    }
+    return n;
+}
+
+void StepBack(int facing, int& x, int& y) {
+    switch (facing) {
+        case Direction::west:
+            ++x;
+            break;
+        case Direction::south:
+            --y;
+            break;
+        case Direction::east:
+            --x;
+            break;
+        case Direction::north:
+            ++y;
+            break;
+        default:
+            break;
+    }
+}
+
+CStarGateEvent::CStarGateEvent(CEventList* list, const StarGateRow& r) : CEvent(list, r.id), row(r) {}
+
+int CStarGateEvent::Update() {
+    scene::DungeonBackdrop(*this);
+    if (step == 0) {
+        scene::RiseTick(*this, 4);
+        if (tpl::Decide(*this)) scene::GoTo(*this, kGateMove.fadeStep);
+    } else {
+        // Nothing the test reads changes while the gate runs, so the cell is known before the move.
+        int x = tpl::Dungeon(*this)->x;
+        int y = tpl::Dungeon(*this)->y;
+        if (CountGateStars(tpl::Party(*this)->stars, row.bounded) >= row.stars) {
+            const scene::EventCell beyond = scene::Destination(id);
+            x = beyond.x;
+            y = beyond.y;
+        } else {
+            StepBack(tpl::Dungeon(*this)->eventFacing, x, y);
+        }
+        if (scene::OverlayMoveStep(*this, kGateMove, x, y) == 1) return scene::EventEnd(*this, -1, false);
+    }
+    scene::StatusFooter(*this, true);
+    if (step == 0) GateNotice(*this, row.stars);
+    scene::OverlayFade(tpl::System(*this), tick);  // the veil stands over every step, the notice's too
+    return 0;
+}
+
+CPushbackEvent::CPushbackEvent(CEventList* list, const PushbackRow& r) : CEvent(list, r.id), row(r) {}
+
+int CPushbackEvent::Update() {
+    scene::DungeonBackdrop(*this);
+    if (step == 0) {
+        // An orb's pushback (no flag) turns the party back for as long as it is armed.
+        if (row.flag >= 0 && tpl::States(*this)[row.flag] == row.wanted)
+            return scene::EventEnd(*this, -1, false);
+        scene::GoTo(*this, kGateMove.fadeStep);
+    } else {
+        int x = tpl::Dungeon(*this)->x;
+        int y = tpl::Dungeon(*this)->y;
+        StepBack(tpl::Dungeon(*this)->eventFacing, x, y);
+        if (scene::OverlayMoveStep(*this, kGateMove, x, y) == 1) return scene::EventEnd(*this, -1, false);
+    }
+    return scene::FloorFrameEnd(*this, [](CEvent& ev) { scene::DrawMoveVeil(ev, kGateMove); });
+}
