@@ -118,7 +118,7 @@ constexpr ArrivalRow kArrivals[] = {
      .pages = kArrivalPages,
      .firstPage = 1,
      .gateStep = 10,
-     .gateMember = 6},
+     .gate = {.kind = SceneTestKind::memberJoined, .member = 6}},
 };
 
 constexpr const FloorRows* kParts[] = {&upper::kSharedTalks, &kRecruitsFloors2To5};
