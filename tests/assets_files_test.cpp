@@ -274,7 +274,8 @@ TEST(AssetFiles, EveryLiteralPathInTheSourcesIsInTheTable) {
                                 [&](const std::string& row) { return std::regex_match(row, formatted); }))
                     << path << " in " << entry.path().filename();
             }
-            foldersWithPaths.insert(entry.path().parent_path().filename().string());
+            // The top folder under src/ (the events keep theirs in frame/ and content/ below it).
+            foldersWithPaths.insert(fs::relative(entry.path(), src).begin()->string());
         }
     }
     // The content folders name most of the game's pictures and sounds: the scan must reach them.

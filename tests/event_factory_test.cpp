@@ -80,15 +80,20 @@ TEST_F(EventFactoryTest, ClassListAgreesWithTheCatalogue) {
     EXPECT_EQ(count, 1126);
 }
 
-// One source per id: the catalogue says which ids have a class, and each such id is held by exactly
-// one entry of its own floor's table (none yet for the floors whose scenes are still to be written);
-// an id without a class (a flag or counter) is held by none.
+// One source per id: the catalogue says which ids have a class, and each such id is held by one
+// entry of its own floor's table at most (every one on the town and floors 1 to 20; the stand-in
+// plays the others); an id without a class (a flag or counter) is held by none.
 TEST_F(EventFactoryTest, EachClassIdIsOneEntryOfItsFloorsTable) {
     for (int id = 0; id < kEventCount; ++id) {
         const int f = id / 100;
-        const bool written = f <= 20;
-        EXPECT_EQ(CountFloorRows(f, id), CEventList::HasClass(f, id) && written ? 1 : 0) << id;
-        EXPECT_EQ(EventIdStandsIn(id), CEventList::HasClass(f, id) && !written) << id;
+        const int entries = CountFloorRows(f, id);
+        if (!CEventList::HasClass(f, id)) {
+            EXPECT_EQ(entries, 0) << id;
+            continue;
+        }
+        EXPECT_LE(entries, 1) << id;
+        if (f <= 20) EXPECT_EQ(entries, 1) << id;
+        EXPECT_EQ(EventIdStandsIn(id), entries == 0) << id;
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The scenes of the Palace Deep (fathoms 16 to 20) that are more than a row of a shared family: the
 // orb dialogues, the two long join scenes, the barrier switches, the two re-fight gauntlets and the
-// Sovereign's throne (the end of the story and the hand-back to the town). The floors' hooks make
+// Sovereign's throne (the end of the story and the hand-back to the town). The floors' tables make
 // them from the rows below; the page tables live in deep_pages_*.cpp.
 #include <cstdint>
 #include <span>
@@ -136,7 +136,7 @@ class CThroneEvent : public CEvent {
     void DrawOverlays();
 };
 
-// ---- Rows the floors' hooks use -----------------------------------------------------------------
+// ---- Rows the floors' tables use ----------------------------------------------------------------
 
 // The end of the twentieth fathom's arrival: the throne armed, the stars reset (the star gates
 // ask for stars earned from here on), the seventh fathom's chests armed where still off.

@@ -89,10 +89,10 @@ constexpr BattleRow kBattles[] = {
 };
 
 constexpr EventMaker kSeals[] = {{127, MakeOwn<CEvent127>}, {128, MakeOwn<CEvent128>}};
-constexpr const FloorRows* kParts[] = {&upper::kStoriesFloor1, &upper::kSharedTalks, &kRecruitsFloor1};
+constexpr const FloorRows* kIncludes[] = {&upper::kStoriesFloor1, &upper::kSharedTalks, &kRecruitsFloor1};
 
 }  // namespace
 
 // clang-format off
-const FloorRows kFloorRows01 = {.chests = kChests, .stairs = kStairs, .battles = kBattles, .own = kSeals, .parts = kParts};
+const FloorRows kFloorRows01 = {.chests = kChests, .stairs = kStairs, .battles = kBattles, .own = kSeals, .includes = kIncludes};
 // clang-format on

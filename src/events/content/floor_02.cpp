@@ -101,10 +101,10 @@ constexpr ArrivalRow kArrivals[] = {
      .firstPage = 1},
 };
 
-constexpr const FloorRows* kParts[] = {&upper::kStoriesFloor2, &upper::kSharedTalks, &kRecruitsFloors2To5};
+constexpr const FloorRows* kIncludes[] = {&upper::kStoriesFloor2, &upper::kSharedTalks, &kRecruitsFloors2To5};
 
 }  // namespace
 
 // clang-format off
-const FloorRows kFloorRows02 = {.chests = kChests, .stairs = kStairs, .relays = kRelays, .battles = kBattles, .arrivals = kArrivals, .parts = kParts};
+const FloorRows kFloorRows02 = {.chests = kChests, .stairs = kStairs, .relays = kRelays, .battles = kBattles, .arrivals = kArrivals, .includes = kIncludes};
 // clang-format on

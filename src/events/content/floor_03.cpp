@@ -118,13 +118,13 @@ constexpr ArrivalRow kArrivals[] = {
      .pages = kArrivalPages,
      .firstPage = 1,
      .gateStep = 10,
-     .gateMember = 6},
+     .gate = {.kind = SceneTestKind::memberJoined, .member = 6}},
 };
 
-constexpr const FloorRows* kParts[] = {&upper::kSharedTalks, &kRecruitsFloors2To5};
+constexpr const FloorRows* kIncludes[] = {&upper::kSharedTalks, &kRecruitsFloors2To5};
 
 }  // namespace
 
 // clang-format off
-const FloorRows kFloorRows03 = {.chests = kChests, .stairs = kStairs, .relays = kRelays, .warps = kWarps, .battles = kBattles, .arrivals = kArrivals, .parts = kParts};
+const FloorRows kFloorRows03 = {.chests = kChests, .stairs = kStairs, .relays = kRelays, .warps = kWarps, .battles = kBattles, .arrivals = kArrivals, .includes = kIncludes};
 // clang-format on

@@ -104,10 +104,10 @@ constexpr ArrivalRow kArrivals[] = {
      .firstPage = 10},
 };
 
-constexpr const FloorRows* kParts[] = {&upper::kSharedTalks, &kRecruitsFloors2To5};
+constexpr const FloorRows* kIncludes[] = {&upper::kSharedTalks, &kRecruitsFloors2To5};
 
 }  // namespace
 
 // clang-format off
-const FloorRows kFloorRows04 = {.chests = kChests, .stairs = kStairs, .relays = kRelays, .warps = kWarps, .battles = kBattles, .arrivals = kArrivals, .parts = kParts};
+const FloorRows kFloorRows04 = {.chests = kChests, .stairs = kStairs, .relays = kRelays, .warps = kWarps, .battles = kBattles, .arrivals = kArrivals, .includes = kIncludes};
 // clang-format on

@@ -94,10 +94,10 @@ constexpr ArrivalRow kArrivals[] = {
 
 // The fifth fathom's two relic finds; the deeper ones are the recurring rows'.
 constexpr RowFamily kFinds[] = {FamilyOfIds<CRelicFindEvent>(std::span<const int>(kRelicFindIds).first(2))};
-constexpr const FloorRows* kParts[] = {&upper::kStoriesFloor5, &upper::kSharedTalks, &kRecruitsFloors2To5};
+constexpr const FloorRows* kIncludes[] = {&upper::kStoriesFloor5, &upper::kSharedTalks, &kRecruitsFloors2To5};
 
 }  // namespace
 
 // clang-format off
-const FloorRows kFloorRows05 = {.chests = kChests, .stairs = kStairs, .relays = kRelays, .warps = kWarps, .battles = kBattles, .arrivals = kArrivals, .families = kFinds, .parts = kParts};
+const FloorRows kFloorRows05 = {.chests = kChests, .stairs = kStairs, .relays = kRelays, .warps = kWarps, .battles = kBattles, .arrivals = kArrivals, .families = kFinds, .includes = kIncludes};
 // clang-format on

@@ -1,5 +1,5 @@
 // The table of floor 6's events (ids 600..699) and the rows of its recurring events and story
-// scenes; the recurring families of floors 6 to 20 are a part of it.
+// scenes; it includes the recurring families of floors 6 to 20.
 #include "events/content/templates.h"
 #include "events/frame/event_templates.h"
 #include "events/frame/floor_rows.h"
@@ -98,10 +98,10 @@ constexpr StoryRow kStories[] = {
 };
 // clang-format on
 
-constexpr const FloorRows* kParts[] = {&kRecurringRows};
+constexpr const FloorRows* kIncludes[] = {&kRecurringRows};
 
 }  // namespace
 
 // clang-format off
-const FloorRows kFloorRows06 = {.chests = kChests, .stairs = kStairs, .battles = kBattles, .arrivals = kArrivals, .stories = kStories, .parts = kParts};
+const FloorRows kFloorRows06 = {.chests = kChests, .stairs = kStairs, .battles = kBattles, .arrivals = kArrivals, .stories = kStories, .includes = kIncludes};
 // clang-format on

@@ -1,5 +1,5 @@
 // The table of floor 7's events (ids 700..799) and the rows of its recurring events and story
-// scenes; the recurring families of floors 6 to 20 are a part of it.
+// scenes; it includes the recurring families of floors 6 to 20.
 #include "events/content/templates.h"
 #include "events/frame/event_templates.h"
 #include "events/frame/floor_rows.h"
@@ -262,12 +262,12 @@ constexpr StoryRow kStories[] = {
 };
 // clang-format on
 
-constexpr const FloorRows* kParts[] = {&kRecurringRows};
+constexpr const FloorRows* kIncludes[] = {&kRecurringRows};
 
 }  // namespace
 
 // clang-format off
-const FloorRows kFloorRows07 = {.chests = kChests, .stairs = kStairs, .relays = kRelays, .warps = kWarps, .battles = kBattles, .arrivals = kArrivals, .stories = kStories, .parts = kParts};
+const FloorRows kFloorRows07 = {.chests = kChests, .stairs = kStairs, .relays = kRelays, .warps = kWarps, .battles = kBattles, .arrivals = kArrivals, .stories = kStories, .includes = kIncludes};
 // clang-format on
 
 const int kMazeChestIds[7] = {765, 766, 767, 768, 769, 770, 771};

@@ -1,5 +1,5 @@
 // The table of floor 9's events (ids 900..999) and the rows of its recurring events and story
-// scenes; the recurring families of floors 6 to 20 are a part of it.
+// scenes; it includes the recurring families of floors 6 to 20.
 #include "events/content/templates.h"
 #include "events/frame/event_templates.h"
 #include "events/frame/floor_rows.h"
@@ -255,10 +255,10 @@ constexpr StoryRow kStories[] = {
 };
 // clang-format on
 
-constexpr const FloorRows* kParts[] = {&kRecurringRows};
+constexpr const FloorRows* kIncludes[] = {&kRecurringRows};
 
 }  // namespace
 
 // clang-format off
-const FloorRows kFloorRows09 = {.chests = kChests, .stairs = kStairs, .relays = kRelays, .warps = kWarps, .battles = kBattles, .arrivals = kArrivals, .stories = kStories, .parts = kParts};
+const FloorRows kFloorRows09 = {.chests = kChests, .stairs = kStairs, .relays = kRelays, .warps = kWarps, .battles = kBattles, .arrivals = kArrivals, .stories = kStories, .includes = kIncludes};
 // clang-format on

@@ -1,6 +1,6 @@
 // The table of floor 11's events (ids 1100..1199), the rows of its recurring events and its story
 // scenes: Oriel's lectern and Kestrel's duelling ring, which open only to a company that has fought
-// long enough, and Ragna on the street. The recurring families of floors 6 to 20 are a part of it.
+// long enough, and Ragna on the street. It includes the recurring families of floors 6 to 20.
 #include <iterator>
 
 #include "dungeon/event_list.h"
@@ -196,10 +196,10 @@ bool VeteranOf(const CParty& party, int member) {
 
 namespace {
 
-constexpr const FloorRows* kParts[] = {&kRecurringRows};
+constexpr const FloorRows* kIncludes[] = {&kRecurringRows};
 
 }  // namespace
 
 // clang-format off
-const FloorRows kFloorRows11 = {.chests = kChests, .stairs = kStairs, .stories = kStories, .parts = kParts};
+const FloorRows kFloorRows11 = {.chests = kChests, .stairs = kStairs, .stories = kStories, .includes = kIncludes};
 // clang-format on

@@ -1,7 +1,7 @@
 // The table of floor 12's events (ids 1200..1299), the rows of its recurring events and its own
 // scenes: the sealed door that waits for four seal-stones, the master switch of the colour
-// barriers, and the story on the fountain square. The recurring families of floors 6 to 20 are a
-// part of it.
+// barriers, and the story on the fountain square. It includes the recurring families of floors 6 to
+// 20.
 #include <iterator>
 
 #include "app/system.h"
@@ -149,10 +149,10 @@ constexpr StoryRow kStories[] = {
      .onDecide = ResetColours},
 };
 
-constexpr const FloorRows* kParts[] = {&kSquareScenes, &kRecurringRows};
+constexpr const FloorRows* kIncludes[] = {&kSquareScenes, &kRecurringRows};
 
 }  // namespace
 
 // clang-format off
-const FloorRows kFloorRows12 = {.chests = kChests, .stairs = kStairs, .relays = kRelays, .battles = kBattles, .stories = kStories, .parts = kParts};
+const FloorRows kFloorRows12 = {.chests = kChests, .stairs = kStairs, .relays = kRelays, .battles = kBattles, .stories = kStories, .includes = kIncludes};
 // clang-format on

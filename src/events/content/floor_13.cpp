@@ -1,7 +1,6 @@
 // The table of floor 13's events (ids 1300..1399), the rows of its recurring events and the crystal
 // puzzle: seven black crystals around the centre, the warp stone they steer, and the workers' notes
-// that tell the code (one of them wrongly). The recurring families of floors 6 to 20 are a part of
-// it.
+// that tell the code (one of them wrongly). It includes the recurring families of floors 6 to 20.
 #include <cstdio>
 #include <initializer_list>
 #include <iterator>
@@ -360,10 +359,10 @@ constexpr EventMaker kCrystals[] = {
     {1310, MakeOwn<CCrystalSwitchEvent>}, {1318, MakeOwn<CCrystalTeleporterEvent>},
 };
 constexpr RowFamily kLocal[] = {FamilyOf<CCrystalNoteEvent>(kNotes)};
-constexpr const FloorRows* kParts[] = {&kRecurringRows};
+constexpr const FloorRows* kIncludes[] = {&kRecurringRows};
 
 }  // namespace
 
 // clang-format off
-const FloorRows kFloorRows13 = {.chests = kChests, .stairs = kStairs, .relays = kRelays, .warps = kWarps, .arrivals = kArrivals, .stories = kStories, .own = kCrystals, .families = kLocal, .parts = kParts};
+const FloorRows kFloorRows13 = {.chests = kChests, .stairs = kStairs, .relays = kRelays, .warps = kWarps, .arrivals = kArrivals, .stories = kStories, .own = kCrystals, .families = kLocal, .includes = kIncludes};
 // clang-format on

@@ -1,7 +1,7 @@
 // The table of floor 14's events (ids 1400..1499), the rows of its recurring events and its
 // stories: Quill and Valka's workshop, Seraphine freed from her binding, Osric chased through the
-// craft quarter and freed in six fights, Moss the ranger, and Ragna's trail. The recurring families
-// of floors 6 to 20 are a part of it.
+// craft quarter and freed in six fights, Moss the ranger, and Ragna's trail. It includes the
+// recurring families of floors 6 to 20.
 #include <iterator>
 
 #include "dungeon/event_list.h"
@@ -480,10 +480,10 @@ constexpr StoryRow kStories[] = {
     {.id = 1413, .graphs = kTrailGraphs, .pages = trail::kRagnaTrailPages, .arms = kArms1505},
 };
 
-constexpr const FloorRows* kParts[] = {&kRecurringRows};
+constexpr const FloorRows* kIncludes[] = {&kRecurringRows};
 
 }  // namespace
 
 // clang-format off
-const FloorRows kFloorRows14 = {.chests = kChests, .stairs = kStairs, .relays = kRelays, .battles = kBattles, .arrivals = kArrivals, .stories = kStories, .parts = kParts};
+const FloorRows kFloorRows14 = {.chests = kChests, .stairs = kStairs, .relays = kRelays, .battles = kBattles, .arrivals = kArrivals, .stories = kStories, .includes = kIncludes};
 // clang-format on

@@ -1,5 +1,5 @@
-// The table of floor 15's events (ids 1500..1599) and the rows of its recurring events; the
-// recurring families of floors 6 to 20 are a part of it.
+// The table of floor 15's events (ids 1500..1599) and the rows of its recurring events; it includes
+// the recurring families of floors 6 to 20.
 #include "dungeon/event_list.h"
 #include "events/content/floor_stories.h"
 #include "events/content/templates.h"
@@ -209,10 +209,10 @@ bool RagnaTrialMet(const CParty& party) {
 
 namespace {
 
-constexpr const FloorRows* kParts[] = {&kRecurringRows};
+constexpr const FloorRows* kIncludes[] = {&kRecurringRows};
 
 }  // namespace
 
 // clang-format off
-const FloorRows kFloorRows15 = {.chests = kChests, .stairs = kStairs, .relays = kRelays, .warps = kWarps, .battles = kBattles, .arrivals = kArrivals, .stories = kStories, .parts = kParts};
+const FloorRows kFloorRows15 = {.chests = kChests, .stairs = kStairs, .relays = kRelays, .warps = kWarps, .battles = kBattles, .arrivals = kArrivals, .stories = kStories, .includes = kIncludes};
 // clang-format on

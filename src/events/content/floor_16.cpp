@@ -1,5 +1,5 @@
-// The table of floor 16's events (ids 1600..1699) and the rows of its recurring events; the
-// recurring families of floors 6 to 20 are a part of it.
+// The table of floor 16's events (ids 1600..1699) and the rows of its recurring events; it includes
+// the recurring families of floors 6 to 20.
 #include "events/content/deep_scenes.h"
 #include "events/content/templates.h"
 #include "events/frame/event_templates.h"
@@ -48,10 +48,10 @@ constexpr OrbRow kOrbs[] = {
 // clang-format on
 
 constexpr RowFamily kLocal[] = {FamilyOf<CPushbackEvent>(kOrbWards), FamilyOf<COrbDialogueEvent>(kOrbs)};
-constexpr const FloorRows* kParts[] = {&kDeepStories, &kRecurringRows};
+constexpr const FloorRows* kIncludes[] = {&kDeepStories, &kRecurringRows};
 
 }  // namespace
 
 // clang-format off
-const FloorRows kFloorRows16 = {.chests = kChests, .stairs = kStairs, .relays = kRelays, .warps = kWarps, .arrivals = kDeepArrivals16, .families = kLocal, .parts = kParts};
+const FloorRows kFloorRows16 = {.chests = kChests, .stairs = kStairs, .relays = kRelays, .warps = kWarps, .arrivals = kDeepArrivals16, .families = kLocal, .includes = kIncludes};
 // clang-format on

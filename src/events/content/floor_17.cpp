@@ -1,5 +1,5 @@
-// The table of floor 17's events (ids 1700..1799) and the rows of its recurring events; the
-// recurring families of floors 6 to 20 are a part of it.
+// The table of floor 17's events (ids 1700..1799) and the rows of its recurring events; it includes
+// the recurring families of floors 6 to 20.
 #include "events/content/deep_scenes.h"
 #include "events/content/templates.h"
 #include "events/frame/event_templates.h"
@@ -90,10 +90,10 @@ constexpr WarpRow kWarps[] = {
 };
 // clang-format on
 
-constexpr const FloorRows* kParts[] = {&kRecurringRows};
+constexpr const FloorRows* kIncludes[] = {&kRecurringRows};
 
 }  // namespace
 
 // clang-format off
-const FloorRows kFloorRows17 = {.stairs = kStairs, .relays = kRelays, .warps = kWarps, .arrivals = kDeepArrivals17, .parts = kParts};
+const FloorRows kFloorRows17 = {.stairs = kStairs, .relays = kRelays, .warps = kWarps, .arrivals = kDeepArrivals17, .includes = kIncludes};
 // clang-format on

@@ -1,5 +1,5 @@
-// The table of floor 18's events (ids 1800..1899) and the rows of its recurring events; the
-// recurring families of floors 6 to 20 are a part of it.
+// The table of floor 18's events (ids 1800..1899) and the rows of its recurring events; it includes
+// the recurring families of floors 6 to 20.
 #include "events/content/deep_scenes.h"
 #include "events/content/templates.h"
 #include "events/frame/event_templates.h"
@@ -35,10 +35,10 @@ constexpr BattleRow kBattles[] = {
 };
 // clang-format on
 
-constexpr const FloorRows* kParts[] = {&kDeepStories, &kRecurringRows};
+constexpr const FloorRows* kIncludes[] = {&kDeepStories, &kRecurringRows};
 
 }  // namespace
 
 // clang-format off
-const FloorRows kFloorRows18 = {.chests = kChests, .stairs = kStairs, .relays = kRelays, .warps = kWarps, .battles = kBattles, .arrivals = kDeepArrivals18, .parts = kParts};
+const FloorRows kFloorRows18 = {.chests = kChests, .stairs = kStairs, .relays = kRelays, .warps = kWarps, .battles = kBattles, .arrivals = kDeepArrivals18, .includes = kIncludes};
 // clang-format on

@@ -1,5 +1,5 @@
-// The table of floor 19's events (ids 1900..1999) and the rows of its recurring events; the
-// recurring families of floors 6 to 20 are a part of it.
+// The table of floor 19's events (ids 1900..1999) and the rows of its recurring events; it includes
+// the recurring families of floors 6 to 20.
 #include "events/content/deep_scenes.h"
 #include "events/content/templates.h"
 #include "events/frame/event_templates.h"
@@ -59,10 +59,10 @@ const BattleRow kBattles[] = {
 };
 // clang-format on
 
-constexpr const FloorRows* kParts[] = {&kRecurringRows};
+constexpr const FloorRows* kIncludes[] = {&kRecurringRows};
 
 }  // namespace
 
 // clang-format off
-const FloorRows kFloorRows19 = {.chests = kChests, .stairs = kStairs, .warps = kWarps, .battles = kBattles, .arrivals = kDeepArrivals19, .parts = kParts};
+const FloorRows kFloorRows19 = {.chests = kChests, .stairs = kStairs, .warps = kWarps, .battles = kBattles, .arrivals = kDeepArrivals19, .includes = kIncludes};
 // clang-format on

@@ -1,5 +1,5 @@
-// The table of floor 20's events (ids 2000..2099) and the rows of its recurring events; the
-// recurring families of floors 6 to 20 are a part of it.
+// The table of floor 20's events (ids 2000..2099) and the rows of its recurring events; it includes
+// the recurring families of floors 6 to 20.
 #include "events/content/deep_scenes.h"
 #include "events/content/templates.h"
 #include "events/frame/event_templates.h"
@@ -53,10 +53,10 @@ const GauntletRow kGauntlets[] = {
 
 constexpr EventMaker kThrone[] = {{2019, MakeOwn<CThroneEvent>}};
 constexpr RowFamily kLocal[] = {FamilyOf<CGauntletEvent>(kGauntlets)};
-constexpr const FloorRows* kParts[] = {&kDeepStories, &kRecurringRows};
+constexpr const FloorRows* kIncludes[] = {&kDeepStories, &kRecurringRows};
 
 }  // namespace
 
 // clang-format off
-const FloorRows kFloorRows20 = {.chests = kChests, .stairs = kStairs, .relays = kRelays, .warps = kWarps, .battles = kBattles, .arrivals = kDeepArrivals20, .own = kThrone, .families = kLocal, .parts = kParts};
+const FloorRows kFloorRows20 = {.chests = kChests, .stairs = kStairs, .relays = kRelays, .warps = kWarps, .battles = kBattles, .arrivals = kDeepArrivals20, .own = kThrone, .families = kLocal, .includes = kIncludes};
 // clang-format on

@@ -21,7 +21,7 @@ class CEvent125 : public CRecruitEvent {
 
 // Whether an id is a recruitment of floors 1 to 5 (the relic finds of fathom 5 included).
 bool IsRecruitId(int id);
-// The rows, by the file that holds their pages, as parts of the floors' tables; FindRecruitRow
+// The rows, by the file that holds their pages, as tables the floors' tables include; FindRecruitRow
 // searches both.
 struct FloorRows;
 extern const FloorRows kRecruitsFloor1, kRecruitsFloors2To5;

@@ -127,7 +127,7 @@ class CDialogueEvent : public CEvent {
 
 // ---- Lookup -----------------------------------------------------------------------------------
 
-// The rows of these families, a part of the tables of floors 6 to 20.
+// The rows of these families, a table the tables of floors 6 to 20 include.
 struct FloorRows;
 extern const FloorRows kRecurringRows;
 // The event of one of these families for this id (the caller owns it), or nullptr when none holds it.

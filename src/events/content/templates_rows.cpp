@@ -1,5 +1,5 @@
 // The rows of the gates, pushbacks, switches, terminals, seals, finds and talks of floors 6 to 20,
-// keyed by event id: a part of the tables of those floors. Where an event stands and where it
+// keyed by event id: a table the tables of those floors include. Where an event stands and where it
 // sends the party are the event catalogue's.
 #include <iterator>
 

@@ -24,7 +24,7 @@ void DrainTethers(CParty* party);
 void RefillSp(CParty* party);
 
 // The story scenes of fathoms 1, 2 and 5 (story_floor1.cpp ...) and the talks that recur on all
-// of the first five fathoms (story_floor3.cpp), as parts of the floors' tables.
+// of the first five fathoms (story_floor3.cpp), included in the floors' tables.
 extern const FloorRows kStoriesFloor1, kStoriesFloor2, kStoriesFloor5, kSharedTalks;
 
 // The 199 ids the opening scenes arm on fathoms 1 to 10 (the landing scene arms 110 in front).

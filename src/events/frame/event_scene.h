@@ -166,7 +166,8 @@ constexpr SceneFight FightOnPage(int page, int battleId, BattleRole role, int st
             .resumeStep = page + 3 * stride};
 }
 
-// What a talk scene asks on its first frame: passStep when it holds, failStep otherwise.
+// What a talk scene asks, on its first frame (passStep when it holds, failStep otherwise) or at an
+// arrival's gate.
 enum class SceneTestKind {
     none,                  // nothing asked
     allDone,               // every id of ids is done

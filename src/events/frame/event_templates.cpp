@@ -328,9 +328,8 @@ int CArrivalEvent::Update() {
         const TalkPage* page = scene::FindPage(row.pages.data(), row.pages.size(), step);
         if (page == nullptr) return Finish();
         if (scene::TalkPageStep(*this, *page) == 1) {
-            const bool gateShut =
-                page->step == row.gateStep && row.gateMember >= 0 &&
-                (eventList->party == nullptr || eventList->party->joined[row.gateMember] == 0);
+            const bool gateShut = page->step == row.gateStep && row.gate.kind != SceneTestKind::none &&
+                                  !scene::TestHolds(*eventList, row.gate);
             if (page->next == kFinish || gateShut) return Finish();
         }
     }

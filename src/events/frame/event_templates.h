@@ -82,7 +82,7 @@ struct IdSpan {
 
 // The first arrival on a floor: the two title cards, then the pages; the end marks it done and
 // raises the deepest-floor record to the floor. With a gate, the decide of gateStep goes on only
-// when roster member gateMember has joined, and ends the scene otherwise. The deeper arrivals also
+// while the gate's question holds, and ends the scene otherwise. The deeper arrivals also
 // arm what lies ahead when they end: whole runs of ids (done ones again too), ids only while they
 // are still off, and one id only when a given member has joined; some clear the six stars.
 struct ArrivalRow {
@@ -94,7 +94,7 @@ struct ArrivalRow {
     std::span<const TalkPage> pages = {};
     int firstPage = 1;
     int gateStep = -1;
-    int gateMember = -1;
+    SceneTest gate = {};
     std::span<const IdSpan> armRuns = {};
     std::span<const int> armIfOff = {};
     int armIfJoined = -1;  // roster member

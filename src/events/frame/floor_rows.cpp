@@ -82,8 +82,8 @@ bool VisitFloorRows(const FloorRows& r, int id, const Found& found) {
     if (InOwn(r.own, id, found) || InFamilies(r.families, id, found) || InSharedFamilies(r, id, found) ||
         InRows<CStoryEvent>(r.stories, id, found) || InRecruits(r.recruits, id, found))
         return true;
-    for (const FloorRows* part : r.parts) {
-        if (part != nullptr && VisitFloorRows(*part, id, found)) return true;
+    for (const FloorRows* included : r.includes) {
+        if (included != nullptr && VisitFloorRows(*included, id, found)) return true;
     }
     return false;
 }

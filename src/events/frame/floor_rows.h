@@ -1,9 +1,9 @@
 #pragma once
 // Every event of one floor in one table: the rows of the shared families, the story and
 // recruitment scenes, the families that floor files hold themselves and the classes of their own,
-// plus the parts that other files hold for several floors at once. The factory makes an event by
-// looking its id up in the table of the floor it stands on; where an event stands and where it
-// sends the party are the event catalogue's, so a row holds only what its routine plays.
+// plus the tables that other files hold for several floors at once, which it includes. The factory
+// makes an event by looking its id up in the table of the floor it stands on; where an event stands
+// and where it sends the party are the event catalogue's, so a row holds only what its routine plays.
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -74,7 +74,7 @@ struct FloorRows {
     std::span<const RecruitRow> recruits = {};
     std::span<const EventMaker> own = {};
     std::span<const RowFamily> families = {};      // families of the floors' own files
-    std::span<const FloorRows* const> parts = {};  // tables held elsewhere for several floors
+    std::span<const FloorRows* const> includes = {};  // tables held elsewhere for several floors
 };
 
 // Defined in floor_NN.cpp, one per floor (00 = the town).
@@ -89,8 +89,8 @@ const FloorRows& FloorTemplateRows(int f);
 
 // How an event found in a table is made.
 using RowMaker = std::function<std::unique_ptr<CEvent>(CEventList* list)>;
-// Offers found() the maker of every entry of the table (its parts included) that holds id, in the
-// table's order, until found() returns true; whether it did.
+// Offers found() the maker of every entry of the table (the tables it includes too) that holds id,
+// in the table's order, until found() returns true; whether it did.
 bool VisitFloorRows(const FloorRows& rows, int id, const std::function<bool(const RowMaker&)>& found);
 // The event of id as floor f's table makes it, or nullptr when the table holds no entry for it.
 std::unique_ptr<CEvent> MakeFloorEvent(int f, int id, CEventList* list);
