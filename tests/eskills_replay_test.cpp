@@ -332,6 +332,9 @@ const SkillBattle kBattles[] = {
     SkillBattle{"deep_storm", 8, 25, 25, 40, 0, 2, {177}},
     SkillBattle{"deep_sweep", 8, 25, 25, 40, 0, 3, {178}},
     SkillBattle{"reef_seals", 5, 24, 31, 30, 0, 1, {164, 165}},
+    SkillBattle{"sigil_knight", 13, 25, 25, 70, 30, 0, {333, 335}},
+    SkillBattle{"petal_warden", 10, 25, 25, 99, 25, 0, {334}},
+    SkillBattle{"soul_warden", 13, 25, 25, 75, 33, 0, {336, 337, 338, 339}, {336, 337, 338}},
 };
 
 INSTANTIATE_TEST_SUITE_P(

@@ -157,6 +157,13 @@ int SpellActorSide(const CSpell& spell) {
     return spell.battle != nullptr ? spell.battle->actorSide : 0;
 }
 
+SpellPoint SingleTargetPoint(const CSpell& spell) {
+    const bool memberCasts = SpellActorSide(spell) == BattleSide::party;
+    const bool onOwnSide = spell.targetSide == SpellSide::ownSide;
+    if (memberCasts == onOwnSide) return {TargetCardX(spell), kCardCenterY};
+    return {EnemyTargetX(spell), EnemyTargetY(spell)};
+}
+
 int ScreenLayerGraph(const CSpell& spell, ScreenLayer layer) {
     if (spell.battle == nullptr || spell.battle->system == nullptr) return -1;
     const CSystem& system = *spell.battle->system;

@@ -241,6 +241,10 @@ inline int EnemyTargetY(const CSpell& spell) {
 inline int TargetCardX(const CSpell& spell) {
     return CardCenterX(SpellTargetSlot(spell));
 }
+// The centre of a single-target skill's target, whoever casts it: the target card when the target
+// stands on the party's side (a member's skill on its own side, an enemy's on its opponents), else the
+// target enemy's centre.
+SpellPoint SingleTargetPoint(const CSpell& spell);
 
 // ---- Whole-screen layers (the shared images of CSystem) ----
 enum class ScreenLayer { black, white, gray };

@@ -35,6 +35,8 @@ constexpr EnemySkillNameRow kEnemySkillNames[] = {
     {188, "Coral Spikes"},     {189, "Tidal Ward"},     {190, "Molten Crash"},   {191, "Call of the Deep"},
     {192, "Crimson Hex"},      {193, "Comet Hex"},      {194, "Shattering Hex"}, {195, "Miasma"},
     {196, "Deep Resolve"},     {197, "Soul Reaper"},    {198, "Drowning Knell"}, {199, "Flare Orbs"},
+    {333, "Row Breaker"},      {334, "Petal Tempest"},  {335, "Triple Rend"},    {336, "Flaring Rings"},
+    {337, "Closing Souls"},    {338, "Soul Spiral"},    {339, "Pyre Arms"},
 };
 
 }  // namespace

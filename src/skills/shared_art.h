@@ -164,3 +164,24 @@ inline constexpr std::initializer_list<SpellGraphStep> kGraphs111 = {
 inline constexpr SpellArt kSummonArt = {
     .graphs = {"img/Spell_Spell11_Graph5.png", "img/Spell_Spell29_Graph1.png"},
     .sounds = {"wav/power03.wav", "wav/power09.wav"}};
+
+// The images and sounds of Osric's skills 231 to 234, which the enemies' skills 336 to 339 load too.
+inline constexpr SpellArt kArt231 = {
+    .graphs = {"img/Spell_Spell0_Graph0.png", "img/Spell_Spell21_Graph0.png"},
+    .sounds = {"wav/fm001.wav", "wav/fm000.wav", "wav/hit_p09.wav", "wav/warp01_a.wav"}};
+inline constexpr SpellArt kArt232 = {
+    .graphs = {"img/Spell_Spell21_Graph0.png", "img/Spell_Spell312_Graph2.png",
+               "img/Spell_Spell21_Graph5.png", "img/Spell_Spell21_Graph6.png"},
+    .sounds = {"wav/Kestrune-マジカル15.wav", "wav/Kestrune-マジカル13.wav", "wav/don14.wav",
+               "wav/fire02.wav", "wav/Kestrune-属性-炎08.wav", "wav/don20.wav"}};
+inline constexpr SpellArt kArt233 = {
+    .graphs = {"img/Spell_Spell21_Graph0.png", "img/Spell_Spell21_Graph0.png", "img/Spell_Spell21_Graph5.png",
+               "img/Spell_Spell21_Graph6.png", "img/Spell_Spell68_Graph1.png"},
+    .sounds = {"wav/tm2_laser000.wav", "wav/warp01.wav", "wav/Kestrune-属性-炎08.wav",
+               "wav/Kestrune-属性-闇01.wav"}};
+inline constexpr SpellArt kArt234 = {
+    .graphs = {"img/Spell_Spell21_Graph0.png", "img/Spell_Spell3_Graph0.png", "img/Spell_Spell3_Graph4.png",
+               "img/Spell_Spell3_Graph13.png", "img/Spell_Spell21_Graph6.png", "img/Spell_Spell31_Graph1.png",
+               "img/Spell_Spell21_Graph5.png"},
+    .sounds = {"wav/Kestrune-属性-炎05.wav", "wav/warp02.wav", "wav/Kestrune-属性-炎08.wav",
+               "wav/Kestrune-属性-闇01.wav"}};

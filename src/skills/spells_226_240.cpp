@@ -11,6 +11,7 @@
 #include "battle/spell_frame.h"
 #include "party/chara.h"
 #include "platform/platform.h"
+#include "skills/shared_art.h"
 #include "skills/skill_blocks.h"
 
 namespace {
@@ -490,7 +491,7 @@ int CSpellOf<228>::Update(int f) {
     return end;
 }
 
-// ---- 231: a cold hand on one foe ----
+// ---- 231: a cold hand on one foe (336 lays it on a member's card) ----
 
 namespace {
 
@@ -502,11 +503,12 @@ constexpr SoundCue kCues231[] = {{30, 0}, {60, 0}, {45, 1}, {30, 2}, {30, 3},
 void DrawHits231(CSpell& s, int f) {
     const RecordPool hits(s, 0, 4, 20);
     if (f == 30 || f == 45 || f == 60) {
+        const SpellPoint target = SingleTargetPoint(s);
         for (int k = 0; k < 2; ++k) {
             int32_t* h = hits.SpawnLowestFree();
             if (h == nullptr) break;
-            h[1] = EnemyTargetX(s) + 80 - PickRandom(160);
-            h[2] = EnemyTargetY(s) + 80 - PickRandom(160);
+            h[1] = target.x + 80 - PickRandom(160);
+            h[2] = target.y + 80 - PickRandom(160);
             h[3] = 16;
         }
     }
@@ -531,7 +533,7 @@ int CSpellOf<231>::Update(int f) {
     return EndSpellFrame(*this, f, kCues231, lastFrame);
 }
 
-// ---- 232: eight drowned souls circle one foe and close in ----
+// ---- 232: eight drowned souls circle one foe and close in (337 closes them on a member's card) ----
 
 namespace {
 
@@ -550,8 +552,9 @@ RecordPool Wisps232(CSpell& s) {
 // Each soul circles the target for 59 frames, swinging out to radius 176 and then in past the centre,
 // dropping a trail dot on every second frame and a wisp on each of its first twenty.
 void DrawSouls232(CSpell& s, int f) {
-    const int ex = EnemyTargetX(s);
-    const int ey = EnemyTargetY(s);
+    const SpellPoint target = SingleTargetPoint(s);
+    const int ex = target.x;
+    const int ey = target.y;
     if (f == 30) {
         for (int k = 0; k < 8; ++k) {
             int32_t* r = Souls232(s).At(k);
@@ -601,7 +604,8 @@ void DrawWisps232(CSpell& s, int f) {
 template <>
 int CSpellOf<232>::Update(int f) {
     DrawVeil(*this, f, lastFrame - 10);
-    DrawSoulSeal(*this, f, EnemyTargetX(*this), EnemyTargetY(*this), kSeal232);
+    const SpellPoint target = SingleTargetPoint(*this);
+    DrawSoulSeal(*this, f, target.x, target.y, kSeal232);
     DrawSouls232(*this, f);
     DrawTrailDots(*this, TrailDots(*this, 100, 499));
     DrawWisps232(*this, f);
@@ -609,7 +613,7 @@ int CSpellOf<232>::Update(int f) {
     return EndSpellFrame(*this, f, kCues232, lastFrame);
 }
 
-// ---- 233: six waves of souls drift out of the centre through bursts of light ----
+// ---- 233: six waves of souls drift out of the centre through bursts of light (and 338) ----
 
 namespace {
 
@@ -714,7 +718,7 @@ int CSpellOf<233>::Update(int f) {
     return LastFrame(f, lastFrame);
 }
 
-// ---- 234: a ring of pyre ghosts runs round the centre and flies out ----
+// ---- 234: a ring of pyre ghosts runs round the centre and flies out (and 339) ----
 
 namespace {
 
@@ -1295,8 +1299,7 @@ std::span<const SkillRow> Skills226To240() {
                     .hitValue = 110,
                     .gaugeAfter = 9000},
          .lastFrame = 100,
-         .art = {.graphs = {"img/Spell_Spell0_Graph0.png", "img/Spell_Spell21_Graph0.png"},
-                 .sounds = {"wav/fm001.wav", "wav/fm000.wav", "wav/hit_p09.wav", "wav/warp01_a.wav"}},
+         .art = kArt231,
          .make = MakeSkill<CSpellOf<231>>},
         {.id = 232,
          .params = {.targetSide = SpellSide::opponents,
@@ -1314,10 +1317,7 @@ std::span<const SkillRow> Skills226To240() {
                     .element = kElementSpirit,
                     .gaugeAfter = 3200},
          .lastFrame = 130,
-         .art = {.graphs = {"img/Spell_Spell21_Graph0.png", "img/Spell_Spell312_Graph2.png",
-                            "img/Spell_Spell21_Graph5.png", "img/Spell_Spell21_Graph6.png"},
-                 .sounds = {"wav/Kestrune-マジカル15.wav", "wav/Kestrune-マジカル13.wav", "wav/don14.wav",
-                            "wav/fire02.wav", "wav/Kestrune-属性-炎08.wav", "wav/don20.wav"}},
+         .art = kArt232,
          .make = MakeSkill<CSpellOf<232>>,
          .prepare = PoisonByMemberLevel<45>},
         {.id = 233,
@@ -1331,11 +1331,7 @@ std::span<const SkillRow> Skills226To240() {
                     .hitValue = 180,
                     .gaugeAfter = 3000},
          .lastFrame = 120,
-         .art = {.graphs = {"img/Spell_Spell21_Graph0.png", "img/Spell_Spell21_Graph0.png",
-                            "img/Spell_Spell21_Graph5.png", "img/Spell_Spell21_Graph6.png",
-                            "img/Spell_Spell68_Graph1.png"},
-                 .sounds = {"wav/tm2_laser000.wav", "wav/warp01.wav", "wav/Kestrune-属性-炎08.wav",
-                            "wav/Kestrune-属性-闇01.wav"}},
+         .art = kArt233,
          .make = MakeSkill<CSpellOf<233>>},
         {.id = 234,
          .params = {.targetSide = SpellSide::opponents,
@@ -1351,12 +1347,7 @@ std::span<const SkillRow> Skills226To240() {
                     .element = kElementHeat,
                     .gaugeAfter = 3500},
          .lastFrame = 140,
-         .art = {.graphs = {"img/Spell_Spell21_Graph0.png", "img/Spell_Spell3_Graph0.png",
-                            "img/Spell_Spell3_Graph4.png", "img/Spell_Spell3_Graph13.png",
-                            "img/Spell_Spell21_Graph6.png", "img/Spell_Spell31_Graph1.png",
-                            "img/Spell_Spell21_Graph5.png"},
-                 .sounds = {"wav/Kestrune-属性-炎05.wav", "wav/warp02.wav", "wav/Kestrune-属性-炎08.wav",
-                            "wav/Kestrune-属性-闇01.wav"}},
+         .art = kArt234,
          .make = MakeSkill<CSpellOf<234>>},
         {.id = 236,
          .params = {.targetSide = SpellSide::opponents,

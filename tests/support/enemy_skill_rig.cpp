@@ -15,7 +15,7 @@ namespace {
 
 const std::vector<std::string> kDrawOps = {"SetBlendMode",     "SetDrawTint",           "DrawGraphAt",
                                            "DrawGraphRotated", "DrawGraphRotatedAbout", "DrawGraphStretched",
-                                           "DrawGraphWarped",  "PlaySoundHandle"};
+                                           "DrawGraphWarped",  "PlaySoundHandle",       "DrawLineSegment"};
 
 std::string GraphName(const CSpell& s, double handle) {
     if (handle == EnemySkillRig::kBlack) return "black";
