@@ -332,6 +332,7 @@ const SkillBattle kBattles[] = {
     SkillBattle{"deep_storm", 8, 25, 25, 40, 0, 2, {177}},
     SkillBattle{"deep_sweep", 8, 25, 25, 40, 0, 3, {178}},
     SkillBattle{"reef_seals", 5, 24, 31, 30, 0, 1, {164, 165}},
+    SkillBattle{"fountain_sweep", 12, 10, 40, 45, 0, 6, {301, 302, 303}},
 };
 
 INSTANTIATE_TEST_SUITE_P(
