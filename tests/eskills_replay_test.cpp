@@ -335,6 +335,7 @@ const SkillBattle kBattles[] = {
     SkillBattle{"sigil_knight", 13, 25, 25, 70, 30, 0, {333, 335}},
     SkillBattle{"petal_warden", 10, 25, 25, 99, 25, 0, {334}},
     SkillBattle{"soul_warden", 13, 25, 25, 75, 33, 0, {336, 337, 338, 339}, {336, 337, 338}},
+    SkillBattle{"fountain_sweep", 12, 10, 40, 45, 0, 6, {301, 302, 303}},
 };
 
 INSTANTIATE_TEST_SUITE_P(

@@ -801,6 +801,26 @@ void DrawDropTrailWith(CSpell& spell, int dropBase, int dropCount, int graphInde
     }
 }
 
+void SpawnSparkBurst(CSpell& spell, int base, int poolSize, int first, int count, int x, int y, int spread,
+                     int growMax) {
+    const RecordPool sparks(spell, base, kSparkStride, poolSize);
+    for (int i = first; i < first + count; ++i) SpawnSpark(spell, sparks.At(i), x, y, spread, growMax, 20, 15);
+}
+
+void DrawCardBrand(const CSpell& spell, int x, int e, int wideCopies) {
+    const int c = 12 * e;
+    BlendAdd(200 - c);
+    SpinDraw(spell, x, kCardCenterY, 2.0, DegreeAngle(90), 1);
+    BlendAdd(200 - c);
+    for (int i = 0; i < wideCopies; ++i) SpinDraw(spell, x, kCardCenterY, 5 + 0.3 * e, DegreeAngle(-115), 1);
+    BlendAdd(255);
+    SpinDraw(spell, x, 106 + 150 * e, 1.0 + e, DegreeAngle(90), 1);
+    BlendAdd(300 - c);
+    SpinDraw(spell, x, kCardCenterY, 0.8 + 0.14 * e, 0.07 * e, 2);
+    BlendAdd(300 - c);
+    SpinDraw(spell, x, kCardCenterY, 1 + 0.15 * e, -0.07 * e, 2);
+}
+
 void ClearLoweredPartyBuffs(const CSpell& spell, int slot, int entries) {
     EditLoweredPartyBuffs(spell, slot, entries, [](int32_t) { return int32_t{0}; });
 }

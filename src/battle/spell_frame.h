@@ -584,6 +584,16 @@ struct DropTrailLook {
     double trailScale;
 };
 void DrawDropTrailWith(CSpell& spell, int dropBase, int dropCount, int graphIndex, const DropTrailLook& look);
+// The common spark burst into fixed records first .. first + count - 1 of a pool of `poolSize` sparks
+// from work[base] (records past the pool are skipped): SpawnSpark from (x, y) with fade
+// PickRandom(20) + 15. Thrown again, it lands in the same records. DrawSparks draws it.
+void SpawnSparkBurst(CSpell& spell, int base, int poolSize, int first, int count, int x, int y, int spread,
+                     int growMax);
+// A brand striking the card centred on (x, 406), e frames into its strike: add 200 - 12e, graph 1 upright
+// (90 degrees) at 2.0; add 200 - 12e, graph 1 at 5 + 0.3e turned -115 degrees, `wideCopies` times; add
+// 255, graph 1 falling from 106 + 150e at 1 + e, upright; add 300 - 12e, graph 2 at 0.8 + 0.14e turned
+// 0.07e; add 300 - 12e, graph 2 at 1 + 0.15e turned -0.07e.
+void DrawCardBrand(const CSpell& spell, int x, int e, int wideCopies);
 
 // ---- Battle state a skill changes ----
 // The only writes a skill makes to the battle's own tables.

@@ -37,6 +37,7 @@ constexpr EnemySkillNameRow kEnemySkillNames[] = {
     {196, "Deep Resolve"},     {197, "Soul Reaper"},    {198, "Drowning Knell"}, {199, "Flare Orbs"},
     {333, "Row Breaker"},      {334, "Petal Tempest"},  {335, "Triple Rend"},    {336, "Flaring Rings"},
     {337, "Closing Souls"},    {338, "Soul Spiral"},    {339, "Pyre Arms"},
+    {301, "Drifting Motes"},   {302, "Brand Strike"},   {303, "Rending Sweep"},  {304, "Falling Stone"},
 };
 
 }  // namespace

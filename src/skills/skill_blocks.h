@@ -36,6 +36,7 @@ std::span<const SkillRow> Skills251To263();  // spells_251_263.cpp
 std::span<const SkillRow> Skills266To280();  // spells_266_280.cpp
 std::span<const SkillRow> Skills281To298();  // spells_281_298.cpp
 std::span<const SkillRow> Skills333To339();  // spells_333_339.cpp
+std::span<const SkillRow> Skills301To304();  // spells_301_304.cpp
 
 inline constexpr SkillBlock kSkillBlocks[] = {
     Skills0To9,     Skills10To19,   Skills20To29,   Skills30To39,   Skills40To49,
@@ -45,4 +46,5 @@ inline constexpr SkillBlock kSkillBlocks[] = {
     Skills201To215, Skills216To225, Skills226To240, Skills241To250, Skills251To263,
     Skills266To280, Skills281To298,
     Skills333To339,
+    Skills301To304,
 };
