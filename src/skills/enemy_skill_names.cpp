@@ -35,6 +35,8 @@ constexpr EnemySkillNameRow kEnemySkillNames[] = {
     {188, "Coral Spikes"},     {189, "Tidal Ward"},     {190, "Molten Crash"},   {191, "Call of the Deep"},
     {192, "Crimson Hex"},      {193, "Comet Hex"},      {194, "Shattering Hex"}, {195, "Miasma"},
     {196, "Deep Resolve"},     {197, "Soul Reaper"},    {198, "Drowning Knell"}, {199, "Flare Orbs"},
+    {340, "Rising Firebird"},  {341, "Storm of Darts"}, {342, "Prism Comets"},   {343, "Shell Barrage"},
+    {344, "Ember Guard"},      {345, "Blazing Sigil"},  {346, "Verdant Flare"},  {347, "Iron Covenant"},
 };
 
 }  // namespace
