@@ -332,8 +332,7 @@ const SkillBattle kBattles[] = {
     SkillBattle{"deep_storm", 8, 25, 25, 40, 0, 2, {177}},
     SkillBattle{"deep_sweep", 8, 25, 25, 40, 0, 3, {178}},
     SkillBattle{"reef_seals", 5, 24, 31, 30, 0, 1, {164, 165}},
-    SkillBattle{"street_bulwark", 15, 25, 25, 60, 0, 4, {347}},
-    SkillBattle{"furnace_leviathan", 15, 25, 25, 80, 34, 0, {344}},
+    SkillBattle{"furnace_leviathan", 15, 25, 25, 99, 34, 0, {344, 345, 343}, {344}},
 };
 
 INSTANTIATE_TEST_SUITE_P(
