@@ -19,6 +19,15 @@ void DrawSealSlashes(CSpell& spell, int frame, const SkillRow& row);
 // Ilse's strike (56, and 134 on a member's card): its veil, the two star emitters above and below, the
 // bursts and three strikes, flashes and cues.
 void DrawTwinStarStrike(CSpell& spell, int frame, const SkillRow& row);
+// Sabine's firebird (221 at the foe struck, and 340 from a member's card): its veil, the flare, the bird
+// falling below the spot and climbing past it with its trail and sparks, the flash and cues.
+void DrawFirebird(CSpell& spell, int frame, const SkillRow& row);
+// Sabine's storm front (222, and 341): its veil, the pulsing core and the turning volleys of blades.
+void DrawStormFront(CSpell& spell, int frame, const SkillRow& row);
+// Sabine's five coloured comets (223, and 342): its veil, the comets with their bands and sparks.
+void DrawColourComets(CSpell& spell, int frame, const SkillRow& row);
+// Sabine's rain of fire (224, and 343): its veil, the sky, five meteors that burst, embers and rings.
+void DrawFireRain(CSpell& spell, int frame, const SkillRow& row);
 // Bram's four loops (66, and 174 on a member's card).
 void DrawFourLoops(CSpell& spell, int frame, const SkillRow& row);
 // Bram's nerve mark and its two flat rings (67, and 175 on a member's card).

@@ -185,3 +185,29 @@ inline constexpr SpellArt kArt234 = {
                "img/Spell_Spell21_Graph5.png"},
     .sounds = {"wav/Kestrune-属性-炎05.wav", "wav/warp02.wav", "wav/Kestrune-属性-炎08.wav",
                "wav/Kestrune-属性-闇01.wav"}};
+
+// The images and sounds of Sabine's firebird (221), which skill 340 loads too.
+inline constexpr SpellArt kArt221 = {
+    .graphs = {"img/Spell_Spell340_Graph0.png", "img/Spell_Spell21_Graph4.png",
+               "img/Spell_Spell21_Graph0.png", "img/Spell_Spell21_Graph1.png"},
+    .sounds = {"wav/tm2_sonic001.wav", "wav/Kestrune-属性-炎06.wav", "wav/tm2_slash003.wav",
+               "wav/Kestrune-属性-炎08.wav", "wav/fire02.wav", "wav/Kestrune-属性-炎05.wav", "wav/バン.wav"}};
+
+// The images and sounds of Sabine's storm front (222), which skill 341 loads too; graph 3 is never drawn.
+inline constexpr SpellArt kArt222 = {
+    .graphs = {"img/Spell_Spell340_Graph0.png", "img/Spell_Spell312_Graph2.png",
+               "img/Spell_Spell16_Graph2.png", "img/Spell_Spell25_Graph1.png"},
+    .sounds = {"wav/風04.wav", "wav/Kestrune-属性-炎06.wav", "wav/gun11.wav", "wav/chari15_b.wav"}};
+
+// The images and sounds of Sabine's coloured comets (223), which skill 342 loads too; graph 3 is never drawn.
+inline constexpr SpellArt kArt223 = {
+    .graphs = {"img/Spell_Spell342_Graph0.png", "img/Spell_Spell342_Graph1.png",
+               "img/Spell_Spell312_Graph2.png", "img/Spell_Spell25_Graph1.png"},
+    .sounds = {"wav/warp01.wav", "wav/warp02.wav", "wav/cursor25.wav", "wav/power09.wav", "wav/power27.wav"}};
+
+// The images and sounds of Sabine's rain of fire (224), which skill 343 loads too.
+inline constexpr SpellArt kArt224 = {
+    .graphs = {"img/Spell_Spell340_Graph0.png", "img/Spell_Spell21_Graph0.png", "img/Spell_Spell0_Graph0.png",
+               "img/Spell_Spell144_Graph1.png", "img/Spell_Spell48_Graph2.png"},
+    .sounds = {"wav/tm2_sonic001.wav", "wav/warp01_a.wav", "wav/バン.wav", "wav/tm2_slash003.wav",
+               "wav/warp02.wav", "wav/don14.wav"}};

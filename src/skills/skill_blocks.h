@@ -37,6 +37,7 @@ std::span<const SkillRow> Skills266To280();  // spells_266_280.cpp
 std::span<const SkillRow> Skills281To298();  // spells_281_298.cpp
 std::span<const SkillRow> Skills333To339();  // spells_333_339.cpp
 std::span<const SkillRow> Skills301To304();  // spells_301_304.cpp
+std::span<const SkillRow> Skills340To347();  // spells_340_347.cpp
 
 inline constexpr SkillBlock kSkillBlocks[] = {
     Skills0To9,     Skills10To19,   Skills20To29,   Skills30To39,   Skills40To49,
@@ -47,4 +48,5 @@ inline constexpr SkillBlock kSkillBlocks[] = {
     Skills266To280, Skills281To298,
     Skills333To339,
     Skills301To304,
+    Skills340To347,
 };

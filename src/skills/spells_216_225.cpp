@@ -8,6 +8,8 @@
 #include "battle/spell_frame.h"
 #include "party/chara.h"
 #include "platform/platform.h"
+#include "skills/shared_animations.h"
+#include "skills/shared_art.h"
 #include "skills/skill_blocks.h"
 
 // ---- 216: a coral mass dropped on one foe, shattering ----
@@ -276,7 +278,7 @@ int CSpellOf<219>::Update(int f) {
     return EndSpellFrame(*this, f, kCues219, lastFrame);
 }
 
-// ---- 221: a firebird thrown at one foe ----
+// ---- 221: a firebird thrown at one foe (the enemies throw it from a card) ----
 
 namespace {
 
@@ -338,21 +340,21 @@ constexpr SoundCue kCues221[] = {{30, 0}, {30, 1}, {30, 2}, {30, 3}, {30, 4}, {3
 
 }  // namespace
 
-template <>
-int CSpellOf<221>::Update(int f) {
-    const int x = EnemyTargetX(*this);
-    DrawVeil(*this, f, lastFrame - 10);
+void DrawFirebird(CSpell& s, int f, const SkillRow& row) {
+    const SpellPoint at = SpotPoint(s, row.at);
+    DrawVeil(s, f, s.lastFrame - 10);
     if (FromFrame(f, 30)) {
         BlendAdd(255 - 6 * (f - 30));
-        SpinDraw(*this, x, 240, 10 - 0.2 * (f - 30), DegreeAngle(90), 1);
+        SpinDraw(s, at.x, 240, 10 - 0.2 * (f - 30), DegreeAngle(90), 1);
     }
-    if (f == 30) LaunchBird221(*this, x, EnemyTargetY(*this));
-    DrawTrail221(*this);
+    if (f == 30) LaunchBird221(s, at.x, at.y);
+    DrawTrail221(s);
     if (FromFrame(f, 30)) {
-        DrawEmbers(*this, kSparkBase221, kSparkCount221, kSparks221, 2, 3);
-        DrawScreenFlash(*this, kBlendAdd, 340 - 8 * f, ScreenLayer::white, 1);
+        DrawEmbers(s, kSparkBase221, kSparkCount221, kSparks221, 2, 3);
+        DrawScreenFlash(s, kBlendAdd, 340 - 8 * f, ScreenLayer::white, 1);
     }
-    return EndSpellFrame(*this, f, kCues221, lastFrame);
+    PlayCues(s, f, kCues221);
+    BlendNone();
 }
 
 // ---- 222: a storm front over every foe ----
@@ -423,21 +425,19 @@ constexpr SoundCue kBurstCues222[] = {{0, 2}, {0, 3}};
 
 }  // namespace
 
-template <>
-int CSpellOf<222>::Update(int f) {
-    DrawVeil(*this, f, lastFrame - 10);
-    if (FromFrame(f, 30)) DrawCore222(*this, f);
+void DrawStormFront(CSpell& s, int f, const SkillRow&) {
+    DrawVeil(s, f, s.lastFrame - 10);
+    if (FromFrame(f, 30)) DrawCore222(s, f);
     const bool burst = EveryNth(f, 30, 128, 4);
-    if (burst) BurstA222(*this, f);
+    if (burst) BurstA222(s, f);
     SetDrawTint(128, 255, 128);
-    DrawBlades222(*this, 0, 1, 0);
+    DrawBlades222(s, 0, 1, 0);
     SetDrawTint(255, 255, 255);
-    if (burst) BurstB222(*this, f);
-    DrawBlades222(*this, kBladesB, 2, 3);
-    PlayCues(*this, f, kCues222);
-    if (burst) PlayCues(*this, 0, kBurstCues222);
+    if (burst) BurstB222(s, f);
+    DrawBlades222(s, kBladesB, 2, 3);
+    PlayCues(s, f, kCues222);
+    if (burst) PlayCues(s, 0, kBurstCues222);
     BlendNone();
-    return LastFrame(f, lastFrame);
 }
 
 // ---- 223: five coloured comets across the field ----
@@ -518,17 +518,15 @@ constexpr SoundCue kBeatCues223[] = {{0, 3}, {0, 4}};
 
 }  // namespace
 
-template <>
-int CSpellOf<223>::Update(int f) {
-    DrawVeil(*this, f, lastFrame - 10);
+void DrawColourComets(CSpell& s, int f, const SkillRow&) {
+    DrawVeil(s, f, s.lastFrame - 10);
     const bool launch = EveryNth(f, 30, 62, 8);
-    if (launch) LaunchComet223(*this, (f - 30) / 8);
-    DrawComets223(*this);
-    DrawSparks223(*this);
-    if (launch) PlayCues(*this, 0, kCometCues223);
-    if (EveryNth(f, 30, 100, 5)) PlayCues(*this, 0, kBeatCues223);
+    if (launch) LaunchComet223(s, (f - 30) / 8);
+    DrawComets223(s);
+    DrawSparks223(s);
+    if (launch) PlayCues(s, 0, kCometCues223);
+    if (EveryNth(f, 30, 100, 5)) PlayCues(s, 0, kBeatCues223);
     BlendNone();
-    return LastFrame(f, lastFrame);
 }
 
 // ---- 224: a rain of fire on every foe ----
@@ -618,15 +616,15 @@ constexpr SoundCue kCues224[] = {{30, 0}, {30, 1}, {38, 1},  {46, 1},  {54, 1}, 
 
 }  // namespace
 
-template <>
-int CSpellOf<224>::Update(int f) {
-    DrawVeil(*this, f, lastFrame - 10);
-    if (FromFrame(f, 30)) DrawSky224(*this, f);
-    if (EveryNth(f, 30, 62, 8)) LaunchMeteor224(*this, (f - 30) / 8);
-    DrawMeteors224(*this);
-    DrawSparkPool(*this, kEmberBase, kEmberCount, 1, kEmbers224);
-    DrawRings224(*this, f);
-    return EndSpellFrame(*this, f, kCues224, lastFrame);
+void DrawFireRain(CSpell& s, int f, const SkillRow&) {
+    DrawVeil(s, f, s.lastFrame - 10);
+    if (FromFrame(f, 30)) DrawSky224(s, f);
+    if (EveryNth(f, 30, 62, 8)) LaunchMeteor224(s, (f - 30) / 8);
+    DrawMeteors224(s);
+    DrawSparkPool(s, kEmberBase, kEmberCount, 1, kEmbers224);
+    DrawRings224(s, f);
+    PlayCues(s, f, kCues224);
+    BlendNone();
 }
 
 // ---- The table ----
@@ -710,12 +708,9 @@ std::span<const SkillRow> Skills216To225() {
                     .element = kElementHeat,
                     .gaugeAfter = 4000},
          .lastFrame = 90,
-         .art = {.graphs = {"img/Spell_Spell340_Graph0.png", "img/Spell_Spell21_Graph4.png",
-                            "img/Spell_Spell21_Graph0.png", "img/Spell_Spell21_Graph1.png"},
-                 .sounds = {"wav/tm2_sonic001.wav", "wav/Kestrune-属性-炎06.wav", "wav/tm2_slash003.wav",
-                            "wav/Kestrune-属性-炎08.wav", "wav/fire02.wav", "wav/Kestrune-属性-炎05.wav",
-                            "wav/バン.wav"}},
-         .make = MakeSkill<CSpellOf<221>>},
+         .art = kArt221,
+         .plays = DrawFirebird,
+         .at = SkillSpot::enemyTarget},
         {.id = 222,
          .params = {.targetSide = SpellSide::opponents,
                     .scope = SpellScope::all,
@@ -730,11 +725,8 @@ std::span<const SkillRow> Skills216To225() {
                     .element = kElementWind,
                     .gaugeAfter = 3000},
          .lastFrame = 150,
-         .art = {.graphs = {"img/Spell_Spell340_Graph0.png", "img/Spell_Spell312_Graph2.png",
-                            "img/Spell_Spell16_Graph2.png", "img/Spell_Spell25_Graph1.png"},
-                 .sounds = {"wav/風04.wav", "wav/Kestrune-属性-炎06.wav", "wav/gun11.wav",
-                            "wav/chari15_b.wav"}},
-         .make = MakeSkill<CSpellOf<222>>},
+         .art = kArt222,
+         .plays = DrawStormFront},
         {.id = 223,
          .params = {.targetSide = SpellSide::opponents,
                     .scope = SpellScope::allWithFalloff,
@@ -747,11 +739,8 @@ std::span<const SkillRow> Skills216To225() {
                     .element = kElementNone,
                     .gaugeAfter = 3000},
          .lastFrame = 110,
-         .art = {.graphs = {"img/Spell_Spell342_Graph0.png", "img/Spell_Spell342_Graph1.png",
-                            "img/Spell_Spell312_Graph2.png", "img/Spell_Spell25_Graph1.png"},
-                 .sounds = {"wav/warp01.wav", "wav/warp02.wav", "wav/cursor25.wav", "wav/power09.wav",
-                            "wav/power27.wav"}},
-         .make = MakeSkill<CSpellOf<223>>},
+         .art = kArt223,
+         .plays = DrawColourComets},
         {.id = 224,
          .params = {.targetSide = SpellSide::opponents,
                     .scope = SpellScope::all,
@@ -764,12 +753,8 @@ std::span<const SkillRow> Skills216To225() {
                     .element = kElementHeat,
                     .gaugeAfter = 500},
          .lastFrame = 150,
-         .art = {.graphs = {"img/Spell_Spell340_Graph0.png", "img/Spell_Spell21_Graph0.png",
-                            "img/Spell_Spell0_Graph0.png", "img/Spell_Spell144_Graph1.png",
-                            "img/Spell_Spell48_Graph2.png"},
-                 .sounds = {"wav/tm2_sonic001.wav", "wav/warp01_a.wav", "wav/バン.wav",
-                            "wav/tm2_slash003.wav", "wav/warp02.wav", "wav/don14.wav"}},
-         .make = MakeSkill<CSpellOf<224>>},
+         .art = kArt224,
+         .plays = DrawFireRain},
     };
     return kRows;
 }

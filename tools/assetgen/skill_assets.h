@@ -249,6 +249,7 @@ inline const SkillSoundRow kSkillSoundRows[] = {
 #include "skill_assets_266_280.h"
 #include "skill_assets_281_298.h"
 #include "eskill_assets_301_304.h"
+#include "eskill_assets_340_347.h"
 
 namespace assetgen {
 
@@ -281,6 +282,7 @@ inline void AppendSkillImages(std::vector<ImageAsset>& rows) {
     for (const SkillArtRow& r : kSkillArtRows266) add(r);
     for (const SkillArtRow& r : kSkillArtRows281To298) add(r);
     for (const SkillArtRow& r : kSkillArtRows301To304) add(r);
+    for (const SkillArtRow& r : kSkillArtRows340To347) add(r);
 }
 
 inline void AppendSkillSounds(std::vector<SoundAsset>& rows) {

@@ -1,0 +1,273 @@
+// Enemy skills 340 to 347: rows, key frames, the pools each animation fills (with the animation on and
+// cut short), draws under a seed, and the warped pair of 346 laid in single precision.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "battle/spell_frame.h"
+#include "platform/platform.h"
+#include "support/enemy_skill_rig.h"
+
+namespace {
+
+// clang-format off
+// id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
+// hasAfterEffects, deathChance, element, gaugeAfter, last frame, pictures, sounds, ailment, statMod
+constexpr EnemySkillRow kRows[] = {
+    {340, 1, 1, 140, 0, 50, 0, 100, 200, 99999999, 0, 0, 1, 4000, 90, 4, 7, {}, {}},
+    {341, 1, 3, 100, 100, 50, 50, 100, 100, 99999999, 1, 0, 3, 4000, 150, 4, 4, {}, {-100, 0, -100, 0, 0, 0}},
+    {342, 1, 2, 100, 0, 50, 0, 100, 200, 99999999, 0, 0, 4, 3000, 110, 4, 5, {}, {}},
+    {343, 1, 3, 150, 0, 50, 0, 100, 300, 99999999, 0, 0, 1, 0, 150, 5, 6, {}, {}},
+    {344, 0, 0, 0, 0, 0, 0, 0, 0, 99999, 1, 0, 0, 8000, 110, 3, 2, {}, {0, 15, 0, 15, 0, 0}},
+    {345, 0, 0, 0, 0, 0, 0, 0, 0, 999999, 1, 0, 0, 5000, 130, 2, 4, {}, {0, 15, 0, 15, 0, 0}},
+    {346, 1, 3, 100, 0, 50, 0, 100, 300, 300, 0, 0, 4, 1000, 140, 5, 5, {}, {}},
+    {347, 0, 3, 0, 0, 0, 0, 0, 0, 99999999, 1, 0, 0, 1000, 110, 4, 4, {}, {0, 100, 0, 100, 0, 0}},
+};
+// clang-format on
+
+// Live records (age at least 1) of a table of `count` records of `stride` ints from work[base].
+std::vector<int> LiveRecords(const CSpell& s, int base, int stride, int count) {
+    std::vector<int> live;
+    for (int i = 0; i < count; ++i) {
+        if (s.work[base + stride * i] >= 1) live.push_back(i);
+    }
+    return live;
+}
+
+int LiveCount(const CSpell& s, int base, int stride, int count) {
+    return static_cast<int>(LiveRecords(s, base, stride, count).size());
+}
+
+std::string Warped(const std::vector<int>& xy, const std::string& g) {
+    std::string out = "DrawGraphWarped(";
+    for (int v : xy) out += Num(v) + ", ";
+    return out + g + ", 1)";
+}
+
+std::vector<std::string> Veil(int alpha) {
+    return {Blend(1, alpha), Screen("black", 1), None()};
+}
+
+TEST(EnemySkills340To347, RowsNamesResourcesAndLastFrames) {
+    EnemySkillRig r;
+    ExpectEnemySkillRows(r, kRows);
+}
+
+TEST(EnemySkills340To347, EveryFrameLeavesTheLibraryResetAndTheBannerFramesDark) {
+    EnemySkillRig r;
+    for (const EnemySkillRow& row : kRows) {
+        ExpectEveryFrameLeavesReset(
+            r, row.id, row.last, {None()}, [&](int f, const std::vector<std::string>& calls) {
+                if (f >= 30) return;
+                for (const std::string& c : calls) {
+                    EXPECT_EQ(c.find("DrawGraph"), std::string::npos) << row.id << " " << f;
+                    EXPECT_EQ(c.find("PlaySound"), std::string::npos) << row.id << " " << f;
+                }
+            });
+    }
+}
+
+TEST(EnemySkills340To347, CutShortEndsOnTheLastFrame) {
+    EnemySkillRig r;
+    ExpectCutShortEndsOn(r, kRows);
+}
+
+TEST(EnemySkills340To347, FirebirdDropsBelowTheTargetCardAndClimbsPastIt) {
+    EnemySkillRig r;
+    r.rig.battle.targetSlot = 2;  // card centre (470, 406)
+    auto s = r.Make(340);
+    EXPECT_EQ(SpellFrame(*s, 30),
+              Join({Veil(17),
+                    {Add(255), Rot(470, 240, 10, 1.5700000000000003, "g1"), Add(0),
+                     Rot(470, 406, 0.61, 0, "g0"), Rot(470, 406, 7, 0, "g2"), Add(100), Screen("white", 1),
+                     Play(0), Play(1), Play(2), Play(3), Play(4), Play(5), None()}}));
+    // Twelve steps of 24, 22, ... 2 take the head 156 px below the card; then it turns.
+    for (int f = 31; f <= 42; ++f) s->Update(f);
+    EXPECT_EQ(s->work[1], 470);
+    EXPECT_EQ(s->work[2], 562);
+    EXPECT_EQ(s->work[4], -2);
+    for (int f = 43; f <= 90; ++f) s->Update(f);
+    EXPECT_LT(s->work[2], 0);  // gone over the top of the screen
+    // One spark a frame from the head's tenth frame on: records 10 to 62.
+    const std::vector<int> sparks = LiveRecords(*s, 1000, 4, 200);
+    ASSERT_EQ(sparks.size(), 53u);
+    EXPECT_EQ(sparks.front(), 10);
+    EXPECT_EQ(sparks.back(), 62);
+    EXPECT_EQ(Only(SpellFrame(*s, 40), "PlaySoundHandle"), (std::vector<std::string>{Play(6)}));
+}
+
+TEST(EnemySkills340To347, DartVolleysTurnAndCuttingShortTurnsThemOnceMore) {
+    EnemySkillRig r;
+    auto s = r.Make(341);
+    for (int f = 0; f <= 30; ++f) s->Update(f);
+    for (int j = 0; j < 8; ++j) {
+        const int* green = &s->work[6 * j];
+        const int* plain = &s->work[5000 + 6 * j];
+        EXPECT_EQ((std::vector<int>{green[3], green[4], green[5]}), (std::vector<int>{45 * j + 8, 20, 10}))
+            << j;
+        EXPECT_EQ((std::vector<int>{plain[3], plain[4], plain[5]}), (std::vector<int>{-8 - 45 * j, 3, 10}))
+            << j;
+    }
+    EXPECT_EQ(Only(SpellFrame(*s, 34), "PlaySoundHandle"), (std::vector<std::string>{Play(2), Play(3)}));
+    // 25 volleys on frames 30 to 126 fill 200 records of each table.
+    auto on = r.Make(341);
+    EXPECT_EQ(RunToEnd(*on, 1), 150);
+    EXPECT_EQ(on->work[9999], 200);
+    EXPECT_EQ(on->work[9998], -200);
+    EXPECT_EQ(LiveCount(*on, 0, 6, 500), 200);
+    EXPECT_EQ(LiveCount(*on, 5000, 6, 500), 200);
+    auto cut = r.Make(341);
+    EXPECT_EQ(RunToEnd(*cut, 0), 150);
+    EXPECT_EQ(cut->work[9999], 208);
+    EXPECT_EQ(cut->work[9998], -208);
+    EXPECT_EQ(LiveCount(*cut, 0, 6, 500), 200);
+}
+
+TEST(EnemySkills340To347, ColouredCometsShedThreeSparksOnEachOfTheirFirstFrames) {
+    EnemySkillRig r;
+    auto on = r.Make(342);
+    EXPECT_EQ(RunToEnd(*on, 1), 110);
+    EXPECT_EQ(LiveCount(*on, 0, 5, 10), 5);
+    EXPECT_EQ(LiveCount(*on, 100, 6, 1000), 120);
+    for (int n = 0; n < 5; ++n) EXPECT_EQ(on->work[5 * n + 4], n) << "comet colour";
+    auto cut = r.Make(342);
+    EXPECT_EQ(RunToEnd(*cut, 0), 110);
+    EXPECT_EQ(LiveCount(*cut, 100, 6, 1000), 123);
+    // The second comet's band under its tint, then its head, on its first frame.
+    auto s = r.Make(342);
+    for (int f = 0; f <= 37; ++f) s->Update(f);
+    const std::vector<std::string> f38 = SpellFrame(*s, 38);
+    EXPECT_EQ(Only(f38, "SetDrawTint")[1], Tint(100, 255, 100));
+    EXPECT_EQ(Only(f38, "PlaySoundHandle"), (std::vector<std::string>{Play(0), Play(1), Play(2)}));
+}
+
+TEST(EnemySkills340To347, ShellsBurstAndUseUpTheDebrisTableExactly) {
+    EnemySkillRig r;
+    auto s = r.Make(343);
+    for (int f = 0; f <= 68; ++f) s->Update(f);
+    EXPECT_EQ(s->work[0], 40);  // the first shell has flown its 39 frames
+    EXPECT_EQ(LiveCount(*s, 70, 7, 250), 0);
+    s->Update(69);
+    EXPECT_EQ(LiveRecords(*s, 70, 7, 250).back(), 49);
+    EXPECT_EQ(LiveCount(*s, 70, 7, 250), 50);
+    for (int f = 70; f <= 150; ++f) s->Update(f);
+    EXPECT_EQ(LiveCount(*s, 70, 7, 250), 250);
+    EXPECT_EQ(LiveCount(*s, 5000, 2, 50), 21);  // a ring on every even frame of 70 to 110
+    // The shells fly out in a fan from (320, 120) at their five angles.
+    auto t = r.Make(343);
+    for (int f = 0; f <= 62; ++f) t->Update(f);
+    const int degrees[5] = {160, 125, 90, 55, 20};
+    for (int n = 0; n < 5; ++n) EXPECT_EQ(t->work[5 * n + 3], degrees[n]) << n;
+}
+
+TEST(EnemySkills340To347, RingsAndStreaksRiseAtTheTargetSlotWhateverStandsThere) {
+    EnemySkillRig r;
+    r.rig.battle.targetSlot = 0;  // (120, 160); the caster stands in slot 2
+    SetRandomSeed(344);
+    auto s = r.Make(344);
+    for (int f = 0; f <= 30; ++f) s->Update(f);
+    const std::vector<std::string> calls = SpellFrame(*s, 31);
+    std::vector<std::string> streaks;
+    for (int k = 0; k < 2; ++k) {
+        const int* rec = &s->work[6 * k];
+        const int age = rec[0] - 1;
+        if (age < 1) continue;
+        streaks.push_back(Add(255 - 10 * age));
+        streaks.push_back(
+            Stretch(rec[1], rec[2] - rec[4] * age, rec[1] + rec[5], rec[2] - rec[3] * age, "g1"));
+    }
+    EXPECT_EQ(calls, Join({Veil(34),
+                           {Add(252), Rot(120, 120, 0.65, 0, "g2"), Tint(255, 180, 180), Add(245),
+                            Rot(120, 160, 0.6, 0, "g0"), None(), Tint(255, 255, 255)},
+                           streaks,
+                           {None(), None()}}));
+    // The streaks spawn around the slot's centre.
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_GE(s->work[6 * k + 1], 120 - 60);
+        EXPECT_LE(s->work[6 * k + 1], 120 + 30);
+        EXPECT_GE(s->work[6 * k + 2], 160);
+        EXPECT_LE(s->work[6 * k + 2], 190);
+    }
+    // The veil is gone by frame 100.
+    auto v = r.Make(344);
+    EXPECT_EQ(Only(SpellFrame(*v, 99), "SetBlendMode").front(), Blend(1, 17));
+    EXPECT_EQ(Only(SpellFrame(*v, 100), "SetBlendMode").front(), Blend(1, 0));
+}
+
+TEST(EnemySkills340To347, SigilSwellsAndTheScreenWhitens) {
+    EnemySkillRig r;
+    auto s = r.Make(345);
+    EXPECT_EQ(SpellFrame(*s, 100),
+              Join({Veil(170),
+                    {Add(128), Rot(320, 80, 1.35, 0, "g0"), Add(138),
+                     Rot(320, 60, 1.25 + 0.006 * 70, 0, "g0"), Rot(320, 120, 7.4, 0, "g1"), Add(185),
+                     Rot(320, 60, 1.8, 0, "g0"), Add(0), Screen("white", 1), None()}}));
+    EXPECT_EQ(Only(SpellFrame(*s, 130), "SetBlendMode")[5], Blend(2, 240));
+    EXPECT_EQ(Only(SpellFrame(*s, 60), "PlaySoundHandle"), (std::vector<std::string>{Play(0)}));
+    EXPECT_EQ(Only(SpellFrame(*s, 90), "PlaySoundHandle"),
+              (std::vector<std::string>{Play(1), Play(2), Play(3)}));
+}
+
+TEST(EnemySkills340To347, WarpedPairLiesOverTheCentreAndTurnsApart) {
+    EnemySkillRig r;
+    auto s = r.Make(346);
+    for (int f = 0; f <= 99; ++f) s->Update(f);
+    const std::vector<std::string> f100 = SpellFrame(*s, 100);
+    EXPECT_EQ(Only(f100, "DrawGraphWarped"),
+              (std::vector<std::string>{Warped({200, 230, 440, 230, 440, 290, 200, 290}, "g4"),
+                                        Warped({140, 212, 500, 212, 500, 308, 140, 308}, "g4")}));
+    const std::vector<std::string> head(f100.begin(), f100.begin() + 10);
+    EXPECT_EQ(head, Join({Veil(170),
+                          {Add(255), Rot(320, 260, 6, -1.57, "g2"), Rot(320, 260, 1, 0, "g3"),
+                           Rot(320, 260, 1, 0, "g3"), Add(100),
+                           Warped({200, 230, 440, 230, 440, 290, 200, 290}, "g4"), Add(100)}}));
+    EXPECT_EQ(Only(f100, "PlaySoundHandle"), (std::vector<std::string>{Play(2), Play(3)}));
+    // Ten frames on, each corner laid through the single-precision chain and truncated.
+    for (int f = 101; f <= 109; ++f) s->Update(f);
+    EXPECT_EQ(Only(SpellFrame(*s, 110), "DrawGraphWarped"),
+              (std::vector<std::string>{Warped({374, 193, 568, 274, 265, 326, 71, 245}, "g4"),
+                                        Warped({-53, 281, 238, 160, 693, 238, 401, 359}, "g4")}));
+}
+
+TEST(EnemySkills340To347, LightsGatherInTheBand) {
+    EnemySkillRig r;
+    SetRandomSeed(346);
+    auto s = r.Make(346);
+    for (int f = 0; f <= 30; ++f) s->Update(f);
+    const int* light = &s->work[0];
+    EXPECT_GE(light[2], 200);
+    EXPECT_LE(light[2], 320);
+    EXPECT_TRUE(light[3] == 0 || light[3] == 180);
+    EXPECT_GE(light[4], 30);
+    EXPECT_LE(light[4], 150);
+    // On an odd frame nothing spawns: the one light at age 2, its size read in hundredths.
+    const std::string g = "g" + std::to_string(light[5]);
+    EXPECT_EQ(SpellFrame(*s, 31),
+              Join({Veil(34),
+                    {Add(10), Rot(light[1], light[2], light[4] / 100.0, light[3] * 0.017444444444444446, g),
+                     None()}}));
+    EXPECT_EQ(Only(SpellFrame(*s, 35), "PlaySoundHandle"), (std::vector<std::string>{Play(1), Play(4)}));
+    auto on = r.Make(346);
+    EXPECT_EQ(RunToEnd(*on, 1), 140);
+    EXPECT_EQ(LiveCount(*on, 0, 6, 100), 31);
+    auto cut = r.Make(346);
+    EXPECT_EQ(RunToEnd(*cut, 0), 140);
+    EXPECT_EQ(LiveCount(*cut, 0, 6, 100), 32);
+}
+
+TEST(EnemySkills340To347, ThreeRingsTurnOverTheSigil) {
+    EnemySkillRig r;
+    auto s = r.Make(347);
+    EXPECT_EQ(SpellFrame(*s, 80),
+              Join({Veil(170),
+                    {Add(128), Rot(320, 240, 1.25, 0, "g0"), Add(72),
+                     Rot(320, 240, 1.25 + 0.006 * 50, 0, "g0"), Rot(320, 240, 7, 0, "g3"), Add(-45),
+                     Rot(320, 240, 0, 1.57, "g1"), Add(240), Rot(320, 240, 0.5 + 0.1 * 30, 0.1 * 80, "g2"),
+                     Add(120), Rot(320, 240, 0.5 + 0.1 * 15, 0.1 * 80, "g2"), Add(0),
+                     Rot(320, 240, 0.5, 0.1 * 80, "g2"), Screen("white", 1), Play(2), None()}}));
+    EXPECT_EQ(Only(SpellFrame(*s, 30), "PlaySoundHandle"),
+              (std::vector<std::string>{Play(0), Play(1), Play(3)}));
+}
+
+}  // namespace
