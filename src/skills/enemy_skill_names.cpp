@@ -35,6 +35,7 @@ constexpr EnemySkillNameRow kEnemySkillNames[] = {
     {188, "Coral Spikes"},     {189, "Tidal Ward"},     {190, "Molten Crash"},   {191, "Call of the Deep"},
     {192, "Crimson Hex"},      {193, "Comet Hex"},      {194, "Shattering Hex"}, {195, "Miasma"},
     {196, "Deep Resolve"},     {197, "Soul Reaper"},    {198, "Drowning Knell"}, {199, "Flare Orbs"},
+    {321, "Risen Colossus"}, {322, "Twin Beacons"}, {323, "Smoulder"}, {324, "Gale Pillar"},
 };
 
 }  // namespace

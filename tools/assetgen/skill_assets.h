@@ -248,6 +248,7 @@ inline const SkillSoundRow kSkillSoundRows[] = {
 #include "skill_assets_251_263.h"
 #include "skill_assets_266_280.h"
 #include "skill_assets_281_298.h"
+#include "eskill_assets_321_324.h"
 
 namespace assetgen {
 
@@ -279,6 +280,7 @@ inline void AppendSkillImages(std::vector<ImageAsset>& rows) {
     for (const SkillArtRow& r : kSkillArtRows251To263) add(r);
     for (const SkillArtRow& r : kSkillArtRows266) add(r);
     for (const SkillArtRow& r : kSkillArtRows281To298) add(r);
+    AppendSkillImages321To324(rows);
 }
 
 inline void AppendSkillSounds(std::vector<SoundAsset>& rows) {
