@@ -16,6 +16,9 @@
 #include "skills/skill_blocks.h"
 #include "support/enemy_skill_rig.h"
 
+// Skill 323's row, which the factory's tables leave out.
+std::span<const SkillRow> Skill323Unmade();
+
 namespace {
 
 // clang-format off
@@ -56,7 +59,8 @@ TEST(EnemySkills321To324, CutShortEndsOnTheLastFrame) {
 TEST(EnemySkills321To324, SmoulderHasNoFactoryCaseButItsClassIsBuiltAndDrivesToFrame60) {
     EnemySkillRig r;
     EXPECT_EQ(r.Make(323), nullptr);
-    const SkillRow* row = FindSkillRow(Skills321To324(), 323);
+    EXPECT_EQ(FindSkillRow(Skills321To324(), 323), nullptr);
+    const SkillRow* row = FindSkillRow(Skill323Unmade(), 323);
     ASSERT_NE(row, nullptr);
     auto s = BuildSkill(*row, &r.rig.battle);
     ASSERT_NE(s, nullptr);

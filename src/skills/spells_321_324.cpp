@@ -255,20 +255,6 @@ std::span<const SkillRow> Skills321To324() {
                             "img/Spell_Spell21_Graph0.png", "img/Spell_Spell3_Graph13.png"},
                  .sounds = {"wav/tm2_laser000.wav", "wav/warp02.wav", "wav/gun11.wav"}},
          .make = MakeSkill<CSpellOf<322>>},
-        // The battle never asks for 323; its row is kept so the class can still be made and driven.
-        {.id = 323,
-         .params = {.targetSide = SpellSide::opponents,
-                    .scope = SpellScope::allWithFalloff,
-                    .atkRate = 100,
-                    .defRate = 50,
-                    .attackScale = 100,
-                    .damageScale = 150,
-                    .hitValue = 999999,
-                    .element = kElementHeat,
-                    .gaugeAfter = 3000},
-         .lastFrame = 60,
-         .art = {.graphs = {"img/Spell_Spell11_Graph5.png", "img/Spell_Spell29_Graph1.png"}},
-         .make = MakeSkill<CSpellOf<323>>},
         {.id = 324,
          .params = {.targetSide = SpellSide::opponents,
                     .scope = SpellScope::all,
@@ -284,6 +270,27 @@ std::span<const SkillRow> Skills321To324() {
                             "img/Spell_Spell9_Graph6.png", "img/Spell_Spell44_Graph1.png"},
                  .sounds = {"wav/Kestrune-マジカル08.wav", "wav/バン.wav", "wav/shoot08.wav", "wav/gun11.wav"}},
          .make = MakeSkill<CSpellOf<324>>},
+    };
+    return kRows;
+}
+
+// 323 has a class but no case in the factory, so its row stands apart from the table the factory reads;
+// it can still be built and driven from here.
+std::span<const SkillRow> Skill323Unmade() {
+    static constexpr SkillRow kRows[] = {
+        {.id = 323,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::allWithFalloff,
+                    .atkRate = 100,
+                    .defRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 150,
+                    .hitValue = 999999,
+                    .element = kElementHeat,
+                    .gaugeAfter = 3000},
+         .lastFrame = 60,
+         .art = {.graphs = {"img/Spell_Spell11_Graph5.png", "img/Spell_Spell29_Graph1.png"}},
+         .make = MakeSkill<CSpellOf<323>>},
     };
     return kRows;
 }
