@@ -337,6 +337,7 @@ const SkillBattle kBattles[] = {
     SkillBattle{"soul_warden", 13, 25, 25, 75, 33, 0, {336, 337, 338, 339}, {336, 337, 338}},
     SkillBattle{"fountain_sweep", 12, 10, 40, 45, 0, 6, {301, 302, 303}},
     SkillBattle{"furnace_leviathan", 15, 25, 25, 99, 34, 0, {344, 345, 343}, {344}},
+    SkillBattle{"wraith_beacons", 17, 25, 25, 99, 0, 9, {322}},
 };
 
 INSTANTIATE_TEST_SUITE_P(

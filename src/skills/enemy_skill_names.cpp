@@ -40,6 +40,7 @@ constexpr EnemySkillNameRow kEnemySkillNames[] = {
     {301, "Drifting Motes"},   {302, "Brand Strike"},   {303, "Rending Sweep"},  {304, "Falling Stone"},
     {340, "Rising Firebird"},  {341, "Storm of Darts"}, {342, "Prism Comets"},   {343, "Shell Barrage"},
     {344, "Ember Guard"},      {345, "Blazing Sigil"},  {346, "Verdant Flare"},  {347, "Iron Covenant"},
+    {321, "Risen Colossus"}, {322, "Twin Beacons"}, {323, "Smoulder"}, {324, "Gale Pillar"},
 };
 
 }  // namespace

@@ -38,6 +38,7 @@ std::span<const SkillRow> Skills281To298();  // spells_281_298.cpp
 std::span<const SkillRow> Skills333To339();  // spells_333_339.cpp
 std::span<const SkillRow> Skills301To304();  // spells_301_304.cpp
 std::span<const SkillRow> Skills340To347();  // spells_340_347.cpp
+std::span<const SkillRow> Skills321To324();  // spells_321_324.cpp
 
 inline constexpr SkillBlock kSkillBlocks[] = {
     Skills0To9,     Skills10To19,   Skills20To29,   Skills30To39,   Skills40To49,
@@ -49,4 +50,5 @@ inline constexpr SkillBlock kSkillBlocks[] = {
     Skills333To339,
     Skills301To304,
     Skills340To347,
+    Skills321To324,
 };

@@ -250,6 +250,7 @@ inline const SkillSoundRow kSkillSoundRows[] = {
 #include "skill_assets_281_298.h"
 #include "eskill_assets_301_304.h"
 #include "eskill_assets_340_347.h"
+#include "eskill_assets_321_324.h"
 
 namespace assetgen {
 
@@ -283,6 +284,7 @@ inline void AppendSkillImages(std::vector<ImageAsset>& rows) {
     for (const SkillArtRow& r : kSkillArtRows281To298) add(r);
     for (const SkillArtRow& r : kSkillArtRows301To304) add(r);
     for (const SkillArtRow& r : kSkillArtRows340To347) add(r);
+    AppendSkillImages321To324(rows);
 }
 
 inline void AppendSkillSounds(std::vector<SoundAsset>& rows) {

@@ -1,0 +1,458 @@
+// Enemy skills 321 to 324: rows, key frames, the change of form in slot 0, the beacons' turns and bursts,
+// the rings' single-precision corners, the debris draws under a seed, and the cut-short path.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "battle/battle.h"
+#include "battle/enemy.h"
+#include "battle/enemy_spell_frame.h"
+#include "battle/factories.h"
+#include "battle/spell_frame.h"
+#include "platform/platform.h"
+#include "skills/skill_blocks.h"
+#include "support/enemy_skill_rig.h"
+
+// Skill 323's row, which the factory's tables leave out.
+std::span<const SkillRow> Skill323Unmade();
+
+namespace {
+
+// clang-format off
+// id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
+// hasAfterEffects, deathChance, element, gaugeAfter, last frame, pictures, sounds, ailment, statMod
+constexpr EnemySkillRow kRows[] = {
+    {321, 0, 0, 0, 0, 0, 0, 0, 0, 999999, 1, 0, 0, 0, 200, 2, 4, {}, {50, 50, 50, 50, 0, 0}},
+    {322, 1, 2, 0, 100, 0, 50, 100, 200, 999999, 0, 0, 0, 4000, 100, 6, 3, {}, {}},
+    {324, 1, 3, 200, 0, 50, 0, 100, 100, 999999, 0, 0, 3, 2000, 150, 4, 4, {}, {}},
+};
+// clang-format on
+
+TEST(EnemySkills321To324, RowsNamesResourcesAndLastFrames) {
+    EnemySkillRig r;
+    ExpectEnemySkillRows(r, kRows);
+}
+
+TEST(EnemySkills321To324, EveryFrameLeavesTheLibraryResetAndTheBannerFramesBare) {
+    EnemySkillRig r;
+    for (const EnemySkillRow& row : kRows) {
+        ExpectEveryFrameLeavesReset(r, row.id, row.last, {None()},
+                                    [&](int f, const std::vector<std::string>& calls) {
+                                        if (f < 30) {
+                                            for (const std::string& c : calls)
+                                                EXPECT_EQ(c, None()) << row.id << " frame " << f;
+                                        }
+                                    });
+    }
+}
+
+TEST(EnemySkills321To324, CutShortEndsOnTheLastFrame) {
+    EnemySkillRig r;
+    ExpectCutShortEndsOn(r, kRows);
+}
+
+// ---- 323: built, never asked for ----
+
+TEST(EnemySkills321To324, SmoulderHasNoFactoryCaseButItsClassIsBuiltAndDrivesToFrame60) {
+    EnemySkillRig r;
+    EXPECT_EQ(r.Make(323), nullptr);
+    EXPECT_EQ(FindSkillRow(Skills321To324(), 323), nullptr);
+    const SkillRow* row = FindSkillRow(Skill323Unmade(), 323);
+    ASSERT_NE(row, nullptr);
+    auto s = BuildSkill(*row, &r.rig.battle);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->lastGraph, 1);
+    EXPECT_EQ(s->lastSound, -1) << "it loads no sound";
+    EXPECT_EQ(s->element, kElementHeat);
+    EXPECT_EQ(s->scope, SpellScope::allWithFalloff);
+    EXPECT_EQ(s->atkRate, 100);
+    EXPECT_EQ(s->defRate, 50);
+    EXPECT_EQ(s->damageScale, 150);
+    EXPECT_EQ(s->gaugeAfter, 3000);
+    EXPECT_EQ(SpellFrame(*s, 45), (std::vector<std::string>{Blend(1, 170), Screen("black", 1), None()}));
+    EXPECT_EQ(SpellFrame(*s, 52), (std::vector<std::string>{Blend(1, 136), Screen("black", 1), None()}));
+    EXPECT_TRUE(SpellFrame(*s, 10).empty());
+    EXPECT_EQ(s->Update(59), 0);
+    EXPECT_EQ(s->Update(61), 0);
+    EXPECT_EQ(s->Update(60), 1);
+}
+
+// ---- 321: the change of form ----
+
+std::vector<RecordedCall> Rectangles(CSpell& s, int f) {
+    return RecordCalls([&] { s.Update(f); }, {"DrawRectangle"});
+}
+
+TEST(EnemySkills321To324, RisenColossusSlitOpensAndWidens) {
+    EnemySkillRig r;
+    auto s = r.Make(321);
+    struct Case {
+        int frame;
+        std::vector<double> rect;
+    } cases[] = {
+        {30, {320, 178, 320, 182, 0xFFFFFF, 1}},
+        {37, {40, 178, 600, 182, 0xFFFFFF, 1}},
+        {38, {0, 178, 640, 182, 0xFFFFFF, 1}},
+        {50, {-480, 58, 1120, 302, 0xFFFFFF, 1}},
+        {199, {-6440, -1432, 7080, 1792, 0xFFFFFF, 1}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<RecordedCall> got = Rectangles(*s, c.frame);
+        ASSERT_EQ(got.size(), 1u) << c.frame;
+        EXPECT_EQ(got[0].args, c.rect) << c.frame;
+    }
+    EXPECT_TRUE(Rectangles(*s, 29).empty());
+    EXPECT_TRUE(Rectangles(*s, 200).empty());
+}
+
+TEST(EnemySkills321To324, RisenColossusKeyFrames) {
+    EnemySkillRig r;
+    r.rig.battle.actorSlot = 0;
+    r.rig.battle.enemy[0] = new CEnemy();
+    auto s = r.Make(321);
+    // Frame 40: the slit brightens; the silhouette is not there yet.
+    EXPECT_EQ(SpellFrame(*s, 40),
+              (std::vector<std::string>{Blend(1, 170), Screen("black", 1), None(), Add(100), None()}));
+    // Frame 80: the black silhouette fades in; the form's sounds started on 70.
+    EXPECT_EQ(SpellFrame(*s, 80),
+              (std::vector<std::string>{Blend(1, 170), Screen("black", 1), None(), Add(500), Tint(0, 0, 0),
+                                        Blend(1, 80), Rot(335, 95, 1, 0, "g0"), Tint(255, 255, 255), None()}));
+    EXPECT_EQ(Only(SpellFrame(*s, 70), "PlaySoundHandle"), (std::vector<std::string>{Play(2), Play(3)}));
+    EXPECT_EQ(Only(SpellFrame(*s, 30), "PlaySoundHandle"), (std::vector<std::string>{Play(0), Play(1)}));
+    // Frame 110: its colours come up.
+    EXPECT_EQ(SpellFrame(*s, 110),
+              (std::vector<std::string>{Blend(1, 170), Screen("black", 1), None(), Add(800), Tint(80, 80, 80),
+                                        Blend(1, 255), Rot(335, 95, 1, 0, "g0"), Tint(255, 255, 255), None()}));
+    // Frame 145: it rises; frame 170: the slit dies away; frame 195: only the veil's fade and the slit.
+    EXPECT_EQ(SpellFrame(*s, 145), (std::vector<std::string>{Blend(1, 170), Screen("black", 1), None(), Add(1150),
+                                                             Blend(1, 255), Rot(335, -55, 1, 0, "g0"), None()}));
+    EXPECT_EQ(SpellFrame(*s, 170),
+              (std::vector<std::string>{Blend(1, 170), Screen("black", 1), None(), Add(195), None()}));
+    EXPECT_EQ(SpellFrame(*s, 195),
+              (std::vector<std::string>{Blend(1, 85), Screen("black", 1), None(), Add(45), None()}));
+}
+
+// An enemy that counts its deletions.
+struct CountedEnemy : CEnemy {
+    explicit CountedEnemy(int* gone) : gone(gone) {}
+    ~CountedEnemy() override { ++*gone; }
+    int* gone;
+};
+
+// The colossus alone in slot 0 with what the battle has given its slot so far.
+struct ColossusRig : EnemySkillRig {
+    explicit ColossusRig(int casterSlot) {
+        rig.battle.actorSlot = casterSlot;
+        rig.battle.targetSlot = casterSlot;
+        rig.battle.enemy[0] = new CountedEnemy(&gone);
+        rig.battle.enemyGauge[0] = 4321;
+        rig.battle.enemyAilment[0][1] = 7;
+        rig.battle.enemyBuff[0][0] = -20;
+        rig.battle.enemyBuff[0][4] = 30;
+    }
+    void ExpectSlotKept() const {
+        EXPECT_EQ(rig.battle.enemyGauge[0], 4321);
+        EXPECT_EQ(rig.battle.enemyAilment[0][1], 7);
+        EXPECT_EQ(rig.battle.enemyBuff[0][0], -20);
+        EXPECT_EQ(rig.battle.enemyBuff[0][4], 30);
+    }
+    int gone = 0;
+};
+
+TEST(EnemySkills321To324, RisenColossusReplacesSlotZeroOnFrame100KeepingTheSlotsRows) {
+    ColossusRig r(0);
+    CEnemy* caster = r.rig.battle.enemy[0];
+    auto s = r.Make(321);
+    for (int f = 0; f <= 99; ++f) s->Update(f);
+    EXPECT_EQ(r.gone, 0) << "nothing before frame 100";
+    EXPECT_EQ(r.rig.battle.enemy[0], caster);
+    EXPECT_EQ(r.rig.battle.enemyPos[0].x, 120);
+    s->Update(100);
+    EXPECT_EQ(r.gone, 1) << "the caster is deleted in that call";
+    CEnemy* risen = r.rig.battle.enemy[0];
+    ASSERT_NE(risen, nullptr);
+    EXPECT_EQ(risen->id, 109);
+    EXPECT_FALSE(IsStandInEnemy(risen));
+    EXPECT_EQ(r.rig.battle.enemyPos[0].x, 335);
+    EXPECT_EQ(r.rig.battle.enemyPos[0].y, 95);
+    r.ExpectSlotKept();
+    for (int f = 101; f <= 200; ++f) s->Update(f);
+    EXPECT_EQ(r.rig.battle.enemy[0], risen) << "later frames leave the new form alone";
+    r.ExpectSlotKept();
+    // What the end of the action then gives slot 0: +50 ATK, DEF, MAG, MND and a gauge of 0.
+    EXPECT_EQ(s->targetSide, SpellSide::ownSide);
+    EXPECT_EQ(s->scope, SpellScope::self);
+    EXPECT_EQ(s->gaugeAfter, 0);
+}
+
+TEST(EnemySkills321To324, RisenColossusExchangesOnceOnEitherPathFromAnySlot) {
+    for (int showAnimation : {1, 0}) {
+        for (int casterSlot : {0, 2}) {
+            ColossusRig r(casterSlot);
+            CEnemy* other = nullptr;
+            if (casterSlot != 0) {
+                other = new CEnemy();
+                r.rig.battle.enemy[casterSlot] = other;
+            }
+            auto s = r.Make(321);
+            EXPECT_EQ(RunToEnd(*s, showAnimation), 200);
+            EXPECT_EQ(r.gone, 1) << showAnimation << " " << casterSlot;
+            ASSERT_NE(r.rig.battle.enemy[0], nullptr);
+            EXPECT_EQ(r.rig.battle.enemy[0]->id, 109);
+            if (other != nullptr) {
+                EXPECT_EQ(r.rig.battle.enemy[casterSlot], other) << "only slot 0 changes";
+            }
+            r.ExpectSlotKept();
+        }
+    }
+}
+
+TEST(EnemySkills321To324, RisenColossusFillsAnEmptySlotZeroAllTheSame) {
+    EnemySkillRig r;
+    r.rig.battle.actorSlot = 2;
+    r.rig.battle.enemy[2] = new CEnemy();
+    auto s = r.Make(321);
+    EXPECT_EQ(RunToEnd(*s, 0), 200);
+    ASSERT_NE(r.rig.battle.enemy[0], nullptr);
+    EXPECT_EQ(r.rig.battle.enemy[0]->id, 109);
+    EXPECT_EQ(r.rig.battle.enemyPos[0].y, 95);
+}
+
+// ---- 322: twin beacons ----
+
+TEST(EnemySkills321To324, TwinBeaconsTurnByTheIntegerHalvesOfTheirAge) {
+    EnemySkillRig r;
+    auto s = r.Make(322);
+    const int want[] = {0, 0, 1, 2, 4, 6, 9};
+    for (int i = 0; i < 7; ++i) {
+        s->Update(30 + i);
+        EXPECT_EQ(s->work[9999], want[i]) << 30 + i;
+    }
+    EXPECT_EQ(s->work[9998], 0);
+    for (int f = 37; f <= 52; ++f) s->Update(f);
+    EXPECT_EQ(s->work[9998], 1) << "the second beacon from frame 50: 0, 0, 1";
+}
+
+TEST(EnemySkills321To324, TwinBeaconsKeyFrames) {
+    EnemySkillRig r;
+    auto s = r.Make(322);
+    // Frame 30 (twice on the cut-short path): no turn yet, so both calls draw alike.
+    const std::vector<std::string> first = SpellFrame(*s, 30);
+    EXPECT_EQ(first, (std::vector<std::string>{Blend(1, 17), Screen("black", 1), None(), Add(0),
+                                               Rot(280, 180, 1, 90 * kDegree, "g0"),
+                                               Rot(280, 180, 1, 90 * kDegree, "g0"), Add(600),
+                                               Rot(280, 180, 0.4, 0, "g2"), Add(600), Rot(280, 180, 0.3, -0.0, "g2"),
+                                               Play(0), Play(1), None()}));
+    EXPECT_EQ(SpellFrame(*s, 30), first);
+    for (int f = 31; f <= 49; ++f) s->Update(f);
+    // Frame 50: the first beacon has turned 90 degrees, the second lights; sounds 2 then 0.
+    // The turn reaches 90 on frame 49 and 100 on frame 50.
+    const double turn = -10 * kDegree;
+    EXPECT_EQ(SpellFrame(*s, 50),
+              (std::vector<std::string>{Blend(1, 170), Screen("black", 1), None(), Add(190),
+                                        Rot(280, 180, 1, turn, "g0"), Rot(280, 180, 1, turn, "g0"), Add(200),
+                                        Rot(280, 180, 0.4 + 0.05 * 20, 0.06 * 20, "g2"), Add(100),
+                                        Rot(280, 180, 0.3 + 0.07 * 20, -0.06 * 20, "g2"), Add(0),
+                                        Rot(360, 180, 1, -90 * kDegree, "g1"), Add(600),
+                                        Rot(360, 180, 0.4, 0, "g3"), Add(600), Rot(360, 180, 0.3, -0.0, "g3"),
+                                        Play(2), Play(0), None()}));
+}
+
+TEST(EnemySkills321To324, TwinBeaconsBurstOnOccupiedCardsOnly) {
+    EnemySkillRig r;
+    r.rig.SetFront(4, 255, 9, 12);
+    auto s = r.Make(322);
+    int bursts = 0;
+    for (int f = 0; f <= 100; ++f) {
+        const std::vector<std::string> calls = SpellFrame(*s, f);
+        for (const std::string& c : Only(calls, "DrawGraphRotated")) {
+            const bool onCard1 = c.rfind("DrawGraphRotated(356, 406,", 0) == 0;
+            const bool burst = c.find("g2") != std::string::npos || c.find("g3") != std::string::npos;
+            EXPECT_FALSE(onCard1 && burst) << "card 1 is empty, frame " << f;
+            bursts += (!onCard1 && burst && c.find(", 406,") != std::string::npos) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(bursts, 0) << "the other cards show theirs";
+    // Bursts 2 and 7 (card 1) start no sparks; the others start their sixty.
+    const int firstSpark[] = {0, 60, 120, 180, 240, 300, 360, 420};
+    const int card[] = {0, 1, 2, 3, 3, 2, 1, 0};
+    for (int b = 0; b < 8; ++b) {
+        for (int i = 0; i < 60; ++i) {
+            const int age = s->work[7 * (firstSpark[b] + i)];
+            if (card[b] == 1) {
+                EXPECT_EQ(age, 0) << b;
+            } else {
+                EXPECT_GT(age, 0) << b;
+            }
+        }
+    }
+}
+
+TEST(EnemySkills321To324, TwinBeaconsFirstBurstOnFrame55UnderASeed) {
+    EnemySkillRig r;
+    auto s = r.Make(322);
+    for (int f = 0; f <= 54; ++f) s->Update(f);
+    SetRandomSeed(7);
+    int want[60][4];
+    for (auto& w : want) {
+        w[0] = PickRandom(24) - 12;
+        w[1] = PickRandom(24) - 12;
+        w[2] = PickRandom(3);
+        w[3] = PickRandom(20) + 15;
+    }
+    SetRandomSeed(7);
+    const std::vector<std::string> calls = SpellFrame(*s, 55);
+    for (int i = 0; i < 60; ++i) {
+        const int32_t* rec = &s->work[7 * i];
+        // Drawn once this frame already: age 2, moved by one step.
+        EXPECT_EQ(rec[0], 2) << i;
+        EXPECT_EQ(rec[1], 242 + want[i][0]) << i;
+        EXPECT_EQ(rec[2], 406 + want[i][1]) << i;
+        EXPECT_EQ(rec[3], want[i][0]) << i;
+        EXPECT_EQ(rec[4], want[i][1]) << i;
+        EXPECT_EQ(rec[5], want[i][2]) << i;
+        EXPECT_EQ(rec[6], want[i][3]) << i;
+    }
+    // The burst's two spins on card 0 come before the sparks; the first spark is drawn in graph 4.
+    const std::vector<std::string> spins = Only(calls, "DrawGraphRotated");
+    EXPECT_EQ(spins[4], Rot(242, 406, 0.4, 0, "g2"));
+    EXPECT_EQ(spins[5], Rot(242, 406, 0.3, 0, "g2"));
+    EXPECT_EQ(spins[9], Rot(242, 406, want[0][2] / 100.0 + 0.15, 0, "g4"));
+    EXPECT_EQ(Only(calls, "SetBlendMode")[10], Add(500 - want[0][3]));
+}
+
+TEST(EnemySkills321To324, TwinBeaconsSparksShowOnlyUpToAge34) {
+    EnemySkillRig r;
+    auto s = r.Make(322);
+    for (int f = 0; f <= 100; ++f) s->Update(f);
+    // The first burst's sparks started on 55 and stopped at age 35, where they stay unmoved.
+    for (int i = 0; i < 60; ++i) EXPECT_EQ(s->work[7 * i], 35) << i;
+    // The last burst's (frame 71) are 31 frames old at the end.
+    for (int i = 420; i < 480; ++i) EXPECT_EQ(s->work[7 * i], 31) << i;
+}
+
+// ---- 324: the gale pillar ----
+
+// A corner (x, y) of the ring turned by theta, scaled by (sx, sy) and moved to (320, 180), in single
+// precision and truncated.
+std::vector<int> RingCorners(float theta, float sx, float sy) {
+    const float c = std::cos(theta);
+    const float s = std::sin(theta);
+    const float pts[4][2] = {{-120, -120}, {120, -120}, {120, 120}, {-120, 120}};
+    std::vector<int> out;
+    for (const auto& p : pts) {
+        out.push_back(static_cast<int>(320.0f + sx * (p[0] * c - p[1] * s)));
+        out.push_back(static_cast<int>(180.0f + sy * (p[0] * s + p[1] * c)));
+    }
+    return out;
+}
+
+std::string Warped(const std::vector<int>& xy, const std::string& g) {
+    std::string out = "DrawGraphWarped(";
+    for (int v : xy) out += Num(v) + ", ";
+    return out + g + ", 1)";
+}
+
+TEST(EnemySkills321To324, GalePillarRingsShrinkThenTurnTwiceAsFast) {
+    EnemySkillRig r;
+    auto s = r.Make(324);
+    struct Case {
+        int frame;
+        float theta1;
+        double sx1, sy1;
+        float theta2;
+        double sx2, sy2;
+        int alpha;
+    } cases[] = {
+        {30, 0.0f, 1.5 + 0.05 * 40, 0.5 + 0.0166 * 40, -0.0f, 1 + 0.03 * 40, 0.33 + 0.01 * 40, 0},
+        {50, 20 * 0.04f, 1.5 + 0.05 * 20, 0.5 + 0.0166 * 20, -20 * 0.04f, 1 + 0.03 * 20, 0.33 + 0.01 * 20, 160},
+        {69, 39 * 0.04f, 1.5 + 0.05 * 1, 0.5 + 0.0166 * 1, -39 * 0.04f, 1 + 0.03 * 1, 0.33 + 0.01 * 1, 312},
+        {70, 40 * 0.08f, 1.5, 0.5, -40 * 0.08f, 1.0, 0.33, 800},
+        {100, 70 * 0.08f, 1.5 + 0.024 * 30, 0.5 + 0.008 * 30, -70 * 0.08f, 1 + 0.01 * 30, 0.33 + 0.0033 * 30, 500},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> calls = SpellFrame(*s, c.frame);
+        const std::vector<std::string> warped = Only(calls, "DrawGraphWarped");
+        ASSERT_EQ(warped.size(), 2u) << c.frame;
+        const float sx1 = static_cast<float>(c.sx1), sy1 = static_cast<float>(c.sy1);
+        const float sx2 = static_cast<float>(c.sx2), sy2 = static_cast<float>(c.sy2);
+        EXPECT_EQ(warped[0], Warped(RingCorners(c.theta1, sx1, sy1), "g0")) << c.frame;
+        EXPECT_EQ(warped[1], Warped(RingCorners(c.theta2, sx2, sy2), "g0")) << c.frame;
+        EXPECT_EQ(calls[3], Add(c.alpha)) << c.frame;
+    }
+}
+
+TEST(EnemySkills321To324, GalePillarKeyFrame72) {
+    EnemySkillRig r;
+    auto s = r.Make(324);
+    for (int f = 0; f <= 71; ++f) s->Update(f);
+    const std::vector<std::string> calls = SpellFrame(*s, 72);
+    const std::vector<std::string> spins = Only(calls, "DrawGraphRotated");
+    // The pillar has three copies on frame 72, then the debris of 71 (age 2) and of 72 (age 1).
+    ASSERT_EQ(spins.size(), 3u + 12u);
+    for (int m = 0; m < 3; ++m) EXPECT_EQ(spins[m], Rot(320, 220 + 40 * m, 3, 0.1 * 72, "g1")) << m;
+    const int32_t* rec = &s->work[4 * 3];
+    EXPECT_EQ(spins[3], Rot(rec[1], rec[2], 1, rec[3] * kDegree, "g2"));
+    EXPECT_EQ(spins[4], Rot(rec[1], rec[2], 0.5, rec[3] * kDegree, "g3"));
+    const std::vector<std::string> blends = Only(calls, "SetBlendMode");
+    EXPECT_EQ(blends[blends.size() - 2], Add(130)) << "the flash";
+    EXPECT_EQ(calls[calls.size() - 2], Screen("white", 1));
+    EXPECT_EQ(std::count(blends.begin(), blends.end(), Add(200)), 3) << "the three pieces of age 2";
+    EXPECT_EQ(std::count(blends.begin(), blends.end(), Add(225)), 3) << "the three pieces of age 1";
+}
+
+TEST(EnemySkills321To324, GalePillarDebrisDrawsUnderASeed) {
+    EnemySkillRig r;
+    auto s = r.Make(324);
+    for (int f = 0; f <= 70; ++f) s->Update(f);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(s->work[4 * i], 0);
+    SetRandomSeed(11);
+    int want[3][4];
+    for (auto& w : want) {
+        const int band = PickRandom(45);
+        const int dx = PickRandom(40);
+        const int dy = PickRandom(60);
+        w[0] = band;
+        w[1] = 6 * band + dx + 165;
+        w[2] = dy + 150;
+        w[3] = -2 * band - 135;
+    }
+    SetRandomSeed(11);
+    s->Update(71);
+    for (int j = 0; j < 3; ++j) {
+        const int32_t* rec = &s->work[4 * (3 + j)];
+        EXPECT_EQ(rec[0], 2) << j;  // drawn once already
+        EXPECT_EQ(rec[1], want[j][1]) << j;
+        EXPECT_EQ(rec[2], want[j][2]) << j;
+        EXPECT_EQ(rec[3], want[j][3]) << j;
+    }
+    EXPECT_EQ(s->work[9999], want[2][0]) << "the latest band value";
+    for (int f = 72; f <= 150; ++f) s->Update(f);
+    EXPECT_EQ(s->work[4 * 203], 150 - 137 + 1 + 1) << "the last piece, started on 137";
+    EXPECT_EQ(s->work[4 * 204], 0) << "records past 203 stay free";
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(s->work[4 * i], 0) << "records 0 to 2 stay free";
+}
+
+TEST(EnemySkills321To324, GalePillarSounds) {
+    EnemySkillRig r;
+    auto s = r.Make(324);
+    std::vector<int> shots;
+    for (int f = 0; f <= 150; ++f) {
+        const std::vector<std::string> plays = Only(SpellFrame(*s, f), "PlaySoundHandle");
+        if (f == 30) {
+            EXPECT_EQ(plays, (std::vector<std::string>{Play(0)}));
+        }
+        if (f == 70) {
+            EXPECT_EQ(plays, (std::vector<std::string>{Play(1), Play(3)}));
+        }
+        if (plays == std::vector<std::string>{Play(2)}) shots.push_back(f);
+    }
+    std::vector<int> want;
+    for (int f = 75; f <= 135; f += 5) want.push_back(f);
+    EXPECT_EQ(shots, want);
+}
+
+}  // namespace
