@@ -35,6 +35,8 @@ constexpr EnemySkillNameRow kEnemySkillNames[] = {
     {188, "Coral Spikes"},     {189, "Tidal Ward"},     {190, "Molten Crash"},   {191, "Call of the Deep"},
     {192, "Crimson Hex"},      {193, "Comet Hex"},      {194, "Shattering Hex"}, {195, "Miasma"},
     {196, "Deep Resolve"},     {197, "Soul Reaper"},    {198, "Drowning Knell"}, {199, "Flare Orbs"},
+    {325, "Searing Nova"},     {326, "Searing Nova"},   {327, "Falling Gale"},   {328, "Falling Gale"},
+    {329, "Hollow Needle"},    {330, "Spirit Lances"},  {331, "Withering Knell"}, {332, "Last Requiem"},
 };
 
 }  // namespace
