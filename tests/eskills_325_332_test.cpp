@@ -112,21 +112,32 @@ TEST(EnemySkills325To332, GaleColumnKeyFrames) {
     EnemySkillRig r;
     auto s = r.Make(327);
     s->Update(30);
-    EXPECT_EQ(SpellFrame(*s, 31),
-              (std::vector<std::string>{Blend(1, 34), Screen("black", 1), None(),
-                                        Add(255), Rot(356, -40, 0.8, 0.2, "g0"), Rot(356, -40, 0.8, 0.2, "g0"),
-                                        Blend(1, 200), Rot(356, -40, 0.6, 0.2, "g1"),
-                                        Add(205), Rot(356, -4, 1.0, 0, "g2"), Rot(356, -8, 1.6, 0, "g3"),
-                                        Add(255), Rot(356, -10, 0.4, 0.1, "g0"), Rot(356, -10, 0.4, 0.1, "g0"),
-                                        Blend(1, 200), Rot(356, -10, 0.3, 0.1, "g1"),
-                                        Add(230), Rot(356, 26, 0.5, 0, "g2"), Rot(356, 22, 0.8, 0, "g3"),
-                                        None()}));
+    EXPECT_EQ(SpellFrame(*s, 31), (std::vector<std::string>{Blend(1, 34),
+                                                            Screen("black", 1),
+                                                            None(),
+                                                            Add(255),
+                                                            Rot(356, -40, 0.8, 0.2, "g0"),
+                                                            Rot(356, -40, 0.8, 0.2, "g0"),
+                                                            Blend(1, 200),
+                                                            Rot(356, -40, 0.6, 0.2, "g1"),
+                                                            Add(205),
+                                                            Rot(356, -4, 1.0, 0, "g2"),
+                                                            Rot(356, -8, 1.6, 0, "g3"),
+                                                            Add(255),
+                                                            Rot(356, -10, 0.4, 0.1, "g0"),
+                                                            Rot(356, -10, 0.4, 0.1, "g0"),
+                                                            Blend(1, 200),
+                                                            Rot(356, -10, 0.3, 0.1, "g1"),
+                                                            Add(230),
+                                                            Rot(356, 26, 0.5, 0, "g2"),
+                                                            Rot(356, 22, 0.8, 0, "g3"),
+                                                            None()}));
     for (int f = 32; f < 45; ++f) s->Update(f);
     // Frame 45: the first burst is 16 frames old and fades; the tenth (age 7) shrinks.
     const std::vector<std::string> f45 = SpellFrame(*s, 45);
     EXPECT_EQ(std::vector<std::string>(f45.begin() + 3, f45.begin() + 7),
-              (std::vector<std::string>{Add(440), Rot(356, -40, 1.5, 1.6, "g0"), Rot(356, -40, 1.5, 1.6, "g0"),
-                                        Blend(1, 440)}));
+              (std::vector<std::string>{Add(440), Rot(356, -40, 1.5, 1.6, "g0"),
+                                        Rot(356, -40, 1.5, 1.6, "g0"), Blend(1, 440)}));
     EXPECT_EQ(Only(f45, "DrawGraphRotated")[6 * 3 + 3 * 5], Rot(356, 230, 2.0 - 0.05, 0.1 * 7, "g0"));
 }
 
