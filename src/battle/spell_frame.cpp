@@ -821,6 +821,18 @@ void DrawCardBrand(const CSpell& spell, int x, int e, int wideCopies) {
     SpinDraw(spell, x, kCardCenterY, 1 + 0.15 * e, -0.07 * e, 2);
 }
 
+void SpawnEmberSpray(CSpell& spell, int base, int first, int count, int x, int y) {
+    for (int i = first; i < first + count; ++i) {
+        int32_t* r = PoolRecord(spell, base, kEmberStride, i);
+        if (r == nullptr) return;
+        r[0] = 1;
+        r[1] = x;
+        r[2] = y;
+        r[3] = PickRandom(6) + 4;
+        r[4] = PickRandom(359);
+    }
+}
+
 void ClearLoweredPartyBuffs(const CSpell& spell, int slot, int entries) {
     EditLoweredPartyBuffs(spell, slot, entries, [](int32_t) { return int32_t{0}; });
 }

@@ -595,6 +595,11 @@ void SpawnSparkBurst(CSpell& spell, int base, int poolSize, int first, int count
 // 0.07e; add 300 - 12e, graph 2 at 1 + 0.15e turned -0.07e.
 void DrawCardBrand(const CSpell& spell, int x, int e, int wideCopies);
 
+// A spray of embers for DrawEmberRing: records first .. first + count - 1 of the pool of 5-int records
+// at work[base] := (1, x, y, PickRandom(6) + 4, PickRandom(359)), drawn in that order; a record past the
+// work area is skipped.
+void SpawnEmberSpray(CSpell& spell, int base, int first, int count, int x, int y);
+
 // ---- Battle state a skill changes ----
 // The only writes a skill makes to the battle's own tables.
 // Every lowered modifier (below 0) among entries 0 .. entries - 1 of front slot `slot`'s row of

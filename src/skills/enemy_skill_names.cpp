@@ -41,6 +41,8 @@ constexpr EnemySkillNameRow kEnemySkillNames[] = {
     {340, "Rising Firebird"},  {341, "Storm of Darts"}, {342, "Prism Comets"},   {343, "Shell Barrage"},
     {344, "Ember Guard"},      {345, "Blazing Sigil"},  {346, "Verdant Flare"},  {347, "Iron Covenant"},
     {321, "Risen Colossus"}, {322, "Twin Beacons"}, {323, "Smoulder"}, {324, "Gale Pillar"},
+    {325, "Searing Nova"},     {326, "Searing Nova"},   {327, "Falling Gale"},   {328, "Falling Gale"},
+    {329, "Hollow Needle"},    {330, "Spirit Lances"},  {331, "Withering Knell"}, {332, "Last Requiem"},
 };
 
 }  // namespace

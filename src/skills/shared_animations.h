@@ -79,6 +79,15 @@ void PlayTintedSwirl(CSpell& spell, int frame, const SkillRow&) {
     DrawTintedSwirl(spell, frame, Look);
 }
 
+// Seraphine's spirit bolts (247, 330): its veil, the beam at the left, ten bolts across the field with
+// their shards and splinters, and the cues.
+void DrawSpiritBolts(CSpell& spell, int frame, const SkillRow& row);
+// Seraphine's requiem (249, 332): its veil, the beams, the rising sprites, the spinning blades, the core,
+// the stars, the four discs and their rings of sprites, and the cues. Its rows prepare the spin with
+// StartRequiemSpin.
+void DrawRequiem(CSpell& spell, int frame, const SkillRow& row);
+void StartRequiemSpin(CSpell& spell);
+
 // ---- Replayed by other skills with their own timing ----
 
 // Sigrun's ice animations, which enemies' skills replay with their own timing (116 to 118).
@@ -136,3 +145,11 @@ void DrawGlintBlast(const CSpell& spell, int frame);
 void DrawFlameBurst(const CSpell& spell, int b, int ex, int ey, bool wide);
 // The eight shards turning over that blaze.
 void DrawFlameShards(const CSpell& spell, int b, int ex, int ey);
+
+// Seraphine's soul needle (246 on a foe, 329 on a member's card) about (x, y): its veil, two fans of
+// needles swinging out and back, two widening rings, the motes and the cues; the blend left reset. The
+// skill's own change of the battle is its caller's.
+void DrawSoulNeedles(CSpell& spell, int frame, int x, int y);
+// Seraphine's death knell (248, 331) over the screen's centre: its veil, six rings of circling needles,
+// two bursts swinging out and back, the white flash from 110 and the cues; the blend left reset.
+void DrawDeathKnell(CSpell& spell, int frame);

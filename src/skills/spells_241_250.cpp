@@ -9,6 +9,7 @@
 #include "battle/spell_frame.h"
 #include "party/chara.h"
 #include "platform/platform.h"
+#include "skills/shared_animations.h"
 #include "skills/skill_blocks.h"
 
 // ---- 241 and 245: a rock thrown up over the target, falling and bursting ----
@@ -501,26 +502,30 @@ constexpr SoundCue kCues246[] = {{30, 0}, {30, 1}, {30, 2}};
 
 }  // namespace
 
-template <>
-int CSpellOf<246>::Update(int f) {
-    const int ex = EnemyTargetX(*this);
-    const int ey = EnemyTargetY(*this);
-    DrawVeil(*this, f, lastFrame - 10);
+void DrawSoulNeedles(CSpell& s, int f, int ex, int ey) {
+    DrawVeil(s, f, s.lastFrame - 10);
     if (f == 30) {
-        for (const RayFan& fan : kFans) SpawnRayFan(*this, 0, ex, ey, fan);
+        for (const RayFan& fan : kFans) SpawnRayFan(s, 0, ex, ey, fan);
     }
-    DrawRays(*this, f, 0, 30, 0.8, 0.0);
+    DrawRays(s, f, 0, 30, 0.8, 0.0);
     if (FromFrame(f, 30)) {
         BlendAdd(255);
-        SpinDraw(*this, ex, ey, 3 * (f - 30) + 0.5, 0.0, 2);
-        SpinDraw(*this, ex, ey, 4 * (f - 30) + 0.5, 0.0, 2);
+        SpinDraw(s, ex, ey, 3 * (f - 30) + 0.5, 0.0, 2);
+        SpinDraw(s, ex, ey, 4 * (f - 30) + 0.5, 0.0, 2);
     }
     if (f == 30) {
-        const RecordPool motes(*this, kMoteBase, kSparkStride, kMotes);
-        for (int i = 0; i < kMotes; ++i) SpawnSpark(*this, motes.At(i), ex, ey, 12, 3, 20, 15);
+        const RecordPool motes(s, kMoteBase, kSparkStride, kMotes);
+        for (int i = 0; i < kMotes; ++i) SpawnSpark(s, motes.At(i), ex, ey, 12, 3, 20, 15);
     }
-    DrawSparks(*this, kMoteBase, kMotes, 3);
-    const int done = EndSpellFrame(*this, f, kCues246, lastFrame);
+    DrawSparks(s, kMoteBase, kMotes, 3);
+    PlayCues(s, f, kCues246);
+    BlendNone();
+}
+
+template <>
+int CSpellOf<246>::Update(int f) {
+    DrawSoulNeedles(*this, f, EnemyTargetX(*this), EnemyTargetY(*this));
+    const int done = LastFrame(f, lastFrame);
     if (done == 1) SlowEnemyGauge(*this, SpellTargetSlot(*this), 2500, 1000);
     return done;
 }
@@ -605,24 +610,22 @@ void DrawBoltSparks(CSpell& s, const SparkKind& kind, int graph, double scale, i
 
 }  // namespace
 
-template <>
-int CSpellOf<247>::Update(int f) {
-    DrawVeil(*this, f, lastFrame - 10);
-    DrawColumn247(*this, f);
+void DrawSpiritBolts(CSpell& s, int f, const SkillRow&) {
+    DrawVeil(s, f, s.lastFrame - 10);
+    DrawColumn247(s, f);
     const bool boltFrame = EveryNth(f, 52, 88, 4);
     if (boltFrame) {
-        if (int32_t* r = RecordPool(*this, 0, 3, kBolts).SpawnLowestFree()) {
+        if (int32_t* r = RecordPool(s, 0, 3, kBolts).SpawnLowestFree()) {
             r[1] = 140 - PickRandom(80);
             r[2] = 360 - PickRandom(240);
         }
     }
-    DrawBolts(*this);
-    DrawBoltSparks(*this, kFast, 1, 2.0, 1);
-    DrawBoltSparks(*this, kSlow, 4, 0.6, 2);
-    PlayCues(*this, f, kCues247);
-    if (boltFrame) PlayCue(*this, 2);
+    DrawBolts(s);
+    DrawBoltSparks(s, kFast, 1, 2.0, 1);
+    DrawBoltSparks(s, kSlow, 4, 0.6, 2);
+    PlayCues(s, f, kCues247);
+    if (boltFrame) PlayCue(s, 2);
     BlendNone();
-    return LastFrame(f, lastFrame);
 }
 
 // ---- 248: a knell of circling needles over the whole field ----
@@ -680,22 +683,28 @@ constexpr SoundCue kCues248[] = {{30, 0}, {30, 1}, {30, 2}, {30, 3}, {30, 4}, {3
 
 }  // namespace
 
-template <>
-int CSpellOf<248>::Update(int f) {
-    DrawVeil(*this, f, lastFrame - 10);
+void DrawDeathKnell(CSpell& s, int f) {
+    DrawVeil(s, f, s.lastFrame - 10);
     for (const OrbitGroup& g : kOrbitGroups) {
-        if (f == g.frame) SpawnOrbitGroup(*this, g);
+        if (f == g.frame) SpawnOrbitGroup(s, g);
     }
-    DrawKnellOrbits(*this);
+    DrawKnellOrbits(s);
     if (f == 30) {
-        for (const RayFan& fan : kFans) SpawnRayFan(*this, kBurstBase, 320, 240, fan);
+        for (const RayFan& fan : kFans) SpawnRayFan(s, kBurstBase, 320, 240, fan);
     }
     if (f == 70) {
-        for (const RayFan& fan : kLateFans) SpawnRayFan(*this, kBurstBase, 320, 240, fan);
+        for (const RayFan& fan : kLateFans) SpawnRayFan(s, kBurstBase, 320, 240, fan);
     }
-    DrawRays(*this, f, kBurstBase, kBursts, 0.8, 0.01);
-    if (FromFrame(f, 110)) DrawScreenFlash(*this, kBlendAdd, 12 * (f - 110), ScreenLayer::white);
-    const int done = EndSpellFrame(*this, f, kCues248, lastFrame);
+    DrawRays(s, f, kBurstBase, kBursts, 0.8, 0.01);
+    if (FromFrame(f, 110)) DrawScreenFlash(s, kBlendAdd, 12 * (f - 110), ScreenLayer::white);
+    PlayCues(s, f, kCues248);
+    BlendNone();
+}
+
+template <>
+int CSpellOf<248>::Update(int f) {
+    DrawDeathKnell(*this, f);
+    const int done = LastFrame(f, lastFrame);
     if (done == 1) {
         for (int k = 0; k < 4; ++k) SlowEnemyGauge(*this, k, 2500, 1000);
     }
@@ -716,10 +725,14 @@ constexpr int kSpinCell = 9999;  // the spin angle in degrees; the next cell dow
 constexpr SoundCue kCues249[] = {{30, 0}, {30, 1}, {30, 3}, {50, 4}, {50, 5},
                                  {50, 6}, {60, 2}, {60, 5}, {60, 6}, {60, 7}};
 
-void StartSpin249(CSpell& s) {
+}  // namespace
+
+void StartRequiemSpin(CSpell& s) {
     s.work[kSpinCell] = 12;
     s.work[kSpinCell - 1] = 10;
 }
+
+namespace {
 
 void DrawPillars249(const CSpell& s, int f) {
     if (InWindow(f, 30, 39)) {
@@ -870,18 +883,18 @@ void DrawRingParticles249(CSpell& s, int f) {
 
 }  // namespace
 
-template <>
-int CSpellOf<249>::Update(int f) {
-    DrawVeil(*this, f, lastFrame - 10);
-    DrawPillars249(*this, f);
-    if (f == 30) SpawnEmbers249(*this);
-    DrawEmbers249(*this, f);
-    if (InWindow(f, 30, 59)) DrawSpin249(*this, f);
-    if (InWindow(f, 30, 49)) DrawCore249(*this, f);
-    DrawSpokes249(*this, f);
-    DrawSigils249(*this, f);
-    DrawRingParticles249(*this, f);
-    return EndSpellFrame(*this, f, kCues249, lastFrame);
+void DrawRequiem(CSpell& s, int f, const SkillRow&) {
+    DrawVeil(s, f, s.lastFrame - 10);
+    DrawPillars249(s, f);
+    if (f == 30) SpawnEmbers249(s);
+    DrawEmbers249(s, f);
+    if (InWindow(f, 30, 59)) DrawSpin249(s, f);
+    if (InWindow(f, 30, 49)) DrawCore249(s, f);
+    DrawSpokes249(s, f);
+    DrawSigils249(s, f);
+    DrawRingParticles249(s, f);
+    PlayCues(s, f, kCues249);
+    BlendNone();
 }
 
 // ---- The table ----
@@ -1015,7 +1028,7 @@ std::span<const SkillRow> Skills241To250() {
                             "img/Spell_Spell330_Graph2.png", "img/Spell_Spell330_Graph3.png",
                             "img/Spell_Spell81_Graph3.png", "img/Spell_Spell21_Graph4.png"},
                  .sounds = {"wav/tm2_power001.wav", "wav/Kestrune-属性-闇02.wav", "wav/power36.wav"}},
-         .make = MakeSkill<CSpellOf<247>>},
+         .plays = DrawSpiritBolts},
         {.id = 248,
          .params = {.targetSide = SpellSide::opponents,
                     .scope = SpellScope::all,
@@ -1058,8 +1071,8 @@ std::span<const SkillRow> Skills241To250() {
                  .sounds = {"wav/don14.wav", "wav/tm2_laser000.wav", "wav/Kestrune-マジカル13.wav",
                             "wav/tm2_slash003.wav", "wav/warp01.wav", "wav/Kestrune-属性-闇01.wav",
                             "wav/warp02.wav", "wav/Kestrune-属性-炎01.wav"}},
-         .make = MakeSkill<CSpellOf<249>>,
-         .prepare = StartSpin249},
+         .plays = DrawRequiem,
+         .prepare = StartRequiemSpin},
     };
     return kRows;
 }
