@@ -35,6 +35,8 @@ constexpr EnemySkillNameRow kEnemySkillNames[] = {
     {188, "Coral Spikes"},     {189, "Tidal Ward"},     {190, "Molten Crash"},   {191, "Call of the Deep"},
     {192, "Crimson Hex"},      {193, "Comet Hex"},      {194, "Shattering Hex"}, {195, "Miasma"},
     {196, "Deep Resolve"},     {197, "Soul Reaper"},    {198, "Drowning Knell"}, {199, "Flare Orbs"},
+    {305, "Earthfall"},        {306, "Hexing Light"},   {307, "Guarding Glow"},  {308, "Prism Rain"},
+    {309, "Blooming Rally"},   {310, "Burning Arcs"},   {311, "Closing Circle"}, {312, "Sevenfold Orbs"},
 };
 
 }  // namespace
