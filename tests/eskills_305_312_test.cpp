@@ -47,14 +47,14 @@ TEST(EnemySkills305To312, RowsNamesResourcesAndLastFrames) {
 TEST(EnemySkills305To312, EveryFrameLeavesTheLibraryResetAndTheBannerFramesShowNothing) {
     EnemySkillRig r;
     for (const EnemySkillRow& row : kRows) {
-        ExpectEveryFrameLeavesReset(r, row.id, row.last, {None(), Blend(0, 255)},
-                                    [&](int f, const std::vector<std::string>& calls) {
-                                        if (f >= 30) return;
-                                        for (const std::string& c : calls) {
-                                            EXPECT_EQ(c.rfind("Draw", 0), std::string::npos) << row.id << " " << f;
-                                            EXPECT_EQ(c.rfind("Play", 0), std::string::npos) << row.id << " " << f;
-                                        }
-                                    });
+        ExpectEveryFrameLeavesReset(
+            r, row.id, row.last, {None(), Blend(0, 255)}, [&](int f, const std::vector<std::string>& calls) {
+                if (f >= 30) return;
+                for (const std::string& c : calls) {
+                    EXPECT_EQ(c.rfind("Draw", 0), std::string::npos) << row.id << " " << f;
+                    EXPECT_EQ(c.rfind("Play", 0), std::string::npos) << row.id << " " << f;
+                }
+            });
     }
 }
 
@@ -75,7 +75,8 @@ TEST(EnemySkills305To312, EarthfallKeyFrames) {
               Join({kVeil170,
                     {Add(-145), Rot(320, 240, 21, 0, "g6"), Blend(1, 452), Rot(320, 280, 1, 0, "g0"),
                      Rot(400, 560, 1, 0, "g1"), Add(225), Rot(320, 240, 0.8 * 5 + 0.2, 0, "g4"),
-                     Rot(320, 240, 1.2 * 5 + 0.2, 0, "g4"), Rot(320, 240, 5.0 - 0.12 * 5, kQuarter, "g5"), None()}}));
+                     Rot(320, 240, 1.2 * 5 + 0.2, 0, "g4"), Rot(320, 240, 5.0 - 0.12 * 5, kQuarter, "g5"),
+                     None()}}));
     EXPECT_EQ(Only(SpellFrame(*s, 114), "PlaySoundHandle"), (std::vector<std::string>{Play(2), Play(3)}));
     EXPECT_EQ(Only(SpellFrame(*s, 120), "DrawGraphRotated").size(), 9u + 3u);
 }
@@ -101,12 +102,12 @@ TEST(EnemySkills305To312, HexingLightFallsOnTheTargetCardAndBurstsInOrder) {
     SetRandomSeed(306);
     const std::vector<std::string> f90 = SpellFrame(*s, 90);
     EXPECT_EQ(f90, Join({kVeil170,
-                         {Add(-145), Rot(356, 406, 21, 0, "g0"), Add(-45), Rot(356, 406, 16, 0, "g0"), Add(200),
-                          Rot(356, 406, 5, kQuarter, "g1"), Add(300), Rot(356, 406, 0.8, 0, "g2"), Add(300),
-                          Rot(356, 406, 1, -0.07 * 0, "g2")},
+                         {Add(-145), Rot(356, 406, 21, 0, "g0"), Add(-45), Rot(356, 406, 16, 0, "g0"),
+                          Add(200), Rot(356, 406, 5, kQuarter, "g1"), Add(300), Rot(356, 406, 0.8, 0, "g2"),
+                          Add(300), Rot(356, 406, 1, -0.07 * 0, "g2")},
                          sparks,
-                         {Add(300), Rot(356, 406, 1, 0, "g3"), Add(300), Rot(356, 406, 1, 0, "g3"), Play(1), Play(2),
-                          None()}}));
+                         {Add(300), Rot(356, 406, 1, 0, "g3"), Add(300), Rot(356, 406, 1, 0, "g3"), Play(1),
+                          Play(2), None()}}));
     EXPECT_EQ(s->work[7 * 60], 0) << "sixty sparks, no more";
     EXPECT_EQ(s->work[7 * 59], 2) << "each aged once by its first drawing";
 }
@@ -124,13 +125,15 @@ TEST(EnemySkills305To312, GuardingGlowShinesOnTheTargetSlotWithStarsThatStandSti
     const int fade = PickRandom(15) + 15;
     SetRandomSeed(7);
     const double k = grow / 100.0 + 0.15;
-    EXPECT_EQ(SpellFrame(*s, 30),
-              (std::vector<std::string>{Blend(1, 17), Screen("black", 1), None(), Add(0), Rot(120, 160, 1, 0, "g0"),
-                                        Add(250 - fade), Rot(x, y, k, angle * kDegree, "g1"),
-                                        Rot(x, y, k, angle * kDegree, "g1"), Play(0), Play(1), Play(2), None()}));
+    EXPECT_EQ(
+        SpellFrame(*s, 30),
+        (std::vector<std::string>{Blend(1, 17), Screen("black", 1), None(), Add(0), Rot(120, 160, 1, 0, "g0"),
+                                  Add(250 - fade), Rot(x, y, k, angle * kDegree, "g1"),
+                                  Rot(x, y, k, angle * kDegree, "g1"), Play(0), Play(1), Play(2), None()}));
     EXPECT_EQ(Record(*s, 0, 7, 0), (std::vector<int>{2, x, y, 0, angle, grow, fade}));
     for (int f = 31; f <= 60; ++f) s->Update(f);
-    EXPECT_EQ(Record(*s, 0, 7, 0), (std::vector<int>{20, x, y, 0, angle, grow, fade})) << "ages to 20, then rests";
+    EXPECT_EQ(Record(*s, 0, 7, 0), (std::vector<int>{20, x, y, 0, angle, grow, fade}))
+        << "ages to 20, then rests";
     EXPECT_EQ(s->work[7 * 30], 2) << "the star of frame 60 takes record 30";
     EXPECT_EQ(s->work[7 * 29], 0) << "odd records stay free";
     for (int f = 61; f <= 90; ++f) s->Update(f);
@@ -147,7 +150,8 @@ TEST(EnemySkills305To312, PrismRainRaysStartOnTheirRingsByRecordIndex) {
     EXPECT_EQ(Record(*s, 0, 6, 0), (std::vector<int>{2, 380 + 20, 60 - 34, -60, 40, 2}))
         << "spawned at (380, 60), then moved along -60 degrees";
     EXPECT_EQ(std::vector<std::string>(f30.begin() + 3, f30.begin() + 6),
-              (std::vector<std::string>{Add(255), Tint(255, 255, 100), Rot(380, 60, 1 * 0.15 + 0.01, -60 * kDegree, "g0")}));
+              (std::vector<std::string>{Add(255), Tint(255, 255, 100),
+                                        Rot(380, 60, 1 * 0.15 + 0.01, -60 * kDegree, "g0")}));
     EXPECT_EQ(f30[9], Rot(439, 47, 1 * 0.15 + 0.01, 54 * kDegree, "g0"));
     EXPECT_EQ(f30[8], Tint(100, 100, 255));
     EXPECT_EQ(std::vector<std::string>(f30.end() - 8, f30.end()),
@@ -198,9 +202,9 @@ TEST(EnemySkills305To312, BloomingRallySparksSlowDownAndBloom) {
     const int angle = PickRandom(359);
     SetRandomSeed(9);
     s->Update(30);
-    EXPECT_EQ(Record(*s, 0, 5, 0), (std::vector<int>{2, 320 + static_cast<int>(std::cos(angle * kDegree) * 18),
-                                                     240 + static_cast<int>(std::sin(angle * kDegree) * 18), 17,
-                                                     angle}));
+    EXPECT_EQ(Record(*s, 0, 5, 0),
+              (std::vector<int>{2, 320 + static_cast<int>(std::cos(angle * kDegree) * 18),
+                                240 + static_cast<int>(std::sin(angle * kDegree) * 18), 17, angle}));
     for (int f = 31; f <= 59; ++f) s->Update(f);
     EXPECT_EQ(s->work[3], 1) << "seventeen moves, 18 down to 1";
     const std::vector<int> before = Record(*s, 0, 5, 0);
@@ -230,9 +234,9 @@ TEST(EnemySkills305To312, BurningArcsGlintsAndEmbersTakeTheirPlaceFromTheIndex) 
     EXPECT_EQ(Record(*s, 0, 5, 301)[3], -1716);
     EXPECT_EQ(Record(*s, 0, 5, 300)[1], 322 + static_cast<int>(std::cos(1890 * kDegree) * 16) / 2);
     EXPECT_EQ(s->work[3600], 2);
-    EXPECT_EQ(Record(*s, 3600, 6, 1), (std::vector<int>{2, 580 + static_cast<int>(std::cos(90 * kDegree) * 32),
-                                                        60 + static_cast<int>(std::sin(90 * kDegree) * 32), 90, 32,
-                                                        0}));
+    EXPECT_EQ(Record(*s, 3600, 6, 1),
+              (std::vector<int>{2, 580 + static_cast<int>(std::cos(90 * kDegree) * 32),
+                                60 + static_cast<int>(std::sin(90 * kDegree) * 32), 90, 32, 0}));
     for (int f = 31; f <= 47; ++f) s->Update(f);
     EXPECT_EQ(s->work[0], 19);
     // Frame 48: age 19 draws in both branches and so ages twice, starting to move on the same call.
@@ -289,9 +293,9 @@ TEST(EnemySkills305To312, SevenfoldOrbsBoltsTurnOnceTowardsTheParty) {
     EXPECT_EQ(Record(*s, 1000, 6, 1)[3], 90);
     EXPECT_EQ(Record(*s, 1000, 6, 6)[3], -30) << "the second six turn the other way";
     s->Update(50);
-    EXPECT_EQ(Record(*s, 0, 7, 62), (std::vector<int>{2, 410 + static_cast<int>(std::cos(390 * kDegree) * 11),
-                                                      230 + static_cast<int>(std::sin(390 * kDegree) * 11), 390,
-                                                      11, 6, 0}));
+    EXPECT_EQ(Record(*s, 0, 7, 62),
+              (std::vector<int>{2, 410 + static_cast<int>(std::cos(390 * kDegree) * 11),
+                                230 + static_cast<int>(std::sin(390 * kDegree) * 11), 390, 11, 6, 0}));
     EXPECT_EQ(Record(*s, 0, 7, 63)[0], 0);
     for (int f = 51; f <= 76; ++f) s->Update(f);
     EXPECT_EQ(Record(*s, 0, 7, 0), (std::vector<int>{28, -13, 365, 150, 11, 0, 0}));

@@ -118,7 +118,8 @@ int CSpellOf<306>::Update(int f) {
         SpinDraw(*this, x, y, 0.15 * d + 1.0, -0.07 * d, 2);
     }
     if (f == 90) {
-        for (int i = 0; i < 60; ++i) SpawnSpark(*this, PoolRecord(*this, 0, kSparkStride, i), x, y, 12, 2, 20, 15);
+        for (int i = 0; i < 60; ++i)
+            SpawnSpark(*this, PoolRecord(*this, 0, kSparkStride, i), x, y, 12, 2, 20, 15);
     }
     DrawSparks(*this, 0, 300, 0);
     if (FromFrame(f, 90)) {
@@ -718,8 +719,8 @@ std::span<const SkillRow> Skills305To312() {
          .lastFrame = 150,
          .art = {.graphs = {"img/Spell_Spell21_Graph0.png", "img/Spell_Spell3_Graph0.png",
                             "img/Spell_Spell308_Graph0.png"},
-                 .sounds = {"wav/Kestrune-属性-炎05.wav", "wav/Kestrune-属性-闇01.wav", "wav/Kestrune-属性-炎08.wav",
-                            "wav/gun11_r.wav"}},
+                 .sounds = {"wav/Kestrune-属性-炎05.wav", "wav/Kestrune-属性-闇01.wav",
+                            "wav/Kestrune-属性-炎08.wav", "wav/gun11_r.wav"}},
          .make = MakeSkill<CSpellOf<310>>},
         {.id = 311,
          .params = {.targetSide = SpellSide::opponents,
@@ -750,8 +751,8 @@ std::span<const SkillRow> Skills305To312() {
          .lastFrame = 150,
          .art = {.graphs = {"img/Spell_Spell312_Graph0.png", "img/Spell_Spell0_Graph0.png",
                             "img/Spell_Spell312_Graph2.png", "img/Spell_Spell308_Graph2.png"},
-                 .sounds = {"wav/tm2_gun002.wav", "wav/warp01.wav", "wav/warp02.wav", "wav/00.wav", "wav/gun11.wav",
-                            "wav/warp01_a.wav", "wav/eco00_r.wav", "wav/tm2_laser002.wav"}},
+                 .sounds = {"wav/tm2_gun002.wav", "wav/warp01.wav", "wav/warp02.wav", "wav/00.wav",
+                            "wav/gun11.wav", "wav/warp01_a.wav", "wav/eco00_r.wav", "wav/tm2_laser002.wav"}},
          .make = MakeSkill<CSpellOf<312>>},
     };
     return kRows;
