@@ -959,6 +959,15 @@ void LowerPartyBuff(const CSpell& spell, int slot, int index, int amount) {
     if (value < -50) value = -50;
 }
 
+void ClearLoweredEnemyBuffs(const CSpell& spell, int slot, int entries) {
+    if (spell.battle == nullptr || slot < 0 || slot > 3) return;
+    int32_t* row = spell.battle->enemyBuff[slot];
+    const int n = entries < 12 ? entries : 12;
+    for (int j = 0; j < n; ++j) {
+        if (row[j] < 0) row[j] = 0;
+    }
+}
+
 bool DriveSpellFrame(CSpell& spell, int32_t& actionFrame, int showAnimation) {
     if (spell.Update(actionFrame) == 1) return true;
     if (actionFrame != kSpellEffectStart || showAnimation != 0) return false;

@@ -43,6 +43,8 @@ constexpr EnemySkillNameRow kEnemySkillNames[] = {
     {321, "Risen Colossus"}, {322, "Twin Beacons"}, {323, "Smoulder"}, {324, "Gale Pillar"},
     {325, "Searing Nova"},     {326, "Searing Nova"},   {327, "Falling Gale"},   {328, "Falling Gale"},
     {329, "Hollow Needle"},    {330, "Spirit Lances"},  {331, "Withering Knell"}, {332, "Last Requiem"},
+    {305, "Earthfall"},        {306, "Hexing Light"},   {307, "Guarding Glow"},  {308, "Prism Rain"},
+    {309, "Blooming Rally"},   {310, "Burning Arcs"},   {311, "Closing Circle"}, {312, "Sevenfold Orbs"},
 };
 
 }  // namespace
