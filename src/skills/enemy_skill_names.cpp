@@ -35,6 +35,8 @@ constexpr EnemySkillNameRow kEnemySkillNames[] = {
     {188, "Coral Spikes"},     {189, "Tidal Ward"},     {190, "Molten Crash"},   {191, "Call of the Deep"},
     {192, "Crimson Hex"},      {193, "Comet Hex"},      {194, "Shattering Hex"}, {195, "Miasma"},
     {196, "Deep Resolve"},     {197, "Soul Reaper"},    {198, "Drowning Knell"}, {199, "Flare Orbs"},
+    {313, "Spark Orbit"},      {314, "Frost Bubbles"},  {315, "Collapsing Halo"}, {316, "Great Mending"},
+    {317, "Spirit Vortex"},    {318, "Wing Storm"},     {319, "Needle Burst"},   {320, "Seeking Flare"},
 };
 
 }  // namespace

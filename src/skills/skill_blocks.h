@@ -35,6 +35,7 @@ std::span<const SkillRow> Skills241To250();  // spells_241_250.cpp
 std::span<const SkillRow> Skills251To263();  // spells_251_263.cpp
 std::span<const SkillRow> Skills266To280();  // spells_266_280.cpp
 std::span<const SkillRow> Skills281To298();  // spells_281_298.cpp
+std::span<const SkillRow> Skills313To320();  // spells_313_320.cpp
 
 inline constexpr SkillBlock kSkillBlocks[] = {
     Skills0To9,     Skills10To19,   Skills20To29,   Skills30To39,   Skills40To49,
@@ -43,4 +44,5 @@ inline constexpr SkillBlock kSkillBlocks[] = {
     Skills150To159, Skills160To169, Skills170To178, Skills179To188, Skills189To199,
     Skills201To215, Skills216To225, Skills226To240, Skills241To250, Skills251To263,
     Skills266To280, Skills281To298,
+    Skills313To320,
 };

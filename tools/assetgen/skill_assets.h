@@ -248,6 +248,7 @@ inline const SkillSoundRow kSkillSoundRows[] = {
 #include "skill_assets_251_263.h"
 #include "skill_assets_266_280.h"
 #include "skill_assets_281_298.h"
+#include "eskill_assets_313_320.h"
 
 namespace assetgen {
 
@@ -294,6 +295,7 @@ inline void AppendSkillSounds(std::vector<SoundAsset>& rows) {
     for (const SkillSoundRow& r : kSkillSoundRows251To263) add(r);
     for (const SkillSoundRow& r : kSkillSoundRows266) add(r);
     for (const SkillSoundRow& r : kSkillSoundRows281To298) add(r);
+    for (const SkillSoundRow& r : kSkillSoundRows313To320) add(r);
 }
 
 }  // namespace assetgen
