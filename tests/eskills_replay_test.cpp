@@ -332,6 +332,7 @@ const SkillBattle kBattles[] = {
     SkillBattle{"deep_storm", 8, 25, 25, 40, 0, 2, {177}},
     SkillBattle{"deep_sweep", 8, 25, 25, 40, 0, 3, {178}},
     SkillBattle{"reef_seals", 5, 24, 31, 30, 0, 1, {164, 165}},
+    SkillBattle{"astral_mages", 18, 25, 25, 99, 0, 1, {320}},
 };
 
 INSTANTIATE_TEST_SUITE_P(
