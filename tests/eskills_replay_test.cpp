@@ -338,6 +338,7 @@ const SkillBattle kBattles[] = {
     SkillBattle{"fountain_sweep", 12, 10, 40, 45, 0, 6, {301, 302, 303}},
     SkillBattle{"furnace_leviathan", 15, 25, 25, 99, 34, 0, {344, 345, 343}, {344}},
     SkillBattle{"wraith_beacons", 17, 25, 25, 99, 0, 9, {322}},
+    SkillBattle{"astral_mages", 18, 25, 25, 99, 0, 1, {320}},
 };
 
 INSTANTIATE_TEST_SUITE_P(

@@ -729,8 +729,8 @@ void DrawTetherRings(const CSpell& spell, int frame, int c, int slot, int graphI
     DrawScreenFlash(spell, kBlendAdd, 120 - 8 * c, ScreenLayer::white, 1);
 }
 
-void SpawnRisingSparkIn(CSpell& spell, int base, int index, int x, int y) {
-    int32_t* r = RecordPool(spell, base, 6, 50).At(index);
+void SpawnRisingSparkIn(CSpell& spell, int base, int index, int x, int y, int poolSize) {
+    int32_t* r = RecordPool(spell, base, 6, poolSize).At(index);
     if (r == nullptr) return;
     r[0] = PickRandom(10);
     const int right = PickRandom(30);

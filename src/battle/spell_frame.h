@@ -569,8 +569,9 @@ void DrawTetherSparks(CSpell& spell, int graphIndex);
 void DrawTetherRings(const CSpell& spell, int frame, int c, int slot, int graphIndex);
 
 // Rising sparks kept in a pool of 50 records of 6 ints from work[base] rather than work[0]: the same
-// spawn draws and the same drawing as SpawnRisingSpark and DrawRisingSparks.
-void SpawnRisingSparkIn(CSpell& spell, int base, int index, int x, int y);
+// spawn draws and the same drawing as SpawnRisingSpark and DrawRisingSparks. A skill that fills more
+// records than it draws passes the size of its filled pool; only the first 50 are drawn.
+void SpawnRisingSparkIn(CSpell& spell, int base, int index, int x, int y, int poolSize = 50);
 void DrawRisingSparksIn(CSpell& spell, int base, int fadeRate, int graphIndex);
 
 // Eight rings widening on (x, y) under the tint (255, 180, 180): ring k from frame 30 + 4k, add

@@ -45,6 +45,8 @@ constexpr EnemySkillNameRow kEnemySkillNames[] = {
     {329, "Hollow Needle"},    {330, "Spirit Lances"},  {331, "Withering Knell"}, {332, "Last Requiem"},
     {305, "Earthfall"},        {306, "Hexing Light"},   {307, "Guarding Glow"},  {308, "Prism Rain"},
     {309, "Blooming Rally"},   {310, "Burning Arcs"},   {311, "Closing Circle"}, {312, "Sevenfold Orbs"},
+    {313, "Spark Orbit"},      {314, "Frost Bubbles"},  {315, "Collapsing Halo"}, {316, "Great Mending"},
+    {317, "Spirit Vortex"},    {318, "Wing Storm"},     {319, "Needle Burst"},   {320, "Seeking Flare"},
 };
 
 }  // namespace

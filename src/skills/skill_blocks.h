@@ -41,6 +41,7 @@ std::span<const SkillRow> Skills340To347();  // spells_340_347.cpp
 std::span<const SkillRow> Skills321To324();  // spells_321_324.cpp
 std::span<const SkillRow> Skills325To332();  // spells_325_332.cpp
 std::span<const SkillRow> Skills305To312();  // spells_305_312.cpp
+std::span<const SkillRow> Skills313To320();  // spells_313_320.cpp
 
 inline constexpr SkillBlock kSkillBlocks[] = {
     Skills0To9,     Skills10To19,   Skills20To29,   Skills30To39,   Skills40To49,
@@ -55,4 +56,5 @@ inline constexpr SkillBlock kSkillBlocks[] = {
     Skills321To324,
     Skills325To332,
     Skills305To312,
+    Skills313To320,
 };

@@ -251,6 +251,7 @@ inline const SkillSoundRow kSkillSoundRows[] = {
 #include "eskill_assets_301_304.h"
 #include "eskill_assets_340_347.h"
 #include "eskill_assets_321_324.h"
+#include "eskill_assets_313_320.h"
 
 namespace assetgen {
 
@@ -301,6 +302,7 @@ inline void AppendSkillSounds(std::vector<SoundAsset>& rows) {
     for (const SkillSoundRow& r : kSkillSoundRows266) add(r);
     for (const SkillSoundRow& r : kSkillSoundRows281To298) add(r);
     for (const SkillSoundRow& r : kSkillSoundRows301To304) add(r);
+    for (const SkillSoundRow& r : kSkillSoundRows313To320) add(r);
 }
 
 }  // namespace assetgen
