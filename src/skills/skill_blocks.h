@@ -35,26 +35,19 @@ std::span<const SkillRow> Skills241To250();  // spells_241_250.cpp
 std::span<const SkillRow> Skills251To263();  // spells_251_263.cpp
 std::span<const SkillRow> Skills266To280();  // spells_266_280.cpp
 std::span<const SkillRow> Skills281To298();  // spells_281_298.cpp
-std::span<const SkillRow> Skills333To339();  // spells_333_339.cpp
 std::span<const SkillRow> Skills301To304();  // spells_301_304.cpp
-std::span<const SkillRow> Skills340To347();  // spells_340_347.cpp
-std::span<const SkillRow> Skills321To324();  // spells_321_324.cpp
-std::span<const SkillRow> Skills325To332();  // spells_325_332.cpp
 std::span<const SkillRow> Skills305To312();  // spells_305_312.cpp
 std::span<const SkillRow> Skills313To320();  // spells_313_320.cpp
+std::span<const SkillRow> Skills321To324();  // spells_321_324.cpp
+std::span<const SkillRow> Skills325To332();  // spells_325_332.cpp
+std::span<const SkillRow> Skills333To339();  // spells_333_339.cpp
+std::span<const SkillRow> Skills340To347();  // spells_340_347.cpp
 
 inline constexpr SkillBlock kSkillBlocks[] = {
-    Skills0To9,     Skills10To19,   Skills20To29,   Skills30To39,   Skills40To49,
-    Skills50To59,   Skills60To69,   Skills70To79,   Skills80To89,   Skills90To99,
-    Skills100To109, Skills110To119, Skills120To129, Skills130To139, Skills140To149,
-    Skills150To159, Skills160To169, Skills170To178, Skills179To188, Skills189To199,
-    Skills201To215, Skills216To225, Skills226To240, Skills241To250, Skills251To263,
-    Skills266To280, Skills281To298,
-    Skills333To339,
-    Skills301To304,
-    Skills340To347,
-    Skills321To324,
-    Skills325To332,
-    Skills305To312,
-    Skills313To320,
+    Skills0To9,     Skills10To19,   Skills20To29,   Skills30To39,   Skills40To49,   Skills50To59,
+    Skills60To69,   Skills70To79,   Skills80To89,   Skills90To99,   Skills100To109, Skills110To119,
+    Skills120To129, Skills130To139, Skills140To149, Skills150To159, Skills160To169, Skills170To178,
+    Skills179To188, Skills189To199, Skills201To215, Skills216To225, Skills226To240, Skills241To250,
+    Skills251To263, Skills266To280, Skills281To298, Skills301To304, Skills305To312, Skills313To320,
+    Skills321To324, Skills325To332, Skills333To339, Skills340To347,
 };
