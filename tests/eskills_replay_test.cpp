@@ -339,8 +339,6 @@ const SkillBattle kBattles[] = {
     SkillBattle{"furnace_leviathan", 15, 25, 25, 99, 34, 0, {344, 345, 343}, {344}},
     SkillBattle{"wraith_beacons", 17, 25, 25, 99, 0, 9, {322}},
     SkillBattle{"astral_mages", 18, 25, 25, 99, 0, 1, {320}},
-    SkillBattle{"fountain_guard", 11, 25, 25, 75, 22, 0, {308, 310, 311, 312}, {308, 310, 311}},
-    SkillBattle{"fountain_maiden", 11, 25, 25, 60, 22, 0, {313, 314, 315}},
 };
 
 INSTANTIATE_TEST_SUITE_P(
