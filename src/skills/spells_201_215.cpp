@@ -536,23 +536,7 @@ int CSpellOf<208>::Update(int f) {
     return EndSpellFrame(*this, f, kCues208, lastFrame);
 }
 
-// ---- 209: a poison cloud of faint lights drifting over the field ----
-
-namespace {
-
-constexpr SoundCue kCues209[] = {{30, 0}, {30, 1}};
-
-}  // namespace
-
-template <>
-int CSpellOf<209>::Update(int f) {
-    constexpr MistArea kScreen = {.xBase = 40, .xRange = 560, .yBase = 0, .yRange = 480};
-    DrawVeil(*this, f, lastFrame - 10);
-    // Four lights a frame on 30..79: 200 of them, so the pool of 1000 never fills.
-    if (InWindow(f, 30, 79)) SpawnMist(*this, 0, 1000, 4, kScreen);
-    DrawMist(*this, 0, 1000, 0);
-    return EndSpellFrame(*this, f, kCues209, lastFrame);
-}
+// ---- 209: a poison cloud of faint lights drifting over the field: its row plays 195's drifting motes ----
 
 // ---- 210: Wren drinks her elixir: rings and rising streaks on her own card ----
 
@@ -1059,7 +1043,7 @@ std::span<const SkillRow> Skills201To215() {
          .lastFrame = 130,
          .art = {.graphs = {"img/Spell_Spell34_Graph0.png"},
                  .sounds = {"wav/Kestrune-マジカル15.wav", "wav/noise15.wav"}},
-         .make = MakeSkill<CSpellOf<209>>,
+         .make = MakeSkill<CSpellOf<195>>,
          .prepare = PoisonByMemberLevel<60>},
         {.id = 210,
          .params = {.targetSide = SpellSide::ownSide,
