@@ -1,6 +1,6 @@
-// End to end: the party meets real enemies of the fifth to eighth fathoms, and their guardian, through
-// the real frame loop, and holds still (Focus on every turn, HP refilled when a foe starts to act) so
-// the enemies go on casting. Every cast of skills 164 to 178 is followed to its end and must leave its
+// End to end: the party meets real enemies and guardians of the fathoms through the real frame loop,
+// and holds still (Focus on every turn, HP refilled when a foe starts to act) so the enemies go on
+// casting. Every cast of a watched skill (Watched below) is followed to its end and must leave its
 // mark on the battle: damage on its targets, SP emptied, ailments and lowered stats, the caster's
 // gauge. Each battle must show the skills its enemies' turn logic names. The same run is replayed for
 // pictures of each skill at three of its frames, left in the build folder
@@ -45,6 +45,8 @@ struct SkillBattle {
     int roll;                 // the row of the set
     std::vector<int> skills;  // the watched skills the enemies must show
     std::vector<int> wearDownAfter = {};  // once these were seen, the first enemy drops below 24000 HP
+    int hpPool = 0;  // against bosses that fell any party at a blow: the front row's HP as a foe acts,
+                     // and no death roll takes
 };
 
 void PrintTo(const SkillBattle& battle, std::ostream* os) {
@@ -87,16 +89,18 @@ int Member(const CParty& p, int slot) {
     return m >= 0 && m < kRosterSize && p.chara[m] != nullptr ? m : -1;
 }
 
-Before FreshParty(CParty& p, CBattle& b) {
+Before FreshParty(CParty& p, CBattle& b, int hpPool) {
     Before before;
     for (int slot = 0; slot < 4; ++slot) {
         const int m = Member(p, slot);
         for (int32_t& a : b.partyAilment[slot]) a = 0;
         for (int32_t& m2 : b.partyBuff[slot]) m2 = 0;
         if (m < 0) continue;
+        p.chara[m]->maxHp = std::max(p.chara[m]->maxHp, hpPool);
         p.chara[m]->hp = p.chara[m]->maxHp;
         p.chara[m]->sp = p.chara[m]->maxSp;
         for (int32_t& r : p.chara[m]->ailmentResist) r = 0;
+        if (hpPool > 0) p.chara[m]->ailmentResist[3] = 34;  // nor a death roll
         before.member[slot] = m;
         before.hp[slot] = p.chara[m]->hp;
         before.sp[slot] = p.chara[m]->sp;
@@ -208,7 +212,7 @@ ReplaySteer BattleSteer(const SkillBattle& sb, Seen& seen) {
             watching = Watched(b.currentSpell->id);
             if (watching) {
                 target = b.targetSlot;
-                before = FreshParty(p, b);
+                before = FreshParty(p, b, sb.hpPool);
                 Cast c;
                 c.id = b.currentSpell->id;
                 c.actorSlot = b.actorSlot;
@@ -222,7 +226,7 @@ ReplaySteer BattleSteer(const SkillBattle& sb, Seen& seen) {
                 if (IsStandInSpell(&sp)) c.faults.push_back("a stand-in played");
                 seen.casts.push_back(c);
             } else {
-                FreshParty(p, b);
+                FreshParty(p, b, sb.hpPool);
             }
         }
         if (inAction && watching && acting && b.resolveStep == ResolveStep::animation) {
@@ -339,10 +343,15 @@ const SkillBattle kBattles[] = {
     SkillBattle{"furnace_leviathan", 15, 25, 25, 99, 34, 0, {344, 345, 343}, {344}},
     SkillBattle{"wraith_beacons", 17, 25, 25, 99, 0, 9, {322}},
     SkillBattle{"astral_mages", 18, 25, 25, 99, 0, 1, {320}},
+    SkillBattle{"abyss_warden", 1, 25, 25, 99, 3, 0, {319, 320}, {}, 999999},
+    SkillBattle{"juno", 10, 25, 25, 99, 23, 0, {304, 305, 306, 307}, {304, 306}},
+    SkillBattle{"fountain_trio", 11, 25, 25, 99, 22, 0, {308, 310, 311, 314, 315}},
+    SkillBattle{"sunken_colossus", 12, 25, 25, 99, 27, 0, {322, 324, 321}, {322, 324}, 999999},
+    SkillBattle{"weeping_binding", 13, 25, 25, 99, 29, 0, {329, 330, 331, 332}, {}, 999999},
+    SkillBattle{"stone_idols", 15, 25, 25, 99, 0, 4, {347}},
 };
 
-INSTANTIATE_TEST_SUITE_P(
-    Fathoms, SkillBattleReplay, ::testing::ValuesIn(kBattles),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Fathoms, SkillBattleReplay, ::testing::ValuesIn(kBattles),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
