@@ -43,6 +43,8 @@ class CountingHost : public FrameHost {
         screens.emplace_back(GetScreenPixels(), GetScreenPixels() + kScreenWidth * kScreenHeight);
     }
     bool KeepRunning(int64_t frame) override { return keepRunning(frame); }
+    // What the loader decodes between frames does not depend on how busy the machine is.
+    int SpareMicroseconds(int) override { return INT_MAX; }
 
   private:
     int64_t before_ = 0;

@@ -146,13 +146,15 @@ int FloorAhead(const GameSession& s) {
 
 // Spends what the frame left of the budget on pictures that screens will draw soon: the portraits
 // of whoever has joined, the town's pictures, an event's pictures, the floor the stairs lead to.
-void LoadAheadInSpareTime(const GameSession& s, FrameClock::duration frameWork) {
+void LoadAheadInSpareTime(const GameSession& s, FrameClock::duration frameWork, FrameHost* host) {
     const FrameClock::time_point start = FrameClock::now();
     s.party->PreparePortraits();
     if (const int floor = FloorAhead(s)) s.dungeon->PrefetchFloor(floor);
-    auto left = kLoadAheadBudget -
-                std::chrono::duration_cast<std::chrono::microseconds>(frameWork + FrameClock::now() - start);
-    if (left >= kLoadAheadLeast) DecodeAhead(static_cast<int>(left.count()));
+    const auto left = kLoadAheadBudget - std::chrono::duration_cast<std::chrono::microseconds>(
+                                             frameWork + FrameClock::now() - start);
+    const int measured = left >= kLoadAheadLeast ? static_cast<int>(left.count()) : 0;
+    const int spare = host != nullptr ? host->SpareMicroseconds(measured) : measured;
+    if (spare >= kLoadAheadLeast.count()) DecodeAhead(spare);
 }
 
 }  // namespace
@@ -171,7 +173,7 @@ LoopEnd RunFrameLoop(GameSession& s, FrameHost* host) {
         }
         const FrameClock::duration frameWork = FrameClock::now() - frameStart;
         if (host != nullptr) host->FrameDrawn(frame);
-        LoadAheadInSpareTime(s, frameWork);
+        LoadAheadInSpareTime(s, frameWork, host);
         PresentFrame();
         if (host != nullptr && !host->KeepRunning(frame)) return LoopEnd::host;
         if (PumpWindowMessages() == -1) return LoopEnd::windowClosed;

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/key_input.h"
-#include "app/system.h"
 #include "app/shell/title.h"
+#include "app/system.h"
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
@@ -52,6 +52,10 @@ class FrameHost {
         (void)frame;
         return true;
     }
+    // The time, in microseconds, the frame leaves for decoding pictures ahead, from what the clock
+    // says is left. A host that must see the same frames on a busy machine as on an idle one leaves
+    // the loader unhurried (INT_MAX: whatever is queued is decoded after the frame).
+    virtual int SpareMicroseconds(int measured) { return measured; }
 };
 
 enum class LoopEnd { titleQuit, windowClosed, escape, host };
