@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <iterator>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -157,10 +159,20 @@ struct FrameTime {
     bool retimed;
 };
 
-// Every frame of every written skill, each drawn three times from the same work area and seed and
-// the fastest kept; then every frame within half of the slowest is drawn again, fifteen times, on a
-// second pass, until no frame left untimed is near the slowest (a first time that a pause of the
-// machine made look slow, or fast, is not taken as it is). The label names the slowest frame, the
+constexpr double kFrameGoalMs = 4.0;
+
+// The ids the sweep draws: all, or the range SKILL_SWEEP names ("301-347").
+std::pair<int, int> SweptIds() {
+    int first = 1;
+    int last = kSkillIdCount - 1;
+    if (const char* range = std::getenv("SKILL_SWEEP")) std::sscanf(range, "%d-%d", &first, &last);
+    return {std::max(first, 1), std::min(last, kSkillIdCount - 1)};
+}
+
+// Every frame of every written skill (or of those SKILL_SWEEP names), each drawn three times from the same
+// work area and seed and the fastest kept; then every frame within half of the slowest is drawn again,
+// fifteen times, on a second pass, until no frame left untimed is near the slowest (a first time that a pause
+// of the machine made look slow, or fast, is not taken as it is). The label names the slowest frame, the
 // counters give its time and how many frames were drawn again. This is the check behind the heavy
 // list above, which a new skill may outgrow.
 void BM_EverySkillFrame(benchmark::State& state) {
@@ -176,7 +188,8 @@ void BM_EverySkillFrame(benchmark::State& state) {
                 SetRandomSeed(FrameSeed(id, -1));
                 return MakeSpell(id, &battle);
             };
-            for (int id = 1; id < kSkillIdCount; ++id) {
+            const auto [first, last] = SweptIds();
+            for (int id = first; id <= last; ++id) {
                 std::unique_ptr<CSpell> spell = make(id);
                 if (spell == nullptr || IsStandInSpell(spell.get()))
                     continue;  // no class, or not written yet
@@ -220,6 +233,14 @@ void BM_EverySkillFrame(benchmark::State& state) {
         std::printf("slowest frames:\n");
         for (size_t k = 0; k < times.size() && k < 10; ++k)
             std::printf("  skill %3d frame %3d  %.3f ms\n", times[k].skill, times[k].frame, times[k].ms);
+        // Every skill with a frame over the goal, at its slowest frame.
+        std::set<int> listed;
+        std::printf("skills over %.1f ms:\n", kFrameGoalMs);
+        for (const FrameTime& t : times) {
+            if (t.ms <= kFrameGoalMs) break;
+            if (listed.insert(t.skill).second)
+                std::printf("  skill %3d frame %3d  %.3f ms\n", t.skill, t.frame, t.ms);
+        }
     }
 }
 
