@@ -34,7 +34,8 @@
 namespace {
 
 bool Watched(int id) {
-    return (id >= 164 && id <= 178) || (id >= 301 && id <= 347);
+    return (id >= 164 && id <= 178) || (id >= 301 && id <= 347) ||
+           (id >= 348 && id <= 352) || (id >= 358 && id <= 362);
 }
 
 struct SkillBattle {
@@ -339,6 +340,12 @@ const SkillBattle kBattles[] = {
     SkillBattle{"furnace_leviathan", 15, 25, 25, 99, 34, 0, {344, 345, 343}, {344}},
     SkillBattle{"wraith_beacons", 17, 25, 25, 99, 0, 9, {322}},
     SkillBattle{"astral_mages", 18, 25, 25, 99, 0, 1, {320}},
+    SkillBattle{"palace_vortex", 16, 25, 25, 99, 0, 5, {348}},
+    SkillBattle{"palace_flares", 16, 25, 25, 99, 0, 10, {349, 350}},
+    SkillBattle{"palace_rally", 17, 25, 25, 99, 0, 3, {352}},
+    SkillBattle{"palace_gale", 19, 25, 25, 99, 0, 0, {358, 351}},
+    SkillBattle{"palace_fire", 19, 25, 25, 99, 0, 9, {358, 359}},
+    SkillBattle{"palace_beams", 20, 25, 25, 99, 0, 6, {360, 361, 362}, {360, 361}},
 };
 
 INSTANTIATE_TEST_SUITE_P(
