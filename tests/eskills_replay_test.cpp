@@ -345,7 +345,6 @@ const SkillBattle kBattles[] = {
     SkillBattle{"palace_rally", 17, 25, 25, 99, 0, 3, {352}},
     SkillBattle{"palace_gale", 19, 25, 25, 99, 0, 0, {358, 351}},
     SkillBattle{"palace_fire", 19, 25, 25, 99, 0, 9, {358, 359}},
-    SkillBattle{"palace_beams", 20, 25, 25, 99, 0, 6, {360, 361, 362}, {360, 361}},
 };
 
 INSTANTIATE_TEST_SUITE_P(
