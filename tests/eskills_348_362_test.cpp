@@ -84,13 +84,14 @@ TEST(EnemySkills348To362, RowsNamesResourcesAndLastFrames) {
 TEST(EnemySkills348To362, EveryFrameLeavesTheLibraryReset) {
     EnemySkillRig r;
     for (const EnemySkillRow& row : kRows) {
-        ExpectEveryFrameLeavesReset(r, row.id, row.last, {None()}, [&](int f, const std::vector<std::string>& calls) {
-            if (f >= 30) return;  // the banner's frames: nothing drawn, nothing played
-            for (const std::string& c : calls) {
-                const bool harmless = c == None() || c.rfind("SetDrawTint", 0) == 0;
-                EXPECT_TRUE(harmless) << row.id << " frame " << f << ": " << c;
-            }
-        });
+        ExpectEveryFrameLeavesReset(
+            r, row.id, row.last, {None()}, [&](int f, const std::vector<std::string>& calls) {
+                if (f >= 30) return;  // the banner's frames: nothing drawn, nothing played
+                for (const std::string& c : calls) {
+                    const bool harmless = c == None() || c.rfind("SetDrawTint", 0) == 0;
+                    EXPECT_TRUE(harmless) << row.id << " frame " << f << ": " << c;
+                }
+            });
     }
 }
 
@@ -111,11 +112,11 @@ TEST(EnemySkills348To362, DarkVortexFirstFrame) {
         grow[i] = PickRandom(5) + 2;
         fade[i] = PickRandom(20) + 15;
     }
-    std::vector<std::string> want = Join({Veil(17),
-                                          {Add(100), Rot(320, 240, 0.8, 0.1 * 30, "g1"),
-                                           Rot(320, 240, 1, -0.1 * 30, "g1"), Blend(1, 0),
-                                           Rot(320, 240, 1, 0.1 * 30, "g0"), Add(0),
-                                           Rot(320, 240, 1, -0.1 * 30, "g0"), Sub(200), Rot(320, 240, 0.1, 0, "g2")}});
+    std::vector<std::string> want =
+        Join({Veil(17),
+              {Add(100), Rot(320, 240, 0.8, 0.1 * 30, "g1"), Rot(320, 240, 1, -0.1 * 30, "g1"), Blend(1, 0),
+               Rot(320, 240, 1, 0.1 * 30, "g0"), Add(0), Rot(320, 240, 1, -0.1 * 30, "g0"), Sub(200),
+               Rot(320, 240, 0.1, 0, "g2")}});
     for (int i = 0; i < 2; ++i) {
         want.push_back(Sub(500 - fade[i]));
         want.push_back(Rot(320, 240, grow[i] / 100.0 + 0.15, 0, "g2"));
@@ -161,9 +162,9 @@ TEST(EnemySkills348To362, EdgeBurstsAlternateTopAndBottom) {
     SetRandomSeed(3);
     EXPECT_EQ(SpellFrame(*s, 30),
               Join({Veil(17),
-                    {Add(2000), Rot(x, 0, 0.3, angle * kDeg, "g0"), Add(560), Rot(bx, by, 0.4 + 0.12, 0.1, "g1"),
-                     Add(550), Rot(bx, by, 0.3 + 0.15, -0.1, "g1"), Add(440), Rot(bx, by, 0.2 + 0.24, 0, "g2"),
-                     Play(0), Play(1), Play(2), None()}}));
+                    {Add(2000), Rot(x, 0, 0.3, angle * kDeg, "g0"), Add(560),
+                     Rot(bx, by, 0.4 + 0.12, 0.1, "g1"), Add(550), Rot(bx, by, 0.3 + 0.15, -0.1, "g1"),
+                     Add(440), Rot(bx, by, 0.2 + 0.24, 0, "g2"), Play(0), Play(1), Play(2), None()}}));
     EXPECT_EQ(Only(SpellFrame(*s, 31), "PlaySoundHandle").size(), 0u);
     for (int f = 32; f <= 130; ++f) s->Update(f);
     for (int i = 0; i < 36; ++i) {
@@ -185,14 +186,16 @@ TEST(EnemySkills348To362, EdgeBurstsAlternateTopAndBottom) {
 TEST(EnemySkills348To362, PressingImagesKeyFrames) {
     EnemySkillRig r;
     auto s = r.Make(350);
-    EXPECT_EQ(SpellFrame(*s, 30), Join({Veil(17), {Add(128), Rot(320, -160, 6, 0, "g1"), Play(0), Play(6), None()}}));
+    EXPECT_EQ(SpellFrame(*s, 30),
+              Join({Veil(17), {Add(128), Rot(320, -160, 6, 0, "g1"), Play(0), Play(6), None()}}));
     for (int f = 31; f < 50; ++f) s->Update(f);
     const float turn = static_cast<float>(-1 * 0.3);
-    EXPECT_EQ(SpellFrame(*s, 50),
-              Join({Veil(170),
-                    {Add(255), Rot(320, 260, 15, -1.5700000000000003, "g2"), Rot(320, 260, 3, 0, "g3"),
-                     Rot(320, 260, 10, 0, "g3"), Add(243), Warped(100, 320, 260, turn, 1.7f, 17.0f / 30.0f, "g0"),
-                     Add(128), Screen("white", 1), Play(1), Play(2), Play(3), Play(4), Play(5), None()}}));
+    EXPECT_EQ(
+        SpellFrame(*s, 50),
+        Join({Veil(170),
+              {Add(255), Rot(320, 260, 15, -1.5700000000000003, "g2"), Rot(320, 260, 3, 0, "g3"),
+               Rot(320, 260, 10, 0, "g3"), Add(243), Warped(100, 320, 260, turn, 1.7f, 17.0f / 30.0f, "g0"),
+               Add(128), Screen("white", 1), Play(1), Play(2), Play(3), Play(4), Play(5), None()}}));
     for (int f = 51; f <= 66; ++f) s->Update(f);
     const int starts[9][2] = {{260, 14}, {250, 12}, {220, 20}, {200, 16}, {180, 18},
                               {150, 20}, {140, 16}, {132, 14}, {160, 12}};
@@ -207,7 +210,8 @@ TEST(EnemySkills348To362, PressingImagesKeyFrames) {
     ASSERT_EQ(warped.size(), 9u);
     const int age = 67 - 56 + 1;
     const int size = 3 * age + 16;
-    EXPECT_EQ(warped[3], Warped(100, 320, 200, static_cast<float>(-age * 0.3), size / 10.0f, size / 30.0f, "g0"));
+    EXPECT_EQ(warped[3],
+              Warped(100, 320, 200, static_cast<float>(-age * 0.3), size / 10.0f, size / 30.0f, "g0"));
     const double rr = -0.3 * age;
     const int x0 = static_cast<int>((-100 * std::cos(rr) + 100 * std::sin(rr)) * size / 10 + 320);
     EXPECT_NEAR(std::stod(warped[3].substr(std::string("DrawGraphWarped(").size())), x0, 1.0);
@@ -226,10 +230,10 @@ TEST(EnemySkills348To362, ThreeStrokeFlashFirstFrame) {
         grow[i] = PickRandom(5);
         fade[i] = PickRandom(20) + 15;
     }
-    std::vector<std::string> want = Join({Veil(17),
-                                          {Add(400), Rot(584, 406, 1, -135 * kDeg, "g0"), Add(400),
-                                           Rot(584, 406, 1, -96 * kDeg, "g1"), Add(400),
-                                           Rot(584, 406, 1, -70 * kDeg, "g0"), Add(400), Rot(584, 406, 0.6, 0, "g4")}});
+    std::vector<std::string> want =
+        Join({Veil(17),
+              {Add(400), Rot(584, 406, 1, -135 * kDeg, "g0"), Add(400), Rot(584, 406, 1, -96 * kDeg, "g1"),
+               Add(400), Rot(584, 406, 1, -70 * kDeg, "g0"), Add(400), Rot(584, 406, 0.6, 0, "g4")}});
     for (int i = 0; i < 60; ++i) {
         want.push_back(Add(500 - fade[i]));
         want.push_back(Rot(584, 406, grow[i] / 100.0 + 0.15, 0, "g3"));
@@ -287,7 +291,8 @@ TEST(EnemySkills348To362, RallyFillsEveryOtherEnemysGauge) {
             auto s = r.Make(352);
             if (show == 1) {
                 for (int f = 0; f < 100; ++f) s->Update(f);
-                for (int k = 0; k < 4; ++k) EXPECT_EQ(r.rig.battle.enemyGauge[k], before[k]) << "before the end";
+                for (int k = 0; k < 4; ++k)
+                    EXPECT_EQ(r.rig.battle.enemyGauge[k], before[k]) << "before the end";
             }
             EXPECT_EQ(RunToEnd(*s, show), 100);
             for (int k = 0; k < 4; ++k)
@@ -307,11 +312,11 @@ TEST(EnemySkills348To362, RallyRingsKeyFrames) {
                                          Rot(320, 180, 3, -0.12 * 30, "g1"), Play(0), Play(1), None()}}));
     for (int f = 31; f < 85; ++f) s->Update(f);
     // Frame 85: every ring fades alike; the first two have turned through scale 0 and grow negative.
-    EXPECT_EQ(SpellFrame(*s, 85),
-              Join({Veil(170),
-                    {Add(180), Rot(320, 180, 1, 0.12 * 85, "g0"), Add(180), Rot(320, 180, 3 - 0.1 * 55, -0.12 * 85, "g1"),
-                     Add(180), Rot(320, 180, 3 - 0.1 * 45, -0.12 * 85, "g1"), Add(180),
-                     Rot(320, 180, 3 - 0.1 * 35, -0.12 * 85, "g1"), None()}}));
+    EXPECT_EQ(SpellFrame(*s, 85), Join({Veil(170),
+                                        {Add(180), Rot(320, 180, 1, 0.12 * 85, "g0"), Add(180),
+                                         Rot(320, 180, 3 - 0.1 * 55, -0.12 * 85, "g1"), Add(180),
+                                         Rot(320, 180, 3 - 0.1 * 45, -0.12 * 85, "g1"), Add(180),
+                                         Rot(320, 180, 3 - 0.1 * 35, -0.12 * 85, "g1"), None()}}));
 }
 
 // 359: the red glow, the first ring and the first fireball.
@@ -323,10 +328,11 @@ TEST(EnemySkills348To362, FireBurstFirstFrame) {
     PickRandom(359);
     PickRandom(16);
     SetRandomSeed(9);
-    EXPECT_EQ(SpellFrame(*s, 30),
-              Join({{Tint(255, 0, 0), Add(17), Screen("gray", 1), None(), Tint(255, 255, 255)},
-                    {Add(100), Rot(320, 240, 0.5, ring, "g0"), Add(255), Rot(320, 240, 2, 0, "g1"),
-                     Rot(320, 240, 2, 0, "g1"), Play(0), Play(1), Play(2), Play(5), Play(3), Play(4), None()}}));
+    EXPECT_EQ(
+        SpellFrame(*s, 30),
+        Join({{Tint(255, 0, 0), Add(17), Screen("gray", 1), None(), Tint(255, 255, 255)},
+              {Add(100), Rot(320, 240, 0.5, ring, "g0"), Add(255), Rot(320, 240, 2, 0, "g1"),
+               Rot(320, 240, 2, 0, "g1"), Play(0), Play(1), Play(2), Play(5), Play(3), Play(4), None()}}));
     EXPECT_EQ(s->work[5000 + 1], ring);
     EXPECT_EQ(s->work[0], 2);
 }
@@ -372,7 +378,7 @@ TEST(EnemySkills348To362, BeamsQuickenTheCaster) {
     struct Case {
         int id, before, after;
     };
-    const Case cases[] = {{360, 80, 100}, {360, -50, -20}, {360, 150, 100}, {360, 0, 30}, {361, 80, 100},
+    const Case cases[] = {{360, 80, 100},  {360, -50, -20}, {360, 150, 100}, {360, 0, 30},   {361, 80, 100},
                           {361, -50, -20}, {361, 200, 100}, {362, -50, 200}, {362, 80, 200}, {362, 250, 200}};
     for (int show : {1, 0}) {
         for (const Case& c : cases) {
@@ -391,8 +397,9 @@ TEST(EnemySkills348To362, BeamsQuickenTheCaster) {
             for (int slot = 0; slot < 4; ++slot) {
                 for (int j = 0; j < 12; ++j) {
                     const int want = slot == 1 && j == 4 ? c.after : slot * 12 + j;
-                    EXPECT_EQ(r.rig.battle.enemyBuff[slot][j], want) << c.id << " from " << c.before << " slot "
-                                                                     << slot << " entry " << j << " show " << show;
+                    EXPECT_EQ(r.rig.battle.enemyBuff[slot][j], want)
+                        << c.id << " from " << c.before << " slot " << slot << " entry " << j << " show "
+                        << show;
                 }
             }
             EXPECT_EQ(s->Update(91), 0);

@@ -362,12 +362,39 @@ struct BeamLook {
     double s4, s5;
 };
 
-constexpr BeamLook kBeams360 = {.flashBase = 100, .flashRate = 20, .beamScale = 2.0, .s1 = 0.8, .s2 = 0.07,
-                                .r = 0.1, .s3 = 0.1, .b = 20, .acrossOnly = false, .s4 = 1.6, .s5 = 0.6};
-constexpr BeamLook kBeams362 = {.flashBase = 100, .flashRate = 20, .beamScale = 2.0, .s1 = 0.5, .s2 = 0.04,
-                                .r = 0.03, .s3 = 0.06, .b = 16, .acrossOnly = false, .s4 = 1.4, .s5 = 0.9};
-constexpr BeamLook kBeams361 = {.flashBase = 150, .flashRate = 30, .beamScale = 1.0, .s1 = 0.8, .s2 = 0.07,
-                                .r = 0.1, .s3 = 0.1, .b = 20, .acrossOnly = true, .s4 = 0.6, .s5 = 0.0};
+constexpr BeamLook kBeams360 = {.flashBase = 100,
+                                .flashRate = 20,
+                                .beamScale = 2.0,
+                                .s1 = 0.8,
+                                .s2 = 0.07,
+                                .r = 0.1,
+                                .s3 = 0.1,
+                                .b = 20,
+                                .acrossOnly = false,
+                                .s4 = 1.6,
+                                .s5 = 0.6};
+constexpr BeamLook kBeams362 = {.flashBase = 100,
+                                .flashRate = 20,
+                                .beamScale = 2.0,
+                                .s1 = 0.5,
+                                .s2 = 0.04,
+                                .r = 0.03,
+                                .s3 = 0.06,
+                                .b = 16,
+                                .acrossOnly = false,
+                                .s4 = 1.4,
+                                .s5 = 0.9};
+constexpr BeamLook kBeams361 = {.flashBase = 150,
+                                .flashRate = 30,
+                                .beamScale = 1.0,
+                                .s1 = 0.8,
+                                .s2 = 0.07,
+                                .r = 0.1,
+                                .s3 = 0.1,
+                                .b = 20,
+                                .acrossOnly = true,
+                                .s4 = 0.6,
+                                .s5 = 0.0};
 
 // A beam's offsets: a size, then its sign, for x and then y.
 void AimBeam(int32_t* r, int reach) {
@@ -487,10 +514,10 @@ namespace {
 
 // 351's flash, which 358 plays through its own row; graph 2 is loaded but never drawn.
 constexpr SpellArt kArt351 = {
-    .graphs = {"img/Spell_Spell351_Graph0.png", "img/Spell_Spell351_Graph1.png", "img/Spell_Spell48_Graph0.png",
-               "img/Spell_Spell44_Graph1.png", "img/Spell_Spell56_Graph0.png"},
+    .graphs = {"img/Spell_Spell351_Graph0.png", "img/Spell_Spell351_Graph1.png",
+               "img/Spell_Spell48_Graph0.png", "img/Spell_Spell44_Graph1.png",
+               "img/Spell_Spell56_Graph0.png"},
     .sounds = {"wav/mizu10_b.wav", "wav/hit_p09.wav", "wav/don06.wav", "wav/noise18.wav"}};
-
 
 }  // namespace
 
@@ -541,8 +568,8 @@ std::span<const SkillRow> Skills348To362() {
          .lastFrame = 90,
          .art = {.graphs = {"img/Spell_Spell33_Graph3.png", "img/Spell_Spell44_Graph1.png",
                             "img/Spell_Spell346_Graph2.png", "img/Spell_Spell26_Graph1.png"},
-                 .sounds = {"wav/swing04.wav", "wav/eco00.wav", "wav/warp02.wav", "wav/warp01.wav", "wav/バン.wav",
-                            "wav/tm2_slash003.wav", "wav/tm2_sonic005.wav"}},
+                 .sounds = {"wav/swing04.wav", "wav/eco00.wav", "wav/warp02.wav", "wav/warp01.wav",
+                            "wav/バン.wav", "wav/tm2_slash003.wav", "wav/tm2_sonic005.wav"}},
          .make = MakeSkill<CSpellOf<350>>},
         {.id = 351,
          .params = {.targetSide = SpellSide::opponents,
@@ -597,8 +624,9 @@ std::span<const SkillRow> Skills348To362() {
          .lastFrame = 100,
          .art = {.graphs = {"img/Spell_Spell48_Graph2.png", "img/Spell_Spell21_Graph0.png",
                             "img/Spell_Spell0_Graph0.png", "img/Spell_Spell144_Graph1.png"},
-                 .sounds = {"wav/Kestrune-属性-闇01.wav", "wav/Kestrune-属性-炎01.wav", "wav/Kestrune-属性-炎08.wav",
-                            "wav/hit_p09.wav", "wav/warp02.wav", "wav/fire02.wav"}},
+                 .sounds = {"wav/Kestrune-属性-闇01.wav", "wav/Kestrune-属性-炎01.wav",
+                            "wav/Kestrune-属性-炎08.wav", "wav/hit_p09.wav", "wav/warp02.wav",
+                            "wav/fire02.wav"}},
          .make = MakeSkill<CSpellOf<359>>},
         // Graph 4 is loaded but never drawn.
         {.id = 360,
