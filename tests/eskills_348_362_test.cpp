@@ -180,6 +180,11 @@ TEST(EnemySkills348To362, EdgeBurstsAlternateTopAndBottom) {
     const std::vector<std::string> f130 = SpellFrame(*s, 130);
     EXPECT_EQ(f130[3], Add(0));
     EXPECT_EQ(Only(f130, "DrawGraphRotated").size(), 36u);
+    // Cut short, frame 30 makes a second burst: 37 in all, the 37th (record 36) on the top edge.
+    auto cut = r.Make(349);
+    EXPECT_EQ(RunToEnd(*cut, 0), 130);
+    EXPECT_EQ(LiveRecords(*cut, 0, 6, 100), 37);
+    EXPECT_EQ(cut->work[6 * 36 + 2], 0);
 }
 
 // 350: on frame 50 the glow gives way to the rings and the first pressing image.
@@ -344,6 +349,9 @@ TEST(EnemySkills348To362, FireBurstSparksFillTheirTable) {
         auto s = r.Make(359);
         EXPECT_EQ(RunToEnd(*s, show), 100);
         EXPECT_EQ(LiveRecords(*s, 0, 5, 10), 10) << show;
+        // Cut short, the frame 30 run again launches a second fireball, one frame younger than the first;
+        // the one of frame 57 finds no record left.
+        EXPECT_EQ(s->work[0] - s->work[5], show == 1 ? 3 : 1) << show;
         EXPECT_EQ(LiveRecords(*s, 70, 7, 250), 250) << show;
         for (int i = 70 + 7 * 250; i < 5000; ++i) ASSERT_EQ(s->work[i], 0) << i;
         EXPECT_EQ(LiveRecords(*s, 5000, 2, 50), 26) << show;
