@@ -34,7 +34,7 @@
 namespace {
 
 bool Watched(int id) {
-    return (id >= 164 && id <= 178) || (id >= 301 && id <= 347);
+    return (id >= 164 && id <= 178) || (id >= 301 && id <= 399);
 }
 
 struct SkillBattle {
@@ -349,6 +349,11 @@ const SkillBattle kBattles[] = {
     SkillBattle{"sunken_colossus", 12, 25, 25, 99, 27, 0, {322, 324, 321}, {322, 324}, 999999},
     SkillBattle{"weeping_binding", 13, 25, 25, 99, 29, 0, {329, 330, 331, 332}, {}, 999999},
     SkillBattle{"stone_idols", 15, 25, 25, 99, 0, 4, {347}},
+    SkillBattle{"palace_vortex", 16, 25, 25, 99, 0, 5, {348}},
+    SkillBattle{"palace_flares", 16, 25, 25, 99, 0, 10, {349, 350}},
+    SkillBattle{"palace_rally", 17, 25, 25, 99, 0, 3, {352}},
+    SkillBattle{"palace_gale", 19, 25, 25, 99, 0, 0, {358, 351}},
+    SkillBattle{"palace_fire", 19, 25, 25, 99, 0, 9, {358, 359}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Fathoms, SkillBattleReplay, ::testing::ValuesIn(kBattles),

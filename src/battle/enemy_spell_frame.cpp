@@ -47,6 +47,23 @@ bool EnemySlotEmpty(const CSpell& spell, int slot) {
     return spell.battle == nullptr || slot < 0 || slot > 3 || spell.battle->enemy[slot] == nullptr;
 }
 
+void SetEnemyGauge(const CSpell& spell, int slot, int value) {
+    if (spell.battle == nullptr || slot < 0 || slot > 3) return;
+    spell.battle->enemyGauge[slot] = value;
+}
+
+void RaiseEnemyBuff(const CSpell& spell, int slot, int index, int amount) {
+    if (spell.battle == nullptr || slot < 0 || slot > 3 || index < 0 || index > 11) return;
+    int32_t& buff = spell.battle->enemyBuff[slot][index];
+    buff += amount;
+    if (buff > 100) buff = 100;
+}
+
+void SetEnemyBuff(const CSpell& spell, int slot, int index, int value) {
+    if (spell.battle == nullptr || slot < 0 || slot > 3 || index < 0 || index > 11) return;
+    spell.battle->enemyBuff[slot][index] = value;
+}
+
 void PlaceSummons(const CSpell& spell, int frame, const Summons& summons) {
     if (frame != summons.frame) return;
     for (const SummonPlace& p : summons.places) {

@@ -29,6 +29,13 @@ void SummonEnemy(const CSpell& spell, int slot, int enemyId, int x, int y);
 void ReplaceEnemy(const CSpell& spell, int slot, int enemyId, int x, int y);
 // True when enemy slot 0..3 holds no enemy.
 bool EnemySlotEmpty(const CSpell& spell, int slot);
+// CBattle::enemyGauge[slot] := value, whatever it held. A slot outside 0..3 is left alone.
+void SetEnemyGauge(const CSpell& spell, int slot, int value);
+// CBattle::enemyBuff[slot][index] += amount, and a result above 100 becomes 100 (so a value already past
+// 100 comes down to it). A slot outside 0..3 or an index outside 0..11 is left alone.
+void RaiseEnemyBuff(const CSpell& spell, int slot, int index, int amount);
+// CBattle::enemyBuff[slot][index] := value, with no cap. A slot or index outside the table is left alone.
+void SetEnemyBuff(const CSpell& spell, int slot, int index, int value);
 
 // ---- Summoning and slot-replacing skills ----
 // One slot a summoning skill fills and the enemy it puts there; with a second enemy, a PickRandom(100)

@@ -419,7 +419,7 @@ void DrawSparkPool(CSpell& spell, int base, int poolSize, int graphIndex, const 
         int32_t* r = PoolRecord(spell, base, kSparkStride, i);
         if (r == nullptr) return;
         if (r[0] <= 0 || (look.ageLimit > 0 && r[0] >= look.ageLimit)) continue;
-        SetBlendMode(kBlendAdd, look.alphaBase - r[0] * r[6]);
+        SetBlendMode(look.subtract ? kBlendSubtract : kBlendAdd, look.alphaBase - r[0] * r[6]);
         SpinDraw(spell, r[1], r[2], (r[0] * r[5]) / look.divisor + look.offset, 0.0, graphIndex);
         r[0] += 1;
         r[1] += r[3];

@@ -391,12 +391,14 @@ void SpawnSparks(CSpell& spell, int base, int poolSize, int count, int x, int y,
 // then age + 1 and the move. Sparks are never freed.
 void DrawSparks(CSpell& spell, int base, int poolSize, int graphIndex);
 // The same walk with its own numbers: add alphaBase - age * fade, scale (age * grow) / divisor + offset;
-// with ageLimit above 0 only records of age below it are drawn and moved.
+// with ageLimit above 0 only records of age below it are drawn and moved; `subtract` darkens instead of
+// brightening (blend subtract at the same strength).
 struct SparkLook {
     int alphaBase;
     double divisor;
     double offset;
     int ageLimit;
+    bool subtract = false;
 };
 void DrawSparkPool(CSpell& spell, int base, int poolSize, int graphIndex, const SparkLook& look);
 // A fleck falling from above the screen into a spark record: age 1, x := PickRandom(560) + 40, y := -32,

@@ -47,6 +47,10 @@ constexpr EnemySkillNameRow kEnemySkillNames[] = {
     {337, "Closing Souls"},    {338, "Soul Spiral"},    {339, "Pyre Arms"},       {340, "Rising Firebird"},
     {341, "Storm of Darts"},   {342, "Prism Comets"},   {343, "Shell Barrage"},   {344, "Ember Guard"},
     {345, "Blazing Sigil"},    {346, "Verdant Flare"},  {347, "Iron Covenant"},
+    {348, "Umbral Maelstrom"}, {349, "Thorn Flares"},   {350, "Verdant Crush"},   {351, "Gale Stun"},
+    {352, "Rallying Cry"},
+    {358, "Swift Gale"},       {359, "Inferno Burst"},  {360, "Lancing Rays"},    {361, "Piercing Rays"},
+    {362, "Overdrive Rays"},
 };
 
 }  // namespace

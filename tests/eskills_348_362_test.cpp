@@ -1,0 +1,514 @@
+// Enemy skills 348 to 352 and 358 to 362: rows, key frames under a seed, the records their tables hold,
+// the gauges 352 fills on its last frame, 358 playing 351's flash, the caster's speed that 360 to 362
+// raise on their last frame, and the cut-short path.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "battle/battle.h"
+#include "battle/enemy.h"
+#include "battle/enemy_spell_frame.h"
+#include "battle/spell_frame.h"
+#include "platform/platform.h"
+#include "support/enemy_skill_rig.h"
+
+namespace {
+
+// clang-format off
+// id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
+// hasAfterEffects, deathChance, element, gaugeAfter, last frame, pictures, sounds, ailment, statMod
+constexpr EnemySkillRow kRows[] = {
+    {348, 1, 3, 0, 100, 0, 50, 100, 150, 99999999, 1, 0, 5, 2000, 120, 3, 3, {}, {0, 0, 0, 0, -50, 0}},
+    {349, 1, 3, 0, 125, 0, 50, 100, 175, 99999999, 0, 0, 4, 1000, 130, 3, 3, {}, {}},
+    {350, 1, 3, 0, 80, 0, 50, 100, 300, 99999999, 0, 0, 4, 1000, 90, 4, 7, {}, {}},
+    {351, 1, 1, 0, 150, 0, 50, 100, 120, 99999, 1, 0, 3, 5000, 60, 5, 4, {0, 50, 0}, {}},
+    {352, 0, 3, 0, 0, 0, 0, 0, 0, 999999, 1, 0, 0, 1000, 100, 2, 2, {}, {0, 25, 0, 25, 0, 0}},
+    {358, 1, 1, 0, 100, 0, 50, 100, 100, 9999999, 0, 0, 3, 10200, 60, 5, 4, {}, {}},
+    {359, 1, 3, 0, 110, 0, 50, 100, 200, 9999999, 0, 0, 1, 2000, 100, 4, 6, {}, {}},
+    {360, 1, 2, 120, 0, 0, 0, 100, 120, 9999999, 0, 0, 0, 3000, 90, 5, 4, {}, {}},
+    {361, 1, 1, 120, 0, 0, 0, 100, 150, 9999999, 0, 0, 0, 4500, 90, 3, 4, {}, {}},
+    {362, 1, 2, 120, 0, 0, 0, 100, 120, 9999999, 0, 0, 0, 5000, 90, 5, 5, {}, {}},
+};
+// clang-format on
+
+constexpr double kDeg = 0.017444444444444446;
+
+std::vector<std::string> Veil(int alpha) {
+    return {Blend(1, alpha), Screen("black", 1), None()};
+}
+
+std::string Sub(int p) {
+    return Blend(3, p);
+}
+
+// A square of half side h through identity x rotation(a) x scale(sx, sy, 1) x translation(x, y, 0) in the
+// library's single-precision matrices, corners truncated, drawn warped with graph g.
+std::string Warped(float h, float x, float y, float a, float sx, float sy, const std::string& g) {
+    Matrix m;
+    Matrix step;
+    MakeIdentityMatrix(&m);
+    MakeRotationZMatrix(&step, a);
+    MultiplyMatrix(&m, &m, &step);
+    MakeScaleMatrix(&step, sx, sy, 1.0f);
+    MultiplyMatrix(&m, &m, &step);
+    MakeTranslationMatrix(&step, x, y, 0.0f);
+    MultiplyMatrix(&m, &m, &step);
+    std::string out = "DrawGraphWarped(";
+    const float corners[4][2] = {{-h, -h}, {h, -h}, {h, h}, {-h, h}};
+    for (const auto& c : corners) {
+        Vector3 v{c[0], c[1], 0.0f};
+        TransformVector(&v, &v, &m);
+        out += Num(std::trunc(v.x)) + ", " + Num(std::trunc(v.y)) + ", ";
+    }
+    return out + g + ", 1)";
+}
+
+int LiveRecords(const CSpell& s, int base, int stride, int count) {
+    int n = 0;
+    for (int i = 0; i < count; ++i) n += s.work[base + stride * i] > 0 ? 1 : 0;
+    return n;
+}
+
+TEST(EnemySkills348To362, RowsNamesResourcesAndLastFrames) {
+    EnemySkillRig r;
+    ExpectEnemySkillRows(r, kRows);
+    for (int id = 348; id < 362; ++id) {
+        if (id > 352 && id < 358) continue;
+        EXPECT_STRNE(EnemySkillName(id), EnemySkillName(id + (id == 352 ? 6 : 1))) << id;
+    }
+}
+
+TEST(EnemySkills348To362, EveryFrameLeavesTheLibraryReset) {
+    EnemySkillRig r;
+    for (const EnemySkillRow& row : kRows) {
+        ExpectEveryFrameLeavesReset(
+            r, row.id, row.last, {None()}, [&](int f, const std::vector<std::string>& calls) {
+                if (f >= 30) return;  // the banner's frames: nothing drawn, nothing played
+                for (const std::string& c : calls) {
+                    const bool harmless = c == None() || c.rfind("SetDrawTint", 0) == 0;
+                    EXPECT_TRUE(harmless) << row.id << " frame " << f << ": " << c;
+                }
+            });
+    }
+}
+
+TEST(EnemySkills348To362, CutShortEndsOnTheLastFrame) {
+    EnemySkillRig r;
+    ExpectCutShortEndsOn(r, kRows);
+}
+
+// 348: the vortex on its first frame, then two motes that darken the screen where they fly.
+TEST(EnemySkills348To362, DarkVortexFirstFrame) {
+    EnemySkillRig r;
+    auto s = r.Make(348);
+    SetRandomSeed(7);
+    int dx[2], dy[2], grow[2], fade[2];
+    for (int i = 0; i < 2; ++i) {
+        dx[i] = PickRandom(60) - 30;
+        dy[i] = PickRandom(60) - 30;
+        grow[i] = PickRandom(5) + 2;
+        fade[i] = PickRandom(20) + 15;
+    }
+    std::vector<std::string> want =
+        Join({Veil(17),
+              {Add(100), Rot(320, 240, 0.8, 0.1 * 30, "g1"), Rot(320, 240, 1, -0.1 * 30, "g1"), Blend(1, 0),
+               Rot(320, 240, 1, 0.1 * 30, "g0"), Add(0), Rot(320, 240, 1, -0.1 * 30, "g0"), Sub(200),
+               Rot(320, 240, 0.1, 0, "g2")}});
+    for (int i = 0; i < 2; ++i) {
+        want.push_back(Sub(500 - fade[i]));
+        want.push_back(Rot(320, 240, grow[i] / 100.0 + 0.15, 0, "g2"));
+    }
+    for (const std::string& c : {Play(0), Play(1), Play(2), None()}) want.push_back(c);
+    SetRandomSeed(7);
+    EXPECT_EQ(SpellFrame(*s, 30), want);
+    EXPECT_EQ(s->work[100 + 3], dx[0]);
+    EXPECT_EQ(s->work[100 + 7 + 4], dy[1]);
+    EXPECT_EQ(s->work[100 + 7 + 1], 320 + dx[1]) << "drawn, then moved";
+}
+
+TEST(EnemySkills348To362, DarkVortexFadesFromNinety) {
+    EnemySkillRig r;
+    auto s = r.Make(348);
+    for (int f = 0; f < 95; ++f) s->Update(f);
+    const std::vector<std::string> blends = Only(SpellFrame(*s, 95), "SetBlendMode");
+    EXPECT_EQ(std::vector<std::string>(blends.begin() + 2, blends.begin() + 6),
+              (std::vector<std::string>{Add(75), Add(195), Add(195), Sub(150)}));
+    EXPECT_EQ(Only(SpellFrame(*s, 96), "PlaySoundHandle").size(), 0u);
+}
+
+// Two motes a frame on 30 to 90 (122), two more for the frame 30 run twice; the table never fills.
+TEST(EnemySkills348To362, DarkVortexMotes) {
+    for (int show : {1, 0}) {
+        EnemySkillRig r;
+        auto s = r.Make(348);
+        EXPECT_EQ(RunToEnd(*s, show), 120);
+        EXPECT_EQ(LiveRecords(*s, 100, 7, 300), show == 1 ? 122 : 124) << show;
+        for (int i = 0; i < 100; ++i) ASSERT_EQ(s->work[i], 0);
+    }
+}
+
+// 349: the first burst on the top edge with its three-layer flare; 36 bursts alternating edges.
+TEST(EnemySkills348To362, EdgeBurstsAlternateTopAndBottom) {
+    EnemySkillRig r;
+    auto s = r.Make(349);
+    SetRandomSeed(3);
+    const int x = PickRandom(640);
+    const int angle = PickRandom(66) - 33;
+    const int bx = x + 40 - PickRandom(80);
+    const int by = 40 - PickRandom(80);
+    SetRandomSeed(3);
+    EXPECT_EQ(SpellFrame(*s, 30),
+              Join({Veil(17),
+                    {Add(2000), Rot(x, 0, 0.3, angle * kDeg, "g0"), Add(560),
+                     Rot(bx, by, 0.4 + 0.12, 0.1, "g1"), Add(550), Rot(bx, by, 0.3 + 0.15, -0.1, "g1"),
+                     Add(440), Rot(bx, by, 0.2 + 0.24, 0, "g2"), Play(0), Play(1), Play(2), None()}}));
+    EXPECT_EQ(Only(SpellFrame(*s, 31), "PlaySoundHandle").size(), 0u);
+    for (int f = 32; f <= 130; ++f) s->Update(f);
+    for (int i = 0; i < 36; ++i) {
+        const int32_t* b = &s->work[6 * i];
+        EXPECT_GE(b[0], 1) << i;
+        EXPECT_EQ(b[2], i % 2 == 0 ? 0 : 480) << i;
+        EXPECT_TRUE(b[3] >= -33 && b[3] <= 33) << i;
+        const int top = i % 2 == 0 ? 40 : 400;
+        EXPECT_TRUE(b[5] <= top && b[5] >= top - 80) << i;
+    }
+    EXPECT_EQ(s->work[6 * 36], 0);
+    // Past age 10 a burst stays at scale 3; past age 15 its flare is gone; at 130 the blend is 0.
+    const std::vector<std::string> f130 = SpellFrame(*s, 130);
+    EXPECT_EQ(f130[3], Add(0));
+    EXPECT_EQ(Only(f130, "DrawGraphRotated").size(), 36u);
+    // Cut short, frame 30 makes a second burst: 37 in all, the 37th (record 36) on the top edge.
+    auto cut = r.Make(349);
+    EXPECT_EQ(RunToEnd(*cut, 0), 130);
+    EXPECT_EQ(LiveRecords(*cut, 0, 6, 100), 37);
+    EXPECT_EQ(cut->work[6 * 36 + 2], 0);
+}
+
+// 350: on frame 50 the glow gives way to the rings and the first pressing image.
+TEST(EnemySkills348To362, PressingImagesKeyFrames) {
+    EnemySkillRig r;
+    auto s = r.Make(350);
+    EXPECT_EQ(SpellFrame(*s, 30),
+              Join({Veil(17), {Add(128), Rot(320, -160, 6, 0, "g1"), Play(0), Play(6), None()}}));
+    for (int f = 31; f < 50; ++f) s->Update(f);
+    const float turn = static_cast<float>(-1 * 0.3);
+    EXPECT_EQ(
+        SpellFrame(*s, 50),
+        Join({Veil(170),
+              {Add(255), Rot(320, 260, 15, -1.5700000000000003, "g2"), Rot(320, 260, 3, 0, "g3"),
+               Rot(320, 260, 10, 0, "g3"), Add(243), Warped(100, 320, 260, turn, 1.7f, 17.0f / 30.0f, "g0"),
+               Add(128), Screen("white", 1), Play(1), Play(2), Play(3), Play(4), Play(5), None()}}));
+    for (int f = 51; f <= 66; ++f) s->Update(f);
+    const int starts[9][2] = {{260, 14}, {250, 12}, {220, 20}, {200, 16}, {180, 18},
+                              {150, 20}, {140, 16}, {132, 14}, {160, 12}};
+    for (int k = 0; k < 9; ++k) {
+        EXPECT_EQ(s->work[4 * k], 67 - (50 + 2 * k) + 1) << k;
+        EXPECT_EQ(s->work[4 * k + 1], starts[k][0]) << k;
+        EXPECT_EQ(s->work[4 * k + 2], starts[k][1]) << k;
+    }
+    EXPECT_EQ(s->work[4 * 9], 0);
+    // Frame 67: the fourth image (age 12, size 52) lands near the worked corner formula.
+    const std::vector<std::string> warped = Only(SpellFrame(*s, 67), "DrawGraphWarped");
+    ASSERT_EQ(warped.size(), 9u);
+    const int age = 67 - 56 + 1;
+    const int size = 3 * age + 16;
+    EXPECT_EQ(warped[3],
+              Warped(100, 320, 200, static_cast<float>(-age * 0.3), size / 10.0f, size / 30.0f, "g0"));
+    const double rr = -0.3 * age;
+    const int x0 = static_cast<int>((-100 * std::cos(rr) + 100 * std::sin(rr)) * size / 10 + 320);
+    EXPECT_NEAR(std::stod(warped[3].substr(std::string("DrawGraphWarped(").size())), x0, 1.0);
+}
+
+// 351: the strokes on the target card, sixty sparks in the fixed records 60 to 119, the white flash.
+TEST(EnemySkills348To362, ThreeStrokeFlashFirstFrame) {
+    EnemySkillRig r;
+    r.rig.battle.targetSlot = 3;
+    auto s = r.Make(351);
+    SetRandomSeed(21);
+    int grow[60], fade[60];
+    for (int i = 0; i < 60; ++i) {
+        PickRandom(48);
+        PickRandom(48);
+        grow[i] = PickRandom(5);
+        fade[i] = PickRandom(20) + 15;
+    }
+    std::vector<std::string> want =
+        Join({Veil(17),
+              {Add(400), Rot(584, 406, 1, -135 * kDeg, "g0"), Add(400), Rot(584, 406, 1, -96 * kDeg, "g1"),
+               Add(400), Rot(584, 406, 1, -70 * kDeg, "g0"), Add(400), Rot(584, 406, 0.6, 0, "g4")}});
+    for (int i = 0; i < 60; ++i) {
+        want.push_back(Add(500 - fade[i]));
+        want.push_back(Rot(584, 406, grow[i] / 100.0 + 0.15, 0, "g3"));
+    }
+    for (const std::string& c : {Add(100), Screen("white", 1), Play(0), Play(1), Play(2), Play(3), None()})
+        want.push_back(c);
+    SetRandomSeed(21);
+    EXPECT_EQ(SpellFrame(*s, 30), want);
+    for (int i = 0; i < 300; ++i) EXPECT_EQ(s->work[7 * i] > 0, i >= 60 && i < 120) << i;
+    EXPECT_EQ(s->work[7 * 60 + 2] - 406, s->work[7 * 60 + 4]) << "drawn, then moved";
+    // From frame 43 the flash has faded to nothing.
+    for (int f = 31; f < 43; ++f) s->Update(f);
+    const std::vector<std::string> f43 = SpellFrame(*s, 43);
+    EXPECT_EQ(f43[f43.size() - 3], Add(-4));
+}
+
+// 358 is 351's flash played through its own row: the same calls on every frame under one seed.
+TEST(EnemySkills348To362, SwiftGalePlaysTheThreeStrokeFlash) {
+    EnemySkillRig r;
+    auto a = r.Make(351);
+    auto b = r.Make(358);
+    for (int f = 0; f <= 61; ++f) {
+        SetRandomSeed(100 + f);
+        const std::vector<std::string> one = SpellFrame(*a, f);
+        SetRandomSeed(100 + f);
+        EXPECT_EQ(SpellFrame(*b, f), one) << f;
+    }
+    EXPECT_EQ(b->gaugeAfter, 10200);
+    // Cut short, the frame 30 run twice throws the sixty sparks again into the same records.
+    auto c = r.Make(358);
+    EXPECT_EQ(RunToEnd(*c, 0), 60);
+    for (int i = 0; i < 300; ++i) EXPECT_EQ(c->work[7 * i] == 32, i >= 60 && i < 120) << i;
+}
+
+// 352: every enemy but the caster gets a full gauge on the last frame, and only then.
+TEST(EnemySkills348To362, RallyFillsEveryOtherEnemysGauge) {
+    struct Case {
+        std::vector<int> occupied;
+        int caster;
+        int want[4];
+    };
+    const Case cases[] = {
+        {{0, 1, 2, 3}, 2, {10000, 10000, 300, 10000}},
+        {{2}, 2, {12345, 200, 300, 400}},
+        {{0, 2, 3}, 2, {10000, 200, 300, 10000}},
+        {{0, 1}, 0, {12345, 10000, 300, 400}},
+    };
+    for (int show : {1, 0}) {
+        for (const Case& c : cases) {
+            EnemySkillRig r;
+            for (int slot : c.occupied) r.rig.battle.enemy[slot] = new CEnemy();
+            r.rig.battle.actorSlot = c.caster;
+            const int before[4] = {12345, 200, 300, 400};
+            for (int k = 0; k < 4; ++k) r.rig.battle.enemyGauge[k] = before[k];
+            auto s = r.Make(352);
+            if (show == 1) {
+                for (int f = 0; f < 100; ++f) s->Update(f);
+                for (int k = 0; k < 4; ++k)
+                    EXPECT_EQ(r.rig.battle.enemyGauge[k], before[k]) << "before the end";
+            }
+            EXPECT_EQ(RunToEnd(*s, show), 100);
+            for (int k = 0; k < 4; ++k)
+                EXPECT_EQ(r.rig.battle.enemyGauge[k], c.want[k]) << "caster " << c.caster << " slot " << k;
+            for (int k = 0; k < 4; ++k) r.rig.battle.enemyGauge[k] = 5;
+            EXPECT_EQ(s->Update(101), 0);
+            for (int k = 0; k < 4; ++k) EXPECT_EQ(r.rig.battle.enemyGauge[k], 5) << "past the end";
+        }
+    }
+}
+
+TEST(EnemySkills348To362, RallyRingsKeyFrames) {
+    EnemySkillRig r;
+    auto s = r.Make(352);
+    EXPECT_EQ(SpellFrame(*s, 30), Join({Veil(17),
+                                        {Add(0), Rot(320, 180, 1, 0.12 * 30, "g0"), Add(0),
+                                         Rot(320, 180, 3, -0.12 * 30, "g1"), Play(0), Play(1), None()}}));
+    for (int f = 31; f < 85; ++f) s->Update(f);
+    // Frame 85: every ring fades alike; the first two have turned through scale 0 and grow negative.
+    EXPECT_EQ(SpellFrame(*s, 85), Join({Veil(170),
+                                        {Add(180), Rot(320, 180, 1, 0.12 * 85, "g0"), Add(180),
+                                         Rot(320, 180, 3 - 0.1 * 55, -0.12 * 85, "g1"), Add(180),
+                                         Rot(320, 180, 3 - 0.1 * 45, -0.12 * 85, "g1"), Add(180),
+                                         Rot(320, 180, 3 - 0.1 * 35, -0.12 * 85, "g1"), None()}}));
+}
+
+// 359: the red glow, the first ring and the first fireball.
+TEST(EnemySkills348To362, FireBurstFirstFrame) {
+    EnemySkillRig r;
+    auto s = r.Make(359);
+    SetRandomSeed(9);
+    const int ring = PickRandom(359);
+    PickRandom(359);
+    PickRandom(16);
+    SetRandomSeed(9);
+    EXPECT_EQ(
+        SpellFrame(*s, 30),
+        Join({{Tint(255, 0, 0), Add(17), Screen("gray", 1), None(), Tint(255, 255, 255)},
+              {Add(100), Rot(320, 240, 0.5, ring, "g0"), Add(255), Rot(320, 240, 2, 0, "g1"),
+               Rot(320, 240, 2, 0, "g1"), Play(0), Play(1), Play(2), Play(5), Play(3), Play(4), None()}}));
+    EXPECT_EQ(s->work[5000 + 1], ring);
+    EXPECT_EQ(s->work[0], 2);
+}
+
+// Ten fireballs fly nine frames and burst; only the first five bursts find room for their fifty sparks.
+TEST(EnemySkills348To362, FireBurstSparksFillTheirTable) {
+    for (int show : {1, 0}) {
+        EnemySkillRig r;
+        auto s = r.Make(359);
+        EXPECT_EQ(RunToEnd(*s, show), 100);
+        EXPECT_EQ(LiveRecords(*s, 0, 5, 10), 10) << show;
+        // Cut short, the frame 30 run again launches a second fireball, one frame younger than the first;
+        // the one of frame 57 finds no record left.
+        EXPECT_EQ(s->work[0] - s->work[5], show == 1 ? 3 : 1) << show;
+        EXPECT_EQ(LiveRecords(*s, 70, 7, 250), 250) << show;
+        for (int i = 70 + 7 * 250; i < 5000; ++i) ASSERT_EQ(s->work[i], 0) << i;
+        EXPECT_EQ(LiveRecords(*s, 5000, 2, 50), 26) << show;
+        EXPECT_EQ(s->work[5000], 41) << "a ring stops at age 40";
+        EXPECT_EQ(s->work[5000 + 2 * 25], 22);
+        // Every fireball stopped where its ninth step left it.
+        for (int i = 0; i < 10; ++i) {
+            const int32_t* b = &s->work[5 * i];
+            EXPECT_EQ(b[1], 320 + 9 * static_cast<int>(std::cos(b[3] * kDeg) * b[4])) << i;
+            EXPECT_EQ(b[2], 240 + 9 * static_cast<int>(std::sin(b[3] * kDeg) * b[4])) << i;
+        }
+    }
+}
+
+TEST(EnemySkills348To362, FireBurstSparksLeaveTheirFireball) {
+    EnemySkillRig r;
+    auto s = r.Make(359);
+    for (int f = 0; f <= 47; ++f) s->Update(f);
+    // Fireball 0 burst on frame 39; its fifty sparks started at its resting point, in records 10..59.
+    EXPECT_EQ(LiveRecords(*s, 70, 7, 250), 150);
+    const int32_t* spark = &s->work[70];
+    EXPECT_EQ(spark[1], s->work[1] + spark[3] * (spark[0] - 1));
+    const std::vector<std::string> f48 = SpellFrame(*s, 48);
+    const std::vector<std::string> adds = Only(f48, "SetBlendMode");
+    // Fireball 0 at age 19: 120 - 38, 130 - 57, 100.
+    EXPECT_NE(std::find(adds.begin(), adds.end(), Add(82)), adds.end());
+    EXPECT_NE(std::find(adds.begin(), adds.end(), Add(73)), adds.end());
+}
+
+// 360 to 362: the caster's speed modifier on the last frame, with its cap; no other cell moves.
+TEST(EnemySkills348To362, BeamsQuickenTheCaster) {
+    struct Case {
+        int id, before, after;
+    };
+    const Case cases[] = {{360, 80, 100},  {360, -50, -20}, {360, 150, 100}, {360, 0, 30},   {361, 80, 100},
+                          {361, -50, -20}, {361, 200, 100}, {362, -50, 200}, {362, 80, 200}, {362, 250, 200}};
+    for (int show : {1, 0}) {
+        for (const Case& c : cases) {
+            EnemySkillRig r;
+            r.rig.battle.actorSlot = 1;
+            for (int slot = 0; slot < 4; ++slot) {
+                for (int j = 0; j < 12; ++j) r.rig.battle.enemyBuff[slot][j] = slot * 12 + j;
+            }
+            r.rig.battle.enemyBuff[1][4] = c.before;
+            auto s = r.Make(c.id);
+            if (show == 1) {
+                for (int f = 0; f < 90; ++f) s->Update(f);
+                EXPECT_EQ(r.rig.battle.enemyBuff[1][4], c.before) << c.id << " before the end";
+            }
+            EXPECT_EQ(RunToEnd(*s, show), 90);
+            for (int slot = 0; slot < 4; ++slot) {
+                for (int j = 0; j < 12; ++j) {
+                    const int want = slot == 1 && j == 4 ? c.after : slot * 12 + j;
+                    EXPECT_EQ(r.rig.battle.enemyBuff[slot][j], want)
+                        << c.id << " from " << c.before << " slot " << slot << " entry " << j << " show "
+                        << show;
+                }
+            }
+            EXPECT_EQ(s->Update(91), 0);
+            EXPECT_EQ(r.rig.battle.enemyBuff[1][4], c.after) << "past the end";
+        }
+    }
+}
+
+// 360's first beam, drawn in the draws' order 100, 1, 100, 1, 40, from 500 px behind its origin.
+TEST(EnemySkills348To362, RowBeamFirstFrame) {
+    EnemySkillRig r;
+    auto s = r.Make(360);
+    SetRandomSeed(12);
+    int ox = PickRandom(100);
+    if (PickRandom(1) == 1) ox = -ox;
+    int oy = PickRandom(100);
+    if (PickRandom(1) == 1) oy = -oy;
+    const int angle = PickRandom(40) - 20;
+    const double t = angle * kDeg;
+    SetRandomSeed(12);
+    EXPECT_EQ(SpellFrame(*s, 30),
+              Join({Veil(17),
+                    {Add(80), Screen("white", 1), Add(255),
+                     Rot(320 + ox + static_cast<int>(std::cos(t) * -5 * 100),
+                         406 + oy + static_cast<int>(std::sin(t) * -5 * 100), 2.0, t, "g0"),
+                     Play(0), Play(1), Play(2), Play(3), None()}}));
+    for (int f = 31; f < 34; ++f) s->Update(f);
+    // Frame 34: the first beam is 5 frames old and strikes (a = 1); the second (odd) aims left.
+    const std::vector<std::string> f34 = SpellFrame(*s, 34);
+    const std::vector<std::string> strike = {Add(552),
+                                             Rot(320 + ox, 406 + oy, 0.8 + 0.07, 0.1, "g2"),
+                                             Rot(320 + ox, 406 + oy, 0.6 + 0.1, -0.1, "g2"),
+                                             Add(235),
+                                             Rot(320 + ox, 406 + oy, 2 + 1.6, t, "g1"),
+                                             Rot(320 + ox, 406 + oy, 1 + 0.6, t + 1.57, "g3")};
+    EXPECT_EQ(std::vector<std::string>(f34.begin() + 7, f34.begin() + 13), strike);
+    EXPECT_GE(s->work[4 + 3], 160);
+    EXPECT_LE(s->work[4 + 3], 200);
+}
+
+TEST(EnemySkills348To362, BeamTables) {
+    for (int show : {1, 0}) {
+        for (int id : {360, 362}) {
+            EnemySkillRig r;
+            auto s = r.Make(id);
+            EXPECT_EQ(RunToEnd(*s, show), 90);
+            EXPECT_EQ(s->work[9999], show == 1 ? 12 : 13) << id;
+            EXPECT_EQ(LiveRecords(*s, 0, 4, 20), show == 1 ? 12 : 13) << id;
+            for (int n = 0; n < 12; ++n) {
+                const int32_t* b = &s->work[4 * n];
+                EXPECT_TRUE(std::abs(b[1]) <= 100 && std::abs(b[2]) <= 100) << id << " beam " << n;
+                const int centre = n % 2 == 0 ? 0 : 180;
+                EXPECT_TRUE(b[3] >= centre - 20 && b[3] <= centre + 20) << id << " beam " << n;
+                EXPECT_EQ(b[0], 21) << "a beam stops at age 20";
+            }
+        }
+        EnemySkillRig r;
+        auto s = r.Make(361);
+        EXPECT_EQ(RunToEnd(*s, show), 90);
+        EXPECT_EQ(LiveRecords(*s, 0, 4, 20), 11);
+        for (int k = 0; k < 11; ++k) {
+            const int32_t* b = &s->work[4 * k];
+            EXPECT_TRUE(std::abs(b[1]) <= 70 && std::abs(b[2]) <= 70 && b[3] >= 0 && b[3] <= 360) << k;
+        }
+        EXPECT_EQ(s->work[9999], 0);
+    }
+    // Nothing is left to draw once every beam is past age 20.
+    EnemySkillRig r;
+    auto s = r.Make(360);
+    for (int f = 0; f < 89; ++f) s->Update(f);
+    EXPECT_EQ(SpellFrame(*s, 89), Join({Veil(17), {None()}}));
+}
+
+// 361: around the card of the target, one slash across each beam.
+TEST(EnemySkills348To362, CardBeamsCircleTheTarget) {
+    EnemySkillRig r;
+    r.rig.battle.targetSlot = 0;
+    auto s = r.Make(361);
+    for (int f = 0; f < 30; ++f) s->Update(f);
+    SetRandomSeed(8);
+    int ox = PickRandom(70);
+    if (PickRandom(1) == 1) ox = -ox;
+    int oy = PickRandom(70);
+    if (PickRandom(1) == 1) oy = -oy;
+    const double t = PickRandom(360) * kDeg;
+    SetRandomSeed(8);
+    const std::vector<std::string> f30 = SpellFrame(*s, 30);
+    EXPECT_EQ(f30, Join({Veil(17),
+                         {Add(120), Screen("white", 1), Add(255),
+                          Rot(242 + ox + static_cast<int>(std::cos(t) * -5 * 100),
+                              406 + oy + static_cast<int>(std::sin(t) * -5 * 100), 1.0, t, "g0"),
+                          Play(0), Play(1), Play(2), Play(3), None()}}));
+    for (int f = 31; f < 36; ++f) s->Update(f);
+    const std::vector<std::string> f36 = SpellFrame(*s, 36);  // beam 0 at age 7 (a = 3), beam 1 at age 3
+    EXPECT_EQ(std::vector<std::string>(f36.begin() + 3, f36.begin() + 10),
+              (std::vector<std::string>{Add(255),
+                                        Rot(242 + ox + static_cast<int>(std::cos(t) * 1 * 100),
+                                            406 + oy + static_cast<int>(std::sin(t) * 1 * 100), 1.0, t, "g0"),
+                                        Add(456), Rot(242 + ox, 406 + oy, 0.8 + 0.07 * 3, 0.1 * 3, "g2"),
+                                        Rot(242 + ox, 406 + oy, 0.6 + 0.1 * 3, -0.1 * 3, "g2"), Add(195),
+                                        Rot(242 + ox, 406 + oy, 1 + 0.6 * 3, t + 1.57, "g1")}));
+}
+
+}  // namespace
