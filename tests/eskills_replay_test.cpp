@@ -34,7 +34,7 @@
 namespace {
 
 bool Watched(int id) {
-    return (id >= 164 && id <= 178) || (id >= 301 && id <= 347);
+    return (id >= 164 && id <= 178) || (id >= 301 && id <= 347) || (id >= 382 && id <= 386);
 }
 
 struct SkillBattle {
@@ -45,6 +45,11 @@ struct SkillBattle {
     int roll;                 // the row of the set
     std::vector<int> skills;  // the watched skills the enemies must show
     std::vector<int> wearDownAfter = {};  // once these were seen, the first enemy drops below 24000 HP
+    // Once skill `after` was seen, the first enemy's HP is set to `hp` (each step once, in order).
+    struct HpStep {
+        int after, hp;
+    };
+    std::vector<HpStep> hpSteps = {};
 };
 
 void PrintTo(const SkillBattle& battle, std::ostream* os) {
@@ -127,7 +132,7 @@ void CheckCast(Cast& cast, const Before& before, const CParty& p, const CBattle&
         if (lost != std::min(std::max(cast.damage[slot], 0), before.hp[slot]))
             fault("lost " + std::to_string(lost) + " HP for a figure of " +
                   std::to_string(cast.damage[slot]) + where);
-        if (cast.id == 170 || cast.id == 166) {
+        if (cast.id == 170 || cast.id == 166 || cast.id == 383) {
             if (c.sp != 0) fault("SP left" + where);
         } else if (c.sp != before.sp[slot]) {
             fault("SP changed" + where);
@@ -164,6 +169,7 @@ ReplaySteer BattleSteer(const SkillBattle& sb, Seen& seen) {
     bool inAction = false;
     bool watching = false;
     bool wornDown = false;
+    size_t hpStep = 0;
     int target = 0;
     Before before;
     return [=, &seen](int64_t frame, const GameSession& s, int& padBits) mutable {
@@ -254,6 +260,11 @@ ReplaySteer BattleSteer(const SkillBattle& sb, Seen& seen) {
             b.enemy[0]->hp = 23000;
             wornDown = true;
         }
+        if (hpStep < sb.hpSteps.size() && seen.ids.count(sb.hpSteps[hpStep].after) > 0 &&
+            b.enemy[0] != nullptr) {
+            b.enemy[0]->hp = sb.hpSteps[hpStep].hp;
+            ++hpStep;
+        }
         if (!inAction &&
             std::all_of(sb.skills.begin(), sb.skills.end(), [&](int id) { return seen.ids.count(id) > 0; })) {
             return false;
@@ -339,6 +350,7 @@ const SkillBattle kBattles[] = {
     SkillBattle{"furnace_leviathan", 15, 25, 25, 99, 34, 0, {344, 345, 343}, {344}},
     SkillBattle{"wraith_beacons", 17, 25, 25, 99, 0, 9, {322}},
     SkillBattle{"astral_mages", 18, 25, 25, 99, 0, 1, {320}},
+    SkillBattle{"brass", 10, 25, 25, 99, 25, 0, {383, 385, 386, 382}, {}, {{334, 300000}, {385, 150000}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(

@@ -46,7 +46,8 @@ constexpr EnemySkillNameRow kEnemySkillNames[] = {
     {333, "Row Breaker"},      {334, "Petal Tempest"},  {335, "Triple Rend"},     {336, "Flaring Rings"},
     {337, "Closing Souls"},    {338, "Soul Spiral"},    {339, "Pyre Arms"},       {340, "Rising Firebird"},
     {341, "Storm of Darts"},   {342, "Prism Comets"},   {343, "Shell Barrage"},   {344, "Ember Guard"},
-    {345, "Blazing Sigil"},    {346, "Verdant Flare"},  {347, "Iron Covenant"},
+    {345, "Blazing Sigil"},    {346, "Verdant Flare"},  {347, "Iron Covenant"},   {382, "Brass Bastion"},
+    {383, "Draining Storm"},   {384, "Pure Light"},     {385, "Shed Casing"},     {386, "Shed Casing"},
 };
 
 }  // namespace
