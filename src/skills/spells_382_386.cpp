@@ -128,6 +128,7 @@ constexpr int kSparkCount383 = 500;
 
 // A streak somewhere around the screen heading for its centre, faster the farther out it starts.
 void SpawnStreak383(int32_t* r) {
+    if (r == nullptr) return;
     r[0] = 1;
     r[1] = (PickRandom(840) - 100) * 100;
     r[2] = (PickRandom(580) - 50) * 100;
@@ -149,6 +150,7 @@ void DrawStreaks383(CSpell& s) {
 }
 
 void SpawnSpark383(int32_t* r) {
+    if (r == nullptr) return;
     r[0] = 1;
     r[1] = 320;
     r[2] = 240;
@@ -209,6 +211,7 @@ constexpr int kRayStride384 = 3;
 constexpr int kRayCount384 = 100;
 
 void SpawnRay384(int32_t* r) {
+    if (r == nullptr) return;
     r[0] = 1;
     r[1] = NegatedOnRoll(PickRandom(1) + 1);
     r[2] = PickRandom(359);
