@@ -47,6 +47,11 @@ struct SkillBattle {
     std::vector<int> wearDownAfter = {};  // once these were seen, the first enemy drops below 24000 HP
     int hpPool = 0;  // against bosses that fell any party at a blow: the front row's HP as a foe acts,
                      // and no death roll takes
+    // Once skill `after` was seen, the first enemy's HP is set to `hp` (each step once, in order).
+    struct HpStep {
+        int after, hp;
+    };
+    std::vector<HpStep> hpSteps = {};
 };
 
 void PrintTo(const SkillBattle& battle, std::ostream* os) {
@@ -131,7 +136,7 @@ void CheckCast(Cast& cast, const Before& before, const CParty& p, const CBattle&
         if (lost != std::min(std::max(cast.damage[slot], 0), before.hp[slot]))
             fault("lost " + std::to_string(lost) + " HP for a figure of " +
                   std::to_string(cast.damage[slot]) + where);
-        if (cast.id == 170 || cast.id == 166) {
+        if (cast.id == 170 || cast.id == 166 || cast.id == 383) {
             if (c.sp != 0) fault("SP left" + where);
         } else if (c.sp != before.sp[slot]) {
             fault("SP changed" + where);
@@ -168,6 +173,7 @@ ReplaySteer BattleSteer(const SkillBattle& sb, Seen& seen) {
     bool inAction = false;
     bool watching = false;
     bool wornDown = false;
+    size_t hpStep = 0;
     int target = 0;
     Before before;
     return [=, &seen](int64_t frame, const GameSession& s, int& padBits) mutable {
@@ -257,6 +263,11 @@ ReplaySteer BattleSteer(const SkillBattle& sb, Seen& seen) {
             b.enemy[0] != nullptr) {
             b.enemy[0]->hp = 23000;
             wornDown = true;
+        }
+        if (hpStep < sb.hpSteps.size() && seen.ids.count(sb.hpSteps[hpStep].after) > 0 &&
+            b.enemy[0] != nullptr) {
+            b.enemy[0]->hp = sb.hpSteps[hpStep].hp;
+            ++hpStep;
         }
         if (!inAction &&
             std::all_of(sb.skills.begin(), sb.skills.end(), [&](int id) { return seen.ids.count(id) > 0; })) {
@@ -354,6 +365,7 @@ const SkillBattle kBattles[] = {
     SkillBattle{"palace_rally", 17, 25, 25, 99, 0, 3, {352}},
     SkillBattle{"palace_gale", 19, 25, 25, 99, 0, 0, {358, 351}},
     SkillBattle{"palace_fire", 19, 25, 25, 99, 0, 9, {358, 359}},
+    SkillBattle{"brass", 10, 25, 25, 99, 25, 0, {383, 385, 386, 382}, {}, 0, {{334, 300000}, {385, 150000}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Fathoms, SkillBattleReplay, ::testing::ValuesIn(kBattles),

@@ -64,6 +64,24 @@ void SetEnemyBuff(const CSpell& spell, int slot, int index, int value) {
     spell.battle->enemyBuff[slot][index] = value;
 }
 
+void EmptyFormationSp(const CSpell& spell) {
+    for (int slot = 0; slot < kFormationSize; ++slot) {
+        const int member = SpellFormationEntry(spell, slot);
+        if (member == kEmptySlot) continue;
+        CChara* chara = RosterMember(spell, member);
+        if (chara != nullptr) chara->sp = 0;
+    }
+}
+
+void SwapCasterImage(const CSpell& spell, const char* path) {
+    if (spell.battle == nullptr || spell.battle->actorSlot < 0 || spell.battle->actorSlot > 3) return;
+    CEnemy* caster = spell.battle->enemy[spell.battle->actorSlot];
+    if (caster == nullptr) return;
+    // Handles are never handed out twice, so the released number can never come back to this enemy.
+    ReleaseGraph(caster->graph, 0);
+    caster->graph = LoadImageGraph(path, 0);
+}
+
 void PlaceSummons(const CSpell& spell, int frame, const Summons& summons) {
     if (frame != summons.frame) return;
     for (const SummonPlace& p : summons.places) {

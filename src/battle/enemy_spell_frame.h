@@ -36,6 +36,13 @@ void SetEnemyGauge(const CSpell& spell, int slot, int value);
 void RaiseEnemyBuff(const CSpell& spell, int slot, int index, int amount);
 // CBattle::enemyBuff[slot][index] := value, with no cap. A slot or index outside the table is left alone.
 void SetEnemyBuff(const CSpell& spell, int slot, int index, int value);
+// The SP of every member standing in the formation, front row and reserve, becomes 0; empty slots and
+// members outside the formation keep theirs.
+void EmptyFormationSp(const CSpell& spell);
+// The caster (CBattle::enemy[actorSlot]) takes the picture at `path`: the one it shows is released and
+// the new one loaded in its place; the recorded size stays, so it stands where it stood. The enemy owns
+// the picture from then on and releases it when it goes. No caster, nothing happens.
+void SwapCasterImage(const CSpell& spell, const char* path);
 
 // ---- Summoning and slot-replacing skills ----
 // One slot a summoning skill fills and the enemy it puts there; with a second enemy, a PickRandom(100)

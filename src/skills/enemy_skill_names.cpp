@@ -46,11 +46,11 @@ constexpr EnemySkillNameRow kEnemySkillNames[] = {
     {333, "Row Breaker"},      {334, "Petal Tempest"},  {335, "Triple Rend"},     {336, "Flaring Rings"},
     {337, "Closing Souls"},    {338, "Soul Spiral"},    {339, "Pyre Arms"},       {340, "Rising Firebird"},
     {341, "Storm of Darts"},   {342, "Prism Comets"},   {343, "Shell Barrage"},   {344, "Ember Guard"},
-    {345, "Blazing Sigil"},    {346, "Verdant Flare"},  {347, "Iron Covenant"},
-    {348, "Umbral Maelstrom"}, {349, "Thorn Flares"},   {350, "Verdant Crush"},   {351, "Gale Stun"},
-    {352, "Rallying Cry"},
+    {345, "Blazing Sigil"},    {346, "Verdant Flare"},  {347, "Iron Covenant"},   {348, "Umbral Maelstrom"},
+    {349, "Thorn Flares"},     {350, "Verdant Crush"},  {351, "Gale Stun"},       {352, "Rallying Cry"},
     {358, "Swift Gale"},       {359, "Inferno Burst"},  {360, "Lancing Rays"},    {361, "Piercing Rays"},
-    {362, "Overdrive Rays"},
+    {362, "Overdrive Rays"},   {382, "Brass Bastion"},  {383, "Draining Storm"},  {384, "Pure Light"},
+    {385, "Shed Casing"},      {386, "Shed Casing"},
 };
 
 }  // namespace

@@ -102,6 +102,10 @@ constexpr Design kDesigns[] = {
     {81, Plan::kCaster, 0x7fb8d6, 0xe0fbfc, 0xffd166, kLantern, 1, kNone, 0 | kNoCircle},
     {82, Plan::kGhost, 0xc8d5e8, 0x6d597a, 0xfff3b0, kNone, 0, kNone, 2},
     {85, Plan::kGolem, 0xb5835a, 0xe9c46a, 0x7df9ff, kNone, 10},
+    // The Brass Warden's later forms, which its own skills swap in (painted under 100 x 85 + form):
+    // the casing split open on its gears, then shed down to the frame round a blazing spring.
+    {8502, Plan::kGolem, 0x9c6b3f, 0xffd166, 0xff9f1c, kNone, 11},
+    {8503, Plan::kGolem, 0x5c4330, 0xffe8a3, 0x9bf6ff, kNone, 12},
     {91, Plan::kKnight, 0x7400b8, 0x80ffdb, 0x64dfdf, kCrystalSword, 0, kNone, 0 | kCrystal | Build(1)},
     // Fathom 11: the drowned streets.
     {92, Plan::kKnight, 0x5c6b73, 0x9fb4c7, 0x7fdbff, kHalberd, 0, kNone, 0 | kCape | kSpectral},
@@ -715,6 +719,7 @@ void PaintGhost(Ink& c, const Design& d, float cx, float cy, float u) {
 }
 
 void PaintBrass(Ink& c, const Design& d, float cx, float cy, float u);
+void PaintBrassShed(Ink& c, const Design& d, float cx, float cy, float u, bool bare);
 
 // A stone idol: a great carved head on a plinth, its eyes lit from within, moss in its cracks.
 void PaintIdol(Ink& c, const Design& d, float cx, float cy, float u) {
@@ -750,6 +755,10 @@ void PaintIdol(Ink& c, const Design& d, float cx, float cy, float u) {
 void PaintGolem(Ink& c, const Design& d, float cx, float cy, float u) {
     if (d.detail == 10) {
         PaintBrass(c, d, cx, cy, u);
+        return;
+    }
+    if (d.detail == 11 || d.detail == 12) {
+        PaintBrassShed(c, d, cx, cy, u, d.detail == 12);
         return;
     }
     if (d.detail == 5) {
@@ -1283,6 +1292,93 @@ void PaintBrass(Ink& c, const Design& d, float cx, float cy, float u) {
     c.Glow(X(0), Y(-59), 16 * u, WithAlpha(glow, 0.8f));
     c.Line(X(0), Y(-76), X(0), Y(-92), 3 * u, dark);
     c.FillCircle(X(0), Y(-94), 4 * u, glow);
+}
+
+// A cog of `teeth` teeth round (x, y), its hub lit.
+void Cog(Ink& c, float x, float y, float r, int teeth, const Color& metal, const Color& glow) {
+    for (int k = 0; k < teeth; ++k) {
+        const float a = k * 6.2832f / teeth;
+        c.Line(x + std::cos(a) * r * 0.7f, y + std::sin(a) * r * 0.7f, x + std::cos(a) * r * 1.2f,
+               y + std::sin(a) * r * 1.2f, r * 0.32f, metal);
+    }
+    c.FillCircle(x, y, r, metal);
+    c.raw().FillCircle(x, y, r * 0.45f, Shade(metal, 0.5f));
+    c.raw().FillCircle(x, y, r * 0.22f, glow);
+}
+
+// The Brass Warden's later forms. Split: the chest plate torn open on turning cogs and a hot spring,
+// steam roaring from the pipes, one pincer grown into a blade. Bare: the casing gone, a frame of dark
+// rods round a blazing coil, cogs hung on its shoulders and a crown of spent pipes.
+void PaintBrassShed(Ink& c, const Design& d, float cx, float cy, float u, bool bare) {
+    const Color brass = Hex(d.body), bright = Hex(d.accent), glow = Hex(d.glow);
+    const Color dark = Shade(brass, 0.6f);
+    auto X = [&](float x) { return cx + x * u; };
+    auto Y = [&](float y) { return cy + y * u; };
+    GroundShadow(c, cx, cy + 80 * u, 62 * u);
+    // Legs, the left knee still its squeaking self.
+    c.FillRoundRect(X(-40), Y(30), X(-12), Y(80), 6 * u, dark);
+    c.FillRoundRect(X(12), Y(30), X(40), Y(80), 6 * u, dark);
+    c.FillCircle(X(-26), Y(50), 13 * u, Shade(brass, 0.8f));
+    c.raw().FillCircle(X(-26), Y(50), 4 * u, Hex(0x2b2118));
+    if (bare) {
+        // The frame: rods from hip to shoulder round an open cage.
+        c.Glow(X(0), Y(-4), 70 * u, WithAlpha(glow, 0.5f), 1.6f);
+        for (int s = -1; s <= 1; s += 2) {
+            c.Line(X(s * 14), Y(32), X(s * 46), Y(-36), 6 * u, dark);
+            c.Line(X(s * 46), Y(-36), X(s * 10), Y(-44), 6 * u, dark);
+            c.Line(X(s * 46), Y(-36), X(s * 40), Y(20), 5 * u, dark);
+        }
+        c.Line(X(-30), Y(30), X(30), Y(30), 7 * u, dark);
+        // The coil blazing in the cage.
+        for (int k = 0; k < 5; ++k)
+            c.Ring(X(0), Y(-4), (30 - k * 5) * u, 3 * u, WithAlpha(Shade(glow, 1.2f - k * 0.08f), 0.95f));
+        c.Glow(X(0), Y(-4), 34 * u, WithAlpha(glow, 0.9f), 2.2f);
+        c.raw().FillCircle(X(0), Y(-4), 8 * u, Hex(0xffffff));
+        for (int s = -1; s <= 1; s += 2) {
+            Cog(c, X(s * 54), Y(-34), 14 * u, 8, brass, glow);
+            c.Line(X(s * 54), Y(-22), X(s * 66), Y(26), 7 * u, dark);  // bare arms of rods
+            c.FillPolygon({{X(s * 60), Y(24)}, {X(s * 80), Y(60)}, {X(s * 66), Y(34)}}, bright);
+            c.FillPolygon({{X(s * 70), Y(22)}, {X(s * 64), Y(62)}, {X(s * 74), Y(34)}}, bright);
+        }
+        // The head, a lamp in a cage, crowned with the pipes it vented from.
+        c.FillRoundRect(X(-16), Y(-74), X(16), Y(-46), 8 * u, dark);
+        c.Glow(X(0), Y(-60), 20 * u, WithAlpha(glow, 0.95f));
+        c.raw().FillRect(X(-10), Y(-63), X(10), Y(-57), Hex(0xffffff));
+        for (int k = -2; k <= 2; ++k)
+            c.Line(X(k * 8), Y(-74), X(k * 14), Y(-96 + std::abs(k) * 6), 4 * u, brass);
+        for (int k = -2; k <= 2; ++k)
+            c.Glow(X(k * 14), Y(-98 + std::abs(k) * 6), 7 * u, WithAlpha(glow, 0.8f));
+        return;
+    }
+    // Split: the casing with a torn gap down the chest.
+    c.FillRoundRect(X(-50), Y(-40), X(50), Y(36), 14 * u, brass);
+    for (int k = 0; k < 3; ++k) c.raw().Line(X(-44), Y(-22 + k * 20), X(44), Y(-22 + k * 20), 2 * u, dark);
+    c.FillPolygon(
+        {{X(-8), Y(-40)}, {X(14), Y(-38)}, {X(26), Y(-4)}, {X(16), Y(34)}, {X(-18), Y(36)}, {X(-28), Y(2)}},
+        Hex(0x1b1410));
+    c.Glow(X(-2), Y(-2), 40 * u, WithAlpha(glow, 0.8f), 1.8f);
+    Cog(c, X(-10), Y(-16), 12 * u, 8, bright, glow);
+    Cog(c, X(8), Y(8), 10 * u, 7, bright, glow);
+    c.raw().Line(X(-20), Y(24), X(10), Y(-30), 3 * u, Shade(glow, 1.3f));  // the spring pulled taut
+    for (int k = 0; k < 6; ++k)
+        c.raw().FillCircle(X(-40 + (k % 3) * 80 / 2), Y(-32 + (k / 3) * 60), 2.2f * u, bright);
+    for (int s = -1; s <= 1; s += 2) {
+        c.Line(X(s * 54), Y(-34), X(s * 64), Y(-64), 7 * u, dark);
+        c.Glow(X(s * 66), Y(-76), 18 * u, WithAlpha(Hex(0xf8f9fa), 0.75f));  // steam roaring out
+        c.FillCircle(X(s * 58), Y(-28), 14 * u, Shade(brass, 1.1f));
+        c.FillRoundRect(X(s * 54 - 10), Y(-22), X(s * 54 + 10), Y(30), 6 * u, brass);
+    }
+    c.FillRoundRect(X(-68), Y(26), X(-40), Y(44), 5 * u, dark);  // the left pincer
+    c.FillPolygon({{X(-66), Y(42)}, {X(-58), Y(58)}, {X(-54), Y(44)}}, bright);
+    c.FillPolygon({{X(-42), Y(42)}, {X(-50), Y(58)}, {X(-54), Y(44)}}, bright);
+    c.FillPolygon({{X(46), Y(24)}, {X(62), Y(24)}, {X(58), Y(78)}, {X(54), Y(86)}, {X(50), Y(78)}},
+                  Shade(bright, 1.1f));  // the right arm grown into a blade
+    c.FillRoundRect(X(-20), Y(-76), X(20), Y(-40), 8 * u, Shade(brass, 1.1f));
+    c.raw().FillRect(X(-14), Y(-62), X(14), Y(-56), Hex(0x1b1b1e));
+    c.Glow(X(0), Y(-59), 18 * u, WithAlpha(glow, 0.95f));
+    c.raw().FillRect(X(-12), Y(-61), X(12), Y(-57), glow);
+    c.Line(X(0), Y(-76), X(0), Y(-92), 3 * u, dark);
+    c.FillCircle(X(0), Y(-94), 5 * u, glow);
 }
 
 // A drowned cart horse, still in its harness, the broken traces trailing behind.

@@ -253,6 +253,7 @@ inline const SkillSoundRow kSkillSoundRows[] = {
 #include "eskill_assets_321_324.h"
 #include "eskill_assets_313_320.h"
 #include "eskill_assets_348_362.h"
+#include "eskill_assets_382_386.h"
 
 namespace assetgen {
 
@@ -288,6 +289,7 @@ inline void AppendSkillImages(std::vector<ImageAsset>& rows) {
     for (const SkillArtRow& r : kSkillArtRows340To347) add(r);
     AppendSkillImages321To324(rows);
     for (const SkillArtRow& r : kSkillArtRows348To362) add(r);
+    AppendSkillImages382To386(rows);
 }
 
 inline void AppendSkillSounds(std::vector<SoundAsset>& rows) {
