@@ -34,7 +34,8 @@
 namespace {
 
 bool Watched(int id) {
-    return (id >= 164 && id <= 178) || (id >= 301 && id <= 347);
+    return (id >= 164 && id <= 178) || (id >= 301 && id <= 347) ||
+           (id == 363 || (id >= 366 && id <= 369));
 }
 
 struct SkillBattle {
@@ -339,6 +340,8 @@ const SkillBattle kBattles[] = {
     SkillBattle{"furnace_leviathan", 15, 25, 25, 99, 34, 0, {344, 345, 343}, {344}},
     SkillBattle{"wraith_beacons", 17, 25, 25, 99, 0, 9, {322}},
     SkillBattle{"astral_mages", 18, 25, 25, 99, 0, 1, {320}},
+    SkillBattle{"court_quickening", 19, 25, 25, 99, 0, 3, {363, 366}},
+    SkillBattle{"abyss_blademaster", 20, 25, 25, 99, 0, 2, {367, 368, 369}},
 };
 
 INSTANTIATE_TEST_SUITE_P(
