@@ -341,7 +341,7 @@ const SkillBattle kBattles[] = {
     SkillBattle{"wraith_beacons", 17, 25, 25, 99, 0, 9, {322}},
     SkillBattle{"astral_mages", 18, 25, 25, 99, 0, 1, {320}},
     SkillBattle{"court_quickening", 19, 25, 25, 99, 0, 3, {363, 366}},
-    SkillBattle{"abyss_blademaster", 20, 25, 25, 99, 0, 2, {367, 368, 369}},
+    SkillBattle{"abyss_blademaster", 20, 25, 25, 200, 0, 2, {368, 367, 369}, {368}},
 };
 
 INSTANTIATE_TEST_SUITE_P(
