@@ -366,6 +366,8 @@ const SkillBattle kBattles[] = {
     SkillBattle{"palace_gale", 19, 25, 25, 99, 0, 0, {358, 351}},
     SkillBattle{"palace_fire", 19, 25, 25, 99, 0, 9, {358, 359}},
     SkillBattle{"brass", 10, 25, 25, 99, 25, 0, {383, 385, 386, 382}, {}, 0, {{334, 300000}, {385, 150000}}},
+    SkillBattle{"court_quickening", 19, 25, 25, 99, 0, 3, {363, 366}},
+    SkillBattle{"abyss_blademaster", 20, 25, 25, 200, 0, 2, {368, 367, 369}, {368}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Fathoms, SkillBattleReplay, ::testing::ValuesIn(kBattles),

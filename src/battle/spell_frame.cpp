@@ -36,6 +36,11 @@ void LoadSpellArt(CSpell& spell, const SpellArt& art) {
             case SpellGraphStep::Kind::blank:
                 AddSpellBlankGraph(spell, step.blank.width, step.blank.height);
                 break;
+            case SpellGraphStep::Kind::gap:
+                // Every entry starts empty: the gap only moves lastGraph past its slots.
+                for (int i = 0; i < step.gap.count && spell.lastGraph + 1 < CSpell::kMaxGraphs; ++i)
+                    spell.graph[++spell.lastGraph] = -1;
+                break;
         }
     }
     for (const char* path : art.sounds) AddSpellSound(spell, path);

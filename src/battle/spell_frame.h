@@ -73,19 +73,26 @@ struct SpellPieces {
 struct SpellBlank {
     int width, height;
 };
+// Entries the skill leaves empty (-1), so that the images after them keep their indices.
+struct SpellGap {
+    int count;
+};
 // One step of a skill's image list: an image loaded from its path, or cells of an entry filled before it,
-// or a blank image. The constructors convert, so that a list reads as the paths and cuts it holds.
+// or a blank image, or empty entries. The constructors convert, so that a list reads as the paths and
+// cuts it holds.
 struct SpellGraphStep {
-    enum class Kind { path, strip, pieces, blank };
+    enum class Kind { path, strip, pieces, blank, gap };
     constexpr SpellGraphStep(const char* path) : kind(Kind::path), path(path) {}
     constexpr SpellGraphStep(const SpellStrip& strip) : kind(Kind::strip), strip(strip) {}
     constexpr SpellGraphStep(const SpellPieces& pieces) : kind(Kind::pieces), pieces(pieces) {}
     constexpr SpellGraphStep(const SpellBlank& blank) : kind(Kind::blank), blank(blank) {}
+    constexpr SpellGraphStep(const SpellGap& gap) : kind(Kind::gap), gap(gap) {}
     Kind kind;
     const char* path = nullptr;
     SpellStrip strip = {};
     SpellPieces pieces = {};
     SpellBlank blank = {};
+    SpellGap gap = {};
 };
 // A skill's images and sounds, each list in index order (graph[0], graph[1], ...; sound[0], ...).
 struct SpellArt {

@@ -49,8 +49,9 @@ constexpr EnemySkillNameRow kEnemySkillNames[] = {
     {345, "Blazing Sigil"},    {346, "Verdant Flare"},  {347, "Iron Covenant"},   {348, "Umbral Maelstrom"},
     {349, "Thorn Flares"},     {350, "Verdant Crush"},  {351, "Gale Stun"},       {352, "Rallying Cry"},
     {358, "Swift Gale"},       {359, "Inferno Burst"},  {360, "Lancing Rays"},    {361, "Piercing Rays"},
-    {362, "Overdrive Rays"},   {382, "Brass Bastion"},  {383, "Draining Storm"},  {384, "Pure Light"},
-    {385, "Shed Casing"},      {386, "Shed Casing"},
+    {362, "Overdrive Rays"},   {363, "Violet Blight"},  {366, "Quickening Rain"}, {367, "Shattering Glints"},
+    {368, "Silencing Sweep"},  {369, "Sundering Cut"},  {382, "Brass Bastion"},   {383, "Draining Storm"},
+    {384, "Pure Light"},       {385, "Shed Casing"},    {386, "Shed Casing"},
 };
 
 }  // namespace
