@@ -34,7 +34,8 @@
 namespace {
 
 bool Watched(int id) {
-    return (id >= 164 && id <= 178) || (id >= 301 && id <= 347);
+    return (id >= 164 && id <= 178) || (id >= 301 && id <= 347) ||
+           (id == 364 || id == 365 || (id >= 370 && id <= 372));
 }
 
 struct SkillBattle {
@@ -45,6 +46,7 @@ struct SkillBattle {
     int roll;                 // the row of the set
     std::vector<int> skills;  // the watched skills the enemies must show
     std::vector<int> wearDownAfter = {};  // once these were seen, the first enemy drops below 24000 HP
+    bool sturdy = false;  // the front row outlasts foes that would fell it: 2,000,000 HP, no instant death
 };
 
 void PrintTo(const SkillBattle& battle, std::ostream* os) {
@@ -87,7 +89,15 @@ int Member(const CParty& p, int slot) {
     return m >= 0 && m < kRosterSize && p.chara[m] != nullptr ? m : -1;
 }
 
-Before FreshParty(CParty& p, CBattle& b) {
+// The front row of a sturdy battle: HP enough for the deepest foes' blows.
+void MakeSturdy(CParty& p) {
+    for (int slot = 0; slot < 4; ++slot) {
+        const int m = Member(p, slot);
+        if (m >= 0) p.chara[m]->maxHp = p.chara[m]->hp = 2000000;
+    }
+}
+
+Before FreshParty(CParty& p, CBattle& b, bool sturdy) {
     Before before;
     for (int slot = 0; slot < 4; ++slot) {
         const int m = Member(p, slot);
@@ -97,6 +107,7 @@ Before FreshParty(CParty& p, CBattle& b) {
         p.chara[m]->hp = p.chara[m]->maxHp;
         p.chara[m]->sp = p.chara[m]->maxSp;
         for (int32_t& r : p.chara[m]->ailmentResist) r = 0;
+        if (sturdy) p.chara[m]->ailmentResist[3] = 34;  // out of reach of the death roll
         before.member[slot] = m;
         before.hp[slot] = p.chara[m]->hp;
         before.sp[slot] = p.chara[m]->sp;
@@ -174,6 +185,7 @@ ReplaySteer BattleSteer(const SkillBattle& sb, Seen& seen) {
         if (step == 0) {
             if (d.active == 0 || s.system->fadeMode != kFadeNone) return frame < 4000;
             RaiseFrontRow(p, sb.level);
+            if (sb.sturdy) MakeSturdy(p);
             d.ReleaseFloor();
             d.SetPosition(sb.floor, sb.x, sb.y);
             d.EnterFloor(sb.floor);
@@ -208,7 +220,7 @@ ReplaySteer BattleSteer(const SkillBattle& sb, Seen& seen) {
             watching = Watched(b.currentSpell->id);
             if (watching) {
                 target = b.targetSlot;
-                before = FreshParty(p, b);
+                before = FreshParty(p, b, sb.sturdy);
                 Cast c;
                 c.id = b.currentSpell->id;
                 c.actorSlot = b.actorSlot;
@@ -222,7 +234,7 @@ ReplaySteer BattleSteer(const SkillBattle& sb, Seen& seen) {
                 if (IsStandInSpell(&sp)) c.faults.push_back("a stand-in played");
                 seen.casts.push_back(c);
             } else {
-                FreshParty(p, b);
+                FreshParty(p, b, sb.sturdy);
             }
         }
         if (inAction && watching && acting && b.resolveStep == ResolveStep::animation) {
@@ -339,6 +351,9 @@ const SkillBattle kBattles[] = {
     SkillBattle{"furnace_leviathan", 15, 25, 25, 99, 34, 0, {344, 345, 343}, {344}},
     SkillBattle{"wraith_beacons", 17, 25, 25, 99, 0, 9, {322}},
     SkillBattle{"astral_mages", 18, 25, 25, 99, 0, 1, {320}},
+    SkillBattle{"deep_lord_bursts", 19, 25, 25, 99, 0, 0, {364, 365}},
+    SkillBattle{"abyss_lord_fans", 20, 25, 25, 99, 0, 0, {364, 371, 372}, {364, 371}, true},
+    SkillBattle{"abyss_cross", 20, 25, 25, 99, 0, 3, {370}, {302}, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(
