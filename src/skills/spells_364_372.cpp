@@ -148,8 +148,10 @@ int CSpellOf<365>::Update(int f) {
     // Every third frame from 30 to 60 into record (f - 30) / 2: eleven growers, records 0, 1, 3, 4, ... 15.
     if (EveryNth(f, 30, 60, 3)) {
         int32_t* r = RecordPool(*this, 0, kGrowerStride, kGrowerCount).At((f - 30) / 2);
-        r[0] = 1;
-        r[1] = PickRandom(359);
+        if (r != nullptr) {
+            r[0] = 1;
+            r[1] = PickRandom(359);
+        }
     }
     DrawGrowers(*this);
     if (FromFrame(f, 30)) DrawTurningFan(*this, 320, 240, f, f - 50, 2, true);
