@@ -368,6 +368,9 @@ const SkillBattle kBattles[] = {
     SkillBattle{"brass", 10, 25, 25, 99, 25, 0, {383, 385, 386, 382}, {}, 0, {{334, 300000}, {385, 150000}}},
     SkillBattle{"court_quickening", 19, 25, 25, 99, 0, 3, {363, 366}},
     SkillBattle{"abyss_blademaster", 20, 25, 25, 200, 0, 2, {368, 367, 369}, {368}},
+    SkillBattle{"deep_lord_bursts", 19, 25, 25, 99, 0, 0, {364, 365}},
+    SkillBattle{"abyss_lord_fans", 20, 25, 25, 99, 0, 0, {364, 371, 372}, {364, 371}, 2000000},
+    SkillBattle{"abyss_cross", 20, 25, 25, 99, 0, 3, {370}, {302}, 2000000},
 };
 
 INSTANTIATE_TEST_SUITE_P(Fathoms, SkillBattleReplay, ::testing::ValuesIn(kBattles),

@@ -1,0 +1,406 @@
+// Enemy skills 364, 365 and 370 to 372: rows, key frames of the strike bursts and the turning fans,
+// where each spawn lands under its draws, the pools each animation fills (with the animation on and cut
+// short), and a battle left as it was.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "battle/battle.h"
+#include "battle/spell_frame.h"
+#include "party/chara.h"
+#include "party/party.h"
+#include "platform/platform.h"
+#include "support/enemy_skill_rig.h"
+
+namespace {
+
+constexpr double kDeg = 0.017444444444444446;
+
+// clang-format off
+// id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
+// hasAfterEffects, deathChance, element, gaugeAfter, last frame, pictures, sounds, ailment, statMod
+constexpr EnemySkillRow kRows[] = {
+    {364, 1, 1, 120, 0, 0, 0, 100, 100, 9999999, 1, 0, 0, 5000, 110, 5, 3, {0, 200, 0}, {}},
+    {365, 1, 3, 0, 100, 0, 25, 100, 100, 999999, 0, 0, 1, 3000, 80, 4, 4, {}, {}},
+    {370, 1, 1, 500, 0, 50, 0, 100, 500, 9999999, 1, 100, 0, 3000, 76, 6, 3, {0, 500, 250}, {}},
+    {371, 1, 1, 200, 0, 0, 0, 100, 100, 9999999, 1, 0, 0, 3000, 110, 6, 5, {0, 200, 0}, {}},
+    {372, 1, 3, 0, 100, 0, 50, 100, 180, 999999, 1, 50, 5, 0, 80, 4, 3, {0, 200, 100}, {}},
+};
+// clang-format on
+
+std::vector<std::string> Veil(int alpha) {
+    return {Blend(1, alpha), Screen("black", 1), None()};
+}
+
+std::vector<int> LiveRecords(const CSpell& s, int base, int stride, int count) {
+    std::vector<int> live;
+    for (int i = 0; i < count; ++i) {
+        if (s.work[base + stride * i] >= 1) live.push_back(i);
+    }
+    return live;
+}
+
+std::vector<int> Ages(const CSpell& s, int base, int stride, int count) {
+    std::vector<int> ages;
+    for (int i = 0; i < count; ++i) ages.push_back(s.work[base + stride * i]);
+    return ages;
+}
+
+// The limits of the PickRandom draws one Update(frame) makes, in order.
+std::vector<int> DrawLimits(CSpell& s, int f) {
+    std::vector<int> out;
+    for (const RecordedCall& c : RecordCalls([&] { s.Update(f); }, {"PickRandom"})) {
+        out.push_back(static_cast<int>(c.args[0]));
+    }
+    return out;
+}
+
+void RunFrames(CSpell& s, int first, int last) {
+    for (int f = first; f <= last; ++f) s.Update(f);
+}
+
+// The turning fan as its table gives it: ray i at add 400 - fade u, angle start + rate f.
+std::vector<std::string> Fan(int x, int y, int f, int u, const std::string& g, bool ninth) {
+    const int fades[8] = {20, 25, 22, 30, 20, 25, 22, 30};
+    const double angles[8] = {0.01 * f + 120 * kDeg, 300 * kDeg - 0.01 * f, 0.014 * f + 180 * kDeg,
+                              40 * kDeg - 0.018 * f, 190 * kDeg - 0.01 * f, 260 * kDeg - 0.01 * f,
+                              0.014 * f + 90 * kDeg, 0.01 * f + 320 * kDeg};
+    std::vector<std::string> out;
+    for (int i = 0; i < 8; ++i) {
+        out.push_back(Add(400 - fades[i] * u));
+        out.push_back(Rot(x, y, 1, angles[i], g));
+    }
+    if (ninth) out.push_back(Rot(x, y, 1, 0.01 * f, g));
+    return out;
+}
+
+// A battle's tables that a skill could write, to compare before and after.
+struct BattleTables {
+    int32_t partyGauge[12];
+    int32_t enemyGauge[4];
+    int32_t partyAilment[12][5];
+    int32_t enemyAilment[4][5];
+    int32_t partyBuff[12][12];
+    int32_t enemyBuff[4][12];
+    int32_t sp[4];
+    int32_t tp[4];
+};
+
+BattleTables Snapshot(EnemySkillRig& r) {
+    BattleTables t = {};
+    CBattle& b = r.rig.battle;
+    std::memcpy(t.partyGauge, b.partyGauge, sizeof t.partyGauge);
+    std::memcpy(t.enemyGauge, b.enemyGauge, sizeof t.enemyGauge);
+    std::memcpy(t.partyAilment, b.partyAilment, sizeof t.partyAilment);
+    std::memcpy(t.enemyAilment, b.enemyAilment, sizeof t.enemyAilment);
+    std::memcpy(t.partyBuff, b.partyBuff, sizeof t.partyBuff);
+    std::memcpy(t.enemyBuff, b.enemyBuff, sizeof t.enemyBuff);
+    for (int k = 0; k < 4; ++k) {
+        const int member = r.rig.party->formation[k];
+        t.sp[k] = member < 40 ? r.rig.party->chara[member]->sp : -1;
+        t.tp[k] = member < 40 ? r.rig.party->chara[member]->tp : -1;
+    }
+    return t;
+}
+
+bool Same(const BattleTables& a, const BattleTables& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+TEST(EnemySkills364To372, RowsNamesResourcesAndLastFrames) {
+    EnemySkillRig r;
+    ExpectEnemySkillRows(r, kRows);
+}
+
+TEST(EnemySkills364To372, EveryFrameLeavesTheLibraryResetAndTheBannerFramesDark) {
+    EnemySkillRig r;
+    for (const EnemySkillRow& row : kRows) {
+        ExpectEveryFrameLeavesReset(
+            r, row.id, row.last, {None()}, [&](int f, const std::vector<std::string>& calls) {
+                if (f >= 30) return;
+                for (const std::string& c : calls) {
+                    EXPECT_EQ(c.find("DrawGraph"), std::string::npos) << row.id << " " << f;
+                    EXPECT_EQ(c.find("PlaySound"), std::string::npos) << row.id << " " << f;
+                }
+            });
+    }
+}
+
+// Cut short, frame 30 runs twice: the respawned burst, grower or sparks end at the same ages as with
+// the animation shown, and the battle is left as it was on both paths.
+TEST(EnemySkills364To372, CutShortEndsOnTheLastFrameWithTheSameRecordsAndTheBattleUntouched) {
+    struct Pool {
+        int id, stride, count;
+    };
+    const Pool pools[] = {{364, 3, 20}, {365, 2, 50}, {370, 7, 300}, {371, 3, 20}, {372, 2, 50}};
+    for (const Pool& p : pools) {
+        EnemySkillRig r;
+        r.rig.battle.enemyGauge[1] = 4321;
+        r.rig.battle.partyGauge[2] = 1234;
+        r.rig.battle.enemyBuff[2][4] = -30;
+        const BattleTables before = Snapshot(r);
+        auto on = r.Make(p.id);
+        auto cut = r.Make(p.id);
+        const int last = kRows[&p - pools].last;
+        EXPECT_EQ(RunToEnd(*on, 1), last) << p.id;
+        EXPECT_TRUE(Same(Snapshot(r), before)) << p.id;
+        EXPECT_EQ(RunToEnd(*cut, 0), last) << p.id;
+        EXPECT_TRUE(Same(Snapshot(r), before)) << p.id;
+        EXPECT_EQ(Ages(*cut, 0, p.stride, p.count), Ages(*on, 0, p.stride, p.count)) << p.id;
+    }
+    EnemySkillRig r;
+    ExpectCutShortEndsOn(r, kRows);
+}
+
+// ---- 364 ----
+
+TEST(EnemySkills364To372, StrikeBurstLandsWithinEightyPixelsOfTheTargetCard) {
+    EnemySkillRig r;
+    for (int slot = 0; slot < 4; ++slot) {
+        r.rig.battle.targetSlot = slot;
+        SetRandomSeed(364 + slot);
+        auto s = r.Make(364);
+        RunFrames(*s, 0, 31);
+        std::vector<int> draws;
+        for (const RecordedCall& c : RecordCalls([&] { s->Update(32); }, {"PickRandom"})) {
+            EXPECT_EQ(c.args[0], 160);
+            draws.push_back(c.result);
+        }
+        ASSERT_EQ(draws.size(), 2u);
+        const int* burst = &s->work[0];
+        EXPECT_EQ(burst[0], 2);  // spawned and drawn once
+        EXPECT_EQ(burst[1], 114 * slot + 322 - draws[0]) << slot;
+        EXPECT_EQ(burst[2], 486 - draws[1]) << slot;
+    }
+    // Only the four spawn frames draw.
+    auto s = r.Make(364);
+    for (int f = 0; f <= 110; ++f) {
+        const std::vector<int> limits = DrawLimits(*s, f);
+        const bool spawn = f == 32 || f == 40 || f == 48 || f == 56;
+        const std::vector<int> want = spawn ? std::vector<int>{160, 160} : std::vector<int>{};
+        EXPECT_EQ(limits, want) << f;
+    }
+    EXPECT_EQ(LiveRecords(*s, 0, 3, 20), (std::vector<int>{0, 1, 2, 3}));
+}
+
+TEST(EnemySkills364To372, StrikeBurstGlintsThenBurstsIntoRingsAndAFlash) {
+    EnemySkillRig r;
+    auto s = r.Make(364);
+    RunFrames(*s, 0, 31);
+    const std::vector<std::string> f32 = SpellFrame(*s, 32);
+    const int x = s->work[1];
+    const int y = s->work[2];
+    EXPECT_EQ(f32, Join({Veil(51),
+                         {Add(230), Rot(x, y, 1.2 - 0.15, 0, "g0"), Rot(x, y, 0.8 - 0.1, 3.14, "g0"), Add(12),
+                          Rot(x, y, 5 - 0.7, 0, "g2"), Play(0), Play(1), Play(2), None()}}));
+    RunFrames(*s, 33, 38);
+    // Age 8: the glint has shrunk to nothing; the rings, the halo and the flash come.
+    EXPECT_EQ(SpellFrame(*s, 39),
+              Join({Veil(170),
+                    {Add(160), Rot(x, y, 1.2 - 0.15 * 8, 0, "g0"), Rot(x, y, 0.8 - 0.1 * 8, 3.14, "g0"),
+                     Add(255), Rot(x, y, 0.4, 0, "g1"), Rot(x, y, 1.0, 0, "g1"), Add(120),
+                     Rot(x, y, 1.0, 0, "g4"), Add(120), Screen("white", 0), None()}}));
+    // Two bursts eight frames apart flash 24 and 120 on frame 47.
+    RunFrames(*s, 40, 46);
+    const std::vector<std::string> f47 = SpellFrame(*s, 47);
+    std::vector<std::string> flashes;
+    for (size_t i = 1; i < f47.size(); ++i) {
+        if (f47[i] == Screen("white", 0)) flashes.push_back(f47[i - 1]);
+    }
+    EXPECT_EQ(flashes, (std::vector<std::string>{Add(24), Add(120)}));
+}
+
+TEST(EnemySkills364To372, StrikeGlintTurnsOverAndIsGoneAfterAgeTwentyThree) {
+    EnemySkillRig r;
+    auto s = r.Make(364);
+    RunFrames(*s, 0, 53);
+    const int x = s->work[1];
+    const int y = s->work[2];
+    // Frame 54: burst 0 at age 23, its two scales at -2.25 and -1.5, drawn as they are.
+    const std::vector<std::string> f54 = SpellFrame(*s, 54);
+    const std::vector<std::string> head(f54.begin() + 3, f54.begin() + 10);
+    EXPECT_EQ(head, (std::vector<std::string>{Add(10), Rot(x, y, 1.2 - 0.15 * 23, 0, "g0"),
+                                              Rot(x, y, 0.8 - 0.1 * 23, 3.14, "g0"), Add(255 - 20 * 15),
+                                              Rot(x, y, 15 * 1.0 + 0.4, 0, "g1"),
+                                              Rot(x, y, 15 * 5.0 + 1.0, 0, "g1"), Add(120 - 8 * 15)}));
+    EXPECT_EQ(s->work[0], 24);
+    // Frame 55: burst 0 is past its window and stays at age 24.
+    const std::vector<std::string> f55 = SpellFrame(*s, 55);
+    EXPECT_EQ(s->work[0], 24);
+    for (const std::string& c : f55) EXPECT_EQ(c.find(Num(x) + ", " + Num(y) + ", "), std::string::npos) << c;
+}
+
+// ---- 365 and 372 ----
+
+TEST(EnemySkills364To372, GrowersSpawnEveryThirdFrameIntoEveryOtherPairOfRecords) {
+    EnemySkillRig r;
+    for (int id : {365, 372}) {
+        auto s = r.Make(id);
+        for (int f = 0; f <= 80; ++f) {
+            const std::vector<int> limits = DrawLimits(*s, f);
+            const bool spawn = f >= 30 && f <= 60 && f % 3 == 0;
+            const std::vector<int> want = spawn ? std::vector<int>{359} : std::vector<int>{};
+            EXPECT_EQ(limits, want) << id << " " << f;
+        }
+        EXPECT_EQ(LiveRecords(*s, 0, 2, 50), (std::vector<int>{0, 1, 3, 4, 6, 7, 9, 10, 12, 13, 15})) << id;
+        // Growers stop ageing after 40: the first (born on 30) is held at 41; the last (60) ends at 22.
+        EXPECT_EQ(s->work[0], 41) << id;
+        EXPECT_EQ(s->work[30], 22) << id;
+    }
+}
+
+TEST(EnemySkills364To372, GrowerAndNineRayFanOnTheFirstFrame) {
+    EnemySkillRig r;
+    SetRandomSeed(365);
+    auto s = r.Make(365);
+    RunFrames(*s, 0, 29);
+    const std::vector<std::string> f30 = SpellFrame(*s, 30);
+    const double angle = s->work[1];  // a whole number from 0 to 359, used as radians
+    EXPECT_GE(angle, 0);
+    EXPECT_LE(angle, 359);
+    EXPECT_EQ(f30, Join({Veil(17),
+                         {Add(142), Rot(320, 240, 0.4, angle, "g0"), Rot(320, 240, 0.4, angle, "g1")},
+                         Fan(320, 240, 30, -20, "g2", true),
+                         {Play(0), Play(1), Play(2), Play(3), None()}}));
+    // 372 draws the same with its own pictures and plays its three sounds.
+    SetRandomSeed(365);
+    auto t = r.Make(372);
+    RunFrames(*t, 0, 29);
+    EXPECT_EQ(SpellFrame(*t, 30),
+              Join({Veil(17),
+                    {Add(142), Rot(320, 240, 0.4, angle, "g0"), Rot(320, 240, 0.4, angle, "g1")},
+                    Fan(320, 240, 30, -20, "g2", true),
+                    {Play(0), Play(1), Play(2), None()}}));
+}
+
+// With u = f - 50 the rays are full up to frame 54 to 57 and gone from 64, 66, 69 or 70.
+TEST(EnemySkills364To372, FanRaysFadeOnTheirOwnFrames) {
+    struct Fade {
+        int ray, lastFull, firstGone;
+    };
+    const Fade fades[] = {{0, 57, 70}, {1, 55, 66}, {2, 56, 69}, {3, 54, 64},
+                          {4, 57, 70}, {5, 55, 66}, {6, 56, 69}, {7, 54, 64}};
+    EnemySkillRig r;
+    auto s = r.Make(365);
+    RunFrames(*s, 0, 29);
+    std::vector<std::vector<int>> strengths(81);
+    for (int f = 30; f <= 80; ++f) {
+        const std::vector<std::string> calls = SpellFrame(*s, f);
+        for (size_t i = 0; i + 1 < calls.size(); ++i) {
+            if (calls[i + 1].find("DrawGraphRotated(320, 240, 1, ") != 0 ||
+                calls[i].find("SetBlendMode(2, ") != 0) {
+                continue;
+            }
+            strengths[f].push_back(std::stoi(calls[i].substr(16)));
+        }
+        ASSERT_EQ(strengths[f].size(), 8u) << f;
+    }
+    for (const Fade& fd : fades) {
+        EXPECT_GE(strengths[fd.lastFull][fd.ray], 255) << fd.ray;
+        EXPECT_LT(strengths[fd.lastFull + 1][fd.ray], 255) << fd.ray;
+        EXPECT_GT(strengths[fd.firstGone - 1][fd.ray], 0) << fd.ray;
+        EXPECT_LE(strengths[fd.firstGone][fd.ray], 0) << fd.ray;
+    }
+}
+
+// ---- 370 ----
+
+TEST(EnemySkills364To372, CrossingBladesFanAndSixtySparksOnTheTargetCard) {
+    EnemySkillRig r;
+    r.rig.battle.targetSlot = 2;  // card centre (470, 406)
+    SetRandomSeed(370);
+    auto s = r.Make(370);
+    RunFrames(*s, 0, 29);
+    const std::vector<std::string> f30 = SpellFrame(*s, 30);
+    std::vector<std::string> sparks;
+    for (int i = 0; i < 60; ++i) {
+        const int* spark = &s->work[7 * i];
+        ASSERT_EQ(spark[0], 2) << i;
+        EXPECT_EQ(spark[1], 470 + spark[3]);
+        EXPECT_EQ(spark[2], 406 + spark[4]);
+        EXPECT_GE(spark[3], -12);
+        EXPECT_LE(spark[3], 12);
+        EXPECT_GE(spark[5], 0);
+        EXPECT_LE(spark[5], 2);
+        EXPECT_GE(spark[6], 15);
+        EXPECT_LE(spark[6], 35);
+        sparks.push_back(Add(500 - spark[6]));
+        sparks.push_back(Rot(470, 406, spark[5] / 100.0 + 0.15, 0, "g3"));
+    }
+    EXPECT_EQ(s->work[7 * 60], 0);
+    EXPECT_EQ(f30, Join({Veil(17),
+                         Fan(470, 406, 30, -20, "g5", true),
+                         {Add(255), Rot(470, 406, 0.5, 3.0, "g4"), Rot(470, 406, 0.5, 3.0, "g4"), Add(255),
+                          Rot(470, 406, 3, 1.5700000000000003, "g1"), Add(200),
+                          Rot(470, 406, 3, -2.006111111111111, "g1"), Add(300), Rot(470, 406, 0.8, 0, "g2"),
+                          Rot(470, 406, 1, -0.0, "g2")},
+                         sparks,
+                         {Add(80), Screen("white", 1), Play(0), Play(1), Play(2), None()}}));
+    // The spark burst's draws: per spark dx, dy, growth, fade.
+    auto t = r.Make(370);
+    RunFrames(*t, 0, 29);
+    std::vector<int> want;
+    for (int i = 0; i < 60; ++i) want.insert(want.end(), {24, 24, 2, 20});
+    EXPECT_EQ(DrawLimits(*t, 30), want);
+    EXPECT_TRUE(DrawLimits(*t, 31).empty());
+}
+
+TEST(EnemySkills364To372, BladesEndAtSeventyAndTheFlashAtForty) {
+    EnemySkillRig r;
+    auto s = r.Make(370);  // target card 1 at (356, 406)
+    RunFrames(*s, 0, 69);
+    const std::vector<std::string> f70 = SpellFrame(*s, 70);
+    EXPECT_NE(std::find(f70.begin(), f70.end(), Rot(356, 406, 3 + 0.1 * 40, -2.006111111111111, "g1")),
+              f70.end());
+    const auto blades = [](const std::vector<std::string>& calls) {
+        return std::count_if(calls.begin(), calls.end(),
+                             [](const std::string& c) { return c.find(", g1, 1, 0)") != std::string::npos; });
+    };
+    EXPECT_EQ(blades(f70), 2);
+    const std::vector<std::string> f71 = SpellFrame(*s, 71);
+    EXPECT_EQ(blades(f71), 0);
+    EXPECT_GT(Only(f71, "DrawGraphRotated").size(), 10u);
+    auto t = r.Make(370);
+    RunFrames(*t, 0, 39);
+    const std::vector<std::string> f40 = SpellFrame(*t, 40);
+    EXPECT_EQ(f40[f40.size() - 3], Add(0));
+    EXPECT_EQ(f40[f40.size() - 2], Screen("white", 1));
+}
+
+// ---- 371 ----
+
+TEST(EnemySkills364To372, TenBurstsEachOpeningATurningFan) {
+    EnemySkillRig r;
+    auto s = r.Make(371);
+    RunFrames(*s, 0, 37);
+    const int x0 = s->work[1], y0 = s->work[2];
+    const int x1 = s->work[4], y1 = s->work[5];
+    // Frame 38: burst 0 at age 9, burst 1 (born on 36) at age 3.
+    EXPECT_EQ(SpellFrame(*s, 38),
+              Join({Veil(170),
+                    {Add(150), Rot(x0, y0, 1.2 - 0.15 * 9, 0, "g0"), Rot(x0, y0, 0.8 - 0.1 * 9, 3.14, "g0"),
+                     Add(235), Rot(x0, y0, 1 * 1.0 + 0.4, 0, "g1"), Rot(x0, y0, 1 * 5.0 + 1.0, 0, "g1"),
+                     Add(112), Rot(x0, y0, 1 * 0.6 + 1.0, 0, "g4"), Add(54), Screen("white", 0)},
+                    Fan(x0, y0, 38, 1, "g5", false),
+                    {Add(210), Rot(x1, y1, 1.2 - 0.15 * 3, 0, "g0"), Rot(x1, y1, 0.8 - 0.1 * 3, 3.14, "g0"),
+                     Add(36), Rot(x1, y1, 5 - 0.7 * 3, 0, "g2"), None()}}));
+    // Spawns and their five sounds on 30, 36, ... 84; burst 0 is drawn up to age 29 (frame 58).
+    auto t = r.Make(371);
+    for (int f = 0; f <= 110; ++f) {
+        const std::vector<std::string> calls = SpellFrame(*t, f);
+        const bool spawn = f >= 30 && f <= 84 && f % 6 == 0;
+        EXPECT_EQ(Only(calls, "PlaySoundHandle"),
+                  spawn ? (std::vector<std::string>{Play(0), Play(1), Play(2), Play(3), Play(4)})
+                        : std::vector<std::string>{})
+            << f;
+        if (f == 58 || f == 59) {
+            EXPECT_EQ(t->work[0], 30) << f;
+        }
+    }
+    EXPECT_EQ(LiveRecords(*t, 0, 3, 20), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+}
+
+}  // namespace
