@@ -34,7 +34,8 @@
 namespace {
 
 bool Watched(int id) {
-    return (id >= 164 && id <= 178) || (id >= 301 && id <= 347);
+    return (id >= 164 && id <= 178) || (id >= 301 && id <= 347) || (id >= 378 && id <= 381) ||
+           (id >= 396 && id <= 399);
 }
 
 struct SkillBattle {
@@ -339,6 +340,7 @@ const SkillBattle kBattles[] = {
     SkillBattle{"furnace_leviathan", 15, 25, 25, 99, 34, 0, {344, 345, 343}, {344}},
     SkillBattle{"wraith_beacons", 17, 25, 25, 99, 0, 9, {322}},
     SkillBattle{"astral_mages", 18, 25, 25, 99, 0, 1, {320}},
+    SkillBattle{"brass_warden_streaks", 10, 25, 25, 99, 25, 0, {379, 378, 381}, {379}},
 };
 
 INSTANTIATE_TEST_SUITE_P(

@@ -47,6 +47,8 @@ constexpr EnemySkillNameRow kEnemySkillNames[] = {
     {337, "Closing Souls"},    {338, "Soul Spiral"},    {339, "Pyre Arms"},       {340, "Rising Firebird"},
     {341, "Storm of Darts"},   {342, "Prism Comets"},   {343, "Shell Barrage"},   {344, "Ember Guard"},
     {345, "Blazing Sigil"},    {346, "Verdant Flare"},  {347, "Iron Covenant"},
+    {378, "Edge Lights"},      {379, "Flare Volley"},   {380, "Charged Shots"},   {381, "Falling Streaks"},
+    {396, "Comet Sweep"},      {397, "Court's Might"},  {398, "Gathering Power"}, {399, "Soul Vortex"},
 };
 
 }  // namespace

@@ -252,6 +252,7 @@ inline const SkillSoundRow kSkillSoundRows[] = {
 #include "eskill_assets_340_347.h"
 #include "eskill_assets_321_324.h"
 #include "eskill_assets_313_320.h"
+#include "eskill_assets_378_381.h"
 
 namespace assetgen {
 
@@ -286,6 +287,7 @@ inline void AppendSkillImages(std::vector<ImageAsset>& rows) {
     for (const SkillArtRow& r : kSkillArtRows301To304) add(r);
     for (const SkillArtRow& r : kSkillArtRows340To347) add(r);
     AppendSkillImages321To324(rows);
+    for (const SkillArtRow& r : kSkillArtRows378To381) add(r);
 }
 
 inline void AppendSkillSounds(std::vector<SoundAsset>& rows) {
@@ -303,6 +305,7 @@ inline void AppendSkillSounds(std::vector<SoundAsset>& rows) {
     for (const SkillSoundRow& r : kSkillSoundRows281To298) add(r);
     for (const SkillSoundRow& r : kSkillSoundRows301To304) add(r);
     for (const SkillSoundRow& r : kSkillSoundRows313To320) add(r);
+    for (const SkillSoundRow& r : kSkillSoundRows378To381) add(r);
 }
 
 }  // namespace assetgen
