@@ -348,7 +348,7 @@ const SkillBattle kBattles[] = {
     SkillBattle{"deep_sweep", 8, 25, 25, 40, 0, 3, {178}},
     SkillBattle{"reef_seals", 5, 24, 31, 30, 0, 1, {164, 165}},
     SkillBattle{"sigil_knight", 13, 25, 25, 70, 30, 0, {333, 335}},
-    SkillBattle{"petal_warden", 10, 25, 25, 99, 25, 0, {334}},
+    SkillBattle{"petal_warden", 10, 25, 25, 99, 25, 0, {334}, {178}},
     SkillBattle{"soul_warden", 13, 25, 25, 75, 33, 0, {336, 337, 338, 339}, {336, 337, 338}},
     SkillBattle{"fountain_sweep", 12, 10, 40, 45, 0, 6, {301, 302, 303}},
     SkillBattle{"furnace_leviathan", 15, 25, 25, 99, 34, 0, {344, 345, 343}, {344}},
@@ -371,6 +371,7 @@ const SkillBattle kBattles[] = {
     SkillBattle{"deep_lord_bursts", 19, 25, 25, 99, 0, 0, {364, 365}},
     SkillBattle{"abyss_lord_fans", 20, 25, 25, 99, 0, 0, {364, 371, 372}, {364, 371}, 2000000},
     SkillBattle{"abyss_cross", 20, 25, 25, 99, 0, 3, {370}, {302}, 2000000},
+    SkillBattle{"brass_warden_streaks", 10, 25, 25, 99, 25, 0, {379, 378, 381}, {379}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Fathoms, SkillBattleReplay, ::testing::ValuesIn(kBattles),

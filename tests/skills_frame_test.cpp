@@ -442,7 +442,7 @@ TEST(SkillTables, EachIdHasOneRowAndItsRowMakesIt) {
         }
     }
     EXPECT_TRUE(seen.count(0) == 1 && seen.count(191) == 1);
-    EXPECT_TRUE(IsStandInSpell(MakeSpell(399, &rig.battle).get())) << "no row yet: the stand-in plays it";
+    EXPECT_TRUE(IsStandInSpell(MakeSpell(461, &rig.battle).get())) << "no row yet: the stand-in plays it";
 }
 
 TEST(FrameWindows, BothEndsIncludedAndStepsFromTheFirst) {

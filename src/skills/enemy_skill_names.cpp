@@ -65,9 +65,11 @@ constexpr EnemySkillNameRow kEnemySkillNames[] = {
     {362, "Overdrive Rays"},   {363, "Violet Blight"},    {364, "Stunning Bursts"},
     {365, "Blazing Fan"},      {366, "Quickening Rain"},  {367, "Shattering Glints"},
     {368, "Silencing Sweep"},  {369, "Sundering Cut"},    {370, "Sundering Cross"},
-    {371, "Tenfold Bursts"},   {372, "Starlit Fan"},      {382, "Brass Bastion"},
-    {383, "Draining Storm"},   {384, "Pure Light"},       {385, "Shed Casing"},
-    {386, "Shed Casing"},
+    {371, "Tenfold Bursts"},   {372, "Starlit Fan"},      {378, "Edge Lights"},
+    {379, "Flare Volley"},     {380, "Charged Shots"},    {381, "Falling Streaks"},
+    {382, "Brass Bastion"},    {383, "Draining Storm"},   {384, "Pure Light"},
+    {385, "Shed Casing"},      {386, "Shed Casing"},      {396, "Comet Sweep"},
+    {397, "Court's Might"},    {398, "Gathering Power"},  {399, "Soul Vortex"},
 };
 
 }  // namespace

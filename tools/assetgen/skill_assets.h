@@ -239,8 +239,13 @@ inline const SkillSoundRow kSkillSoundRows[] = {
 
 }  // namespace assetgen
 
-#include "skill_assets_b.h"
-#include "skill_assets_c.h"
+#include "eskill_assets_301_304.h"
+#include "eskill_assets_313_320.h"
+#include "eskill_assets_321_324.h"
+#include "eskill_assets_340_347.h"
+#include "eskill_assets_348_362.h"
+#include "eskill_assets_378_381.h"
+#include "eskill_assets_382_386.h"
 #include "skill_assets_201_215.h"
 #include "skill_assets_216_225.h"
 #include "skill_assets_226_240.h"
@@ -248,12 +253,8 @@ inline const SkillSoundRow kSkillSoundRows[] = {
 #include "skill_assets_251_263.h"
 #include "skill_assets_266_280.h"
 #include "skill_assets_281_298.h"
-#include "eskill_assets_301_304.h"
-#include "eskill_assets_340_347.h"
-#include "eskill_assets_321_324.h"
-#include "eskill_assets_313_320.h"
-#include "eskill_assets_348_362.h"
-#include "eskill_assets_382_386.h"
+#include "skill_assets_b.h"
+#include "skill_assets_c.h"
 
 namespace assetgen {
 
@@ -290,6 +291,7 @@ inline void AppendSkillImages(std::vector<ImageAsset>& rows) {
     AppendSkillImages321To324(rows);
     for (const SkillArtRow& r : kSkillArtRows348To362) add(r);
     AppendSkillImages382To386(rows);
+    for (const SkillArtRow& r : kSkillArtRows378To381) add(r);
 }
 
 inline void AppendSkillSounds(std::vector<SoundAsset>& rows) {
@@ -308,6 +310,7 @@ inline void AppendSkillSounds(std::vector<SoundAsset>& rows) {
     for (const SkillSoundRow& r : kSkillSoundRows301To304) add(r);
     for (const SkillSoundRow& r : kSkillSoundRows313To320) add(r);
     for (const SkillSoundRow& r : kSkillSoundRows348To362) add(r);
+    for (const SkillSoundRow& r : kSkillSoundRows378To381) add(r);
 }
 
 }  // namespace assetgen

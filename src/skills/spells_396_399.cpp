@@ -1,0 +1,373 @@
+// Skills 396 to 399: the deep court's comets sweeping past bobbing pillars, the rings and sparks that
+// harden every enemy, the rings and rising streaks of a caster gathering its power, and a vortex that
+// saps the front row. None of them touches the battle itself: damage and modifiers come after the
+// animation.
+
+#include <cmath>
+
+#include "battle/battle.h"
+#include "battle/enemy_spell_frame.h"
+#include "party/chara.h"
+#include "platform/platform.h"
+#include "skills/skill_blocks.h"
+
+// ---- 396: fourteen pillars bob at the centre, then eight comets sweep in from the left ----
+
+namespace {
+
+// Comets: age, x, y. Sparks A and B: age, x, y, dx, dy, strength, fade. Pillars: age, x, y, angle in
+// degrees, a field never used.
+constexpr int kCometStride396 = 3;
+constexpr int kCometCount396 = 20;
+constexpr int kSparkBaseA396 = 100;
+constexpr int kSparkCountA396 = 250;
+constexpr int kSparkBaseB396 = 2000;
+constexpr int kSparkCountB396 = 500;
+constexpr int kSparkStride396 = 7;
+constexpr int kPillarBase396 = 8000;
+constexpr int kPillarStride396 = 5;
+constexpr int kPillarCount396 = 14;
+
+// All fourteen start on a circle's vertical, whatever they held before.
+void RaisePillars396(CSpell& s) {
+    const RecordPool pool(s, kPillarBase396, kPillarStride396, kPillarCount396);
+    for (int i = 0; i < kPillarCount396; ++i) {
+        int32_t* r = pool.At(i);
+        r[0] = 1;
+        r[1] = 320;
+        r[2] = static_cast<int32_t>(std::cos(DegreeAngle(10 * i)) * 80 + 240);
+        r[3] = 20 * i;
+    }
+}
+
+// The pillars bob up and down the centre line, closing in until frame 80 and swinging wide after it.
+void DrawPillars396(CSpell& s, int f) {
+    RecordPool(s, kPillarBase396, kPillarStride396, kPillarCount396).ForEachLive([&](int, int32_t* r) {
+        BlendAdd(1000 - 10 * f);
+        SpinDraw(s, r[1], r[2], 1.5, 1.57, 0);
+        ++r[0];
+        const int d = f < 80 ? 80 - r[0] : 4 * r[0] - 170;
+        r[2] = static_cast<int32_t>(std::cos(DegreeAngle(r[3])) * d + 240);
+        r[3] += 8;
+    });
+}
+
+void SpawnComet396(CSpell& s) {
+    int32_t* r = RecordPool(s, 0, kCometStride396, kCometCount396).SpawnLowestFree();
+    if (r == nullptr) return;
+    r[1] = -160;
+    r[2] = PickRandom(400) + 40;
+}
+
+void SpawnSparkA396(CSpell& s, int x, int y) {
+    int32_t* r = RecordPool(s, kSparkBaseA396, kSparkStride396, kSparkCountA396).SpawnLowestFree();
+    if (r == nullptr) return;
+    r[1] = x;
+    r[2] = y;
+    r[3] = PickRandom(18) + 18;
+    r[4] = PickRandom(20) - 10;
+    r[5] = 255;
+    r[6] = PickRandom(6) + 6;
+}
+
+void SpawnSparkB396(CSpell& s, int x, int y) {
+    int32_t* r = RecordPool(s, kSparkBaseB396, kSparkStride396, kSparkCountB396).SpawnLowestFree();
+    if (r == nullptr) return;
+    r[1] = x;
+    r[2] = y + 24 - PickRandom(48);
+    r[3] = PickRandom(45) + 15;
+    r[4] = 0;
+    r[5] = 255;
+    r[6] = PickRandom(8) + 8;
+}
+
+// A comet's band across its row, its head turning four ways as it runs 90 px a frame, and on its first
+// frame the sparks it throws from where it started.
+void DrawComets396(CSpell& s, int f) {
+    RecordPool(s, 0, kCometStride396, kCometCount396).ForEachLive([&](int, int32_t* r) {
+        const int age = r[0];
+        const int head = r[1] + 90 * age;
+        BlendAdd(600 - 30 * age);
+        SpinDraw(s, 320, r[2], 9 - 0.4 * age, 1.57, 0);
+        BlendAdd(255);
+        SpinDraw(s, head, r[2], 2.0, 0.45 * f, 1);
+        SpinDraw(s, head, r[2], 1.8, 0.36 * f, 1);
+        SpinDraw(s, head, r[2], 1.7, -0.45 * f, 1);
+        SpinDraw(s, head, r[2], 1.9, -0.3 * f, 1);
+        BlendAdd(255);
+        ++r[0];
+        if (r[0] != 2) return;
+        for (int k = 0; k < 6; ++k) SpawnSparkA396(s, r[1], r[2]);
+        for (int k = 0; k < 18; ++k) SpawnSparkB396(s, r[1], r[2]);
+    });
+}
+
+// Sparks shine while their strength lasts, losing `fade` of it a frame.
+template <typename Draw>
+void DrawFadingSparks396(CSpell& s, int base, int count, Draw draw) {
+    RecordPool(s, base, kSparkStride396, count).ForEachLive([&](int, int32_t* r) {
+        if (r[5] <= 1) return;
+        BlendAdd(r[5]);
+        draw(r);
+        ++r[0];
+        r[1] += r[3];
+        r[2] += r[4];
+        r[5] -= r[6];
+    });
+}
+
+}  // namespace
+
+template <>
+int CSpellOf<396>::Update(int f) {
+    constexpr SoundCue kCues396[] = {{30, 0}, {30, 1}};
+    constexpr SoundCue kCometCues396[] = {{0, 2}, {0, 3}, {0, 4}};
+    DrawVeil(*this, f, 140);
+    if (f == 30) RaisePillars396(*this);
+    DrawPillars396(*this, f);
+    const bool comes = EveryNth(f, 80, 110, 4);
+    if (comes) SpawnComet396(*this);
+    DrawComets396(*this, f);
+    DrawFadingSparks396(*this, kSparkBaseA396, kSparkCountA396,
+                        [&](const int32_t* r) { SpinDraw(*this, r[1], r[2], 2.0, 0.1 * r[0], 2); });
+    DrawFadingSparks396(*this, kSparkBaseB396, kSparkCountB396, [&](const int32_t* r) {
+        SpinDraw(*this, r[1], r[2], 0.6, 0.0, 2);
+        SpinDraw(*this, r[1], r[2], 0.6, 0.0, 2);
+    });
+    if (FromFrame(f, 80)) DrawScreenFlash(*this, kBlendAdd, 100 - 6 * (f - 80), ScreenLayer::white, 1);
+    PlayCues(*this, f, kCues396);
+    if (comes) PlayCues(*this, 0, kCometCues396);
+    BlendNone();
+    return LastFrame(f, lastFrame);
+}
+
+// ---- 397: rings and sparks burst from the screen centre ----
+
+namespace {
+
+// Rings: age, x, y, growth, fade, angle in degrees. Sparks: age, x, y, dx, dy, growth.
+constexpr int kStride397 = 6;
+constexpr int kRingCount397 = 100;
+constexpr int kSparkBase397 = 1200;
+constexpr int kSparkCount397 = 100;
+
+void SpawnRing397(CSpell& s) {
+    int32_t* r = RecordPool(s, 0, kStride397, kRingCount397).SpawnLowestFree();
+    if (r == nullptr) return;
+    r[1] = 320;
+    r[2] = 240;
+    r[3] = PickRandom(5) + 3;
+    r[4] = PickRandom(4) + 8;
+    r[5] = PickRandom(359);
+}
+
+void DrawRings397(CSpell& s) {
+    RecordPool(s, 0, kStride397, kRingCount397).ForEachLive([&](int, int32_t* r) {
+        if (r[0] > 30) return;
+        BlendAdd(255 - r[4] * r[0]);
+        SpinDraw(s, r[1], r[2], r[0] * r[3] / 100.0 + 0.1, DegreeAngle(r[5]), 0);
+        ++r[0];
+    });
+}
+
+void SpawnSpark397(CSpell& s) {
+    int32_t* r = RecordPool(s, kSparkBase397, kStride397, kSparkCount397).SpawnLowestFree();
+    if (r == nullptr) return;
+    r[1] = 320;
+    r[2] = 240;
+    r[3] = PickRandom(32) - 16;
+    r[4] = PickRandom(32) - 16;
+    r[5] = PickRandom(8) + 2;
+}
+
+// Sparks fly on for good; their blend runs out after thirty frames.
+void DrawSparks397(CSpell& s) {
+    RecordPool(s, kSparkBase397, kStride397, kSparkCount397).ForEachLive([&](int, int32_t* r) {
+        BlendAdd(300 - 10 * r[0]);
+        SpinDraw(s, r[1], r[2], r[0] * r[5] / 100.0 + 0.1, 0.0, 1);
+        ++r[0];
+        r[1] += r[3];
+        r[2] += r[4];
+    });
+}
+
+}  // namespace
+
+template <>
+int CSpellOf<397>::Update(int f) {
+    // Sound 1 is loaded with the skill and never played; sound 5 starts twice at once.
+    constexpr SoundCue kCues397[] = {{30, 0}, {30, 2}, {30, 3}, {30, 4}, {30, 5}, {30, 5},
+                                     {40, 3}, {40, 4}, {50, 3}, {50, 4}, {60, 3}, {60, 4}};
+    DrawVeil(*this, f, 110);
+    if (InWindow(f, 30, 96)) SpawnRing397(*this);
+    DrawRings397(*this);
+    if (InWindow(f, 30, 100)) SpawnSpark397(*this);
+    DrawSparks397(*this);
+    return EndSpellFrame(*this, f, kCues397, lastFrame);
+}
+
+// ---- 398: eight rings widen on the caster and streaks rise from it ----
+
+namespace {
+
+// Streaks: age, x, y, bottom speed, top speed, width. One is written on each frame of 30 to 90, but
+// only the first fifty are drawn.
+constexpr int kStreaksWritten398 = 61;
+
+}  // namespace
+
+template <>
+int CSpellOf<398>::Update(int f) {
+    constexpr SoundCue kCues398[] = {{30, 0}, {30, 1}, {30, 2}};
+    const int px = EnemyTargetX(*this);
+    const int py = EnemyTargetY(*this);
+    DrawVeil(*this, f, 90);
+    DrawWideningRings(*this, f, px, py, 0);
+    if (InWindow(f, 30, 90)) SpawnRisingSparkIn(*this, 0, f - 30, px, py, kStreaksWritten398);
+    if (FromFrame(f, 30)) DrawRisingSparksIn(*this, 0, 10, 1);
+    PlayCues(*this, f, kCues398);
+    return LastFrame(f, lastFrame);
+}
+
+// ---- 399: a vortex of twelve layered draws at the centre and widening rings ----
+
+namespace {
+
+// Rings: age, x, y, angle in degrees, size in hundredths, size step.
+constexpr int kRingStride399 = 6;
+constexpr int kRingCount399 = 30;
+
+// One layer of the vortex: its blend, its scale at t = 0 and its growth a frame, and the turn of each of
+// its draws (+1 with the frame, -1 against it).
+struct VortexLayer {
+    int mode;
+    double scale0;
+    double grow;
+    int turns[4];
+    int draws;
+};
+constexpr VortexLayer kVortex399[4] = {
+    {.mode = kBlendAdd, .scale0 = 1.5, .grow = 0.03, .turns = {1, -1, 1, -1}, .draws = 4},
+    {.mode = kBlendAdd, .scale0 = 1.75, .grow = 0.03, .turns = {1, -1}, .draws = 2},
+    {.mode = kBlendSubtract, .scale0 = 1, .grow = 0.02, .turns = {-1, 1, -1, 1}, .draws = 4},
+    {.mode = kBlendSubtract, .scale0 = 1.25, .grow = 0.02, .turns = {-1, 1}, .draws = 2},
+};
+
+void DrawVortex399(const CSpell& s, int f) {
+    const int t = f - 30;
+    const int c = f < 110 ? 128 : 128 - 12 * (f - 110);
+    for (const VortexLayer& layer : kVortex399) {
+        SetBlendMode(layer.mode, c);
+        for (int k = 0; k < layer.draws; ++k) {
+            const double angle = layer.turns[k] > 0 ? (t * kDegree) * 9 : (t * -kDegree) * 9;
+            SpinDraw(s, 320, 240, layer.scale0 + layer.grow * t, angle, 0);
+        }
+    }
+}
+
+void SpawnRing399(CSpell& s) {
+    int32_t* r = RecordPool(s, 0, kRingStride399, kRingCount399).SpawnLowestFree();
+    if (r == nullptr) return;
+    r[1] = 320;
+    r[2] = 240;
+    r[3] = PickRandom(359);
+    r[4] = 150;
+    r[5] = 20;
+}
+
+// Rings widen for good; their blends run out after ten frames.
+void DrawRings399(CSpell& s) {
+    RecordPool(s, 0, kRingStride399, kRingCount399).ForEachLive([&](int, int32_t* r) {
+        const double angle = DegreeAngle(r[3]);
+        BlendAdd(300 - 30 * r[0]);
+        SpinDraw(s, r[1], r[2], r[4] / 100.0, angle, 1);
+        BlendAdd(400 - 40 * r[0]);
+        SpinDraw(s, r[1], r[2], 0.5 * r[0] + 0.5, angle, 2);
+        ++r[0];
+        r[4] += r[5];
+    });
+}
+
+}  // namespace
+
+template <>
+int CSpellOf<399>::Update(int f) {
+    constexpr SoundCue kCues399[] = {{30, 5}};
+    constexpr SoundCue kRingCues399[] = {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}};
+    DrawVeil(*this, f, 110);
+    if (FromFrame(f, 30)) DrawVortex399(*this, f);
+    // A ring every fifth frame of 35 to 100.
+    const bool ring = EveryNth(f, 35, 100, 5);
+    if (ring) SpawnRing399(*this);
+    DrawRings399(*this);
+    if (ring) PlayCues(*this, 0, kRingCues399);
+    return EndSpellFrame(*this, f, kCues399, lastFrame);
+}
+
+// ---- The table ----
+
+std::span<const SkillRow> Skills396To399() {
+    static constexpr SkillRow kRows[] = {
+        {.id = 396,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::allWithFalloff,
+                    .magRate = 100,
+                    .mndRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 300,
+                    .hitValue = 9999999,
+                    .element = kElementMystic,
+                    .gaugeAfter = 2000},
+         .lastFrame = 150,
+         // Graph 3 is loaded with the skill and never drawn.
+         .art = {.graphs = {"img/Spell_Spell382_Graph3.png", "img/Spell_Spell49_Graph0.png",
+                            "img/Spell_Spell81_Graph3.png", "img/Spell_Spell16_Graph1.png"},
+                 .sounds = {"wav/tm2_laser000.wav", "wav/tm2_laser002.wav", "wav/shoot08.wav",
+                            "wav/warp02.wav", "wav/warp01.wav"}},
+         .make = MakeSkill<CSpellOf<396>>},
+        {.id = 397,
+         .params = {.targetSide = SpellSide::ownSide,
+                    .scope = SpellScope::all,
+                    .hitValue = 999999,
+                    .hasAfterEffects = 1,
+                    .statMod = {66, 66, 66, 66},
+                    .gaugeAfter = 5000},
+         .lastFrame = 120,
+         .art = {.graphs = {"img/Spell_Spell253_Graph3.png", "img/Spell_Spell10_Graph1.png"},
+                 .sounds = {"wav/Kestrune-マジカル10.wav", "wav/Kestrune-マジカル11.wav",
+                            "wav/Kestrune-マジカル13.wav", "wav/tm2_sonic004.wav", "wav/tm2_power000.wav",
+                            "wav/eco00_r.wav"}},
+         .make = MakeSkill<CSpellOf<397>>},
+        {.id = 398,
+         .params = {.targetSide = SpellSide::ownSide,
+                    .scope = SpellScope::single,
+                    .hitValue = 999999,
+                    .hasAfterEffects = 1,
+                    .statMod = {0, 0, 200},
+                    .gaugeAfter = 2500},
+         .lastFrame = 100,
+         .art = {.graphs = {"img/Spell_Spell11_Graph5.png", "img/Spell_Spell29_Graph1.png"},
+                 .sounds = {"wav/00.wav", "wav/power03.wav", "wav/power09.wav"}},
+         .make = MakeSkill<CSpellOf<398>>},
+        {.id = 399,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::all,
+                    .magRate = 100,
+                    .mndRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 150,
+                    .hitValue = 999999,
+                    .hasAfterEffects = 1,
+                    .statMod = {-100, -100, -100, -100},
+                    .element = kElementSpirit,
+                    .gaugeAfter = 2500},
+         .lastFrame = 120,
+         // Graph 3 is loaded with the skill and never drawn.
+         .art = {.graphs = {"img/Spell_Spell377_Graph0.png", "img/Spell_Spell377_Graph1.png",
+                            "img/Spell_Spell69_Graph2.png", "img/Spell_Spell25_Graph1.png"},
+                 .sounds = {"wav/warp01_a.wav", "wav/tm2_power000.wav", "wav/power36.wav", "wav/eco00.wav",
+                            "wav/Kestrune-属性-闇01.wav", "wav/Kestrune-マジカル02.wav"}},
+         .make = MakeSkill<CSpellOf<399>>},
+    };
+    return kRows;
+}

@@ -1,0 +1,319 @@
+// Enemy skills 378 to 381: rows, key frames, the tables each animation fills (with the animation on and
+// cut short) and the draws under a seed.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "battle/spell_frame.h"
+#include "platform/platform.h"
+#include "support/enemy_skill_rig.h"
+
+namespace {
+
+// clang-format off
+// id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
+// hasAfterEffects, deathChance, element, gaugeAfter, last frame, pictures, sounds, ailment, statMod
+constexpr EnemySkillRow kRows[] = {
+    {378, 1, 3, 0, 70, 0, 50, 100, 250, 9999999, 1, 0, 6, 2000, 100, 2, 4, {}, {-50, 0, -50, 0, 0, 0}},
+    {379, 1, 2, 0, 150, 0, 50, 100, 150, 9999999, 0, 0, 3, 4000, 90, 6, 3, {}, {}},
+    {380, 1, 2, 0, 250, 0, 50, 100, 100, 9999999, 0, 0, 3, 2500, 160, 3, 4, {}, {}},
+    {381, 1, 2, 0, 100, 0, 50, 100, 200, 9999999, 1, 0, 6, 2000, 100, 4, 4, {0, 100, 0}, {0, 0, 0, 0, -40, 0}},
+};
+// clang-format on
+
+constexpr double kDeg = 0.017444444444444446;
+
+std::vector<int> LiveRecords(const CSpell& s, int base, int stride, int count) {
+    std::vector<int> live;
+    for (int i = 0; i < count; ++i) {
+        if (s.work[base + stride * i] >= 1) live.push_back(i);
+    }
+    return live;
+}
+
+int LiveCount(const CSpell& s, int base, int stride, int count) {
+    return static_cast<int>(LiveRecords(s, base, stride, count).size());
+}
+
+std::vector<std::string> Veil(int alpha) {
+    return {Blend(1, alpha), Screen("black", 1), None()};
+}
+
+std::string Sub(int p) {
+    return Blend(3, p);
+}
+
+void RunFrames(CSpell& s, int from, int to) {
+    for (int f = from; f <= to; ++f) s.Update(f);
+}
+
+TEST(EnemySkills378To381, RowsNamesResourcesAndLastFrames) {
+    EnemySkillRig r;
+    ExpectEnemySkillRows(r, kRows);
+}
+
+TEST(EnemySkills378To381, EveryFrameLeavesTheLibraryResetAndTheBannerFramesDark) {
+    EnemySkillRig r;
+    for (const EnemySkillRow& row : kRows) {
+        ExpectEveryFrameLeavesReset(
+            r, row.id, row.last + 2, {None()}, [&](int f, const std::vector<std::string>& calls) {
+                if (f >= 30) return;
+                for (const std::string& c : calls) {
+                    EXPECT_EQ(c.find("DrawGraph"), std::string::npos) << row.id << " " << f;
+                    EXPECT_EQ(c.find("PlaySound"), std::string::npos) << row.id << " " << f;
+                }
+            });
+    }
+}
+
+TEST(EnemySkills378To381, CutShortEndsOnTheLastFrame) {
+    EnemySkillRig r;
+    ExpectCutShortEndsOn(r, kRows);
+}
+
+// ---- 378 ----
+
+TEST(EnemySkills378To381, EdgeStreaksDrawTheirSpeedBeforeTheirSize) {
+    EnemySkillRig r;
+    SetRandomSeed(378);
+    int speedDraw[12];
+    int sizeDraw[12];
+    for (int k = 0; k < 12; ++k) {
+        speedDraw[k] = PickRandom(10);
+        sizeDraw[k] = PickRandom(5);
+    }
+    SetRandomSeed(378);
+    auto s = r.Make(378);
+    RunFrames(*s, 0, 29);
+    const std::vector<std::string> f30 = SpellFrame(*s, 30);
+    // Where each edge's streaks start, which way they run and how the record number scales the draws.
+    struct Edge {
+        int x, y, angle;
+    };
+    const Edge edges[4] = {{-200, 480, 0}, {640, 680, 270}, {840, 0, 180}, {0, -200, 90}};
+    std::vector<std::string> streaks;
+    for (int k = 0; k < 12; ++k) {
+        const int* rec = &s->work[7 * k];
+        const Edge& e = edges[k / 3];
+        int dx = 0;
+        int dy = 0;
+        int size = 0;
+        switch (k / 3) {
+            case 0:
+                dx = speedDraw[k] * (k + 2) + 15;
+                size = sizeDraw[k] * (k + 1) + 4;
+                break;
+            case 1:
+                dy = -15 - k * speedDraw[k];
+                size = k * sizeDraw[k] + 4;
+                break;
+            case 2:
+                dx = -15 - speedDraw[k] * (k - 4);
+                size = sizeDraw[k] * (k - 3) + 4;
+                break;
+            default:
+                dy = speedDraw[k] * (k - 7) + 15;
+                size = sizeDraw[k] * (k - 6) + 4;
+                break;
+        }
+        EXPECT_EQ((std::vector<int>{rec[0], rec[1], rec[2], rec[3], rec[4], rec[5], rec[6]}),
+                  (std::vector<int>{2, e.x + dx, e.y + dy, dx, dy, e.angle, size}))
+            << k;
+        streaks.push_back(Add(251));
+        streaks.push_back(Rot(e.x, e.y, size / 10.0, e.angle * kDeg, "g0"));
+    }
+    EXPECT_EQ(f30, Join({Veil(17), streaks, {Play(0), Play(1), Play(2), Play(3), None()}}));
+    EXPECT_EQ(LiveCount(*s, 0, 7, 20), 12);
+}
+
+TEST(EnemySkills378To381, EdgeStreaksGrowByWholeFifthsOfTheirAge) {
+    EnemySkillRig r;
+    auto s = r.Make(378);
+    RunFrames(*s, 0, 33);
+    const int size = s->work[6];
+    const int x = s->work[1];
+    // Age 5 still reads 1 fifth: (size + 1) / 10; the fade is 255 - 4 age.
+    EXPECT_EQ(Only(SpellFrame(*s, 34), "DrawGraphRotated").front(), Rot(x, 480, (size + 1) / 10.0, 0, "g0"));
+    EXPECT_EQ(Only(SpellFrame(*s, 35), "SetBlendMode")[2], Add(255 - 4 * 6));
+}
+
+TEST(EnemySkills378To381, CutShortEdgeStreaksAreWrittenAgainFromTheNextDraws) {
+    EnemySkillRig r;
+    SetRandomSeed(3780);
+    for (int k = 0; k < 24; ++k) PickRandom(k % 2 == 0 ? 10 : 5);  // the first frame 30
+    const int speed0 = PickRandom(10);
+    const int size0 = PickRandom(5);
+    SetRandomSeed(3780);
+    auto cut = r.Make(378);
+    EXPECT_EQ(RunToEnd(*cut, 0), 100);
+    EXPECT_EQ(LiveCount(*cut, 0, 7, 20), 12);
+    const int dx = speed0 * 2 + 15;
+    EXPECT_EQ((std::vector<int>{cut->work[0], cut->work[1], cut->work[3], cut->work[6]}),
+              (std::vector<int>{72, -200 + 71 * dx, dx, size0 + 4}));
+}
+
+// ---- 379 ----
+
+TEST(EnemySkills379, FlareSwellsBandFadesAndBeamRunsRight) {
+    EnemySkillRig r;
+    SetRandomSeed(379);
+    const int xDraw = PickRandom(80);
+    const int yDraw = PickRandom(240);
+    SetRandomSeed(379);
+    auto s = r.Make(379);
+    RunFrames(*s, 0, 31);
+    const int x = 140 - xDraw;
+    const int y = 360 - yDraw;
+    EXPECT_EQ(SpellFrame(*s, 32),
+              Join({Veil(51),
+                    {Add(552), Rot(x, y, 1.25, 1.57, "g3"), Add(540), Rot(320, y, 4 - 0.3, 0, "g5"), Add(255),
+                     Tint(128, 128, 255), Rot(x + 120, y, 2.5, 0, "g2"), Tint(255, 255, 255), Add(96),
+                     Rot(x + 120, y, 5, 0, "g4"), Play(0), Play(1), Play(2), None()}}));
+    // Three frames on the flare has passed its fifth age: its beam 600 px out.
+    RunFrames(*s, 33, 35);
+    const std::vector<std::string> f36 = SpellFrame(*s, 36);
+    EXPECT_EQ(Only(f36, "DrawGraphRotated")[2], Rot(x + 600, y, 2.5, 0, "g2"));
+    EXPECT_EQ(Only(f36, "PlaySoundHandle"), (std::vector<std::string>{Play(0), Play(1), Play(2)}));
+}
+
+TEST(EnemySkills379, EightFlaresOnEveryFourthFrameAndCuttingShortAddsNone) {
+    EnemySkillRig r;
+    for (int show : {1, 0}) {
+        auto s = r.Make(379);
+        EXPECT_EQ(RunToEnd(*s, show), 90);
+        EXPECT_EQ(LiveRecords(*s, 0, 3, 10), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7})) << show;
+        EXPECT_EQ(s->work[0], 90 - 32 + 2) << show;  // lit on frame 32, aged on each frame from it
+    }
+    auto s = r.Make(379);
+    EXPECT_TRUE(Only(SpellFrame(*s, 30), "PlaySoundHandle").empty());
+    EXPECT_TRUE(Only(SpellFrame(*s, 64), "PlaySoundHandle").empty());
+}
+
+// ---- 380 ----
+
+TEST(EnemySkills380, ChargePointsOnThreeFramesAndASecondOneWhenFrameThirtyRunsTwice) {
+    EnemySkillRig r;
+    int draws[3][3];
+    SetRandomSeed(380);
+    for (auto& d : draws) {
+        d[0] = PickRandom(160);
+        d[1] = PickRandom(160);
+        d[2] = PickRandom(100);
+    }
+    SetRandomSeed(380);
+    auto on = r.Make(380);
+    EXPECT_EQ(RunToEnd(*on, 1), 160);
+    const int born[3] = {30, 36, 42};
+    for (int i = 0; i < 3; ++i) {
+        const int* rec = &on->work[4 * i];
+        EXPECT_EQ(
+            (std::vector<int>{rec[0], rec[1], rec[2], rec[3]}),
+            (std::vector<int>{160 - born[i] + 2, draws[i][0] + 100, draws[i][1] + 160, draws[i][2] - 140}))
+            << i;
+    }
+    // Cut short: records 0 and 1 on the two frames 30, the last on 36; 42 finds none free.
+    auto cut = r.Make(380);
+    EXPECT_EQ(RunToEnd(*cut, 0), 160);
+    EXPECT_EQ((std::vector<int>{cut->work[0], cut->work[4], cut->work[8]}),
+              (std::vector<int>{133, 132, 126}));
+}
+
+TEST(EnemySkills380, ShotsLeaveAlongTheAngleThenToTheRight) {
+    EnemySkillRig r;
+    auto s = r.Make(380);
+    RunFrames(*s, 0, 54);
+    for (int i = 0; i < 12; ++i) s->work[i] = 0;
+    // One charge point at (200, 250) aimed at -90 degrees, aged 24: its first shot leaves upwards, six
+    // frames short of the charge, while its second charge gathers turned a quarter on.
+    s->work[0] = 24;
+    s->work[1] = 200;
+    s->work[2] = 250;
+    s->work[3] = -90;
+    const double up = -90 * kDeg;
+    EXPECT_EQ(SpellFrame(*s, 55),
+              Join({Veil(170),
+                    {Add(150), Rot(200, 1209, 7, 0, "g2"), Add(255), Rot(200, 1209, 2.5, up, "g1"), Add(255),
+                     Rot(200, 250, 4, up, "g0"), Add(155), Rot(200, 250, 10 - 0.9 * 4, 0, "g0"),
+                     Rot(200, 250, 10 - 0.9 * 4, 0, "g0"), None()}}));
+    // Aged 90: the third shot runs right two frames past the charge; the fourth charge gathers 120 px up.
+    s->work[0] = 90;
+    EXPECT_EQ(SpellFrame(*s, 56),
+              Join({Veil(170),
+                    {Add(150), Rot(700, 250, 15, 0, "g2"), Add(255), Rot(700, 250, 5, 0, "g1"), Add(95),
+                     Rot(200, 250, 6 - 0.5 * 8, 0, "g0"), Add(-45), Rot(200, 130, 15 - 1.4 * 12, 0, "g0"),
+                     Rot(200, 130, 15 - 1.4 * 12, 0, "g0"), None()}}));
+    // Aged 50: the second shot, along -90 + 270 degrees.
+    s->work[0] = 50;
+    const double down = 180 * kDeg;
+    const std::vector<std::string> f57 = SpellFrame(*s, 57);
+    EXPECT_EQ(Only(f57, "DrawGraphRotated"),
+              (std::vector<std::string>{Rot(200, 250, 7, 0, "g2"), Rot(200, 250, 2.5, down, "g1"),
+                                        Rot(200, 250, 4 - 0.3 * 6, down, "g0")}));
+    EXPECT_EQ(Only(SpellFrame(*s, 126), "PlaySoundHandle"),
+              (std::vector<std::string>{Play(0), Play(1), Play(2), Play(3)}));
+    EXPECT_TRUE(Only(SpellFrame(*s, 132), "PlaySoundHandle").empty());
+}
+
+// ---- 381 ----
+
+TEST(EnemySkills381, FirstStreakFallsAndThrowsTwoSparks) {
+    EnemySkillRig r;
+    SetRandomSeed(381);
+    const int first = PickRandom(40);
+    const int second = PickRandom(40);
+    SetRandomSeed(381);
+    auto s = r.Make(381);
+    RunFrames(*s, 0, 29);
+    const double a = 128 * kDeg;
+    // One step of 80 along 128 degrees: (400, -60) to (351, 3).
+    EXPECT_EQ(SpellFrame(*s, 30),
+              Join({Veil(17),
+                    {Add(390), Rot(400, -60, 9 - 0.2, a, "g0"), Rot(400, -60, 9 - 0.2, a, "g0"),
+                     Rot(400, -60, 2.5, a, "g1"), Add(290), Rot(351, 3, 2, 0, "g3"),
+                     Rot(351, 3, 4 - 0.1, (128 + first + 70) * kDeg, "g2"), Add(290), Rot(351, 3, 2, 0, "g3"),
+                     Rot(351, 3, 4 - 0.1, (128 + second - 110) * kDeg, "g2"), Play(0), Play(1), None()}}));
+    EXPECT_EQ((std::vector<int>{s->work[150], s->work[151], s->work[152], s->work[154]}),
+              (std::vector<int>{2, 351, 3, 0}));
+}
+
+TEST(EnemySkills381, OddStreaksAndTheirSparksDarken) {
+    EnemySkillRig r;
+    auto s = r.Make(381);
+    RunFrames(*s, 0, 39);
+    const std::vector<std::string> f40 = SpellFrame(*s, 40);
+    EXPECT_EQ(Only(f40, "PlaySoundHandle"), (std::vector<std::string>{Play(2), Play(3)}));
+    // Streak 0 (age 11) lightens, streak 1 (age 1) darkens; streak 1's sparks are dark.
+    const std::vector<std::string> blends = Only(f40, "SetBlendMode");
+    EXPECT_EQ(blends[2], Add(400 - 110));
+    EXPECT_EQ(blends[3], Sub(390));
+    for (int i = 0; i < 100; ++i) {
+        const int* spark = &s->work[150 + 5 * i];
+        if (spark[0] == 0) break;
+        EXPECT_TRUE(spark[4] == 0 || spark[4] == 1) << i;
+    }
+    EXPECT_EQ(s->work[150 + 5 * 22 + 4], 1);  // the first spark of streak 1, after streak 0's 22
+}
+
+TEST(EnemySkills381, StreaksStopOffScreenAfterOneLastStepAndLeaveTheirSparksThere) {
+    EnemySkillRig r;
+    auto on = r.Make(381);
+    EXPECT_EQ(RunToEnd(*on, 1), 100);
+    EXPECT_EQ(LiveCount(*on, 150, 5, 100), 74);
+    EXPECT_EQ(LiveCount(*on, 50, 5, 20), 0);  // records 10 to 29 are never written
+    // Each streak moved while it was near the screen: its last spark pair lies beyond the bounds.
+    for (int i = 0; i < 4; ++i) {
+        const int* streak = &on->work[5 * i];
+        const bool out = streak[1] <= -100 || streak[1] >= 740 || streak[2] <= -100 || streak[2] >= 580;
+        EXPECT_TRUE(out) << i;
+        EXPECT_GT(streak[0], 40) << i;
+    }
+    auto cut = r.Make(381);
+    EXPECT_EQ(RunToEnd(*cut, 0), 100);
+    EXPECT_EQ(LiveCount(*cut, 150, 5, 100), 76);
+    EXPECT_EQ(cut->work[0], on->work[0]);  // streak 0 started again on the second frame 30, from age 1
+    EXPECT_EQ((std::vector<int>{cut->work[160], cut->work[161], cut->work[162]}),
+              (std::vector<int>{on->work[150], 400 - 49, -60 + 63}));  // its third spark: the same first step
+}
+
+}  // namespace
