@@ -252,6 +252,7 @@ inline const SkillSoundRow kSkillSoundRows[] = {
 #include "eskill_assets_340_347.h"
 #include "eskill_assets_321_324.h"
 #include "eskill_assets_313_320.h"
+#include "eskill_assets_373_377.h"
 
 namespace assetgen {
 
@@ -285,6 +286,7 @@ inline void AppendSkillImages(std::vector<ImageAsset>& rows) {
     for (const SkillArtRow& r : kSkillArtRows281To298) add(r);
     for (const SkillArtRow& r : kSkillArtRows301To304) add(r);
     for (const SkillArtRow& r : kSkillArtRows340To347) add(r);
+    for (const SkillArtRow& r : kSkillArtRows373To377) add(r);
     AppendSkillImages321To324(rows);
 }
 
