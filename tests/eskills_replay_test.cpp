@@ -34,7 +34,7 @@
 namespace {
 
 bool Watched(int id) {
-    return (id >= 164 && id <= 178) || (id >= 301 && id <= 347);
+    return (id >= 164 && id <= 178) || (id >= 301 && id <= 347) || (id >= 373 && id <= 377);
 }
 
 struct SkillBattle {
@@ -45,6 +45,8 @@ struct SkillBattle {
     int roll;                 // the row of the set
     std::vector<int> skills;  // the watched skills the enemies must show
     std::vector<int> wearDownAfter = {};  // once these were seen, the first enemy drops below 24000 HP
+    int startHp = 0;                      // above 0: the first enemy's HP as it takes the field
+    int frontHp = 0;                      // above 0: the front row's HP and maximum, against the deepest foes
 };
 
 void PrintTo(const SkillBattle& battle, std::ostream* os) {
@@ -85,6 +87,13 @@ struct Before {
 int Member(const CParty& p, int slot) {
     const int m = p.formation[slot];
     return m >= 0 && m < kRosterSize && p.chara[m] != nullptr ? m : -1;
+}
+
+void SetFrontRowHp(CParty& p, int hp) {
+    for (int slot = 0; slot < 4; ++slot) {
+        const int m = Member(p, slot);
+        if (m >= 0) p.chara[m]->maxHp = p.chara[m]->hp = hp;
+    }
 }
 
 Before FreshParty(CParty& p, CBattle& b) {
@@ -174,6 +183,7 @@ ReplaySteer BattleSteer(const SkillBattle& sb, Seen& seen) {
         if (step == 0) {
             if (d.active == 0 || s.system->fadeMode != kFadeNone) return frame < 4000;
             RaiseFrontRow(p, sb.level);
+            if (sb.frontHp > 0) SetFrontRowHp(p, sb.frontHp);
             d.ReleaseFloor();
             d.SetPosition(sb.floor, sb.x, sb.y);
             d.EnterFloor(sb.floor);
@@ -191,6 +201,7 @@ ReplaySteer BattleSteer(const SkillBattle& sb, Seen& seen) {
                         ? FixedFormation(sb.fixedBattle)
                         : FormationForRoll(*RandomFormationSet(sb.floor, sb.x, sb.y), sb.roll);
                 PlaceFormation(b, *row);
+                if (sb.startHp > 0 && b.enemy[0] != nullptr) b.enemy[0]->hp = sb.startHp;
                 b.formationDone = 1;
                 seen.began = true;
             }
@@ -295,10 +306,12 @@ TEST_P(SkillBattleReplay, TheEnemiesCastTheirSkillsAndTheyTakeEffect) {
     }
     ASSERT_FALSE(seen.casts.empty());
     int dealt = 0;
+    bool attacks = false;
     for (const Cast& c : seen.casts) {
         for (int d : c.damage) dealt += d;
+        attacks = attacks || c.attackScale > 0;
     }
-    EXPECT_GT(dealt, 0) << "the skills never hurt the party";
+    if (attacks) EXPECT_GT(dealt, 0) << "the skills never hurt the party";
 
     // Again under the same seed and steering, for three pictures of each skill's first cast.
     ScopedGameDir again(("eskills_" + std::string(sb.name) + "_shots").c_str());
@@ -339,6 +352,9 @@ const SkillBattle kBattles[] = {
     SkillBattle{"furnace_leviathan", 15, 25, 25, 99, 34, 0, {344, 345, 343}, {344}},
     SkillBattle{"wraith_beacons", 17, 25, 25, 99, 0, 9, {322}},
     SkillBattle{"astral_mages", 18, 25, 25, 99, 0, 1, {320}},
+    SkillBattle{"throne_captain", 20, 25, 25, 99, 0, 0, {373}, {}, 150000, 200000},
+    SkillBattle{"abyssal_wyrm", 20, 25, 25, 99, 0, 5, {374, 375}, {}, 90000, 200000},
+    SkillBattle{"brass_warden_seals", 10, 25, 25, 99, 25, 0, {376, 377}, {}, 300000},
 };
 
 INSTANTIATE_TEST_SUITE_P(
