@@ -326,7 +326,35 @@ TEST(EnemySkills375, BurstsKeyFrame70) {
     EnemySkillRig r;
     auto s = r.Make(375);
     for (int f = 0; f <= 69; ++f) s->Update(f);
+    // The draws in order: each centre burst's angle, image, fade and size, then each field burst's x, y
+    // and size.
+    SetRandomSeed(7070);
+    int centre[2][4];
+    for (auto& c : centre) {
+        c[0] = PickRandom(359);
+        c[1] = PickRandom(1) + 1;
+        c[2] = PickRandom(15) + 15;
+        c[3] = PickRandom(26) + 4;
+    }
+    int field[2][3];
+    for (auto& b : field) {
+        b[0] = PickRandom(640);
+        b[1] = PickRandom(480);
+        b[2] = PickRandom(6) + 4;
+    }
+    SetRandomSeed(7070);
     const std::vector<std::string> calls = SpellFrame(*s, 70);
+    for (int i = 0; i < 2; ++i) {
+        const int32_t* c = &s->work[6 * i];
+        EXPECT_EQ(c[1], centre[i][0]);
+        EXPECT_EQ(c[2], centre[i][1]);
+        EXPECT_EQ(c[3], 300 - centre[i][2]);
+        EXPECT_EQ(c[5], centre[i][3]);
+        const int32_t* b = &s->work[800 + 4 * i];
+        EXPECT_EQ(b[1], field[i][0]);
+        EXPECT_EQ(b[2], field[i][1]);
+        EXPECT_EQ(b[3], field[i][2]);
+    }
     std::vector<std::string> want = Veil(170);
     for (int i = 0; i < 2; ++i) {
         const int32_t* c = &s->work[6 * i];
