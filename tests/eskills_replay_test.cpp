@@ -52,6 +52,7 @@ struct SkillBattle {
         int after, hp;
     };
     std::vector<HpStep> hpSteps = {};
+    int startHp = 0;  // above 0: the first enemy's HP as it takes the field
 };
 
 void PrintTo(const SkillBattle& battle, std::ostream* os) {
@@ -201,6 +202,7 @@ ReplaySteer BattleSteer(const SkillBattle& sb, Seen& seen) {
                         ? FixedFormation(sb.fixedBattle)
                         : FormationForRoll(*RandomFormationSet(sb.floor, sb.x, sb.y), sb.roll);
                 PlaceFormation(b, *row);
+                if (sb.startHp > 0 && b.enemy[0] != nullptr) b.enemy[0]->hp = sb.startHp;
                 b.formationDone = 1;
                 seen.began = true;
             }
@@ -310,10 +312,12 @@ TEST_P(SkillBattleReplay, TheEnemiesCastTheirSkillsAndTheyTakeEffect) {
     }
     ASSERT_FALSE(seen.casts.empty());
     int dealt = 0;
+    bool attacks = false;
     for (const Cast& c : seen.casts) {
         for (int d : c.damage) dealt += d;
+        attacks = attacks || c.attackScale > 0;
     }
-    EXPECT_GT(dealt, 0) << "the skills never hurt the party";
+    if (attacks) EXPECT_GT(dealt, 0) << "the skills never hurt the party";
 
     // Again under the same seed and steering, for three pictures of each skill's first cast.
     ScopedGameDir again(("eskills_" + std::string(sb.name) + "_shots").c_str());
@@ -372,6 +376,9 @@ const SkillBattle kBattles[] = {
     SkillBattle{"abyss_lord_fans", 20, 25, 25, 99, 0, 0, {364, 371, 372}, {364, 371}, 2000000},
     SkillBattle{"abyss_cross", 20, 25, 25, 99, 0, 3, {370}, {302}, 2000000},
     SkillBattle{"brass_warden_streaks", 10, 25, 25, 99, 25, 0, {379, 378, 381}, {379}},
+    SkillBattle{"throne_captain", 20, 25, 25, 99, 0, 0, {373}, {}, 200000, {}, 150000},
+    SkillBattle{"abyssal_wyrm", 20, 25, 25, 99, 0, 5, {374, 375}, {}, 200000, {}, 90000},
+    SkillBattle{"brass_warden_seals", 10, 25, 25, 99, 25, 0, {376, 377}, {}, 0, {}, 300000},
 };
 
 INSTANTIATE_TEST_SUITE_P(Fathoms, SkillBattleReplay, ::testing::ValuesIn(kBattles),

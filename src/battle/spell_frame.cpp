@@ -520,7 +520,7 @@ void DrawEmbers(CSpell& spell, int base, int poolSize, const EmberLook& look, in
             r[2] += static_cast<int32_t>(std::sin(DegreeAngle(r[4])) * EmberPush(look));
         }
         SetBlendMode(kBlendAdd, age <= look.brightUntil ? 30 * age : look.fadeBase - look.fadeRate * age);
-        SpinDraw(spell, r[1], r[2], 0.1 * age + r[3] / 10, 0.0, graphA);
+        SpinDraw(spell, r[1], r[2], look.grow * age + r[3] / 10, 0.0, graphA);
         SetBlendMode(kBlendAdd, 128 - 10 * age);
         SpinDraw(spell, r[1], r[2], look.haloGrow * age + 0.3, 0.0, graphB);
         r[0] += 1;

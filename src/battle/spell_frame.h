@@ -452,7 +452,7 @@ void DrawHitBurst(const CSpell& spell, int x, int y, int age, int graphA, int gr
 inline constexpr int kEmberStride = 5;
 void DrawEmberRing(CSpell& spell, int base, int poolSize, int radius, int graphA, int graphB);
 // The same walk with its own numbers. Each record of age 1..40: add 30 age up to brightUntil, then
-// fadeBase - fadeRate age, graph A at size div 10 + 0.1 age; add 128 - 10 age, graph B at
+// fadeBase - fadeRate age, graph A at size div 10 + grow age; add 128 - 10 age, graph B at
 // haloGrow age + 0.3; age + 1. Records of 4 ints (age, x, y, size) have no direction and never move.
 struct EmberLook {
     int stride = kEmberStride;
@@ -463,6 +463,7 @@ struct EmberLook {
     int radius = 0;      // the push at age 1 along deg
     int radiusDraw = 0;  // above 0: each axis pushes radius + radiusStep PickRandom(radiusDraw), x first
     int radiusStep = 0;
+    double grow = 0.1;  // graph A's growth per age
 };
 void DrawEmbers(CSpell& spell, int base, int poolSize, const EmberLook& look, int graphA, int graphB);
 

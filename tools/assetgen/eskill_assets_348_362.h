@@ -8,10 +8,10 @@ namespace assetgen {
 
 // Colours as in skill_assets.h.
 inline constexpr SkillArtRow kSkillArtRows348To362[] = {
-    // The three-stroke flash on a member's card: two pale slashing crescents, drawn at their own size
-    // over the card and turned along each stroke.
-    {"img/Spell_Spell351_Graph0.png", 160, 160, ArtKind::kBlade, 6},
-    {"img/Spell_Spell351_Graph1.png", 160, 160, ArtKind::kBlade, 2},
+    // Two strokes of light, white-gold and pale aqua, long and thin: turned across a member's card they
+    // are the three-stroke flash; stood upright they are the storm skills' bolts.
+    {"img/Spell_Spell351_Graph0.png", 256, 48, ArtKind::kRay, 0},
+    {"img/Spell_Spell351_Graph1.png", 256, 48, ArtKind::kRay, 2},
 };
 
 inline const SkillSoundRow kSkillSoundRows348To362[] = {
