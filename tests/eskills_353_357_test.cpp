@@ -84,10 +84,11 @@ TEST(EnemySkills353To357, RowsNamesResourcesAndLastFrames) {
 TEST(EnemySkills353To357, EveryFrameLeavesTheLibraryResetAndTheBannerFramesDark) {
     EnemySkillRig r;
     for (const EnemySkillRow& row : kRows) {
-        ExpectEveryFrameLeavesReset(r, row.id, row.last, {None()}, [&](int f, const std::vector<std::string>& calls) {
-            if (f >= 30) return;
-            EXPECT_TRUE(calls == std::vector<std::string>{None()}) << row.id << " " << f;
-        });
+        ExpectEveryFrameLeavesReset(
+            r, row.id, row.last, {None()}, [&](int f, const std::vector<std::string>& calls) {
+                if (f >= 30) return;
+                EXPECT_TRUE(calls == std::vector<std::string>{None()}) << row.id << " " << f;
+            });
         auto s = r.Make(row.id);
         for (int f = 0; f <= row.last; ++f) s->Update(f);
         for (int f = row.last + 1; f <= row.last + 3; ++f) EXPECT_EQ(s->Update(f), 0) << row.id;
@@ -111,10 +112,10 @@ TEST(EnemySkills353To357, AStarScattersOnItsFirstFrameAndItsPiecesAreDrawnAtOnce
     ASSERT_EQ(sf.draws.bounds, bounds);
     const std::vector<int>& v = sf.draws.values;
     const int x = v[0] + 40;
-    std::vector<std::string> want = Join({Veil(51),
-                                          {Add(552), Rot(x, -160, 0.5 + 0.6 * 1, 0, "g3"), Add(540),
-                                           Rot(x, 240, 8 - 0.8 * 1, kQuarter, "g5"), Add(255),
-                                           Rot(x, -40, 3.2, kQuarter, "g2")}});
+    std::vector<std::string> want =
+        Join({Veil(51),
+              {Add(552), Rot(x, -160, 0.5 + 0.6 * 1, 0, "g3"), Add(540),
+               Rot(x, 240, 8 - 0.8 * 1, kQuarter, "g5"), Add(255), Rot(x, -40, 3.2, kQuarter, "g2")}});
     for (int k = 0; k < 6; ++k) {
         want.push_back(Add(255));
         want.push_back(Rot(x, -160, 2.0, 0.1, "g1"));
@@ -175,11 +176,11 @@ TEST(EnemySkills353To357, ShockRingGrowsAndFlashesFillTheirTenRecords) {
     ASSERT_EQ(sf.draws.bounds, (std::vector<int>{520, 120, 1, 1}));
     const std::vector<int>& v = sf.draws.values;
     const std::string img = "g" + std::to_string(v[3]);
-    EXPECT_EQ(sf.calls, Join({Veil(17),
-                              {Add(255), Rot(320, 260, 1, 0, "g3"), Add(10),
-                               Rot(v[0] + 60, v[1] + 220, 1, 180 * v[2] * 0.017444444444444446, img),
-                               Rot(v[0] + 60, v[1] + 220, 1, -kQuarter, "g2"), Play(0), Play(1), Play(2),
-                               None()}}));
+    EXPECT_EQ(sf.calls,
+              Join({Veil(17),
+                    {Add(255), Rot(320, 260, 1, 0, "g3"), Add(10),
+                     Rot(v[0] + 60, v[1] + 220, 1, 180 * v[2] * 0.017444444444444446, img),
+                     Rot(v[0] + 60, v[1] + 220, 1, -kQuarter, "g2"), Play(0), Play(1), Play(2), None()}}));
     auto s = r.Make(354);
     for (int f = 0; f <= 83; ++f) s->Update(f);
     EXPECT_EQ(LiveCount(*s, 0, 5, 10), 9);
@@ -212,8 +213,8 @@ TEST(EnemySkills353To357, ShotsStrikeTheLowerScreenAndStopAtAgeForty) {
     const int x = sf.draws.values[0] + 20;
     const int y = 466 - sf.draws.values[1];
     EXPECT_EQ(sf.calls, Join({Veil(17),
-                              {Add(249), Rot(x, y, 5 - 0.1 * 1, 1.57, "g0"), Add(237), Rot(x, y, 1 + 0.33 * 1, 0, "g1"),
-                               Play(0), Play(1), Play(2), None()}}));
+                              {Add(249), Rot(x, y, 5 - 0.1 * 1, 1.57, "g0"), Add(237),
+                               Rot(x, y, 1 + 0.33 * 1, 0, "g1"), Play(0), Play(1), Play(2), None()}}));
     auto s = r.Make(355);
     for (int f = 0; f <= 30; ++f) s->Update(f);
     const std::vector<std::string> f31 = SpellFrame(*s, 31);
@@ -243,10 +244,10 @@ TEST(EnemySkills353To357, WhirlsLineUpAlongTheRowAndTurnTogether) {
     auto s = r.Make(356);
     for (int f = 0; f <= 29; ++f) s->Update(f);
     // The first whirl at (120, 406), size 50: turned 9.9 rad and squeezed to a third in width.
-    EXPECT_EQ(SpellFrame(*s, 30), Join({Veil(17),
-                                        {Add(255), Rot(320, 406, 10, 0, "g1"), Add(240),
-                                         Warped({127, 473, 97, 427, 112, 338, 142, 384}, "g0"), Play(0),
-                                         Play(2), None()}}));
+    EXPECT_EQ(SpellFrame(*s, 30),
+              Join({Veil(17),
+                    {Add(255), Rot(320, 406, 10, 0, "g1"), Add(240),
+                     Warped({127, 473, 97, 427, 112, 338, 142, 384}, "g0"), Play(0), Play(2), None()}}));
     for (int f = 31; f <= 39; ++f) s->Update(f);
     // Ten frames on: the first whirl has grown by 10 a frame to 150, the eleventh starts at x 370, and
     // all turn by the frame's 13.2 rad.
@@ -274,7 +275,8 @@ TEST(EnemySkills353To357, WhirlSweepSounds) {
     auto s = r.Make(356);
     std::vector<std::string> plays;
     for (int f = 0; f <= 80; ++f) {
-        for (const std::string& p : Only(SpellFrame(*s, f), "PlaySoundHandle")) plays.push_back(std::to_string(f) + p);
+        for (const std::string& p : Only(SpellFrame(*s, f), "PlaySoundHandle"))
+            plays.push_back(std::to_string(f) + p);
     }
     std::vector<std::string> want = {"30" + Play(0), "30" + Play(2)};
     for (int f = 33; f <= 69; f += 3) {
@@ -291,7 +293,8 @@ TEST(EnemySkills353To357, TheScreenIsCopiedWholeOnFrameThirtyAndOnlyThen) {
     auto s = r.Make(357);
     std::vector<RecordedCall> copies;
     for (int f = 0; f <= 100; ++f) {
-        for (const RecordedCall& c : RecordCalls([&] { s->Update(f); }, {"CopyScreenToGraph"})) copies.push_back(c);
+        for (const RecordedCall& c : RecordCalls([&] { s->Update(f); }, {"CopyScreenToGraph"}))
+            copies.push_back(c);
     }
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_EQ(copies[0].args, (std::vector<double>{0, 0, 640, 480, double(s->graph[0])}));

@@ -81,7 +81,8 @@ std::string Warped(const std::vector<int>& xy, const std::string& g) {
 std::vector<std::string> SoundsOf(CSpell& s, int last) {
     std::vector<std::string> out;
     for (int f = 0; f <= last; ++f) {
-        for (const std::string& p : Only(SpellFrame(s, f), "PlaySoundHandle")) out.push_back(std::to_string(f) + ":" + p);
+        for (const std::string& p : Only(SpellFrame(s, f), "PlaySoundHandle"))
+            out.push_back(std::to_string(f) + ":" + p);
     }
     return out;
 }
@@ -94,13 +95,14 @@ TEST(EnemySkills387To388, RowsNamesResourcesAndLastFrames) {
 TEST(EnemySkills387To388, EveryFrameLeavesTheLibraryResetAndTheBannerFramesDark) {
     EnemySkillRig r;
     for (const EnemySkillRow& row : kRows) {
-        ExpectEveryFrameLeavesReset(r, row.id, row.last, {None()}, [&](int f, const std::vector<std::string>& calls) {
-            if (f >= 30) return;
-            for (const std::string& c : calls) {
-                EXPECT_EQ(c.find("DrawGraph"), std::string::npos) << row.id << " " << f;
-                EXPECT_EQ(c.find("PlaySound"), std::string::npos) << row.id << " " << f;
-            }
-        });
+        ExpectEveryFrameLeavesReset(
+            r, row.id, row.last, {None()}, [&](int f, const std::vector<std::string>& calls) {
+                if (f >= 30) return;
+                for (const std::string& c : calls) {
+                    EXPECT_EQ(c.find("DrawGraph"), std::string::npos) << row.id << " " << f;
+                    EXPECT_EQ(c.find("PlaySound"), std::string::npos) << row.id << " " << f;
+                }
+            });
         auto s = r.Make(row.id);
         for (int f = 0; f <= row.last; ++f) s->Update(f);
         for (int f = row.last + 1; f <= row.last + 3; ++f) EXPECT_EQ(s->Update(f), 0) << row.id;
@@ -126,8 +128,9 @@ TEST(EnemySkills387To388, StarRingAndTheFirstFlyingStarOverTheTargetCard) {
     for (int i = 0; i < 14; ++i) {
         want.insert(want.end(), {kColours[i % 7], Add(500), Rot(ringX[i], 240, 1.5, 1.57, "g0")});
     }
-    want.insert(want.end(), {Tint(255, 255, 255), kColours[0], Add(255), Rot(356 + 100 - v[0], 580 - v[1], 3.5, 0, "g1"),
-                             Tint(255, 255, 255), Play(0), Play(3), None()});
+    want.insert(want.end(),
+                {Tint(255, 255, 255), kColours[0], Add(255), Rot(356 + 100 - v[0], 580 - v[1], 3.5, 0, "g1"),
+                 Tint(255, 255, 255), Play(0), Play(3), None()});
     EXPECT_EQ(sf.calls, want);
 }
 
@@ -184,8 +187,13 @@ TEST(EnemySkills387To388, FlyingStarsClimbCurveBackStopAtTheTopAndStrike) {
     EXPECT_EQ(even[0], 50);
     // Age 50 on frame 79: the column at the ring's height and the strike, twice each; then it falls 150.
     const std::vector<std::string> f79 = SpellFrame(*s, 79);
-    const std::vector<std::string> strike = {kColours[0], Add(255), Rot(x, 240, 7, 1.57, "g0"), Rot(x, 240, 7, 1.57, "g0"),
-                                             Add(255), Rot(x, y, 3, 1.57, "g2"), Rot(x, y, 3, 1.57, "g2")};
+    const std::vector<std::string> strike = {kColours[0],
+                                             Add(255),
+                                             Rot(x, 240, 7, 1.57, "g0"),
+                                             Rot(x, 240, 7, 1.57, "g0"),
+                                             Add(255),
+                                             Rot(x, y, 3, 1.57, "g2"),
+                                             Rot(x, y, 3, 1.57, "g2")};
     const auto at = std::search(f79.begin(), f79.end(), strike.begin(), strike.end());
     EXPECT_NE(at, f79.end());
     EXPECT_EQ(even[2], y + 150);
@@ -195,8 +203,8 @@ TEST(EnemySkills387To388, FlyingStarsClimbCurveBackStopAtTheTopAndStrike) {
     EXPECT_NE(std::find(f80.begin(), f80.end(), Add(243)), f80.end());
     // The white screen from 80, fading by 8 a frame.
     const std::vector<std::string> tail(f80.end() - 6, f80.end());
-    EXPECT_EQ(tail, (std::vector<std::string>{Tint(255, 255, 255), Add(120), Screen("white", 1), Play(1), Play(2),
-                                              None()}));
+    EXPECT_EQ(tail, (std::vector<std::string>{Tint(255, 255, 255), Add(120), Screen("white", 1), Play(1),
+                                              Play(2), None()}));
 }
 
 TEST(EnemySkills387To388, FlyingStarsFillSevenRecordsAndCuttingShortAddsOneOnFrameThirty) {
@@ -222,7 +230,8 @@ TEST(EnemySkills387To388, StarRingSounds) {
     auto s = r.Make(387);
     std::vector<std::string> want = {"30:" + Play(0), "30:" + Play(3)};
     for (int f = 35; f <= 100; ++f) {
-        if (f >= 70 && f % 2 == 0) want.insert(want.end(), {std::to_string(f) + ":" + Play(1), std::to_string(f) + ":" + Play(2)});
+        if (f >= 70 && f % 2 == 0)
+            want.insert(want.end(), {std::to_string(f) + ":" + Play(1), std::to_string(f) + ":" + Play(2)});
         if (f <= 70 && f % 5 == 0) want.push_back(std::to_string(f) + ":" + Play(3));
     }
     EXPECT_EQ(SoundsOf(*s, 130), want);
@@ -249,8 +258,8 @@ TEST(EnemySkills387To388, OrbitMotesAndTheFirstRingOnFrameThirty) {
         want.push_back(Rot(static_cast<int>(std::cos(a * kDeg) * 50 + 320),
                            static_cast<int>(std::sin(a * kDeg) * 50 / 3 + y0), 0.8, 0, k < 5 ? "g2" : "g3"));
     }
-    want.insert(want.end(), {Add(8), Warped({413, 463, 249, 470, 226, 416, 390, 409}, "g4"), Play(0), Play(1), Play(2),
-                             Play(3), Play(4), None()});
+    want.insert(want.end(), {Add(8), Warped({413, 463, 249, 470, 226, 416, 390, 409}, "g4"), Play(0), Play(1),
+                             Play(2), Play(3), Play(4), None()});
     EXPECT_EQ(sf.calls, want);
 }
 
@@ -270,8 +279,8 @@ TEST(EnemySkills387To388, MotesSpiralOutAndTheirCentresClimbOrSink) {
         const int y0 = top ? 40 : 440;
         EXPECT_EQ((std::vector<int>{m[0], m[1], m[2], m[3], m[4], m[5]}),
                   (std::vector<int>{2, static_cast<int>(std::cos(a * kDeg) * reach + 320),
-                                    static_cast<int>(std::sin(a * kDeg) * reach / 3 + (y0 - 2 * rise)), a + 5, rise,
-                                    growth}))
+                                    static_cast<int>(std::sin(a * kDeg) * reach / 3 + (y0 - 2 * rise)), a + 5,
+                                    rise, growth}))
             << k;
     }
     EXPECT_EQ(s->work[9999], d.values[27]);  // the angle of the last mote made

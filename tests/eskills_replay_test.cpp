@@ -34,7 +34,8 @@
 namespace {
 
 bool Watched(int id) {
-    return (id >= 164 && id <= 178) || (id >= 301 && id <= 347);
+    return (id >= 164 && id <= 178) || (id >= 301 && id <= 347) || (id >= 353 && id <= 357) || id == 387 ||
+           id == 388;
 }
 
 struct SkillBattle {
@@ -339,6 +340,8 @@ const SkillBattle kBattles[] = {
     SkillBattle{"furnace_leviathan", 15, 25, 25, 99, 34, 0, {344, 345, 343}, {344}},
     SkillBattle{"wraith_beacons", 17, 25, 25, 99, 0, 9, {322}},
     SkillBattle{"astral_mages", 18, 25, 25, 99, 0, 1, {320}},
+    SkillBattle{"eighteenth_mixed", 18, 25, 25, 99, 0, 12, {353, 354, 355}},
+    SkillBattle{"whirl_trio", 19, 25, 25, 99, 0, 5, {356}},
 };
 
 INSTANTIATE_TEST_SUITE_P(

@@ -46,9 +46,9 @@ constexpr EnemySkillNameRow kEnemySkillNames[] = {
     {333, "Row Breaker"},      {334, "Petal Tempest"},  {335, "Triple Rend"},     {336, "Flaring Rings"},
     {337, "Closing Souls"},    {338, "Soul Spiral"},    {339, "Pyre Arms"},       {340, "Rising Firebird"},
     {341, "Storm of Darts"},   {342, "Prism Comets"},   {343, "Shell Barrage"},   {344, "Ember Guard"},
-    {345, "Blazing Sigil"},    {346, "Verdant Flare"},  {347, "Iron Covenant"},
-    {353, "Starfall Shower"}, {354, "Shock Ring"},     {355, "Striking Shots"},  {356, "Whirl Sweep"},
-    {357, "Split Heavens"},   {387, "Star Ring"},      {388, "Star Vortex"},
+    {345, "Blazing Sigil"},    {346, "Verdant Flare"},  {347, "Iron Covenant"},   {353, "Starfall Shower"},
+    {354, "Shock Ring"},       {355, "Striking Shots"}, {356, "Whirl Sweep"},     {357, "Split Heavens"},
+    {387, "Star Ring"},        {388, "Star Vortex"},
 };
 
 }  // namespace

@@ -93,7 +93,8 @@ int CSpellOf<353>::Update(int f) {
     DrawVeil(*this, f, 95);
     if (starFrame) SpawnStar353(*this);
     DrawStars353(*this);
-    DrawDebris353(Shards353(*this), [&](const int32_t* r) { SpinDraw(*this, r[1], r[2], 2.0, 0.1 * r[0], 1); });
+    DrawDebris353(Shards353(*this),
+                  [&](const int32_t* r) { SpinDraw(*this, r[1], r[2], 2.0, 0.1 * r[0], 1); });
     DrawDebris353(Streaks353(*this), [&](const int32_t* r) {
         SpinDraw(*this, r[1], r[2], 0.6, 0.0, 4);
         SpinDraw(*this, r[1], r[2], 0.6, 0.0, 4);
@@ -380,8 +381,8 @@ std::span<const SkillRow> Skills353To357() {
                     .element = kElementMystic,
                     .gaugeAfter = 0},
          .lastFrame = 100,
-         .art = {.graphs = {SpellBlank{640, 480}, "img/Spell_Spell21_Graph0.png", "img/Spell_Spell11_Graph5.png",
-                            "img/Spell_Spell25_Graph1.png"},
+         .art = {.graphs = {SpellBlank{640, 480}, "img/Spell_Spell21_Graph0.png",
+                            "img/Spell_Spell11_Graph5.png", "img/Spell_Spell25_Graph1.png"},
                  .sounds = {"wav/tm2_metalhit000.wav", "wav/tm2_power001.wav", "wav/power36.wav",
                             "wav/01.wav"}},
          .make = MakeSkill<CSpellOf<357>>},

@@ -290,8 +290,8 @@ std::span<const SkillRow> Skills387To388() {
          .art = {.graphs = {"img/Spell_Spell21_Graph4.png", "img/Spell_Spell8_Graph0.png",
                             "img/Spell_Spell21_Graph0.png", "img/Spell_Spell3_Graph13.png",
                             "img/Spell_Spell205_Graph3.png", "img/Spell_Spell67_Graph0.png"},
-                 .sounds = {"wav/warp01.wav", "wav/eco00_r.wav", "wav/tm2_laser000.wav", "wav/tm2_laser002.wav",
-                            "wav/warp02.wav"}},
+                 .sounds = {"wav/warp01.wav", "wav/eco00_r.wav", "wav/tm2_laser000.wav",
+                            "wav/tm2_laser002.wav", "wav/warp02.wav"}},
          .make = MakeSkill<CSpellOf<388>>},
     };
     return kRows;
