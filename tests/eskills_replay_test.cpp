@@ -379,6 +379,8 @@ const SkillBattle kBattles[] = {
     SkillBattle{"throne_captain", 20, 25, 25, 99, 0, 0, {373}, {}, 200000, {}, 150000},
     SkillBattle{"abyssal_wyrm", 20, 25, 25, 99, 0, 5, {374, 375}, {}, 200000, {}, 90000},
     SkillBattle{"brass_warden_seals", 10, 25, 25, 99, 25, 0, {376, 377}, {}, 0, {}, 300000},
+    SkillBattle{"eighteenth_mixed", 18, 25, 25, 99, 0, 12, {353, 354, 355}},
+    SkillBattle{"whirl_trio", 19, 25, 25, 99, 0, 5, {356}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Fathoms, SkillBattleReplay, ::testing::ValuesIn(kBattles),

@@ -43,11 +43,13 @@ std::span<const SkillRow> Skills325To332();  // spells_325_332.cpp
 std::span<const SkillRow> Skills333To339();  // spells_333_339.cpp
 std::span<const SkillRow> Skills340To347();  // spells_340_347.cpp
 std::span<const SkillRow> Skills348To362();  // spells_348_362.cpp (348 to 352, 358 to 362)
+std::span<const SkillRow> Skills353To357();  // spells_353_357.cpp
 std::span<const SkillRow> Skills363To369();  // spells_363_369.cpp
 std::span<const SkillRow> Skills364To372();  // spells_364_372.cpp
 std::span<const SkillRow> Skills373To377();  // spells_373_377.cpp
 std::span<const SkillRow> Skills378To381();  // spells_378_381.cpp
 std::span<const SkillRow> Skills382To386();  // spells_382_386.cpp
+std::span<const SkillRow> Skills387To388();  // spells_387_388.cpp
 std::span<const SkillRow> Skills396To399();  // spells_396_399.cpp
 
 inline constexpr SkillBlock kSkillBlocks[] = {
@@ -56,6 +58,7 @@ inline constexpr SkillBlock kSkillBlocks[] = {
     Skills120To129, Skills130To139, Skills140To149, Skills150To159, Skills160To169, Skills170To178,
     Skills179To188, Skills189To199, Skills201To215, Skills216To225, Skills226To240, Skills241To250,
     Skills251To263, Skills266To280, Skills281To298, Skills301To304, Skills305To312, Skills313To320,
-    Skills321To324, Skills325To332, Skills333To339, Skills340To347, Skills348To362, Skills363To369,
-    Skills364To372, Skills373To377, Skills378To381, Skills382To386, Skills396To399,
+    Skills321To324, Skills325To332, Skills333To339, Skills340To347, Skills348To362, Skills353To357,
+    Skills363To369, Skills364To372, Skills373To377, Skills378To381, Skills382To386, Skills387To388,
+    Skills396To399,
 };

@@ -1,0 +1,298 @@
+// Skills 387 and 388 of one boss and its re-fights: a ring of coloured stars circling over one
+// member's card while seven stars climb and strike down, and lights orbiting the middle of the screen
+// while motes spiral out of the top and bottom edges and flat rings sweep across. Neither touches the
+// battle itself: the damage comes after the animation.
+
+#include <cmath>
+
+#include "battle/battle.h"
+#include "battle/enemy_spell_frame.h"
+#include "party/chara.h"
+#include "platform/platform.h"
+#include "skills/skill_blocks.h"
+
+// ---- 387: a star ring over the target's card, and seven stars that climb and strike ----
+
+namespace {
+
+// Ring stars: age, x, y, phase in degrees, colour.
+constexpr int kRingStride387 = 5;
+constexpr int kRingCount387 = 14;
+// Flying stars: age, x, y, dx, dy, colour; records 20 to 26 of six-int records from work[0].
+constexpr int kFlyerStride387 = 6;
+constexpr int kFirstFlyer387 = 20;
+constexpr int kFlyerCount387 = 7;
+
+RecordPool Ring387(CSpell& s) {
+    return RecordPool(s, 0, kRingStride387, kRingCount387);
+}
+RecordPool Flyers387(CSpell& s) {
+    return RecordPool(s, kFlyerStride387 * kFirstFlyer387, kFlyerStride387, kFlyerCount387);
+}
+
+void SetRing387(CSpell& s, int cx) {
+    for (int i = 0; i < kRingCount387; ++i) {
+        int32_t* r = Ring387(s).At(i);
+        r[0] = 1;
+        r[1] = static_cast<int>(std::cos(DegreeAngle(10 * i)) * 80 + cx);
+        r[2] = 240;
+        r[3] = 20 * i;
+        r[4] = i % 7;
+    }
+}
+
+// The ring narrows towards the card's centre up to frame 80, then widens again.
+void DrawRing387(CSpell& s, int f, int cx) {
+    Ring387(s).ForEachLive([&](int, int32_t* r) {
+        TintByColourIndex(r[4]);
+        BlendAdd(650 - 5 * f);
+        SpinDraw(s, r[1], r[2], 1.5, 1.57, 0);
+        r[0] += 1;
+        const int reach = f < 80 ? 80 - r[0] : 4 * r[0] - 170;
+        r[1] = static_cast<int>(cx + std::cos(DegreeAngle(r[3])) * reach);
+        r[3] += 8;
+    });
+}
+
+void SpawnFlyer387(CSpell& s, int cx) {
+    const int i = FirstFreeRecord(s, kFlyerStride387 * kFirstFlyer387, kFlyerStride387, kFlyerCount387);
+    int32_t* r = Flyers387(s).At(i);
+    if (r == nullptr) return;
+    const int index = kFirstFlyer387 + i;
+    r[0] = 1;
+    r[1] = cx + 100 - PickRandom(200);
+    r[2] = 580 - PickRandom(100);
+    if (index % 2 == 0) {
+        r[3] = PickRandom(5) + 10;
+    } else {
+        r[3] = -10 - PickRandom(5);
+    }
+    r[4] = -3 - PickRandom(7);
+    r[5] = index - kFirstFlyer387;
+}
+
+// A star climbs faster and faster, curving back, until it passes the top; from age 50 it strikes
+// down 150 px a frame over a fading column at the ring's height.
+void DrawFlyers387(CSpell& s) {
+    Flyers387(s).ForEachLive([&](int i, int32_t* r) {
+        const bool even = (kFirstFlyer387 + i) % 2 == 0;
+        const int age = r[0];
+        TintByColourIndex(r[5]);
+        if (age < 50) {
+            BlendAdd(255);
+            SpinDraw(s, r[1], r[2], 3.5, 0.0, 1);
+            if (r[2] > -50) {
+                r[1] += r[3];
+                r[2] += r[4];
+                r[3] += even ? -1 : 1;
+                r[4] -= 1;
+            }
+        } else {
+            BlendAdd(255 - 12 * (age - 50));
+            SpinDraw(s, r[1], 240, 7 - 0.3 * (age - 50), 1.57, 0);
+            SpinDraw(s, r[1], 240, 7 - 0.3 * (age - 50), 1.57, 0);
+            BlendAdd(255);
+            SpinDraw(s, r[1], r[2], 3.0, 1.57, 2);
+            SpinDraw(s, r[1], r[2], 3.0, 1.57, 2);
+            r[2] += 150;
+        }
+        r[0] += 1;
+    });
+}
+
+}  // namespace
+
+template <>
+int CSpellOf<387>::Update(int f) {
+    const int cx = CardCenterX(SpellTargetSlot(*this));
+    const bool flyerFrame = EveryNth(f, 30, 70, 5);
+    DrawVeil(*this, f, 120);
+    if (f == 30) SetRing387(*this, cx);
+    DrawRing387(*this, f, cx);
+    SetDrawTint(255, 255, 255);
+    if (flyerFrame) SpawnFlyer387(*this, cx);
+    DrawFlyers387(*this);
+    SetDrawTint(255, 255, 255);
+    if (FromFrame(f, 80)) DrawScreenFlash(*this, kBlendAdd, 120 - 8 * (f - 80), ScreenLayer::white, 1);
+    if (f == 30) PlayCue(*this, 0);
+    if (InWindow(f, 70, 100) && f % 2 == 0) {
+        PlayCue(*this, 1);
+        PlayCue(*this, 2);
+    }
+    if (flyerFrame) PlayCue(*this, 3);
+    BlendNone();
+    return LastFrame(f, lastFrame);
+}
+
+// ---- 388: lights orbit the middle, motes spiral out of both edges and flat rings sweep across ----
+
+namespace {
+
+// Orbit lights: age, x, y, phase in degrees, image (graph 0 or 1), radius, radius step.
+RecordPool Orbit388(CSpell& s) {
+    return RecordPool(s, 0, 7, 56);
+}
+// Motes: age, x, y, angle in degrees, rise, growth; records 100 to 499 (bottom) and 500 to 999 (top)
+// of six-int records from work[0].
+constexpr int kMoteStride388 = 6;
+RecordPool BottomMotes388(CSpell& s) {
+    return RecordPool(s, 600, kMoteStride388, 400);
+}
+RecordPool TopMotes388(CSpell& s) {
+    return RecordPool(s, 3000, kMoteStride388, 500);
+}
+// Rings: age, x, y, dx, dy, size in hundredths, size step, image (graph 4 or 5).
+RecordPool Rings388(CSpell& s) {
+    return RecordPool(s, 9000, 8, 10);
+}
+// The angle of the mote being made.
+constexpr int kMoteAngle388 = 9999;
+
+void SetOrbit388(CSpell& s) {
+    for (int i = 0; i < 28; ++i) {
+        const bool inner = i < 14;
+        const int radius = inner ? 20 : 120;
+        int32_t* r = Orbit388(s).At(i);
+        r[0] = 1;
+        r[1] = static_cast<int>(std::cos(DegreeAngle(20 * i)) * radius + 320);
+        r[2] = 240;
+        r[3] = 20 * i;
+        r[4] = inner ? 0 : 1;
+        r[5] = radius;
+        r[6] = inner ? 2 : -2;
+    }
+}
+
+// The inner lights widen, the outer ones close in, each twice as fast from age 50.
+void DrawOrbit388(CSpell& s, int f) {
+    Orbit388(s).ForEachLive([&](int, int32_t* r) {
+        BlendAdd(650 - 5 * f);
+        SpinDraw(s, r[1], r[2], r[0] < 50 ? 1.5 : 1.5 + 0.1 * (r[0] - 50), 1.57, r[4]);
+        r[0] += 1;
+        r[1] = static_cast<int>(std::cos(DegreeAngle(r[3])) * r[5] + 320);
+        r[3] += 8;
+        r[5] += r[6];
+        if (r[0] >= 50) r[5] += r[6];
+    });
+}
+
+// Five motes on the ellipse around (320, y0), each rising by -PickRandom(8) - 4 a frame from the top
+// edge (`fromTop`) or PickRandom(8) + 4 from the bottom.
+void SpawnMotes388(CSpell& s, const RecordPool& pool, int y0, bool fromTop) {
+    for (int k = 0; k < 5; ++k) {
+        s.work[kMoteAngle388] = PickRandom(359);
+        const int a = s.work[kMoteAngle388];
+        int32_t* r = pool.SpawnLowestFree();
+        if (r == nullptr) return;
+        r[1] = static_cast<int>(std::cos(DegreeAngle(a)) * 50 + 320);
+        r[2] = static_cast<int>(std::sin(DegreeAngle(a)) * 50 / 3 + y0);
+        r[3] = a;
+        r[4] = fromTop ? -PickRandom(8) - 4 : PickRandom(8) + 4;
+        r[5] = PickRandom(8) + 2;
+    }
+}
+
+// A mote spirals outwards on a flattened circle whose centre climbs (or sinks) from y0.
+void DrawMotes388(CSpell& s, const RecordPool& pool, int y0, int graph) {
+    pool.ForEachLive([&](int, int32_t* r) {
+        BlendAdd(255 - 6 * r[0]);
+        SpinDraw(s, r[1], r[2], 0.8, 0.0, graph);
+        r[0] += 1;
+        const int reach = r[0] * r[5] + 50;
+        r[1] = static_cast<int>(std::cos(DegreeAngle(r[3])) * reach + 320);
+        r[2] = static_cast<int>(std::sin(DegreeAngle(r[3])) * reach / 3 + (y0 - r[0] * r[4]));
+        r[3] += 5;
+    });
+}
+
+// Ring n: even ones rise from the bottom, odd ones fall from the top, each faster than the last.
+void SpawnRing388(CSpell& s, int f) {
+    int32_t* r = Rings388(s).SpawnLowestFree();
+    if (r == nullptr) return;
+    const int n = (f - 30) / 5;
+    const bool rising = n % 2 == 0;
+    r[1] = 320;
+    r[2] = rising ? 440 : 40;
+    r[3] = 0;
+    r[4] = rising ? -(n + 5) : n + 5;
+    r[5] = 50;
+    r[6] = (f - 30) / 2 + 5;
+    r[7] = n % 2;
+}
+
+void DrawRings388(CSpell& s, int f) {
+    const float turn = 0.1f * static_cast<float>(f);
+    Rings388(s).ForEachLive([&](int, int32_t* r) {
+        const int age = r[0];
+        BlendAdd(age <= 30 ? 8 * age : 255 - 8 * (age - 30));
+        DrawWarpedQuad(s, 165.0f, static_cast<float>(r[1]), static_cast<float>(r[2]), turn,
+                       static_cast<float>(0.01 * r[5]), static_cast<float>(0.0033 * r[5]), 4 + r[7]);
+        r[0] += 1;
+        r[1] += r[3];
+        r[2] += r[4];
+        r[5] += r[6];
+    });
+}
+
+}  // namespace
+
+template <>
+int CSpellOf<388>::Update(int f) {
+    DrawVeil(*this, f, 110);
+    if (f == 30) SetOrbit388(*this);
+    DrawOrbit388(*this, f);
+    if (InWindow(f, 30, 79)) SpawnMotes388(*this, BottomMotes388(*this), 440, false);
+    DrawMotes388(*this, BottomMotes388(*this), 440, 2);
+    if (InWindow(f, 30, 79)) SpawnMotes388(*this, TopMotes388(*this), 40, true);
+    DrawMotes388(*this, TopMotes388(*this), 40, 3);
+    if (EveryNth(f, 30, 60, 5)) SpawnRing388(*this, f);
+    DrawRings388(*this, f);
+    if (f == 30) {
+        for (int j = 0; j < 5; ++j) PlayCue(*this, j);
+    }
+    BlendNone();
+    return LastFrame(f, lastFrame);
+}
+
+// ---- The table ----
+
+std::span<const SkillRow> Skills387To388() {
+    static constexpr SkillRow kRows[] = {
+        {.id = 387,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::single,
+                    .atkRate = 100,
+                    .defRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 250,
+                    .hitValue = 9999999,
+                    .element = kElementNone,
+                    .gaugeAfter = 5000},
+         .lastFrame = 130,
+         .art = {.graphs = {"img/Spell_Spell342_Graph0.png", "img/Spell_Spell308_Graph2.png",
+                            "img/Spell_Spell342_Graph1.png", "img/Spell_Spell21_Graph0.png"},
+                 .sounds = {"wav/tm2_power001.wav", "wav/tm2_laser000.wav", "wav/tm2_laser002.wav",
+                            "wav/warp01.wav"}},
+         .make = MakeSkill<CSpellOf<387>>},
+        {.id = 388,
+         .params = {.targetSide = SpellSide::opponents,
+                    .scope = SpellScope::all,
+                    .atkRate = 100,
+                    .magRate = 100,
+                    .defRate = 50,
+                    .mndRate = 50,
+                    .attackScale = 100,
+                    .damageScale = 180,
+                    .hitValue = 9999999,
+                    .element = kElementMystic,
+                    .gaugeAfter = 1000},
+         .lastFrame = 120,
+         .art = {.graphs = {"img/Spell_Spell21_Graph4.png", "img/Spell_Spell8_Graph0.png",
+                            "img/Spell_Spell21_Graph0.png", "img/Spell_Spell3_Graph13.png",
+                            "img/Spell_Spell205_Graph3.png", "img/Spell_Spell67_Graph0.png"},
+                 .sounds = {"wav/warp01.wav", "wav/eco00_r.wav", "wav/tm2_laser000.wav",
+                            "wav/tm2_laser002.wav", "wav/warp02.wav"}},
+         .make = MakeSkill<CSpellOf<388>>},
+    };
+    return kRows;
+}

@@ -1,0 +1,341 @@
+// Enemy skills 387 and 388: rows, key frames with their draws in order under a seed, the star ring
+// and the flying stars of 387 by the target slot, and the orbit, motes and flat rings of 388, with the
+// animation on and cut short.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "battle/spell_frame.h"
+#include "platform/platform.h"
+#include "support/enemy_skill_rig.h"
+
+namespace {
+
+// clang-format off
+// id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
+// hasAfterEffects, deathChance, element, gaugeAfter, last frame, pictures, sounds, ailment, statMod
+constexpr EnemySkillRow kRows[] = {
+    {387, 1, 1, 100, 0, 50, 0, 100, 250, 9999999, 0, 0, 0, 5000, 130, 4, 4, {}, {}},
+    {388, 1, 3, 100, 100, 50, 50, 100, 180, 9999999, 0, 0, 5, 1000, 120, 6, 5, {}, {}},
+};
+// clang-format on
+
+constexpr double kDeg = 0.017444444444444446;
+
+// The skills' seven star colours.
+const std::vector<std::string> kColours = {Tint(255, 100, 100), Tint(255, 175, 100), Tint(255, 255, 100),
+                                           Tint(175, 255, 100), Tint(100, 255, 255), Tint(100, 100, 255),
+                                           Tint(255, 100, 255)};
+
+std::vector<std::string> Veil(int alpha) {
+    return {Blend(1, alpha), Screen("black", 1), None()};
+}
+
+int LiveCount(const CSpell& s, int base, int stride, int count) {
+    int n = 0;
+    for (int i = 0; i < count; ++i) n += s.work[base + stride * i] >= 1 ? 1 : 0;
+    return n;
+}
+
+struct Draws {
+    std::vector<int> bounds;
+    std::vector<int> values;
+};
+Draws DrawsOf(CSpell& s, int f) {
+    Draws d;
+    for (const RecordedCall& c : RecordCalls([&] { s.Update(f); }, {"PickRandom"})) {
+        d.bounds.push_back(static_cast<int>(c.args[0]));
+        d.values.push_back(c.result);
+    }
+    return d;
+}
+
+// Frame f of two copies run under one seed: the draws of one, the named calls of the other.
+struct SeededFrame {
+    Draws draws;
+    std::vector<std::string> calls;
+};
+SeededFrame SeededFrameOf(EnemySkillRig& r, int id, int f, uint32_t seed) {
+    SeededFrame out;
+    auto a = r.Make(id);
+    auto b = r.Make(id);
+    SetRandomSeed(seed);
+    for (int k = 0; k < f; ++k) a->Update(k);
+    out.draws = DrawsOf(*a, f);
+    SetRandomSeed(seed);
+    for (int k = 0; k < f; ++k) b->Update(k);
+    out.calls = SpellFrame(*b, f);
+    return out;
+}
+
+std::string Warped(const std::vector<int>& xy, const std::string& g) {
+    std::string out = "DrawGraphWarped(";
+    for (int v : xy) out += Num(v) + ", ";
+    return out + g + ", 1)";
+}
+
+// Every sound start from frame 0 to `last`, as "<frame>:<call>".
+std::vector<std::string> SoundsOf(CSpell& s, int last) {
+    std::vector<std::string> out;
+    for (int f = 0; f <= last; ++f) {
+        for (const std::string& p : Only(SpellFrame(s, f), "PlaySoundHandle"))
+            out.push_back(std::to_string(f) + ":" + p);
+    }
+    return out;
+}
+
+TEST(EnemySkills387To388, RowsNamesResourcesAndLastFrames) {
+    EnemySkillRig r;
+    ExpectEnemySkillRows(r, kRows);
+}
+
+TEST(EnemySkills387To388, EveryFrameLeavesTheLibraryResetAndTheBannerFramesDark) {
+    EnemySkillRig r;
+    for (const EnemySkillRow& row : kRows) {
+        ExpectEveryFrameLeavesReset(
+            r, row.id, row.last, {None()}, [&](int f, const std::vector<std::string>& calls) {
+                if (f >= 30) return;
+                for (const std::string& c : calls) {
+                    EXPECT_EQ(c.find("DrawGraph"), std::string::npos) << row.id << " " << f;
+                    EXPECT_EQ(c.find("PlaySound"), std::string::npos) << row.id << " " << f;
+                }
+            });
+        auto s = r.Make(row.id);
+        for (int f = 0; f <= row.last; ++f) s->Update(f);
+        for (int f = row.last + 1; f <= row.last + 3; ++f) EXPECT_EQ(s->Update(f), 0) << row.id;
+    }
+}
+
+TEST(EnemySkills387To388, CutShortEndsOnTheLastFrame) {
+    EnemySkillRig r;
+    ExpectCutShortEndsOn(r, kRows);
+}
+
+// ---- 387 ----
+
+TEST(EnemySkills387To388, StarRingAndTheFirstFlyingStarOverTheTargetCard) {
+    EnemySkillRig r;
+    r.rig.battle.targetSlot = 1;  // card centre x 356
+    const SeededFrame sf = SeededFrameOf(r, 387, 30, 387);
+    ASSERT_EQ(sf.draws.bounds, (std::vector<int>{200, 100, 5, 7}));
+    const std::vector<int>& v = sf.draws.values;
+    // The ring's x: trunc(cos(10 i degrees) 80 + 356); its colours run round the seven.
+    const int ringX[14] = {436, 434, 431, 425, 417, 407, 396, 383, 369, 356, 342, 328, 316, 304};
+    std::vector<std::string> want = Veil(17);
+    for (int i = 0; i < 14; ++i) {
+        want.insert(want.end(), {kColours[i % 7], Add(500), Rot(ringX[i], 240, 1.5, 1.57, "g0")});
+    }
+    want.insert(want.end(),
+                {Tint(255, 255, 255), kColours[0], Add(255), Rot(356 + 100 - v[0], 580 - v[1], 3.5, 0, "g1"),
+                 Tint(255, 255, 255), Play(0), Play(3), None()});
+    EXPECT_EQ(sf.calls, want);
+}
+
+TEST(EnemySkills387To388, TheRingNarrowsThenWidensAndFollowsTheTargetSlot) {
+    EnemySkillRig r;
+    for (int slot : {0, 3}) {
+        r.rig.battle.targetSlot = slot;
+        const int cx = 242 + 114 * slot;
+        auto s = r.Make(387);
+        for (int f = 0; f <= 30; ++f) s->Update(f);
+        // Record 4 (phase 80) after its first frame: age 2, 78 px out along its phase.
+        const int* ring = &s->work[5 * 4];
+        EXPECT_EQ((std::vector<int>{ring[0], ring[1], ring[2], ring[3], ring[4]}),
+                  (std::vector<int>{2, static_cast<int>(cx + std::cos(80 * kDeg) * 78), 240, 88, 4}))
+            << slot;
+        for (int f = 31; f <= 80; ++f) s->Update(f);
+        // From frame 80 the reach is 4 age - 170: 38 px at age 52, with phase 80 + 8 x 50.
+        EXPECT_EQ(ring[1], static_cast<int>(cx + std::cos(480 * kDeg) * 38)) << slot;
+        EXPECT_EQ(ring[0], 52);
+        // The flying stars start around the card's x.
+        for (int k = 0; k < 7; ++k) {
+            EXPECT_EQ(s->work[120 + 6 * k + 5], k);
+        }
+    }
+}
+
+TEST(EnemySkills387To388, FlyingStarsClimbCurveBackStopAtTheTopAndStrike) {
+    EnemySkillRig r;
+    SetRandomSeed(3870);
+    auto s = r.Make(387);
+    for (int f = 0; f <= 29; ++f) s->Update(f);
+    const Draws d = DrawsOf(*s, 30);
+    const int* even = &s->work[120];
+    // One frame of climbing: moved by its first step, then dx - 1 and dy - 1.
+    const int x0 = 356 + 100 - d.values[0];
+    const int y0 = 580 - d.values[1];
+    const int dx0 = d.values[2] + 10;
+    const int dy0 = -3 - d.values[3];
+    EXPECT_EQ((std::vector<int>{even[0], even[1], even[2], even[3], even[4]}),
+              (std::vector<int>{2, x0 + dx0, y0 + dy0, dx0 - 1, dy0 - 1}));
+    // The odd record curves the other way.
+    for (int f = 31; f <= 35; ++f) s->Update(f);
+    const int* odd = &s->work[126];
+    EXPECT_LE(odd[3], -10 + 1);
+    EXPECT_GE(odd[3], -15 + 1);
+    // Once past the top it stops where it is until age 50.
+    for (int f = 36; f <= 75; ++f) s->Update(f);
+    EXPECT_LE(even[2], -50);
+    const int x = even[1];
+    const int y = even[2];
+    for (int f = 76; f <= 78; ++f) s->Update(f);
+    EXPECT_EQ(even[1], x);
+    EXPECT_EQ(even[2], y);
+    EXPECT_EQ(even[0], 50);
+    // Age 50 on frame 79: the column at the ring's height and the strike, twice each; then it falls 150.
+    const std::vector<std::string> f79 = SpellFrame(*s, 79);
+    const std::vector<std::string> strike = {kColours[0],
+                                             Add(255),
+                                             Rot(x, 240, 7, 1.57, "g0"),
+                                             Rot(x, 240, 7, 1.57, "g0"),
+                                             Add(255),
+                                             Rot(x, y, 3, 1.57, "g2"),
+                                             Rot(x, y, 3, 1.57, "g2")};
+    const auto at = std::search(f79.begin(), f79.end(), strike.begin(), strike.end());
+    EXPECT_NE(at, f79.end());
+    EXPECT_EQ(even[2], y + 150);
+    // A frame later it has dimmed by 12 and the column shrinks by 0.3.
+    const std::vector<std::string> f80 = SpellFrame(*s, 80);
+    EXPECT_NE(std::find(f80.begin(), f80.end(), Rot(x, 240, 7 - 0.3 * 1, 1.57, "g0")), f80.end());
+    EXPECT_NE(std::find(f80.begin(), f80.end(), Add(243)), f80.end());
+    // The white screen from 80, fading by 8 a frame.
+    const std::vector<std::string> tail(f80.end() - 6, f80.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{Tint(255, 255, 255), Add(120), Screen("white", 1), Play(1),
+                                              Play(2), None()}));
+}
+
+TEST(EnemySkills387To388, FlyingStarsFillSevenRecordsAndCuttingShortAddsOneOnFrameThirty) {
+    EnemySkillRig r;
+    auto on = r.Make(387);
+    for (int f = 0; f <= 60; ++f) on->Update(f);
+    EXPECT_EQ(LiveCount(*on, 120, 6, 7), 7);
+    EXPECT_EQ(on->work[120 + 6 * 6], 2);  // the seventh made on 60
+    EXPECT_TRUE(DrawsOf(*on, 65).bounds.empty());
+    auto cut = r.Make(387);
+    for (int f = 0; f <= 30; ++f) cut->Update(f);
+    cut->Update(30);
+    EXPECT_EQ(LiveCount(*cut, 120, 6, 7), 2);
+    EXPECT_EQ(cut->work[0], 2);  // the ring written again
+    for (int f = 31; f <= 55; ++f) cut->Update(f);
+    EXPECT_EQ(LiveCount(*cut, 120, 6, 7), 7);
+    auto whole = r.Make(387);
+    EXPECT_EQ(RunToEnd(*whole, 0), 130);
+}
+
+TEST(EnemySkills387To388, StarRingSounds) {
+    EnemySkillRig r;
+    auto s = r.Make(387);
+    std::vector<std::string> want = {"30:" + Play(0), "30:" + Play(3)};
+    for (int f = 35; f <= 100; ++f) {
+        if (f >= 70 && f % 2 == 0)
+            want.insert(want.end(), {std::to_string(f) + ":" + Play(1), std::to_string(f) + ":" + Play(2)});
+        if (f <= 70 && f % 5 == 0) want.push_back(std::to_string(f) + ":" + Play(3));
+    }
+    EXPECT_EQ(SoundsOf(*s, 130), want);
+}
+
+// ---- 388 ----
+
+TEST(EnemySkills387To388, OrbitMotesAndTheFirstRingOnFrameThirty) {
+    EnemySkillRig r;
+    const SeededFrame sf = SeededFrameOf(r, 388, 30, 388);
+    std::vector<int> bounds;
+    for (int k = 0; k < 10; ++k) bounds.insert(bounds.end(), {359, 8, 8});
+    ASSERT_EQ(sf.draws.bounds, bounds);
+    const std::vector<int>& v = sf.draws.values;
+    const int inner[14] = {340, 338, 335, 330, 323, 316, 310, 304, 301, 300, 301, 304, 309, 316};
+    const int outer[14] = {340, 379, 411, 432, 439, 432, 412, 380, 341, 299, 260, 228, 207, 200};
+    std::vector<std::string> want = Veil(17);
+    for (int i = 0; i < 14; ++i) want.insert(want.end(), {Add(500), Rot(inner[i], 240, 1.5, 1.57, "g0")});
+    for (int i = 0; i < 14; ++i) want.insert(want.end(), {Add(500), Rot(outer[i], 240, 1.5, 1.57, "g1")});
+    for (int k = 0; k < 10; ++k) {
+        const int a = v[3 * k];
+        const int y0 = k < 5 ? 440 : 40;
+        want.push_back(Add(249));
+        want.push_back(Rot(static_cast<int>(std::cos(a * kDeg) * 50 + 320),
+                           static_cast<int>(std::sin(a * kDeg) * 50 / 3 + y0), 0.8, 0, k < 5 ? "g2" : "g3"));
+    }
+    want.insert(want.end(), {Add(8), Warped({413, 463, 249, 470, 226, 416, 390, 409}, "g4"), Play(0), Play(1),
+                             Play(2), Play(3), Play(4), None()});
+    EXPECT_EQ(sf.calls, want);
+}
+
+TEST(EnemySkills387To388, MotesSpiralOutAndTheirCentresClimbOrSink) {
+    EnemySkillRig r;
+    SetRandomSeed(3880);
+    auto s = r.Make(388);
+    for (int f = 0; f <= 29; ++f) s->Update(f);
+    const Draws d = DrawsOf(*s, 30);
+    for (int k : {0, 5}) {
+        const bool top = k == 5;
+        const int* m = &s->work[top ? 3000 : 600];
+        const int a = d.values[3 * k];
+        const int rise = top ? -d.values[3 * k + 1] - 4 : d.values[3 * k + 1] + 4;
+        const int growth = d.values[3 * k + 2] + 2;
+        const int reach = 2 * growth + 50;
+        const int y0 = top ? 40 : 440;
+        EXPECT_EQ((std::vector<int>{m[0], m[1], m[2], m[3], m[4], m[5]}),
+                  (std::vector<int>{2, static_cast<int>(std::cos(a * kDeg) * reach + 320),
+                                    static_cast<int>(std::sin(a * kDeg) * reach / 3 + (y0 - 2 * rise)), a + 5,
+                                    rise, growth}))
+            << k;
+    }
+    EXPECT_EQ(s->work[9999], d.values[27]);  // the angle of the last mote made
+    // 250 motes a side with the animation on; five more a side cut short.
+    for (int show : {1, 0}) {
+        auto t = r.Make(388);
+        EXPECT_EQ(RunToEnd(*t, show), 120);
+        EXPECT_EQ(LiveCount(*t, 600, 6, 400), show ? 250 : 255);
+        EXPECT_EQ(LiveCount(*t, 3000, 6, 500), show ? 250 : 255);
+        EXPECT_EQ(LiveCount(*t, 9000, 8, 10), show ? 7 : 8);
+    }
+}
+
+TEST(EnemySkills387To388, OrbitLightsWidenAndCloseInTwiceAsFastFromAgeFifty) {
+    EnemySkillRig r;
+    auto s = r.Make(388);
+    for (int f = 0; f <= 77; ++f) s->Update(f);
+    const int* in = &s->work[0];
+    const int* out = &s->work[7 * 14];
+    EXPECT_EQ((std::vector<int>{in[0], in[5], out[5]}), (std::vector<int>{49, 116, 24}));
+    s->Update(78);
+    EXPECT_EQ((std::vector<int>{in[0], in[5], out[5]}), (std::vector<int>{50, 120, 20}));
+    EXPECT_EQ(in[3], 8 * 49);
+    EXPECT_EQ(LiveCount(*s, 0, 7, 56), 28);
+    s->Update(79);
+    // Age 51 on frame 80: drawn at 1.6, at the strength of the frame.
+    const int x = in[1];
+    const std::vector<std::string> f80 = SpellFrame(*s, 80);
+    EXPECT_EQ(f80[3], Add(250));
+    EXPECT_EQ(f80[4], Rot(x, 240, 1.5 + 0.1 * 1, 1.57, "g0"));
+}
+
+TEST(EnemySkills387To388, RingsAlternateRisingAndFallingEachFasterThanTheLast) {
+    EnemySkillRig r;
+    auto s = r.Make(388);
+    for (int f = 0; f <= 39; ++f) s->Update(f);
+    const std::vector<std::string> warped = Only(SpellFrame(*s, 40), "DrawGraphWarped");
+    EXPECT_EQ(warped, (std::vector<std::string>{Warped({302, 466, 87, 384, 337, 313, 552, 395}, "g4"),
+                                                Warped({305, 135, 122, 65, 334, 4, 517, 74}, "g5"),
+                                                Warped({311, 478, 203, 437, 328, 401, 436, 442}, "g4")}));
+    for (int f = 41; f <= 60; ++f) s->Update(f);
+    // y, dy, size step and image of the seven rings as made (n = 0 .. 6).
+    for (int n = 0; n < 7; ++n) {
+        const int* ring = &s->work[9000 + 8 * n];
+        const bool rising = n % 2 == 0;
+        const int age = ring[0] - 1;
+        const int dy = rising ? -(n + 5) : n + 5;
+        EXPECT_EQ((std::vector<int>{ring[1], ring[2], ring[3], ring[4], ring[6], ring[7]}),
+                  (std::vector<int>{320, (rising ? 440 : 40) + dy * age, 0, dy, (5 * n) / 2 + 5, n % 2}))
+            << n;
+        EXPECT_EQ(ring[5], 50 + ring[6] * age) << n;
+    }
+    // The first ring from age 31 dims by 8 a frame: 239 at age 32.
+    const std::vector<std::string> blends = Only(SpellFrame(*s, 61), "SetBlendMode");
+    EXPECT_NE(std::find(blends.begin(), blends.end(), Add(239)), blends.end());
+}
+
+}  // namespace
