@@ -42,6 +42,7 @@ std::span<const SkillRow> Skills321To324();  // spells_321_324.cpp
 std::span<const SkillRow> Skills325To332();  // spells_325_332.cpp
 std::span<const SkillRow> Skills333To339();  // spells_333_339.cpp
 std::span<const SkillRow> Skills340To347();  // spells_340_347.cpp
+std::span<const SkillRow> Skills389To395();  // spells_389_395.cpp
 
 inline constexpr SkillBlock kSkillBlocks[] = {
     Skills0To9,     Skills10To19,   Skills20To29,   Skills30To39,   Skills40To49,   Skills50To59,
@@ -50,4 +51,5 @@ inline constexpr SkillBlock kSkillBlocks[] = {
     Skills179To188, Skills189To199, Skills201To215, Skills216To225, Skills226To240, Skills241To250,
     Skills251To263, Skills266To280, Skills281To298, Skills301To304, Skills305To312, Skills313To320,
     Skills321To324, Skills325To332, Skills333To339, Skills340To347,
+    Skills389To395,
 };
