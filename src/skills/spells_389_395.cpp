@@ -120,9 +120,10 @@ int CSpellOf<389>::Update(int f) {
 
 namespace {
 
-// No boss tries more draws than this for an available form; with one form left a draw finds it with
-// a chance of one in six, so the bound is never met in play.
-constexpr int kMaxFormDraws = 1000;
+// No boss tries more rounds of draws than this for an available form. With only the current form
+// left, a round finds it when all four of its draws give it (one in 1296), so the bound sits far above
+// anything play can reach; it only keeps a broken random source from hanging the battle.
+constexpr int kMaxFormDraws = 1000000;
 
 CEnemy* FormCaster(const CSpell& s) {
     return s.battle != nullptr ? s.battle->enemy[SpellActorSlot(s)] : nullptr;

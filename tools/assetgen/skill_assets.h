@@ -252,6 +252,7 @@ inline const SkillSoundRow kSkillSoundRows[] = {
 #include "eskill_assets_340_347.h"
 #include "eskill_assets_321_324.h"
 #include "eskill_assets_313_320.h"
+#include "eskill_assets_389_395.h"
 
 namespace assetgen {
 
@@ -286,6 +287,7 @@ inline void AppendSkillImages(std::vector<ImageAsset>& rows) {
     for (const SkillArtRow& r : kSkillArtRows301To304) add(r);
     for (const SkillArtRow& r : kSkillArtRows340To347) add(r);
     AppendSkillImages321To324(rows);
+    AppendSkillImages389To395(rows);
 }
 
 inline void AppendSkillSounds(std::vector<SoundAsset>& rows) {
