@@ -153,13 +153,14 @@ TEST(EnemySkills389To395Screen, TheWellspringShiftsAndBreaksItsFormOnTheBattleSc
     EXPECT_NE(broken.formAfter, broken.formBefore);
     EXPECT_GT(broken.graphAfter, 0);
 
-    // Again under the same seed and steering, for pictures before, during and after each change.
+    // Again under the same seed and steering, for pictures of each change: the flash rising, the new form
+    // as the flash falls, the veil lifting and the battle going on.
     ScopedGameDir again("eskills_wellspring_forms_shots");
     options = FormOptions(again.path() + "/game");
     ASSERT_TRUE(PrepareGameDirWithEventsDone(options.dir, {0, 6, 129, 110}));
     int64_t lastShot = 0;
     for (const FormCast& c : {shift, broken}) {
-        for (int at : {40, 58, 62, 80}) {
+        for (int at : {40, 62, 80, 100}) {
             const int64_t frame = c.firstFrame + at - 1;
             options.shots.push_back({frame, std::string(TEST_BINARY_DIR) + "/eskill" + std::to_string(c.id) +
                                                 "_form_f" + std::to_string(at) + ".png"});

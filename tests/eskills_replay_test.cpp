@@ -34,7 +34,7 @@
 namespace {
 
 bool Watched(int id) {
-    return (id >= 164 && id <= 178) || (id >= 301 && id <= 347);
+    return (id >= 164 && id <= 178) || (id >= 301 && id <= 347) || (id >= 389 && id <= 395);
 }
 
 struct SkillBattle {

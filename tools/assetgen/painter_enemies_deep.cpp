@@ -1732,7 +1732,14 @@ void PaintWellspring(Ink& c, const Design& d, float cx, float cy, float u) {
     auto Y = [&](float y) { return cy + y * u; };
     c.Glow(X(0), Y(-20), 120 * u, WithAlpha(glow, 0.18f));
     c.FillEllipse(X(0), Y(70), 92 * u, 18 * u, Shade(accent, 0.55f));
-    for (int k = 0; k < 3; ++k) c.Ring(X(0), Y(70), (30 + 22 * k) * u, 2 * u, WithAlpha(accent, 0.7f));
+    for (int k = 0; k < 3; ++k) {  // ripples round the pool, lying flat
+        std::vector<Point> ripple;
+        for (int i = 0; i < 40; ++i) {
+            const float a = i * 0.15708f;
+            ripple.push_back({X(std::cos(a) * (30 + 22 * k)), Y(70 + std::sin(a) * (6 + 4 * k))});
+        }
+        c.StrokePolygon(ripple, 2 * u, WithAlpha(accent, 0.7f));
+    }
     c.FillPolygon({{X(-40), Y(66)}, {X(40), Y(66)}, {X(30), Y(10)}, {X(-30), Y(10)}}, Shade(body, 0.8f));
     for (int s = -1; s <= 1; s += 2) {
         c.Line(X(s * 50), Y(-26), X(s * 84), Y(4), 16 * u, Shade(body, 0.85f));
