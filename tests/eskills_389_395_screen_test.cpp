@@ -30,7 +30,7 @@ namespace {
 // One change of form as the battle played it.
 struct FormCast {
     int id = -1;
-    int64_t firstFrame = 0;   // the first frame that draws action frame 1
+    int64_t firstFrame = 0;  // the first frame that draws action frame 1
     int formBefore = -1;
     int formAfter = -1;
     int graphBefore = -1;

@@ -86,8 +86,8 @@ TEST(BossFormTable, PresetsOfTheThreeBossesAsTheirConstructorsSetThem) {
 TEST(BossFormTable, EachFormShrugsOffItsElementAndIsOpenToItsPartner) {
     // Rows by form 1..7, columns heat .. spirit.
     constexpr int kResist[7][6] = {
-        {500, 50, 100, 100, 100, 100}, {50, 500, 100, 100, 100, 100}, {100, 100, 500, 50, 100, 100},
-        {100, 100, 50, 500, 100, 100}, {100, 100, 100, 100, 500, 50}, {100, 100, 100, 100, 50, 500},
+        {500, 50, 100, 100, 100, 100},  {50, 500, 100, 100, 100, 100}, {100, 100, 500, 50, 100, 100},
+        {100, 100, 50, 500, 100, 100},  {100, 100, 100, 100, 500, 50}, {100, 100, 100, 100, 50, 500},
         {150, 150, 150, 150, 150, 150},
     };
     for (int form = 1; form <= 7; ++form) {
@@ -179,7 +179,8 @@ TEST(EnemySkills389To395, SunfallStormKeyFrames) {
     EXPECT_EQ(Only(f80, "PlaySoundHandle"), (std::vector<std::string>{Play(2), Play(3), Play(4), Play(5)}));
     // The five rings down the middle at scale 0 and the blasts at 4.8, each followed by its two sparks.
     EXPECT_EQ(std::count(f80.begin(), f80.end(), Rot(blast[0][0], blast[0][1], 4.8, 0, "g2")), 1);
-    for (int y = 100; y <= 340; y += 60) EXPECT_EQ(std::count(f80.begin(), f80.end(), Rot(320, y, 0, 0, "g6")), 1);
+    for (int y = 100; y <= 340; y += 60)
+        EXPECT_EQ(std::count(f80.begin(), f80.end(), Rot(320, y, 0, 0, "g6")), 1);
     EXPECT_EQ(LiveCount(*s, 1000, 4, 500), 6);
     // 49 frames of three blasts throw 294 sparks; the table of 500 never runs full.
     for (int f = 81; f <= 120; ++f) s->Update(f);
@@ -216,7 +217,8 @@ struct FormRig {
     }
     void ExpectForm(int form) const {
         EXPECT_EQ(boss->work[3], form);
-        for (int e = 1; e <= 6; ++e) EXPECT_EQ(boss->elementResist[e - 1], BossForm::FormResistance(form, e)) << e;
+        for (int e = 1; e <= 6; ++e)
+            EXPECT_EQ(boss->elementResist[e - 1], BossForm::FormResistance(form, e)) << e;
         EXPECT_EQ(boss->graphWidth, 440);
         EXPECT_EQ(boss->graphHeight, 362);
     }
@@ -373,7 +375,8 @@ TEST(EnemySkills389To395, CutShortTheChangeOfFormHappensOnceAsWithTheAnimation) 
 TEST(EnemySkills389To395, FormChangeKeyFrames) {
     FormRig g;
     auto s = g.r.Make(391);
-    EXPECT_EQ(SpellFrame(*s, 30), Join({Veil(17), {Add(0), Screen("white", 1), Play(0), Play(1), Play(2), None()}}));
+    EXPECT_EQ(SpellFrame(*s, 30),
+              Join({Veil(17), {Add(0), Screen("white", 1), Play(0), Play(1), Play(2), None()}}));
     EXPECT_EQ(SpellFrame(*s, 59), Join({Veil(170), {Add(290), Screen("white", 1), None()}}));
     EXPECT_EQ(SpellFrame(*s, 60), Join({Veil(170), {Add(255), Screen("white", 1), None()}}));
     EXPECT_EQ(SpellFrame(*s, 85), Join({Veil(85), {Add(5), Screen("white", 1), None()}}));
@@ -388,20 +391,35 @@ TEST(EnemySkills389To395, TetherCutterKeyFrames) {
     auto s = r.Make(392);
     const std::vector<std::string> f30 = SpellFrame(*s, 30);
     const std::vector<std::string> head = {
-        Add(800),  Rot(584, 406, 1, 0.01 * 30 + 2.0933333333333337, "g5"),
-        Add(900),  Rot(584, 406, 1, 5.233333333333334 - 0.01 * 30, "g5"),
-        Add(840),  Rot(584, 406, 1, 0.014 * 30 + 3.1400000000000006, "g5"),
-        Add(1000), Rot(584, 406, 1, 0.6977777777777778 - 0.018 * 30, "g5"),
-        Add(800),  Rot(584, 406, 1, 3.3144444444444447 - 0.01 * 30, "g5"),
-        Add(900),  Rot(584, 406, 1, 4.535555555555556 - 0.01 * 30, "g5"),
-        Add(840),  Rot(584, 406, 1, 0.014 * 30 + 1.5700000000000003, "g5"),
-        Add(1000), Rot(584, 406, 1, 0.01 * 30 + 5.582222222222223, "g5"),
-        Add(1000), Rot(584, 406, 1, 0.01 * 30, "g5"),
-        Add(255),  Rot(584, 406, 0.5, 0.1 * 30, "g4"), Rot(584, 406, 0.5, 0.1 * 30, "g4"),
-        Add(255),  Rot(584, 406, 3, 1.5700000000000003, "g1"),
-        Add(200),  Rot(584, 406, 3, -2.006111111111111, "g1"),
-        Add(300),  Rot(584, 406, 0.8, 0, "g2"),
-        Add(300),  Rot(584, 406, 1, -0.0, "g2"),
+        Add(800),
+        Rot(584, 406, 1, 0.01 * 30 + 2.0933333333333337, "g5"),
+        Add(900),
+        Rot(584, 406, 1, 5.233333333333334 - 0.01 * 30, "g5"),
+        Add(840),
+        Rot(584, 406, 1, 0.014 * 30 + 3.1400000000000006, "g5"),
+        Add(1000),
+        Rot(584, 406, 1, 0.6977777777777778 - 0.018 * 30, "g5"),
+        Add(800),
+        Rot(584, 406, 1, 3.3144444444444447 - 0.01 * 30, "g5"),
+        Add(900),
+        Rot(584, 406, 1, 4.535555555555556 - 0.01 * 30, "g5"),
+        Add(840),
+        Rot(584, 406, 1, 0.014 * 30 + 1.5700000000000003, "g5"),
+        Add(1000),
+        Rot(584, 406, 1, 0.01 * 30 + 5.582222222222223, "g5"),
+        Add(1000),
+        Rot(584, 406, 1, 0.01 * 30, "g5"),
+        Add(255),
+        Rot(584, 406, 0.5, 0.1 * 30, "g4"),
+        Rot(584, 406, 0.5, 0.1 * 30, "g4"),
+        Add(255),
+        Rot(584, 406, 3, 1.5700000000000003, "g1"),
+        Add(200),
+        Rot(584, 406, 3, -2.006111111111111, "g1"),
+        Add(300),
+        Rot(584, 406, 0.8, 0, "g2"),
+        Add(300),
+        Rot(584, 406, 1, -0.0, "g2"),
     };
     ASSERT_GT(f30.size(), Veil(17).size() + head.size());
     EXPECT_EQ(std::vector<std::string>(f30.begin(), f30.begin() + 3), Veil(17));
@@ -413,8 +431,9 @@ TEST(EnemySkills389To395, TetherCutterKeyFrames) {
                                        c.find(", g3, 1, 0)") != std::string::npos;
                             }),
               60);
-    EXPECT_EQ(std::vector<std::string>(f30.end() - 7, f30.end()),
-              (std::vector<std::string>{Add(80), Screen("white", 1), Play(0), Play(1), Play(2), Play(3), None()}));
+    EXPECT_EQ(
+        std::vector<std::string>(f30.end() - 7, f30.end()),
+        (std::vector<std::string>{Add(80), Screen("white", 1), Play(0), Play(1), Play(2), Play(3), None()}));
     EXPECT_EQ(LiveRecords(*s, 0, 7, 300).size(), 60u);
     EXPECT_EQ(LiveRecords(*s, 0, 7, 300).back(), 59);
     // Past frame 70 the strike is gone; the blades and rings stay.
@@ -457,13 +476,15 @@ TEST(EnemySkills389To395, TetherStrikesCostOnePointFlooredAtZeroAndSkipEmptySlot
         const int last = c.id == 392 ? 76 : 150;
         if (c.show == 1) {
             for (int f = 0; f < last; ++f) s->Update(f);
-            for (int i = 0; i < 4; ++i) EXPECT_EQ(r.rig.party->chara[fixed[i]]->tp, c.tp[i]) << "before the last frame";
+            for (int i = 0; i < 4; ++i)
+                EXPECT_EQ(r.rig.party->chara[fixed[i]]->tp, c.tp[i]) << "before the last frame";
             EXPECT_EQ(s->Update(last), 1);
         } else {
             EXPECT_EQ(RunToEnd(*s, 0), last);
         }
         for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(r.rig.party->chara[fixed[i]]->tp, c.want[i]) << c.id << " show " << c.show << " slot " << i;
+            EXPECT_EQ(r.rig.party->chara[fixed[i]]->tp, c.want[i])
+                << c.id << " show " << c.show << " slot " << i;
         for (int k = 0; k < 40; ++k) {
             if (std::find(fixed, fixed + 4, k) == fixed + 4) {
                 EXPECT_EQ(r.rig.party->chara[k]->tp, 3) << k;
@@ -490,9 +511,11 @@ TEST(EnemySkills389To395, SeveringCircleKeyFrames) {
     }
     ASSERT_EQ(pillars.size(), 14u);
     EXPECT_EQ(pillars[0], Rot(440, 480, 1.5, 1.57, "g0"));
-    EXPECT_EQ(pillars[9], Rot(static_cast<int>(std::cos(DegreeAngle(180)) * 120 + 320), 480, 1.5, 1.57, "g0"));
+    EXPECT_EQ(pillars[9],
+              Rot(static_cast<int>(std::cos(DegreeAngle(180)) * 120 + 320), 480, 1.5, 1.57, "g0"));
     // Pillar 0 swings in by its radius step and angle.
-    EXPECT_EQ((std::vector<int>{s->work[0], s->work[1], s->work[3], s->work[5]}), (std::vector<int>{2, 440, 8, 116}));
+    EXPECT_EQ((std::vector<int>{s->work[0], s->work[1], s->work[3], s->work[5]}),
+              (std::vector<int>{2, 440, 8, 116}));
     s->Update(31);
     EXPECT_EQ(s->work[1], static_cast<int>(std::cos(DegreeAngle(8)) * 116 + 320));
     EXPECT_EQ(Only(f30, "PlaySoundHandle"),
@@ -520,7 +543,8 @@ TEST(EnemySkills389To395, SeveringCircleStreakTableFillsBeforeFrame120AndLightsS
     ASSERT_EQ(warped.size(), 1u);
     const float turn = static_cast<float>(94 * 0.18000000715255737);
     const float k = static_cast<float>(64 * 0.04 + 0.3);
-    const WarpedCorners q = ComputeWarpedCorners(200.0f, 320.0f, 300.0f, turn, k, static_cast<float>(k * 0.25));
+    const WarpedCorners q =
+        ComputeWarpedCorners(200.0f, 320.0f, 300.0f, turn, k, static_cast<float>(k * 0.25));
     for (int i = 0; i < 8; ++i) EXPECT_EQ(warped[0].args[i], q.xy[i]) << i;
     EXPECT_EQ(warped[0].args[8], c->graph[3]);
 }
@@ -531,10 +555,13 @@ TEST(EnemySkills389To395, MistRingsKeyFrames) {
     EnemySkillRig r;
     SetRandomSeed(394);
     auto s = r.Make(394);
-    const std::vector<std::string> glow = {Tint(0, 0, 255), Add(17), Screen("gray", 1), None(), Tint(255, 255, 255)};
+    const std::vector<std::string> glow = {Tint(0, 0, 255), Add(17), Screen("gray", 1), None(),
+                                           Tint(255, 255, 255)};
     const std::vector<std::string> f30 = SpellFrame(*s, 30);
     const double angle = s->work[1];
-    EXPECT_EQ(f30, Join({glow, {Add(247), Rot(320, 240, 0.5, angle, "g0"), Play(0), Play(1), Play(2), Play(3), None()}}));
+    EXPECT_EQ(
+        f30, Join({glow,
+                   {Add(247), Rot(320, 240, 0.5, angle, "g0"), Play(0), Play(1), Play(2), Play(3), None()}}));
     for (int f = 31; f <= 100; ++f) s->Update(f);
     EXPECT_EQ(LiveCount(*s, 0, 2, 50), 31);
     EXPECT_EQ(Only(SpellFrame(*s, 101), "SetBlendMode").front(), Add(153));
@@ -544,9 +571,9 @@ TEST(EnemySkills389To395, ForestStormLeavesAndLayers) {
     EnemySkillRig r;
     auto s = r.Make(395);
     EXPECT_EQ(s->graph[4] > 0 && s->graph[9] > 0, true) << "the six leaf cells are cut";
-    EXPECT_EQ(SpellFrame(*s, 30),
-              Join({Veil(17), {Add(128), AtXY(0, 0, "g0", 1), Add(0), AtXY(0, 0, "g2", 1), Add(200), Screen("white", 1),
-                               Play(0), Play(2), None()}}));
+    EXPECT_EQ(SpellFrame(*s, 30), Join({Veil(17),
+                                        {Add(128), AtXY(0, 0, "g0", 1), Add(0), AtXY(0, 0, "g2", 1), Add(200),
+                                         Screen("white", 1), Play(0), Play(2), None()}}));
     for (int f = 31; f <= 49; ++f) s->Update(f);
     SetRandomSeed(395);
     const std::vector<std::string> f50 = SpellFrame(*s, 50);
@@ -568,9 +595,9 @@ TEST(EnemySkills389To395, ForestStormLeavesAndLayers) {
     const auto at = std::find(f50.begin(), f50.end(), Rot(first[1], first[2], 1, 0, "g10"));
     ASSERT_NE(at, f50.end());
     EXPECT_EQ(std::vector<std::string>(at - 1, at + 5),
-              (std::vector<std::string>{Add(128), Rot(first[1], first[2], 1, 0, "g10"), Add(255), Tint(100, 255, 150),
-                                        Rot(first[1], first[2], 0.8, 0, "g" + std::to_string(first[5])),
-                                        Tint(255, 255, 255)}));
+              (std::vector<std::string>{
+                  Add(128), Rot(first[1], first[2], 1, 0, "g10"), Add(255), Tint(100, 255, 150),
+                  Rot(first[1], first[2], 0.8, 0, "g" + std::to_string(first[5])), Tint(255, 255, 255)}));
     EXPECT_EQ(Only(f50, "PlaySoundHandle"), (std::vector<std::string>{Play(3), Play(4), Play(5)}));
     // The leaves turn through cells 4 to 9 only.
     for (int f = 51; f <= 120; ++f) s->Update(f);

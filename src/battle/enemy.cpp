@@ -89,7 +89,8 @@ bool BossForm::AnyAvailable(const CEnemy& enemy) {
 void BossForm::ShowForm(CEnemy& enemy, int form) {
     if (form < heat || form > final) return;
     ReleaseGraph(enemy.graph, 0);
-    for (int element = 1; element <= 6; ++element) enemy.elementResist[element - 1] = FormResistance(form, element);
+    for (int element = 1; element <= 6; ++element)
+        enemy.elementResist[element - 1] = FormResistance(form, element);
     enemy.graph = LoadImageGraph(ImagePath(form), 0);
     enemy.graphWidth = kImageWidth;
     enemy.graphHeight = kImageHeight;

@@ -46,9 +46,9 @@ constexpr EnemySkillNameRow kEnemySkillNames[] = {
     {333, "Row Breaker"},      {334, "Petal Tempest"},  {335, "Triple Rend"},     {336, "Flaring Rings"},
     {337, "Closing Souls"},    {338, "Soul Spiral"},    {339, "Pyre Arms"},       {340, "Rising Firebird"},
     {341, "Storm of Darts"},   {342, "Prism Comets"},   {343, "Shell Barrage"},   {344, "Ember Guard"},
-    {345, "Blazing Sigil"},    {346, "Verdant Flare"},  {347, "Iron Covenant"},
-    {389, "Sunfall Storm"},    {390, "Shifting Tide"},  {391, "Breaking Tide"},   {392, "Tether Cutter"},
-    {393, "Severing Circle"},  {394, "Mist Rings"},     {395, "Forest Storm"},
+    {345, "Blazing Sigil"},    {346, "Verdant Flare"},  {347, "Iron Covenant"},   {389, "Sunfall Storm"},
+    {390, "Shifting Tide"},    {391, "Breaking Tide"},  {392, "Tether Cutter"},   {393, "Severing Circle"},
+    {394, "Mist Rings"},       {395, "Forest Storm"},
 };
 
 }  // namespace

@@ -50,6 +50,5 @@ inline constexpr SkillBlock kSkillBlocks[] = {
     Skills120To129, Skills130To139, Skills140To149, Skills150To159, Skills160To169, Skills170To178,
     Skills179To188, Skills189To199, Skills201To215, Skills216To225, Skills226To240, Skills241To250,
     Skills251To263, Skills266To280, Skills281To298, Skills301To304, Skills305To312, Skills313To320,
-    Skills321To324, Skills325To332, Skills333To339, Skills340To347,
-    Skills389To395,
+    Skills321To324, Skills325To332, Skills333To339, Skills340To347, Skills389To395,
 };

@@ -168,7 +168,8 @@ void ShiftForm(CEnemy& e) {
 // form, or into its final form when none is left.
 void BreakForm(CEnemy& e) {
     const int current = e.work[BossForm::kCurrentIndex];
-    if (current >= BossForm::heat && current <= BossForm::spirit) e.work[BossForm::AvailableIndex(current)] = 0;
+    if (current >= BossForm::heat && current <= BossForm::spirit)
+        e.work[BossForm::AvailableIndex(current)] = 0;
     e.work[BossForm::kTurnsIndex] = 0;
     if (BossForm::AnyAvailable(e)) {
         if (const int form = DrawAvailableForm(e); form != 0) TakeForm(e, form);
@@ -209,14 +210,14 @@ int CSpellOf<391>::Update(int f) {
 namespace {
 
 struct Blade392 {
-    int fade;       // the add is 400 - fade (f - 50)
-    double angle;   // at frame 0
-    double turn;    // per frame
+    int fade;      // the add is 400 - fade (f - 50)
+    double angle;  // at frame 0
+    double turn;   // per frame
 };
 constexpr Blade392 kBlades392[9] = {
-    {20, 2.0933333333333337, 0.01},  {25, 5.233333333333334, -0.01}, {22, 3.1400000000000006, 0.014},
+    {20, 2.0933333333333337, 0.01},   {25, 5.233333333333334, -0.01},  {22, 3.1400000000000006, 0.014},
     {30, 0.6977777777777778, -0.018}, {20, 3.3144444444444447, -0.01}, {25, 4.535555555555556, -0.01},
-    {22, 1.5700000000000003, 0.014}, {30, 5.582222222222223, 0.01},   {30, 0.0, 0.01},
+    {22, 1.5700000000000003, 0.014},  {30, 5.582222222222223, 0.01},   {30, 0.0, 0.01},
 };
 
 void DrawBlades392(const CSpell& s, int f, int cx) {
@@ -475,8 +476,8 @@ std::span<const SkillRow> Skills389To395() {
                             "img/Spell_Spell203_Graph3.png", "img/Spell_Spell205_Graph3.png",
                             "img/Spell_Spell56_Graph0.png", "img/Spell_Spell228_Graph2.png",
                             "img/Spell_Spell144_Graph1.png"},
-                 .sounds = {"wav/warp01.wav", "wav/warp02.wav", "wav/Kestrune-属性-炎01.wav", "wav/fire02.wav",
-                            "wav/don06.wav", "wav/Kestrune-属性-炎06.wav"}},
+                 .sounds = {"wav/warp01.wav", "wav/warp02.wav", "wav/Kestrune-属性-炎01.wav",
+                            "wav/fire02.wav", "wav/don06.wav", "wav/Kestrune-属性-炎06.wav"}},
          .make = MakeSkill<CSpellOf<389>>},
         {.id = 390,
          .params = {.targetSide = SpellSide::ownSide,
@@ -537,7 +538,8 @@ std::span<const SkillRow> Skills389To395() {
                             "img/Spell_Spell346_Graph0.png", "img/Spell_Spell346_Graph1.png",
                             "img/Spell_Spell346_Graph2.png"},
                  .sounds = {"wav/01.wav", "wav/Kestrune-マジカル15.wav", "wav/tm2_sonic004.wav",
-                            "wav/tm2_mind001.wav", "wav/power07.wav", "wav/00.wav", "wav/Kestrune-マジカル13.wav"}},
+                            "wav/tm2_mind001.wav", "wav/power07.wav", "wav/00.wav",
+                            "wav/Kestrune-マジカル13.wav"}},
          .make = MakeSkill<CSpellOf<393>>},
         {.id = 394,
          .params = {.targetSide = SpellSide::opponents,
@@ -568,8 +570,14 @@ std::span<const SkillRow> Skills389To395() {
          .lastFrame = 120,
          .art = {.graphs = {"img/Spell_Spell395_Graph0.png", "img/Spell_Spell395_Graph1.png",
                             "img/Spell_Spell395_Graph2.png", "img/Spell_Spell49_Graph3.png",
-                            SpellStrip{.source = 3, .x = 0, .y = 0, .width = 40, .height = 40, .count = 6,
-                                       .dx = 40, .dy = 0},
+                            SpellStrip{.source = 3,
+                                       .x = 0,
+                                       .y = 0,
+                                       .width = 40,
+                                       .height = 40,
+                                       .count = 6,
+                                       .dx = 40,
+                                       .dy = 0},
                             "img/Spell_Spell34_Graph0.png", "img/Spell_Spell24_Graph0.png"},
                  .sounds = {"wav/01.wav", "wav/power34.wav", "wav/tm2_power000.wav", "wav/00.wav",
                             "wav/warp01.wav", "wav/warp02.wav"}},

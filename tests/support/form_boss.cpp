@@ -27,7 +27,8 @@ EnemyRow FormBossRow(int id, const BossForm::Table& forms) {
 }  // namespace
 
 std::unique_ptr<CEnemy> MakeFormBoss(CBattle* battle, int id) {
-    static const EnemyRow kRows[] = {FormBossRow(174, BossForm::kForms174), FormBossRow(208, BossForm::kForms208),
+    static const EnemyRow kRows[] = {FormBossRow(174, BossForm::kForms174),
+                                     FormBossRow(208, BossForm::kForms208),
                                      FormBossRow(309, BossForm::kForms309)};
     const EnemyRow* row = FindEnemyRow(kRows, id);
     return std::make_unique<CRowEnemy>(row != nullptr ? *row : kRows[0], battle);

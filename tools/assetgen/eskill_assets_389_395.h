@@ -14,10 +14,15 @@ namespace assetgen {
 inline void AppendSkillImages389To395(std::vector<ImageAsset>& rows) {
     const char* words[8] = {"Opening", "Heat", "Cold", "Wind", "Nature", "Mystic", "Spirit", "Final"};
     for (int form = 0; form < 8; ++form) {
-        const ImageAsset picture = {std::string("img/Enemy_BOSS_Wellspring_") + words[form] + ".png", 440, 362, 1, 1,
-                                    Look::kDeepEnemy, 1740 + form};
-        const bool listed =
-            std::any_of(rows.begin(), rows.end(), [&](const ImageAsset& a) { return a.path == picture.path; });
+        const ImageAsset picture = {std::string("img/Enemy_BOSS_Wellspring_") + words[form] + ".png",
+                                    440,
+                                    362,
+                                    1,
+                                    1,
+                                    Look::kDeepEnemy,
+                                    1740 + form};
+        const bool listed = std::any_of(rows.begin(), rows.end(),
+                                        [&](const ImageAsset& a) { return a.path == picture.path; });
         if (!listed) rows.push_back(picture);
     }
 }

@@ -1606,11 +1606,14 @@ void PaintThunderbird(Ink& c, const Design& d, float cx, float cy, float u) {
 constexpr uint32_t kElementHues[6] = {0xff5400, 0x90e0ef, 0x80ed99, 0x6a994e, 0xc77dff, 0xfff3b0};
 
 void Flame(Ink& c, float x, float y, float h, const Color& outer, const Color& inner) {
-    c.FillPolygon({{x, y - h}, {x + h * 0.32f, y - h * 0.35f}, {x + h * 0.22f, y}, {x - h * 0.22f, y},
+    c.FillPolygon({{x, y - h},
+                   {x + h * 0.32f, y - h * 0.35f},
+                   {x + h * 0.22f, y},
+                   {x - h * 0.22f, y},
                    {x - h * 0.32f, y - h * 0.35f}},
                   outer);
-    c.raw().FillPolygon({{x, y - h * 0.6f}, {x + h * 0.14f, y - h * 0.2f}, {x, y}, {x - h * 0.14f, y - h * 0.2f}},
-                        inner);
+    c.raw().FillPolygon(
+        {{x, y - h * 0.6f}, {x + h * 0.14f, y - h * 0.2f}, {x, y}, {x - h * 0.14f, y - h * 0.2f}}, inner);
 }
 
 void Spike(Ink& c, float x, float y, float len, float angle, float w, const Color& col) {
@@ -1669,14 +1672,18 @@ void WellspringMarks(Ink& c, const Design& d, float cx, float cy, float u) {
         case 2:  // ice spikes from the shoulders and a crown of shards
             for (int s = -1; s <= 1; s += 2) {
                 for (int k = 0; k < 3; ++k)
-                    Spike(c, X(s * 50), Y(-34), (34 - 6 * k) * u, -1.5708f + s * (0.35f + 0.4f * k), 6 * u, accent);
+                    Spike(c, X(s * 50), Y(-34), (34 - 6 * k) * u, -1.5708f + s * (0.35f + 0.4f * k), 6 * u,
+                          accent);
                 Spike(c, X(s * 95), Y(30), 22 * u, s > 0 ? 0.4f : 2.74f, 5 * u, accent);
             }
-            for (int k = -2; k <= 2; ++k) Spike(c, X(k * 7), Y(-78), (30 - 5 * std::abs(k)) * u, -1.5708f + k * 0.3f, 4 * u, accent);
+            for (int k = -2; k <= 2; ++k)
+                Spike(c, X(k * 7), Y(-78), (30 - 5 * std::abs(k)) * u, -1.5708f + k * 0.3f, 4 * u, accent);
             for (int k = 0; k < 6; ++k) {
                 const float a = k * 1.047f;
-                c.raw().Line(X(-80), Y(-60), X(-80 + std::cos(a) * 9), Y(-60 + std::sin(a) * 9), 1.6f * u, glow);
-                c.raw().Line(X(80), Y(-70), X(80 + std::cos(a) * 7), Y(-70 + std::sin(a) * 7), 1.6f * u, glow);
+                c.raw().Line(X(-80), Y(-60), X(-80 + std::cos(a) * 9), Y(-60 + std::sin(a) * 9), 1.6f * u,
+                             glow);
+                c.raw().Line(X(80), Y(-70), X(80 + std::cos(a) * 7), Y(-70 + std::sin(a) * 7), 1.6f * u,
+                             glow);
             }
             break;
         case 3:  // gusts winding round the body
@@ -1692,7 +1699,8 @@ void WellspringMarks(Ink& c, const Design& d, float cx, float cy, float u) {
                 WellLeaf(c, X(s * 40), Y(-104), 20 * u, s > 0 ? -0.6f : -2.5f, glow);
                 WellLeaf(c, X(s * 20), Y(-112), 16 * u, -1.57f, glow);
                 for (int k = 0; k < 3; ++k)
-                    WellLeaf(c, X(s * (60 + 12 * k)), Y(-22 + 16 * k), 16 * u, s > 0 ? -0.3f + 0.5f * k : 3.44f - 0.5f * k, glow);
+                    WellLeaf(c, X(s * (60 + 12 * k)), Y(-22 + 16 * k), 16 * u,
+                             s > 0 ? -0.3f + 0.5f * k : 3.44f - 0.5f * k, glow);
             }
             break;
         case 5:  // stars round the head and a ringed orb between the hands
@@ -1746,7 +1754,11 @@ void PaintWellspring(Ink& c, const Design& d, float cx, float cy, float u) {
         c.Line(X(s * 84), Y(4), X(s * 94), Y(30), 13 * u, Shade(body, 0.85f));
         Orb(c, X(s * 95), Y(34), 11 * u, 10 * u, accent);
     }
-    c.FillPolygon({{X(-66), Y(-36)}, {X(66), Y(-36)}, {X(52), Y(-12)}, {X(32), Y(16)}, {X(-32), Y(16)},
+    c.FillPolygon({{X(-66), Y(-36)},
+                   {X(66), Y(-36)},
+                   {X(52), Y(-12)},
+                   {X(32), Y(16)},
+                   {X(-32), Y(16)},
                    {X(-52), Y(-12)}},
                   body);
     for (int s = -1; s <= 1; s += 2) Orb(c, X(s * 56), Y(-34), 16 * u, 13 * u, Shade(body, 1.2f));
