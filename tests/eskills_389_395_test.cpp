@@ -526,6 +526,35 @@ TEST(EnemySkills389To395, SeveringCircleKeyFrames) {
     EXPECT_EQ(s->work[3605] == 4 || s->work[3605] == 5, true);
 }
 
+TEST(EnemySkills389To395, SeveringCircleStreaksTakeTheirDrawsInOrderAndAgeZeroLeavesTheRecordFree) {
+    EnemySkillRig r;
+    auto s = r.Make(393);
+    SetRandomSeed(71);
+    s->Update(30);
+    SetRandomSeed(71);
+    // The six creations of frame 30 (no draw comes before them), then the light's.
+    std::vector<std::vector<int>> kept;
+    for (int n = 0; n < 6; ++n) {
+        std::vector<int> v(7);
+        v[0] = PickRandom(10);
+        v[1] = 320 + 90 - PickRandom(180);
+        v[2] = 480 - PickRandom(200);
+        v[3] = PickRandom(8) + 8;
+        v[4] = PickRandom(10) + 17;
+        v[5] = PickRandom(4) + 4;
+        v[6] = PickRandom(7) == 0 ? 3 : PickRandom(1) + 1;
+        if (v[0] >= 1) kept.push_back(v);
+    }
+    for (size_t i = 0; i < kept.size(); ++i) {
+        const int* rec = &s->work[98 + 7 * i];
+        EXPECT_EQ(rec[0], kept[i][0] + 1) << i;  // drawn once, aged once
+        for (int k = 1; k < 7; ++k) EXPECT_EQ(rec[k], kept[i][k]) << i << " field " << k;
+    }
+    EXPECT_EQ(s->work[98 + 7 * kept.size()], 0);
+    const int light = PickRandom(640);
+    EXPECT_EQ(s->work[3601], light);
+}
+
 TEST(EnemySkills389To395, SeveringCircleStreakTableFillsBeforeFrame120AndLightsStopAt32) {
     EnemySkillRig r;
     SetRandomSeed(5);
