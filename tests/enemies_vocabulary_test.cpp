@@ -597,8 +597,8 @@ TEST(EnemyVocabulary, TwinsShareAChainWithTheirOwnNumbers) {
 }
 
 // ---- The form table of the multi-form boss and its re-fight ----
-constexpr BossForm::Table kForms174 = {{1260000, 1280000, 1280000, 1240000, 1220000, 1240000}};
-constexpr BossForm::Table kForms208 = {{1520000, 1520000, 1520000, 1520000, 1520000, 1520000}};
+using BossForm::kForms174;
+using BossForm::kForms208;
 constexpr Step kTurn174[] = {AddWork(BossForm::kTurnsIndex)};
 template <int Def, int Mnd, int Spd>
 constexpr Step kTurnFinalStats[] = {

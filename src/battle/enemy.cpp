@@ -69,6 +69,33 @@ void BossForm::Setup(CEnemy& enemy, const Table& table) {
     }
 }
 
+const char* BossForm::ImagePath(int form) {
+    static constexpr const char* kPaths[] = {
+        "img/Enemy_BOSS_Wellspring_Opening.png", "img/Enemy_BOSS_Wellspring_Heat.png",
+        "img/Enemy_BOSS_Wellspring_Cold.png",    "img/Enemy_BOSS_Wellspring_Wind.png",
+        "img/Enemy_BOSS_Wellspring_Nature.png",  "img/Enemy_BOSS_Wellspring_Mystic.png",
+        "img/Enemy_BOSS_Wellspring_Spirit.png",  "img/Enemy_BOSS_Wellspring_Final.png",
+    };
+    return form >= opening && form <= final ? kPaths[form] : "";
+}
+
+bool BossForm::AnyAvailable(const CEnemy& enemy) {
+    for (int form = heat; form <= spirit; ++form) {
+        if (enemy.work[AvailableIndex(form)] == 1) return true;
+    }
+    return false;
+}
+
+void BossForm::ShowForm(CEnemy& enemy, int form) {
+    if (form < heat || form > final) return;
+    ReleaseGraph(enemy.graph, 0);
+    for (int element = 1; element <= 6; ++element)
+        enemy.elementResist[element - 1] = FormResistance(form, element);
+    enemy.graph = LoadImageGraph(ImagePath(form), 0);
+    enemy.graphWidth = kImageWidth;
+    enemy.graphHeight = kImageHeight;
+}
+
 int ProgressCounter(const CEnemy& enemy, int eventId) {
     if (enemy.battle == nullptr || enemy.battle->eventList == nullptr || eventId < 0 ||
         eventId >= kEventCount) {

@@ -95,12 +95,42 @@ inline constexpr int AvailableIndex(int form) {
 inline constexpr int KeptHpIndex(int form) {
     return 4 + 2 * form;
 }
-// The HP each element form starts with; a resting form regenerates up to it, never beyond.
+// The HP each element form starts with (a resting form regenerates up to it, never beyond) and the
+// boss's maximum HP, which no change of form touches.
 struct Table {
     int32_t startHp[6];  // forms 1..6
+    int32_t maxHp = 0;
 };
+// The three bosses that change form: the deep fathoms' elemental, its re-fight and its last stand.
+inline constexpr Table kForms174 = {{1260000, 1280000, 1280000, 1240000, 1220000, 1240000}, 1360000};
+inline constexpr Table kForms208 = {{1520000, 1520000, 1520000, 1520000, 1520000, 1520000}, 1660000};
+inline constexpr Table kForms309 = {{105000000, 105000000, 105000000, 105000000, 105000000, 105000000},
+                                    105000000};
 // The constructor's step: every form 1..6 available with its start HP, the opening form current.
 void Setup(CEnemy& enemy, const Table& table);
+
+// The final form's HP, whatever the boss had left when its last element form broke.
+inline constexpr int32_t kFinalHp = 200000;
+// Every form picture is taken as this size, without asking the file.
+inline constexpr int32_t kImageWidth = 440;
+inline constexpr int32_t kImageHeight = 362;
+
+// Elements pair up (heat and cold, wind and nature, mystic and spirit): form f of 1..6 shrugs off its
+// own element (500), is open to its partner's (50) and takes the other four plainly (100); the final
+// form resists all six a little (150). Any other form is left as the boss's row set it.
+inline constexpr int32_t FormResistance(int form, int element) {
+    if (form == final) return 150;
+    const int partner = form % 2 == 1 ? form + 1 : form - 1;
+    return element == form ? 500 : element == partner ? 50 : 100;
+}
+// The picture of form 0..7, shared by the three bosses: "img/Enemy_BOSS_Wellspring_<Word>.png".
+const char* ImagePath(int form);
+// True when any of forms 1..6 is still available.
+bool AnyAvailable(const CEnemy& enemy);
+// Puts the boss into form 1..7 as the battle sees it: the old picture released, the form's
+// resistances, the form's picture loaded in its place at the form size. HP and the table stay as
+// they are.
+void ShowForm(CEnemy& enemy, int form);
 }  // namespace BossForm
 
 // A value a constructor derives from the game's progress: c is an event state that counts (the final

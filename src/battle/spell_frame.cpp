@@ -838,6 +838,29 @@ void SpawnEmberSpray(CSpell& spell, int base, int first, int count, int x, int y
     }
 }
 
+namespace {
+constexpr int kLightStride = 6;
+}  // namespace
+
+void SpawnLight(CSpell& spell, int base, int count, int firstGraph) {
+    int32_t* r = RecordPool(spell, base, kLightStride, count).SpawnLowestFree();
+    if (r == nullptr) return;
+    r[1] = PickRandom(640);
+    r[2] = PickRandom(120) + 200;
+    r[3] = 180 * PickRandom(1);
+    r[4] = PickRandom(120) + 30;
+    r[5] = PickRandom(1) + firstGraph;
+}
+
+void DrawLights(CSpell& spell, int base, int count, int haloGraph) {
+    RecordPool(spell, base, kLightStride, count).ForEachLive([&](int, int32_t* r) {
+        BlendAdd(5 * r[0]);
+        SpinDraw(spell, r[1], r[2], r[4] / 100.0, DegreeAngle(r[3]), r[5]);
+        if (r[0] >= 20) SpinDraw(spell, r[1], r[2], r[4] / 2000.0 * r[0], -1.5700000000000003, haloGraph);
+        ++r[0];
+    });
+}
+
 void ClearLoweredPartyBuffs(const CSpell& spell, int slot, int entries) {
     EditLoweredPartyBuffs(spell, slot, entries, [](int32_t) { return int32_t{0}; });
 }

@@ -611,6 +611,14 @@ void DrawCardBrand(const CSpell& spell, int x, int e, int wideCopies);
 // work area is skipped.
 void SpawnEmberSpray(CSpell& spell, int base, int first, int count, int x, int y);
 
+// Lights in a band across the middle of the screen: records of 6 ints (age, x, y, deg, size in
+// hundredths, graph) from work[base]. SpawnLight takes the first free one: x := PickRandom(640),
+// y := PickRandom(120) + 200, deg := 180 PickRandom(1), size := PickRandom(120) + 30, graph :=
+// PickRandom(1) + firstGraph, drawn in that order. Each live one: add 5 age, its graph at size / 100
+// turned deg; from age 20 also graph haloGraph at size / 2000 x age, upright; age + 1. They never go out.
+void SpawnLight(CSpell& spell, int base, int count, int firstGraph);
+void DrawLights(CSpell& spell, int base, int count, int haloGraph);
+
 // ---- Battle state a skill changes ----
 // The only writes a skill makes to the battle's own tables.
 // Every lowered modifier (below 0) among entries 0 .. entries - 1 of front slot `slot`'s row of

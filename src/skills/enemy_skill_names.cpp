@@ -72,8 +72,11 @@ constexpr EnemySkillNameRow kEnemySkillNames[] = {
     {378, "Edge Lights"},      {379, "Flare Volley"},      {380, "Charged Shots"},
     {381, "Falling Streaks"},  {382, "Brass Bastion"},     {383, "Draining Storm"},
     {384, "Pure Light"},       {385, "Shed Casing"},       {386, "Shed Casing"},
-    {387, "Star Ring"},        {388, "Star Vortex"},       {396, "Comet Sweep"},
-    {397, "Court's Might"},    {398, "Gathering Power"},   {399, "Soul Vortex"},
+    {387, "Star Ring"},        {388, "Star Vortex"},       {389, "Sunfall Storm"},
+    {390, "Shifting Tide"},    {391, "Breaking Tide"},     {392, "Tether Cutter"},
+    {393, "Severing Circle"},  {394, "Mist Rings"},        {395, "Forest Storm"},
+    {396, "Comet Sweep"},      {397, "Court's Might"},     {398, "Gathering Power"},
+    {399, "Soul Vortex"},
 };
 
 }  // namespace

@@ -73,29 +73,6 @@ int CSpellOf<345>::Update(int f) {
 
 namespace {
 
-// Lights: age, x, y, angle in degrees, size in hundredths, image (graph 0 or 1).
-constexpr int kLightStride346 = 6;
-constexpr int kLightCount346 = 100;
-
-void SpawnLight346(CSpell& s) {
-    int32_t* r = RecordPool(s, 0, kLightStride346, kLightCount346).SpawnLowestFree();
-    if (r == nullptr) return;
-    r[1] = PickRandom(640);
-    r[2] = PickRandom(120) + 200;
-    r[3] = 180 * PickRandom(1);
-    r[4] = PickRandom(120) + 30;
-    r[5] = PickRandom(1);
-}
-
-void DrawLights346(CSpell& s) {
-    RecordPool(s, 0, kLightStride346, kLightCount346).ForEachLive([&](int, int32_t* r) {
-        BlendAdd(5 * r[0]);
-        SpinDraw(s, r[1], r[2], r[4] / 100.0, DegreeAngle(r[3]), r[5]);
-        if (r[0] >= 20) SpinDraw(s, r[1], r[2], r[4] / 2000.0 * r[0], -1.5700000000000003, 2);
-        ++r[0];
-    });
-}
-
 // From frame 100, e frames in: the burst at (320, 260), then the two warped images of graph 4, turned
 // in opposite directions (the turn is formed in single precision), widening much faster than they grow.
 void DrawWarpedPair346(const CSpell& s, int f) {
@@ -120,8 +97,8 @@ int CSpellOf<346>::Update(int f) {
     constexpr SoundCue kBeatCues346[] = {{0, 1}, {0, 4}};
     DrawVeil(*this, f, lastFrame - 10);
     if (FromFrame(f, 100)) DrawWarpedPair346(*this, f);
-    if (EveryNth(f, 30, 90, 2)) SpawnLight346(*this);
-    DrawLights346(*this);
+    if (EveryNth(f, 30, 90, 2)) SpawnLight(*this, 0, 100, 0);
+    DrawLights(*this, 0, 100, 2);
     if (FromFrame(f, 100)) DrawScreenFlash(*this, kBlendAdd, 100 - 10 * (f - 100), ScreenLayer::white, 1);
     if (FromFrame(f, 110)) DrawScreenFlash(*this, kBlendAdd, 12 * (f - 110), ScreenLayer::white, 1);
     PlayCues(*this, f, kCues346);

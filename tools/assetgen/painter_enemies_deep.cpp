@@ -37,6 +37,7 @@ enum class Plan {
     kBinding,      // chains of light wearing weeping faces; detail 1: its own great face
     kMask,         // a borrowed face trailing chains
     kThunderbird,  // a crowned bird of the storm
+    kWellspring,   // the Wellspring rising from its pool; detail: its form (0 opening .. 6 spirit, 7 final)
 };
 
 enum Prop {
@@ -192,6 +193,16 @@ constexpr Design kDesigns[] = {
     {167, Plan::kThunderbird, 0x0b132b, 0x5bc0be, 0xffffff, kCrown, 0},
     {168, Plan::kKnight, 0x370617, 0xfaa307, 0xffba08, kHalberd, 0, kNone, 2 | kCape | kSpectral | kCrowned | Build(1)},
     {169, Plan::kSerpent, 0x03071e, 0x4361ee, 0x4cc9f0, kNone, 3},
+    // The Wellspring of the deep fathoms in each of its forms (picture ids 1740 + form, one boss that
+    // three fights share): opening, heat, cold, wind, nature, mystic, spirit and final.
+    {1740, Plan::kWellspring, 0x5c7c8a, 0xa9d6e5, 0xe0fbfc, kNone, 0},
+    {1741, Plan::kWellspring, 0x9d0208, 0xf48c06, 0xffdd00, kNone, 1},
+    {1742, Plan::kWellspring, 0x5e8bbd, 0xcaf0f8, 0xffffff, kNone, 2},
+    {1743, Plan::kWellspring, 0x2a9d8f, 0xd8f3dc, 0xb7e4c7, kNone, 3},
+    {1744, Plan::kWellspring, 0x386641, 0x7f4f24, 0xa7c957, kNone, 4},
+    {1745, Plan::kWellspring, 0x3c096c, 0x9d4edd, 0xe0aaff, kNone, 5},
+    {1746, Plan::kWellspring, 0xe9e4d4, 0xe9c46a, 0xfff3b0, kNone, 6},
+    {1747, Plan::kWellspring, 0x14110f, 0xc9a227, 0xff006e, kNone, 7},
 };
 // clang-format on
 
@@ -1686,6 +1697,175 @@ void PaintThunderbird(Ink& c, const Design& d, float cx, float cy, float u) {
     Crown(c, X(0), Y(-52), 11 * u, Hex(0xffd166), glow);
 }
 
+// The Wellspring's marks of each form, over its body: tongues of flame, ice spikes, gusts, leaves and a
+// branching crown, stars round a ringed orb, a halo and wisps, and the six elements circling it at the end.
+constexpr uint32_t kElementHues[6] = {0xff5400, 0x90e0ef, 0x80ed99, 0x6a994e, 0xc77dff, 0xfff3b0};
+
+void Flame(Ink& c, float x, float y, float h, const Color& outer, const Color& inner) {
+    c.FillPolygon({{x, y - h},
+                   {x + h * 0.32f, y - h * 0.35f},
+                   {x + h * 0.22f, y},
+                   {x - h * 0.22f, y},
+                   {x - h * 0.32f, y - h * 0.35f}},
+                  outer);
+    c.raw().FillPolygon(
+        {{x, y - h * 0.6f}, {x + h * 0.14f, y - h * 0.2f}, {x, y}, {x - h * 0.14f, y - h * 0.2f}}, inner);
+}
+
+void Spike(Ink& c, float x, float y, float len, float angle, float w, const Color& col) {
+    const float dx = std::cos(angle), dy = std::sin(angle);
+    c.FillPolygon({{x - dy * w, y + dx * w}, {x + dx * len, y + dy * len}, {x + dy * w, y - dx * w}}, col);
+}
+
+void Star(Ink& c, float x, float y, float r, const Color& col) {
+    std::vector<Point> p;
+    for (int k = 0; k < 10; ++k) {
+        const float a = -1.5708f + k * 0.6283f;
+        const float rr = k % 2 == 0 ? r : r * 0.42f;
+        p.push_back({x + std::cos(a) * rr, y + std::sin(a) * rr});
+    }
+    c.FillPolygon(p, col);
+}
+
+void Gust(Ink& c, float x, float y, float r, float turn, const Color& col, float w) {
+    std::vector<Point> p;
+    for (int k = 0; k <= 24; ++k) {
+        const float t = k / 24.0f;
+        const float a = turn + t * 4.4f;
+        p.push_back({x + std::cos(a) * r * (1 - 0.6f * t), y + std::sin(a) * r * (1 - 0.6f * t) * 0.7f});
+    }
+    c.StrokePolygon(p, w, col, false);
+}
+
+void WellLeaf(Ink& c, float x, float y, float len, float angle, const Color& col) {
+    const float dx = std::cos(angle), dy = std::sin(angle);
+    const float w = len * 0.35f;
+    c.FillPolygon({{x, y},
+                   {x + dx * len * 0.5f - dy * w, y + dy * len * 0.5f + dx * w},
+                   {x + dx * len, y + dy * len},
+                   {x + dx * len * 0.5f + dy * w, y + dy * len * 0.5f - dx * w}},
+                  col);
+}
+
+void WellspringMarks(Ink& c, const Design& d, float cx, float cy, float u) {
+    auto X = [&](float x) { return cx + x * u; };
+    auto Y = [&](float y) { return cy + y * u; };
+    const Color accent = Hex(d.accent), glow = Hex(d.glow);
+    switch (d.detail) {
+        case 0:  // the spring itself: drops rising from the pool
+            for (int k = 0; k < 7; ++k) {
+                const float x = -90 + k * 30, y = 40 - 28 * std::abs(std::sin(k * 1.3f));
+                c.FillEllipse(X(x), Y(y), 4 * u, 6 * u, WithAlpha(glow, 0.85f));
+            }
+            break;
+        case 1:  // flames on the shoulders, the hands and over the head
+            for (int s = -1; s <= 1; s += 2) {
+                Flame(c, X(s * 58), Y(-34), 34 * u, accent, glow);
+                Flame(c, X(s * 95), Y(26), 28 * u, accent, glow);
+            }
+            Flame(c, X(0), Y(-88), 40 * u, accent, glow);
+            break;
+        case 2:  // ice spikes from the shoulders and a crown of shards
+            for (int s = -1; s <= 1; s += 2) {
+                for (int k = 0; k < 3; ++k)
+                    Spike(c, X(s * 50), Y(-34), (34 - 6 * k) * u, -1.5708f + s * (0.35f + 0.4f * k), 6 * u,
+                          accent);
+                Spike(c, X(s * 95), Y(30), 22 * u, s > 0 ? 0.4f : 2.74f, 5 * u, accent);
+            }
+            for (int k = -2; k <= 2; ++k)
+                Spike(c, X(k * 7), Y(-78), (30 - 5 * std::abs(k)) * u, -1.5708f + k * 0.3f, 4 * u, accent);
+            for (int k = 0; k < 6; ++k) {
+                const float a = k * 1.047f;
+                c.raw().Line(X(-80), Y(-60), X(-80 + std::cos(a) * 9), Y(-60 + std::sin(a) * 9), 1.6f * u,
+                             glow);
+                c.raw().Line(X(80), Y(-70), X(80 + std::cos(a) * 7), Y(-70 + std::sin(a) * 7), 1.6f * u,
+                             glow);
+            }
+            break;
+        case 3:  // gusts winding round the body
+            Gust(c, X(0), Y(-10), 100 * u, 0.3f, WithAlpha(accent, 0.95f), 4 * u);
+            Gust(c, X(0), Y(-40), 80 * u, 3.4f, WithAlpha(glow, 0.9f), 3 * u);
+            Gust(c, X(-70), Y(-80), 22 * u, 0.0f, accent, 3 * u);
+            Gust(c, X(75), Y(-75), 18 * u, 2.0f, accent, 3 * u);
+            break;
+        case 4:  // antlers of branches with leaves, leaves on the arms
+            for (int s = -1; s <= 1; s += 2) {
+                c.Line(X(s * 12), Y(-76), X(s * 40), Y(-104), 5 * u, accent);
+                c.Line(X(s * 28), Y(-90), X(s * 20), Y(-112), 4 * u, accent);
+                WellLeaf(c, X(s * 40), Y(-104), 20 * u, s > 0 ? -0.6f : -2.5f, glow);
+                WellLeaf(c, X(s * 20), Y(-112), 16 * u, -1.57f, glow);
+                for (int k = 0; k < 3; ++k)
+                    WellLeaf(c, X(s * (60 + 12 * k)), Y(-22 + 16 * k), 16 * u,
+                             s > 0 ? -0.3f + 0.5f * k : 3.44f - 0.5f * k, glow);
+            }
+            break;
+        case 5:  // stars round the head and a ringed orb between the hands
+            c.Ring(X(0), Y(-62), 36 * u, 3 * u, WithAlpha(glow, 0.9f));
+            for (int k = 0; k < 5; ++k) {
+                const float a = -2.8f + k * 0.65f;
+                Star(c, X(std::cos(a) * 62), Y(-60 + std::sin(a) * 44), (9 - k % 2 * 3) * u, glow);
+            }
+            for (int s = -1; s <= 1; s += 2) Star(c, X(s * 96), Y(22), 12 * u, accent);
+            break;
+        case 6:  // a halo and wisps of the living light
+            c.Ring(X(0), Y(-70), 32 * u, 5 * u, Hex(0xffd166));
+            c.Glow(X(0), Y(-70), 44 * u, WithAlpha(glow, 0.45f));
+            for (int k = 0; k < 6; ++k) {
+                const float x = (k % 2 == 0 ? -1 : 1) * (70 + 8 * k), y = -60 + 18 * k;
+                c.Glow(X(x), Y(y), 14 * u, WithAlpha(glow, 0.8f));
+                c.FillCircle(X(x), Y(y), 4 * u, Hex(0xffffff));
+            }
+            break;
+        default:  // final: the six elements circle it, a dark crown
+            for (int k = 0; k < 6; ++k) {
+                const float a = -1.5708f + k * 1.0472f;
+                const float x = std::cos(a) * 100, y = -20 + std::sin(a) * 80;
+                c.Glow(X(x), Y(y), 18 * u, WithAlpha(Hex(kElementHues[k]), 0.7f));
+                Orb(c, X(x), Y(y), 9 * u, 9 * u, Hex(kElementHues[k]));
+            }
+            Crown(c, X(0), Y(-80), 20 * u, accent, glow);
+            break;
+    }
+}
+
+// A great figure rising from a whirling pool: a column for a body, broad shoulders, long arms with
+// open hands, a crowned head and a bright core; its form dresses it in its element.
+void PaintWellspring(Ink& c, const Design& d, float cx, float cy, float u) {
+    const Color body = Hex(d.body), accent = Hex(d.accent), glow = Hex(d.glow);
+    auto X = [&](float x) { return cx + x * u; };
+    auto Y = [&](float y) { return cy + y * u; };
+    c.Glow(X(0), Y(-20), 120 * u, WithAlpha(glow, 0.18f));
+    c.FillEllipse(X(0), Y(70), 92 * u, 18 * u, Shade(accent, 0.55f));
+    for (int k = 0; k < 3; ++k) {  // ripples round the pool, lying flat
+        std::vector<Point> ripple;
+        for (int i = 0; i < 40; ++i) {
+            const float a = i * 0.15708f;
+            ripple.push_back({X(std::cos(a) * (30 + 22 * k)), Y(70 + std::sin(a) * (6 + 4 * k))});
+        }
+        c.StrokePolygon(ripple, 2 * u, WithAlpha(accent, 0.7f));
+    }
+    c.FillPolygon({{X(-40), Y(66)}, {X(40), Y(66)}, {X(30), Y(10)}, {X(-30), Y(10)}}, Shade(body, 0.8f));
+    for (int s = -1; s <= 1; s += 2) {
+        c.Line(X(s * 50), Y(-26), X(s * 84), Y(4), 16 * u, Shade(body, 0.85f));
+        c.Line(X(s * 84), Y(4), X(s * 94), Y(30), 13 * u, Shade(body, 0.85f));
+        Orb(c, X(s * 95), Y(34), 11 * u, 10 * u, accent);
+    }
+    c.FillPolygon({{X(-66), Y(-36)},
+                   {X(66), Y(-36)},
+                   {X(52), Y(-12)},
+                   {X(32), Y(16)},
+                   {X(-32), Y(16)},
+                   {X(-52), Y(-12)}},
+                  body);
+    for (int s = -1; s <= 1; s += 2) Orb(c, X(s * 56), Y(-34), 16 * u, 13 * u, Shade(body, 1.2f));
+    c.Glow(X(0), Y(-10), 26 * u, WithAlpha(glow, 0.8f));
+    c.FillCircle(X(0), Y(-10), 9 * u, Shade(glow, 1.2f));
+    c.Line(X(0), Y(-36), X(0), Y(-48), 14 * u, Shade(body, 0.8f));
+    Orb(c, X(0), Y(-62), 20 * u, 20 * u, body);
+    Eyes(c, X(0), Y(-64), 7 * u, 3 * u, glow);
+    WellspringMarks(c, d, cx, cy, u);
+}
+
 void PaintDesign(const Design* d, Ink& c, float cx, float cy, float u) {
     switch (d->plan) {
         case Plan::kKnight:
@@ -1759,6 +1939,9 @@ void PaintDesign(const Design* d, Ink& c, float cx, float cy, float u) {
             break;
         case Plan::kThunderbird:
             PaintThunderbird(c, *d, cx, cy, u);
+            break;
+        case Plan::kWellspring:
+            PaintWellspring(c, *d, cx, cy, u);
             break;
     }
 }
