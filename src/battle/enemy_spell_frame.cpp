@@ -43,6 +43,13 @@ void ReplaceEnemy(const CSpell& spell, int slot, int enemyId, int x, int y) {
     battle.enemyPos[slot] = {x, y};
 }
 
+void CallEnemyInto(const CSpell& spell, int slot, int enemyId, int x, int y) {
+    if (spell.battle == nullptr || slot < 0 || slot > 3) return;
+    CBattle& battle = *spell.battle;
+    battle.enemyPos[slot] = {x, y};
+    battle.CreateEnemy(enemyId, slot);
+}
+
 bool EnemySlotEmpty(const CSpell& spell, int slot) {
     return spell.battle == nullptr || slot < 0 || slot > 3 || spell.battle->enemy[slot] == nullptr;
 }
@@ -82,6 +89,13 @@ void SwapCasterImage(const CSpell& spell, const char* path) {
     caster->graph = LoadImageGraph(path, 0);
 }
 
+void ReadyOtherEnemies(const CSpell& spell) {
+    const int caster = SpellActorSlot(spell);
+    for (int slot = 0; slot < 4; ++slot) {
+        if (slot != caster && !EnemySlotEmpty(spell, slot)) SetEnemyGauge(spell, slot, 10000);
+    }
+}
+
 void PlaceSummons(const CSpell& spell, int frame, const Summons& summons) {
     if (frame != summons.frame) return;
     for (const SummonPlace& p : summons.places) {
@@ -95,7 +109,12 @@ void PlaceSummons(const CSpell& spell, int frame, const Summons& summons) {
             const int roll = PickRandom(100);
             if (roll <= 50) enemy = p.enemyOnLowRoll;
         }
-        SummonEnemy(spell, p.slot, enemy, p.x, p.y);
+        if (summons.keepsSlotRows) {
+            CallEnemyInto(spell, p.slot, enemy, p.x, p.y);
+        } else {
+            SummonEnemy(spell, p.slot, enemy, p.x, p.y);
+        }
+        if (summons.firstEmptyOnly) return;
     }
 }
 

@@ -27,6 +27,9 @@ void SummonEnemy(const CSpell& spell, int slot, int enemyId, int x, int y);
 // Puts a new enemy of `enemyId` into enemy slot `slot` in place of the one standing there, which is
 // deleted first, then centres it on (x, y). The slot's gauge, ailments and modifiers stay as they are.
 void ReplaceEnemy(const CSpell& spell, int slot, int enemyId, int x, int y);
+// Puts a new enemy of `enemyId` into the empty enemy slot `slot` (0..3), its centre (x, y) written first;
+// the slot's gauge, ailments and modifiers stay as the battle holds them.
+void CallEnemyInto(const CSpell& spell, int slot, int enemyId, int x, int y);
 // True when enemy slot 0..3 holds no enemy.
 bool EnemySlotEmpty(const CSpell& spell, int slot);
 // CBattle::enemyGauge[slot] := value, whatever it held. A slot outside 0..3 is left alone.
@@ -43,6 +46,9 @@ void EmptyFormationSp(const CSpell& spell);
 // the new one loaded in its place; the recorded size stays, so it stands where it stood. The enemy owns
 // the picture from then on and releases it when it goes. No caster, nothing happens.
 void SwapCasterImage(const CSpell& spell, const char* path);
+// Every enemy standing in slots 0..3 other than the caster (CBattle::actorSlot) is made ready to act: its
+// gauge becomes 10000, also when it held more. Empty slots and the caster's gauge stay as they are.
+void ReadyOtherEnemies(const CSpell& spell);
 
 // ---- Summoning and slot-replacing skills ----
 // One slot a summoning skill fills and the enemy it puts there; with a second enemy, a PickRandom(100)
@@ -54,11 +60,15 @@ struct SummonPlace {
     int enemyOnLowRoll = -1;
 };
 // What a summoning skill places on `frame`: each place in order whose slot is empty (SummonEnemy); a
-// replacing skill puts its enemy in place of whatever stands there (ReplaceEnemy).
+// replacing skill puts its enemy in place of whatever stands there (ReplaceEnemy). With `firstEmptyOnly`
+// only the first empty place is filled, and with `keepsSlotRows` the newcomer takes the slot's gauge,
+// ailments and modifiers as the battle holds them (CallEnemyInto).
 struct Summons {
     int frame;
     std::span<const SummonPlace> places;
     bool replaces = false;
+    bool firstEmptyOnly = false;
+    bool keepsSlotRows = false;
 };
 // The summons of this frame, if it is theirs.
 void PlaceSummons(const CSpell& spell, int frame, const Summons& summons);

@@ -51,6 +51,10 @@ constexpr EnemySkillNameRow kEnemySkillNames[] = {
     {358, "Swift Gale"},       {359, "Inferno Burst"},  {360, "Lancing Rays"},    {361, "Piercing Rays"},
     {362, "Overdrive Rays"},   {382, "Brass Bastion"},  {383, "Draining Storm"},  {384, "Pure Light"},
     {385, "Shed Casing"},      {386, "Shed Casing"},
+    {404, "Call the Retinue"}, {405, "Call the Retinue"}, {406, "Call the Retinue"}, {407, "Call the Brood"},
+    {410, "Call the Retinue"}, {411, "Call the Retinue"}, {412, "Call the Retinue"}, {454, "Shedding Shell"},
+    {455, "Call the Brood"},   {456, "Chant of Might"},   {457, "Chant of Stone"},   {458, "Chant of Lore"},
+    {459, "Chant of Will"},    {460, "Grand Chant"},      {461, "Quickening Chant"},
 };
 
 }  // namespace

@@ -44,6 +44,8 @@ std::span<const SkillRow> Skills333To339();  // spells_333_339.cpp
 std::span<const SkillRow> Skills340To347();  // spells_340_347.cpp
 std::span<const SkillRow> Skills348To362();  // spells_348_362.cpp (348 to 352, 358 to 362)
 std::span<const SkillRow> Skills382To386();  // spells_382_386.cpp
+std::span<const SkillRow> Skills404To455();  // spells_404_455.cpp (404 to 407, 410 to 412, 455)
+std::span<const SkillRow> Skills454To461();  // spells_454_461.cpp (454, 456 to 461)
 
 inline constexpr SkillBlock kSkillBlocks[] = {
     Skills0To9,     Skills10To19,   Skills20To29,   Skills30To39,   Skills40To49,   Skills50To59,
@@ -52,4 +54,6 @@ inline constexpr SkillBlock kSkillBlocks[] = {
     Skills179To188, Skills189To199, Skills201To215, Skills216To225, Skills226To240, Skills241To250,
     Skills251To263, Skills266To280, Skills281To298, Skills301To304, Skills305To312, Skills313To320,
     Skills321To324, Skills325To332, Skills333To339, Skills340To347, Skills348To362, Skills382To386,
+    Skills404To455,
+    Skills454To461,
 };
