@@ -1,13 +1,15 @@
 // The summoners' calls and the shedding shell on the battle screen: no built enemy casts them yet, so a
 // faked warden takes the field of a real battle and, through the real frame loop, calls its retinue
 // into slot 1 (404), its brood into the slots still empty (407) and then sheds its shell, leaving
-// enemy 283 in slot 0 (454). The newcomers are not built yet and come as the stand-in of their ids. The
+// enemy 283 in slot 0 (454); a second warden chants the quickening chant (461), readying the enemy at
+// its side. The newcomers are not built yet and come as the stand-in of their ids. The
 // same run is replayed for pictures of each cast, left in the build folder (eskill<id>_<tag>_f<frame>.png)
 // to look at.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "battle/battle.h"
 #include "support/replay_tempdir.h"
 #include "support/skill_screen.h"
 
@@ -53,6 +55,36 @@ TEST(EnemySkills404To461Screen, TheWardenCallsItsRetinueAndBroodAndShedsItsShell
     ASSERT_TRUE(RunReplay(options).ok);
     ASSERT_GE(replayed.casts.size(), 1u);
     EXPECT_EQ(replayed.casts.front().firstFrame, retinue.firstFrame);
+}
+
+// A partner in slot 1 far from its turn; the chant readies it and leaves the caster at 5000.
+ScreenStage ChantStage() {
+    ScreenStage stage;
+    stage.seed = 461;
+    stage.skills = {461};
+    stage.arrange = [](CBattle& b) {
+        b.CreateEnemy(217, 1);
+        b.enemyPos[1] = {500, 200};
+        b.enemyGauge[1] = 0;
+    };
+    return stage;
+}
+
+TEST(EnemySkills404To461Screen, TheQuickeningChantReadiesThePartner) {
+    ScopedGameDir scratch("eskills_chant");
+    ScreenRun run;
+    ReplayOptions options = SkillScreenOptions(ChantStage(), scratch.path() + "/game", run);
+    ASSERT_TRUE(RunReplay(options).ok);
+    ASSERT_EQ(run.casts.size(), 1u);
+    EXPECT_EQ(run.casts[0].id, 461);
+    EXPECT_EQ(run.casts[0].enemyGaugesAfter[1], 10000);
+    EXPECT_EQ(run.casts[0].enemyGaugesAfter[0], 5000);
+
+    ScopedGameDir again("eskills_chant_shots");
+    ScreenRun replayed;
+    options = SkillScreenOptions(ChantStage(), again.path() + "/game", replayed);
+    AddCastShots(options, run.casts, 461, "chant", {45, 65, 85});
+    ASSERT_TRUE(RunReplay(options).ok);
 }
 
 }  // namespace

@@ -61,6 +61,7 @@ class ScriptedCaster : public CEnemy {
 ReplaySteer SkillScreenSteer(const ScreenStage& stage, ScreenRun& run) {
     int step = 0;
     bool inAction = false;
+    const CSpell* followed = nullptr;
     int64_t battleStart = 0;
     return [=, &run](int64_t frame, const GameSession& s, int& padBits) mutable {
         padBits = 0;
@@ -95,13 +96,17 @@ ReplaySteer SkillScreenSteer(const ScreenStage& stage, ScreenRun& run) {
         const bool acting = b.phase == BattlePhase::resolveSpell && b.currentSpell != nullptr;
         if (!inAction && acting && b.actorSide == BattleSide::enemy && b.actorSlot == stage.casterSlot) {
             inAction = true;
+            followed = b.currentSpell;
             run.casts.push_back({.id = b.currentSpell->id, .firstFrame = frame});
         }
-        if (inAction && !acting) {
+        // A newcomer readied by the cast may start its own action in the frame the cast ends.
+        if (inAction && (!acting || b.currentSpell != followed || b.actorSlot != stage.casterSlot)) {
             inAction = false;
             ScreenCast& c = run.casts.back();
-            for (int slot = 0; slot < 4; ++slot)
+            for (int slot = 0; slot < 4; ++slot) {
                 c.enemyIdsAfter[slot] = b.enemy[slot] ? b.enemy[slot]->id : -2;
+                c.enemyGaugesAfter[slot] = b.enemyGauge[slot];
+            }
             if (run.casts.size() >= stage.skills.size()) return false;
         }
         // The party holds still and keeps its HP.

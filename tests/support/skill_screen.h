@@ -15,8 +15,9 @@
 // One cast of the faked caster as the battle played it (the newcomers' own turns are not followed).
 struct ScreenCast {
     int id = -1;
-    int64_t firstFrame = 0;     // the replay frame that draws action frame 1
-    int enemyIdsAfter[4] = {};  // the ids standing in slots 0..3 once the action ended (-2: empty)
+    int64_t firstFrame = 0;        // the replay frame that draws action frame 1
+    int enemyIdsAfter[4] = {};     // the ids standing in slots 0..3 once the action ended (-2: empty)
+    int enemyGaugesAfter[4] = {};  // and the four enemy gauges then
 };
 
 struct ScreenRun {
