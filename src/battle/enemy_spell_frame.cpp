@@ -89,6 +89,13 @@ void SwapCasterImage(const CSpell& spell, const char* path) {
     caster->graph = LoadImageGraph(path, 0);
 }
 
+void ReadyOtherEnemies(const CSpell& spell) {
+    const int caster = SpellActorSlot(spell);
+    for (int slot = 0; slot < 4; ++slot) {
+        if (slot != caster && !EnemySlotEmpty(spell, slot)) SetEnemyGauge(spell, slot, 10000);
+    }
+}
+
 void PlaceSummons(const CSpell& spell, int frame, const Summons& summons) {
     if (frame != summons.frame) return;
     for (const SummonPlace& p : summons.places) {

@@ -46,6 +46,9 @@ void EmptyFormationSp(const CSpell& spell);
 // the new one loaded in its place; the recorded size stays, so it stands where it stood. The enemy owns
 // the picture from then on and releases it when it goes. No caster, nothing happens.
 void SwapCasterImage(const CSpell& spell, const char* path);
+// Every enemy standing in slots 0..3 other than the caster (CBattle::actorSlot) is made ready to act: its
+// gauge becomes 10000, also when it held more. Empty slots and the caster's gauge stay as they are.
+void ReadyOtherEnemies(const CSpell& spell);
 
 // ---- Summoning and slot-replacing skills ----
 // One slot a summoning skill fills and the enemy it puts there; with a second enemy, a PickRandom(100)

@@ -76,7 +76,12 @@ constexpr EnemySkillNameRow kEnemySkillNames[] = {
     {390, "Shifting Tide"},    {391, "Breaking Tide"},     {392, "Tether Cutter"},
     {393, "Severing Circle"},  {394, "Mist Rings"},        {395, "Forest Storm"},
     {396, "Comet Sweep"},      {397, "Court's Might"},     {398, "Gathering Power"},
-    {399, "Soul Vortex"},
+    {399, "Soul Vortex"},      {404, "Call the Retinue"},  {405, "Call the Retinue"},
+    {406, "Call the Retinue"}, {407, "Call the Brood"},    {410, "Call the Retinue"},
+    {411, "Call the Retinue"}, {412, "Call the Retinue"},  {454, "Shedding Shell"},
+    {455, "Call the Brood"},   {456, "Chant of Might"},    {457, "Chant of Stone"},
+    {458, "Chant of Lore"},    {459, "Chant of Will"},     {460, "Grand Chant"},
+    {461, "Quickening Chant"},
 };
 
 }  // namespace

@@ -64,6 +64,11 @@ void DrawPoisonMist(CSpell& spell, int frame, const SkillRow& row);
 // The veil and calming glow (151, 159, each with its own cues).
 void DrawCalmingGlow(CSpell& spell, int frame, const SkillRow& row);
 
+// The colossus's change of form (321, and 454 with its own newcomer): the veil, the white slit opening
+// over the whole screen, the new form fading in as a silhouette at (335, 95), taking its colours and
+// rising away; on the frame of the row's summons the enemy in slot 0 is exchanged; the cues.
+void DrawRisingForm(CSpell& spell, int frame, const SkillRow& row);
+
 // The tinted wash and swirl of 144 and 152 to 155: every frame the tint, from 30 an additive grey wash
 // (17 (f - 29) rising, 170 to 99, then falling to 0 at 110), plain 0 and the tint put back; the centre
 // swirl spawned every `every` frames; the standard veil ending at 100; `sounds` sounds at 30.

@@ -6,6 +6,7 @@
 #include "battle/enemy_spell_frame.h"
 #include "party/chara.h"
 #include "platform/platform.h"
+#include "skills/shared_animations.h"
 #include "skills/skill_blocks.h"
 
 // ---- 321: a slit of light opens, and the colossus's second form rises out of it ----
@@ -50,16 +51,18 @@ void DrawNewForm321(const CSpell& s, int f) {
 
 }  // namespace
 
-template <>
-int CSpellOf<321>::Update(int f) {
-    constexpr SoundCue kCues321[] = {{30, 0}, {30, 1}, {70, 2}, {70, 3}};
-    DrawVeil(*this, f, lastFrame - 10);
+// The form rising out of the slit, for the row's summons (321, and 454 with its own newcomer): the veil,
+// the slit, the new form, the exchange on the row's frame and the cues.
+void DrawRisingForm(CSpell& s, int f, const SkillRow& row) {
+    constexpr SoundCue kCuesRisingForm[] = {{30, 0}, {30, 1}, {70, 2}, {70, 3}};
+    DrawVeil(s, f, row.lastFrame - 10);
     if (InWindow(f, 30, 199)) DrawSlit321(f);
-    DrawNewForm321(*this, f);
+    DrawNewForm321(s, f);
     // The exchange happens whether or not the animation is shown: the skip loop reaches frame 100 too.
     // The old form is gone from this call on; nothing here or in the battle holds on to it.
-    PlaceSummons(*this, f, kSummons321);
-    return EndSpellFrame(*this, f, kCues321, lastFrame);
+    if (row.summons != nullptr) PlaceSummons(s, f, *row.summons);
+    PlayCues(s, f, kCuesRisingForm);
+    BlendNone();
 }
 
 // ---- 322: two beacons spin up over the field and rain bursts on the front row ----
@@ -238,7 +241,7 @@ std::span<const SkillRow> Skills321To324() {
          .art = {.graphs = {"img/Spell_Spell321_Graph0.png", "img/Spell_Spell29_Graph1.png"},
                  .sounds = {"wav/tm2_power001.wav", "wav/Kestrune-マジカル14.wav", "wav/tm2_power000.wav",
                             "wav/warp02.wav"}},
-         .make = MakeSkill<CSpellOf<321>>,
+         .plays = DrawRisingForm,
          .summons = &kSummons321},
         {.id = 322,
          .params = {.targetSide = SpellSide::opponents,

@@ -220,14 +220,6 @@ void DrawShrinkingRing352(const CSpell& s, int f, int first) {
     SpinDraw(s, 320, 180, 3 - 0.1 * (f - first), -0.12 * f, 1);
 }
 
-// On the last frame every enemy but the caster is ready to act: its gauge becomes 10000.
-void FillOtherGauges352(const CSpell& s) {
-    const int caster = SpellActorSlot(s);
-    for (int slot = 0; slot < 4; ++slot) {
-        if (slot != caster && !EnemySlotEmpty(s, slot)) SetEnemyGauge(s, slot, 10000);
-    }
-}
-
 }  // namespace
 
 template <>
@@ -242,7 +234,8 @@ int CSpellOf<352>::Update(int f) {
     if (FromFrame(f, 40)) DrawShrinkingRing352(*this, f, 40);
     if (FromFrame(f, 50)) DrawShrinkingRing352(*this, f, 50);
     PlayCues(*this, f, kCues352);
-    if (f == lastFrame) FillOtherGauges352(*this);
+    // On the last frame every enemy but the caster is ready to act.
+    if (f == lastFrame) ReadyOtherEnemies(*this);
     BlendNone();
     return LastFrame(f, lastFrame);
 }

@@ -1,0 +1,153 @@
+#include "support/skill_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "app/shell/game.h"
+#include "app/system.h"
+#include "battle/enemy.h"
+#include "battle/spell.h"
+#include "dungeon/dungeon.h"
+#include "party/chara.h"
+#include "party/party.h"
+#include "platform/platform.h"
+#include "support/party_preset.h"
+#include "support/replay_tempdir.h"
+#include "support/road_steer.h"
+
+namespace {
+
+// A hardy warden that casts its skills in turn, each on itself.
+constexpr EnemyRow kCasterRow = {
+    .name = "Abyss Warden",
+    .image = "img/Enemy_BOSS_AbyssWarden.png",
+    .level = 100,
+    .maxHp = 5000000,
+    .atk = 300,
+    .def = 7200,
+    .mag = 300,
+    .mnd = 7200,
+    .spd = 400,
+    .heat = 100,
+    .cold = 100,
+    .wind = 100,
+    .nature = 100,
+    .mystic = 100,
+    .spirit = 100,
+    .dropItem = 255,
+};
+
+class ScriptedCaster : public CEnemy {
+  public:
+    ScriptedCaster(CBattle* battle, std::vector<int> skills) : skills_(std::move(skills)) {
+        SetupRowEnemy(*this, kCasterRow, battle);
+    }
+    void SelectAction() override {
+        if (battle == nullptr || skills_.empty()) return;
+        battle->targetSlot = battle->actorSlot;
+        battle->CreateSpell(skills_[next_ % skills_.size()]);
+        ++next_;
+    }
+
+  private:
+    std::vector<int> skills_;
+    size_t next_ = 0;
+};
+
+}  // namespace
+
+ReplaySteer SkillScreenSteer(const ScreenStage& stage, ScreenRun& run) {
+    int step = 0;
+    bool inAction = false;
+    const CSpell* followed = nullptr;
+    int64_t battleStart = 0;
+    return [=, &run](int64_t frame, const GameSession& s, int& padBits) mutable {
+        padBits = 0;
+        CDungeon& d = *s.dungeon;
+        CBattle& b = *s.battle;
+        CParty& p = *s.party;
+        if (step == 0) {
+            if (d.active == 0 || s.system->fadeMode != kFadeNone) return frame < 4000;
+            RaiseFrontRow(p, 99);
+            d.ReleaseFloor();
+            d.SetPosition(20, 25, 25);
+            d.EnterFloor(20);
+            d.encounterMeter = 1000.0f;
+            d.RollEncounter();
+            step = 1;
+            return true;
+        }
+        if (step == 1) {
+            if (b.IsActive() == 0) return frame < 6000;
+            if (b.formationDone == 0) {
+                b.enemy[stage.casterSlot] = new ScriptedCaster(&b, stage.skills);
+                b.enemyPos[stage.casterSlot] = stage.casterPos;
+                b.enemyGauge[stage.casterSlot] = stage.casterGauge;
+                b.formationDone = 1;
+                if (stage.arrange) stage.arrange(b);
+                run.began = true;
+            }
+            battleStart = frame;
+            step = 2;
+            return true;
+        }
+        const bool acting = b.phase == BattlePhase::resolveSpell && b.currentSpell != nullptr;
+        if (!inAction && acting && b.actorSide == BattleSide::enemy && b.actorSlot == stage.casterSlot) {
+            inAction = true;
+            followed = b.currentSpell;
+            run.casts.push_back({.id = b.currentSpell->id, .firstFrame = frame});
+        }
+        // A newcomer readied by the cast may start its own action in the frame the cast ends.
+        if (inAction && (!acting || b.currentSpell != followed || b.actorSlot != stage.casterSlot)) {
+            inAction = false;
+            ScreenCast& c = run.casts.back();
+            for (int slot = 0; slot < 4; ++slot) {
+                c.enemyIdsAfter[slot] = b.enemy[slot] ? b.enemy[slot]->id : -2;
+                c.enemyGaugesAfter[slot] = b.enemyGauge[slot];
+            }
+            if (run.casts.size() >= stage.skills.size()) return false;
+        }
+        // The party holds still and keeps its HP.
+        for (int slot = 0; slot < 4; ++slot) {
+            const int m = p.formation[slot];
+            if (m >= 0 && m < kRosterSize && p.chara[m] != nullptr) p.chara[m]->hp = p.chara[m]->maxHp;
+        }
+        if (b.phase == BattlePhase::partyCommand && b.commandState == CommandState::menu && frame % 4 == 0) {
+            padBits = b.command < BattleCommand::focus   ? kPadDown
+                      : b.command > BattleCommand::focus ? kPadUp
+                                                         : kPadDecide;
+        }
+        return frame < battleStart + 20000;
+    };
+}
+
+ReplayOptions SkillScreenOptions(const ScreenStage& stage, const std::string& dir, ScreenRun& run) {
+    ReplayOptions options;
+    options.seed = stage.seed;
+    options.dir = dir;
+    std::string error;
+    EXPECT_TRUE(ParseReplayScript(GateScript(1), options.input, error)) << error;
+    options.frames = 40000;
+    EXPECT_TRUE(PrepareGameDirWithEventsDone(dir, {0, 6, 129, 110}));
+    options.steer = SkillScreenSteer(stage, run);
+    return options;
+}
+
+void AddCastShots(ReplayOptions& options, const std::vector<ScreenCast>& casts, int id,
+                  const std::string& tag, std::initializer_list<int> at) {
+    int k = 0;
+    for (const ScreenCast& c : casts) {
+        if (c.id != id) continue;
+        const std::string nth = k == 0 ? "" : "_" + std::to_string(k + 1);
+        ++k;
+        for (int f : at) {
+            const int64_t frame = c.firstFrame + f - 1;
+            options.shots.push_back({frame, std::string(TEST_BINARY_DIR) + "/eskill" + std::to_string(id) +
+                                                "_" + tag + nth + "_f" + std::to_string(f) + ".png"});
+        }
+    }
+    options.frames = 0;
+    for (const auto& shot : options.shots) options.frames = std::max(options.frames, shot.first);
+}

@@ -1,0 +1,47 @@
+#pragma once
+// An enemy skill on the battle screen before any built enemy casts it: a faked caster takes the field of
+// a real battle on fathom 20 (in place of the fathom's enemies) and, through the real frame loop, casts
+// its skills in turn on itself while the party holds still (Focus). Each cast is followed (its first
+// frame, the enemies standing in the four slots after it), and a second run under the same seed and
+// steering takes pictures of chosen action frames of each cast into the build folder.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/shell/replay.h"
+#include "battle/battle.h"
+
+// One cast of the faked caster as the battle played it (the newcomers' own turns are not followed).
+struct ScreenCast {
+    int id = -1;
+    int64_t firstFrame = 0;        // the replay frame that draws action frame 1
+    int enemyIdsAfter[4] = {};     // the ids standing in slots 0..3 once the action ended (-2: empty)
+    int enemyGaugesAfter[4] = {};  // and the four enemy gauges then
+};
+
+struct ScreenRun {
+    std::vector<ScreenCast> casts;
+    bool began = false;
+};
+
+struct ScreenStage {
+    uint32_t seed = 404;
+    std::vector<int> skills;  // cast in this order, one a turn; the run ends after the last
+    int casterSlot = 0;
+    BattlePos casterPos = {320, 180};
+    int casterGauge = 9000;
+    // Called once the battle began, after the caster took its slot: other enemies, slot rows.
+    std::function<void(CBattle&)> arrange;
+};
+
+// The steering of such a run.
+ReplaySteer SkillScreenSteer(const ScreenStage& stage, ScreenRun& run);
+// The options of a run in game directory `dir` (prepared first): seed, the road to the Well Gate and the
+// steering.
+ReplayOptions SkillScreenOptions(const ScreenStage& stage, const std::string& dir, ScreenRun& run);
+// Pictures of action frames `at` of every cast of skill `id` in `casts`, as
+// <build folder>/eskill<id>_<tag>_f<frame>.png (the k-th cast of that id from the second on adds _<k>);
+// the run then ends on the last picture.
+void AddCastShots(ReplayOptions& options, const std::vector<ScreenCast>& casts, int id,
+                  const std::string& tag, std::initializer_list<int> at);
