@@ -51,6 +51,8 @@ constexpr EnemySkillNameRow kEnemySkillNames[] = {
     {352, "Rallying Cry"},
     {358, "Swift Gale"},       {359, "Inferno Burst"},  {360, "Lancing Rays"},    {361, "Piercing Rays"},
     {362, "Overdrive Rays"},
+    {400, "Black Tempest"},    {401, "Tyrant's Vigour"}, {402, "Stilling Sigil"}, {403, "Starfall Duel"},
+    {408, "Violet Maelstrom"}, {409, "Spiral Tempest"},
 };
 
 }  // namespace

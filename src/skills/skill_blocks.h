@@ -43,6 +43,8 @@ std::span<const SkillRow> Skills325To332();  // spells_325_332.cpp
 std::span<const SkillRow> Skills333To339();  // spells_333_339.cpp
 std::span<const SkillRow> Skills340To347();  // spells_340_347.cpp
 std::span<const SkillRow> Skills348To362();  // spells_348_362.cpp (348 to 352, 358 to 362)
+std::span<const SkillRow> Skills400To403();  // spells_400_403.cpp
+std::span<const SkillRow> Skills408To409();  // spells_408_409.cpp
 
 inline constexpr SkillBlock kSkillBlocks[] = {
     Skills0To9,     Skills10To19,   Skills20To29,   Skills30To39,   Skills40To49,   Skills50To59,
@@ -52,4 +54,6 @@ inline constexpr SkillBlock kSkillBlocks[] = {
     Skills251To263, Skills266To280, Skills281To298, Skills301To304, Skills305To312, Skills313To320,
     Skills321To324, Skills325To332, Skills333To339, Skills340To347,
     Skills348To362,
+    Skills400To403,
+    Skills408To409,
 };
