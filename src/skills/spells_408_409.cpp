@@ -122,7 +122,8 @@ constexpr int kCue409[] = {2, 3, 4};
 
 template <>
 int CSpellOf<408>::Update(int f) {
-    return DrawSpiralVortex(*this, f, {.outerScale = 0.35, .innerScale = 0.5, .growth = 0.0, .repeatedCue = kCue408});
+    return DrawSpiralVortex(*this, f,
+                            {.outerScale = 0.35, .innerScale = 0.5, .growth = 0.0, .repeatedCue = kCue408});
 }
 
 template <>
