@@ -1,0 +1,218 @@
+// Enemy skills 400 to 403: rows, key frames under a seed, 400 playing the black gale and 403 the star duel
+// with its extra sounds, the gauge 402 empties on its last frame (shown whole and cut short).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "battle/battle.h"
+#include "battle/enemy_spell_frame.h"
+#include "battle/spell_frame.h"
+#include "platform/platform.h"
+#include "support/enemy_skill_rig.h"
+
+namespace {
+
+// clang-format off
+// id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
+// hasAfterEffects, deathChance, element, gaugeAfter, last frame, pictures, sounds, ailment, statMod
+constexpr EnemySkillRow kRows[] = {
+    {400, 1, 2, 0, 300, 0, 50, 100, 100, 999999, 0, 0, 3, 2500, 190, 3, 5, {}, {}},
+    {401, 0, 1, 0, 0, 0, 0, 0, 0, 999999, 1, 0, 0, 5000, 120, 3, 4, {}, {50, 50, 50, 50, 50, 0}},
+    {402, 1, 1, 0, 100, 0, 50, 100, 150, 999999, 1, 0, 6, 4000, 90, 3, 4, {},
+     {-100, -100, -100, -100, -100, 0}},
+    {403, 1, 3, 100, 100, 50, 50, 100, 100, 999999, 0, 0, 5, 4000, 150, 8, 13, {}, {}},
+};
+// clang-format on
+
+constexpr double kDeg = 0.017444444444444446;
+
+std::vector<std::string> Veil(int alpha) {
+    return {Blend(1, alpha), Screen("black", 1), None()};
+}
+
+std::string Sub(int p) {
+    return Blend(3, p);
+}
+
+int LiveRecords(const CSpell& s, int base, int stride, int count) {
+    int n = 0;
+    for (int i = 0; i < count; ++i) n += s.work[base + stride * i] > 0 ? 1 : 0;
+    return n;
+}
+
+// The corners of a square of half side 140 turned by a, scaled by (sx, sy) and centred on (320, 240),
+// truncated, drawn warped with the first picture.
+std::string CentreRing(double a, double sx, double sy) {
+    std::string out = "DrawGraphWarped(";
+    const double corners[4][2] = {{-140, -140}, {140, -140}, {140, 140}, {-140, 140}};
+    for (const auto& c : corners) {
+        const double x = (c[0] * std::cos(a) - c[1] * std::sin(a)) * sx + 320;
+        const double y = (c[0] * std::sin(a) + c[1] * std::cos(a)) * sy + 240;
+        out += Num(std::trunc(x)) + ", " + Num(std::trunc(y)) + ", ";
+    }
+    return out + "g0, 1)";
+}
+
+TEST(EnemySkills400To403, RowsNamesResourcesAndLastFrames) {
+    EnemySkillRig r;
+    ExpectEnemySkillRows(r, kRows);
+    for (int id : {400, 401, 402}) EXPECT_STRNE(EnemySkillName(id), EnemySkillName(id + 1)) << id;
+}
+
+TEST(EnemySkills400To403, EveryFrameLeavesTheLibraryReset) {
+    EnemySkillRig r;
+    for (const EnemySkillRow& row : kRows) {
+        ExpectEveryFrameLeavesReset(r, row.id, row.last, {None()},
+                                    [&](int f, const std::vector<std::string>& calls) {
+                                        if (f >= 30)
+                                            return;  // the banner's frames: nothing drawn, nothing played
+                                        for (const std::string& c : calls)
+                                            EXPECT_EQ(c, None()) << row.id << " frame " << f;
+                                    });
+    }
+}
+
+TEST(EnemySkills400To403, CutShortEndsOnTheLastFrame) {
+    EnemySkillRig r;
+    ExpectCutShortEndsOn(r, kRows);
+}
+
+// 400: the first burst gathers on its spawn frame; ten bursts, the last drawn for the last time at 175.
+TEST(EnemySkills400To403, BlackGaleBursts) {
+    EnemySkillRig r;
+    auto s = r.Make(400);
+    SetRandomSeed(11);
+    const int x = 100 + PickRandom(160);
+    const int y = 160 + PickRandom(160);
+    const int heading = PickRandom(100) - 140;
+    SetRandomSeed(11);
+    EXPECT_EQ(SpellFrame(*s, 30), Join({Veil(17),
+                                        {Add(230), Rot(x, y, 10 - 0.9, heading * kDeg, "g0"),
+                                         Rot(x, y, 10 - 0.9, heading * kDeg, "g0"), Play(0), Play(1), Play(2),
+                                         Play(3), Play(4), None()}}));
+    for (int f = 31; f < 175; ++f) s->Update(f);
+    EXPECT_EQ(LiveRecords(*s, 0, 4, 10), 10);
+    EXPECT_FALSE(Only(SpellFrame(*s, 175), "DrawGraphRotated").empty());
+    EXPECT_TRUE(Only(SpellFrame(*s, 176), "DrawGraphRotated").empty());
+}
+
+// 401: the two flat rings and the glow at the middle of the field, then two sparks; a hundred in all.
+TEST(EnemySkills400To403, VigourRingsAndSparks) {
+    EnemySkillRig r;
+    auto s = r.Make(401);
+    SetRandomSeed(5);
+    int a[2], rise[2], spread[2];
+    for (int i = 0; i < 2; ++i) {
+        a[i] = PickRandom(359);
+        rise[i] = 4 + PickRandom(8);
+        spread[i] = 2 + PickRandom(8);
+    }
+    std::vector<std::string> want =
+        Join({Veil(17),
+              {Add(0), CentreRing(0.12f * 30.0f, 1, 0.3f), Add(0), CentreRing(-0.12f * 30.0f, 1.5f, 0.5f),
+               Add(0), Rot(320, 240, 1, 0, "g2")}});
+    for (int i = 0; i < 2; ++i) {
+        want.push_back(Add(255 - 8));
+        const int x = static_cast<int>(320 + 50 * std::cos(a[i] * kDeg));
+        const int y = static_cast<int>(240 + 50 * std::sin(a[i] * kDeg) / 3);
+        want.push_back(Rot(x, y, 0.8, 0, "g1"));
+    }
+    for (const std::string& c : {Play(0), Play(1), Play(2), Play(3), None()}) want.push_back(c);
+    SetRandomSeed(5);
+    EXPECT_EQ(SpellFrame(*s, 30), want);
+    // Drawn, then moved out along the spiral: radius 50 + 2 spread, 2 rise higher; the angle turns by 5.
+    const double r0 = 50 + 2 * spread[0];
+    EXPECT_EQ(s->work[1], static_cast<int>(320 + std::cos(a[0] * kDeg) * r0));
+    EXPECT_EQ(s->work[2], static_cast<int>(240 - 2 * rise[0] + std::sin(a[0] * kDeg) * r0 / 3));
+    EXPECT_EQ(s->work[3], a[0] + 5);
+    for (int f = 31; f <= 120; ++f) s->Update(f);
+    EXPECT_EQ(LiveRecords(*s, 0, 6, 500), 100);
+    const std::vector<std::string> f100 = Only(SpellFrame(*s, 100), "SetBlendMode");
+    EXPECT_EQ(f100[2], Add(255));
+    EXPECT_EQ(f100[3], Add(255));
+    EXPECT_EQ(f100[4], Add(255 - 8 * 20));
+}
+
+// 402 on its first ring frame: the sigil on the card of front slot 3 and the ring rising a pixel above
+// its centre, bright and then dark.
+TEST(EnemySkills400To403, StillingSigilOnTheTargetCard) {
+    EnemySkillRig r;
+    r.rig.battle.targetSlot = 3;
+    auto s = r.Make(402);
+    for (int f = 0; f < 39; ++f) s->Update(f);
+    SetRandomSeed(2);
+    const int a = PickRandom(359);
+    SetRandomSeed(2);
+    const int x = 242 + 114 * 3;
+    EXPECT_EQ(SpellFrame(*s, 39), Join({Veil(170), {Add(135), Rot(x, 406, 1.5, 45 * kDeg, "g0"),
+                                                    Add(135), Rot(x, 406, 1.5, -45 * kDeg, "g0"),
+                                                    Sub(135), Rot(x, 406, 1, -45 * kDeg, "g0"),
+                                                    Sub(135), Rot(x, 406, 1, 45 * kDeg, "g0"),
+                                                    Add(270), Rot(x, 405, 1.4, 0, "g1"),
+                                                    Add(360), Rot(x, 405, 1.0, a * kDeg, "g2"),
+                                                    Sub(270), Rot(x, 405, 1.4 * 0.7, 0, "g1"),
+                                                    Sub(360), Rot(x, 405, 1.0 * 0.7, a * kDeg, "g2"),
+                                                    Play(1),  Play(2),
+                                                    Play(3),  None()}}));
+    EXPECT_EQ(s->work[4], 154);
+    for (int f = 40; f <= 90; ++f) s->Update(f);
+    EXPECT_EQ(LiveRecords(*s, 0, 6, 10), 6) << "rings on 39, 48, ..., 84";
+}
+
+// 402 empties the target's gauge on its last frame only, once, whether shown whole or cut short.
+TEST(EnemySkills400To403, StillingSigilEmptiesTheTargetGauge) {
+    const int before[12] = {9000, 8000, 7000, 6000, 500, 400, 300, 200, 100, 50, 20, 10};
+    for (int target : {0, 2, 3}) {
+        std::vector<int> ends[2];
+        for (int show : {1, 0}) {
+            EnemySkillRig r;
+            r.rig.battle.targetSlot = target;
+            for (int k = 0; k < 12; ++k) r.rig.battle.partyGauge[k] = before[k];
+            auto s = r.Make(402);
+            if (show == 1) {
+                for (int f = 0; f < 90; ++f) s->Update(f);
+                EXPECT_EQ(r.rig.battle.partyGauge[target], before[target]) << "before the end";
+            }
+            EXPECT_EQ(RunToEnd(*s, show), 90);
+            ends[show].assign(r.rig.battle.partyGauge, r.rig.battle.partyGauge + 12);
+            for (int k = 0; k < 12; ++k)
+                EXPECT_EQ(r.rig.battle.partyGauge[k], k == target ? 0 : before[k]) << target << " slot " << k;
+            r.rig.battle.partyGauge[target] = 77;
+            s->Update(91);
+            EXPECT_EQ(r.rig.battle.partyGauge[target], 77) << "past the end";
+        }
+        EXPECT_EQ(ends[0], ends[1]) << target;
+    }
+}
+
+// 403 plays the star duel whole and adds four sounds, in their order, when the sky breaks; slot 10 is
+// never played.
+TEST(EnemySkills400To403, StarfallDuelSounds) {
+    EnemySkillRig r;
+    auto s = r.Make(403);
+    std::vector<std::string> all;
+    for (int f = 0; f <= 150; ++f) {
+        const std::vector<std::string> plays = Only(SpellFrame(*s, f), "PlaySoundHandle");
+        if (f == 30) {
+            EXPECT_EQ(plays, (std::vector<std::string>{Play(0), Play(1), Play(3), Play(4), Play(5)}));
+        }
+        if (f == 66 || f == 76 || f == 86) {
+            EXPECT_EQ(plays, (std::vector<std::string>{Play(0), Play(1), Play(5)})) << f;
+        }
+        if (f == 106) {
+            EXPECT_EQ(plays, (std::vector<std::string>{Play(0), Play(1), Play(2), Play(5), Play(6), Play(7),
+                                                       Play(11), Play(8), Play(9), Play(12)}));
+        }
+        all.insert(all.end(), plays.begin(), plays.end());
+    }
+    EXPECT_EQ(all.size(), 5u + 3 * 3 + 10);
+    EXPECT_EQ(LiveRecords(*s, 0, 6, 12), 12);
+    EXPECT_EQ(LiveRecords(*s, 1200, 12, 30), 30);
+    // The centre crystal lands on 106.
+    EXPECT_EQ(s->work[6 * 6 + 1], 320);
+    EXPECT_EQ(s->work[6 * 6 + 3], 12);
+}
+
+}  // namespace

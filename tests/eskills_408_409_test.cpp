@@ -1,0 +1,161 @@
+// Enemy skills 408 and 409: rows, the spiral vortex about the caster on its key frames, its particles
+// leaving the screen, the orbiting ring, and what sets 409 apart.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "battle/battle.h"
+#include "battle/enemy_spell_frame.h"
+#include "battle/spell_frame.h"
+#include "platform/platform.h"
+#include "support/enemy_skill_rig.h"
+
+namespace {
+
+// clang-format off
+// id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
+// hasAfterEffects, deathChance, element, gaugeAfter, last frame, pictures, sounds, ailment, statMod
+constexpr EnemySkillRow kRows[] = {
+    {408, 1, 3, 100, 100, 50, 50, 100, 200, 999999, 0, 0, 5, 5000, 110, 3, 4, {}, {}},
+    {409, 1, 3, 200, 200, 50, 50, 100, 100, 999999, 0, 0, 0, 2000, 110, 3, 5, {}, {}},
+};
+// clang-format on
+
+constexpr double kDeg = 0.017444444444444446;
+
+std::vector<std::string> Veil(int alpha) {
+    return {Blend(1, alpha), Screen("black", 1), None()};
+}
+
+int LiveRecords(const CSpell& s, int base, int stride, int count) {
+    int n = 0;
+    for (int i = 0; i < count; ++i) n += s.work[base + stride * i] > 0 ? 1 : 0;
+    return n;
+}
+
+TEST(EnemySkills408To409, RowsNamesResourcesAndLastFrames) {
+    EnemySkillRig r;
+    ExpectEnemySkillRows(r, kRows);
+    EXPECT_STRNE(EnemySkillName(408), EnemySkillName(409));
+}
+
+TEST(EnemySkills408To409, EveryFrameLeavesTheLibraryReset) {
+    EnemySkillRig r;
+    for (const EnemySkillRow& row : kRows) {
+        ExpectEveryFrameLeavesReset(r, row.id, row.last, {None()},
+                                    [&](int f, const std::vector<std::string>& calls) {
+                                        if (f >= 30)
+                                            return;  // the banner's frames: nothing drawn, nothing played
+                                        for (const std::string& c : calls)
+                                            EXPECT_EQ(c, None()) << row.id << " frame " << f;
+                                    });
+    }
+}
+
+TEST(EnemySkills408To409, CutShortEndsOnTheLastFrame) {
+    EnemySkillRig r;
+    ExpectCutShortEndsOn(r, kRows);
+}
+
+// 408 on frame 30 about the caster in slot 2 at (380, 140): twenty particles of each spiral, the ring
+// of ten, and the opening sounds.
+TEST(EnemySkills408To409, VortexFirstFrame) {
+    EnemySkillRig r;
+    auto s = r.Make(408);
+    const std::vector<std::string> calls = SpellFrame(*s, 30);
+    std::vector<std::string> want = Veil(17);
+    auto spiral = [&](int first, double scale) {
+        for (int n = 0; n < 20; ++n) {
+            const int a = first + 18 * n;
+            const int x = static_cast<int>(380 + 100 * std::cos(a * kDeg));
+            const int y = static_cast<int>(140 + 100 * std::sin(a * kDeg));
+            want.push_back(Add(255));
+            want.push_back(Rot(x, y, scale, 0, "g0"));
+            want.push_back(Rot(x, y, scale, 0, "g0"));
+        }
+    };
+    spiral(30, 0.35);
+    spiral(30 - 10800, 0.5);
+    for (int m = 0; m < 10; ++m) {
+        const int x = static_cast<int>(380 + 100 * std::cos(36 * m * kDeg));
+        const int y = static_cast<int>(140 + 100 * std::sin(36 * m * kDeg));
+        want.push_back(Add(1600));
+        want.push_back(Rot(x, y, 0.7, 0.1 * 30, "g0"));
+        want.push_back(Rot(x, y, 0.7, 0.1 * 30, "g0"));
+    }
+    for (const std::string& c : {Play(0), Play(1), Play(2), Play(3), None()}) want.push_back(c);
+    EXPECT_EQ(calls, want);
+    // The first outer particle has moved 24 px along 30 degrees and turned by 4; the inner by -4.
+    EXPECT_EQ(s->work[1],
+              static_cast<int>(380 + 100 * std::cos(30 * kDeg)) + static_cast<int>(std::cos(30 * kDeg) * 24));
+    EXPECT_EQ(s->work[3], 34);
+    EXPECT_EQ(s->work[3600 + 3], 30 - 10800 - 4);
+}
+
+// The ring stands still on 30 and 31 and moves 9 degrees a frame from 32; odd frames spawn nothing,
+// and nothing is spawned from 90 on.
+TEST(EnemySkills408To409, VortexRingAndSpawnFrames) {
+    EnemySkillRig r;
+    auto s = r.Make(408);
+    s->Update(30);
+    const int outer30 = LiveRecords(*s, 0, 6, 500);
+    const std::vector<std::string> f31 = Only(SpellFrame(*s, 31), "DrawGraphRotated");
+    EXPECT_EQ(LiveRecords(*s, 0, 6, 500), outer30) << "odd frame";
+    EXPECT_EQ(f31[f31.size() - 20], Rot(480, 140, 0.7, 0.1 * 31, "g0"));
+    const std::vector<std::string> f32 = Only(SpellFrame(*s, 32), "DrawGraphRotated");
+    EXPECT_EQ(f32[f32.size() - 20],
+              Rot(static_cast<int>(380 + 100 * std::cos(9 * kDeg)),
+                  static_cast<int>(140 + 100 * std::sin(9 * kDeg)), 0.7, 0.1 * 32, "g0"));
+    for (int f = 33; f < 90; ++f) s->Update(f);
+    const int at89 = LiveRecords(*s, 0, 6, 500) + LiveRecords(*s, 3600, 6, 400);
+    s->Update(90);
+    EXPECT_LE(LiveRecords(*s, 0, 6, 500) + LiveRecords(*s, 3600, 6, 400), at89);
+    EXPECT_LT(LiveRecords(*s, 0, 6, 500), 500);
+    EXPECT_LT(LiveRecords(*s, 3600, 6, 400), 400);
+    // The ring fades: full up to 97, gone at 110, and its records stay.
+    for (int f = 91; f < 110; ++f) s->Update(f);
+    EXPECT_EQ(Only(SpellFrame(*s, 110), "SetBlendMode").back(), None());
+    EXPECT_EQ(LiveRecords(*s, 3200, 4, 10), 10);
+}
+
+// A caster at the screen's edge: a particle spawned outside is drawn once and freed after its move.
+TEST(EnemySkills408To409, VortexParticlesOutsideAreDrawnOnce) {
+    EnemySkillRig r;
+    r.rig.battle.enemyPos[2] = {620, 20};
+    auto s = r.Make(408);
+    // The first one starts at 30 degrees, at (706, 69) (with 3.14 for pi the sine falls just short of a
+    // half), and moves further right.
+    const std::vector<std::string> spins = Only(SpellFrame(*s, 30), "DrawGraphRotated");
+    EXPECT_EQ(spins[0], Rot(706, 69, 0.35, 0, "g0"));
+    EXPECT_EQ(spins[1], Rot(706, 69, 0.35, 0, "g0"));
+    EXPECT_EQ(s->work[0], 0);
+    EXPECT_EQ(s->work[1], 706 + static_cast<int>(std::cos(30 * kDeg) * 24)) << "moved, then freed";
+    // Twenty drawn of each spiral and the ring, whatever stands outside.
+    EXPECT_EQ(spins.size(), 2u * (20 + 20 + 10));
+    // Only those still inside are drawn again.
+    const int live = LiveRecords(*s, 0, 6, 500) + LiveRecords(*s, 3600, 6, 400);
+    EXPECT_LT(live, 40);
+    EXPECT_EQ(Only(SpellFrame(*s, 31), "DrawGraphRotated").size(), 2u * (live + 10));
+}
+
+// 409 swells its particles by a hundredth a frame and adds a third sound to its repeated cue.
+TEST(EnemySkills408To409, SpiralTempestGrowsAndSounds) {
+    EnemySkillRig r;
+    auto s = r.Make(409);
+    for (int f = 0; f < 34; ++f) s->Update(f);
+    const std::vector<std::string> f34 = SpellFrame(*s, 34);
+    const std::vector<std::string> spins = Only(f34, "DrawGraphRotated");
+    EXPECT_NE(spins.front().find(", " + Num(0.35 + 0.01 * 4) + ", "), std::string::npos) << spins.front();
+    EXPECT_EQ(Only(f34, "PlaySoundHandle"), (std::vector<std::string>{Play(2), Play(3), Play(4)}));
+    EXPECT_TRUE(Only(SpellFrame(*s, 35), "PlaySoundHandle").empty());
+    for (int f = 36; f < 98; ++f) s->Update(f);
+    EXPECT_EQ(Only(SpellFrame(*s, 98), "PlaySoundHandle").size(), 3u);
+    s->Update(99);
+    s->Update(100);
+    s->Update(101);
+    EXPECT_TRUE(Only(SpellFrame(*s, 102), "PlaySoundHandle").empty());
+}
+
+}  // namespace
