@@ -82,6 +82,16 @@ void SwapCasterImage(const CSpell& spell, const char* path) {
     caster->graph = LoadImageGraph(path, 0);
 }
 
+void HealEveryEnemy(const CSpell& spell, int amount) {
+    if (spell.battle == nullptr) return;
+    for (CEnemy* enemy : spell.battle->enemy) {
+        if (enemy == nullptr) continue;
+        // Worked wide, so an enemy near the top of the range cannot wrap before the cap brings it down.
+        const int64_t healed = static_cast<int64_t>(enemy->hp) + amount;
+        enemy->hp = static_cast<int32_t>(std::min<int64_t>(healed, enemy->maxHp));
+    }
+}
+
 void PlaceSummons(const CSpell& spell, int frame, const Summons& summons) {
     if (frame != summons.frame) return;
     for (const SummonPlace& p : summons.places) {

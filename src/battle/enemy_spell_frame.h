@@ -43,6 +43,9 @@ void EmptyFormationSp(const CSpell& spell);
 // the new one loaded in its place; the recorded size stays, so it stands where it stood. The enemy owns
 // the picture from then on and releases it when it goes. No caster, nothing happens.
 void SwapCasterImage(const CSpell& spell, const char* path);
+// Every enemy standing in slots 0..3 gains `amount` HP, and one above its maximum comes down to it;
+// empty slots are skipped.
+void HealEveryEnemy(const CSpell& spell, int amount);
 
 // ---- Summoning and slot-replacing skills ----
 // One slot a summoning skill fills and the enemy it puts there; with a second enemy, a PickRandom(100)

@@ -70,6 +70,9 @@ constexpr EnemySkillNameRow kEnemySkillNames[] = {
     {382, "Brass Bastion"},    {383, "Draining Storm"},   {384, "Pure Light"},
     {385, "Shed Casing"},      {386, "Shed Casing"},      {396, "Comet Sweep"},
     {397, "Court's Might"},    {398, "Gathering Power"},  {399, "Soul Vortex"},
+    {413, "Dark Tide"},        {414, "Dark Tide"},        {415, "Dark Tide"},
+    {416, "Dark Tide"},        {417, "Seed Volley"},      {418, "Grove's Renewal"},
+    {419, "Scattered Bloom"},  {420, "Dreaming Star"},
 };
 
 }  // namespace
