@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -372,7 +374,7 @@ TEST(EnemySkills419, ABurstsFirstFrame) {
     const int x = s->work[1];
     const int y = s->work[2];
     std::vector<std::string> want = Join({Veil(17),
-                                          {Add(249), Rot(x, y, 0.24, 0.07 * 30, "g0"), Rot(x, y, 0.24, 0.07 * 30, "g0"),
+                                          {Add(249), Rot(x, y, 0.2 + 0.04, 0.07 * 30, "g0"), Rot(x, y, 0.2 + 0.04, 0.07 * 30, "g0"),
                                            Add(230), Rot(x, y, 1.01, 0, "g10"), Add(568),
                                            Rot(x, y, 1.2 + 0.1, 0.1, "g11"), Add(560),
                                            Rot(x, y, 0.9 + 0.14, 0.1, "g11")}});
