@@ -49,6 +49,9 @@ void SwapCasterImage(const CSpell& spell, const char* path);
 // Every enemy standing in slots 0..3 other than the caster (CBattle::actorSlot) is made ready to act: its
 // gauge becomes 10000, also when it held more. Empty slots and the caster's gauge stay as they are.
 void ReadyOtherEnemies(const CSpell& spell);
+// Every enemy standing in slots 0..3 gains `amount` HP, and one above its maximum comes down to it;
+// empty slots are skipped.
+void HealEveryEnemy(const CSpell& spell, int amount);
 
 // ---- Summoning and slot-replacing skills ----
 // One slot a summoning skill fills and the enemy it puts there; with a second enemy, a PickRandom(100)

@@ -80,10 +80,12 @@ constexpr EnemySkillNameRow kEnemySkillNames[] = {
     {402, "Stilling Sigil"},   {403, "Starfall Duel"},     {404, "Call the Retinue"},
     {405, "Call the Retinue"}, {406, "Call the Retinue"},  {407, "Call the Brood"},
     {408, "Violet Maelstrom"}, {409, "Spiral Tempest"},    {410, "Call the Retinue"},
-    {411, "Call the Retinue"}, {412, "Call the Retinue"},  {454, "Shedding Shell"},
-    {455, "Call the Brood"},   {456, "Chant of Might"},    {457, "Chant of Stone"},
-    {458, "Chant of Lore"},    {459, "Chant of Will"},     {460, "Grand Chant"},
-    {461, "Quickening Chant"},
+    {411, "Call the Retinue"}, {412, "Call the Retinue"},  {413, "Dark Tide"},
+    {414, "Dark Tide"},        {415, "Dark Tide"},         {416, "Dark Tide"},
+    {417, "Seed Volley"},      {418, "Grove's Renewal"},   {419, "Scattered Bloom"},
+    {420, "Dreaming Star"},    {454, "Shedding Shell"},    {455, "Call the Brood"},
+    {456, "Chant of Might"},   {457, "Chant of Stone"},    {458, "Chant of Lore"},
+    {459, "Chant of Will"},    {460, "Grand Chant"},       {461, "Quickening Chant"},
 };
 
 }  // namespace

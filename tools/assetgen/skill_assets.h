@@ -247,6 +247,7 @@ inline const SkillSoundRow kSkillSoundRows[] = {
 #include "eskill_assets_378_381.h"
 #include "eskill_assets_382_386.h"
 #include "eskill_assets_389_395.h"
+#include "eskill_assets_413_420.h"
 #include "skill_assets_201_215.h"
 #include "skill_assets_216_225.h"
 #include "skill_assets_226_240.h"
@@ -294,6 +295,7 @@ inline void AppendSkillImages(std::vector<ImageAsset>& rows) {
     AppendSkillImages382To386(rows);
     for (const SkillArtRow& r : kSkillArtRows378To381) add(r);
     AppendSkillImages389To395(rows);
+    for (const SkillArtRow& r : kSkillArtRows413To420) add(r);
 }
 
 inline void AppendSkillSounds(std::vector<SoundAsset>& rows) {
