@@ -72,6 +72,9 @@ constexpr EnemySkillNameRow kEnemySkillNames[] = {
     {397, "Court's Might"},    {398, "Gathering Power"},  {399, "Soul Vortex"},
     {421, "Closing Pillars"},  {422, "Soul Tempest"},     {423, "Radiant Fan"},
     {424, "Falling Drops"},    {425, "Scattered Embers"}, {426, "Turning Halos"},
+    {440, "Swift Fury"},       {441, "Hardened Will"},    {443, "Rising Wrath"},
+    {448, "Stone Resolve"},    {449, "Endless Haste"},    {450, "Unbroken Guard"},
+    {451, "Mending Rain"},     {452, "Reviving Rain"},
 };
 
 }  // namespace

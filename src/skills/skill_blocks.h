@@ -49,6 +49,7 @@ std::span<const SkillRow> Skills378To381();  // spells_378_381.cpp
 std::span<const SkillRow> Skills382To386();  // spells_382_386.cpp
 std::span<const SkillRow> Skills396To399();  // spells_396_399.cpp
 std::span<const SkillRow> Skills421To426();  // spells_421_426.cpp
+std::span<const SkillRow> Skills440To452();  // spells_440_452.cpp (440, 441, 443, 448 to 452)
 
 inline constexpr SkillBlock kSkillBlocks[] = {
     Skills0To9,     Skills10To19,   Skills20To29,   Skills30To39,   Skills40To49,   Skills50To59,
@@ -58,5 +59,5 @@ inline constexpr SkillBlock kSkillBlocks[] = {
     Skills251To263, Skills266To280, Skills281To298, Skills301To304, Skills305To312, Skills313To320,
     Skills321To324, Skills325To332, Skills333To339, Skills340To347, Skills348To362, Skills363To369,
     Skills364To372, Skills378To381, Skills382To386, Skills396To399,
-    Skills421To426,
+    Skills421To426, Skills440To452,
 };
