@@ -53,14 +53,16 @@ TEST(EnemySkills421To426, EveryFrameLeavesTheLibraryResetAndOnlyTheCutInDrawsOve
     EnemySkillRig r;
     for (const EnemySkillRow& row : kRows) {
         const bool cutIn = row.id >= 424;
-        ExpectEveryFrameLeavesReset(r, row.id, row.last + 2, {None()}, [&](int f, const std::vector<std::string>& c) {
-            if (f >= 30) return;
-            if (cutIn) {
-                EXPECT_EQ(c, Join({CutIn(f, f <= 20 ? 12 * f : 495 - 12 * f), {None()}})) << row.id << " " << f;
-            } else {
-                EXPECT_EQ(c, std::vector<std::string>{None()}) << row.id << " " << f;
-            }
-        });
+        ExpectEveryFrameLeavesReset(
+            r, row.id, row.last + 2, {None()}, [&](int f, const std::vector<std::string>& c) {
+                if (f >= 30) return;
+                if (cutIn) {
+                    EXPECT_EQ(c, Join({CutIn(f, f <= 20 ? 12 * f : 495 - 12 * f), {None()}}))
+                        << row.id << " " << f;
+                } else {
+                    EXPECT_EQ(c, std::vector<std::string>{None()}) << row.id << " " << f;
+                }
+            });
     }
 }
 
@@ -77,9 +79,9 @@ TEST(EnemySkills421, ColumnPairsCloseInOnTheTargetCard) {
     auto s = r.Make(421);
     RunFrames(*s, 0, 29);
     EXPECT_EQ(SpellFrame(*s, 30), Join({Veil(17),
-                                        {Add(249), Rot(398, 240, 1.0, 0.0, "g4"), Add(255), Rot(398, 0, 1.0, 1.57, "g5"),
-                                         Add(249), Rot(86, 240, 1.0, 0.0, "g4"), Add(255), Rot(86, 0, 1.0, 1.57, "g5"),
-                                         None()}}));
+                                        {Add(249), Rot(398, 240, 1.0, 0.0, "g4"), Add(255),
+                                         Rot(398, 0, 1.0, 1.57, "g5"), Add(249), Rot(86, 240, 1.0, 0.0, "g4"),
+                                         Add(255), Rot(86, 0, 1.0, 1.57, "g5"), None()}}));
     // Frame 35 rises from the bottom; the first pair has fallen 48.
     const std::vector<std::string> f35 = SpellFrame(*s, 35);
     EXPECT_EQ(f35[3], Add(243));
@@ -178,10 +180,10 @@ TEST(EnemySkills422, StreaksRaceFromTheLeftLeavingRisingTrails) {
     const int bend = PickRandom(2) - 1;
     const int rise = 2 + PickRandom(6);
     SetRandomSeed(422);
-    EXPECT_EQ(SpellFrame(*s, 30),
-              Join({Veil(17),
-                    {Add(255), Rot(-20, y, 1.1, 0.0, "g0"), Rot(-20, y, 1.1, 0.0, "g0"), Add(240),
-                     Rot(-20 + speed, y + vy - rise, 0.6, 0.0, "g0"), Add(240), Screen("white", 0), None()}}));
+    EXPECT_EQ(SpellFrame(*s, 30), Join({Veil(17),
+                                        {Add(255), Rot(-20, y, 1.1, 0.0, "g0"), Rot(-20, y, 1.1, 0.0, "g0"),
+                                         Add(240), Rot(-20 + speed, y + vy - rise, 0.6, 0.0, "g0"), Add(240),
+                                         Screen("white", 0), None()}}));
     EXPECT_EQ((std::vector<int>{s->work[0], s->work[1], s->work[2], s->work[3], s->work[4], s->work[5]}),
               (std::vector<int>{2, -20 + speed, y + vy, speed, vy + bend, bend}));
     // A trail is freed once drawn at age 19.
@@ -214,13 +216,15 @@ TEST(EnemySkills423, FanSpokesDartsAndTheGrowingCore) {
     // Frame 37: the second pair of the fan; frame 35: three darts at 90, 105 and 75 degrees.
     RunFrames(*s, 31, 34);
     s->Update(35);
-    EXPECT_EQ((std::vector<int>{s->work[5000 + 5 * 1 + 3], s->work[5000 + 5 * 2 + 3], s->work[5000 + 5 * 3 + 3]}),
-              (std::vector<int>{90, 105, 75}));
+    EXPECT_EQ(
+        (std::vector<int>{s->work[5000 + 5 * 1 + 3], s->work[5000 + 5 * 2 + 3], s->work[5000 + 5 * 3 + 3]}),
+        (std::vector<int>{90, 105, 75}));
     RunFrames(*s, 36, 36);
     const std::vector<std::string> f37 = SpellFrame(*s, 37);
     EXPECT_EQ(std::vector<std::string>(f37.begin() + 3, f37.begin() + 8),
               (std::vector<std::string>{Add(220), Rot(320, 240, 1.0, 90 * kDeg, "g1"), Add(255),
-                                        Rot(320, 240, 1.0, 105 * kDeg, "g1"), Rot(320, 240, 1.0, 75 * kDeg, "g1")}));
+                                        Rot(320, 240, 1.0, 105 * kDeg, "g1"),
+                                        Rot(320, 240, 1.0, 75 * kDeg, "g1")}));
     // 31 volleys of 12 spokes and 196 darts in all.
     RunFrames(*s, 38, 120);
     EXPECT_GE(s->work[6 * 371], 1);
@@ -239,7 +243,8 @@ TEST(EnemySkills424, TheCutInSlidesOverTheBannerAndIsGoneBy60) {
     EXPECT_EQ(SpellFrame(*s, 42)[3], Add(-9));
     RunFrames(*s, 43, 59);
     for (int f = 60; f <= 130; ++f) {
-        for (const std::string& c : SpellFrame(*s, f)) EXPECT_EQ(c.find(", g1, 1, 0)"), std::string::npos) << f;
+        for (const std::string& c : SpellFrame(*s, f))
+            EXPECT_EQ(c.find(", g1, 1, 0)"), std::string::npos) << f;
     }
 }
 
@@ -255,7 +260,8 @@ TEST(EnemySkills424, ADropOfSize120ShowsFortyFramesAndFifteenAtMostFall) {
         s->work[5] = 3;
         int shown = 0;
         for (int f = 91; f <= 200; ++f) {
-            for (const std::string& c : SpellFrame(*s, f)) shown += c.find(", g2, 1, 0)") != std::string::npos;
+            for (const std::string& c : SpellFrame(*s, f))
+                shown += c.find(", g2, 1, 0)") != std::string::npos;
         }
         EXPECT_EQ(shown, 40);
         EXPECT_EQ(s->work[0], 0);
@@ -290,8 +296,9 @@ TEST(EnemySkills425, BeadsAndFlecksRollTheirSignsAfterTheirSizes) {
     s->Update(30);
     auto sign = [&](int size, int roll) { return roll == 1 ? -size : size; };
     const int* bead = &s->work[0];
-    EXPECT_EQ((std::vector<int>{bead[0], bead[2], bead[4], bead[5], bead[6]}),
-              (std::vector<int>{2, sign(4 + rolls[0], rolls[1]), sign(4 + rolls[2], rolls[3]), 23 + rolls[4], 3}));
+    EXPECT_EQ(
+        (std::vector<int>{bead[0], bead[2], bead[4], bead[5], bead[6]}),
+        (std::vector<int>{2, sign(4 + rolls[0], rolls[1]), sign(4 + rolls[2], rolls[3]), 23 + rolls[4], 3}));
     EXPECT_EQ(bead[1], 320 + bead[2]);
     const int* fleck1 = &s->work[350];
     const int* fleck2 = &s->work[357];
@@ -341,12 +348,13 @@ TEST(EnemySkills426, HalosTurnAboveAndBelowAndTheWhiteRisesFrom100) {
     const double a = 0.04 * 40;
     const double w = 0.05 * 40;
     EXPECT_EQ(SpellFrame(*s, 40),
-              Join({Veil(170), CutIn(40, 15),
+              Join({Veil(170),
+                    CutIn(40, 15),
                     {Add(70), Rot(320, -400, 6.0, 0.0, "g2"), Rot(320, -400, 8.4, a, "g3"),
-                     Rot(320, -400, 8.4, -a, "g3"), Rot(320, 880, 6.0, 0.0, "g2"), Rot(320, 880, 8.4, a, "g3"),
-                     Rot(320, 880, 8.4, -a, "g3"), Add(100), Rot(320, -400, 0.08 * 10, w, "g4"),
-                     Rot(320, -400, 0.12 * 10, w, "g4"), Rot(320, 880, 0.08 * 10, -w, "g4"),
-                     Rot(320, 880, 0.12 * 10, -w, "g4"), None()}}));
+                     Rot(320, -400, 8.4, -a, "g3"), Rot(320, 880, 6.0, 0.0, "g2"),
+                     Rot(320, 880, 8.4, a, "g3"), Rot(320, 880, 8.4, -a, "g3"), Add(100),
+                     Rot(320, -400, 0.08 * 10, w, "g4"), Rot(320, -400, 0.12 * 10, w, "g4"),
+                     Rot(320, 880, 0.08 * 10, -w, "g4"), Rot(320, 880, 0.12 * 10, -w, "g4"), None()}}));
     RunFrames(*s, 41, 109);
     const std::vector<std::string> f110 = SpellFrame(*s, 110);
     EXPECT_EQ(std::vector<std::string>(f110.end() - 3, f110.end()),

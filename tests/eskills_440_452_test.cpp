@@ -74,7 +74,8 @@ StreakRoll RollStreak(int x, int y) {
 }
 std::vector<std::string> StreakDrawn(const StreakRoll& r, const std::string& g) {
     if (r.age < 1) return {};
-    return {Add(255 - 10 * r.age), Stretch(r.x, r.y - r.top * r.age, r.x + r.width, r.y - r.bottom * r.age, g)};
+    return {Add(255 - 10 * r.age),
+            Stretch(r.x, r.y - r.top * r.age, r.x + r.width, r.y - r.bottom * r.age, g)};
 }
 
 TEST(EnemySkills440To452, RowsNamesResourcesAndLastFrames) {
@@ -85,14 +86,14 @@ TEST(EnemySkills440To452, RowsNamesResourcesAndLastFrames) {
 TEST(EnemySkills440To452, EveryFrameLeavesTheLibraryResetAndTheBannerFramesDark) {
     SelfRig r;
     for (const EnemySkillRow& row : kRows) {
-        ExpectEveryFrameLeavesReset(r, row.id, row.last + 2, {None()},
-                                    [&](int f, const std::vector<std::string>& calls) {
-                                        if (f >= 30) return;
-                                        for (const std::string& c : calls) {
-                                            EXPECT_EQ(c.find("DrawGraph"), std::string::npos) << row.id << " " << f;
-                                            EXPECT_EQ(c.find("PlaySound"), std::string::npos) << row.id << " " << f;
-                                        }
-                                    });
+        ExpectEveryFrameLeavesReset(
+            r, row.id, row.last + 2, {None()}, [&](int f, const std::vector<std::string>& calls) {
+                if (f >= 30) return;
+                for (const std::string& c : calls) {
+                    EXPECT_EQ(c.find("DrawGraph"), std::string::npos) << row.id << " " << f;
+                    EXPECT_EQ(c.find("PlaySound"), std::string::npos) << row.id << " " << f;
+                }
+            });
     }
 }
 

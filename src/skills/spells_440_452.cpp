@@ -86,14 +86,12 @@ constexpr SpellParams Restoring(int magRate, int gaugeAfter) {
 }
 
 // The art of the red aura: the ring and the streak, and its two sounds.
-constexpr SpellArt kRedAuraArt = {
-    .graphs = {"img/Spell_Spell73_Graph0.png", "img/Spell_Spell10_Graph1.png"},
-    .sounds = {"wav/Kestrune-マジカル15.wav", "wav/Kestrune-マジカル14.wav"}};
+constexpr SpellArt kRedAuraArt = {.graphs = {"img/Spell_Spell73_Graph0.png", "img/Spell_Spell10_Graph1.png"},
+                                  .sounds = {"wav/Kestrune-マジカル15.wav", "wav/Kestrune-マジカル14.wav"}};
 // The art of the restorative rain: the sigil, the spark, then the aura's ring and streak, and its sounds.
-constexpr SpellArt kRainArt = {
-    .graphs = {"img/Spell_Spell3_Graph4.png", "img/Spell_Spell4_Graph5.png", "img/Spell_Spell73_Graph0.png",
-               "img/Spell_Spell10_Graph1.png"},
-    .sounds = {"wav/00.wav", "wav/warp01.wav", "wav/warp02.wav"}};
+constexpr SpellArt kRainArt = {.graphs = {"img/Spell_Spell3_Graph4.png", "img/Spell_Spell4_Graph5.png",
+                                          "img/Spell_Spell73_Graph0.png", "img/Spell_Spell10_Graph1.png"},
+                               .sounds = {"wav/00.wav", "wav/warp01.wav", "wav/warp02.wav"}};
 
 }  // namespace
 
