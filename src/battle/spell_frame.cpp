@@ -996,6 +996,13 @@ void ClearLoweredEnemyBuffs(const CSpell& spell, int slot, int entries) {
     }
 }
 
+void LowerEnemyBuff(const CSpell& spell, int slot, int index, int amount) {
+    if (spell.battle == nullptr || slot < 0 || slot > 3 || index < 0 || index >= 12) return;
+    int32_t& value = spell.battle->enemyBuff[slot][index];
+    value -= amount;
+    if (value < -50) value = -50;
+}
+
 bool DriveSpellFrame(CSpell& spell, int32_t& actionFrame, int showAnimation) {
     if (spell.Update(actionFrame) == 1) return true;
     if (actionFrame != kSpellEffectStart || showAnimation != 0) return false;

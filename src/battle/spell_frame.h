@@ -675,6 +675,9 @@ void LowerPartyBuff(const CSpell& spell, int slot, int index, int amount);
 // Every lowered modifier (below 0) among entries 0 .. entries - 1 of enemy slot `slot`'s row of
 // CBattle::enemyBuff becomes 0; raised ones stay. A slot outside 0..3 is left alone.
 void ClearLoweredEnemyBuffs(const CSpell& spell, int slot, int entries);
+// CBattle::enemyBuff[slot][index] -= amount, floored at -50 (a value already below comes up to it). A
+// slot or index outside the table is left alone.
+void LowerEnemyBuff(const CSpell& spell, int slot, int index, int amount);
 
 // ---- Frame driver ----
 // One frame of the animation step, as the battle drives it: Update(actionFrame). With the animation

@@ -83,9 +83,14 @@ constexpr EnemySkillNameRow kEnemySkillNames[] = {
     {411, "Call the Retinue"}, {412, "Call the Retinue"},  {413, "Dark Tide"},
     {414, "Dark Tide"},        {415, "Dark Tide"},         {416, "Dark Tide"},
     {417, "Seed Volley"},      {418, "Grove's Renewal"},   {419, "Scattered Bloom"},
-    {420, "Dreaming Star"},    {454, "Shedding Shell"},    {455, "Call the Brood"},
-    {456, "Chant of Might"},   {457, "Chant of Stone"},    {458, "Chant of Lore"},
-    {459, "Chant of Will"},    {460, "Grand Chant"},       {461, "Quickening Chant"},
+    {420, "Dreaming Star"},    {421, "Closing Pillars"},   {422, "Soul Tempest"},
+    {423, "Radiant Fan"},      {424, "Falling Drops"},     {425, "Scattered Embers"},
+    {426, "Turning Halos"},    {440, "Swift Fury"},        {441, "Hardened Will"},
+    {443, "Rising Wrath"},     {448, "Stone Resolve"},     {449, "Endless Haste"},
+    {450, "Unbroken Guard"},   {451, "Mending Rain"},      {452, "Reviving Rain"},
+    {454, "Shedding Shell"},   {455, "Call the Brood"},    {456, "Chant of Might"},
+    {457, "Chant of Stone"},   {458, "Chant of Lore"},     {459, "Chant of Will"},
+    {460, "Grand Chant"},      {461, "Quickening Chant"},
 };
 
 }  // namespace

@@ -1,0 +1,364 @@
+// Enemy skills 421 to 426: rows, key frames, the cut-in over the banner, the pools each animation fills,
+// 422's level-scaled poison and silent cues, and 425's edit of its caster's modifiers on both paths.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "battle/battle.h"
+#include "battle/spell_frame.h"
+#include "party/chara.h"
+#include "platform/platform.h"
+#include "support/enemy_skill_rig.h"
+
+namespace {
+
+// clang-format off
+// id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
+// hasAfterEffects, deathChance, element, gaugeAfter, last frame, pictures, sounds, ailment, statMod
+constexpr EnemySkillRow kRows[] = {
+    {421, 1, 1, 400, 0, 0, 0, 100, 100, 99999999, 0, 0, 0, 0, 150, 6, 0, {}, {}},
+    // Cast by an enemy, 422 has no member whose level would set its poison.
+    {422, 1, 3, 0, 100, 0, 50, 100, 165, 99999999, 1, 40, 6, 2000, 140, 4, 0, {0, 40, 0},
+     {-40, -40, -40, -40, -40, -40}},
+    {423, 1, 3, 0, 150, 0, 50, 100, 250, 99999999, 0, 0, 0, 0, 120, 4, 0, {}, {}},
+    {424, 1, 3, 0, 300, 0, 0, 100, 100, 99999999, 0, 0, 5, 0, 130, 4, 0, {}, {}},
+    {425, 1, 3, 0, 150, 0, 50, 100, 150, 99999999, 0, 0, 1, 3800, 140, 4, 0, {}, {}},
+    {426, 1, 3, 0, 80, 0, 50, 100, 300, 99999999, 1, 0, 1, 3000, 120, 5, 0, {}, {0, 0, 0, -50, 0, 0}},
+};
+// clang-format on
+
+constexpr double kDeg = 0.017444444444444446;
+
+std::vector<std::string> Veil(int alpha) {
+    return {Blend(1, alpha), Screen("black", 1), None()};
+}
+
+void RunFrames(CSpell& s, int from, int to) {
+    for (int f = from; f <= to; ++f) s.Update(f);
+}
+
+std::vector<std::string> CutIn(int f, int s) {
+    return {Add(s), Rot(640 - 10 * f, 200, 1.0, 0.0, "g0"), Rot(10 * f, 120, 1.0, 0.0, "g1"),
+            Rot(10 * f, 280, 1.0, 0.0, "g1")};
+}
+
+TEST(EnemySkills421To426, RowsNamesResourcesAndLastFrames) {
+    EnemySkillRig r;
+    ExpectEnemySkillRows(r, kRows);
+}
+
+TEST(EnemySkills421To426, EveryFrameLeavesTheLibraryResetAndOnlyTheCutInDrawsOverTheBanner) {
+    EnemySkillRig r;
+    for (const EnemySkillRow& row : kRows) {
+        const bool cutIn = row.id >= 424;
+        ExpectEveryFrameLeavesReset(
+            r, row.id, row.last + 2, {None()}, [&](int f, const std::vector<std::string>& c) {
+                if (f >= 30) return;
+                if (cutIn) {
+                    EXPECT_EQ(c, Join({CutIn(f, f <= 20 ? 12 * f : 495 - 12 * f), {None()}}))
+                        << row.id << " " << f;
+                } else {
+                    EXPECT_EQ(c, std::vector<std::string>{None()}) << row.id << " " << f;
+                }
+            });
+    }
+}
+
+TEST(EnemySkills421To426, CutShortEndsOnTheLastFrame) {
+    EnemySkillRig r;
+    ExpectCutShortEndsOn(r, kRows);
+}
+
+// ---- 421 ----
+
+TEST(EnemySkills421, ColumnPairsCloseInOnTheTargetCard) {
+    EnemySkillRig r;
+    r.rig.battle.targetSlot = 0;
+    auto s = r.Make(421);
+    RunFrames(*s, 0, 29);
+    EXPECT_EQ(SpellFrame(*s, 30), Join({Veil(17),
+                                        {Add(249), Rot(398, 240, 1.0, 0.0, "g4"), Add(255),
+                                         Rot(398, 0, 1.0, 1.57, "g5"), Add(249), Rot(86, 240, 1.0, 0.0, "g4"),
+                                         Add(255), Rot(86, 0, 1.0, 1.57, "g5"), None()}}));
+    // Frame 35 rises from the bottom; the first pair has fallen 48.
+    const std::vector<std::string> f35 = SpellFrame(*s, 35);
+    EXPECT_EQ(f35[3], Add(243));
+    EXPECT_EQ(f35[6], Rot(398, 48, 1.0, 1.57, "g5"));
+    EXPECT_EQ(f35[12], Rot(378, 240, 1.5, 0.0, "g4"));
+    EXPECT_EQ(f35[14], Rot(378, 480, 1.5, 1.57, "g5"));
+    RunFrames(*s, 36, 60);
+    // Seven pairs: the last at 278 and 206, size 400, falling from the top.
+    const int* last = &s->work[500 + 5 * 12];
+    EXPECT_EQ((std::vector<int>{last[0], last[1], last[2], last[3], last[4]}),
+              (std::vector<int>{2, 278, 48, 48, 400}));
+    EXPECT_EQ(s->work[500 + 5 * 13 + 1], 206);
+    EXPECT_EQ(s->work[500 + 5 * 14], 0);
+}
+
+TEST(EnemySkills421, MotesRollInOrderAndStandFadingFromFrame90) {
+    EnemySkillRig r;
+    r.rig.battle.targetSlot = 2;  // T = 470
+    auto s = r.Make(421);
+    RunFrames(*s, 0, 89);
+    SetRandomSeed(421);
+    std::vector<int> want;
+    for (int j = 0; j < 4; ++j) {
+        const int x = PickRandom(400);
+        const int y = PickRandom(240);
+        const int k = PickRandom(18);
+        const int fade = PickRandom(8);
+        want.insert(want.end(), {1, 470 + 200 - x, 226 + 15 * j - y, 5 + k, 4 + fade});
+    }
+    SetRandomSeed(421);
+    const std::vector<std::string> f90 = SpellFrame(*s, 90);
+    for (int j = 0; j < 4; ++j) {
+        const int* m = &s->work[5 * j];
+        EXPECT_EQ((std::vector<int>{m[0] - 1, m[1], m[2], m[3], m[4]}),
+                  (std::vector<int>(want.begin() + 5 * j, want.begin() + 5 * j + 5)))
+            << j;
+    }
+    // After the columns: the flare, the three bars, four motes, the flash without transparency.
+    const std::vector<std::string> tail(f90.end() - 17, f90.end());
+    std::vector<std::string> motes;
+    for (int j = 0; j < 4; ++j) {
+        motes.push_back(Add(255 - want[5 * j + 4]));
+        motes.push_back(Rot(want[5 * j + 1], want[5 * j + 2], want[5 * j + 3] / 10.0, 0.0, "g1"));
+    }
+    EXPECT_EQ(tail, Join({{Add(255), Rot(470, 240, 36.0, 0.0, "g0"), Add(500), Rot(470, 486, 3.0, 1.57, "g3"),
+                           Rot(470, 486, 5.0, 1.57, "g3"), Rot(470, 486, 1.0, 1.57, "g3")},
+                          motes,
+                          {Add(120), Screen("white", 0), None()}}));
+    // 40 motes by frame 99; none after; past age 64 a mote is left alone.
+    RunFrames(*s, 91, 99);
+    EXPECT_GE(s->work[5 * 39], 1);
+    EXPECT_EQ(s->work[5 * 40], 0);
+    RunFrames(*s, 100, 160);
+    EXPECT_EQ(s->work[0], 65);
+}
+
+// ---- 422 ----
+
+TEST(EnemySkills422, PoisonIsTwentyFiveTimesTheCastingMembersLevel) {
+    struct Case {
+        int side, actor, formation0, level, poison;
+    };
+    const Case cases[] = {
+        {0, 0, 5, 40, 1000},  // a member casts it
+        {0, 0, 255, 40, 0},   // the slot is empty: nobody to read, no index through 255
+        {1, 0, 5, 40, 0},     // an enemy casts it
+    };
+    for (const Case& c : cases) {
+        EnemySkillRig r;
+        r.rig.SetFront(c.formation0, 1, 2, 3);
+        r.rig.party->chara[5]->level = c.level;
+        r.rig.battle.actorSide = c.side == 0 ? BattleSide::party : BattleSide::enemy;
+        r.rig.battle.actorSlot = c.actor;
+        auto s = r.Make(422);
+        EXPECT_EQ(s->ailment[0], c.poison) << c.formation0 << " " << c.side;
+        EXPECT_EQ(s->ailment[1], 40);
+    }
+}
+
+TEST(EnemySkills422, ItsCuesFindNoSoundAndPlayNothing) {
+    EnemySkillRig r;
+    auto s = r.Make(422);
+    EXPECT_EQ(s->lastSound, -1);
+    for (int i = 0; i < CSpell::kMaxSounds; ++i) EXPECT_EQ(s->sound[i], -1);
+    for (int f = 0; f <= 140; ++f) EXPECT_TRUE(Only(SpellFrame(*s, f), "PlaySoundHandle").empty()) << f;
+}
+
+TEST(EnemySkills422, StreaksRaceFromTheLeftLeavingRisingTrails) {
+    EnemySkillRig r;
+    auto s = r.Make(422);
+    RunFrames(*s, 0, 29);
+    SetRandomSeed(422);
+    const int y = PickRandom(480);
+    const int speed = 20 + PickRandom(20);
+    const int vy = PickRandom(24) - 12;
+    const int bend = PickRandom(2) - 1;
+    const int rise = 2 + PickRandom(6);
+    SetRandomSeed(422);
+    EXPECT_EQ(SpellFrame(*s, 30), Join({Veil(17),
+                                        {Add(255), Rot(-20, y, 1.1, 0.0, "g0"), Rot(-20, y, 1.1, 0.0, "g0"),
+                                         Add(240), Rot(-20 + speed, y + vy - rise, 0.6, 0.0, "g0"), Add(240),
+                                         Screen("white", 0), None()}}));
+    EXPECT_EQ((std::vector<int>{s->work[0], s->work[1], s->work[2], s->work[3], s->work[4], s->work[5]}),
+              (std::vector<int>{2, -20 + speed, y + vy, speed, vy + bend, bend}));
+    // A trail is freed once drawn at age 19.
+    RunFrames(*s, 31, 48);
+    EXPECT_EQ(s->work[1000], 0);
+}
+
+// ---- 423 ----
+
+TEST(EnemySkills423, FanSpokesDartsAndTheGrowingCore) {
+    EnemySkillRig r;
+    auto s = r.Make(423);
+    RunFrames(*s, 0, 29);
+    std::vector<std::string> spokes;
+    for (int i = 0; i < 12; ++i) {
+        spokes.insert(spokes.end(), {Add(255), Rot(320, 240, 0.3, 0.0, "g0"), Rot(320, 240, 0.3, 0.0, "g0")});
+    }
+    EXPECT_EQ(SpellFrame(*s, 30), Join({Veil(17),
+                                        {Add(255), Rot(320, 240, 1.0, 90 * kDeg, "g1")},
+                                        spokes,
+                                        {Add(255), Rot(320, 240, 1.0, 90 * kDeg, "g2"), Add(255),
+                                         Rot(320, 240, 0.5, 0.0, "g3"), None()}}));
+    EXPECT_EQ(90 * kDeg, 1.5700000000000003);
+    // Spoke i moved 5 along 160 + 20 i degrees, then speeds up and grows.
+    const int* spoke1 = &s->work[6];
+    EXPECT_EQ(spoke1[1], 320 + static_cast<int>(std::cos(180 * kDeg) * 5));
+    EXPECT_EQ(spoke1[2], 240 + static_cast<int>(std::sin(180 * kDeg) * 5));
+    EXPECT_EQ(spoke1[4], 6);
+    EXPECT_EQ(spoke1[5], 34);
+    // Frame 37: the second pair of the fan; frame 35: three darts at 90, 105 and 75 degrees.
+    RunFrames(*s, 31, 34);
+    s->Update(35);
+    EXPECT_EQ(
+        (std::vector<int>{s->work[5000 + 5 * 1 + 3], s->work[5000 + 5 * 2 + 3], s->work[5000 + 5 * 3 + 3]}),
+        (std::vector<int>{90, 105, 75}));
+    RunFrames(*s, 36, 36);
+    const std::vector<std::string> f37 = SpellFrame(*s, 37);
+    EXPECT_EQ(std::vector<std::string>(f37.begin() + 3, f37.begin() + 8),
+              (std::vector<std::string>{Add(220), Rot(320, 240, 1.0, 90 * kDeg, "g1"), Add(255),
+                                        Rot(320, 240, 1.0, 105 * kDeg, "g1"),
+                                        Rot(320, 240, 1.0, 75 * kDeg, "g1")}));
+    // 31 volleys of 12 spokes and 196 darts in all.
+    RunFrames(*s, 38, 120);
+    EXPECT_GE(s->work[6 * 371], 1);
+    EXPECT_EQ(s->work[6 * 372], 0);
+    EXPECT_GE(s->work[5000 + 5 * 195], 1);
+    EXPECT_EQ(s->work[5000 + 5 * 196], 0);
+}
+
+// ---- 424 ----
+
+TEST(EnemySkills424, TheCutInSlidesOverTheBannerAndIsGoneBy60) {
+    EnemySkillRig r;
+    auto s = r.Make(424);
+    EXPECT_EQ(SpellFrame(*s, 0), Join({CutIn(0, 0), {None()}}));
+    EXPECT_EQ(SpellFrame(*s, 20), Join({CutIn(20, 240), {None()}}));
+    EXPECT_EQ(SpellFrame(*s, 42)[3], Add(-9));
+    RunFrames(*s, 43, 59);
+    for (int f = 60; f <= 130; ++f) {
+        for (const std::string& c : SpellFrame(*s, f))
+            EXPECT_EQ(c.find(", g1, 1, 0)"), std::string::npos) << f;
+    }
+}
+
+TEST(EnemySkills424, ADropOfSize120ShowsFortyFramesAndFifteenAtMostFall) {
+    EnemySkillRig r;
+    {
+        auto s = r.Make(424);
+        s->work[0] = 1;
+        s->work[1] = 100;
+        s->work[2] = 40;
+        s->work[3] = 7;
+        s->work[4] = 120;
+        s->work[5] = 3;
+        int shown = 0;
+        for (int f = 91; f <= 200; ++f) {
+            for (const std::string& c : SpellFrame(*s, f))
+                shown += c.find(", g2, 1, 0)") != std::string::npos;
+        }
+        EXPECT_EQ(shown, 40);
+        EXPECT_EQ(s->work[0], 0);
+    }
+    auto s = r.Make(424);
+    SetRandomSeed(424);
+    int spawned = 0;
+    // A drop is aged once in the frame it falls, so the drops of age 2 are the new ones.
+    for (int f = 0; f <= 130; ++f) {
+        s->Update(f);
+        for (int i = 0; i < 30; ++i) {
+            if (s->work[6 * i] != 2) continue;
+            ++spawned;
+            EXPECT_TRUE(f >= 32 && f <= 88 && f % 4 == 0) << f;
+            EXPECT_EQ(s->work[6 * i + 2], 40);
+            EXPECT_LE(s->work[6 * i + 1], 640);
+        }
+    }
+    EXPECT_EQ(spawned, 15);
+}
+
+// ---- 425 ----
+
+TEST(EnemySkills425, BeadsAndFlecksRollTheirSignsAfterTheirSizes) {
+    EnemySkillRig r;
+    auto s = r.Make(425);
+    RunFrames(*s, 0, 29);
+    SetRandomSeed(425);
+    std::vector<int> rolls;
+    for (int n : {4, 1, 4, 1, 60, 8, 1, 8, 1, 60, 8, 1, 8, 1, 60}) rolls.push_back(PickRandom(n));
+    SetRandomSeed(425);
+    s->Update(30);
+    auto sign = [&](int size, int roll) { return roll == 1 ? -size : size; };
+    const int* bead = &s->work[0];
+    EXPECT_EQ(
+        (std::vector<int>{bead[0], bead[2], bead[4], bead[5], bead[6]}),
+        (std::vector<int>{2, sign(4 + rolls[0], rolls[1]), sign(4 + rolls[2], rolls[3]), 23 + rolls[4], 3}));
+    EXPECT_EQ(bead[1], 320 + bead[2]);
+    const int* fleck1 = &s->work[350];
+    const int* fleck2 = &s->work[357];
+    EXPECT_EQ(fleck1[2], sign(8 + rolls[5], rolls[6]));
+    EXPECT_EQ(fleck1[4], sign(8 + rolls[7], rolls[8]));
+    EXPECT_EQ(fleck1[5], 22 + rolls[9]);
+    EXPECT_EQ(fleck2[5], 30 + rolls[14]);
+}
+
+TEST(EnemySkills425, TheCasterGainsMagicAndLosesGuardOnceWithinTheCaps) {
+    struct Case {
+        int show;
+        int mag, def, mnd;
+        int wantMag, wantDef, wantMnd;
+    };
+    const Case cases[] = {
+        {1, 80, -40, -45, 100, -50, -50}, {0, 80, -40, -45, 100, -50, -50}, {1, 100, -50, -50, 100, -50, -50},
+        {1, 0, 0, 0, 35, -20, -20},       {0, 0, 0, 0, 35, -20, -20},       {1, 120, -70, 10, 100, -50, -10},
+    };
+    for (const Case& c : cases) {
+        EnemySkillRig r;
+        int32_t* row = r.rig.battle.enemyBuff[2];
+        row[BuffIndex::mag] = c.mag;
+        row[BuffIndex::def] = c.def;
+        row[BuffIndex::mnd] = c.mnd;
+        auto s = r.Make(425);
+        RunFrames(*s, 0, 139);
+        EXPECT_EQ(row[BuffIndex::mag], c.mag) << "nothing before the last frame";
+        s = r.Make(425);
+        EXPECT_EQ(RunToEnd(*s, c.show), 140);
+        EXPECT_EQ((std::vector<int>{row[BuffIndex::mag], row[BuffIndex::def], row[BuffIndex::mnd]}),
+                  (std::vector<int>{c.wantMag, c.wantDef, c.wantMnd}))
+            << c.show << " " << c.mag;
+        for (int k = 0; k < 4; ++k) {
+            if (k == 2) continue;
+            for (int j = 0; j < 12; ++j) EXPECT_EQ(r.rig.battle.enemyBuff[k][j], 0) << k;
+        }
+    }
+}
+
+// ---- 426 ----
+
+TEST(EnemySkills426, HalosTurnAboveAndBelowAndTheWhiteRisesFrom100) {
+    EnemySkillRig r;
+    auto s = r.Make(426);
+    RunFrames(*s, 0, 39);
+    const double a = 0.04 * 40;
+    const double w = 0.05 * 40;
+    EXPECT_EQ(SpellFrame(*s, 40),
+              Join({Veil(170),
+                    CutIn(40, 15),
+                    {Add(70), Rot(320, -400, 6.0, 0.0, "g2"), Rot(320, -400, 8.4, a, "g3"),
+                     Rot(320, -400, 8.4, -a, "g3"), Rot(320, 880, 6.0, 0.0, "g2"),
+                     Rot(320, 880, 8.4, a, "g3"), Rot(320, 880, 8.4, -a, "g3"), Add(100),
+                     Rot(320, -400, 0.08 * 10, w, "g4"), Rot(320, -400, 0.12 * 10, w, "g4"),
+                     Rot(320, 880, 0.08 * 10, -w, "g4"), Rot(320, 880, 0.12 * 10, -w, "g4"), None()}}));
+    RunFrames(*s, 41, 109);
+    const std::vector<std::string> f110 = SpellFrame(*s, 110);
+    EXPECT_EQ(std::vector<std::string>(f110.end() - 3, f110.end()),
+              (std::vector<std::string>{Add(130), Screen("white", 1), None()}));
+}
+
+}  // namespace
