@@ -70,6 +70,8 @@ constexpr EnemySkillNameRow kEnemySkillNames[] = {
     {382, "Brass Bastion"},    {383, "Draining Storm"},   {384, "Pure Light"},
     {385, "Shed Casing"},      {386, "Shed Casing"},      {396, "Comet Sweep"},
     {397, "Court's Might"},    {398, "Gathering Power"},  {399, "Soul Vortex"},
+    {427, "Abyssal Sweep"}, {428, "Threefold Fall"},     {429, "Scalding Tide"},
+    {430, "Freezing Tide"},
 };
 
 }  // namespace
