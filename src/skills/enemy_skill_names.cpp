@@ -85,12 +85,13 @@ constexpr EnemySkillNameRow kEnemySkillNames[] = {
     {417, "Seed Volley"},      {418, "Grove's Renewal"},   {419, "Scattered Bloom"},
     {420, "Dreaming Star"},    {421, "Closing Pillars"},   {422, "Soul Tempest"},
     {423, "Radiant Fan"},      {424, "Falling Drops"},     {425, "Scattered Embers"},
-    {426, "Turning Halos"},    {440, "Swift Fury"},        {441, "Hardened Will"},
-    {443, "Rising Wrath"},     {448, "Stone Resolve"},     {449, "Endless Haste"},
-    {450, "Unbroken Guard"},   {451, "Mending Rain"},      {452, "Reviving Rain"},
-    {454, "Shedding Shell"},   {455, "Call the Brood"},    {456, "Chant of Might"},
-    {457, "Chant of Stone"},   {458, "Chant of Lore"},     {459, "Chant of Will"},
-    {460, "Grand Chant"},      {461, "Quickening Chant"},
+    {426, "Turning Halos"},    {427, "Abyssal Sweep"},     {428, "Threefold Fall"},
+    {429, "Scalding Tide"},    {430, "Freezing Tide"},     {440, "Swift Fury"},
+    {441, "Hardened Will"},    {443, "Rising Wrath"},      {448, "Stone Resolve"},
+    {449, "Endless Haste"},    {450, "Unbroken Guard"},    {451, "Mending Rain"},
+    {452, "Reviving Rain"},    {454, "Shedding Shell"},    {455, "Call the Brood"},
+    {456, "Chant of Might"},   {457, "Chant of Stone"},    {458, "Chant of Lore"},
+    {459, "Chant of Will"},    {460, "Grand Chant"},       {461, "Quickening Chant"},
 };
 
 }  // namespace

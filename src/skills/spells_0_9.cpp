@@ -496,8 +496,10 @@ void Bolt6Frame(CSpell& s, const Bolt6& b, int f, int ex, int ey) {
 
 template <>
 int CSpellOf<6>::Update(int f) {
-    const int ex = EnemyTargetX(*this);
-    const int ey = EnemyTargetY(*this);
+    // The target's centre: an enemy's for a member, the target card's for an enemy casting it.
+    const SpellPoint target = SingleTargetPoint(*this);
+    const int ex = target.x;
+    const int ey = target.y;
     DrawVeil(*this, f, 120);
     for (const Bolt6& b : kBolts6) Bolt6Frame(*this, b, f, ex, ey);
     for (const Bolt6& b : kBolts6) {
