@@ -102,7 +102,9 @@ constexpr EnemySkillNameRow kEnemySkillNames[] = {
     {384, "Pure Light"},       {385, "Shed Casing"},
     {386, "Shed Casing"},      {396, "Comet Sweep"},
     {397, "Court's Might"},    {398, "Gathering Power"},
-    {399, "Soul Vortex"},
+    {399, "Soul Vortex"},      {431, "Abyssal Bulwark"},
+    {432, "Rending Deep"},     {433, "Abyssal Brand"},
+    {434, "Abyssal Storm"},
 };
 
 }  // namespace

@@ -49,6 +49,7 @@ std::span<const SkillRow> Skills373To377();  // spells_373_377.cpp
 std::span<const SkillRow> Skills378To381();  // spells_378_381.cpp
 std::span<const SkillRow> Skills382To386();  // spells_382_386.cpp
 std::span<const SkillRow> Skills396To399();  // spells_396_399.cpp
+std::span<const SkillRow> Skills431To434();  // spells_431_434.cpp
 
 inline constexpr SkillBlock kSkillBlocks[] = {
     Skills0To9,     Skills10To19,   Skills20To29,   Skills30To39,   Skills40To49,   Skills50To59,
@@ -57,5 +58,5 @@ inline constexpr SkillBlock kSkillBlocks[] = {
     Skills179To188, Skills189To199, Skills201To215, Skills216To225, Skills226To240, Skills241To250,
     Skills251To263, Skills266To280, Skills281To298, Skills301To304, Skills305To312, Skills313To320,
     Skills321To324, Skills325To332, Skills333To339, Skills340To347, Skills348To362, Skills363To369,
-    Skills364To372, Skills373To377, Skills378To381, Skills382To386, Skills396To399,
+    Skills364To372, Skills373To377, Skills378To381, Skills382To386, Skills396To399, Skills431To434,
 };
