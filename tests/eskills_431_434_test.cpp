@@ -149,6 +149,32 @@ TEST(EnemySkills432, TheBandsSlideApartFourPixelsAFrameAndFadeFromSixtyFive) {
               {Add(-80), Screen("white", 1), None()}}));
 }
 
+TEST(EnemySkills432, CutShortTheScreenIsCopiedByTheOrdinaryCallBeforeTheRelease) {
+    EnemySkillRig r;
+    auto s = r.Make(432);
+    for (int32_t f = 0; f < 30; ++f) {
+        int32_t frame = f;
+        ASSERT_FALSE(DriveSpellFrame(*s, frame, 0));
+    }
+    const int upper = s->graph[4];
+    int32_t frame = 30;
+    bool ended = false;
+    const std::vector<RecordedCall> copies =
+        RecordCalls([&] { ended = DriveSpellFrame(*s, frame, 0); }, {"CopyScreenToGraph", "ReleaseGraph"});
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(frame, 90);
+    // The ordinary call copies into the live bands; the release follows, and frame 30 run again copies
+    // into released handles, which takes nothing.
+    ASSERT_GE(copies.size(), 4u);
+    EXPECT_EQ(copies[0].op, "CopyScreenToGraph");
+    EXPECT_EQ(copies[0].args[4], upper);
+    EXPECT_EQ(copies[1].op, "CopyScreenToGraph");
+    EXPECT_EQ(copies[2].op, "ReleaseGraph");
+    EXPECT_EQ(std::count_if(copies.begin(), copies.end(),
+                            [](const RecordedCall& c) { return c.op == "CopyScreenToGraph"; }),
+              4);
+}
+
 // ---- 433 ----
 
 TEST(EnemySkills433, BrandOnTheCardAndFlecksThrownFartherFrameByFrame) {
