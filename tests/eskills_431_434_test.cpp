@@ -1,0 +1,318 @@
+// Enemy skills 431 to 434: rows, key frames of the four animations they play, the screen copy of 432,
+// the flecks of 433 and the bolts and sparks of 434 under a seed, and the cut-short path.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "battle/enemy.h"
+#include "battle/spell_frame.h"
+#include "platform/platform.h"
+#include "support/enemy_skill_rig.h"
+
+namespace {
+
+// clang-format off
+// id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
+// hasAfterEffects, deathChance, element, gaugeAfter, last frame, pictures, sounds, ailment, statMod
+constexpr EnemySkillRow kRows[] = {
+    {431, 0, 3, 0, 0, 0, 0, 0, 0, 99999999, 1, 0, 0, 5000, 110, 2, 4, {}, {0, 100, 0, 0, 0, 0}},
+    {432, 1, 3, 50, 0, 50, 0, 100, 100, 9999999, 1, 66, 0, 2500, 90, 6, 3, {}, {}},
+    {433, 1, 1, 150, 0, 25, 0, 100, 150, 9999999, 0, 0, 1, 5000, 76, 6, 3, {}, {}},
+    {434, 1, 2, 0, 200, 0, 50, 100, 200, 9999999, 1, 0, 3, 3000, 110, 6, 4, {0, 100, 0}, {0, -30, 0, -30, 0, 0}},
+};
+// clang-format on
+
+constexpr double kDeg = 0.017444444444444446;
+
+std::vector<std::string> Veil(int alpha) {
+    return {Blend(1, alpha), Screen("black", 1), None()};
+}
+
+void RunFrames(CSpell& s, int from, int to) {
+    for (int f = from; f <= to; ++f) s.Update(f);
+}
+
+int LiveCount(const CSpell& s, int base, int stride, int count) {
+    int live = 0;
+    for (int i = 0; i < count; ++i) {
+        if (s.work[base + stride * i] >= 1) ++live;
+    }
+    return live;
+}
+
+TEST(EnemySkills431To434, RowsNamesResourcesAndLastFrames) {
+    EnemySkillRig r;
+    ExpectEnemySkillRows(r, kRows);
+}
+
+TEST(EnemySkills431To434, EveryFrameLeavesTheLibraryResetAndTheBannerFramesDark) {
+    EnemySkillRig r;
+    r.rig.battle.enemy[0] = new CEnemy();
+    for (const EnemySkillRow& row : kRows) {
+        ExpectEveryFrameLeavesReset(
+            r, row.id, row.last + 2, {None()}, [&](int f, const std::vector<std::string>& calls) {
+                if (f >= 30) return;
+                for (const std::string& c : calls) {
+                    EXPECT_EQ(c.find("DrawGraph"), std::string::npos) << row.id << " " << f;
+                    EXPECT_EQ(c.find("PlaySound"), std::string::npos) << row.id << " " << f;
+                }
+            });
+    }
+}
+
+TEST(EnemySkills431To434, CutShortEndsOnTheLastFrame) {
+    EnemySkillRig r;
+    ExpectCutShortEndsOn(r, kRows);
+}
+
+// ---- 431 ----
+
+TEST(EnemySkills431, RingsAndOverlayOnlyOverTheEnemiesOnTheField) {
+    EnemySkillRig r;
+    r.rig.battle.enemy[0] = new CEnemy();  // the lord alone, in slot 0
+    auto s = r.Make(431);
+    RunFrames(*s, 0, 29);
+    EXPECT_EQ(SpellFrame(*s, 30), Join({Veil(17),
+                                        {Add(255), Rot(120, 160, 5.4 - 0.1 * 0, 0.2 * 30, "g1"),
+                                         Rot(120, 160, 6.8 - 0.125 * 0, -0.13 * 30, "g1")},
+                                        {Play(0), Play(1), Play(2), None()}}));
+    RunFrames(*s, 31, 79);
+    EXPECT_EQ(
+        SpellFrame(*s, 80),
+        Join({Veil(170),
+              {Blend(1, 750), Rot(120, 160, 1, 0, "g0"), Add(150), Rot(120, 160, 1 + 0.06 * 0, 0, "g0")},
+              {Add(100), Screen("white", 1), Play(3), None()}}));
+    RunFrames(*s, 81, 104);
+    // The overlay fades from frame 100 on, the veil with it; the flash has been gone since frame 93.
+    EXPECT_EQ(
+        SpellFrame(*s, 105),
+        Join({Veil(85),
+              {Blend(1, 125), Rot(120, 160, 1, 0, "g0"), Add(25), Rot(120, 160, 1 + 0.06 * 25, 0, "g0")},
+              {Add(-100), Screen("white", 1), None()}}));
+}
+
+TEST(EnemySkills431, EveryOccupiedSlotInOrderGetsItsRings) {
+    EnemySkillRig r;
+    r.rig.battle.enemy[1] = new CEnemy();
+    r.rig.battle.enemy[3] = new CEnemy();
+    auto s = r.Make(431);
+    RunFrames(*s, 0, 39);
+    const std::vector<std::string> rot = Only(SpellFrame(*s, 40), "DrawGraphRotated");
+    EXPECT_EQ(rot, (std::vector<std::string>{Rot(250, 150, 5.4 - 0.1 * 10, 0.2 * 40, "g1"),
+                                             Rot(250, 150, 6.8 - 0.125 * 10, -0.13 * 40, "g1"),
+                                             Rot(510, 170, 5.4 - 0.1 * 10, 0.2 * 40, "g1"),
+                                             Rot(510, 170, 6.8 - 0.125 * 10, -0.13 * 40, "g1")}));
+}
+
+// ---- 432 ----
+
+TEST(EnemySkills432, FrameThirtyCopiesTheScreenInTwoBandsAndLaysThemBackUnchanged) {
+    EnemySkillRig r;
+    auto copied = r.Make(432);
+    RunFrames(*copied, 0, 29);
+    // The copies come after the veil's first layer and before the bands are laid back.
+    const std::vector<RecordedCall> order =
+        RecordCalls([&] { copied->Update(30); }, {"CopyScreenToGraph", "DrawGraphAt"});
+    ASSERT_EQ(order.size(), 7u);
+    EXPECT_EQ(order[0].op, "DrawGraphAt");
+    EXPECT_EQ(order[1].op, "CopyScreenToGraph");
+    EXPECT_EQ(order[2].op, "CopyScreenToGraph");
+    EXPECT_EQ(order[1].args, (std::vector<double>{0, 0, 640, 406, static_cast<double>(copied->graph[4])}));
+    EXPECT_EQ(order[2].args, (std::vector<double>{0, 406, 640, 480, static_cast<double>(copied->graph[5])}));
+
+    auto s = r.Make(432);
+    RunFrames(*s, 0, 29);
+    const std::vector<std::string> calls = SpellFrame(*s, 30);
+    EXPECT_EQ(calls, Join({Veil(17),
+                           {Blend(1, 600), Screen("black", 1), AtXY(0, 0, "g4", 1), AtXY(0, 406, "g5", 1)},
+                           {Add(255), Rot(320, 406, 5 - 0.1 * 0, 0, "g0"),
+                            Rot(320, 406, 1 + 0.1 * 0, 0, "g0"), Rot(320, 406, 1 + 0.1 * 0, 0, "g0")},
+                           {Add(200), Screen("white", 1), Play(0), Play(1), Play(2), None()}}));
+}
+
+TEST(EnemySkills432, TheBandsSlideApartFourPixelsAFrameAndFadeFromSixtyFive) {
+    EnemySkillRig r;
+    auto s = r.Make(432);
+    RunFrames(*s, 0, 30);
+    const std::vector<RecordedCall> none = RecordCalls([&] { s->Update(31); }, {"CopyScreenToGraph"});
+    EXPECT_TRUE(none.empty()) << "the screen is copied on frame 30 only";
+    RunFrames(*s, 32, 64);
+    EXPECT_EQ(
+        SpellFrame(*s, 65),
+        Join({Veil(170),
+              {Blend(1, 250), Screen("black", 1), AtXY(-140, 0, "g4", 1), AtXY(140, 406, "g5", 1)},
+              {Add(80), Rot(320, 406, 5 - 0.1 * 35, 0, "g0"), Rot(320, 406 + 16 * 35, 1 + 0.1 * 35, 0, "g0"),
+               Rot(320, 406 - 16 * 35, 1 + 0.1 * 35, 0, "g0")},
+              {Add(-80), Screen("white", 1), None()}}));
+}
+
+TEST(EnemySkills432, CutShortTheScreenIsCopiedByTheOrdinaryCallBeforeTheRelease) {
+    EnemySkillRig r;
+    auto s = r.Make(432);
+    for (int32_t f = 0; f < 30; ++f) {
+        int32_t frame = f;
+        ASSERT_FALSE(DriveSpellFrame(*s, frame, 0));
+    }
+    const int upper = s->graph[4];
+    int32_t frame = 30;
+    bool ended = false;
+    const std::vector<RecordedCall> copies =
+        RecordCalls([&] { ended = DriveSpellFrame(*s, frame, 0); }, {"CopyScreenToGraph", "ReleaseGraph"});
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(frame, 90);
+    // The ordinary call copies into the live bands; the release follows, and frame 30 run again copies
+    // into released handles, which takes nothing.
+    ASSERT_GE(copies.size(), 4u);
+    EXPECT_EQ(copies[0].op, "CopyScreenToGraph");
+    EXPECT_EQ(copies[0].args[4], upper);
+    EXPECT_EQ(copies[1].op, "CopyScreenToGraph");
+    EXPECT_EQ(copies[2].op, "ReleaseGraph");
+    EXPECT_EQ(std::count_if(copies.begin(), copies.end(),
+                            [](const RecordedCall& c) { return c.op == "CopyScreenToGraph"; }),
+              4);
+}
+
+// ---- 433 ----
+
+TEST(EnemySkills433, BrandOnTheCardAndFlecksThrownFartherFrameByFrame) {
+    EnemySkillRig r;
+    r.rig.battle.targetSlot = 0;
+    SetRandomSeed(433);
+    auto s = r.Make(433);
+    RunFrames(*s, 0, 29);
+    const std::vector<std::string> f30 = SpellFrame(*s, 30);
+    const std::vector<std::string> brand = {Add(200),
+                                            Rot(242, 406, 2, 90 * kDeg, "g1"),
+                                            Add(200),
+                                            Rot(242, 406, 5 + 0.3 * 0, -115 * kDeg, "g1"),
+                                            Rot(242, 406, 5 + 0.3 * 0, -115 * kDeg, "g1"),
+                                            Add(255),
+                                            Rot(242, 106, 1.0 + 0, 90 * kDeg, "g1"),
+                                            Add(300),
+                                            Rot(242, 406, 0.8 + 0.14 * 0, 0.07 * 0, "g2"),
+                                            Add(300),
+                                            Rot(242, 406, 1 + 0.15 * 0, -0.07 * 0, "g2")};
+    ASSERT_GE(f30.size(), 3 + brand.size());
+    EXPECT_EQ(std::vector<std::string>(f30.begin(), f30.begin() + 3), Veil(17));
+    EXPECT_EQ(std::vector<std::string>(f30.begin() + 3, f30.begin() + 3 + brand.size()), brand);
+    EXPECT_EQ(std::vector<std::string>(f30.end() - 5, f30.end()),
+              (std::vector<std::string>{Add(128), Screen("white", 1), Play(0), Play(1), None()}));
+
+    // Size, then direction, fleck by fleck; each lands 130 px out on frame 30, 202 px out on frame 36.
+    SetRandomSeed(433);
+    for (int n = 0; n < 4; ++n) {
+        const int size = PickRandom(6) + 4;
+        const int dir = PickRandom(359);
+        const int* p = &s->work[2000 + 5 * n];
+        EXPECT_EQ(p[0], 2) << n;
+        EXPECT_EQ(p[1], 242 + static_cast<int>(std::cos(dir * kDeg) * 130)) << n;
+        EXPECT_EQ(p[2], 406 + static_cast<int>(std::sin(dir * kDeg) * 130)) << n;
+        EXPECT_EQ(p[3], size) << n;
+        EXPECT_EQ(p[4], dir) << n;
+    }
+    SetRandomSeed(4330);
+    RunFrames(*s, 31, 35);
+    const std::vector<std::string> f36 = SpellFrame(*s, 36);
+    const int* last = &s->work[2000 + 5 * 24];
+    EXPECT_EQ(last[1], 242 + static_cast<int>(std::cos(last[4] * kDeg) * 202));
+    EXPECT_EQ(last[2], 406 + static_cast<int>(std::sin(last[4] * kDeg) * 202));
+    EXPECT_EQ(LiveCount(*s, 2000, 5, 500), 28);
+    EXPECT_EQ(Only(SpellFrame(*s, 37), "PlaySoundHandle"), (std::vector<std::string>{Play(2)}));
+}
+
+TEST(EnemySkills433, AFleckOfSizeTenIsDrawnOneUnitLarger) {
+    EnemySkillRig r;
+    r.rig.battle.targetSlot = 0;
+    auto s = r.Make(433);
+    RunFrames(*s, 0, 36);
+    // Two flecks set by hand past the spray: sizes 9 and 10, both of age 5, at rest.
+    for (int n : {100, 101}) {
+        int* p = &s->work[2000 + 5 * n];
+        p[0] = 5;
+        p[1] = 300;
+        p[2] = 200;
+        p[3] = n == 100 ? 9 : 10;
+    }
+    const std::vector<std::string> calls = Only(SpellFrame(*s, 37), "DrawGraphRotated");
+    const std::vector<std::string> tail(calls.end() - 4, calls.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{
+                        Rot(300, 200, 0.1 * 5 + 0, 0, "g4"), Rot(300, 200, 0.18 * 5 + 0.3, 0, "g5"),
+                        Rot(300, 200, 0.1 * 5 + 1, 0, "g4"), Rot(300, 200, 0.18 * 5 + 0.3, 0, "g5")}));
+}
+
+// ---- 434 ----
+
+TEST(EnemySkills434, FirstBoltAndItsFifteenSparksUnderASeed) {
+    EnemySkillRig r;
+    SetRandomSeed(434);
+    auto s = r.Make(434);
+    RunFrames(*s, 0, 29);
+    const std::vector<std::string> f30 = SpellFrame(*s, 30);
+
+    SetRandomSeed(434);
+    const int x = 70 - PickRandom(60);
+    const int y = 466 - PickRandom(120);
+    const int tilt = PickRandom(60) - 120;
+    const int image = PickRandom(1);
+    EXPECT_EQ((std::vector<int>{s->work[5000], s->work[5001], s->work[5002], s->work[5003], s->work[5004]}),
+              (std::vector<int>{2, x, y, tilt, image}));
+    std::vector<std::string> want =
+        Join({Veil(17),
+              {Add(388), Rot(x, y, 1.0, tilt * kDeg, "g" + std::to_string(image)), Add(390),
+               Rot(x, y, 0.06 * 1 + 0.6, 0, "g4"), Add(180), Rot(x, y, 0.5 * 1 + 1.0, 0, "g5")}});
+    for (int k = 0; k < 15; ++k) {
+        const int vx = PickRandom(32) - 16;
+        const int vy = PickRandom(32) - 16;
+        const int grow = PickRandom(5);
+        const int fade = PickRandom(20) + 15;
+        const int* p = &s->work[7 * k];
+        EXPECT_EQ((std::vector<int>{p[0], p[1], p[2], p[3], p[4], p[5], p[6]}),
+                  (std::vector<int>{2, x + vx, y + vy, vx, vy, grow, fade}))
+            << k;
+        want.push_back(Add(500 - fade));
+        want.push_back(Rot(x, y, grow / 100.0 + 0.15, 0, "g3"));
+    }
+    want.insert(want.end(), {Add(100), Screen("white", 1), Play(0), Play(1), Play(2), Play(3), None()});
+    EXPECT_EQ(f30, want);
+}
+
+TEST(EnemySkills434, TwentyBoltsMarchRightAndFillEverySparkSlot) {
+    EnemySkillRig r;
+    SetRandomSeed(4340);
+    auto s = r.Make(434);
+    int cues = 0;
+    for (int f = 0; f <= 110; ++f)
+        cues += static_cast<int>(Only(SpellFrame(*s, f), "PlaySoundHandle").size());
+    EXPECT_EQ(cues, 4 * 14);
+    for (int i = 0; i < 20; ++i) {
+        const int* p = &s->work[5000 + 5 * i];
+        EXPECT_GE(p[1], 40 * i + 10) << i;
+        EXPECT_LE(p[1], 40 * i + 70) << i;
+        EXPECT_GE(p[2], 346) << i;
+        EXPECT_LE(p[2], 466) << i;
+        EXPECT_GE(p[3], -120) << i;
+        EXPECT_LE(p[3], -60) << i;
+        EXPECT_EQ(p[0], std::min(41, 110 - (30 + 3 * i) + 2)) << i;  // aged from its strike up to 41
+    }
+    EXPECT_GE(s->work[5000 + 5 * 19 + 1], 770) << "the last bolt lands past the right edge";
+    EXPECT_EQ(LiveCount(*s, 0, 7, 300), 300);
+}
+
+TEST(EnemySkills434, ABoltIsSeenForFortyFramesAndASparkForTwenty) {
+    EnemySkillRig r;
+    auto s = r.Make(434);
+    RunFrames(*s, 0, 69);
+    // Bolt 0 struck on frame 30: age 41 now, so it is neither drawn nor aged; its sparks are past 20.
+    const int boltAge = s->work[5000];
+    const int sparkAge = s->work[0];
+    s->Update(70);
+    EXPECT_EQ(s->work[5000], boltAge);
+    EXPECT_EQ(s->work[0], sparkAge);
+    EXPECT_EQ(boltAge, 41);
+    EXPECT_EQ(sparkAge, 21);
+}
+
+}  // namespace
