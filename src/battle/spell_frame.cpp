@@ -996,6 +996,21 @@ void ClearLoweredEnemyBuffs(const CSpell& spell, int slot, int entries) {
     }
 }
 
+void DivideFrontRowHp(const CSpell& spell, int divisor) {
+    if (divisor == 0) return;
+    for (int slot = 0; slot < 4; ++slot) {
+        CChara* member = SpellFrontMember(spell, slot);
+        if (member == nullptr) continue;
+        member->hp /= divisor;
+        if (member->hp > 0) continue;
+        CBattle& b = *spell.battle;
+        b.party->formation[slot] = kEmptySlot;
+        for (int32_t& a : b.partyAilment[slot]) a = 0;
+        for (int32_t& m : b.partyBuff[slot]) m = 0;
+        b.partyGauge[slot] = 0;
+    }
+}
+
 bool DriveSpellFrame(CSpell& spell, int32_t& actionFrame, int showAnimation) {
     if (spell.Update(actionFrame) == 1) return true;
     if (actionFrame != kSpellEffectStart || showAnimation != 0) return false;

@@ -675,6 +675,10 @@ void LowerPartyBuff(const CSpell& spell, int slot, int index, int amount);
 // Every lowered modifier (below 0) among entries 0 .. entries - 1 of enemy slot `slot`'s row of
 // CBattle::enemyBuff becomes 0; raised ones stay. A slot outside 0..3 is left alone.
 void ClearLoweredEnemyBuffs(const CSpell& spell, int slot, int entries);
+// Every member of the front row keeps hp / divisor of its HP (rounded toward zero); one left at 0 leaves
+// the formation as the damage step's knock-out takes it: the slot empties and its ailments, modifiers
+// and gauge are cleared. Empty slots are skipped.
+void DivideFrontRowHp(const CSpell& spell, int divisor);
 
 // ---- Frame driver ----
 // One frame of the animation step, as the battle drives it: Update(actionFrame). With the animation

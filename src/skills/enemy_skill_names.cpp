@@ -77,6 +77,8 @@ constexpr EnemySkillNameRow kEnemySkillNames[] = {
     {393, "Severing Circle"},  {394, "Mist Rings"},        {395, "Forest Storm"},
     {396, "Comet Sweep"},      {397, "Court's Might"},     {398, "Gathering Power"},
     {399, "Soul Vortex"},
+    {435, "Quartering Blows"}, {436, "Crossing Cuts"},     {437, "Crushing Weight"},
+    {438, "Thorn Thicket"},    {439, "Soul Harvest"},
 };
 
 }  // namespace

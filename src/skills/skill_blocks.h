@@ -52,6 +52,7 @@ std::span<const SkillRow> Skills382To386();  // spells_382_386.cpp
 std::span<const SkillRow> Skills387To388();  // spells_387_388.cpp
 std::span<const SkillRow> Skills389To395();  // spells_389_395.cpp
 std::span<const SkillRow> Skills396To399();  // spells_396_399.cpp
+std::span<const SkillRow> Skills435To439();  // spells_435_439.cpp
 
 inline constexpr SkillBlock kSkillBlocks[] = {
     Skills0To9,     Skills10To19,   Skills20To29,   Skills30To39,   Skills40To49,   Skills50To59,
@@ -61,5 +62,5 @@ inline constexpr SkillBlock kSkillBlocks[] = {
     Skills251To263, Skills266To280, Skills281To298, Skills301To304, Skills305To312, Skills313To320,
     Skills321To324, Skills325To332, Skills333To339, Skills340To347, Skills348To362, Skills353To357,
     Skills363To369, Skills364To372, Skills373To377, Skills378To381, Skills382To386, Skills387To388,
-    Skills389To395, Skills396To399,
+    Skills389To395, Skills396To399, Skills435To439,
 };
