@@ -809,7 +809,8 @@ void DrawDropTrailWith(CSpell& spell, int dropBase, int dropCount, int graphInde
 void SpawnSparkBurst(CSpell& spell, int base, int poolSize, int first, int count, int x, int y, int spread,
                      int growMax) {
     const RecordPool sparks(spell, base, kSparkStride, poolSize);
-    for (int i = first; i < first + count; ++i) SpawnSpark(spell, sparks.At(i), x, y, spread, growMax, 20, 15);
+    for (int i = first; i < first + count; ++i)
+        SpawnSpark(spell, sparks.At(i), x, y, spread, growMax, 20, 15);
 }
 
 void DrawCardBrand(const CSpell& spell, int x, int e, int wideCopies) {
@@ -1001,12 +1002,25 @@ void LowerEnemyBuff(const CSpell& spell, int slot, int index, int amount) {
     int32_t& value = spell.battle->enemyBuff[slot][index];
     value -= amount;
     if (value < -50) value = -50;
-}
+    void DivideFrontRowHp(const CSpell& spell, int divisor) {
+        if (divisor == 0) return;
+        for (int slot = 0; slot < 4; ++slot) {
+            CChara* member = SpellFrontMember(spell, slot);
+            if (member == nullptr) continue;
+            member->hp /= divisor;
+            if (member->hp > 0) continue;
+            CBattle& b = *spell.battle;
+            b.party->formation[slot] = kEmptySlot;
+            for (int32_t& a : b.partyAilment[slot]) a = 0;
+            for (int32_t& m : b.partyBuff[slot]) m = 0;
+            b.partyGauge[slot] = 0;
+        }
+    }
 
-bool DriveSpellFrame(CSpell& spell, int32_t& actionFrame, int showAnimation) {
-    if (spell.Update(actionFrame) == 1) return true;
-    if (actionFrame != kSpellEffectStart || showAnimation != 0) return false;
-    ReleaseSpellResources(spell);
-    while (spell.Update(actionFrame) == 0 && actionFrame < kMaxSpellFrames) ++actionFrame;
-    return true;
-}
+    bool DriveSpellFrame(CSpell & spell, int32_t & actionFrame, int showAnimation) {
+        if (spell.Update(actionFrame) == 1) return true;
+        if (actionFrame != kSpellEffectStart || showAnimation != 0) return false;
+        ReleaseSpellResources(spell);
+        while (spell.Update(actionFrame) == 0 && actionFrame < kMaxSpellFrames) ++actionFrame;
+        return true;
+    }

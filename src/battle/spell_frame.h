@@ -678,6 +678,10 @@ void ClearLoweredEnemyBuffs(const CSpell& spell, int slot, int entries);
 // CBattle::enemyBuff[slot][index] -= amount, floored at -50 (a value already below comes up to it). A
 // slot or index outside the table is left alone.
 void LowerEnemyBuff(const CSpell& spell, int slot, int index, int amount);
+// Every member of the front row keeps hp / divisor of its HP (rounded toward zero); one left at 0 leaves
+// the formation as the damage step's knock-out takes it: the slot empties and its ailments, modifiers
+// and gauge are cleared. Empty slots are skipped.
+void DivideFrontRowHp(const CSpell& spell, int divisor);
 
 // ---- Frame driver ----
 // One frame of the animation step, as the battle drives it: Update(actionFrame). With the animation

@@ -88,12 +88,13 @@ constexpr EnemySkillNameRow kEnemySkillNames[] = {
     {426, "Turning Halos"},    {427, "Abyssal Sweep"},     {428, "Threefold Fall"},
     {429, "Scalding Tide"},    {430, "Freezing Tide"},     {431, "Abyssal Bulwark"},
     {432, "Rending Deep"},     {433, "Abyssal Brand"},     {434, "Abyssal Storm"},
-    {440, "Swift Fury"},       {441, "Hardened Will"},     {443, "Rising Wrath"},
-    {448, "Stone Resolve"},    {449, "Endless Haste"},     {450, "Unbroken Guard"},
-    {451, "Mending Rain"},     {452, "Reviving Rain"},     {454, "Shedding Shell"},
-    {455, "Call the Brood"},   {456, "Chant of Might"},    {457, "Chant of Stone"},
-    {458, "Chant of Lore"},    {459, "Chant of Will"},     {460, "Grand Chant"},
-    {461, "Quickening Chant"},
+    {435, "Quartering Blows"}, {436, "Crossing Cuts"},     {437, "Crushing Weight"},
+    {438, "Thorn Thicket"},    {439, "Soul Harvest"},      {440, "Swift Fury"},
+    {441, "Hardened Will"},    {443, "Rising Wrath"},      {448, "Stone Resolve"},
+    {449, "Endless Haste"},    {450, "Unbroken Guard"},    {451, "Mending Rain"},
+    {452, "Reviving Rain"},    {454, "Shedding Shell"},    {455, "Call the Brood"},
+    {456, "Chant of Might"},   {457, "Chant of Stone"},    {458, "Chant of Lore"},
+    {459, "Chant of Will"},    {460, "Grand Chant"},       {461, "Quickening Chant"},
 };
 
 }  // namespace

@@ -60,6 +60,7 @@ std::span<const SkillRow> Skills417To420();  // spells_417_420.cpp
 std::span<const SkillRow> Skills421To426();  // spells_421_426.cpp
 std::span<const SkillRow> Skills427To430();  // spells_427_430.cpp
 std::span<const SkillRow> Skills431To434();  // spells_431_434.cpp
+std::span<const SkillRow> Skills435To439();  // spells_435_439.cpp
 std::span<const SkillRow> Skills440To452();  // spells_440_452.cpp (440, 441, 443, 448 to 452)
 std::span<const SkillRow> Skills454To461();  // spells_454_461.cpp (454, 456 to 461)
 
@@ -72,5 +73,6 @@ inline constexpr SkillBlock kSkillBlocks[] = {
     Skills321To324, Skills325To332, Skills333To339, Skills340To347, Skills348To362, Skills353To357,
     Skills363To369, Skills364To372, Skills373To377, Skills378To381, Skills382To386, Skills387To388,
     Skills389To395, Skills396To399, Skills400To403, Skills404To455, Skills408To409, Skills413To416,
-    Skills417To420, Skills421To426, Skills427To430, Skills431To434, Skills440To452, Skills454To461,
+    Skills417To420, Skills421To426, Skills427To430, Skills431To434, Skills435To439, Skills440To452,
+    Skills454To461,
 };

@@ -1,0 +1,344 @@
+// Enemy skills 435 to 439, the final boss's second turn of skills: rows, key frames, the draws under a
+// seed, and the front row's HP halved on 439's last frame (animation on and cut short).
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/battle.h"
+#include "battle/enemy.h"
+#include "battle/factories.h"
+#include "battle/spell_frame.h"
+#include "party/chara.h"
+#include "party/party.h"
+#include "platform/platform.h"
+#include "support/enemy_skill_rig.h"
+
+namespace {
+
+// clang-format off
+// id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
+// hasAfterEffects, deathChance, element, gaugeAfter, last frame, pictures, sounds, ailment, statMod
+constexpr EnemySkillRow kRows[] = {
+    {435, 1, 1, 120, 0, 0, 0, 100, 100, 99999999, 1, 0, 0, 4000, 110, 5, 3, {0, 50, 0}, {}},
+    {436, 1, 1, 100, 0, 50, 0, 100, 300, 9999999, 0, 0, 0, 2000, 90, 5, 3, {}, {}},
+    {437, 1, 1, 0, 100, 0, 0, 100, 100, 99999999, 0, 0, 0, 4000, 90, 4, 6, {}, {}},
+    {438, 1, 3, 0, 175, 0, 50, 100, 300, 99999999, 0, 0, 4, 1000, 130, 3, 3, {}, {}},
+    {439, 1, 3, 0, 0, 0, 0, 0, 0, 99999999, 1, 20, 5, 2500, 120, 3, 4, {}, {}},
+};
+// clang-format on
+
+constexpr double kDeg = 0.017444444444444446;
+
+std::vector<std::string> Veil(int alpha) {
+    return {Blend(1, alpha), Screen("black", 1), None()};
+}
+
+std::string White(int p) {
+    return Add(p) + "|" + Screen("white", 0);
+}
+
+// Splits the flash shorthand above into its two calls.
+std::vector<std::string> Expand(const std::vector<std::string>& calls) {
+    std::vector<std::string> out;
+    for (const std::string& c : calls) {
+        const size_t bar = c.find('|');
+        if (bar == std::string::npos) {
+            out.push_back(c);
+        } else {
+            out.push_back(c.substr(0, bar));
+            out.push_back(c.substr(bar + 1));
+        }
+    }
+    return out;
+}
+
+void RunFrames(CSpell& s, int from, int to) {
+    for (int f = from; f <= to; ++f) s.Update(f);
+}
+
+std::vector<int> Record(const CSpell& s, int base, int stride) {
+    return std::vector<int>(s.work + base, s.work + base + stride);
+}
+
+TEST(EnemySkills435To439, RowsNamesResourcesAndLastFrames) {
+    EnemySkillRig r;
+    ExpectEnemySkillRows(r, kRows);
+}
+
+TEST(EnemySkills435To439, EveryFrameLeavesTheLibraryResetAndTheBannerFramesDark) {
+    EnemySkillRig r;
+    for (const EnemySkillRow& row : kRows) {
+        ExpectEveryFrameLeavesReset(
+            r, row.id, row.last + 2, {None()}, [&](int f, const std::vector<std::string>& calls) {
+                if (f >= 30) return;
+                for (const std::string& c : calls) {
+                    EXPECT_EQ(c.find("DrawGraph"), std::string::npos) << row.id << " " << f;
+                    EXPECT_EQ(c.find("PlaySound"), std::string::npos) << row.id << " " << f;
+                }
+            });
+    }
+}
+
+TEST(EnemySkills435To439, CutShortEndsOnTheLastFrame) {
+    EnemySkillRig r;
+    ExpectCutShortEndsOn(r, kRows);
+}
+
+// ---- 435 ----
+
+std::vector<std::string> Blow435(int x, int y, int age) {
+    std::vector<std::string> out = {Add(240 - 10 * age), Rot(x, y, 1.2 - 0.15 * age, 0, "g0"),
+                                    Rot(x, y, 0.8 - 0.1 * age, 3.14, "g0")};
+    if (age < 8) {
+        out.push_back(Add(12 * age));
+        out.push_back(Rot(x, y, 5 - 0.7 * age, 0, "g2"));
+    } else {
+        const int e = age - 8;
+        for (const std::string& c :
+             {Add(255 - 20 * e), Rot(x, y, e + 0.4, 0, "g1"), Rot(x, y, 5 * e + 1, 0, "g1"), Add(120 - 8 * e),
+              Rot(x, y, 0.6 * e + 1, 0, "g4")})
+            out.push_back(c);
+    }
+    if (age >= 8 && age < 18) out.push_back(White(120 - 12 * (age - 8)));
+    return Expand(out);
+}
+
+TEST(EnemySkills435, FourBlowsAroundTheTargetCardEachFlashingFromItsEighthFrame) {
+    EnemySkillRig r;
+    r.rig.battle.targetSlot = 2;
+    SetRandomSeed(435);
+    auto s = r.Make(435);
+    RunFrames(*s, 0, 31);
+    const std::vector<std::string> f32 = SpellFrame(*s, 32);
+    const std::vector<int> b0 = Record(*s, 0, 3);
+    // Within 80 px of the card point (470, 406) each way.
+    EXPECT_GE(b0[1], 390);
+    EXPECT_LE(b0[1], 550);
+    EXPECT_GE(b0[2], 326);
+    EXPECT_LE(b0[2], 486);
+    EXPECT_EQ(f32, Join({Veil(51), Blow435(b0[1], b0[2], 1), {Play(0), Play(1), Play(2), None()}}));
+    // Frame 40 fills slot 1 (10 / 8); the first blow, now aged 9, flashes.
+    RunFrames(*s, 33, 39);
+    const std::vector<std::string> f40 = SpellFrame(*s, 40);
+    const std::vector<int> b1 = Record(*s, 3, 3);
+    EXPECT_EQ(b1[0], 2);
+    EXPECT_EQ(f40, Join({Veil(170),
+                         Blow435(b0[1], b0[2], 9),
+                         Blow435(b1[1], b1[2], 1),
+                         {Play(0), Play(1), Play(2), None()}}));
+    // Blows stop drawing after age 23 and keep age 24; slots 4..19 stay empty.
+    RunFrames(*s, 41, 110);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(s->work[3 * i], 24) << i;
+    for (int i = 4; i < 20; ++i) EXPECT_EQ(s->work[3 * i], 0) << i;
+}
+
+// ---- 436 ----
+
+std::vector<std::string> ShortCut436(int x, int y, double angle, int b) {
+    std::vector<std::string> out = {Add(600 - 40 * b), Rot(x, y, 0.5 + 0.2 * b, angle, "g3"),
+                                    Add(600 - 40 * b), Rot(x, y, 0.12 * b + 0.4, 0.1 * b, "g2"),
+                                    Add(600 - 50 * b), Rot(x, y, 0.15 * b + 0.3, -(0.1 * b), "g2"),
+                                    Add(500 - 60 * b), Rot(x, y, 0.24 * b + 0.2, 0, "g4")};
+    if (b < 5) out.push_back(White(100 - 20 * b));
+    return Expand(out);
+}
+
+TEST(EnemySkills436, CrossedCutsOverlapThenTheLongCutStandsOnTheCard) {
+    EnemySkillRig r;
+    r.rig.battle.targetSlot = 3;
+    auto s = r.Make(436);
+    const int t = 3;
+    EXPECT_EQ(
+        SpellFrame(*s, 30),
+        Join({Veil(17), ShortCut436(114 * t + 292, 376, 0.6105555555555556, 0), {Play(0), Play(1), None()}}));
+    // Frames 40..44 draw the end of the first cut, then the start of the second.
+    EXPECT_EQ(SpellFrame(*s, 42), Join({Veil(170),
+                                        ShortCut436(114 * t + 292, 376, 0.6105555555555556, 12),
+                                        ShortCut436(114 * t + 212, 426, 2.3724444444444446, 2),
+                                        {None()}}));
+    // The long cut's rings start turned two radians.
+    const int x = 114 * t + 242;
+    EXPECT_EQ(SpellFrame(*s, 60),
+              Expand({Veil(170)[0], Veil(170)[1], Veil(170)[2], Add(600),
+                      Rot(x, 406, 4.5, 1.5700000000000003, "g3"), Add(600), Rot(x, 406, 0.4, 0.1 * 20, "g2"),
+                      Add(600), Rot(x, 406, 0.3, -(0.1 * 20), "g2"), Add(500), Rot(x, 406, 0.2, 0, "g4"),
+                      White(100), Play(2), Play(1), None()}));
+    EXPECT_EQ(SpellFrame(*s, 85),
+              Expand({Veil(85)[0], Veil(85)[1], Veil(85)[2], Add(600 - 30 * 25),
+                      Rot(x, 406, 4.5 + 0.2 * 25, 1.5700000000000003, "g3"), Add(600 - 32 * 25),
+                      Rot(x, 406, 0.4 + 0.15 * 25, 0.1 * 45, "g2"), Add(600 - 32 * 25),
+                      Rot(x, 406, 0.3 + 0.2 * 25, -(0.1 * 45), "g2"), Add(500 - 20 * 25),
+                      Rot(x, 406, 0.2 + 0.24 * 25, 0, "g4"), White(100 - 8 * 25), None()}));
+}
+
+// ---- 437 ----
+
+// The anchor is the enemy standing in the target's slot number, else the caster: a recorded position of
+// an empty slot, however stale, is never used.
+TEST(EnemySkills437, AnchorsOnTheEnemyActuallyInTheTargetSlot) {
+    struct Case {
+        bool enemyInSlot1;
+        int x, y;
+    };
+    const Case cases[] = {{true, 250, 150}, {false, 380, 140}};
+    for (const Case& c : cases) {
+        EnemySkillRig r;
+        std::unique_ptr<CEnemy> e = MakeEnemy(1, &r.rig.battle);
+        std::unique_ptr<CEnemy> caster = MakeEnemy(1, &r.rig.battle);
+        r.rig.battle.enemy[2] = caster.get();
+        if (c.enemyInSlot1) r.rig.battle.enemy[1] = e.get();
+        auto s = r.Make(437);
+        RunFrames(*s, 0, 29);
+        const std::vector<std::string> f30 = SpellFrame(*s, 30);
+        ASSERT_GE(f30.size(), 10u);
+        EXPECT_EQ(std::vector<std::string>(f30.begin() + 3, f30.begin() + 9),
+                  (std::vector<std::string>{Add(255), Rot(c.x, 240, 36, 0, "g0"), Add(500),
+                                            Rot(c.x, c.y + 80, 3, 0, "g3"), Rot(c.x, c.y + 80, 5, 0, "g3"),
+                                            Rot(c.x, c.y + 80, 1, 0, "g3")}))
+            << c.enemyInSlot1;
+        r.rig.battle.enemy[1] = nullptr;
+        r.rig.battle.enemy[2] = nullptr;
+    }
+}
+
+TEST(EnemySkills437, MotesStartLowerSlotBySlotAndFadeAtTheirOwnRate) {
+    EnemySkillRig r;
+    SetRandomSeed(437);
+    auto s = r.Make(437);
+    RunFrames(*s, 0, 39);
+    // Caster slot 2 at (380, 140) anchors the empty rig.
+    for (int j = 0; j < 40; ++j) {
+        const std::vector<int> m = Record(*s, 5 * j, 5);
+        EXPECT_GE(m[1], 180) << j;
+        EXPECT_LE(m[1], 580) << j;
+        EXPECT_GE(m[2], 140 + 15 * j - 180 - 240) << j;
+        EXPECT_LE(m[2], 140 + 15 * j - 180) << j;
+        EXPECT_GE(m[3], 5) << j;
+        EXPECT_LE(m[3], 23) << j;
+        EXPECT_GE(m[4], 4) << j;
+        EXPECT_LE(m[4], 12) << j;
+    }
+    EXPECT_EQ(s->work[5 * 40], 0);
+    // Frame 40: the first mote, aged 11, then the flash at 120 - 60.
+    const std::vector<int> m0 = Record(*s, 0, 5);
+    const std::vector<std::string> f40 = SpellFrame(*s, 40);
+    EXPECT_EQ(f40[9], Add(255 - 11 * m0[4]));
+    EXPECT_EQ(f40[10], Rot(m0[1], m0[2], m0[3] / 10.0, 0, "g1"));
+    EXPECT_EQ(std::vector<std::string>(f40.end() - 3, f40.end()),
+              (std::vector<std::string>{Add(60), Screen("white", 0), None()}));
+}
+
+// ---- 438 ----
+
+TEST(EnemySkills438, ShootsAlternateEdgesAndBurstNearTheirRoots) {
+    EnemySkillRig r;
+    SetRandomSeed(438);
+    auto s = r.Make(438);
+    RunFrames(*s, 0, 29);
+    const std::vector<std::string> f30 = SpellFrame(*s, 30);
+    const std::vector<int> s0 = Record(*s, 0, 6);
+    EXPECT_EQ(s0[0], 2);
+    EXPECT_EQ(s0[2], 0);
+    EXPECT_EQ(f30, Join({Veil(17),
+                         {Add(2000), Rot(s0[1], 0, 0.3, s0[3] * kDeg, "g0"), Add(560),
+                          Rot(s0[4], s0[5], 0.12 + 0.4, 0.1, "g1"), Add(550),
+                          Rot(s0[4], s0[5], 0.15 + 0.3, -0.1, "g1"), Add(440),
+                          Rot(s0[4], s0[5], 0.24 + 0.2, 0, "g2"), Play(0), Play(1), Play(2), None()}}));
+    RunFrames(*s, 31, 100);
+    for (int i = 0; i < 36; ++i) {
+        const std::vector<int> sh = Record(*s, 6 * i, 6);
+        const bool top = i % 2 == 0;
+        EXPECT_EQ(sh[0], 102 - (30 + 2 * i)) << i;
+        EXPECT_EQ(sh[2], top ? 0 : 480) << i;
+        EXPECT_GE(sh[3], -33) << i;
+        EXPECT_LE(sh[3], 33) << i;
+        EXPECT_GE(sh[4], sh[1] - 40) << i;
+        EXPECT_LE(sh[4], sh[1] + 40) << i;
+        EXPECT_GE(sh[5], top ? -40 : 320) << i;
+        EXPECT_LE(sh[5], top ? 40 : 400) << i;
+    }
+    EXPECT_EQ(s->work[6 * 36], 0);
+}
+
+// ---- 439 ----
+
+// Front slots 0..2 at HP 1001, 2 and 1, slot 3 empty.
+void SetFront439(EnemySkillRig& r) {
+    CParty& p = *r.rig.battle.party;
+    const int hp[3] = {1001, 2, 1};
+    for (int k = 0; k < 3; ++k) {
+        p.chara[p.formation[k]]->hp = hp[k];
+        r.rig.battle.partyBuff[k][0] = 30;
+        r.rig.battle.partyAilment[k][0] = 5;
+        r.rig.battle.partyGauge[k] = 700;
+    }
+    p.formation[3] = 255;
+}
+
+TEST(EnemySkills439, TheLastFrameHalvesTheFrontRowAndKnocksOutWhoeverFallsToZero) {
+    for (int show : {1, 0}) {
+        EnemySkillRig r;
+        SetFront439(r);
+        CParty& p = *r.rig.battle.party;
+        const int members[3] = {p.formation[0], p.formation[1], p.formation[2]};
+        auto s = r.Make(439);
+        for (int f = 0; f < 120; ++f) {
+            s->Update(f);
+            if (f == 60) {
+                EXPECT_EQ(p.chara[members[0]]->hp, 1001);
+            }
+        }
+        if (show == 1) {
+            EXPECT_EQ(s->Update(120), 1);
+        } else {
+            auto cut = r.Make(439);
+            EXPECT_EQ(RunToEnd(*cut, 0), 120);
+        }
+        EXPECT_EQ(p.chara[members[0]]->hp, 500) << show;
+        EXPECT_EQ(p.chara[members[1]]->hp, 1) << show;
+        EXPECT_EQ(p.chara[members[2]]->hp, 0) << show;
+        // Standing members keep their rows; the fallen one leaves as the damage step's knock-out takes it.
+        EXPECT_EQ(p.formation[0], members[0]);
+        EXPECT_EQ(p.formation[1], members[1]);
+        EXPECT_EQ(p.formation[2], 255);
+        EXPECT_EQ(p.formation[3], 255);
+        EXPECT_EQ(r.rig.battle.partyBuff[1][0], 30);
+        EXPECT_EQ(r.rig.battle.partyGauge[1], 700);
+        EXPECT_EQ(r.rig.battle.partyBuff[2][0], 0);
+        EXPECT_EQ(r.rig.battle.partyAilment[2][0], 0);
+        EXPECT_EQ(r.rig.battle.partyGauge[2], 0);
+    }
+}
+
+TEST(EnemySkills439, RisersComeOnlyFromOccupiedCardsUnderTwoVioletRings) {
+    EnemySkillRig r;
+    SetFront439(r);
+    SetRandomSeed(439);
+    auto s = r.Make(439);
+    RunFrames(*s, 0, 59);
+    // Cards 0..2 each send ten risers from their centres, five frames apart; card 3 none.
+    for (int k = 0; k < 4; ++k) {
+        for (int i = 0; i < 10; ++i) {
+            const std::vector<int> d = Record(*s, 6 * (10 * k + i), 6);
+            if (k == 3) {
+                EXPECT_EQ(d, std::vector<int>(6, 0)) << i;
+                continue;
+            }
+            EXPECT_EQ(d[0], 60 - (30 + 5 * k + i) + 1) << k << " " << i;
+        }
+    }
+    const std::vector<std::string> f60 = SpellFrame(*s, 60);
+    EXPECT_EQ(std::vector<std::string>(f60.begin(), f60.begin() + 9),
+              Join({Veil(170),
+                    {Tint(200, 0, 255), Add(180), Rot(320, 240, 1, 0.1 * 60, "g2"), Add(120),
+                     Rot(320, 240, 1, -(0.1 * 60), "g2"), Tint(255, 255, 255)}}));
+    RunFrames(*s, 61, 120);
+    // The trail never outgrows its 760 live records: at most 40 risers, 19 frames each.
+    int live = 0;
+    for (int i = 0; i < 2000; ++i) live += s->work[1000 + 4 * i] >= 1 ? 1 : 0;
+    EXPECT_LE(live, 760);
+}
+
+}  // namespace
