@@ -996,6 +996,11 @@ void ClearLoweredEnemyBuffs(const CSpell& spell, int slot, int entries) {
     }
 }
 
+void SetPartyAilment(const CSpell& spell, int slot, int ailment, int value) {
+    if (spell.battle == nullptr || slot < 0 || slot >= kFormationSize || ailment < 0 || ailment >= 5) return;
+    spell.battle->partyAilment[slot][ailment] = value;
+}
+
 bool DriveSpellFrame(CSpell& spell, int32_t& actionFrame, int showAnimation) {
     if (spell.Update(actionFrame) == 1) return true;
     if (actionFrame != kSpellEffectStart || showAnimation != 0) return false;

@@ -77,6 +77,8 @@ constexpr EnemySkillNameRow kEnemySkillNames[] = {
     {393, "Severing Circle"},  {394, "Mist Rings"},        {395, "Forest Storm"},
     {396, "Comet Sweep"},      {397, "Court's Might"},     {398, "Gathering Power"},
     {399, "Soul Vortex"},
+    {442, "Comet Rain"},       {444, "Blade Storm"},       {445, "Annihilation"},
+    {446, "Dark Vortex"},      {447, "Arcane Storm"},      {453, "Stilled Hour"},
 };
 
 }  // namespace

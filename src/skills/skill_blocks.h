@@ -52,6 +52,8 @@ std::span<const SkillRow> Skills382To386();  // spells_382_386.cpp
 std::span<const SkillRow> Skills387To388();  // spells_387_388.cpp
 std::span<const SkillRow> Skills389To395();  // spells_389_395.cpp
 std::span<const SkillRow> Skills396To399();  // spells_396_399.cpp
+std::span<const SkillRow> Skills442To447();  // spells_442_447.cpp (442, 444, 446, 447)
+std::span<const SkillRow> Skills445To453();  // spells_445_453.cpp (445 and 453)
 
 inline constexpr SkillBlock kSkillBlocks[] = {
     Skills0To9,     Skills10To19,   Skills20To29,   Skills30To39,   Skills40To49,   Skills50To59,
@@ -62,4 +64,5 @@ inline constexpr SkillBlock kSkillBlocks[] = {
     Skills321To324, Skills325To332, Skills333To339, Skills340To347, Skills348To362, Skills353To357,
     Skills363To369, Skills364To372, Skills373To377, Skills378To381, Skills382To386, Skills387To388,
     Skills389To395, Skills396To399,
+    Skills442To447, Skills445To453,
 };
