@@ -1024,3 +1024,16 @@ void LowerEnemyBuff(const CSpell& spell, int slot, int index, int amount) {
         while (spell.Update(actionFrame) == 0 && actionFrame < kMaxSpellFrames) ++actionFrame;
         return true;
     }
+    void SetPartyAilment(const CSpell& spell, int slot, int ailment, int value) {
+        if (spell.battle == nullptr || slot < 0 || slot >= kFormationSize || ailment < 0 || ailment >= 5)
+            return;
+        spell.battle->partyAilment[slot][ailment] = value;
+    }
+
+    bool DriveSpellFrame(CSpell & spell, int32_t & actionFrame, int showAnimation) {
+        if (spell.Update(actionFrame) == 1) return true;
+        if (actionFrame != kSpellEffectStart || showAnimation != 0) return false;
+        ReleaseSpellResources(spell);
+        while (spell.Update(actionFrame) == 0 && actionFrame < kMaxSpellFrames) ++actionFrame;
+        return true;
+    }

@@ -683,6 +683,10 @@ void LowerEnemyBuff(const CSpell& spell, int slot, int index, int amount);
 // and gauge are cleared. Empty slots are skipped.
 void DivideFrontRowHp(const CSpell& spell, int divisor);
 
+// Entry `ailment` (0..4) of formation slot 0..11's row of CBattle::partyAilment := value, whatever it
+// held and without a resistance roll. A slot or entry outside the table is left alone.
+void SetPartyAilment(const CSpell& spell, int slot, int ailment, int value);
+
 // ---- Frame driver ----
 // One frame of the animation step, as the battle drives it: Update(actionFrame). With the animation
 // option off, on frame 30 after the ordinary call the skill's handles are released and Update runs on

@@ -62,6 +62,8 @@ std::span<const SkillRow> Skills427To430();  // spells_427_430.cpp
 std::span<const SkillRow> Skills431To434();  // spells_431_434.cpp
 std::span<const SkillRow> Skills435To439();  // spells_435_439.cpp
 std::span<const SkillRow> Skills440To452();  // spells_440_452.cpp (440, 441, 443, 448 to 452)
+std::span<const SkillRow> Skills442To447();  // spells_442_447.cpp (442, 444, 446, 447)
+std::span<const SkillRow> Skills445To453();  // spells_445_453.cpp (445 and 453)
 std::span<const SkillRow> Skills454To461();  // spells_454_461.cpp (454, 456 to 461)
 
 inline constexpr SkillBlock kSkillBlocks[] = {
@@ -74,5 +76,5 @@ inline constexpr SkillBlock kSkillBlocks[] = {
     Skills363To369, Skills364To372, Skills373To377, Skills378To381, Skills382To386, Skills387To388,
     Skills389To395, Skills396To399, Skills400To403, Skills404To455, Skills408To409, Skills413To416,
     Skills417To420, Skills421To426, Skills427To430, Skills431To434, Skills435To439, Skills440To452,
-    Skills454To461,
+    Skills442To447, Skills445To453, Skills454To461,
 };
