@@ -93,52 +93,52 @@ void ReadyOtherEnemies(const CSpell& spell) {
     const int caster = SpellActorSlot(spell);
     for (int slot = 0; slot < 4; ++slot) {
         if (slot != caster && !EnemySlotEmpty(spell, slot)) SetEnemyGauge(spell, slot, 10000);
-        void HealEveryEnemy(const CSpell& spell, int amount) {
-            if (spell.battle == nullptr) return;
-            for (CEnemy* enemy : spell.battle->enemy) {
-                if (enemy == nullptr) continue;
-                // Worked wide, so an enemy near the top of the range cannot wrap before the cap brings it
-                // down.
-                const int64_t healed = static_cast<int64_t>(enemy->hp) + amount;
-                enemy->hp = static_cast<int32_t>(std::min<int64_t>(healed, enemy->maxHp));
-            }
-        }
+    }
+}
 
-        void PlaceSummons(const CSpell& spell, int frame, const Summons& summons) {
-            if (frame != summons.frame) return;
-            for (const SummonPlace& p : summons.places) {
-                if (summons.replaces) {
-                    ReplaceEnemy(spell, p.slot, p.enemy, p.x, p.y);
-                    continue;
-                }
-                if (!EnemySlotEmpty(spell, p.slot)) continue;
-                int enemy = p.enemy;
-                if (p.enemyOnLowRoll >= 0) {
-                    const int roll = PickRandom(100);
-                    if (roll <= 50) enemy = p.enemyOnLowRoll;
-                }
-                if (summons.keepsSlotRows) {
-                    CallEnemyInto(spell, p.slot, enemy, p.x, p.y);
-                } else {
-                    SummonEnemy(spell, p.slot, enemy, p.x, p.y);
-                }
-                if (summons.firstEmptyOnly) return;
-            }
-        }
+void HealEveryEnemy(const CSpell& spell, int amount) {
+    if (spell.battle == nullptr) return;
+    for (CEnemy* enemy : spell.battle->enemy) {
+        if (enemy == nullptr) continue;
+        // Worked wide, so an enemy near the top of the range cannot wrap before the cap brings it down.
+        const int64_t healed = static_cast<int64_t>(enemy->hp) + amount;
+        enemy->hp = static_cast<int32_t>(std::min<int64_t>(healed, enemy->maxHp));
+    }
+}
 
-        namespace {
-        constexpr SoundCue kSummonCues[] = {{30, 0}, {30, 1}};
-        }  // namespace
-
-        void DrawSummonCall(CSpell & spell, int frame, const SkillRow& row) {
-            DrawVeil(spell, frame, row.lastFrame - 10);
-            // The summons happen whether or not the animation is shown (their frame is reached in the skip
-            // loop).
-            if (row.summons != nullptr) PlaceSummons(spell, frame, *row.summons);
-            if (InWindow(frame, 30, 59))
-                DrawScreenFlash(spell, kBlendAdd, 10 * (frame - 30), ScreenLayer::white, 1);
-            if (InWindow(frame, 60, 89))
-                DrawScreenFlash(spell, kBlendAdd, 255 - 10 * (frame - 60), ScreenLayer::white, 1);
-            PlayCues(spell, frame, kSummonCues);
-            BlendNone();
+void PlaceSummons(const CSpell& spell, int frame, const Summons& summons) {
+    if (frame != summons.frame) return;
+    for (const SummonPlace& p : summons.places) {
+        if (summons.replaces) {
+            ReplaceEnemy(spell, p.slot, p.enemy, p.x, p.y);
+            continue;
         }
+        if (!EnemySlotEmpty(spell, p.slot)) continue;
+        int enemy = p.enemy;
+        if (p.enemyOnLowRoll >= 0) {
+            const int roll = PickRandom(100);
+            if (roll <= 50) enemy = p.enemyOnLowRoll;
+        }
+        if (summons.keepsSlotRows) {
+            CallEnemyInto(spell, p.slot, enemy, p.x, p.y);
+        } else {
+            SummonEnemy(spell, p.slot, enemy, p.x, p.y);
+        }
+        if (summons.firstEmptyOnly) return;
+    }
+}
+
+namespace {
+constexpr SoundCue kSummonCues[] = {{30, 0}, {30, 1}};
+}  // namespace
+
+void DrawSummonCall(CSpell& spell, int frame, const SkillRow& row) {
+    DrawVeil(spell, frame, row.lastFrame - 10);
+    // The summons happen whether or not the animation is shown (their frame is reached in the skip loop).
+    if (row.summons != nullptr) PlaceSummons(spell, frame, *row.summons);
+    if (InWindow(frame, 30, 59)) DrawScreenFlash(spell, kBlendAdd, 10 * (frame - 30), ScreenLayer::white, 1);
+    if (InWindow(frame, 60, 89))
+        DrawScreenFlash(spell, kBlendAdd, 255 - 10 * (frame - 60), ScreenLayer::white, 1);
+    PlayCues(spell, frame, kSummonCues);
+    BlendNone();
+}

@@ -1002,38 +1002,32 @@ void LowerEnemyBuff(const CSpell& spell, int slot, int index, int amount) {
     int32_t& value = spell.battle->enemyBuff[slot][index];
     value -= amount;
     if (value < -50) value = -50;
-    void DivideFrontRowHp(const CSpell& spell, int divisor) {
-        if (divisor == 0) return;
-        for (int slot = 0; slot < 4; ++slot) {
-            CChara* member = SpellFrontMember(spell, slot);
-            if (member == nullptr) continue;
-            member->hp /= divisor;
-            if (member->hp > 0) continue;
-            CBattle& b = *spell.battle;
-            b.party->formation[slot] = kEmptySlot;
-            for (int32_t& a : b.partyAilment[slot]) a = 0;
-            for (int32_t& m : b.partyBuff[slot]) m = 0;
-            b.partyGauge[slot] = 0;
-        }
-    }
+}
 
-    bool DriveSpellFrame(CSpell & spell, int32_t & actionFrame, int showAnimation) {
-        if (spell.Update(actionFrame) == 1) return true;
-        if (actionFrame != kSpellEffectStart || showAnimation != 0) return false;
-        ReleaseSpellResources(spell);
-        while (spell.Update(actionFrame) == 0 && actionFrame < kMaxSpellFrames) ++actionFrame;
-        return true;
+void DivideFrontRowHp(const CSpell& spell, int divisor) {
+    if (divisor == 0) return;
+    for (int slot = 0; slot < 4; ++slot) {
+        CChara* member = SpellFrontMember(spell, slot);
+        if (member == nullptr) continue;
+        member->hp /= divisor;
+        if (member->hp > 0) continue;
+        CBattle& b = *spell.battle;
+        b.party->formation[slot] = kEmptySlot;
+        for (int32_t& a : b.partyAilment[slot]) a = 0;
+        for (int32_t& m : b.partyBuff[slot]) m = 0;
+        b.partyGauge[slot] = 0;
     }
-    void SetPartyAilment(const CSpell& spell, int slot, int ailment, int value) {
-        if (spell.battle == nullptr || slot < 0 || slot >= kFormationSize || ailment < 0 || ailment >= 5)
-            return;
-        spell.battle->partyAilment[slot][ailment] = value;
-    }
+}
 
-    bool DriveSpellFrame(CSpell & spell, int32_t & actionFrame, int showAnimation) {
-        if (spell.Update(actionFrame) == 1) return true;
-        if (actionFrame != kSpellEffectStart || showAnimation != 0) return false;
-        ReleaseSpellResources(spell);
-        while (spell.Update(actionFrame) == 0 && actionFrame < kMaxSpellFrames) ++actionFrame;
-        return true;
-    }
+void SetPartyAilment(const CSpell& spell, int slot, int ailment, int value) {
+    if (spell.battle == nullptr || slot < 0 || slot >= kFormationSize || ailment < 0 || ailment >= 5) return;
+    spell.battle->partyAilment[slot][ailment] = value;
+}
+
+bool DriveSpellFrame(CSpell& spell, int32_t& actionFrame, int showAnimation) {
+    if (spell.Update(actionFrame) == 1) return true;
+    if (actionFrame != kSpellEffectStart || showAnimation != 0) return false;
+    ReleaseSpellResources(spell);
+    while (spell.Update(actionFrame) == 0 && actionFrame < kMaxSpellFrames) ++actionFrame;
+    return true;
+}
