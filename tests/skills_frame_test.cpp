@@ -442,7 +442,12 @@ TEST(SkillTables, EachIdHasOneRowAndItsRowMakesIt) {
         }
     }
     EXPECT_TRUE(seen.count(0) == 1 && seen.count(191) == 1);
-    EXPECT_TRUE(IsStandInSpell(MakeSpell(461, &rig.battle).get())) << "no row yet: the stand-in plays it";
+    // Every skill is written: no id with a class is left to the stand-in.
+    for (int id = 0; id < kSkillIdCount; ++id) {
+        if (!SkillIdHasClass(id)) continue;
+        const std::unique_ptr<CSpell> s = MakeSpell(id, &rig.battle);
+        EXPECT_TRUE(s != nullptr && !IsStandInSpell(s.get())) << id;
+    }
 }
 
 TEST(FrameWindows, BothEndsIncludedAndStepsFromTheFirst) {
