@@ -1,0 +1,61 @@
+#include "support/enemy_skill_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/system.h"
+#include "battle/enemy.h"
+#include "battle/factories.h"
+#include "platform/platform.h"
+
+void EnemySkillScreenFixture::SetUp() {
+    previous_ = std::filesystem::current_path();
+    std::filesystem::current_path(GAME_DATA_DIR);
+    BattleFixture::SetUp();
+    system = std::make_unique<CSystem>();  // with the screen images of the game directory
+    system->fadeMode = 0;
+    battle->SetSystem(system.get());
+    shots_ = std::filesystem::path(GAME_DATA_DIR).parent_path() / "skill_shots";
+    std::filesystem::create_directories(shots_);
+}
+
+void EnemySkillScreenFixture::TearDown() {
+    BattleFixture::TearDown();
+    std::filesystem::current_path(previous_);
+}
+
+void EnemySkillScreenFixture::PlaceShades(std::initializer_list<Shade> shades, int hp) {
+    for (const Shade& s : shades) {
+        AddEnemy(s.slot, hp);
+        battle->enemy[s.slot]->graph = LoadImageGraph("img/Enemy_Shade.png", 0);
+        battle->enemyPos[s.slot] = s.pos;
+    }
+}
+
+int EnemySkillScreenFixture::Cast(int casterSlot, int id, int target, std::initializer_list<int> shots) {
+    battle->actorSide = BattleSide::enemy;
+    battle->actorSlot = casterSlot;
+    battle->showAnimation = 1;
+    battle->CreateSpell(id);
+    EXPECT_NE(battle->currentSpell, nullptr);
+    EXPECT_FALSE(IsStandInSpell(battle->currentSpell)) << id;
+    battle->targetSlot = target;
+    battle->phase = BattlePhase::resolveSpell;
+    battle->resolveStep = ResolveStep::animation;
+    battle->actionFrame = 0;
+    battle->Draw();
+    int frames = 0;
+    while (battle->phase == BattlePhase::resolveSpell && frames < 1000) {
+        battle->Update();
+        battle->Draw();
+        ++frames;
+        for (int f : shots) {
+            if (battle->resolveStep != ResolveStep::animation || battle->actionFrame != f) continue;
+            const std::string name = "eskill" + std::to_string(id) + "_f" + std::to_string(f) + ".png";
+            EXPECT_TRUE(SaveScreenPng((shots_ / name).string().c_str()));
+        }
+    }
+    return frames;
+}
