@@ -1,7 +1,8 @@
 #pragma once
 // The enemy groups behind MakeEnemy. Each group function returns a new object of the class (or row)
 // of an id in its range, or null while that id is not written yet (the factory then makes a
-// stand-in). A content file adds its rows and classes to its own group only.
+// stand-in). A content file adds its rows and classes to its own group only; a group may serve
+// several ranges.
 #include <memory>
 
 class CBattle;
@@ -19,21 +20,16 @@ std::unique_ptr<CEnemy> MakeEnemiesFloors13To15(int id,
                                                 CBattle* battle);  // 112..135, enemies_floors13_15.cpp
 std::unique_ptr<CEnemy> MakeEnemiesFloors16To20(int id,
                                                 CBattle* battle);      // 136..169, enemies_floors16_20.cpp
-std::unique_ptr<CEnemy> MakeEnemies170To179(int id, CBattle* battle);  // 170..179, enemies_170_179.cpp
-std::unique_ptr<CEnemy> MakeEnemies180To189(int id, CBattle* battle);  // 180..189, enemies_180_189.cpp
-std::unique_ptr<CEnemy> MakeEnemies190To199(int id, CBattle* battle);  // 190..199, enemies_190_199.cpp
-std::unique_ptr<CEnemy> MakeEnemies200To209(int id, CBattle* battle);  // 200..209, enemies_200_209.cpp
-std::unique_ptr<CEnemy> MakeEnemies210To219(int id, CBattle* battle);  // 210..219, enemies_210_219.cpp
-std::unique_ptr<CEnemy> MakeEnemies220To229(int id, CBattle* battle);  // 220..229, enemies_220_229.cpp
-std::unique_ptr<CEnemy> MakeEnemies230To239(int id, CBattle* battle);  // 230..239, enemies_230_239.cpp
-std::unique_ptr<CEnemy> MakeEnemies240To249(int id, CBattle* battle);  // 240..249, enemies_240_249.cpp
-std::unique_ptr<CEnemy> MakeEnemies250To259(int id, CBattle* battle);  // 250..259, enemies_250_259.cpp
-std::unique_ptr<CEnemy> MakeEnemies260To269(int id, CBattle* battle);  // 260..269, enemies_260_269.cpp
-std::unique_ptr<CEnemy> MakeEnemies270To279(int id, CBattle* battle);  // 270..279, enemies_270_279.cpp
-std::unique_ptr<CEnemy> MakeEnemies280To289(int id, CBattle* battle);  // 280..289, enemies_280_289.cpp
-std::unique_ptr<CEnemy> MakeEnemies290To299(int id, CBattle* battle);  // 290..299, enemies_290_299.cpp
-std::unique_ptr<CEnemy> MakeEnemies300To309(int id, CBattle* battle);  // 300..309, enemies_300_309.cpp
-std::unique_ptr<CEnemy> MakeEnemies310To312(int id, CBattle* battle);  // 310..312, enemies_310_312.cpp
+std::unique_ptr<CEnemy> MakeDeepBosses(int id, CBattle* battle);           // enemies_deep_bosses.cpp
+std::unique_ptr<CEnemy> MakeFormBosses(int id, CBattle* battle);           // enemies_form_boss.cpp
+std::unique_ptr<CEnemy> MakeRefightsOne(int id, CBattle* battle);          // enemies_refights_1.cpp
+std::unique_ptr<CEnemy> MakeRefightsTwo(int id, CBattle* battle);          // enemies_refights_2.cpp
+std::unique_ptr<CEnemy> MakeRefightsThree(int id, CBattle* battle);        // enemies_refights_3.cpp
+std::unique_ptr<CEnemy> MakeHiddenKings(int id, CBattle* battle);          // enemies_hidden_kings.cpp
+std::unique_ptr<CEnemy> MakeEnemiesFloors21To25(int id, CBattle* battle);  // enemies_floors21_25.cpp
+std::unique_ptr<CEnemy> MakeEnemiesFloors26To30(int id, CBattle* battle);  // enemies_floors26_30.cpp
+std::unique_ptr<CEnemy> MakeLateBosses(int id, CBattle* battle);           // enemies_late_bosses.cpp
+std::unique_ptr<CEnemy> MakeFinalBoss(int id, CBattle* battle);            // enemies_final_boss.cpp
 
 struct EnemyGroup {
     int firstId;
@@ -46,12 +42,15 @@ inline constexpr EnemyGroup kEnemyGroups[] = {
     {30, 48, MakeEnemiesFloors03To05},   {49, 68, MakeEnemiesFloors06To08},
     {69, 91, MakeEnemiesFloors09To10},   {92, 111, MakeEnemiesFloors11To12},
     {112, 135, MakeEnemiesFloors13To15}, {136, 169, MakeEnemiesFloors16To20},
-    {170, 179, MakeEnemies170To179},     {180, 189, MakeEnemies180To189},
-    {190, 199, MakeEnemies190To199},     {200, 209, MakeEnemies200To209},
-    {210, 219, MakeEnemies210To219},     {220, 229, MakeEnemies220To229},
-    {230, 239, MakeEnemies230To239},     {240, 249, MakeEnemies240To249},
-    {250, 259, MakeEnemies250To259},     {260, 269, MakeEnemies260To269},
-    {270, 279, MakeEnemies270To279},     {280, 289, MakeEnemies280To289},
-    {290, 299, MakeEnemies290To299},     {300, 309, MakeEnemies300To309},
-    {310, 312, MakeEnemies310To312},
+    {170, 173, MakeDeepBosses},          {174, 174, MakeFormBosses},
+    {175, 182, MakeDeepBosses},          {183, 190, MakeRefightsOne},
+    {191, 199, MakeRefightsTwo},         {200, 207, MakeRefightsThree},
+    {208, 208, MakeFormBosses},          {209, 212, MakeHiddenKings},
+    {213, 213, MakeDeepBosses},          {214, 216, MakeHiddenKings},
+    {217, 244, MakeEnemiesFloors21To25}, {245, 270, MakeEnemiesFloors26To30},
+    {271, 275, MakeLateBosses},          {276, 277, MakeHiddenKings},
+    {278, 278, MakeFinalBoss},           {279, 280, MakeHiddenKings},
+    {281, 283, MakeLateBosses},          {284, 291, MakeRefightsOne},
+    {292, 300, MakeRefightsTwo},         {301, 308, MakeRefightsThree},
+    {309, 309, MakeFormBosses},          {310, 312, MakeLateBosses},
 };

@@ -98,6 +98,22 @@ inline constexpr DeepEnemyPicture kDeepEnemyPictures[] = {
     {167, "img/Enemy_20F_TempestRegent.png", 250, 220},
     {168, "img/Enemy_20F_ThroneCaptain.png", 210, 260},
     {169, "img/Enemy_20F_AbyssalWyrm.png", 300, 260},
+    // ---- memory-pool bosses (170 to 182, 213) ----
+    //
+    // ---- the Tide-Heart (278) ----
+    //
+    // ---- the Abyssal Roots (217 to 244) ----
+    //
+    // ---- the Cradle (245 to 270) ----
+    //
+    // ---- echoes 191 to 199 (292 to 300) ----
+    //
+    // ---- echoes 200 to 207 (301 to 308) ----
+    //
+    // ---- the hidden kings (209 to 216, 276 to 280) ----
+    //
+    // ---- bosses of the Roots and the Cradle (271 to 275, 281 to 283) ----
+    //
 };
 
 }  // namespace assetgen

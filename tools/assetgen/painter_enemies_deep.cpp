@@ -38,6 +38,22 @@ enum class Plan {
     kMask,         // a borrowed face trailing chains
     kThunderbird,  // a crowned bird of the storm
     kWellspring,   // the Wellspring rising from its pool; detail: its form (0 opening .. 6 spirit, 7 final)
+    // ---- memory-pool bosses (170 to 182, 213) ----
+    //
+    // ---- the Tide-Heart (278) ----
+    //
+    // ---- the Abyssal Roots (217 to 244) ----
+    //
+    // ---- the Cradle (245 to 270) ----
+    //
+    // ---- echoes 191 to 199 (292 to 300) ----
+    //
+    // ---- echoes 200 to 207 (301 to 308) ----
+    //
+    // ---- the hidden kings (209 to 216, 276 to 280) ----
+    //
+    // ---- bosses of the Roots and the Cradle (271 to 275, 281 to 283) ----
+    //
 };
 
 enum Prop {
@@ -203,6 +219,22 @@ constexpr Design kDesigns[] = {
     {1745, Plan::kWellspring, 0x3c096c, 0x9d4edd, 0xe0aaff, kNone, 5},
     {1746, Plan::kWellspring, 0xe9e4d4, 0xe9c46a, 0xfff3b0, kNone, 6},
     {1747, Plan::kWellspring, 0x14110f, 0xc9a227, 0xff006e, kNone, 7},
+    // ---- memory-pool bosses (170 to 182, 213) ----
+    //
+    // ---- the Tide-Heart (278) ----
+    //
+    // ---- the Abyssal Roots (217 to 244) ----
+    //
+    // ---- the Cradle (245 to 270) ----
+    //
+    // ---- echoes 191 to 199 (292 to 300) ----
+    //
+    // ---- echoes 200 to 207 (301 to 308) ----
+    //
+    // ---- the hidden kings (209 to 216, 276 to 280) ----
+    //
+    // ---- bosses of the Roots and the Cradle (271 to 275, 281 to 283) ----
+    //
 };
 // clang-format on
 
@@ -1866,6 +1898,23 @@ void PaintWellspring(Ink& c, const Design& d, float cx, float cy, float u) {
     WellspringMarks(c, d, cx, cy, u);
 }
 
+// ---- memory-pool bosses (170 to 182, 213) ----
+//
+// ---- the Tide-Heart (278) ----
+//
+// ---- the Abyssal Roots (217 to 244) ----
+//
+// ---- the Cradle (245 to 270) ----
+//
+// ---- echoes 191 to 199 (292 to 300) ----
+//
+// ---- echoes 200 to 207 (301 to 308) ----
+//
+// ---- the hidden kings (209 to 216, 276 to 280) ----
+//
+// ---- bosses of the Roots and the Cradle (271 to 275, 281 to 283) ----
+//
+
 void PaintDesign(const Design* d, Ink& c, float cx, float cy, float u) {
     switch (d->plan) {
         case Plan::kKnight:
@@ -1943,6 +1992,22 @@ void PaintDesign(const Design* d, Ink& c, float cx, float cy, float u) {
         case Plan::kWellspring:
             PaintWellspring(c, *d, cx, cy, u);
             break;
+        // ---- memory-pool bosses (170 to 182, 213) ----
+        //
+        // ---- the Tide-Heart (278) ----
+        //
+        // ---- the Abyssal Roots (217 to 244) ----
+        //
+        // ---- the Cradle (245 to 270) ----
+        //
+        // ---- echoes 191 to 199 (292 to 300) ----
+        //
+        // ---- echoes 200 to 207 (301 to 308) ----
+        //
+        // ---- the hidden kings (209 to 216, 276 to 280) ----
+        //
+        // ---- bosses of the Roots and the Cradle (271 to 275, 281 to 283) ----
+        //
     }
 }
 

@@ -1,4 +1,4 @@
-// Enemies 170 to 179.
+// Echoes 200 to 207 and their primal shapes, 301 to 308.
 #include "battle/enemy_frame.h"
 #include "enemies/enemy_groups.h"
 
@@ -9,6 +9,6 @@ constexpr std::span<const EnemyRow> kRows = {};
 
 }  // namespace
 
-std::unique_ptr<CEnemy> MakeEnemies170To179(int id, CBattle* battle) {
+std::unique_ptr<CEnemy> MakeRefightsThree(int id, CBattle* battle) {
     return MakeRowEnemy(kRows, id, battle);
 }

@@ -1,4 +1,4 @@
-// Enemies 230 to 239.
+// Echoes 191 to 199 and their primal shapes, 292 to 300.
 #include "battle/enemy_frame.h"
 #include "enemies/enemy_groups.h"
 
@@ -9,6 +9,6 @@ constexpr std::span<const EnemyRow> kRows = {};
 
 }  // namespace
 
-std::unique_ptr<CEnemy> MakeEnemies230To239(int id, CBattle* battle) {
+std::unique_ptr<CEnemy> MakeRefightsTwo(int id, CBattle* battle) {
     return MakeRowEnemy(kRows, id, battle);
 }

@@ -1,4 +1,4 @@
-// Enemies 250 to 259.
+// The Tide-Heart, 278, whose strength follows the count of its lulls.
 #include "battle/enemy_frame.h"
 #include "enemies/enemy_groups.h"
 
@@ -9,6 +9,6 @@ constexpr std::span<const EnemyRow> kRows = {};
 
 }  // namespace
 
-std::unique_ptr<CEnemy> MakeEnemies250To259(int id, CBattle* battle) {
+std::unique_ptr<CEnemy> MakeFinalBoss(int id, CBattle* battle) {
     return MakeRowEnemy(kRows, id, battle);
 }

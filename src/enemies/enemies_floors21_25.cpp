@@ -1,4 +1,4 @@
-// Enemies 290 to 299.
+// Creatures of the Abyssal Roots, fathoms 21 to 25: 217 to 244.
 #include "battle/enemy_frame.h"
 #include "enemies/enemy_groups.h"
 
@@ -9,6 +9,6 @@ constexpr std::span<const EnemyRow> kRows = {};
 
 }  // namespace
 
-std::unique_ptr<CEnemy> MakeEnemies290To299(int id, CBattle* battle) {
+std::unique_ptr<CEnemy> MakeEnemiesFloors21To25(int id, CBattle* battle) {
     return MakeRowEnemy(kRows, id, battle);
 }

@@ -1,4 +1,4 @@
-// Enemies 280 to 289.
+// Echoes of the first fathoms' bosses, 183 to 190, and their primal shapes, 284 to 291.
 #include "battle/enemy_frame.h"
 #include "enemies/enemy_groups.h"
 
@@ -9,6 +9,6 @@ constexpr std::span<const EnemyRow> kRows = {};
 
 }  // namespace
 
-std::unique_ptr<CEnemy> MakeEnemies280To289(int id, CBattle* battle) {
+std::unique_ptr<CEnemy> MakeRefightsOne(int id, CBattle* battle) {
     return MakeRowEnemy(kRows, id, battle);
 }

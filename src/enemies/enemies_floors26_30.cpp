@@ -1,4 +1,4 @@
-// Enemies 270 to 279.
+// Creatures of the Cradle, fathoms 26 to 30: 245 to 270.
 #include "battle/enemy_frame.h"
 #include "enemies/enemy_groups.h"
 
@@ -9,6 +9,6 @@ constexpr std::span<const EnemyRow> kRows = {};
 
 }  // namespace
 
-std::unique_ptr<CEnemy> MakeEnemies270To279(int id, CBattle* battle) {
+std::unique_ptr<CEnemy> MakeEnemiesFloors26To30(int id, CBattle* battle) {
     return MakeRowEnemy(kRows, id, battle);
 }

@@ -1,4 +1,4 @@
-// Enemies 180 to 189.
+// The hidden kings behind the blood seals, their summoned guards and their returns: 209 to 212, 214 to 216, 276, 277, 279, 280.
 #include "battle/enemy_frame.h"
 #include "enemies/enemy_groups.h"
 
@@ -9,6 +9,6 @@ constexpr std::span<const EnemyRow> kRows = {};
 
 }  // namespace
 
-std::unique_ptr<CEnemy> MakeEnemies180To189(int id, CBattle* battle) {
+std::unique_ptr<CEnemy> MakeHiddenKings(int id, CBattle* battle) {
     return MakeRowEnemy(kRows, id, battle);
 }

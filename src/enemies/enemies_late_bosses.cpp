@@ -1,4 +1,4 @@
-// Enemies 310 to 312.
+// Bosses of the Roots and the Cradle and their primal shapes: 271 to 275, 281 to 283, 310 to 312.
 #include "battle/enemy_frame.h"
 #include "enemies/enemy_groups.h"
 
@@ -9,6 +9,6 @@ constexpr std::span<const EnemyRow> kRows = {};
 
 }  // namespace
 
-std::unique_ptr<CEnemy> MakeEnemies310To312(int id, CBattle* battle) {
+std::unique_ptr<CEnemy> MakeLateBosses(int id, CBattle* battle) {
     return MakeRowEnemy(kRows, id, battle);
 }

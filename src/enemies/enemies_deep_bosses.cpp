@@ -1,4 +1,4 @@
-// Enemies 200 to 209.
+// Bosses of the memory pool and the summoning throne, 170 to 182 and 213.
 #include "battle/enemy_frame.h"
 #include "enemies/enemy_groups.h"
 
@@ -9,6 +9,6 @@ constexpr std::span<const EnemyRow> kRows = {};
 
 }  // namespace
 
-std::unique_ptr<CEnemy> MakeEnemies200To209(int id, CBattle* battle) {
+std::unique_ptr<CEnemy> MakeDeepBosses(int id, CBattle* battle) {
     return MakeRowEnemy(kRows, id, battle);
 }

@@ -1,4 +1,4 @@
-// Enemies 260 to 269.
+// The Wellspring and its echoes: the form bosses 174, 208 and 309.
 #include "battle/enemy_frame.h"
 #include "enemies/enemy_groups.h"
 
@@ -9,6 +9,6 @@ constexpr std::span<const EnemyRow> kRows = {};
 
 }  // namespace
 
-std::unique_ptr<CEnemy> MakeEnemies260To269(int id, CBattle* battle) {
+std::unique_ptr<CEnemy> MakeFormBosses(int id, CBattle* battle) {
     return MakeRowEnemy(kRows, id, battle);
 }
