@@ -87,4 +87,33 @@ TEST(EnemySkills404To461Screen, TheQuickeningChantReadiesThePartner) {
     ASSERT_TRUE(RunReplay(options).ok);
 }
 
+// The last lord's rain of cards (439) and its stopped dial (453) over the front row: the party keeps its
+// HP (the steering restores it) but the pictures show the cards falling on every member and the dial.
+ScreenStage LordStage() {
+    ScreenStage stage;
+    stage.seed = 439;
+    stage.skills = {439, 453};
+    stage.aims = {0, 0};
+    stage.casterName = "Abyss Lord";
+    stage.casterImage = "img/Enemy_BOSS_StormRegent.png";
+    return stage;
+}
+
+TEST(EnemySkills404To461Screen, TheLordsCardsFallAndItsDialStopsTheFrontRow) {
+    ScopedGameDir scratch("eskills_lord_cards");
+    ScreenRun run;
+    ReplayOptions options = SkillScreenOptions(LordStage(), scratch.path() + "/game", run);
+    ASSERT_TRUE(RunReplay(options).ok);
+    ASSERT_EQ(run.casts.size(), 2u);
+    EXPECT_EQ(run.casts[0].id, 439);
+    EXPECT_EQ(run.casts[1].id, 453);
+
+    ScopedGameDir again("eskills_lord_cards_shots");
+    ScreenRun replayed;
+    options = SkillScreenOptions(LordStage(), again.path() + "/game", replayed);
+    AddCastShots(options, run.casts, 439, "cards", {36, 50, 100});
+    AddCastShots(options, run.casts, 453, "dial", {60, 95, 110});
+    ASSERT_TRUE(RunReplay(options).ok);
+}
+
 }  // namespace

@@ -19,7 +19,7 @@
 
 namespace {
 
-// A hardy warden that casts its skills in turn, each on itself.
+// A hardy warden that casts its skills in turn, each on itself or where the stage aims it.
 constexpr EnemyRow kCasterRow = {
     .name = "Abyss Warden",
     .image = "img/Enemy_BOSS_AbyssWarden.png",
@@ -41,18 +41,25 @@ constexpr EnemyRow kCasterRow = {
 
 class ScriptedCaster : public CEnemy {
   public:
-    ScriptedCaster(CBattle* battle, std::vector<int> skills) : skills_(std::move(skills)) {
-        SetupRowEnemy(*this, kCasterRow, battle);
+    explicit ScriptedCaster(CBattle* battle, const ScreenStage& stage)
+        : skills_(stage.skills), aims_(stage.aims) {
+        EnemyRow row = kCasterRow;
+        if (stage.casterName != nullptr) row.name = stage.casterName;
+        if (stage.casterImage != nullptr) row.image = stage.casterImage;
+        SetupRowEnemy(*this, row, battle);
     }
     void SelectAction() override {
         if (battle == nullptr || skills_.empty()) return;
-        battle->targetSlot = battle->actorSlot;
-        battle->CreateSpell(skills_[next_ % skills_.size()]);
+        const size_t k = next_ % skills_.size();
+        const int aim = k < aims_.size() ? aims_[k] : kAimSelf;
+        battle->targetSlot = aim == kAimSelf ? battle->actorSlot : aim;
+        battle->CreateSpell(skills_[k]);
         ++next_;
     }
 
   private:
     std::vector<int> skills_;
+    std::vector<int> aims_;
     size_t next_ = 0;
 };
 
@@ -82,7 +89,8 @@ ReplaySteer SkillScreenSteer(const ScreenStage& stage, ScreenRun& run) {
         if (step == 1) {
             if (b.IsActive() == 0) return frame < 6000;
             if (b.formationDone == 0) {
-                b.enemy[stage.casterSlot] = new ScriptedCaster(&b, stage.skills);
+                b.enemy[stage.casterSlot] =
+                    stage.makeCaster ? stage.makeCaster(b) : new ScriptedCaster(&b, stage);
                 b.enemyPos[stage.casterSlot] = stage.casterPos;
                 b.enemyGauge[stage.casterSlot] = stage.casterGauge;
                 b.formationDone = 1;
@@ -98,6 +106,7 @@ ReplaySteer SkillScreenSteer(const ScreenStage& stage, ScreenRun& run) {
             inAction = true;
             followed = b.currentSpell;
             run.casts.push_back({.id = b.currentSpell->id, .firstFrame = frame});
+            if (stage.follow) stage.follow(b, run.casts.back(), false);
         }
         // A newcomer readied by the cast may start its own action in the frame the cast ends.
         if (inAction && (!acting || b.currentSpell != followed || b.actorSlot != stage.casterSlot)) {
@@ -107,7 +116,8 @@ ReplaySteer SkillScreenSteer(const ScreenStage& stage, ScreenRun& run) {
                 c.enemyIdsAfter[slot] = b.enemy[slot] ? b.enemy[slot]->id : -2;
                 c.enemyGaugesAfter[slot] = b.enemyGauge[slot];
             }
-            if (run.casts.size() >= stage.skills.size()) return false;
+            if (stage.follow) stage.follow(b, c, true);
+            if (stage.lastCast ? stage.lastCast(c) : run.casts.size() >= stage.skills.size()) return false;
         }
         // The party holds still and keeps its HP.
         for (int slot = 0; slot < 4; ++slot) {

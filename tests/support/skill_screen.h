@@ -25,14 +25,28 @@ struct ScreenRun {
     bool began = false;
 };
 
+inline constexpr int kAimSelf = -1;
+
 struct ScreenStage {
     uint32_t seed = 404;
     std::vector<int> skills;  // cast in this order, one a turn; the run ends after the last
+    // The front slot each of `skills` is aimed at (kAimSelf: the caster's own slot); all on itself when
+    // empty.
+    std::vector<int> aims;
+    // The caster, when it is not the scripted warden casting `skills`: an enemy with its own turns.
+    std::function<CEnemy*(CBattle&)> makeCaster;
+    // Whether the run ends after this cast (by default once every one of `skills` was cast).
+    std::function<bool(const ScreenCast&)> lastCast;
+    // Called as each cast begins (ended = false) and once it has ended (true), with the battle then.
+    std::function<void(const CBattle&, const ScreenCast&, bool ended)> follow;
     int casterSlot = 0;
     BattlePos casterPos = {320, 180};
     int casterGauge = 9000;
     // Called once the battle began, after the caster took its slot: other enemies, slot rows.
     std::function<void(CBattle&)> arrange;
+    // The caster's picture and name when it is the scripted warden (another look for another foe).
+    const char* casterName = nullptr;
+    const char* casterImage = nullptr;
 };
 
 // The steering of such a run.
