@@ -171,8 +171,12 @@ int main(int argc, char** argv) {
         return ContactSheet(argv[2], argc >= 4 ? argv[3] : "") ? 0 : 1;
     }
     if (argc >= 3 && std::string(argv[1]) == "--mock-dungeon") return MockDungeon(argv[2]) ? 0 : 1;
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: assetgen <game dir> [stamp file]\n");
+    // An option it does not know (--help among them) is never taken for a game folder to fill.
+    if (argc < 2 || argv[1][0] == '-') {
+        std::fprintf(stderr,
+                     "usage: assetgen <game dir> [stamp file]\n"
+                     "       assetgen --sheet <out.png> [name filter]\n"
+                     "       assetgen --mock-dungeon <out.png>\n");
         return 2;
     }
     if (!Generate(fs::path(argv[1]))) return 1;
