@@ -1937,12 +1937,12 @@ void BloodSeal(Ink& c, float x, float y, float r, float u) {
         c.raw().Line(x + std::cos(a) * r * 0.8f, y + std::sin(a) * r * 0.8f, x + std::cos(b) * r * 0.8f,
                      y + std::sin(b) * r * 0.8f, 1.6f * u, WithAlpha(red, 0.6f));
     }
-    for (int k = 0; k < 3; ++k) {  // cracks running out from the rim
+    for (int k = 0; k < 3; ++k) {  // cracks running in from the rim
         const float a = 0.5f + k * 2.1f;
-        float px = x + std::cos(a) * r * 0.7f, py = y + std::sin(a) * r * 0.7f;
+        float px = x + std::cos(a) * r, py = y + std::sin(a) * r;
         for (int s = 0; s < 4; ++s) {
-            const float t = a + ((s % 2) ? 0.12f : -0.12f);
-            const float nx = px + std::cos(t) * r * 0.11f, ny = py + std::sin(t) * r * 0.11f;
+            const float t = a + ((s % 2) ? 0.18f : -0.18f);
+            const float nx = px - std::cos(t) * r * 0.09f, ny = py - std::sin(t) * r * 0.09f;
             c.raw().Line(px, py, nx, ny, 2.2f * u, WithAlpha(dark, 0.9f));
             px = nx;
             py = ny;
@@ -2062,24 +2062,29 @@ void PaintVortexWarden(Ink& c, const Design& d, float cx, float cy, float u) {
     auto Y = [&](float y) { return cy + y * u; };
     c.Glow(X(0), Y(10), 120 * u, WithAlpha(water, 0.2f));
     GroundShadow(c, X(0), Y(86), 80 * u);
-    // The maelstrom: bands of water wound round a funnel, widest at the ground.
-    for (int k = 0; k < 6; ++k) {
-        const float y = 80 - k * 15, r = 96 - k * 11;
-        c.FillEllipse(X(0), Y(y), r * u, (12 - k) * u, Shade(water, 0.55f + 0.09f * k));
+    // The maelstrom: a funnel of water, widest at the ground, wound with bright bands that spiral up.
+    c.FillPolygon({{X(-100), Y(84)}, {X(100), Y(84)}, {X(58), Y(44)}, {X(24), Y(6)}, {X(-24), Y(6)}, {X(-58), Y(44)}},
+                  Shade(water, 0.6f));
+    c.raw().FillEllipse(X(0), Y(84), 100 * u, 12 * u, Shade(water, 0.75f));
+    for (int k = 0; k < 7; ++k) {  // the front half of each turn, rising and narrowing
+        std::vector<Point> band;
+        const float y0 = 80 - k * 11, r = 96 - k * 11;
+        for (int i = 0; i <= 20; ++i) {
+            const float a = i * 0.157f;  // half a turn across the front
+            band.push_back({X(std::cos(a) * r), Y(y0 + std::sin(a) * (9 - k) - i * 0.45f)});
+        }
+        c.raw().StrokePolygon(band, (4.2f - 0.35f * k) * u, WithAlpha(Shade(water, 1.35f + 0.08f * k), 0.9f), false);
     }
-    for (int k = 0; k < 4; ++k) Gust(c, X(0), Y(60 - k * 12), (96 - k * 16) * u, k * 1.6f, WithAlpha(glow, 0.75f), 2.5f * u);
-    for (int k = 0; k < 10; ++k) {  // foam flung off the rim
-        const float a = k * 0.628f + 0.3f;
-        c.raw().FillCircle(X(std::cos(a) * (86 + 10 * Hash01(209, k))), Y(70 + std::sin(a) * 12), 2.5f * u,
-                           WithAlpha(glow, 0.9f));
-    }
+    for (int k = 0; k < 3; ++k)
+        Gust(c, X(0), Y(58 - k * 16), (92 - k * 22) * u, 0.6f + k * 2.0f, WithAlpha(glow, 0.7f), 2 * u);
     // The body rising from it: a cloaked torso and broad shoulders.
     c.FillPolygon({{X(-22), Y(10)}, {X(22), Y(10)}, {X(40), Y(-44)}, {X(-40), Y(-44)}}, body);
     for (int s = -1; s <= 1; s += 2) Orb(c, X(s * 42), Y(-44), 17 * u, 13 * u, Shade(body, 1.3f));
     // Arms spread, a whirl of water in each open hand.
     for (int s = -1; s <= 1; s += 2) {
-        c.Line(X(s * 50), Y(-40), X(s * 82), Y(-62), 12 * u, Shade(body, 0.9f));
-        c.Line(X(s * 82), Y(-62), X(s * 100), Y(-36), 10 * u, Shade(body, 0.9f));
+        c.Line(X(s * 50), Y(-40), X(s * 80), Y(-60), 15 * u, Shade(body, 0.9f));
+        c.Line(X(s * 80), Y(-60), X(s * 100), Y(-38), 13 * u, Shade(body, 0.9f));
+        BrokenChain(c, X(s * 92), Y(-50), 1.5708f - s * 0.3f, 3, u);
         c.Glow(X(s * 102), Y(-30), 26 * u, WithAlpha(glow, 0.7f));
         Gust(c, X(s * 102), Y(-30), 18 * u, s > 0 ? 0.0f : 3.1f, Shade(glow, 1.1f), 3 * u);
     }
@@ -2087,8 +2092,9 @@ void PaintVortexWarden(Ink& c, const Design& d, float cx, float cy, float u) {
     DrawProp(c, kSeal, X(0), Y(-10), u, Shade(body, 1.6f), glow);
     c.FillPolygon({{X(-24), Y(-42)}, {X(0), Y(-104)}, {X(24), Y(-42)}}, Shade(body, 1.1f));
     for (int s = -1; s <= 1; s += 2) {
-        c.Line(X(s * 12), Y(-78), X(s * 34), Y(-104), 6 * u, water);
-        c.Line(X(s * 34), Y(-104), X(s * 30), Y(-120), 4 * u, water);
+        c.Line(X(s * 12), Y(-76), X(s * 30), Y(-92), 7 * u, water);
+        c.Line(X(s * 30), Y(-92), X(s * 32), Y(-112), 5 * u, water);
+        c.Line(X(s * 30), Y(-96), X(s * 44), Y(-104), 4 * u, water);
     }
     c.raw().FillEllipse(X(0), Y(-58), 13 * u, 15 * u, Hex(0x0a0614));
     Eyes(c, X(0), Y(-60), 6 * u, 2.8f * u, glow);
