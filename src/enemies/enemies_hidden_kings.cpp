@@ -1,4 +1,5 @@
-// The hidden kings behind the blood seals, their summoned guards and their returns: 209 to 212, 214 to 216, 276, 277, 279, 280.
+// The hidden kings behind the blood seals, their summoned guards and their returns: 209 to 212, 214 to 216,
+// 276, 277, 279, 280.
 //
 // The seal guardians: the Vortex Warden of the twentieth fathom's seal (209) and the Crimson Regent of
 // the ninth's (210); the two kings behind the great seal of the first fathom, the Crimson King (211,
@@ -40,8 +41,7 @@ constexpr Band kWardenEven[] = {
     Side(20, 349), Side(40, 350), Side(60, 173), Side(80, 353), Side(100, 359),
 };
 constexpr Band kWardenOdd[] = {
-    Side(10, 383), Side(20, 357), Side(30, 348), Side(40, 347),
-    Side(60, 301), Side(80, 177),  Side(100, 140),
+    Side(10, 383), Side(20, 357), Side(30, 348), Side(40, 347), Side(60, 301), Side(80, 177), Side(100, 140),
 };
 constexpr Rule kWardenRules[] = {
     {.when = {WorkModIs(3, 4, 1)}, .band = Self(398)},
@@ -117,14 +117,15 @@ constexpr Step kKingSteps[] = {
 
 // The Crimson King's tables (slot 0); the Umbral King's (slot 1).
 constexpr Band kCrimsonEnraged[] = {
-    Side(10, 372), Side(20, 367), Side(30, 346), Side(40, 355), Side(50, 369), Side(70, 368), Weighted(100, 371),
+    Side(10, 372), Side(20, 367), Side(30, 346),      Side(40, 355),
+    Side(50, 369), Side(70, 368), Weighted(100, 371),
 };
 constexpr Band kCrimsonCalm[] = {
     Side(10, 354),     Side(20, 333),     Side(40, 303),      Side(50, 356),
     Weighted(70, 302), Weighted(80, 364), Weighted(100, 111),
 };
 constexpr Band kUmbralEnraged[] = {
-    Side(14, 372), Side(20, 383), Side(35, 375), Side(50, 171), Side(60, 359),
+    Side(14, 372), Side(20, 383), Side(35, 375), Side(50, 171),  Side(60, 359),
     Side(70, 350), Side(80, 349), Side(90, 173), Side(100, 353),
 };
 constexpr Band kUmbralCalm[] = {

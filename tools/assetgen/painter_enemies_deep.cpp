@@ -1929,7 +1929,8 @@ void BloodSeal(Ink& c, float x, float y, float r, float u) {
     c.Ring(x, y, r * 0.82f, 1.8f * u, WithAlpha(red, 0.75f));
     for (int k = 0; k < 18; ++k) {  // the letters between the rings
         const float a = k * 0.349f, lx = x + std::cos(a) * r * 0.91f, ly = y + std::sin(a) * r * 0.91f;
-        c.raw().Line(lx - 2.5f * u, ly - 2.5f * u, lx + 2.5f * u, ly + 2.5f * u, 1.5f * u, WithAlpha(red, 0.85f));
+        c.raw().Line(lx - 2.5f * u, ly - 2.5f * u, lx + 2.5f * u, ly + 2.5f * u, 1.5f * u,
+                     WithAlpha(red, 0.85f));
         c.raw().Line(lx + 2.5f * u, ly - 2.5f * u, lx, ly + 1 * u, 1.2f * u, WithAlpha(red, 0.7f));
     }
     for (int k = 0; k < 6; ++k) {  // two triangles, one point up
@@ -1982,8 +1983,9 @@ void PaintHiddenKing(Ink& c, const Design& d, float cx, float cy, float u) {
     // The mantle, spread wide from the shoulders to the ground.
     c.FillPolygon({{X(-46), Y(-46)}, {X(46), Y(-46)}, {X(86), Y(82)}, {X(0), Y(74)}, {X(-86), Y(82)}},
                   Shade(body, 0.75f));
-    c.raw().FillPolygon({{X(-86), Y(82)}, {X(-80), Y(72)}, {X(0), Y(64)}, {X(80), Y(72)}, {X(86), Y(82)}, {X(0), Y(74)}},
-                        accent);
+    c.raw().FillPolygon(
+        {{X(-86), Y(82)}, {X(-80), Y(72)}, {X(0), Y(64)}, {X(80), Y(72)}, {X(86), Y(82)}, {X(0), Y(74)}},
+        accent);
     if (umbral) {  // robes to the ground, frayed into smoke
         c.FillPolygon({{X(-30), Y(-40)}, {X(30), Y(-40)}, {X(48), Y(70)}, {X(-48), Y(70)}}, body);
         for (int k = 0; k < 6; ++k)
@@ -2006,8 +2008,9 @@ void PaintHiddenKing(Ink& c, const Design& d, float cx, float cy, float u) {
     // Shoulders: gold pauldrons with spikes, or a high collar.
     for (int s = -1; s <= 1; s += 2) {
         if (umbral) {
-            c.FillPolygon({{X(s * 14), Y(-40)}, {X(s * 52), Y(-40)}, {X(s * 44), Y(-84)}, {X(s * 24), Y(-52)}},
-                          Shade(body, 1.2f));
+            c.FillPolygon(
+                {{X(s * 14), Y(-40)}, {X(s * 52), Y(-40)}, {X(s * 44), Y(-84)}, {X(s * 24), Y(-52)}},
+                Shade(body, 1.2f));
             c.raw().Line(X(s * 44), Y(-84), X(s * 52), Y(-40), 2 * u, accent);
         } else {
             Orb(c, X(s * 40), Y(-38), 20 * u, 15 * u, accent);
@@ -2047,8 +2050,13 @@ void PaintHiddenKing(Ink& c, const Design& d, float cx, float cy, float u) {
         c.raw().FillRect(X(-14), Y(-66), X(14), Y(-60), Hex(0x0b0b0b));
         c.Glow(X(0), Y(-63), 18 * u, WithAlpha(glow, 0.8f));
         c.raw().FillRect(X(-12), Y(-65), X(12), Y(-61), Shade(glow, 1.2f));
-        c.FillPolygon({{X(-22), Y(-84)}, {X(22), Y(-84)}, {X(26), Y(-118)}, {X(13), Y(-98)}, {X(0), Y(-126)},
-                       {X(-13), Y(-98)}, {X(-26), Y(-118)}},
+        c.FillPolygon({{X(-22), Y(-84)},
+                       {X(22), Y(-84)},
+                       {X(26), Y(-118)},
+                       {X(13), Y(-98)},
+                       {X(0), Y(-126)},
+                       {X(-13), Y(-98)},
+                       {X(-26), Y(-118)}},
                       accent);
         for (int k = -1; k <= 1; ++k) c.raw().FillCircle(X(k * 12), Y(-92), 3.2f * u, Hex(0xc1121f));
     }
@@ -2063,8 +2071,9 @@ void PaintVortexWarden(Ink& c, const Design& d, float cx, float cy, float u) {
     c.Glow(X(0), Y(10), 120 * u, WithAlpha(water, 0.2f));
     GroundShadow(c, X(0), Y(86), 80 * u);
     // The maelstrom: a funnel of water, widest at the ground, wound with bright bands that spiral up.
-    c.FillPolygon({{X(-100), Y(84)}, {X(100), Y(84)}, {X(58), Y(44)}, {X(24), Y(6)}, {X(-24), Y(6)}, {X(-58), Y(44)}},
-                  Shade(water, 0.6f));
+    c.FillPolygon(
+        {{X(-100), Y(84)}, {X(100), Y(84)}, {X(58), Y(44)}, {X(24), Y(6)}, {X(-24), Y(6)}, {X(-58), Y(44)}},
+        Shade(water, 0.6f));
     c.raw().FillEllipse(X(0), Y(84), 100 * u, 12 * u, Shade(water, 0.75f));
     for (int k = 0; k < 7; ++k) {  // the front half of each turn, rising and narrowing
         std::vector<Point> band;
@@ -2073,7 +2082,8 @@ void PaintVortexWarden(Ink& c, const Design& d, float cx, float cy, float u) {
             const float a = i * 0.157f;  // half a turn across the front
             band.push_back({X(std::cos(a) * r), Y(y0 + std::sin(a) * (9 - k) - i * 0.45f)});
         }
-        c.raw().StrokePolygon(band, (4.2f - 0.35f * k) * u, WithAlpha(Shade(water, 1.35f + 0.08f * k), 0.9f), false);
+        c.raw().StrokePolygon(band, (4.2f - 0.35f * k) * u, WithAlpha(Shade(water, 1.35f + 0.08f * k), 0.9f),
+                              false);
     }
     for (int k = 0; k < 3; ++k)
         Gust(c, X(0), Y(58 - k * 16), (92 - k * 22) * u, 0.6f + k * 2.0f, WithAlpha(glow, 0.7f), 2 * u);
