@@ -112,6 +112,13 @@ inline constexpr DeepEnemyPicture kDeepEnemyPictures[] = {
     //
     // ---- the hidden kings (209 to 216, 276 to 280) ----
     //
+    // 211's picture serves 210, 276 and 279 too; 212's serves 277; 209's serves 280.
+    {209, "img2/Enemy_BOSS_VortexWarden.png", 290, 280},
+    {211, "img2/Enemy_BOSS_CrimsonKing.png", 240, 290},
+    {212, "img2/Enemy_BOSS_UmbralKing.png", 240, 290},
+    {214, "img2/Enemy_BOSS_RetinueLancer.png", 160, 200},
+    {215, "img2/Enemy_BOSS_RetinueOracle.png", 160, 200},
+    {216, "img2/Enemy_BOSS_RetinueBulwark.png", 170, 140},
     // ---- bosses of the Roots and the Cradle (271 to 275, 281 to 283) ----
     //
 };

@@ -52,6 +52,8 @@ enum class Plan {
     //
     // ---- the hidden kings (209 to 216, 276 to 280) ----
     //
+    kHiddenKing,    // a crowned king before a broken blood seal; detail 0 crimson, 1 umbral
+    kVortexWarden,  // a hooded guardian rising from a maelstrom, a seal on its breast
     // ---- bosses of the Roots and the Cradle (271 to 275, 281 to 283) ----
     //
 };
@@ -233,6 +235,13 @@ constexpr Design kDesigns[] = {
     //
     // ---- the hidden kings (209 to 216, 276 to 280) ----
     //
+    {209, Plan::kVortexWarden, 0x2b1b4d, 0x7b5cff, 0xe0aaff, kNone, 0},
+    {211, Plan::kHiddenKing, 0x8d0f1f, 0xe0a526, 0xff4d4d, kNone, 0},
+    {212, Plan::kHiddenKing, 0x2a1748, 0xc0c6e8, 0xa98bff, kNone, 1},
+    // The retinue in one livery of plum and gold: a winged lancer, a veiled oracle, a shield wall.
+    {214, Plan::kKnight, 0x3c1e3f, 0xc9a227, 0xff8fab, kLance, 0, kRoundShield, 6 | kCape | kSpiked | Build(1)},
+    {215, Plan::kCaster, 0x3c1e3f, 0xc9a227, 0xc77dff, kOrbs, 3, kNone, 4},
+    {216, Plan::kKnight, 0x4a4e69, 0xc9a227, 0x4cc9f0, kHalberd, 0, kTowerShield, 2 | kCape | kSpiked | Build(2)},
     // ---- bosses of the Roots and the Cradle (271 to 275, 281 to 283) ----
     //
 };
@@ -1912,6 +1921,194 @@ void PaintWellspring(Ink& c, const Design& d, float cx, float cy, float u) {
 //
 // ---- the hidden kings (209 to 216, 276 to 280) ----
 //
+// A blood seal: a red ring of Court letters round a six-pointed sigil, cracked where it broke open.
+void BloodSeal(Ink& c, float x, float y, float r, float u) {
+    const Color red = Hex(0xe5383b), dark = Hex(0x3d0008);
+    c.Glow(x, y, r * 1.2f, WithAlpha(red, 0.14f));
+    c.Ring(x, y, r, 3.2f * u, WithAlpha(red, 0.9f));
+    c.Ring(x, y, r * 0.82f, 1.8f * u, WithAlpha(red, 0.75f));
+    for (int k = 0; k < 18; ++k) {  // the letters between the rings
+        const float a = k * 0.349f, lx = x + std::cos(a) * r * 0.91f, ly = y + std::sin(a) * r * 0.91f;
+        c.raw().Line(lx - 2.5f * u, ly - 2.5f * u, lx + 2.5f * u, ly + 2.5f * u, 1.5f * u,
+                     WithAlpha(red, 0.85f));
+        c.raw().Line(lx + 2.5f * u, ly - 2.5f * u, lx, ly + 1 * u, 1.2f * u, WithAlpha(red, 0.7f));
+    }
+    for (int k = 0; k < 6; ++k) {  // two triangles, one point up
+        const float a = -1.5708f + k * 1.0472f, b = a + 2.0944f;
+        c.raw().Line(x + std::cos(a) * r * 0.8f, y + std::sin(a) * r * 0.8f, x + std::cos(b) * r * 0.8f,
+                     y + std::sin(b) * r * 0.8f, 1.6f * u, WithAlpha(red, 0.6f));
+    }
+    for (int k = 0; k < 3; ++k) {  // cracks running in from the rim
+        const float a = 0.5f + k * 2.1f;
+        float px = x + std::cos(a) * r, py = y + std::sin(a) * r;
+        for (int s = 0; s < 4; ++s) {
+            const float t = a + ((s % 2) ? 0.18f : -0.18f);
+            const float nx = px - std::cos(t) * r * 0.09f, ny = py - std::sin(t) * r * 0.09f;
+            c.raw().Line(px, py, nx, ny, 2.2f * u, WithAlpha(dark, 0.9f));
+            px = nx;
+            py = ny;
+        }
+    }
+}
+
+// A broken chain hanging from a wrist at (x, y), its last link split open.
+void BrokenChain(Ink& c, float x, float y, float angle, int links, float u) {
+    const Color iron = Hex(0x8d99ae);
+    const float dx = std::cos(angle) * 8 * u, dy = std::sin(angle) * 8 * u;
+    c.FillRoundRect(x - 7 * u, y - 4 * u, x + 7 * u, y + 4 * u, 2 * u, Shade(iron, 0.7f));  // the manacle
+    for (int k = 1; k <= links; ++k) {
+        const float lx = x + dx * k, ly = y + dy * k;
+        if (k % 2 == 1) {
+            c.raw().Ring(lx, ly, 4.2f * u, 2 * u, iron);
+        } else {
+            c.raw().FillEllipse(lx, ly, 2 * u, 4.6f * u, iron);
+        }
+    }
+    const float ex = x + dx * (links + 1), ey = y + dy * (links + 1);
+    c.raw().Line(ex - 3 * u, ey - 2 * u, ex - 1 * u, ey + 4 * u, 2 * u, iron);
+    c.raw().Line(ex + 3 * u, ey - 1 * u, ex + 5 * u, ey + 3 * u, 2 * u, iron);
+}
+
+// The kings behind the great seal, standing before it: a tall crowned figure in a mantle, broken chains
+// at both wrists. Detail 0, the Crimson King: red mantle over dark plate, a spiked gold crown on a
+// visored helm, his greatsword planted before him. Detail 1, the Umbral King: violet robes that fade
+// into smoke, a hood with a silver crown over it, a sceptre in one hand and a dark star in the other.
+void PaintHiddenKing(Ink& c, const Design& d, float cx, float cy, float u) {
+    const Color body = Hex(d.body), accent = Hex(d.accent), glow = Hex(d.glow);
+    const bool umbral = d.detail == 1;
+    auto X = [&](float x) { return cx + x * u; };
+    auto Y = [&](float y) { return cy + y * u; };
+    BloodSeal(c, X(0), Y(-34), 104 * u, u);
+    GroundShadow(c, X(0), Y(84), 70 * u);
+    // The mantle, spread wide from the shoulders to the ground.
+    c.FillPolygon({{X(-46), Y(-46)}, {X(46), Y(-46)}, {X(86), Y(82)}, {X(0), Y(74)}, {X(-86), Y(82)}},
+                  Shade(body, 0.75f));
+    c.raw().FillPolygon(
+        {{X(-86), Y(82)}, {X(-80), Y(72)}, {X(0), Y(64)}, {X(80), Y(72)}, {X(86), Y(82)}, {X(0), Y(74)}},
+        accent);
+    if (umbral) {  // robes to the ground, frayed into smoke
+        c.FillPolygon({{X(-30), Y(-40)}, {X(30), Y(-40)}, {X(48), Y(70)}, {X(-48), Y(70)}}, body);
+        for (int k = 0; k < 6; ++k)
+            c.raw().FillEllipse(X(-40 + k * 16), Y(72 + (k % 2) * 5), 12 * u, 7 * u,
+                                WithAlpha(Shade(body, 1.4f), 0.55f));
+        c.raw().FillPolygon({{X(-4), Y(-36)}, {X(4), Y(-36)}, {X(10), Y(70)}, {X(-10), Y(70)}}, accent);
+        c.Glow(X(0), Y(-6), 18 * u, WithAlpha(glow, 0.8f));
+        Star(c, X(0), Y(-6), 9 * u, Shade(glow, 1.2f));
+    } else {  // plate legs, a breastplate trimmed in gold with a red stone
+        const Color plate = Hex(0x2b2d42);
+        c.FillRoundRect(X(-28), Y(18), X(-6), Y(80), 5 * u, Shade(plate, 0.85f));
+        c.FillRoundRect(X(6), Y(18), X(28), Y(80), 5 * u, Shade(plate, 0.85f));
+        c.FillRoundRect(X(-34), Y(-42), X(34), Y(26), 12 * u, plate);
+        c.raw().FillRoundRect(X(-26), Y(-36), X(12), Y(-8), 8 * u, Shade(plate, 1.35f));
+        c.raw().FillRect(X(-34), Y(14), X(34), Y(22), accent);
+        c.raw().Line(X(0), Y(-40), X(0), Y(14), 3 * u, accent);
+        c.Glow(X(0), Y(-14), 16 * u, WithAlpha(glow, 0.8f));
+        c.FillCircle(X(0), Y(-14), 6 * u, Hex(0xc1121f));
+    }
+    // Shoulders: gold pauldrons with spikes, or a high collar.
+    for (int s = -1; s <= 1; s += 2) {
+        if (umbral) {
+            c.FillPolygon(
+                {{X(s * 14), Y(-40)}, {X(s * 52), Y(-40)}, {X(s * 44), Y(-84)}, {X(s * 24), Y(-52)}},
+                Shade(body, 1.2f));
+            c.raw().Line(X(s * 44), Y(-84), X(s * 52), Y(-40), 2 * u, accent);
+        } else {
+            Orb(c, X(s * 40), Y(-38), 20 * u, 15 * u, accent);
+            for (int k = 0; k < 2; ++k)
+                Spike(c, X(s * (34 + k * 12)), Y(-48), 22 * u, -1.5708f + s * (0.35f + 0.4f * k), 5 * u,
+                      Shade(accent, 1.25f));
+        }
+    }
+    // Arms, broken chains at the wrists.
+    const Color sleeve = umbral ? Shade(body, 0.9f) : Hex(0x2b2d42);
+    c.Line(X(-46), Y(-30), X(-60), Y(12), 13 * u, sleeve);
+    c.Line(X(46), Y(-30), X(56), Y(10), 13 * u, sleeve);
+    BrokenChain(c, X(-60), Y(16), 1.9f, 5, u);
+    BrokenChain(c, X(56), Y(14), 1.3f, 4, u);
+    if (umbral) {
+        // The sceptre in the right hand, a dark star over the open left.
+        c.Line(X(58), Y(60), X(58), Y(-70), 4 * u, accent);
+        c.Glow(X(58), Y(-78), 22 * u, WithAlpha(glow, 0.8f));
+        Orb(c, X(58), Y(-78), 9 * u, 9 * u, Shade(body, 1.6f));
+        c.Glow(X(-62), Y(-14), 26 * u, WithAlpha(glow, 0.6f));
+        Star(c, X(-62), Y(-14), 13 * u, Hex(0x10002b));
+        c.raw().Ring(X(-62), Y(-14), 16 * u, 1.5f * u, WithAlpha(glow, 0.8f));
+        // The hood, a dark face with two eyes, the silver crown floating over it.
+        c.FillPolygon({{X(-26), Y(-40)}, {X(0), Y(-98)}, {X(26), Y(-40)}}, Shade(body, 1.1f));
+        c.raw().FillEllipse(X(0), Y(-56), 14 * u, 16 * u, Hex(0x07040f));
+        Eyes(c, X(0), Y(-58), 6 * u, 2.8f * u, glow);
+        Crown(c, X(0), Y(-98), 18 * u, accent, glow);
+    } else {
+        // The greatsword planted before him, both hands on its hilt.
+        c.Line(X(40), Y(82), X(40), Y(-10), 12 * u, Hex(0xced4da));
+        c.raw().Line(X(40), Y(80), X(40), Y(-6), 3 * u, WithAlpha(glow, 0.9f));
+        c.Line(X(24), Y(-12), X(56), Y(-12), 7 * u, accent);
+        c.Line(X(40), Y(-12), X(40), Y(-30), 6 * u, Hex(0x5c3d2e));
+        c.FillCircle(X(40), Y(-33), 5 * u, Hex(0xc1121f));
+        // The helm with its burning slit, the tall spiked crown.
+        c.FillRoundRect(X(-20), Y(-86), X(20), Y(-42), 10 * u, Shade(Hex(0x2b2d42), 1.2f));
+        c.raw().FillRect(X(-14), Y(-66), X(14), Y(-60), Hex(0x0b0b0b));
+        c.Glow(X(0), Y(-63), 18 * u, WithAlpha(glow, 0.8f));
+        c.raw().FillRect(X(-12), Y(-65), X(12), Y(-61), Shade(glow, 1.2f));
+        c.FillPolygon({{X(-22), Y(-84)},
+                       {X(22), Y(-84)},
+                       {X(26), Y(-118)},
+                       {X(13), Y(-98)},
+                       {X(0), Y(-126)},
+                       {X(-13), Y(-98)},
+                       {X(-26), Y(-118)}},
+                      accent);
+        for (int k = -1; k <= 1; ++k) c.raw().FillCircle(X(k * 12), Y(-92), 3.2f * u, Hex(0xc1121f));
+    }
+}
+
+// The Vortex Warden of the deepest lesser seal: a hooded guardian whose body ends in a violet maelstrom,
+// arms spread to spin it, the seal it keeps worn on its breast like a shield, horns of coral on its hood.
+void PaintVortexWarden(Ink& c, const Design& d, float cx, float cy, float u) {
+    const Color body = Hex(d.body), water = Hex(d.accent), glow = Hex(d.glow);
+    auto X = [&](float x) { return cx + x * u; };
+    auto Y = [&](float y) { return cy + y * u; };
+    c.Glow(X(0), Y(10), 120 * u, WithAlpha(water, 0.2f));
+    GroundShadow(c, X(0), Y(86), 80 * u);
+    // The maelstrom: a funnel of water, widest at the ground, wound with bright bands that spiral up.
+    c.FillPolygon(
+        {{X(-100), Y(84)}, {X(100), Y(84)}, {X(58), Y(44)}, {X(24), Y(6)}, {X(-24), Y(6)}, {X(-58), Y(44)}},
+        Shade(water, 0.6f));
+    c.raw().FillEllipse(X(0), Y(84), 100 * u, 12 * u, Shade(water, 0.75f));
+    for (int k = 0; k < 7; ++k) {  // the front half of each turn, rising and narrowing
+        std::vector<Point> band;
+        const float y0 = 80 - k * 11, r = 96 - k * 11;
+        for (int i = 0; i <= 20; ++i) {
+            const float a = i * 0.157f;  // half a turn across the front
+            band.push_back({X(std::cos(a) * r), Y(y0 + std::sin(a) * (9 - k) - i * 0.45f)});
+        }
+        c.raw().StrokePolygon(band, (4.2f - 0.35f * k) * u, WithAlpha(Shade(water, 1.35f + 0.08f * k), 0.9f),
+                              false);
+    }
+    for (int k = 0; k < 3; ++k)
+        Gust(c, X(0), Y(58 - k * 16), (92 - k * 22) * u, 0.6f + k * 2.0f, WithAlpha(glow, 0.7f), 2 * u);
+    // The body rising from it: a cloaked torso and broad shoulders.
+    c.FillPolygon({{X(-22), Y(10)}, {X(22), Y(10)}, {X(40), Y(-44)}, {X(-40), Y(-44)}}, body);
+    for (int s = -1; s <= 1; s += 2) Orb(c, X(s * 42), Y(-44), 17 * u, 13 * u, Shade(body, 1.3f));
+    // Arms spread, a whirl of water in each open hand.
+    for (int s = -1; s <= 1; s += 2) {
+        c.Line(X(s * 50), Y(-40), X(s * 80), Y(-60), 15 * u, Shade(body, 0.9f));
+        c.Line(X(s * 80), Y(-60), X(s * 100), Y(-38), 13 * u, Shade(body, 0.9f));
+        BrokenChain(c, X(s * 92), Y(-50), 1.5708f - s * 0.3f, 3, u);
+        c.Glow(X(s * 102), Y(-30), 26 * u, WithAlpha(glow, 0.7f));
+        Gust(c, X(s * 102), Y(-30), 18 * u, s > 0 ? 0.0f : 3.1f, Shade(glow, 1.1f), 3 * u);
+    }
+    // The seal on its breast, and the hood with horns and lit eyes.
+    DrawProp(c, kSeal, X(0), Y(-10), u, Shade(body, 1.6f), glow);
+    c.FillPolygon({{X(-24), Y(-42)}, {X(0), Y(-104)}, {X(24), Y(-42)}}, Shade(body, 1.1f));
+    for (int s = -1; s <= 1; s += 2) {
+        c.Line(X(s * 12), Y(-76), X(s * 30), Y(-92), 7 * u, water);
+        c.Line(X(s * 30), Y(-92), X(s * 32), Y(-112), 5 * u, water);
+        c.Line(X(s * 30), Y(-96), X(s * 44), Y(-104), 4 * u, water);
+    }
+    c.raw().FillEllipse(X(0), Y(-58), 13 * u, 15 * u, Hex(0x0a0614));
+    Eyes(c, X(0), Y(-60), 6 * u, 2.8f * u, glow);
+}
 // ---- bosses of the Roots and the Cradle (271 to 275, 281 to 283) ----
 //
 
@@ -2006,6 +2203,12 @@ void PaintDesign(const Design* d, Ink& c, float cx, float cy, float u) {
         //
         // ---- the hidden kings (209 to 216, 276 to 280) ----
         //
+        case Plan::kHiddenKing:
+            PaintHiddenKing(c, *d, cx, cy, u);
+            break;
+        case Plan::kVortexWarden:
+            PaintVortexWarden(c, *d, cx, cy, u);
+            break;
         // ---- bosses of the Roots and the Cradle (271 to 275, 281 to 283) ----
         //
     }
