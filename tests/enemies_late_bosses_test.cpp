@@ -58,15 +58,9 @@ TEST(EnemiesLateBosses, EveryIdIsBuiltWithANameOfItsOwn) {
 
 // One enemy standing alone in enemy slot 0 of a rig, played turn after turn.
 struct Duel {
-    explicit Duel(int id) : enemy(MakeEnemy(id, &rig.battle)) {
-        rig.battle.enemy[0] = enemy.get();
-    }
-    ~Duel() {
-        rig.battle.enemy[0] = nullptr;
-    }
-    TurnResult Turn(std::vector<Draw> draws) {
-        return PlayTurn(rig, *enemy, draws);
-    }
+    explicit Duel(int id) : enemy(MakeEnemy(id, &rig.battle)) { rig.battle.enemy[0] = enemy.get(); }
+    ~Duel() { rig.battle.enemy[0] = nullptr; }
+    TurnResult Turn(std::vector<Draw> draws) { return PlayTurn(rig, *enemy, draws); }
     ContentRig rig;
     std::unique_ptr<CEnemy> enemy;
 };
@@ -79,15 +73,29 @@ TEST(EnemiesLateBosses, TheBlightMotherTablesByHp) {
         {.id = 271, .draws = {R(55, 69)}, .skill = 181, .target = 0},
         {.id = 271, .draws = {R(70, 84)}, .skill = 355, .target = 0},
         {.id = 311, .draws = {R(85, 99)}, .skill = 349, .target = 0},
-        {.id = 271, .draws = {R(0, 24), T(0, 49), R(85, 99)}, .skill = 349, .target = 1, .front = {X, 1, 2, 3}},
+        {.id = 271,
+         .draws = {R(0, 24), T(0, 49), R(85, 99)},
+         .skill = 349,
+         .target = 1,
+         .front = {X, 1, 2, 3}},
         {.id = 271, .draws = {R(50, 69)}, .skill = 418, .target = 0, .hp = 109999999},
         {.id = 271, .draws = {R(0, 29), T(85, 96)}, .skill = 417, .target = 2, .hp = 109999999},
         {.id = 271, .draws = {R(30, 49), T(0, 24)}, .skill = 170, .target = 0, .hp = 109999999},
         {.id = 271, .draws = {R(70, 89)}, .skill = 419, .target = 0, .hp = 102500000, .after = {{4, 0}}},
         {.id = 311, .draws = {R(90, 99)}, .skill = 349, .target = 0, .hp = 5000001, .work = {{4, 1}}},
-        {.id = 271, .draws = {R(0, 99)}, .skill = 123, .target = 0, .hp = 5000000, .work = {{4, 1}},
+        {.id = 271,
+         .draws = {R(0, 99)},
+         .skill = 123,
+         .target = 0,
+         .hp = 5000000,
+         .work = {{4, 1}},
          .after = {{3, 1}}},
-        {.id = 271, .draws = {R(0, 99)}, .skill = 420, .target = 0, .hp = 1, .work = {{3, 1}, {4, 1}},
+        {.id = 271,
+         .draws = {R(0, 99)},
+         .skill = 420,
+         .target = 0,
+         .hp = 1,
+         .work = {{3, 1}, {4, 1}},
          .after = {{3, 0}}},
     };
     for (const TurnCase& c : cases) CheckTurnCase(c);
@@ -113,15 +121,35 @@ TEST(EnemiesLateBosses, TheBlightMotherShedsHerBloomOnce) {
 
 TEST(EnemiesLateBosses, ThePaleWatcherKeepsCount) {
     const TurnCase cases[] = {
-        {.id = 272, .draws = {R(0, 99)}, .skill = 421, .target = 1, .front = {X, 1, 2, 3}, .work = {{3, 3}},
+        {.id = 272,
+         .draws = {R(0, 99)},
+         .skill = 421,
+         .target = 1,
+         .front = {X, 1, 2, 3},
+         .work = {{3, 3}},
          .after = {{3, 4}}},
         {.id = 312, .draws = {R(0, 99)}, .skill = 421, .target = 0, .hp = 1, .work = {{3, 7}}},
-        {.id = 272, .draws = {R(0, 99)}, .skill = 423, .target = 0, .work = {{4, 1}}, .after = {{4, 0}, {3, 1}}},
+        {.id = 272,
+         .draws = {R(0, 99)},
+         .skill = 423,
+         .target = 0,
+         .work = {{4, 1}},
+         .after = {{4, 0}, {3, 1}}},
         // 423 that is due waits behind the fourth pass's 421.
-        {.id = 272, .draws = {R(0, 99)}, .skill = 421, .target = 0, .work = {{3, 3}, {4, 1}}, .after = {{4, 1}}},
+        {.id = 272,
+         .draws = {R(0, 99)},
+         .skill = 421,
+         .target = 0,
+         .work = {{3, 3}, {4, 1}},
+         .after = {{4, 1}}},
         {.id = 272, .draws = {R(0, 15)}, .skill = 123, .target = 0, .hp = 6999999, .after = {{4, 1}, {3, 1}}},
         {.id = 272, .draws = {R(15, 15)}, .skill = 123, .target = 0, .hp = 6999999, .work = {{3, 1}}},
-        {.id = 272, .draws = {R(0, 15), T(0, 49)}, .skill = 351, .target = 0, .hp = 6999999, .work = {{3, 2}}},
+        {.id = 272,
+         .draws = {R(0, 15), T(0, 49)},
+         .skill = 351,
+         .target = 0,
+         .hp = 6999999,
+         .work = {{3, 2}}},
         {.id = 272, .draws = {R(0, 15), T(0, 49)}, .skill = 351, .target = 0, .hp = 7000000},
         {.id = 272, .draws = {R(16, 19), T(50, 84)}, .skill = 351, .target = 1, .hp = 6999999},
         {.id = 272, .draws = {R(20, 34)}, .skill = 394, .target = 0},
@@ -130,7 +158,11 @@ TEST(EnemiesLateBosses, ThePaleWatcherKeepsCount) {
         {.id = 312, .draws = {R(65, 79)}, .skill = 372, .target = 0},
         {.id = 272, .draws = {R(80, 99), T(97, 99)}, .skill = 197, .target = 3},
         // A re-rolled pass counts too.
-        {.id = 272, .draws = {R(0, 19), T(0, 49), R(20, 34)}, .skill = 394, .target = 1, .front = {X, 1, 2, 3},
+        {.id = 272,
+         .draws = {R(0, 19), T(0, 49), R(20, 34)},
+         .skill = 394,
+         .target = 1,
+         .front = {X, 1, 2, 3},
          .after = {{3, 2}}},
     };
     for (const TurnCase& c : cases) CheckTurnCase(c);
@@ -144,18 +176,44 @@ TEST(EnemiesLateBosses, TheLeviathanUnlocksASkillAtEachBound) {
         {.id = 273, .draws = {R(60, 79)}, .skill = 359, .target = 0},
         {.id = 273, .draws = {R(80, 99)}, .skill = 353, .target = 0},
         {.id = 273, .draws = {R(0, 99)}, .skill = 425, .target = 0, .hp = 9999999, .after = {{3, 1}}},
-        {.id = 273, .draws = {R(0, 99)}, .skill = 426, .target = 0, .hp = 6999999, .work = {{3, 1}},
+        {.id = 273,
+         .draws = {R(0, 99)},
+         .skill = 426,
+         .target = 0,
+         .hp = 6999999,
+         .work = {{3, 1}},
          .after = {{4, 1}}},
-        {.id = 273, .draws = {R(0, 99)}, .skill = 424, .target = 0, .hp = 3999999, .work = {{3, 1}, {4, 1}},
+        {.id = 273,
+         .draws = {R(0, 99)},
+         .skill = 424,
+         .target = 0,
+         .hp = 3999999,
+         .work = {{3, 1}, {4, 1}},
          .after = {{5, 1}}},
         // Once unlocked, each has a chance of 30 in 100, drawn only while its flag is set.
-        {.id = 273, .draws = {R(0, 99), C(0, 29)}, .skill = 425, .target = 0, .hp = 1,
+        {.id = 273,
+         .draws = {R(0, 99), C(0, 29)},
+         .skill = 425,
+         .target = 0,
+         .hp = 1,
          .work = {{3, 1}, {4, 1}, {5, 1}}},
-        {.id = 273, .draws = {R(0, 99), C(30, 99), C(0, 29)}, .skill = 426, .target = 0, .hp = 1,
+        {.id = 273,
+         .draws = {R(0, 99), C(30, 99), C(0, 29)},
+         .skill = 426,
+         .target = 0,
+         .hp = 1,
          .work = {{3, 1}, {4, 1}, {5, 1}}},
-        {.id = 273, .draws = {R(0, 99), C(30, 99), C(30, 99), C(0, 29)}, .skill = 424, .target = 0, .hp = 1,
+        {.id = 273,
+         .draws = {R(0, 99), C(30, 99), C(30, 99), C(0, 29)},
+         .skill = 424,
+         .target = 0,
+         .hp = 1,
          .work = {{3, 1}, {4, 1}, {5, 1}}},
-        {.id = 273, .draws = {R(60, 79), C(30, 99), C(30, 99), C(30, 99)}, .skill = 359, .target = 0, .hp = 1,
+        {.id = 273,
+         .draws = {R(60, 79), C(30, 99), C(30, 99), C(30, 99)},
+         .skill = 359,
+         .target = 0,
+         .hp = 1,
          .work = {{3, 1}, {4, 1}, {5, 1}}},
         {.id = 273, .draws = {R(20, 39), C(30, 99)}, .skill = 140, .target = 0, .work = {{4, 1}}},
         {.id = 310, .draws = {R(0, 99)}, .skill = 425, .target = 0, .hp = 12999999},
@@ -178,12 +236,21 @@ TEST(EnemiesLateBosses, TheLeviathanKnockedLowUsesAllThreeInTurn) {
 TEST(EnemiesLateBosses, TheStarShepherdHerdsThreePassesOfFour) {
     const TurnCase cases[] = {
         {.id = 274, .draws = {R(0, 99), T(0, 24)}, .skill = 358, .target = 0, .after = {{3, 1}}},
-        {.id = 274, .draws = {R(0, 99), T(75, 99)}, .skill = 358, .target = 3, .work = {{3, 2}, {6, 1}},
+        {.id = 274,
+         .draws = {R(0, 99), T(75, 99)},
+         .skill = 358,
+         .target = 3,
+         .work = {{3, 2}, {6, 1}},
          .after = {{6, 1}}},
         // An empty herd pick goes on down the list with the same roll.
         {.id = 274, .draws = {R(0, 14), T(0, 24)}, .skill = 374, .target = 1, .front = {X, 1, 2, 3}},
-        {.id = 274, .draws = {R(0, 99), T(0, 24)}, .skill = 414, .target = 0, .front = {X, 1, 2, 3},
-         .work = {{6, 1}}, .after = {{6, 2}}},
+        {.id = 274,
+         .draws = {R(0, 99), T(0, 24)},
+         .skill = 414,
+         .target = 0,
+         .front = {X, 1, 2, 3},
+         .work = {{6, 1}},
+         .after = {{6, 2}}},
         {.id = 274, .draws = {R(0, 14)}, .skill = 374, .target = 0, .work = {{3, 3}}, .after = {{3, 4}}},
         {.id = 274, .draws = {R(15, 29)}, .skill = 375, .target = 0, .work = {{3, 3}}},
         {.id = 274, .draws = {R(30, 39)}, .skill = 198, .target = 0, .work = {{3, 3}}},
@@ -192,9 +259,24 @@ TEST(EnemiesLateBosses, TheStarShepherdHerdsThreePassesOfFour) {
         {.id = 274, .draws = {R(55, 64)}, .skill = 357, .target = 0, .work = {{3, 3}}},
         {.id = 274, .draws = {R(65, 69)}, .skill = 383, .target = 0, .work = {{3, 3}}},
         {.id = 274, .draws = {R(70, 99)}, .skill = 413, .target = 0, .work = {{3, 3}}, .after = {{6, 1}}},
-        {.id = 274, .draws = {R(0, 99)}, .skill = 414, .target = 0, .work = {{3, 3}, {6, 1}}, .after = {{6, 2}}},
-        {.id = 274, .draws = {R(0, 99)}, .skill = 415, .target = 0, .work = {{3, 3}, {6, 2}}, .after = {{6, 3}}},
-        {.id = 274, .draws = {R(0, 99)}, .skill = 416, .target = 0, .work = {{3, 3}, {6, 3}}, .after = {{6, 0}}},
+        {.id = 274,
+         .draws = {R(0, 99)},
+         .skill = 414,
+         .target = 0,
+         .work = {{3, 3}, {6, 1}},
+         .after = {{6, 2}}},
+        {.id = 274,
+         .draws = {R(0, 99)},
+         .skill = 415,
+         .target = 0,
+         .work = {{3, 3}, {6, 2}},
+         .after = {{6, 3}}},
+        {.id = 274,
+         .draws = {R(0, 99)},
+         .skill = 416,
+         .target = 0,
+         .work = {{3, 3}, {6, 3}},
+         .after = {{6, 0}}},
     };
     for (const TurnCase& c : cases) CheckTurnCase(c);
 }
@@ -263,23 +345,33 @@ TEST(EnemiesLateBosses, TheCradleKeeperChoosesByElementAndStage) {
         int skill;
         int target;
     };
-    const int upper = 44800000;  // 64,000,000 / 100 x 70
+    const int upper = 44800000;   // 64,000,000 / 100 x 70
     const int middle = 22400000;  // 64,000,000 / 100 x 35
     const Case cases[] = {
-        {1, upper, {T(85, 96)}, 115, 2},  {1, upper - 1, {}, 144, 0},  {1, middle - 1, {}, 359, 0},
-        {2, upper, {T(0, 49)}, 114, 0},   {2, middle, {}, 177, 0},     {2, 1, {}, 394, 0},
-        {3, upper, {}, 114, 0},           {3, middle, {}, 374, 0},     {3, middle - 1, {}, 350, 0},
-        {4, upper, {T(97, 99)}, 141, 3},  {4, middle, {}, 181, 0},     {4, 1, {}, 349, 0},
-        {5, upper, {T(50, 84)}, 133, 1},  {5, middle, {}, 178, 0},     {5, 1, {}, 173, 0},
-        {6, upper, {T(0, 49)}, 179, 0},   {6, middle, {}, 198, 0},     {6, 1, {}, 353, 0},
+        {1, upper, {T(85, 96)}, 115, 2}, {1, upper - 1, {}, 144, 0}, {1, middle - 1, {}, 359, 0},
+        {2, upper, {T(0, 49)}, 114, 0},  {2, middle, {}, 177, 0},    {2, 1, {}, 394, 0},
+        {3, upper, {}, 114, 0},          {3, middle, {}, 374, 0},    {3, middle - 1, {}, 350, 0},
+        {4, upper, {T(97, 99)}, 141, 3}, {4, middle, {}, 181, 0},    {4, 1, {}, 349, 0},
+        {5, upper, {T(50, 84)}, 133, 1}, {5, middle, {}, 178, 0},    {5, 1, {}, 173, 0},
+        {6, upper, {T(0, 49)}, 179, 0},  {6, middle, {}, 198, 0},    {6, 1, {}, 353, 0},
     };
     for (const Case& c : cases) {
-        CheckTurnCase({.id = 275, .draws = c.draws, .skill = c.skill, .target = c.target, .hp = c.hp,
-                       .work = {{4, c.element - 1}, {5, c.element % 6}}, .after = {{3, 1}, {4, c.element}}});
+        CheckTurnCase({.id = 275,
+                       .draws = c.draws,
+                       .skill = c.skill,
+                       .target = c.target,
+                       .hp = c.hp,
+                       .work = {{4, c.element - 1}, {5, c.element % 6}},
+                       .after = {{3, 1}, {4, c.element}}});
     }
     // The second turn of three takes the second cursor.
-    CheckTurnCase({.id = 275, .draws = {}, .skill = 374, .target = 0, .hp = upper - 1,
-                   .work = {{3, 1}, {4, 1}, {5, 2}}, .after = {{5, 3}}});
+    CheckTurnCase({.id = 275,
+                   .draws = {},
+                   .skill = 374,
+                   .target = 0,
+                   .hp = upper - 1,
+                   .work = {{3, 1}, {4, 1}, {5, 2}},
+                   .after = {{5, 3}}});
 }
 
 TEST(EnemiesLateBosses, TheCradleKeepersRolledTurns) {
@@ -291,7 +383,12 @@ TEST(EnemiesLateBosses, TheCradleKeepersRolledTurns) {
         {.id = 275, .draws = {R(55, 69), T(75, 99)}, .skill = 170, .target = 3, .work = third},
         {.id = 275, .draws = {R(70, 84)}, .skill = 303, .target = 0, .work = third},
         {.id = 275, .draws = {R(0, 19), T(0, 24)}, .skill = 302, .target = 0, .hp = 44799999, .work = third},
-        {.id = 275, .draws = {R(20, 39), T(25, 49)}, .skill = 364, .target = 1, .hp = 22400000, .work = third},
+        {.id = 275,
+         .draws = {R(20, 39), T(25, 49)},
+         .skill = 364,
+         .target = 1,
+         .hp = 22400000,
+         .work = third},
         {.id = 275, .draws = {R(40, 54)}, .skill = 355, .target = 0, .hp = 44799999, .work = third},
         {.id = 275, .draws = {R(55, 69)}, .skill = 356, .target = 0, .hp = 44799999, .work = third},
         {.id = 275, .draws = {R(70, 84)}, .skill = 354, .target = 0, .hp = 44799999, .work = third},
@@ -304,7 +401,11 @@ TEST(EnemiesLateBosses, TheCradleKeepersRolledTurns) {
         {.id = 275, .draws = {R(80, 89)}, .skill = 367, .target = 0, .hp = 1, .work = third},
         {.id = 275, .draws = {R(90, 99)}, .skill = 372, .target = 0, .hp = 1, .work = third},
         // A re-rolled pass draws the action roll again.
-        {.id = 275, .draws = {R(0, 19), T(0, 49), R(85, 99)}, .skill = 150, .target = 1, .front = {X, 1, 2, 3},
+        {.id = 275,
+         .draws = {R(0, 19), T(0, 49), R(85, 99)},
+         .skill = 150,
+         .target = 1,
+         .front = {X, 1, 2, 3},
          .work = third},
     };
     for (const TurnCase& c : cases) CheckTurnCase(c);
@@ -319,7 +420,11 @@ TEST(EnemiesLateBosses, TheCradleKeeperNeverAimsAtAFallenFirstMember) {
         {.id = 275, .draws = {}, .skill = 114, .target = 0, .work = wind},
         {.id = 275, .draws = {}, .skill = 114, .target = 1, .front = {X, 1, 2, 3}, .work = wind},
         {.id = 275, .draws = {}, .skill = 114, .target = 3, .front = {X, X, X, 3}, .work = wind},
-        {.id = 275, .draws = {T(0, 49), T(0, 49), T(50, 84)}, .skill = 114, .target = 1, .front = {X, 1, 2, 3}},
+        {.id = 275,
+         .draws = {T(0, 49), T(0, 49), T(50, 84)},
+         .skill = 114,
+         .target = 1,
+         .front = {X, 1, 2, 3}},
     };
     for (const TurnCase& c : cases) CheckTurnCase(c);
 }
@@ -332,7 +437,11 @@ TEST(EnemiesLateBosses, TheSigilWardenAndTheRootColossus) {
         {.id = 281, .draws = {R(25, 49), T(85, 96)}, .skill = 320, .target = 2, .work = {{3, 1}}},
         {.id = 281, .draws = {R(50, 74)}, .skill = 319, .target = 2, .work = {{3, 1}, {0, 2}}},
         {.id = 281, .draws = {R(75, 99)}, .skill = 140, .target = 3, .work = {{3, 1}, {0, 3}}},
-        {.id = 281, .draws = {R(75, 99)}, .skill = 140, .target = 0, .front = {0, 1, 2, X},
+        {.id = 281,
+         .draws = {R(75, 99)},
+         .skill = 140,
+         .target = 0,
+         .front = {0, 1, 2, X},
          .work = {{3, 1}, {0, 3}}},
         {.id = 282, .draws = {R(0, 24)}, .skill = 140, .target = 0, .hp = 100000000},
         {.id = 282, .draws = {R(25, 49)}, .skill = 322, .target = 0},
@@ -346,20 +455,61 @@ TEST(EnemiesLateBosses, TheSigilWardenAndTheRootColossus) {
 TEST(EnemiesLateBosses, TheRisenColossusRunsItsChains) {
     const TurnCase cases[] = {
         // Cycle position 0: two to six uses of 327, the closing one advancing t.
-        {.id = 283, .draws = {R(0, 99)}, .skill = 327, .target = 1, .front = {X, 1, 2, 3}, .after = {{4, 1}, {3, 0}}},
-        {.id = 283, .draws = {R(0, 99)}, .skill = 327, .target = 0, .work = {{4, 1}}, .after = {{4, 2}, {3, 0}}},
-        {.id = 283, .draws = {R(0, 99), C(0, 49)}, .skill = 327, .target = 0, .work = {{4, 2}},
+        {.id = 283,
+         .draws = {R(0, 99)},
+         .skill = 327,
+         .target = 1,
+         .front = {X, 1, 2, 3},
+         .after = {{4, 1}, {3, 0}}},
+        {.id = 283,
+         .draws = {R(0, 99)},
+         .skill = 327,
+         .target = 0,
+         .work = {{4, 1}},
+         .after = {{4, 2}, {3, 0}}},
+        {.id = 283,
+         .draws = {R(0, 99), C(0, 49)},
+         .skill = 327,
+         .target = 0,
+         .work = {{4, 2}},
          .after = {{4, 3}, {3, 0}}},
-        {.id = 283, .draws = {R(0, 99), C(50, 99)}, .skill = 327, .target = 0, .work = {{4, 5}},
+        {.id = 283,
+         .draws = {R(0, 99), C(50, 99)},
+         .skill = 327,
+         .target = 0,
+         .work = {{4, 5}},
          .after = {{4, 0}, {3, 1}}},
-        {.id = 283, .draws = {R(0, 99)}, .skill = 327, .target = 0, .work = {{3, 8}, {4, 6}}, .after = {{4, 0}, {3, 9}}},
+        {.id = 283,
+         .draws = {R(0, 99)},
+         .skill = 327,
+         .target = 0,
+         .work = {{3, 8}, {4, 6}},
+         .after = {{4, 0}, {3, 9}}},
         // Cycle position 4: 325, closed by 326.
-        {.id = 283, .draws = {R(0, 99)}, .skill = 325, .target = 0, .work = {{3, 4}}, .after = {{4, 1}, {3, 4}}},
-        {.id = 283, .draws = {R(0, 99), C(0, 49)}, .skill = 325, .target = 0, .work = {{3, 12}, {4, 5}},
+        {.id = 283,
+         .draws = {R(0, 99)},
+         .skill = 325,
+         .target = 0,
+         .work = {{3, 4}},
+         .after = {{4, 1}, {3, 4}}},
+        {.id = 283,
+         .draws = {R(0, 99), C(0, 49)},
+         .skill = 325,
+         .target = 0,
+         .work = {{3, 12}, {4, 5}},
          .after = {{4, 6}}},
-        {.id = 283, .draws = {R(0, 99), C(50, 99)}, .skill = 326, .target = 0, .work = {{3, 4}, {4, 2}},
+        {.id = 283,
+         .draws = {R(0, 99), C(50, 99)},
+         .skill = 326,
+         .target = 0,
+         .work = {{3, 4}, {4, 2}},
          .after = {{4, 0}, {3, 5}}},
-        {.id = 283, .draws = {R(0, 99)}, .skill = 326, .target = 0, .work = {{3, 4}, {4, 6}}, .after = {{4, 0}, {3, 5}}},
+        {.id = 283,
+         .draws = {R(0, 99)},
+         .skill = 326,
+         .target = 0,
+         .work = {{3, 4}, {4, 6}},
+         .after = {{4, 0}, {3, 5}}},
         // The six single actions between.
         {.id = 283, .draws = {R(0, 24)}, .skill = 319, .target = 0, .work = {{3, 1}}, .after = {{3, 2}}},
         {.id = 283, .draws = {R(25, 49)}, .skill = 140, .target = 0, .work = {{3, 3}}, .after = {{3, 4}}},

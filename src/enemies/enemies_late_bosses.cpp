@@ -40,12 +40,9 @@ constexpr Chain kChain271 = {.turnSteps = kTurnSteps271, .steps = kActionRoll, .
 // Every fourth pass skill 421 on the first member (work[3] counts the passes); skill 123 on itself
 // announces skill 423 for its next pass (work[4]).
 constexpr Band kBands272[] = {
-    {.below = 20, .skill = 351, .aim = Aim::pick},
-    {.below = 35, .skill = 394, .aim = Aim::front},
-    {.below = 50, .skill = 144, .aim = Aim::front},
-    {.below = 65, .skill = 374, .aim = Aim::front},
-    {.below = 80, .skill = 372, .aim = Aim::front},
-    {.below = 100, .skill = 197, .aim = Aim::pick},
+    {.below = 20, .skill = 351, .aim = Aim::pick},  {.below = 35, .skill = 394, .aim = Aim::front},
+    {.below = 50, .skill = 144, .aim = Aim::front}, {.below = 65, .skill = 374, .aim = Aim::front},
+    {.below = 80, .skill = 372, .aim = Aim::front}, {.below = 100, .skill = 197, .aim = Aim::pick},
 };
 constexpr Band kWatch272 = {.skill = 123, .aim = Aim::self, .after = {SetWork(4, 1)}};
 constexpr Rule kRules272[] = {
@@ -61,17 +58,18 @@ constexpr Chain kChain272 = {.steps = kRollThenCount, .rules = kRules272};
 // Each of three HP bounds unlocks a skill: used at once on the first pass below the bound (work[3],
 // work[4], work[5] mark them), then with a chance of 30 in 100 on every pass, drawn only once unlocked.
 constexpr Band kBands273[] = {
-    {.below = 20, .skill = 128, .aim = Aim::pick},
-    {.below = 40, .skill = 140, .aim = Aim::front},
-    {.below = 60, .skill = 199, .aim = Aim::front},
-    {.below = 80, .skill = 359, .aim = Aim::front},
+    {.below = 20, .skill = 128, .aim = Aim::pick},   {.below = 40, .skill = 140, .aim = Aim::front},
+    {.below = 60, .skill = 199, .aim = Aim::front},  {.below = 80, .skill = 359, .aim = Aim::front},
     {.below = 100, .skill = 353, .aim = Aim::front},
 };
 template <int H1, int H2, int H3>
 constexpr Rule kRules273[] = {
-    {.when = {HpBelow(H1), WorkIs(3, 0)}, .band = {.skill = 425, .aim = Aim::front, .after = {SetWork(3, 1)}}},
-    {.when = {HpBelow(H2), WorkIs(4, 0)}, .band = {.skill = 426, .aim = Aim::front, .after = {SetWork(4, 1)}}},
-    {.when = {HpBelow(H3), WorkIs(5, 0)}, .band = {.skill = 424, .aim = Aim::front, .after = {SetWork(5, 1)}}},
+    {.when = {HpBelow(H1), WorkIs(3, 0)},
+     .band = {.skill = 425, .aim = Aim::front, .after = {SetWork(3, 1)}}},
+    {.when = {HpBelow(H2), WorkIs(4, 0)},
+     .band = {.skill = 426, .aim = Aim::front, .after = {SetWork(4, 1)}}},
+    {.when = {HpBelow(H3), WorkIs(5, 0)},
+     .band = {.skill = 424, .aim = Aim::front, .after = {SetWork(5, 1)}}},
     {.when = {WorkIs(3, 1), Chance(30)}, .band = {.skill = 425, .aim = Aim::front}},
     {.when = {WorkIs(4, 1), Chance(30)}, .band = {.skill = 426, .aim = Aim::front}},
     {.when = {WorkIs(5, 1), Chance(30)}, .band = {.skill = 424, .aim = Aim::front}},
@@ -265,12 +263,14 @@ constexpr Band kBands283[] = {
     {.below = 100, .skill = 324, .aim = Aim::front, .after = {AddWork(3)}},
 };
 constexpr Rule kRules283[] = {
-    {.when = {WorkModIs(3, 8, 4), WorkAtMost(4, 1)}, .band = {.skill = 325, .aim = Aim::front, .after = {AddWork(4)}}},
+    {.when = {WorkModIs(3, 8, 4), WorkAtMost(4, 1)},
+     .band = {.skill = 325, .aim = Aim::front, .after = {AddWork(4)}}},
     {.when = {WorkModIs(3, 8, 4), WorkBetween(4, 2, 5), Chance(50)},
      .band = {.skill = 325, .aim = Aim::front, .after = {AddWork(4)}}},
     {.when = {WorkModIs(3, 8, 4), WorkBetween(4, 2, 5)},
      .band = {.skill = 326, .aim = Aim::front, .after = {Also(kCloseChain283)}}},
-    {.when = {WorkModIs(3, 8, 4), WorkIs(4, 6)}, .band = {.skill = 326, .aim = Aim::front, .after = {Also(kCloseChain283)}}},
+    {.when = {WorkModIs(3, 8, 4), WorkIs(4, 6)},
+     .band = {.skill = 326, .aim = Aim::front, .after = {Also(kCloseChain283)}}},
     {.when = {WorkModIs(3, 8, 0), WorkAtMost(4, 1)}, .band = kFirst327},
     {.when = {WorkModIs(3, 8, 0), WorkBetween(4, 2, 5), Chance(50)}, .band = kFirst327},
     {.when = {WorkModIs(3, 8, 0), WorkBetween(4, 2, 5)}, .band = kClose327},
