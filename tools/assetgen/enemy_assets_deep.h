@@ -120,6 +120,14 @@ inline constexpr DeepEnemyPicture kDeepEnemyPictures[] = {
     {215, "img2/Enemy_BOSS_RetinueOracle.png", 160, 200},
     {216, "img2/Enemy_BOSS_RetinueBulwark.png", 170, 140},
     // ---- bosses of the Roots and the Cradle (271 to 275, 281 to 283) ----
+    {271, "img2/Enemy_BlightMother.png", 300, 270},
+    {272, "img2/Enemy_PaleWatcher.png", 240, 270},
+    {273, "img2/Enemy_CinderLeviathan.png", 250, 190},
+    {274, "img2/Enemy_30F_StarShepherd.png", 240, 260},
+    {275, "img2/Enemy_CradleKeeper.png", 290, 290},
+    {281, "img/Enemy_BOSS_SigilWarden.png", 250, 280},
+    {282, "img/Enemy_BOSS_RootColossus.png", 300, 280},
+    {283, "img/Enemy_BOSS_RootColossusRisen.png", 320, 190},
     //
 };
 

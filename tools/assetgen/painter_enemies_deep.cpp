@@ -55,6 +55,7 @@ enum class Plan {
     kHiddenKing,    // a crowned king before a broken blood seal; detail 0 crimson, 1 umbral
     kVortexWarden,  // a hooded guardian rising from a maelstrom, a seal on its breast
     // ---- bosses of the Roots and the Cradle (271 to 275, 281 to 283) ----
+    kCradleBoss,  // a boss of the Roots and the Cradle over a body plan; detail picks which
     //
 };
 
@@ -243,6 +244,14 @@ constexpr Design kDesigns[] = {
     {215, Plan::kCaster, 0x3c1e3f, 0xc9a227, 0xc77dff, kOrbs, 3, kNone, 4},
     {216, Plan::kKnight, 0x4a4e69, 0xc9a227, 0x4cc9f0, kHalberd, 0, kTowerShield, 2 | kCape | kSpiked | Build(2)},
     // ---- bosses of the Roots and the Cradle (271 to 275, 281 to 283) ----
+    {271, Plan::kCradleBoss, 0x4a5d23, 0xd8c3e0, 0xb5e61d, kCrown, 0},
+    {272, Plan::kCradleBoss, 0xe8e6df, 0x8d99ae, 0x9ef0ff, kNone, 1, kNone, 1},
+    {273, Plan::kCradleBoss, 0x3b1f1a, 0xff7b00, 0xffd000, kNone, 2},
+    {274, Plan::kCradleBoss, 0x1b1f4a, 0xf5d76e, 0xbde0fe, kStaff, 3, kNone, 1},
+    {275, Plan::kCradleBoss, 0xf4efe6, 0xc9a227, 0xff6ec7, kGreatsword, 4, kNone, 6 | kCape | kCrowned | Build(2)},
+    {281, Plan::kCradleBoss, 0x2f3e46, 0x7f5539, 0x72efdd, kHalberd, 5, kSeal, 1 | kCape | kAged | Build(2)},
+    {282, Plan::kCradleBoss, 0x5c4033, 0x8a9a5b, 0x72efdd, kNone, 6},
+    {283, Plan::kCradleBoss, 0x3a2618, 0xa7c957, 0xff9e00, kOrbs, 7},
     //
 };
 // clang-format on
@@ -2110,6 +2119,248 @@ void PaintVortexWarden(Ink& c, const Design& d, float cx, float cy, float u) {
     Eyes(c, X(0), Y(-60), 6 * u, 2.8f * u, glow);
 }
 // ---- bosses of the Roots and the Cradle (271 to 275, 281 to 283) ----
+// A five-pointed star.
+void StarShape(Ink& c, float x, float y, float r, const Color& col) {
+    std::vector<Point> pts;
+    for (int k = 0; k < 10; ++k) {
+        const float a = -1.5708f + k * 0.6283f, rr = k % 2 == 0 ? r : r * 0.45f;
+        pts.push_back({x + std::cos(a) * rr, y + std::sin(a) * rr});
+    }
+    c.FillPolygon(pts, col);
+}
+
+// The same design drawn as another body plan (its colours and kit kept).
+Design AsPlan(const Design& d, Plan plan, int detail, int prop) {
+    Design base = d;
+    base.plan = plan;
+    base.detail = detail;
+    base.prop = prop;
+    return base;
+}
+
+// The Blight Mother: a crowned bloom gorging on the pale flowers of the gardens, blight dripping from
+// her maw and two budding mouths on her tendrils.
+void PaintBlightMother(Ink& c, const Design& d, float cx, float cy, float u) {
+    const Color stem = Hex(d.body), petal = Hex(d.accent), blight = Hex(d.glow);
+    c.Glow(cx, cy - 10 * u, 110 * u, WithAlpha(blight, 0.22f));
+    for (int s = -1; s <= 1; s += 2) {  // great drooping leaves behind her
+        c.FillPolygon({{cx + s * 20 * u, cy - 10 * u},
+                       {cx + s * 96 * u, cy - 40 * u},
+                       {cx + s * 120 * u, cy + 10 * u},
+                       {cx + s * 70 * u, cy + 30 * u}},
+                      Shade(stem, 0.75f));
+        c.Line(cx + s * 24 * u, cy - 8 * u, cx + s * 112 * u, cy + 4 * u, 2 * u, Shade(stem, 0.5f));
+    }
+    PaintPlant(c, AsPlan(d, Plan::kPlant, 6, kCrown), cx, cy, u);
+    for (int s = -1; s <= 1; s += 2) {  // budding mouths on the upper tendrils
+        const float bx = cx + s * 82 * u, by = cy - 44 * u;
+        c.Line(cx + s * 24 * u, cy - 14 * u, bx, by, 6 * u, stem);
+        Orb(c, bx, by, 15 * u, 13 * u, Shade(petal, 0.85f));
+        c.FillEllipse(bx, by + 2 * u, 8 * u, 5 * u, Hex(0x1a0f1f));
+        c.Glow(bx, by + 2 * u, 10 * u, WithAlpha(blight, 0.7f));
+    }
+    for (int k = 0; k < 5; ++k) {  // blight dripping from the maw
+        const float x = cx - 12 * u + k * 6 * u, len = (14 + 10 * Hash01(d.id, k)) * u;
+        c.Line(x, cy - 34 * u, x, cy - 34 * u + len, 2.5f * u, WithAlpha(blight, 0.9f));
+        c.FillCircle(x, cy - 32 * u + len, 2.5f * u, blight);
+    }
+    for (int k = 0; k < 6; ++k) {  // the garden's pale flowers at her roots, some already rotting
+        const float x = cx - 90 * u + k * 36 * u, y = cy + 74 * u - (k % 2) * 6 * u;
+        const bool rotten = k % 3 == 1;
+        for (int p = 0; p < 5; ++p) {
+            const float a = p * 1.2566f;
+            c.raw().FillCircle(x + std::cos(a) * 6 * u, y + std::sin(a) * 5 * u, 4.5f * u,
+                               rotten ? Hex(0x8a8178) : Hex(0xf8f4ec));
+        }
+        c.raw().FillCircle(x, y, 3 * u, rotten ? Hex(0x3b3024) : Hex(0xffd166));
+    }
+    for (int k = 0; k < 10; ++k)  // spores
+        c.Glow(cx + (Hash01(d.id, k + 30) - 0.5f) * 200 * u, cy - 80 * u + Hash01(d.id, k + 50) * 60 * u,
+               4 * u, WithAlpha(blight, 0.8f));
+}
+
+// The Pale Watcher: a veiled, crowned warden of pale light with an open eye in its breast and a halo of
+// watching eyes.
+void PaintPaleWatcher(Ink& c, const Design& d, float cx, float cy, float u) {
+    const Color body = Hex(d.body), accent = Hex(d.accent), glow = Hex(d.glow);
+    c.Ring(cx, cy - 36 * u, 70 * u, 3 * u, WithAlpha(glow, 0.55f));
+    PaintGhost(c, AsPlan(d, Plan::kGhost, 0, kNone), cx, cy, u);
+    for (int k = 0; k < 7; ++k) {  // the halo of eyes
+        const float a = 3.6652f + k * 0.3491f;
+        const float x = cx + std::cos(a) * 70 * u, y = cy - 36 * u + std::sin(a) * 70 * u;
+        Orb(c, x, y, 9 * u, 7 * u, kBone);
+        c.raw().FillCircle(x, y, 4 * u, glow);
+        c.raw().FillCircle(x, y, 1.8f * u, Hex(0x0b0b0b));
+    }
+    Orb(c, cx, cy + 14 * u, 16 * u, 12 * u, kBone);  // the breast eye
+    c.Glow(cx, cy + 14 * u, 20 * u, WithAlpha(glow, 0.6f));
+    c.raw().FillCircle(cx, cy + 14 * u, 7 * u, Shade(glow, 0.8f));
+    c.raw().FillEllipse(cx, cy + 14 * u, 2.5f * u, 6 * u, Hex(0x0b0b0b));
+    for (int s = -1; s <= 1; s += 2)  // long pale hands
+        for (int k = 0; k < 3; ++k)
+            c.Line(cx + s * 52 * u, cy + 2 * u, cx + s * (60 + k * 4) * u, cy + (10 + k * 6) * u, 2 * u,
+                   Shade(body, 0.9f));
+    c.Line(cx - 30 * u, cy + 40 * u, cx + 30 * u, cy + 40 * u, 1.5f * u, WithAlpha(accent, 0.6f));
+}
+
+// The Cinder Leviathan: a charred serpent of the vents, a furnace in its throat, lava seams along its
+// coil, horns, and embers rising off it.
+void PaintCinderLeviathan(Ink& c, const Design& d, float cx, float cy, float u) {
+    const Color scale = Hex(d.body), fire = Hex(d.accent), glow = Hex(d.glow);
+    c.Glow(cx, cy, 120 * u, WithAlpha(fire, 0.18f));
+    for (int k = 0; k < 4; ++k)  // smoke
+        c.FillCircle(cx + (20 + k * 18) * u, cy - (40 + k * 16) * u, (16 + k * 4) * u,
+                     WithAlpha(Hex(0x3a3a3a), 0.35f));
+    PaintSerpent(c, AsPlan(d, Plan::kSerpent, 2, kNone), cx, cy, u);
+    for (int k = 0; k < 9; ++k) {  // lava seams along the coil
+        const float a = 0.9f + k * 0.6f;
+        const float x = cx + 10 * u + std::cos(a) * 58 * u, y = cy + 46 * u + std::sin(a) * 24 * u;
+        c.Glow(x, y, 7 * u, WithAlpha(glow, 0.9f));
+        c.raw().Line(x - 4 * u, y - 2 * u, x + 4 * u, y + 2 * u, 1.5f * u, Shade(glow, 1.2f));
+    }
+    const float hx = cx - 51 * u, hy = cy - 54 * u;  // the head, where the neck ends
+    for (int s = -1; s <= 1; s += 2)
+        c.FillPolygon({{hx + s * 10 * u - 4 * u, hy - 12 * u},
+                       {hx + s * 10 * u + 6 * u, hy - 12 * u},
+                       {hx + s * 22 * u + 10 * u, hy - 40 * u}},
+                      Mix(scale, fire, 0.55f));
+    for (int k = 0; k < 12; ++k)  // embers
+        c.Glow(cx + (Hash01(d.id, k) - 0.4f) * 180 * u, cy - 20 * u - Hash01(d.id, k + 20) * 90 * u, 3 * u,
+               WithAlpha(k % 2 == 0 ? glow : fire, 0.9f));
+}
+
+// The Star Shepherd: a robed herdsman of the star nursery under a starry hat, a crook of light in his
+// hand, a constellation over him and his flock of little stars at his feet.
+void PaintStarShepherd(Ink& c, const Design& d, float cx, float cy, float u) {
+    const Color gold = Hex(d.accent), glow = Hex(d.glow);
+    const Point sky[] = {{-80, -90}, {-50, -104}, {-10, -96}, {40, -108}, {84, -88}};
+    for (size_t k = 0; k + 1 < std::size(sky); ++k)
+        c.Line(cx + sky[k].x * u, cy + sky[k].y * u, cx + sky[k + 1].x * u, cy + sky[k + 1].y * u, 1.2f * u,
+               WithAlpha(glow, 0.6f));
+    for (const Point& p : sky) {
+        c.Glow(cx + p.x * u, cy + p.y * u, 8 * u, WithAlpha(glow, 0.7f));
+        StarShape(c, cx + p.x * u, cy + p.y * u, 5 * u, kBone);
+    }
+    PaintCaster(c, AsPlan(d, Plan::kCaster, 12, kStaff), cx, cy, u);
+    // The crook: a hook of light over the staff.
+    c.StrokePolygon({{cx + 52 * u, cy - 70 * u},
+                     {cx + 56 * u, cy - 88 * u},
+                     {cx + 70 * u, cy - 94 * u},
+                     {cx + 82 * u, cy - 84 * u},
+                     {cx + 80 * u, cy - 70 * u}},
+                    4 * u, gold, false);
+    for (int k = 0; k < 5; ++k) {  // the flock
+        const float x = cx + (-96 + k * 48) * u, y = cy + (70 - (k % 2) * 10) * u;
+        if (k == 2) continue;
+        c.Glow(x, y, 16 * u, WithAlpha(glow, 0.6f));
+        for (int p = 0; p < 5; ++p)
+            c.FillCircle(x + (p - 2) * 5 * u, y - std::abs(p - 2) * -2 * u - 4 * u, 7 * u, Hex(0xeef4ff));
+        StarShape(c, x, y - 6 * u, 6 * u, gold);
+        c.raw().FillCircle(x - 12 * u, y - 6 * u, 1.5f * u, Hex(0x10131c));
+    }
+}
+
+// The Cradle Keeper: an ivory knight of the bottom of the Well, winged and crowned, a halo of the six
+// elements it turns through behind it.
+void PaintCradleKeeper(Ink& c, const Design& d, float cx, float cy, float u) {
+    const Color ivory = Hex(d.body), gold = Hex(d.accent), glow = Hex(d.glow);
+    c.Glow(cx, cy - 30 * u, 120 * u, WithAlpha(glow, 0.2f));
+    for (int s = -1; s <= 1; s += 2) {  // the wings, feather by feather
+        for (int k = 0; k < 6; ++k) {
+            const float a = -0.5f + k * 0.28f;
+            const float len = (110 - k * 10) * u;
+            c.FillPolygon({{cx + s * 24 * u, cy - 30 * u},
+                           {cx + s * (24 * u + std::cos(a) * len), cy - 30 * u + std::sin(a) * len * 0.9f},
+                           {cx + s * (14 * u + std::cos(a + 0.2f) * len * 0.8f),
+                            cy - 24 * u + std::sin(a + 0.2f) * len * 0.8f}},
+                          Mix(ivory, gold, 0.12f * k));
+        }
+    }
+    const uint32_t elements[6] = {0xff5a5f, 0x6aa9ff, 0xffe66d, 0x7bd389, 0xb388ff, 0x7df9ff};
+    c.Ring(cx, cy - 56 * u, 46 * u, 2.5f * u, WithAlpha(gold, 0.9f));
+    for (int k = 0; k < 6; ++k) {
+        const float a = -1.5708f + (k - 2.5f) * 0.42f;
+        const float x = cx + std::cos(a) * 46 * u, y = cy - 56 * u + std::sin(a) * 46 * u;
+        c.Glow(x, y, 10 * u, WithAlpha(Hex(elements[k]), 0.8f));
+        Orb(c, x, y, 6 * u, 6 * u, Hex(elements[k]));
+    }
+    PaintKnight(c, AsPlan(d, Plan::kKnight, 0, kGreatsword), cx, cy, u);
+    c.raw().FillPolygon({{cx - 8 * u, cy - 22 * u}, {cx + 8 * u, cy - 22 * u}, {cx, cy - 8 * u}}, gold);
+}
+
+// The Sigil Warden: an old armoured warden of the roots with a halberd and a sealing tablet, its
+// barrier sigil burning behind it and roots grown round its legs.
+void PaintSigilWarden(Ink& c, const Design& d, float cx, float cy, float u) {
+    const Color root = Hex(d.accent), glow = Hex(d.glow);
+    c.Glow(cx, cy - 10 * u, 100 * u, WithAlpha(glow, 0.18f));
+    MagicCircle(c, cx, cy - 10 * u, 96 * u, glow, 7);
+    for (int k = 0; k < 8; ++k) {  // runes on the barrier ring
+        const float a = k * 0.7854f;
+        const float x = cx + std::cos(a) * 86 * u, y = cy - 10 * u + std::sin(a) * 86 * u;
+        c.raw().Line(x - 4 * u, y - 4 * u, x + 4 * u, y + 4 * u, 1.5f * u, WithAlpha(glow, 0.9f));
+        c.raw().Line(x + 4 * u, y - 4 * u, x - 4 * u, y + 4 * u, 1.5f * u, WithAlpha(glow, 0.9f));
+    }
+    PaintKnight(c, AsPlan(d, Plan::kKnight, 0, kHalberd), cx, cy, u);
+    for (int k = 0; k < 6; ++k) {  // roots climbing its legs and into the ground
+        const float x = cx + (-26 + k * 10) * u;
+        c.Line(x, cy + 80 * u, x + (k % 2 == 0 ? 6 : -6) * u, cy + 40 * u, 4 * u, root);
+        c.Line(x, cy + 80 * u, x + (k - 2.5f) * 14 * u, cy + 86 * u, 3 * u, Shade(root, 0.8f));
+    }
+}
+
+// The Root Colossus: a giant of stone bound and grown through with the Well's roots; risen, it has torn
+// them loose, rubble circling it and its core blazing.
+void PaintRootColossus(Ink& c, const Design& d, float cx, float cy, float u, bool risen) {
+    const Color wood = Hex(d.body), moss = Hex(d.accent), glow = Hex(d.glow);
+    if (risen) {
+        c.Glow(cx, cy, 130 * u, WithAlpha(glow, 0.25f));
+        for (int k = 0; k < 10; ++k) {  // rubble torn up with it
+            const float a = k * 0.6283f;
+            Orb(c, cx + std::cos(a) * 112 * u, cy + std::sin(a) * 70 * u, (5 + 5 * Hash01(d.id, k)) * u,
+                (4 + 4 * Hash01(d.id, k + 9)) * u, Shade(wood, 1.2f));
+        }
+    }
+    const Design base = AsPlan(d, Plan::kGolem, risen ? 4 : 3, kNone);
+    PaintGolem(c, base, cx, cy, u);
+    for (int k = 0; k < 7; ++k) {  // roots over the body
+        const float x0 = cx + (-50 + k * 16) * u;
+        const float sway = (Hash01(d.id, k + 60) - 0.5f) * 30 * u;
+        if (risen) {  // torn loose: short ends whipping outwards
+            c.Line(x0, cy - 30 * u, x0 + sway * 2, cy - 60 * u - k % 3 * 10 * u, 4 * u, moss);
+        } else {
+            c.Line(x0, cy - 38 * u, x0 + sway, cy + 10 * u, 5 * u, wood);
+            c.Line(x0 + sway, cy + 10 * u, x0 - sway, cy + 84 * u, 5 * u, Shade(wood, 0.8f));
+        }
+    }
+    c.Glow(cx, cy + 2 * u, risen ? 40 * u : 28 * u, WithAlpha(glow, 0.7f));
+}
+
+void PaintCradleBoss(Ink& c, const Design& d, float cx, float cy, float u) {
+    switch (d.detail) {
+        case 0:
+            PaintBlightMother(c, d, cx, cy, u);
+            break;
+        case 1:
+            PaintPaleWatcher(c, d, cx, cy, u);
+            break;
+        case 2:
+            PaintCinderLeviathan(c, d, cx, cy, u);
+            break;
+        case 3:
+            PaintStarShepherd(c, d, cx, cy, u);
+            break;
+        case 4:
+            PaintCradleKeeper(c, d, cx, cy, u);
+            break;
+        case 5:
+            PaintSigilWarden(c, d, cx, cy, u);
+            break;
+        default:
+            PaintRootColossus(c, d, cx, cy, u, d.detail == 7);
+            break;
+    }
+}
+
 //
 
 void PaintDesign(const Design* d, Ink& c, float cx, float cy, float u) {
@@ -2210,6 +2461,9 @@ void PaintDesign(const Design* d, Ink& c, float cx, float cy, float u) {
             PaintVortexWarden(c, *d, cx, cy, u);
             break;
         // ---- bosses of the Roots and the Cradle (271 to 275, 281 to 283) ----
+        case Plan::kCradleBoss:
+            PaintCradleBoss(c, *d, cx, cy, u);
+            break;
         //
     }
 }
