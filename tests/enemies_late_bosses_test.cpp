@@ -29,9 +29,9 @@ TEST(EnemiesLateBosses, RowsHoldTheirStatistics) {
         {274, 284, 5000000, 32800, 320000, 32800, 320000, 518, {100, 50, 100, 100, 100, 100},
          50, 50, 50, 50, 1440000, 480000, 135, 333, 36, 100, "img2/Enemy_30F_StarShepherd.png"},
         {282, 100, 116666666, 56000, 150000, 56000, 150000, 400, {100, 100, 100, 100, 100, 100},
-         14, 24, 50, 20, 0, 0, 255, 0, 0, 100, "img/Enemy_BOSS_RootColossus.png"},
+         14, 24, 50, 20, 0, 0, 255, 0, 0, 100, "img/Enemy_BOSS_SunkenColossus1.png"},
         {283, 140, 20000000, 56000, 100000, 56000, 100000, 1100, {100, 100, 100, 100, 100, 100},
-         50, 50, 50, 50, 2000000, 1000000, 255, 0, 0, 100, "img/Enemy_BOSS_RootColossusRisen.png"},
+         50, 50, 50, 50, 2000000, 1000000, 255, 0, 0, 100, "img/Enemy_BOSS_SunkenColossus2.png"},
     };
     // clang-format on
     CheckStatsCases(cases);

@@ -125,9 +125,6 @@ inline constexpr DeepEnemyPicture kDeepEnemyPictures[] = {
     {273, "img2/Enemy_CinderLeviathan.png", 250, 190},
     {274, "img2/Enemy_30F_StarShepherd.png", 240, 260},
     {275, "img2/Enemy_CradleKeeper.png", 290, 290},
-    {281, "img/Enemy_BOSS_SigilWarden.png", 250, 280},
-    {282, "img/Enemy_BOSS_RootColossus.png", 300, 280},
-    {283, "img/Enemy_BOSS_RootColossusRisen.png", 320, 190},
     //
 };
 

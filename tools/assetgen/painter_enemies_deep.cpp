@@ -249,9 +249,6 @@ constexpr Design kDesigns[] = {
     {273, Plan::kCradleBoss, 0x3b1f1a, 0xff7b00, 0xffd000, kNone, 2},
     {274, Plan::kCradleBoss, 0x1b1f4a, 0xf5d76e, 0xbde0fe, kStaff, 3, kNone, 1},
     {275, Plan::kCradleBoss, 0xf4efe6, 0xc9a227, 0xff6ec7, kGreatsword, 4, kNone, 6 | kCape | kCrowned | Build(2)},
-    {281, Plan::kCradleBoss, 0x2f3e46, 0x7f5539, 0x72efdd, kHalberd, 5, kSeal, 1 | kCape | kAged | Build(2)},
-    {282, Plan::kCradleBoss, 0x5c4033, 0x8a9a5b, 0x72efdd, kNone, 6},
-    {283, Plan::kCradleBoss, 0x3a2618, 0xa7c957, 0xff9e00, kOrbs, 7},
     //
 };
 // clang-format on
@@ -2290,51 +2287,6 @@ void PaintCradleKeeper(Ink& c, const Design& d, float cx, float cy, float u) {
 
 // The Sigil Warden: an old armoured warden of the roots with a halberd and a sealing tablet, its
 // barrier sigil burning behind it and roots grown round its legs.
-void PaintSigilWarden(Ink& c, const Design& d, float cx, float cy, float u) {
-    const Color root = Hex(d.accent), glow = Hex(d.glow);
-    c.Glow(cx, cy - 10 * u, 100 * u, WithAlpha(glow, 0.18f));
-    MagicCircle(c, cx, cy - 10 * u, 96 * u, glow, 7);
-    for (int k = 0; k < 8; ++k) {  // runes on the barrier ring
-        const float a = k * 0.7854f;
-        const float x = cx + std::cos(a) * 86 * u, y = cy - 10 * u + std::sin(a) * 86 * u;
-        c.raw().Line(x - 4 * u, y - 4 * u, x + 4 * u, y + 4 * u, 1.5f * u, WithAlpha(glow, 0.9f));
-        c.raw().Line(x + 4 * u, y - 4 * u, x - 4 * u, y + 4 * u, 1.5f * u, WithAlpha(glow, 0.9f));
-    }
-    PaintKnight(c, AsPlan(d, Plan::kKnight, 0, kHalberd), cx, cy, u);
-    for (int k = 0; k < 6; ++k) {  // roots climbing its legs and into the ground
-        const float x = cx + (-26 + k * 10) * u;
-        c.Line(x, cy + 80 * u, x + (k % 2 == 0 ? 6 : -6) * u, cy + 40 * u, 4 * u, root);
-        c.Line(x, cy + 80 * u, x + (k - 2.5f) * 14 * u, cy + 86 * u, 3 * u, Shade(root, 0.8f));
-    }
-}
-
-// The Root Colossus: a giant of stone bound and grown through with the Well's roots; risen, it has torn
-// them loose, rubble circling it and its core blazing.
-void PaintRootColossus(Ink& c, const Design& d, float cx, float cy, float u, bool risen) {
-    const Color wood = Hex(d.body), moss = Hex(d.accent), glow = Hex(d.glow);
-    if (risen) {
-        c.Glow(cx, cy, 130 * u, WithAlpha(glow, 0.25f));
-        for (int k = 0; k < 10; ++k) {  // rubble torn up with it
-            const float a = k * 0.6283f;
-            Orb(c, cx + std::cos(a) * 112 * u, cy + std::sin(a) * 70 * u, (5 + 5 * Hash01(d.id, k)) * u,
-                (4 + 4 * Hash01(d.id, k + 9)) * u, Shade(wood, 1.2f));
-        }
-    }
-    const Design base = AsPlan(d, Plan::kGolem, risen ? 4 : 3, kNone);
-    PaintGolem(c, base, cx, cy, u);
-    for (int k = 0; k < 7; ++k) {  // roots over the body
-        const float x0 = cx + (-50 + k * 16) * u;
-        const float sway = (Hash01(d.id, k + 60) - 0.5f) * 30 * u;
-        if (risen) {  // torn loose: short ends whipping outwards
-            c.Line(x0, cy - 30 * u, x0 + sway * 2, cy - 60 * u - k % 3 * 10 * u, 4 * u, moss);
-        } else {
-            c.Line(x0, cy - 38 * u, x0 + sway, cy + 10 * u, 5 * u, wood);
-            c.Line(x0 + sway, cy + 10 * u, x0 - sway, cy + 84 * u, 5 * u, Shade(wood, 0.8f));
-        }
-    }
-    c.Glow(cx, cy + 2 * u, risen ? 40 * u : 28 * u, WithAlpha(glow, 0.7f));
-}
-
 void PaintCradleBoss(Ink& c, const Design& d, float cx, float cy, float u) {
     switch (d.detail) {
         case 0:
@@ -2349,14 +2301,8 @@ void PaintCradleBoss(Ink& c, const Design& d, float cx, float cy, float u) {
         case 3:
             PaintStarShepherd(c, d, cx, cy, u);
             break;
-        case 4:
-            PaintCradleKeeper(c, d, cx, cy, u);
-            break;
-        case 5:
-            PaintSigilWarden(c, d, cx, cy, u);
-            break;
         default:
-            PaintRootColossus(c, d, cx, cy, u, d.detail == 7);
+            PaintCradleKeeper(c, d, cx, cy, u);
             break;
     }
 }
