@@ -1924,13 +1924,28 @@ void PaintThrone(Ink& c, const Design& d, float cx, float cy, float u) {
     const Color stone = Hex(0x2b3a4a), skin = Hex(0xaebfc0), ermine = Hex(0xe9e3d5);
     auto X = [&](float x) { return cx + x * u; };
     auto Y = [&](float y) { return cy + y * u; };
-    // The held sea: a wave hanging over the throne, and the drops it lets fall.
-    c.FillEllipse(X(0), Y(-118), 104 * u, 22 * u, WithAlpha(Shade(glow, 0.55f), 0.85f));
-    c.raw().FillEllipse(X(0), Y(-124), 96 * u, 12 * u, WithAlpha(Shade(glow, 0.8f), 0.9f));
-    for (int k = 0; k < 6; ++k) {
-        const float x = -80 + k * 32.0f;
-        c.raw().FillEllipse(X(x), Y(-134 + (k % 2) * 4), 10 * u, 4 * u, WithAlpha(Shade(glow, 1.2f), 0.8f));
-        c.raw().FillCircle(X(x + 8), Y(-90 + (k % 3) * 10), 2.6f * u, WithAlpha(glow, 0.9f));
+    // The held sea: a band of dark water over the throne, its underside bulging in drops about to fall;
+    // drawn twice so that only its outer edge keeps the outline.
+    const Color sea = Shade(glow, 0.45f), foam = Shade(glow, 1.25f);
+    for (int pass = 0; pass < 2; ++pass) {
+        Canvas& raw = c.raw();
+        if (pass == 0) {
+            c.FillRoundRect(X(-104), Y(-146), X(104), Y(-120), 10 * u, sea);
+        } else {
+            raw.FillRoundRect(X(-104), Y(-146), X(104), Y(-120), 10 * u, sea);
+        }
+        for (int k = 0; k < 9; ++k) {
+            const float r = (k % 2 == 0 ? 12.0f : 9.0f) * u;
+            if (pass == 0) {
+                c.FillCircle(X(-96 + k * 24), Y(-120), r, sea);
+            } else {
+                raw.FillCircle(X(-96 + k * 24), Y(-120), r, sea);
+            }
+        }
+    }
+    for (int k = 0; k < 8; ++k) {
+        c.raw().FillEllipse(X(-86 + k * 24), Y(-140), 9 * u, 2.6f * u, WithAlpha(foam, 0.9f));
+        c.raw().FillCircle(X(-84 + k * 24), Y(-98 + (k % 3) * 8), 2.6f * u, WithAlpha(glow, 0.9f));
     }
     GroundShadow(c, X(0), Y(80), 76 * u);
     // The throne: a tall pointed back trimmed in gold, two arms and a stepped seat.
@@ -1989,8 +2004,7 @@ void PaintBerserker(Ink& c, const Design& d, float cx, float cy, float u) {
     c.raw().FillRect(X(-32), Y(12), X(32), Y(20), trim);
     c.raw().FillPolygon({{X(20), Y(12)}, {X(30), Y(12)}, {X(26), Y(44)}, {X(16), Y(40)}}, trim);
     for (int s = -1; s <= 1; s += 2) {
-        Orb(c, X(s * 36), Y(-30), 18 * u, 13 * u, Shade(plate, 1.2f));
-        c.raw().FillRect(X(s * 36 - 14), Y(-24), X(s * 36 + 14), Y(-21), trim);
+        Orb(c, X(s * 36), Y(-30), 18 * u, 13 * u, trim);
     }
     // Arms: the left one fisted at her side, the right one raised to the axe.
     c.FillRoundRect(X(-48), Y(-26), X(-34), Y(14), 6 * u, Shade(plate, 0.85f));
