@@ -73,13 +73,15 @@ class RoadWalker {
         if (s.battle->active) {
             for (CEnemy* e : s.battle->enemy)
                 if (e != nullptr && e->hp > 1) e->hp = 1;
-            // The deep's bosses strike hard before the first command; the front row stands through it.
+            // The deep's bosses strike hard before the first command, and the stair's sigil guards hit
+            // the whole front row at once; the front row stands through it.
             for (int i = 0; i < 4; ++i) {
                 const int k = s.party->formation[i];
                 CChara* c = k >= 0 && k < kRosterSize ? s.party->chara[k] : nullptr;
                 if (c == nullptr || c->hp <= 0) continue;
                 c->hp = c->maxHp;
                 c->atk = 200000;  // the deep's guards harden themselves; a blow still has to land
+                c->def = c->mnd = 200000;
             }
             return frame % 8 == 0 ? kPadDecide : 0;
         }

@@ -99,6 +99,19 @@ inline constexpr DeepEnemyPicture kDeepEnemyPictures[] = {
     {168, "img/Enemy_20F_ThroneCaptain.png", 210, 260},
     {169, "img/Enemy_20F_AbyssalWyrm.png", 300, 260},
     // ---- memory-pool bosses (170 to 182, 213) ----
+    // The sigil guardians of fathoms 15 and 19, Ragna's test, the Drowned Sovereign (whose picture its
+    // full-strength fight 213 shares) and the three attendants it calls up beside and above it.
+    {170, "img/Enemy_BOSS_CircleWardKeeper.png", 220, 250},
+    {172, "img/Enemy_BOSS_StairlockGiant.png", 260, 250},
+    {173, "img/Enemy_BOSS_Ragna.png", 200, 240},
+    {175, "img/Enemy_BOSS_TideSigilGuard.png", 230, 260},
+    {176, "img/Enemy_BOSS_EmberSigilGuard.png", 220, 250},
+    {177, "img/Enemy_BOSS_FrostSigilGuard.png", 220, 250},
+    {178, "img/Enemy_BOSS_StarSigilGuard.png", 260, 270},
+    {179, "img/Enemy_BOSS_DrownedSovereign.png", 280, 290},
+    {180, "img/Enemy_BOSS_SovereignsChampion.png", 170, 200},
+    {181, "img/Enemy_BOSS_SovereignsMagus.png", 150, 190},
+    {182, "img/Enemy_BOSS_SovereignsHerald.png", 160, 130},
     //
     // ---- the Tide-Heart (278) ----
     //

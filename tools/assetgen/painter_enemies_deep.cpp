@@ -39,6 +39,8 @@ enum class Plan {
     kThunderbird,  // a crowned bird of the storm
     kWellspring,   // the Wellspring rising from its pool; detail: its form (0 opening .. 6 spirit, 7 final)
     // ---- memory-pool bosses (170 to 182, 213) ----
+    kThrone,     // a crowned king seated on a high throne under a hanging wave; prop: what he holds
+    kBerserker,  // a bare-headed warrior in heavy armour, a braid of hair and a great axe
     //
     // ---- the Tide-Heart (278) ----
     //
@@ -223,6 +225,21 @@ constexpr Design kDesigns[] = {
     {1746, Plan::kWellspring, 0xe9e4d4, 0xe9c46a, 0xfff3b0, kNone, 6},
     {1747, Plan::kWellspring, 0x14110f, 0xc9a227, 0xff006e, kNone, 7},
     // ---- memory-pool bosses (170 to 182, 213) ----
+    // The keeper of the fifteenth fathom's circle ward and the giant that locked its stair.
+    {170, Plan::kCaster, 0xdee2e6, 0xc9a227, 0x9bf6ff, kSeal, 2, kNone, 2},
+    {172, Plan::kGolem, 0x3d405b, 0xb08968, 0x9bf6ff, kTowerShield, 2},
+    // Ragna with her axe, the day she tested the company.
+    {173, Plan::kBerserker, 0x3d3d3d, 0xf77f00, 0xd62828, kAxe, 0},
+    // The four guards of the nineteenth fathom's stair: tides, embers, frost and stars.
+    {175, Plan::kKnight, 0x0a9396, 0x94d2bd, 0xe9d8a6, kTrident, 0, kRoundShield, 4 | kCape | kBarnacled | Build(2)},
+    {176, Plan::kCaster, 0x9d0208, 0xf48c06, 0xffba08, kOrbs, 3, kNone, 0},
+    {177, Plan::kGhost, 0xcaf0f8, 0x48cae4, 0xffffff, kSeal, 0, kNone, 0},
+    {178, Plan::kKnight, 0x240046, 0xe0aaff, 0xffd60a, kGreatsword, 0, kNone, 6 | kCape | kCrystal | Build(2)},
+    // The Drowned Sovereign, and the champion, the magus and the herald it calls to its side.
+    {179, Plan::kThrone, 0x0b4f5c, 0xe9c46a, 0x7df9ff, kStaff, 0},
+    {180, Plan::kKnight, 0x1b263b, 0xc9a227, 0x7df9ff, kGreatsword, 0, kTowerShield, 2 | kCape | kSpectral | kCrowned | Build(2)},
+    {181, Plan::kCaster, 0x22223b, 0xc9a227, 0x7df9ff, kOrbs, 1, kNone, 5},
+    {182, Plan::kGhost, 0x415a77, 0xc9a227, 0x7df9ff, kBanner, 0, kNone, 2},
     //
     // ---- the Tide-Heart (278) ----
     //
@@ -1914,6 +1931,122 @@ void PaintWellspring(Ink& c, const Design& d, float cx, float cy, float u) {
 }
 
 // ---- memory-pool bosses (170 to 182, 213) ----
+
+// The Drowned Sovereign: a grey king in a heavy mantle on his high-backed throne, the old sea held up
+// above him in a hanging wave that drips, a crown on his brow and his sceptre in his hand.
+void PaintThrone(Ink& c, const Design& d, float cx, float cy, float u) {
+    const Color robe = Hex(d.body), gold = Hex(d.accent), glow = Hex(d.glow);
+    const Color stone = Hex(0x2b3a4a), skin = Hex(0xaebfc0), ermine = Hex(0xe9e3d5);
+    auto X = [&](float x) { return cx + x * u; };
+    auto Y = [&](float y) { return cy + y * u; };
+    // The held sea: a band of dark water over the throne, its underside bulging in drops about to fall;
+    // drawn twice so that only its outer edge keeps the outline.
+    const Color sea = Shade(glow, 0.45f), foam = Shade(glow, 1.25f);
+    for (int pass = 0; pass < 2; ++pass) {
+        Canvas& raw = c.raw();
+        if (pass == 0) {
+            c.FillRoundRect(X(-104), Y(-146), X(104), Y(-120), 10 * u, sea);
+        } else {
+            raw.FillRoundRect(X(-104), Y(-146), X(104), Y(-120), 10 * u, sea);
+        }
+        for (int k = 0; k < 9; ++k) {
+            const float r = (k % 2 == 0 ? 12.0f : 9.0f) * u;
+            if (pass == 0) {
+                c.FillCircle(X(-96 + k * 24), Y(-120), r, sea);
+            } else {
+                raw.FillCircle(X(-96 + k * 24), Y(-120), r, sea);
+            }
+        }
+    }
+    for (int k = 0; k < 8; ++k) {
+        c.raw().FillEllipse(X(-86 + k * 24), Y(-140), 9 * u, 2.6f * u, WithAlpha(foam, 0.9f));
+        c.raw().FillCircle(X(-84 + k * 24), Y(-98 + (k % 3) * 8), 2.6f * u, WithAlpha(glow, 0.9f));
+    }
+    GroundShadow(c, X(0), Y(80), 76 * u);
+    // The throne: a tall pointed back trimmed in gold, two arms and a stepped seat.
+    const std::vector<Point> back = {{X(-56), Y(64)}, {X(-60), Y(-60)}, {X(-36), Y(-96)}, {X(0), Y(-112)},
+                                     {X(36), Y(-96)}, {X(60), Y(-60)},  {X(56), Y(64)}};
+    c.FillPolygon(back, stone);
+    c.StrokePolygon({{X(-48), Y(60)},
+                     {X(-52), Y(-56)},
+                     {X(-32), Y(-88)},
+                     {X(0), Y(-102)},
+                     {X(32), Y(-88)},
+                     {X(52), Y(-56)},
+                     {X(48), Y(60)}},
+                    3 * u, gold);
+    c.raw().FillCircle(X(0), Y(-86), 7 * u, glow);
+    c.FillRoundRect(X(-70), Y(40), X(70), Y(80), 4 * u, Shade(stone, 0.8f));
+    c.raw().FillRect(X(-70), Y(40), X(70), Y(46), gold);
+    for (int s = -1; s <= 1; s += 2)
+        c.FillRoundRect(X(s * 54 - 14), Y(2), X(s * 54 + 14), Y(44), 5 * u, Shade(stone, 1.3f));
+    // The king: a heavy mantle over his knees, an ermine collar, a grey bearded face, glowing eyes.
+    c.FillPolygon(
+        {{X(-24), Y(-44)}, {X(24), Y(-44)}, {X(44), Y(8)}, {X(40), Y(58)}, {X(-40), Y(58)}, {X(-44), Y(8)}},
+        robe);
+    c.raw().FillPolygon({{X(-5), Y(-40)}, {X(5), Y(-40)}, {X(9), Y(58)}, {X(-9), Y(58)}}, gold);
+    for (int s = -1; s <= 1; s += 2) {
+        c.FillRoundRect(X(s * 22 - 8), Y(50), X(s * 22 + 8), Y(76), 3 * u, Shade(robe, 0.6f));
+        c.FillEllipse(X(s * 40), Y(8), 10 * u, 9 * u, skin);  // hands on the throne's arms
+    }
+    c.FillEllipse(X(0), Y(-42), 30 * u, 9 * u, ermine);
+    for (int k = -2; k <= 2; ++k) c.raw().FillCircle(X(k * 10), Y(-42), 1.8f * u, Hex(0x1b1b1b));
+    c.FillEllipse(X(0), Y(-60), 15 * u, 17 * u, skin);
+    c.FillPolygon({{X(-14), Y(-56)}, {X(14), Y(-56)}, {X(9), Y(-24)}, {X(0), Y(-16)}, {X(-9), Y(-24)}},
+                  Shade(skin, 0.75f));
+    Eyes(c, X(0), Y(-62), 6 * u, 2.6f * u, glow);
+    Crown(c, X(0), Y(-80), 18 * u, gold, glow);
+    DrawProp(c, d.prop, X(40), Y(0), u, gold, glow);
+}
+
+// A warrior without a helm: heavy plates over broad shoulders, a bare face and a braid of hair (the
+// design's glow colour) over the shoulder, a great axe raised in the right hand.
+void PaintBerserker(Ink& c, const Design& d, float cx, float cy, float u) {
+    const Color plate = Hex(d.body), trim = Hex(d.accent), hair = Hex(d.glow);
+    const Color skin = Hex(0xe0a47a);
+    auto X = [&](float x) { return cx + x * u; };
+    auto Y = [&](float y) { return cy + y * u; };
+    GroundShadow(c, X(0), Y(76), 48 * u);
+    // A wide stance of armoured legs.
+    for (int s = -1; s <= 1; s += 2) {
+        c.FillPolygon({{X(s * 6), Y(18)}, {X(s * 24), Y(18)}, {X(s * 34), Y(74)}, {X(s * 14), Y(74)}},
+                      Shade(plate, 0.7f));
+        c.raw().FillRect(X(s < 0 ? -36 : 12), Y(66), X(s < 0 ? -12 : 36), Y(74), trim);
+    }
+    // Torso of plates, an orange belt and sash.
+    c.FillRoundRect(X(-32), Y(-36), X(32), Y(24), 12 * u, plate);
+    c.raw().FillRoundRect(X(-24), Y(-30), X(10), Y(-6), 8 * u, Shade(plate, 1.35f));
+    c.raw().FillRect(X(-32), Y(12), X(32), Y(20), trim);
+    c.raw().FillPolygon({{X(20), Y(12)}, {X(30), Y(12)}, {X(26), Y(44)}, {X(16), Y(40)}}, trim);
+    for (int s = -1; s <= 1; s += 2) {
+        Orb(c, X(s * 36), Y(-30), 18 * u, 13 * u, trim);
+    }
+    // Arms: the left one fisted at her side, the right one raised to the axe.
+    c.FillRoundRect(X(-48), Y(-26), X(-34), Y(14), 6 * u, Shade(plate, 0.85f));
+    c.FillEllipse(X(-41), Y(18), 8 * u, 7 * u, skin);
+    c.Line(X(36), Y(-26), X(48), Y(-4), 12 * u, Shade(plate, 0.85f));
+    c.FillEllipse(X(50), Y(0), 8 * u, 7 * u, skin);
+    // Head: a bare face, red hair swept up, a fierce grin.
+    c.FillEllipse(X(0), Y(-52), 15 * u, 17 * u, skin);
+    c.FillPolygon({{X(-16), Y(-56)},
+                   {X(-12), Y(-72)},
+                   {X(0), Y(-78)},
+                   {X(14), Y(-72)},
+                   {X(17), Y(-56)},
+                   {X(8), Y(-64)},
+                   {X(-6), Y(-64)}},
+                  hair);
+    // The braid, over her left shoulder and down her front.
+    c.FillPolygon({{X(-24), Y(-56)}, {X(-14), Y(-54)}, {X(-20), Y(6)}, {X(-30), Y(4)}}, hair);
+    for (int k = 0; k < 4; ++k)
+        c.raw().Line(X(-16 - k * 1.5f), Y(-44 + k * 14), X(-26 - k * 1.5f), Y(-38 + k * 14), 2 * u,
+                     Shade(hair, 0.6f));
+    c.raw().FillCircle(X(-25), Y(8), 4 * u, trim);
+    for (int s = -1; s <= 1; s += 2) c.raw().FillCircle(X(s * 6), Y(-52), 2.2f * u, Hex(0x2b2118));
+    c.raw().Line(X(-6), Y(-43), X(6), Y(-43), 2 * u, Hex(0x7a2e1f));
+    DrawProp(c, d.prop, X(50), Y(2), u, Hex(0xced4da), trim);
+}
+
 //
 // ---- the Tide-Heart (278) ----
 //
@@ -2387,6 +2520,12 @@ void PaintDesign(const Design* d, Ink& c, float cx, float cy, float u) {
             PaintWellspring(c, *d, cx, cy, u);
             break;
         // ---- memory-pool bosses (170 to 182, 213) ----
+        case Plan::kThrone:
+            PaintThrone(c, *d, cx, cy, u);
+            break;
+        case Plan::kBerserker:
+            PaintBerserker(c, *d, cx, cy, u);
+            break;
         //
         // ---- the Tide-Heart (278) ----
         //
