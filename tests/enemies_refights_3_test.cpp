@@ -58,7 +58,7 @@ TEST(EnemiesRefightsThree, RowsHoldTheirStatistics) {
         {306, 400, 8000000, 50000, 50000, 64000, 100000, 800, {300, 50, 100, 100, 70, 300},
          0, 30, 50, 22, 800000, 166000, 132, 40, 240, 100, "img/Enemy_BOSS_BindingUnmasked.png"},
         {307, 400, 11200000, 70000, 140000, 70000, 70000, 740, {500, 50, 100, 100, 500, 60},
-         0, 50, 50, 24, 1020000, 216600, 139, 0, 80, 100, nullptr},
+         0, 50, 50, 24, 1020000, 216600, 139, 0, 80, 100, "img/Enemy_BOSS_Ragna.png"},
         {308, 184, 12000000, 80000, 200000, 98000, 200000, 960, {100, 100, 100, 50, 75, 200},
          0, 30, 50, 10, 1120000, 288000, 146, 50, 80, 100, "img/Enemy_BOSS_BrassWarden.png"},
     };
@@ -435,27 +435,27 @@ TEST(EnemiesRefightsThree, TheBindingUnmasked) {
 
 TEST(EnemiesRefightsThree, RagnaEcho) {
     const TurnCase cases[] = {
-        // Below 120,000 every turn is 389, without a draw.
-        {.id = 206, .draws = {}, .skill = 389, .target = U, .hp = 119999, .work = {{3, 1}, {4, 1}}},
-        {.id = 206, .draws = {}, .skill = 389, .target = U, .hp = 359999, .after = {{4, 1}, {3, 0}}},
-        {.id = 206, .draws = {}, .skill = 388, .target = U, .hp = 359999, .work = {{4, 1}}, .after = {{3, 1}}},
-        {.id = 206, .draws = {C(0, 14)}, .skill = 389, .target = U, .hp = 359999, .work = {{3, 1}, {4, 1}}},
+        // Below 120,000 every turn is 389.
+        {.id = 206, .draws = {R(0, 99)}, .skill = 389, .target = U, .hp = 119999, .work = {{3, 1}, {4, 1}}},
+        {.id = 206, .draws = {R(0, 99)}, .skill = 389, .target = U, .hp = 359999, .after = {{4, 1}, {3, 0}}},
+        {.id = 206, .draws = {R(0, 99)}, .skill = 388, .target = U, .hp = 359999, .work = {{4, 1}}, .after = {{3, 1}}},
+        {.id = 206, .draws = {R(0, 99), C(0, 14)}, .skill = 389, .target = U, .hp = 359999, .work = {{3, 1}, {4, 1}}},
         {.id = 206,
-         .draws = {C(15, 99), C(0, 14)},
+         .draws = {R(0, 99), C(15, 99), C(0, 14)},
          .skill = 388,
          .target = U,
          .hp = 359999,
          .work = {{3, 1}, {4, 1}}},
         {.id = 206,
-         .draws = {C(15, 99), C(15, 99), R(50, 64)},
+         .draws = {R(50, 64), C(15, 99), C(15, 99)},
          .skill = 333,
          .target = U,
          .hp = 359999,
          .work = {{3, 1}, {4, 1}}},
         // Only the chances whose HP test holds are drawn.
-        {.id = 206, .draws = {C(0, 14)}, .skill = 388, .target = U, .hp = 999999, .work = {{3, 1}}},
+        {.id = 206, .draws = {R(0, 99), C(0, 14)}, .skill = 388, .target = U, .hp = 999999, .work = {{3, 1}}},
         {.id = 206,
-         .draws = {C(15, 99), R(25, 49), T(0, 49)},
+         .draws = {R(25, 49), C(15, 99), T(0, 49)},
          .skill = 387,
          .target = 0,
          .hp = 999999,
@@ -464,17 +464,17 @@ TEST(EnemiesRefightsThree, RagnaEcho) {
         {.id = 206, .draws = {R(65, 79)}, .skill = 173, .target = U},
         {.id = 206, .draws = {R(80, 89)}, .skill = 144, .target = U},
         {.id = 206, .draws = {R(90, 99)}, .skill = 353, .target = U},
-        // A re-rolled pass tests its chances again.
+        // A re-rolled pass draws its roll and its chances again.
         {.id = 206,
-         .draws = {C(15, 99), R(0, 24), T(0, 49), C(0, 14)},
+         .draws = {R(0, 24), C(15, 99), T(0, 49), R(0, 99), C(0, 14)},
          .skill = 388,
          .target = U,
          .front = {X, 1, 2, 3},
          .hp = 999999,
          .work = {{3, 1}}},
-        {.id = 307, .draws = {}, .skill = 389, .target = U, .hp = 999999, .work = {{3, 1}, {4, 1}}},
-        {.id = 307, .draws = {}, .skill = 389, .target = U, .hp = 3999999, .after = {{4, 1}}},
-        {.id = 307, .draws = {}, .skill = 388, .target = U, .hp = 7999999, .after = {{3, 1}}},
+        {.id = 307, .draws = {R(0, 99)}, .skill = 389, .target = U, .hp = 999999, .work = {{3, 1}, {4, 1}}},
+        {.id = 307, .draws = {R(0, 99)}, .skill = 389, .target = U, .hp = 3999999, .after = {{4, 1}}},
+        {.id = 307, .draws = {R(0, 99)}, .skill = 388, .target = U, .hp = 7999999, .after = {{3, 1}}},
         {.id = 307, .draws = {R(50, 64)}, .skill = 333, .target = U, .hp = 8000000},
     };
     for (const TurnCase& c : cases) CheckTurnCase(c);

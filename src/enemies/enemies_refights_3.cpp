@@ -178,8 +178,8 @@ constexpr Chain kChain205 = {.steps = kCountThenRoll, .rules = kRules205<L>};
 
 // ---- Ragna: 389 and 388 by HP (T1 < T2 < T3), each first use certain (work[4], work[3]) ----
 
-// The HP choices come before the action roll, which is drawn only when none of them is taken; the
-// chances are drawn only where their HP test holds.
+// The action roll is drawn at the top of the pass, as for Ragna herself; each chance only where its
+// HP test holds.
 constexpr Band kBands206[] = {
     {.below = 25, .skill = 128, .aim = Aim::pick}, {.below = 50, .skill = 387, .aim = Aim::pick},
     {.below = 65, .skill = 333},                   {.below = 80, .skill = 173},
@@ -192,10 +192,10 @@ constexpr Rule kRules206[] = {
     {.when = {HpBelow(T3), WorkIs(3, 0)}, .band = {.skill = 388, .after = {SetWork(3, 1)}}},
     {.when = {HpBelow(T2), Chance(15)}, .band = {.skill = 389}},
     {.when = {HpBelow(T3), Chance(15)}, .band = {.skill = 388}},
-    {.before = {Roll()}, .bands = kBands206},
+    {.bands = kBands206},
 };
 template <int T1, int T2, int T3>
-constexpr Chain kChain206 = {.rules = kRules206<T1, T2, T3>};
+constexpr Chain kChain206 = {.steps = kActionRoll, .rules = kRules206<T1, T2, T3>};
 
 // ---- The Brass Warden: three stages (work[3]) below P1 and P2, its casing shed in between ----
 
