@@ -47,6 +47,7 @@ enum class Plan {
     // ---- the Cradle (245 to 270) ----
     kJelly,     // a see-through bell trailing ribbons and tentacles
     kSentinel,  // a floating guardian of glass and old light; detail: its halo (0 moon .. 3 tide)
+    kCradle,    // a body plan of kCradleDress worn with the Cradle's marks: stars, glass or dreams
     //
     // ---- echoes 191 to 199 (292 to 300) ----
     //
@@ -230,29 +231,29 @@ constexpr Design kDesigns[] = {
     // ---- the Cradle (245 to 270) ----
     // Fathom 26, the Inverted Shore: dream creatures in lavender and rose.
     {245, Plan::kJelly, 0xb8a1e3, 0xff99c8, 0xfff3b0, kNone, 0},
-    {246, Plan::kHound, 0x5e548e, 0x231942, 0xffc8dd, kNone, 0},
-    {247, Plan::kHarpy, 0xe0c3fc, 0x8e7dbe, 0xa2d2ff, kNone, 0},
-    {248, Plan::kCaster, 0x3a0ca3, 0xf7aef8, 0xb8c0ff, kOrbs, 4, kNone, 4},
-    {249, Plan::kKnight, 0x9a8c98, 0xc9ada7, 0xf2e9e4, kSword, 0, kShield, 6 | kCape | kSpectral | Build(1)},
+    {246, Plan::kCradle, 0x5e548e, 0x231942, 0xffc8dd, kNone, 0},
+    {247, Plan::kCradle, 0xe0c3fc, 0x8e7dbe, 0xa2d2ff, kNone, 0},
+    {248, Plan::kCradle, 0x3a0ca3, 0xf7aef8, 0xb8c0ff, kOrbs, 4, kNone, 4},
+    {249, Plan::kCradle, 0x9a8c98, 0xc9ada7, 0xf2e9e4, kSword, 0, kShield, 6 | kCape | kSpectral | Build(1)},
     // Fathom 27, the Star Nursery: night blue, violet and star gold.
-    {250, Plan::kShell, 0x14213d, 0x8ecae6, 0xffd60a, kNone, 0},
+    {250, Plan::kCradle, 0x14213d, 0x8ecae6, 0xffd60a, kNone, 0},
     {251, Plan::kEye, 0x7209b7, 0x4cc9f0, 0xf72585, kNone, 1},
-    {252, Plan::kDancer, 0xbde0fe, 0xffc8dd, 0xfff3b0, kNone, 0},
-    {253, Plan::kKnight, 0x1d3557, 0xffd60a, 0xfff3b0, kLance, 0, kTowerShield, 2 | kCape | kCrystal | Build(1)},
-    {254, Plan::kGolem, 0x240046, 0x9d4edd, 0xffd60a, kOrbs, 1},
+    {252, Plan::kCradle, 0xbde0fe, 0xffc8dd, 0xfff3b0, kNone, 0},
+    {253, Plan::kCradle, 0x1d3557, 0xffd60a, 0xfff3b0, kLance, 0, kTowerShield, 2 | kCape | kCrystal | Build(1)},
+    {254, Plan::kCradle, 0x240046, 0x9d4edd, 0xffd60a, kOrbs, 1},
     // Fathoms 28 and 29, the Glass Tides: pale water-glass, and the last dreams below it.
-    {255, Plan::kCaster, 0x90e0ef, 0x0077b6, 0xcaf0f8, kStaff, 2, kNone, 5},
-    {256, Plan::kImp, 0xcaf0f8, 0x90e0ef, 0xffffff, kNone, 0},
-    {257, Plan::kWinged, 0x48cae4, 0xcaf0f8, 0xff70a6, kNone, 2},
+    {255, Plan::kCradle, 0x90e0ef, 0x0077b6, 0xcaf0f8, kStaff, 2, kNone, 5},
+    {256, Plan::kCradle, 0xcaf0f8, 0x90e0ef, 0xffffff, kNone, 0},
+    {257, Plan::kCradle, 0x48cae4, 0xcaf0f8, 0xff70a6, kNone, 2},
     {258, Plan::kEye, 0x00b4d8, 0xcaf0f8, 0xffffff, kNone, 2},
-    {259, Plan::kBehemoth, 0x8ecae6, 0x023047, 0xe0fbfc, kNone, 0},
-    {260, Plan::kGolem, 0xa8dadc, 0xf1faee, 0xff006e, kNone, 2},
-    {261, Plan::kSerpent, 0x48cae4, 0xcaf0f8, 0xffffff, kNone, 1},
-    {262, Plan::kGhost, 0x9d8df1, 0xffc8dd, 0xfff3b0, kNone, 0, kNone, 1},
-    {263, Plan::kBrute, 0xbde0fe, 0x5e60ce, 0xffffff, kNone, 0},
-    {264, Plan::kCaster, 0xf8f9fa, 0x3a0ca3, 0xffd60a, kStaff, 3, kNone, 2},
-    {265, Plan::kKnight, 0xe0c3fc, 0x7b2cbf, 0xfff3b0, kGreatsword, 0, kNone, 6 | kCape | Build(2)},
-    {266, Plan::kDragon, 0x10002b, 0xffd60a, 0x4cc9f0, kNone, 0},
+    {259, Plan::kCradle, 0x8ecae6, 0x023047, 0xe0fbfc, kNone, 0},
+    {260, Plan::kCradle, 0xa8dadc, 0xf1faee, 0xff006e, kNone, 2},
+    {261, Plan::kCradle, 0x48cae4, 0xcaf0f8, 0xffffff, kNone, 1},
+    {262, Plan::kCradle, 0x9d8df1, 0xffc8dd, 0xfff3b0, kNone, 0, kNone, 1},
+    {263, Plan::kCradle, 0xbde0fe, 0x5e60ce, 0xffffff, kNone, 0},
+    {264, Plan::kCradle, 0xf8f9fa, 0x3a0ca3, 0xffd60a, kStaff, 3, kNone, 2},
+    {265, Plan::kCradle, 0xe0c3fc, 0x7b2cbf, 0xfff3b0, kGreatsword, 0, kNone, 6 | kCape | Build(2)},
+    {266, Plan::kCradle, 0x10002b, 0xffd60a, 0x4cc9f0, kNone, 0},
     // The four Cradle sentinels: dream, star, sun and the Cradle's own tide.
     {267, Plan::kSentinel, 0x9d8df1, 0xf7aef8, 0xfff3b0, kNone, 0},
     {268, Plan::kSentinel, 0x14213d, 0xffd60a, 0xcaf0f8, kNone, 1},
@@ -1937,6 +1938,69 @@ void PaintWellspring(Ink& c, const Design& d, float cx, float cy, float u) {
 // ---- the Abyssal Roots (217 to 244) ----
 //
 // ---- the Cradle (245 to 270) ----
+// Creatures of the Cradle keep their body plan and wear the Cradle's marks over it: star gold on the
+// Star Nursery's beasts, glints of water-glass on the Glass Tides', soft motes on the dreamers'.
+enum class Marks { kStars, kGlass, kDream };
+struct CradleDress {
+    int id;
+    Plan base;
+    Marks marks;
+};
+constexpr CradleDress kCradleDress[] = {
+    {246, Plan::kHound, Marks::kDream},   {247, Plan::kHarpy, Marks::kDream},
+    {248, Plan::kCaster, Marks::kDream},  {249, Plan::kKnight, Marks::kDream},
+    {250, Plan::kShell, Marks::kStars},   {252, Plan::kDancer, Marks::kStars},
+    {253, Plan::kKnight, Marks::kStars},  {254, Plan::kGolem, Marks::kStars},
+    {255, Plan::kCaster, Marks::kGlass},  {256, Plan::kImp, Marks::kGlass},
+    {257, Plan::kWinged, Marks::kGlass},  {259, Plan::kBehemoth, Marks::kGlass},
+    {260, Plan::kGolem, Marks::kGlass},   {261, Plan::kSerpent, Marks::kGlass},
+    {262, Plan::kGhost, Marks::kDream},   {263, Plan::kBrute, Marks::kGlass},
+    {264, Plan::kCaster, Marks::kStars},  {265, Plan::kKnight, Marks::kDream},
+    {266, Plan::kDragon, Marks::kStars},
+};
+
+void PaintDesign(const Design* d, Ink& c, float cx, float cy, float u);
+
+// The marks go only where the body is already painted, so they sit on its hide, robe or armour.
+void CradleMarks(Ink& c, const Design& d, Marks marks, float cx, float cy, float u) {
+    const Color glow = Hex(d.glow);
+    const int wanted = marks == Marks::kGlass ? 7 : 8;
+    int placed = 0;
+    for (int k = 0; k < 160 && placed < wanted; ++k) {
+        const float x = cx + (Hash01(d.id, 300 + k) * 2 - 1) * 92 * u,
+                    y = cy + (Hash01(d.id, 600 + k) * 2 - 1) * 92 * u;
+        const int px = static_cast<int>(x), py = static_cast<int>(y);
+        if (px < 0 || py < 0 || px >= c.width() || py >= c.height() || c.raw().At(px, py).a < 0.95f) continue;
+        ++placed;
+        const float r = (4.0f + 3.5f * Hash01(d.id, 900 + k)) * u;
+        switch (marks) {
+            case Marks::kStars:
+                c.Glow(x, y, 3 * r, WithAlpha(Hex(0xffd60a), 0.45f), 1.5f);
+                Star(c, x, y, r * 1.2f, Hex(0xffe66d));
+                break;
+            case Marks::kGlass:
+                c.raw().Line(x - 2 * r, y + 2 * r, x + 2 * r, y - 2 * r, 0.9f * r, WithAlpha(Hex(0xffffff), 0.85f));
+                c.raw().Line(x + r, y + 2.4f * r, x + 2.4f * r, y + r, 0.6f * r, WithAlpha(Hex(0xffffff), 0.7f));
+                break;
+            case Marks::kDream:
+                c.Glow(x, y, 2.5f * r, WithAlpha(glow, 0.5f), 1.5f);
+                c.raw().FillCircle(x, y, 0.8f * r, WithAlpha(Mix(glow, Hex(0xffffff), 0.5f), 0.9f));
+                break;
+        }
+    }
+}
+
+void PaintCradle(Ink& c, const Design& d, float cx, float cy, float u) {
+    for (const CradleDress& dress : kCradleDress) {
+        if (dress.id != d.id) continue;
+        Design worn = d;
+        worn.plan = dress.base;
+        PaintDesign(&worn, c, cx, cy, u);
+        CradleMarks(c, d, dress.marks, cx, cy, u);
+        return;
+    }
+}
+
 // A dream medusa: a see-through bell with a frilled rim, stars asleep inside it, and long ribbons and
 // tentacles drifting below.
 void PaintJelly(Ink& c, const Design& d, float cx, float cy, float u) {
@@ -2205,6 +2269,9 @@ void PaintDesign(const Design* d, Ink& c, float cx, float cy, float u) {
             break;
         case Plan::kSentinel:
             PaintSentinel(c, *d, cx, cy, u);
+            break;
+        case Plan::kCradle:
+            PaintCradle(c, *d, cx, cy, u);
             break;
         //
         // ---- echoes 191 to 199 (292 to 300) ----
