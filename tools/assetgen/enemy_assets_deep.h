@@ -118,6 +118,32 @@ inline constexpr DeepEnemyPicture kDeepEnemyPictures[] = {
     // ---- the Abyssal Roots (217 to 244) ----
     //
     // ---- the Cradle (245 to 270) ----
+    {245, "img2/Enemy_26F_DreamMedusa.png", 130, 150},
+    {246, "img2/Enemy_26F_SlumberHound.png", 130, 110},
+    {247, "img2/Enemy_26F_DreamHarpy.png", 130, 140},
+    {248, "img2/Enemy_26F_SleepWeaver.png", 120, 160},
+    {249, "img2/Enemy_26F_ReverieKnight.png", 115, 150},
+    {250, "img2/Enemy_27F_StarTortoise.png", 130, 110},
+    {251, "img2/Enemy_27F_NebulaEye.png", 125, 125},
+    {252, "img2/Enemy_27F_StarNymph.png", 100, 150},
+    {253, "img2/Enemy_27F_StarWarden.png", 120, 160},
+    {254, "img2/Enemy_27F_NebulaGolem.png", 115, 130},
+    {255, "img2/Enemy_28F_GlassSorcerer.png", 115, 160},
+    {256, "img2/Enemy_28F_GlassSprite.png", 100, 100},
+    {257, "img2/Enemy_28F_GlassMoth.png", 110, 120},
+    {258, "img2/Enemy_28F_GlassEye.png", 130, 130},
+    {259, "img2/Enemy_28F_GlassBehemoth.png", 140, 115},
+    {260, "img2/Enemy_28F_PrismGolem.png", 115, 120},
+    {261, "img2/Enemy_29F_GlassSerpent.png", 120, 130},
+    {262, "img2/Enemy_29F_DreamSiren.png", 110, 140},
+    {263, "img2/Enemy_29F_MirrorBrute.png", 140, 150},
+    {264, "img2/Enemy_29F_StarBishop.png", 125, 160},
+    {265, "img2/Enemy_29F_DreamPaladin.png", 130, 160},
+    {266, "img2/Enemy_29F_StarWyrm.png", 140, 130},
+    {267, "img2/Enemy_30F_DreamSentinel.png", 260, 280},
+    {268, "img2/Enemy_30F_StarSentinel.png", 260, 280},
+    {269, "img2/Enemy_30F_SolarSentinel.png", 270, 290},
+    {270, "img2/Enemy_30F_CradleSentinel.png", 300, 300},
     //
     // ---- echoes 191 to 199 (292 to 300) ----
     //

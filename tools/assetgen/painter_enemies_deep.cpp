@@ -47,6 +47,9 @@ enum class Plan {
     // ---- the Abyssal Roots (217 to 244) ----
     //
     // ---- the Cradle (245 to 270) ----
+    kJelly,     // a see-through bell trailing ribbons and tentacles
+    kSentinel,  // a floating guardian of glass and old light; detail: its halo (0 moon .. 3 tide)
+    kCradle,    // a body plan of kCradleDress worn with the Cradle's marks: stars, glass or dreams
     //
     // ---- echoes 191 to 199 (292 to 300) ----
     //
@@ -246,6 +249,36 @@ constexpr Design kDesigns[] = {
     // ---- the Abyssal Roots (217 to 244) ----
     //
     // ---- the Cradle (245 to 270) ----
+    // Fathom 26, the Inverted Shore: dream creatures in lavender and rose.
+    {245, Plan::kJelly, 0xb8a1e3, 0xff99c8, 0xfff3b0, kNone, 0},
+    {246, Plan::kCradle, 0x5e548e, 0x231942, 0xffc8dd, kNone, 0},
+    {247, Plan::kCradle, 0xe0c3fc, 0x8e7dbe, 0xa2d2ff, kNone, 0},
+    {248, Plan::kCradle, 0x3a0ca3, 0xf7aef8, 0xb8c0ff, kOrbs, 4, kNone, 4},
+    {249, Plan::kCradle, 0x9a8c98, 0xc9ada7, 0xf2e9e4, kSword, 0, kShield, 6 | kCape | kSpectral | Build(1)},
+    // Fathom 27, the Star Nursery: night blue, violet and star gold.
+    {250, Plan::kCradle, 0x14213d, 0x8ecae6, 0xffd60a, kNone, 0},
+    {251, Plan::kEye, 0x7209b7, 0x4cc9f0, 0xf72585, kNone, 1},
+    {252, Plan::kCradle, 0xbde0fe, 0xffc8dd, 0xfff3b0, kNone, 0},
+    {253, Plan::kCradle, 0x1d3557, 0xffd60a, 0xfff3b0, kLance, 0, kTowerShield, 2 | kCape | kCrystal | Build(1)},
+    {254, Plan::kCradle, 0x240046, 0x9d4edd, 0xffd60a, kOrbs, 1},
+    // Fathoms 28 and 29, the Glass Tides: pale water-glass, and the last dreams below it.
+    {255, Plan::kCradle, 0x90e0ef, 0x0077b6, 0xcaf0f8, kStaff, 2, kNone, 5},
+    {256, Plan::kCradle, 0xcaf0f8, 0x90e0ef, 0xffffff, kNone, 0},
+    {257, Plan::kCradle, 0x48cae4, 0xcaf0f8, 0xff70a6, kNone, 2},
+    {258, Plan::kEye, 0x00b4d8, 0xcaf0f8, 0xffffff, kNone, 2},
+    {259, Plan::kCradle, 0x8ecae6, 0x023047, 0xe0fbfc, kNone, 0},
+    {260, Plan::kCradle, 0xa8dadc, 0xf1faee, 0xff006e, kNone, 2},
+    {261, Plan::kCradle, 0x48cae4, 0xcaf0f8, 0xffffff, kNone, 1},
+    {262, Plan::kCradle, 0x9d8df1, 0xffc8dd, 0xfff3b0, kNone, 0, kNone, 1},
+    {263, Plan::kCradle, 0xbde0fe, 0x5e60ce, 0xffffff, kNone, 0},
+    {264, Plan::kCradle, 0xf8f9fa, 0x3a0ca3, 0xffd60a, kStaff, 3, kNone, 2},
+    {265, Plan::kCradle, 0xe0c3fc, 0x7b2cbf, 0xfff3b0, kGreatsword, 0, kNone, 6 | kCape | Build(2)},
+    {266, Plan::kCradle, 0x10002b, 0xffd60a, 0x4cc9f0, kNone, 0},
+    // The four Cradle sentinels: dream, star, sun and the Cradle's own tide.
+    {267, Plan::kSentinel, 0x9d8df1, 0xf7aef8, 0xfff3b0, kNone, 0},
+    {268, Plan::kSentinel, 0x14213d, 0xffd60a, 0xcaf0f8, kNone, 1},
+    {269, Plan::kSentinel, 0x9d0208, 0xffba08, 0xfff3b0, kNone, 2},
+    {270, Plan::kSentinel, 0x1b4965, 0xcae9ff, 0x7df9ff, kNone, 3},
     //
     // ---- echoes 191 to 199 (292 to 300) ----
     //
@@ -2053,6 +2086,238 @@ void PaintBerserker(Ink& c, const Design& d, float cx, float cy, float u) {
 // ---- the Abyssal Roots (217 to 244) ----
 //
 // ---- the Cradle (245 to 270) ----
+// Creatures of the Cradle keep their body plan and wear the Cradle's marks over it: star gold on the
+// Star Nursery's beasts, glints of water-glass on the Glass Tides', soft motes on the dreamers'.
+enum class Marks { kStars, kGlass, kDream };
+struct CradleDress {
+    int id;
+    Plan base;
+    Marks marks;
+};
+constexpr CradleDress kCradleDress[] = {
+    {246, Plan::kHound, Marks::kDream},   {247, Plan::kHarpy, Marks::kDream},
+    {248, Plan::kCaster, Marks::kDream},  {249, Plan::kKnight, Marks::kDream},
+    {250, Plan::kShell, Marks::kStars},   {252, Plan::kDancer, Marks::kStars},
+    {253, Plan::kKnight, Marks::kStars},  {254, Plan::kGolem, Marks::kStars},
+    {255, Plan::kCaster, Marks::kGlass},  {256, Plan::kImp, Marks::kGlass},
+    {257, Plan::kWinged, Marks::kGlass},  {259, Plan::kBehemoth, Marks::kGlass},
+    {260, Plan::kGolem, Marks::kGlass},   {261, Plan::kSerpent, Marks::kGlass},
+    {262, Plan::kGhost, Marks::kDream},   {263, Plan::kBrute, Marks::kGlass},
+    {264, Plan::kCaster, Marks::kStars},  {265, Plan::kKnight, Marks::kDream},
+    {266, Plan::kDragon, Marks::kStars},
+};
+
+void PaintDesign(const Design* d, Ink& c, float cx, float cy, float u);
+
+// The marks go only where the body is already painted, so they sit on its hide, robe or armour.
+void CradleMarks(Ink& c, const Design& d, Marks marks, float cx, float cy, float u) {
+    const Color glow = Hex(d.glow);
+    const int wanted = marks == Marks::kGlass ? 7 : 8;
+    int placed = 0;
+    for (int k = 0; k < 160 && placed < wanted; ++k) {
+        const float x = cx + (Hash01(d.id, 300 + k) * 2 - 1) * 92 * u,
+                    y = cy + (Hash01(d.id, 600 + k) * 2 - 1) * 92 * u;
+        const int px = static_cast<int>(x), py = static_cast<int>(y);
+        if (px < 0 || py < 0 || px >= c.width() || py >= c.height() || c.raw().At(px, py).a < 0.95f) continue;
+        ++placed;
+        const float r = (4.0f + 3.5f * Hash01(d.id, 900 + k)) * u;
+        switch (marks) {
+            case Marks::kStars:
+                c.Glow(x, y, 3 * r, WithAlpha(Hex(0xffd60a), 0.45f), 1.5f);
+                Star(c, x, y, r * 1.2f, Hex(0xffe66d));
+                break;
+            case Marks::kGlass:
+                c.raw().Line(x - 2 * r, y + 2 * r, x + 2 * r, y - 2 * r, 0.9f * r, WithAlpha(Hex(0xffffff), 0.85f));
+                c.raw().Line(x + r, y + 2.4f * r, x + 2.4f * r, y + r, 0.6f * r, WithAlpha(Hex(0xffffff), 0.7f));
+                break;
+            case Marks::kDream:
+                c.Glow(x, y, 2.5f * r, WithAlpha(glow, 0.5f), 1.5f);
+                c.raw().FillCircle(x, y, 0.8f * r, WithAlpha(Mix(glow, Hex(0xffffff), 0.5f), 0.9f));
+                break;
+        }
+    }
+}
+
+void PaintCradle(Ink& c, const Design& d, float cx, float cy, float u) {
+    for (const CradleDress& dress : kCradleDress) {
+        if (dress.id != d.id) continue;
+        Design worn = d;
+        worn.plan = dress.base;
+        PaintDesign(&worn, c, cx, cy, u);
+        CradleMarks(c, d, dress.marks, cx, cy, u);
+        return;
+    }
+}
+
+// A dream medusa: a see-through bell with a frilled rim, stars asleep inside it, and long ribbons and
+// tentacles drifting below.
+void PaintJelly(Ink& c, const Design& d, float cx, float cy, float u) {
+    const Color bell = Hex(d.body), frill = Hex(d.accent), glow = Hex(d.glow);
+    auto X = [&](float x) { return cx + x * u; };
+    auto Y = [&](float y) { return cy + y * u; };
+    c.Glow(X(0), Y(-20), 90 * u, WithAlpha(glow, 0.22f));
+    for (int k = 0; k < 7; ++k) {  // tentacles, swaying
+        const float x0 = -40 + k * 13.3f;
+        float px = X(x0), py = Y(-4);
+        for (int j = 1; j <= 10; ++j) {
+            const float x = X(x0 + std::sin(j * 0.7f + k) * 7), y = Y(-4 + j * 9.5f);
+            c.raw().Line(px, py, x, y, (4.2f - j * 0.3f) * u, WithAlpha(k % 2 ? frill : bell, 0.8f));
+            px = x;
+            py = y;
+        }
+    }
+    for (int s = -1; s <= 1; s += 2) {  // two frilled ribbons in the middle
+        for (int j = 0; j < 7; ++j)
+            c.FillEllipse(X(s * 8 + std::sin(j * 0.9f) * 6 * s), Y(6 + j * 10), (9 - j * 0.8f) * u, 6 * u,
+                          WithAlpha(Shade(frill, 1.1f), 0.85f));
+    }
+    std::vector<Point> dome;
+    for (int k = 0; k <= 20; ++k) {
+        const float a = 3.1416f + k * 3.1416f / 20;
+        dome.push_back({X(std::cos(a) * 56), Y(-10 + std::sin(a) * 58)});
+    }
+    c.FillPolygon(dome, WithAlpha(bell, 0.92f));
+    c.raw().FillEllipse(X(-18), Y(-44), 16 * u, 10 * u, WithAlpha(Hex(0xffffff), 0.35f));
+    for (int k = 0; k < 9; ++k)  // the scalloped rim
+        c.FillCircle(X(-50 + k * 12.5f), Y(-8), 7 * u, frill);
+    for (int k = 0; k < 5; ++k)  // stars asleep in the bell
+        Star(c, X(-30 + Hash01(d.id, k) * 60), Y(-48 + Hash01(d.id, k + 7) * 30),
+             (3 + 3 * Hash01(d.id, k + 14)) * u, glow);
+    for (int s = -1; s <= 1; s += 2)  // closed, dreaming eyes
+        c.raw().Line(X(s * 14 - 6), Y(-22), X(s * 14 + 6), Y(-20), 2.5f * u, Shade(bell, 0.35f));
+}
+
+// A crescent moon opening to the right: the outer arc of radius r, the inner one a narrower ellipse.
+void Crescent(Ink& c, float x, float y, float r, const Color& col) {
+    std::vector<Point> p;
+    for (int k = 0; k <= 16; ++k) {
+        const float a = 1.5708f + k * 3.1416f / 16;
+        p.push_back({x + std::cos(a) * r, y + std::sin(a) * r});
+    }
+    for (int k = 16; k >= 0; --k) {
+        const float a = 1.5708f + k * 3.1416f / 16;
+        p.push_back({x + std::cos(a) * r * 0.45f, y + std::sin(a) * r * 0.92f});
+    }
+    c.FillPolygon(p, col);
+}
+
+// The sentinels of the Cradle: tall guardians of glass and old light that float above the floor, glass
+// wings at their backs and a halo by their kind (detail): 0 a crescent moon of dreams, 1 a crown of
+// stars, 2 a sun, 3 the Cradle's own tide rings, with the sleeping heart cradled in its arms.
+void SentinelHalo(Ink& c, const Design& d, float hx, float hy, float u) {
+    const Color accent = Hex(d.accent), glow = Hex(d.glow);
+    switch (d.detail) {
+        case 0:
+            c.Glow(hx, hy, 64 * u, WithAlpha(glow, 0.5f));
+            Crescent(c, hx - 8 * u, hy, 50 * u, WithAlpha(glow, 0.95f));
+            for (int k = 0; k < 4; ++k) Star(c, hx + (18 + k * 9) * u, hy + (-36 + k * 22) * u, 5 * u, accent);
+            break;
+        case 1:
+            c.Ring(hx, hy, 50 * u, 3 * u, WithAlpha(accent, 0.8f));
+            for (int k = 0; k < 9; ++k) {
+                const float a = -1.5708f + (k - 4) * 0.36f;
+                Star(c, hx + std::cos(a) * 50 * u, hy + std::sin(a) * 50 * u, (k == 4 ? 11 : 7) * u, accent);
+            }
+            break;
+        case 2:
+            c.Glow(hx, hy, 90 * u, WithAlpha(accent, 0.45f));
+            for (int k = 0; k < 16; ++k)
+                Spike(c, hx, hy, (k % 2 ? 62 : 76) * u, k * 0.3927f, 7 * u, WithAlpha(accent, 0.95f));
+            c.FillCircle(hx, hy, 44 * u, Shade(accent, 1.1f));
+            c.raw().FillCircle(hx, hy, 34 * u, Shade(glow, 1.05f));
+            break;
+        default:
+            c.Glow(hx, hy, 100 * u, WithAlpha(glow, 0.3f));
+            for (int k = 0; k < 4; ++k)
+                c.Ring(hx, hy, (40 + k * 14) * u, (4 - k * 0.6f) * u, WithAlpha(Mix(accent, glow, k / 3.0f), 0.85f));
+            break;
+    }
+}
+
+void SentinelWings(Ink& c, const Design& d, float cx, float cy, float u) {
+    const Color accent = Hex(d.accent), glow = Hex(d.glow);
+    const int pairs = d.detail == 3 ? 2 : 1;
+    for (int pair = 0; pair < pairs; ++pair)
+        for (int s = -1; s <= 1; s += 2) {
+            const float lift = pair * 46.0f, reach = 112.0f - pair * 18;
+            std::vector<Point> w = {{cx + s * 22 * u, cy + (-40 + lift) * u},
+                                    {cx + s * 60 * u, cy + (-104 + lift) * u},
+                                    {cx + s * reach * u, cy + (-118 + lift) * u},
+                                    {cx + s * (reach - 8) * u, cy + (-70 + lift) * u},
+                                    {cx + s * (reach + 4) * u, cy + (-44 + lift) * u},
+                                    {cx + s * (reach - 24) * u, cy + (-20 + lift) * u},
+                                    {cx + s * 28 * u, cy + (-10 + lift) * u}};
+            c.FillPolygon(w, WithAlpha(Mix(accent, glow, 0.3f), 0.72f));
+            for (int k = 0; k < 4; ++k)  // glass facets
+                c.raw().Line(cx + s * 26 * u, cy + (-30 + lift) * u, cx + s * (54 + k * 16) * u,
+                             cy + (-100 + k * 18 + lift) * u, 1.6f * u, WithAlpha(Hex(0xffffff), 0.7f));
+        }
+}
+
+// What each sentinel holds: a crescent staff, a star lance, a sword of flame, or the sleeping heart.
+void SentinelHands(Ink& c, const Design& d, float cx, float cy, float u) {
+    const Color body = Hex(d.body), accent = Hex(d.accent), glow = Hex(d.glow);
+    auto X = [&](float x) { return cx + x * u; };
+    auto Y = [&](float y) { return cy + y * u; };
+    if (d.detail == 3) {
+        for (int s = -1; s <= 1; s += 2) c.Line(X(s * 42), Y(-38), X(s * 26), Y(6), 14 * u, Shade(body, 0.9f));
+        c.Glow(X(0), Y(10), 46 * u, WithAlpha(glow, 0.8f));
+        Orb(c, X(0), Y(10), 26 * u, 26 * u, Shade(glow, 0.9f));
+        c.raw().Ring(X(0), Y(10), 16 * u, 2 * u, WithAlpha(Hex(0xffffff), 0.8f));
+        return;
+    }
+    c.Line(X(-42), Y(-38), X(-50), Y(0), 13 * u, Shade(body, 0.9f));
+    c.Line(X(42), Y(-38), X(54), Y(-4), 13 * u, Shade(body, 0.9f));
+    if (d.detail == 0) {
+        c.Line(X(58), Y(60), X(58), Y(-96), 5 * u, accent);
+        Crescent(c, X(58), Y(-108), 16 * u, glow);
+    } else if (d.detail == 1) {
+        c.FillPolygon({{X(52), Y(60)}, {X(64), Y(60)}, {X(60), Y(-110)}}, Shade(accent, 1.1f));
+        Star(c, X(60), Y(-110), 14 * u, glow);
+    } else {
+        c.Line(X(56), Y(6), X(66), Y(-96), 9 * u, Shade(accent, 1.2f));
+        for (int k = 0; k < 4; ++k)
+            Flame(c, X(58 + k * 2.5f), Y(-14 - k * 24), (26 - k * 3) * u, WithAlpha(accent, 0.9f),
+                  WithAlpha(glow, 0.95f));
+        c.Line(X(42), Y(4), X(70), Y(8), 6 * u, Shade(body, 0.6f));
+    }
+}
+
+void PaintSentinel(Ink& c, const Design& d, float cx, float cy, float u) {
+    const Color body = Hex(d.body), accent = Hex(d.accent), glow = Hex(d.glow);
+    auto X = [&](float x) { return cx + x * u; };
+    auto Y = [&](float y) { return cy + y * u; };
+    c.FillEllipse(X(0), Y(96), 50 * u, 8 * u, WithAlpha(Hex(0x000000), 0.3f));  // it floats
+    SentinelHalo(c, d, X(0), Y(-78), u);
+    SentinelWings(c, d, cx, cy, u);
+    // A long robe of armour tapering to a point above the floor.
+    c.FillPolygon({{X(-34), Y(-44)}, {X(34), Y(-44)}, {X(40), Y(40)}, {X(10), Y(84)}, {X(-10), Y(84)},
+                   {X(-40), Y(40)}},
+                  body);
+    c.raw().FillPolygon({{X(-8), Y(-40)}, {X(8), Y(-40)}, {X(4), Y(80)}, {X(-4), Y(80)}}, accent);
+    for (int k = 0; k < 3; ++k)
+        c.raw().Line(X(-36 + k * 2), Y(10 + k * 22), X(36 - k * 2), Y(10 + k * 22), 2 * u, Shade(accent, 0.9f));
+    c.Glow(X(0), Y(-18), 26 * u, WithAlpha(glow, 0.9f));  // the core
+    c.FillPolygon({{X(0), Y(-34)}, {X(11), Y(-18)}, {X(0), Y(-2)}, {X(-11), Y(-18)}}, Shade(glow, 1.2f));
+    for (int s = -1; s <= 1; s += 2) {
+        Orb(c, X(s * 38), Y(-44), 18 * u, 13 * u, accent);
+        Spike(c, X(s * 42), Y(-52), 20 * u, -1.5708f + s * 0.5f, 5 * u, Shade(accent, 1.2f));
+    }
+    SentinelHands(c, d, cx, cy, u);
+    // The head: a smooth helm with a glowing slit and a crest.
+    Orb(c, X(0), Y(-70), 20 * u, 24 * u, Shade(body, 1.15f));
+    c.raw().FillRoundRect(X(-13), Y(-74), X(13), Y(-66), 3 * u, Hex(0x0b0d14));
+    c.Glow(X(0), Y(-70), 16 * u, WithAlpha(glow, 0.8f));
+    c.raw().Line(X(-10), Y(-70), X(10), Y(-70), 2.5f * u, glow);
+    c.FillPolygon({{X(-6), Y(-92)}, {X(0), Y(-116)}, {X(6), Y(-92)}}, accent);
+    constexpr float kShards[3][2] = {{96, -70}, {84, 10}, {62, 60}};
+    for (int k = 0; k < 6; ++k) {  // glass shards drifting beside it
+        const float s = k % 2 == 0 ? -1.0f : 1.0f, jitter = 8 * Hash01(d.id, k);
+        const float x = X(s * (kShards[k / 2][0] + jitter)), y = Y(kShards[k / 2][1] - jitter);
+        c.FillPolygon({{x, y - 9 * u}, {x + 5 * u, y}, {x, y + 9 * u}, {x - 5 * u, y}}, WithAlpha(accent, 0.85f));
+    }
+}
+
 //
 // ---- echoes 191 to 199 (292 to 300) ----
 //
@@ -2532,6 +2797,15 @@ void PaintDesign(const Design* d, Ink& c, float cx, float cy, float u) {
         // ---- the Abyssal Roots (217 to 244) ----
         //
         // ---- the Cradle (245 to 270) ----
+        case Plan::kJelly:
+            PaintJelly(c, *d, cx, cy, u);
+            break;
+        case Plan::kSentinel:
+            PaintSentinel(c, *d, cx, cy, u);
+            break;
+        case Plan::kCradle:
+            PaintCradle(c, *d, cx, cy, u);
+            break;
         //
         // ---- echoes 191 to 199 (292 to 300) ----
         //
