@@ -103,6 +103,34 @@ inline constexpr DeepEnemyPicture kDeepEnemyPictures[] = {
     // ---- the Tide-Heart (278) ----
     //
     // ---- the Abyssal Roots (217 to 244) ----
+    {217, "img2/Enemy_21F_BlackwaterEel.png", 140, 120},
+    {218, "img2/Enemy_21F_RootshellCrab.png", 120, 100},
+    {219, "img2/Enemy_21F_RootstoneGolem.png", 130, 150},
+    {220, "img2/Enemy_21F_RootboundWitch.png", 120, 160},
+    {221, "img2/Enemy_21F_BoneWraith.png", 130, 150},
+    {222, "img2/Enemy_21F_ReefOgre.png", 160, 160},
+    {223, "img2/Enemy_22F_ReefHarpy.png", 140, 140},
+    {224, "img2/Enemy_22F_MarrowPriest.png", 110, 150},
+    {225, "img2/Enemy_22F_OssuaryKnight.png", 120, 160},
+    {226, "img2/Enemy_22F_BoneDancer.png", 110, 150},
+    {227, "img2/Enemy_22F_BoneHound.png", 150, 120},
+    {228, "img2/Enemy_22F_MarrowImp.png", 110, 110},
+    {229, "img2/Enemy_23F_CurrentRay.png", 150, 100},
+    {230, "img2/Enemy_23F_UndertowMage.png", 120, 150},
+    {231, "img2/Enemy_23F_WarpEye.png", 140, 140},
+    {232, "img2/Enemy_23F_UndertowKnight.png", 120, 160},
+    {233, "img2/Enemy_23F_GateJelly.png", 130, 150},
+    {234, "img2/Enemy_24F_PaleBloom.png", 100, 140},
+    {235, "img2/Enemy_24F_RootBehemoth.png", 170, 150},
+    {236, "img2/Enemy_24F_BlightDruid.png", 120, 160},
+    {237, "img2/Enemy_24F_ThornbackTortoise.png", 110, 90},
+    {238, "img2/Enemy_24F_BlightToad.png", 150, 120},
+    {239, "img2/Enemy_25F_AshMoth.png", 130, 110},
+    {240, "img2/Enemy_25F_VentOracle.png", 130, 160},
+    {241, "img2/Enemy_25F_AshKnight.png", 120, 160},
+    {242, "img2/Enemy_25F_EmberSprite.png", 110, 110},
+    {243, "img2/Enemy_25F_EmberOgre.png", 150, 170},
+    {244, "img2/Enemy_25F_SlagGolem.png", 140, 160},
     //
     // ---- the Cradle (245 to 270) ----
     //

@@ -43,6 +43,12 @@ enum class Plan {
     // ---- the Tide-Heart (278) ----
     //
     // ---- the Abyssal Roots (217 to 244) ----
+    kRootCrab,      // a crab whose shell is a knot of bark, roots and moss
+    kGateJelly,     // a bell of black water trailing tendrils, a star gate shining in its dome
+    kReefOgre,      // a brute grown over with bone coral; detail 1: a crust of cinder split by fire
+    kRootGolem,     // a stone golem bound in living roots
+    kRootBehemoth,  // a behemoth with roots hanging from its hump and flanks
+    kThornShell,    // a tortoise whose shell bristles with thorns and pale flowers
     //
     // ---- the Cradle (245 to 270) ----
     //
@@ -224,6 +230,39 @@ constexpr Design kDesigns[] = {
     // ---- the Tide-Heart (278) ----
     //
     // ---- the Abyssal Roots (217 to 244) ----
+    // Fathom 21: the Root Gate.
+    {217, Plan::kSerpent, 0x0d1b2a, 0x1b998b, 0x7ae7c7, kNone, 0},
+    {218, Plan::kRootCrab, 0x6f4518, 0x8a9a5b, 0xb7e4c7, kNone, 0},
+    {219, Plan::kRootGolem, 0x7a7265, 0x5e3a1a, 0x9ef01a, kNone, 0},
+    {220, Plan::kCaster, 0x3e2a1e, 0x7f9c4a, 0xd9ed92, kStaff, 3, kNone, 6},
+    {221, Plan::kGhost, 0xe8e1d0, 0x7d6e57, 0x9bf6ff, kChains, 0, kNone, 0},
+    {222, Plan::kReefOgre, 0xb8ad9a, 0xf1e9da, 0x48cae4, kNone, 0},
+    // Fathom 22: the Bone Reef.
+    {223, Plan::kHarpy, 0x3d5a6c, 0xe9e3d5, 0x90e0ef, kNone, 0},
+    {224, Plan::kCaster, 0xe9e3d5, 0x9d0208, 0xff758f, kStaff, 2, kNone, 2},
+    {225, Plan::kKnight, 0xddd5c4, 0x5c4d3c, 0xff6b6b, kSword, 0, kRoundShield, 1 | kAged | Build(1)},
+    {226, Plan::kDancer, 0xe9e3d5, 0x6c584c, 0x90e0ef, kNone, 1},
+    {227, Plan::kHound, 0xe3dccb, 0x5c4d3c, 0xff4d6d, kNone, 0},
+    {228, Plan::kImp, 0xf1e9da, 0x9d0208, 0x80ffdb, kNone, 0},
+    // Fathom 23: the Black Current.
+    {229, Plan::kRay, 0x0b2545, 0x48cae4, 0x00f5d4, kNone, 0},
+    {230, Plan::kCaster, 0x0b3954, 0x48cae4, 0x90e0ef, kOrbs, 4, kNone, 0},
+    {231, Plan::kEye, 0x06d6a0, 0x5a189a, 0xc77dff, kNone, 1},
+    {232, Plan::kKnight, 0x1b263b, 0x2a9d8f, 0x90e0ef, kTrident, 0, kNone, 4 | kCape | kSpectral | Build(2)},
+    {233, Plan::kGateJelly, 0x240046, 0x9d4edd, 0xe0aaff, kNone, 0},
+    // Fathom 24: the Root Gardens.
+    {234, Plan::kPlant, 0xc9c5b1, 0xf8f9fa, 0xffe5ec, kNone, 2},
+    {235, Plan::kRootBehemoth, 0x4a3b2a, 0xa98467, 0xd9ed92, kNone, 0},
+    {236, Plan::kCaster, 0x4f3a53, 0x8f9e3b, 0xc7f464, kStaff, 3, kNone, 3},
+    {237, Plan::kThornShell, 0x52796f, 0x6c584c, 0xd8f3dc, kNone, 0},
+    {238, Plan::kToad, 0x5a3d5c, 0x9acd32, 0xdfff4f, kNone, 0},
+    // Fathom 25: the Ember Vents.
+    {239, Plan::kWinged, 0x3d3d3d, 0x8d8d8d, 0xff7b00, kNone, 2},
+    {240, Plan::kCaster, 0x6a040f, 0x343a40, 0xffba08, kOrbs, 5, kNone, 4},
+    {241, Plan::kKnight, 0x2b2d2f, 0xdc2f02, 0xff9e00, kGreatsword, 0, kNone, 3 | kCape | kSpiked | Build(1)},
+    {242, Plan::kImp, 0xdc2f02, 0x370617, 0xffba08, kNone, 0},
+    {243, Plan::kReefOgre, 0x403d39, 0x252422, 0xff5400, kNone, 1},
+    {244, Plan::kGolem, 0x3b3a36, 0xff6d00, 0xffba08, kNone, 2},
     //
     // ---- the Cradle (245 to 270) ----
     //
@@ -1903,6 +1942,163 @@ void PaintWellspring(Ink& c, const Design& d, float cx, float cy, float u) {
 // ---- the Tide-Heart (278) ----
 //
 // ---- the Abyssal Roots (217 to 244) ----
+
+// Roots winding down over a body: `count` strands from the top edge to the bottom, each wavering
+// by a fixed hash of the design so that every creature keeps its own tangle.
+void RootStrands(Ink& c, int id, float cx, float top, float bottom, float halfWidth, int count, float u,
+                 const Color& root) {
+    for (int k = 0; k < count; ++k) {
+        const float x0 = cx + (-1 + 2 * (k + 0.5f) / count) * halfWidth;
+        std::vector<Point> strand;
+        for (int j = 0; j <= 6; ++j) {
+            const float t = j / 6.0f;
+            const float sway = (Hash01(id, k * 7 + j) - 0.5f) * 18 * u;
+            strand.push_back({x0 + sway + (k % 2 ? 1 : -1) * t * 10 * u, top + (bottom - top) * t});
+        }
+        c.raw().StrokePolygon(strand, 8.5f * u, Hex(0x0b0d14, 0.9f), false);
+        c.raw().StrokePolygon(strand, 5 * u, root, false);
+        c.raw().StrokePolygon(strand, 1.5f * u, Shade(root, 1.5f), false);
+        const Point& tip = strand.back();  // a rootlet curling off at the foot
+        c.Line(tip.x, tip.y, tip.x + (k % 2 ? 10 : -10) * u, tip.y + 8 * u, 2.5f * u, root);
+    }
+}
+
+// A few moss cushions and pale buds scattered on a surface.
+void MossAndBuds(Ink& c, int id, float cx, float cy, float rx, float ry, float u, const Color& moss,
+                 const Color& bud) {
+    for (int k = 0; k < 6; ++k) {
+        const float x = cx + (Hash01(id, 50 + k) * 2 - 1) * rx, y = cy + (Hash01(id, 60 + k) * 2 - 1) * ry;
+        c.raw().FillEllipse(x, y, 7 * u, 3.5f * u, WithAlpha(moss, 0.9f));
+        if (k % 2 == 0) c.raw().FillCircle(x + 3 * u, y - 3 * u, 2.5f * u, bud);
+    }
+}
+
+void PaintRootCrab(Ink& c, const Design& d, float cx, float cy, float u) {
+    const Color bark = Hex(d.body), moss = Hex(d.accent), glow = Hex(d.glow);
+    auto X = [&](float x) { return cx + x * u; };
+    auto Y = [&](float y) { return cy + y * u; };
+    GroundShadow(c, cx, cy + 56 * u, 84 * u);
+    for (int s = -1; s <= 1; s += 2)  // three jointed legs a side
+        for (int k = 0; k < 3; ++k) {
+            const float x0 = s * (30 + k * 14), kx = s * (66 + k * 10), ky = -8 + k * 6;
+            c.Line(X(x0), Y(10), X(kx), Y(ky), 7 * u, Shade(bark, 0.75f));
+            c.Line(X(kx), Y(ky), X(kx + s * 8), Y(54), 5 * u, Shade(bark, 0.65f));
+        }
+    for (int s = -1; s <= 1; s += 2) {  // the claws, raised before it
+        c.Line(X(s * 34), Y(-4), X(s * 64), Y(-34), 11 * u, Shade(bark, 0.85f));
+        Orb(c, X(s * 70), Y(-46), 20 * u, 15 * u, bark);
+        c.FillPolygon({{X(s * 62), Y(-56)}, {X(s * 84), Y(-86)}, {X(s * 90), Y(-58)}}, Shade(bark, 1.15f));
+        c.FillPolygon({{X(s * 80), Y(-46)}, {X(s * 100), Y(-66)}, {X(s * 94), Y(-40)}}, Shade(bark, 0.9f));
+    }
+    Orb(c, cx, cy + 4 * u, 62 * u, 36 * u, bark);  // the carapace
+    for (int k = 0; k < 4; ++k)                    // ridges of bark
+        c.raw().Line(X(-44 + k * 26), Y(-20 + (k % 2) * 4), X(-36 + k * 26), Y(26), 2.5f * u, Shade(bark, 0.55f));
+    RootStrands(c, d.id, cx, cy - 28 * u, cy + 36 * u, 46 * u, 4, u, Shade(bark, 0.7f));
+    MossAndBuds(c, d.id, cx, cy - 10 * u, 40 * u, 14 * u, u, moss, Hex(0xf8f9fa));
+    for (int s = -1; s <= 1; s += 2) {  // eyes on stalks
+        c.Line(X(s * 12), Y(-26), X(s * 16), Y(-48), 4 * u, Shade(bark, 0.8f));
+        c.Glow(X(s * 16), Y(-50), 12 * u, WithAlpha(glow, 0.7f));
+        c.FillCircle(X(s * 16), Y(-50), 5 * u, glow);
+    }
+}
+
+void PaintGateJelly(Ink& c, const Design& d, float cx, float cy, float u) {
+    const Color water = Hex(d.body), rim = Hex(d.accent), glow = Hex(d.glow);
+    auto X = [&](float x) { return cx + x * u; };
+    auto Y = [&](float y) { return cy + y * u; };
+    c.Glow(X(0), Y(-30), 90 * u, WithAlpha(glow, 0.25f));
+    for (int k = 0; k < 7; ++k) {  // tendrils drifting in the current
+        std::vector<Point> t;
+        const float x0 = -42 + k * 14.0f;
+        for (int j = 0; j <= 8; ++j)
+            t.push_back({X(x0 + std::sin(j * 0.9f + k) * 7 + j * (k - 3) * 0.8f), Y(-6 + j * 10.0f)});
+        c.raw().StrokePolygon(t, (k % 2 ? 3.0f : 5.0f) * u, WithAlpha(k % 2 ? glow : rim, 0.75f), false);
+    }
+    std::vector<Point> bell;  // a dome with a scalloped hem
+    for (int j = 0; j <= 16; ++j) {
+        const float a = 3.1416f + j * 3.1416f / 16;
+        bell.push_back({X(std::cos(a) * 60), Y(-16 + std::sin(a) * 56)});
+    }
+    for (int j = 0; j <= 8; ++j) bell.push_back({X(60 - j * 15.0f), Y(j % 2 ? -4 : -14)});
+    c.FillPolygon(bell, WithAlpha(water, 0.92f));
+    c.raw().FillEllipse(X(-18), Y(-50), 20 * u, 10 * u, WithAlpha(Shade(water, 2.4f), 0.55f));
+    // The star gate inside: two rings and a star at their heart.
+    c.raw().Ring(X(0), Y(-34), 26 * u, 3 * u, WithAlpha(rim, 0.95f));
+    c.raw().Ring(X(0), Y(-34), 18 * u, 1.5f * u, WithAlpha(glow, 0.9f));
+    c.Glow(X(0), Y(-34), 22 * u, WithAlpha(glow, 0.8f));
+    Star(c, X(0), Y(-34), 12 * u, Shade(glow, 1.3f));
+    for (int k = 0; k < 6; ++k)
+        c.raw().FillCircle(X(-48 + k * 19), Y(-16 - (k % 2) * 4), 2.5f * u, WithAlpha(glow, 0.9f));
+}
+
+void PaintReefOgre(Ink& c, const Design& d, float cx, float cy, float u) {
+    Design body = d;
+    body.detail = 1;  // the plain brute underneath
+    PaintBrute(c, body, cx, cy, u);
+    const Color growth = Hex(d.accent), glow = Hex(d.glow);
+    auto X = [&](float x) { return cx + x * u; };
+    auto Y = [&](float y) { return cy + y * u; };
+    if (d.detail == 1) {  // a crust of cinder, split by fire, embers rising
+        for (int k = 0; k < 5; ++k)
+            c.FillPolygon({{X(-44 + k * 20), Y(-40 + (k % 2) * 8)},
+                           {X(-30 + k * 20), Y(-46)},
+                           {X(-24 + k * 20), Y(-20 + (k % 3) * 6)},
+                           {X(-40 + k * 20), Y(-16)}},
+                          growth);
+        for (int k = 0; k < 4; ++k) {
+            c.Glow(X(-30 + k * 20), Y(-4 + (k % 2) * 10), 12 * u, WithAlpha(glow, 0.8f));
+            c.raw().Line(X(-36 + k * 20), Y(-14), X(-26 + k * 20), Y(12), 2.5f * u, glow);
+        }
+        for (int k = 0; k < 7; ++k)
+            c.raw().FillCircle(X(-60 + Hash01(d.id, k) * 120), Y(-90 + Hash01(d.id, k + 9) * 40), 2.5f * u,
+                               Shade(glow, 1.3f));
+        return;
+    }
+    // Bone coral: branching antlers over the shoulders and spurs down the back.
+    for (int s = -1; s <= 1; s += 2) {
+        const float bx = s * 44, by = -40;
+        c.Line(X(bx), Y(by), X(bx + s * 10), Y(by - 30), 7 * u, growth);
+        c.Line(X(bx + s * 10), Y(by - 30), X(bx + s * 26), Y(by - 44), 5 * u, growth);
+        c.Line(X(bx + s * 10), Y(by - 30), X(bx - s * 2), Y(by - 50), 4 * u, growth);
+        c.Line(X(bx + s * 4), Y(by - 14), X(bx + s * 22), Y(by - 20), 4 * u, growth);
+    }
+    for (int k = 0; k < 4; ++k)
+        c.FillPolygon({{X(-24 + k * 16), Y(-44)}, {X(-18 + k * 16), Y(-64 - (k % 2) * 8)}, {X(-12 + k * 16), Y(-44)}},
+                      growth);
+    for (int k = 0; k < 5; ++k)  // barnacle pits
+        c.raw().FillCircle(X(-36 + k * 18), Y(4 + (k % 2) * 10), 3 * u, Shade(Hex(d.body), 0.55f));
+    c.Glow(X(0), Y(-58), 16 * u, WithAlpha(glow, 0.5f));
+}
+
+void PaintRootGolem(Ink& c, const Design& d, float cx, float cy, float u) {
+    PaintGolem(c, d, cx, cy, u);
+    RootStrands(c, d.id, cx, cy - 40 * u, cy + 78 * u, 58 * u, 5, u, Hex(d.accent));
+    MossAndBuds(c, d.id, cx, cy - 20 * u, 44 * u, 20 * u, u, Hex(0x6a994e), Hex(d.glow));
+}
+
+void PaintRootBehemoth(Ink& c, const Design& d, float cx, float cy, float u) {
+    PaintBehemoth(c, d, cx, cy, u);
+    const Color root = Shade(Hex(d.body), 0.7f);
+    RootStrands(c, d.id, cx + 4 * u, cy - 50 * u, cy + 60 * u, 56 * u, 5, u, root);
+    MossAndBuds(c, d.id, cx - 4 * u, cy - 40 * u, 36 * u, 12 * u, u, Hex(0x6a994e), Hex(d.glow));
+}
+
+void PaintThornShell(Ink& c, const Design& d, float cx, float cy, float u) {
+    PaintShell(c, d, cx, cy, u);
+    const Color thorn = Shade(Hex(d.accent), 0.8f);
+    for (int k = 0; k < 9; ++k) {  // thorns along the dome of the shell
+        const float a = 3.3f + k * 0.36f;
+        const float x = cx + 6 * u + std::cos(a) * 62 * u, y = cy - 6 * u + std::sin(a) * 42 * u;
+        Spike(c, x, y, (16 + (k % 2) * 8) * u, a, 4.5f * u, thorn);
+    }
+    for (int k = 0; k < 4; ++k) {  // pale flowers caught between them
+        const float x = cx + (-34 + k * 22) * u, y = cy - (30 + (k % 2) * 8) * u;
+        for (int p = 0; p < 5; ++p)
+            c.raw().FillCircle(x + std::cos(p * 1.2566f) * 3.5f * u, y + std::sin(p * 1.2566f) * 3.5f * u,
+                               2.6f * u, Hex(0xf8f9fa));
+        c.raw().FillCircle(x, y, 1.8f * u, Hex(d.glow));
+    }
+}
 //
 // ---- the Cradle (245 to 270) ----
 //
@@ -1997,6 +2193,24 @@ void PaintDesign(const Design* d, Ink& c, float cx, float cy, float u) {
         // ---- the Tide-Heart (278) ----
         //
         // ---- the Abyssal Roots (217 to 244) ----
+        case Plan::kRootCrab:
+            PaintRootCrab(c, *d, cx, cy, u);
+            break;
+        case Plan::kGateJelly:
+            PaintGateJelly(c, *d, cx, cy, u);
+            break;
+        case Plan::kReefOgre:
+            PaintReefOgre(c, *d, cx, cy, u);
+            break;
+        case Plan::kRootGolem:
+            PaintRootGolem(c, *d, cx, cy, u);
+            break;
+        case Plan::kRootBehemoth:
+            PaintRootBehemoth(c, *d, cx, cy, u);
+            break;
+        case Plan::kThornShell:
+            PaintThornShell(c, *d, cx, cy, u);
+            break;
         //
         // ---- the Cradle (245 to 270) ----
         //
