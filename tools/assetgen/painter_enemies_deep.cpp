@@ -49,6 +49,7 @@ enum class Plan {
     kRootGolem,     // a stone golem bound in living roots
     kRootBehemoth,  // a behemoth with roots hanging from its hump and flanks
     kThornShell,    // a tortoise whose shell bristles with thorns and pale flowers
+    kBoneWraith,    // a spirit showing its bones: ribs, a spine and a skull's teeth
     //
     // ---- the Cradle (245 to 270) ----
     //
@@ -235,7 +236,7 @@ constexpr Design kDesigns[] = {
     {218, Plan::kRootCrab, 0x6f4518, 0x8a9a5b, 0xb7e4c7, kNone, 0},
     {219, Plan::kRootGolem, 0x7a7265, 0x5e3a1a, 0x9ef01a, kNone, 0},
     {220, Plan::kCaster, 0x3e2a1e, 0x7f9c4a, 0xd9ed92, kStaff, 3, kNone, 6},
-    {221, Plan::kGhost, 0xe8e1d0, 0x7d6e57, 0x9bf6ff, kChains, 0, kNone, 0},
+    {221, Plan::kBoneWraith, 0xe8e1d0, 0x7d6e57, 0x9bf6ff, kChains, 0, kNone, 0},
     {222, Plan::kReefOgre, 0xb8ad9a, 0xf1e9da, 0x48cae4, kNone, 0},
     // Fathom 22: the Bone Reef.
     {223, Plan::kHarpy, 0x3d5a6c, 0xe9e3d5, 0x90e0ef, kNone, 0},
@@ -1943,23 +1944,26 @@ void PaintWellspring(Ink& c, const Design& d, float cx, float cy, float u) {
 //
 // ---- the Abyssal Roots (217 to 244) ----
 
-// Roots winding down over a body: `count` strands from the top edge to the bottom, each wavering
-// by a fixed hash of the design so that every creature keeps its own tangle.
-void RootStrands(Ink& c, int id, float cx, float top, float bottom, float halfWidth, int count, float u,
-                 const Color& root) {
-    for (int k = 0; k < count; ++k) {
-        const float x0 = cx + (-1 + 2 * (k + 0.5f) / count) * halfWidth;
-        std::vector<Point> strand;
-        for (int j = 0; j <= 6; ++j) {
-            const float t = j / 6.0f;
-            const float sway = (Hash01(id, k * 7 + j) - 0.5f) * 18 * u;
-            strand.push_back({x0 + sway + (k % 2 ? 1 : -1) * t * 10 * u, top + (bottom - top) * t});
-        }
-        c.raw().StrokePolygon(strand, 8.5f * u, Hex(0x0b0d14, 0.9f), false);
-        c.raw().StrokePolygon(strand, 5 * u, root, false);
-        c.raw().StrokePolygon(strand, 1.5f * u, Shade(root, 1.5f), false);
-        const Point& tip = strand.back();  // a rootlet curling off at the foot
-        c.Line(tip.x, tip.y, tip.x + (k % 2 ? 10 : -10) * u, tip.y + 8 * u, 2.5f * u, root);
+// A root laid over a body from (x0, y0) to (x1, y1), bowed sideways by `bend`, with two rootlets
+// branching off it; the hash of the design and the strand number vary the rootlets.
+void Root(Ink& c, int id, int k, float x0, float y0, float x1, float y1, float bend, float u,
+          const Color& root) {
+    const float nx = -(y1 - y0), ny = x1 - x0, len = std::max(1.0f, std::hypot(nx, ny));
+    std::vector<Point> strand;
+    for (int j = 0; j <= 12; ++j) {
+        const float t = j / 12.0f, bow = 4 * t * (1 - t) * bend * u / len;
+        strand.push_back({x0 + (x1 - x0) * t + nx * bow, y0 + (y1 - y0) * t + ny * bow});
+    }
+    const float w = 4.5f * u;
+    c.raw().StrokePolygon(strand, w + 3.6f * u, Hex(0x0b0d14, 0.9f), false);
+    c.raw().StrokePolygon(strand, w, root, false);
+    c.raw().StrokePolygon(strand, 1.3f * u, Shade(root, 1.45f), false);
+    for (int r = 0; r < 2; ++r) {
+        const Point& at = strand[4 + r * 4];
+        const float side = Hash01(id, k * 3 + r) < 0.5f ? -1.0f : 1.0f;
+        const float tx = at.x + side * (8 + 6 * Hash01(id, k + 30 + r)) * u, ty = at.y + 9 * u;
+        c.raw().Line(at.x, at.y, tx, ty, 4.6f * u, Hex(0x0b0d14, 0.9f));
+        c.raw().Line(at.x, at.y, tx, ty, 2.2f * u, root);
     }
 }
 
@@ -1984,16 +1988,20 @@ void PaintRootCrab(Ink& c, const Design& d, float cx, float cy, float u) {
             c.Line(X(x0), Y(10), X(kx), Y(ky), 7 * u, Shade(bark, 0.75f));
             c.Line(X(kx), Y(ky), X(kx + s * 8), Y(54), 5 * u, Shade(bark, 0.65f));
         }
-    for (int s = -1; s <= 1; s += 2) {  // the claws, raised before it
-        c.Line(X(s * 34), Y(-4), X(s * 64), Y(-34), 11 * u, Shade(bark, 0.85f));
-        Orb(c, X(s * 70), Y(-46), 20 * u, 15 * u, bark);
-        c.FillPolygon({{X(s * 62), Y(-56)}, {X(s * 84), Y(-86)}, {X(s * 90), Y(-58)}}, Shade(bark, 1.15f));
-        c.FillPolygon({{X(s * 80), Y(-46)}, {X(s * 100), Y(-66)}, {X(s * 94), Y(-40)}}, Shade(bark, 0.9f));
+    for (int s = -1; s <= 1; s += 2) {  // the claws, raised and open
+        c.Line(X(s * 34), Y(-4), X(s * 62), Y(-30), 11 * u, Shade(bark, 0.85f));
+        c.FillPolygon({{X(s * 70), Y(-54)}, {X(s * 104), Y(-80)}, {X(s * 100), Y(-64)}, {X(s * 86), Y(-42)}},
+                      Shade(bark, 1.15f));  // the upper finger
+        c.FillPolygon({{X(s * 84), Y(-36)}, {X(s * 110), Y(-50)}, {X(s * 100), Y(-34)}, {X(s * 82), Y(-24)}},
+                      Shade(bark, 0.95f));  // the lower finger
+        Orb(c, X(s * 72), Y(-38), 20 * u, 16 * u, bark);  // the palm
     }
     Orb(c, cx, cy + 4 * u, 62 * u, 36 * u, bark);  // the carapace
     for (int k = 0; k < 4; ++k)                    // ridges of bark
         c.raw().Line(X(-44 + k * 26), Y(-20 + (k % 2) * 4), X(-36 + k * 26), Y(26), 2.5f * u, Shade(bark, 0.55f));
-    RootStrands(c, d.id, cx, cy - 28 * u, cy + 36 * u, 46 * u, 4, u, Shade(bark, 0.7f));
+    Root(c, d.id, 0, X(-52), Y(-8), X(36), Y(34), 16, u, Shade(bark, 0.65f));
+    Root(c, d.id, 1, X(44), Y(-22), X(-24), Y(36), -14, u, Shade(bark, 0.65f));
+    Root(c, d.id, 2, X(-8), Y(-30), X(8), Y(38), 10, u, Shade(bark, 0.65f));
     MossAndBuds(c, d.id, cx, cy - 10 * u, 40 * u, 14 * u, u, moss, Hex(0xf8f9fa));
     for (int s = -1; s <= 1; s += 2) {  // eyes on stalks
         c.Line(X(s * 12), Y(-26), X(s * 16), Y(-48), 4 * u, Shade(bark, 0.8f));
@@ -2038,16 +2046,20 @@ void PaintReefOgre(Ink& c, const Design& d, float cx, float cy, float u) {
     const Color growth = Hex(d.accent), glow = Hex(d.glow);
     auto X = [&](float x) { return cx + x * u; };
     auto Y = [&](float y) { return cy + y * u; };
-    if (d.detail == 1) {  // a crust of cinder, split by fire, embers rising
-        for (int k = 0; k < 5; ++k)
-            c.FillPolygon({{X(-44 + k * 20), Y(-40 + (k % 2) * 8)},
-                           {X(-30 + k * 20), Y(-46)},
-                           {X(-24 + k * 20), Y(-20 + (k % 3) * 6)},
-                           {X(-40 + k * 20), Y(-16)}},
-                          growth);
-        for (int k = 0; k < 4; ++k) {
-            c.Glow(X(-30 + k * 20), Y(-4 + (k % 2) * 10), 12 * u, WithAlpha(glow, 0.8f));
-            c.raw().Line(X(-36 + k * 20), Y(-14), X(-26 + k * 20), Y(12), 2.5f * u, glow);
+    if (d.detail == 1) {  // a crust of cinder on the shoulders, the belly split by fire, embers rising
+        for (int s = -1; s <= 1; s += 2) {
+            Orb(c, X(s * 48), Y(-38), 20 * u, 13 * u, growth);
+            Orb(c, X(s * 28), Y(-46), 13 * u, 9 * u, Shade(growth, 1.2f));
+            Orb(c, X(s * 66), Y(-16), 11 * u, 14 * u, growth);
+        }
+        const std::vector<Point> cracks[] = {
+            {{X(-32), Y(-24)}, {X(-18), Y(-8)}, {X(-28), Y(6)}, {X(-12), Y(20)}},
+            {{X(22), Y(-26)}, {X(10), Y(-10)}, {X(24), Y(4)}, {X(14), Y(18)}},
+        };
+        for (const auto& crack : cracks) {
+            c.Glow(crack[1].x, crack[1].y, 18 * u, WithAlpha(glow, 0.7f));
+            c.raw().StrokePolygon(crack, 3.5f * u, glow, false);
+            c.raw().StrokePolygon(crack, 1.2f * u, Shade(glow, 1.6f), false);
         }
         for (int k = 0; k < 7; ++k)
             c.raw().FillCircle(X(-60 + Hash01(d.id, k) * 120), Y(-90 + Hash01(d.id, k + 9) * 40), 2.5f * u,
@@ -2062,9 +2074,6 @@ void PaintReefOgre(Ink& c, const Design& d, float cx, float cy, float u) {
         c.Line(X(bx + s * 10), Y(by - 30), X(bx - s * 2), Y(by - 50), 4 * u, growth);
         c.Line(X(bx + s * 4), Y(by - 14), X(bx + s * 22), Y(by - 20), 4 * u, growth);
     }
-    for (int k = 0; k < 4; ++k)
-        c.FillPolygon({{X(-24 + k * 16), Y(-44)}, {X(-18 + k * 16), Y(-64 - (k % 2) * 8)}, {X(-12 + k * 16), Y(-44)}},
-                      growth);
     for (int k = 0; k < 5; ++k)  // barnacle pits
         c.raw().FillCircle(X(-36 + k * 18), Y(4 + (k % 2) * 10), 3 * u, Shade(Hex(d.body), 0.55f));
     c.Glow(X(0), Y(-58), 16 * u, WithAlpha(glow, 0.5f));
@@ -2072,15 +2081,42 @@ void PaintReefOgre(Ink& c, const Design& d, float cx, float cy, float u) {
 
 void PaintRootGolem(Ink& c, const Design& d, float cx, float cy, float u) {
     PaintGolem(c, d, cx, cy, u);
-    RootStrands(c, d.id, cx, cy - 40 * u, cy + 78 * u, 58 * u, 5, u, Hex(d.accent));
+    const Color root = Hex(d.accent);
+    auto X = [&](float x) { return cx + x * u; };
+    auto Y = [&](float y) { return cy + y * u; };
+    Root(c, d.id, 0, X(-54), Y(-34), X(40), Y(44), 18, u, root);
+    Root(c, d.id, 1, X(50), Y(-32), X(-28), Y(44), -14, u, root);
+    Root(c, d.id, 2, X(-68), Y(-30), X(-74), Y(64), 8, u, root);
+    Root(c, d.id, 3, X(66), Y(-30), X(72), Y(66), -8, u, root);
     MossAndBuds(c, d.id, cx, cy - 20 * u, 44 * u, 20 * u, u, Hex(0x6a994e), Hex(d.glow));
 }
 
 void PaintRootBehemoth(Ink& c, const Design& d, float cx, float cy, float u) {
     PaintBehemoth(c, d, cx, cy, u);
-    const Color root = Shade(Hex(d.body), 0.7f);
-    RootStrands(c, d.id, cx + 4 * u, cy - 50 * u, cy + 60 * u, 56 * u, 5, u, root);
+    const Color root = Hex(0x6f4518);
+    auto X = [&](float x) { return cx + x * u; };
+    auto Y = [&](float y) { return cy + y * u; };
+    Root(c, d.id, 0, X(-30), Y(-52), X(-40), Y(44), 14, u, root);
+    Root(c, d.id, 1, X(-6), Y(-62), X(12), Y(46), -14, u, root);
+    Root(c, d.id, 2, X(18), Y(-54), X(52), Y(40), 12, u, root);
+    Root(c, d.id, 3, X(44), Y(-38), X(74), Y(30), -10, u, root);
     MossAndBuds(c, d.id, cx - 4 * u, cy - 40 * u, 36 * u, 12 * u, u, Hex(0x6a994e), Hex(d.glow));
+}
+
+void PaintBoneWraith(Ink& c, const Design& d, float cx, float cy, float u) {
+    PaintGhost(c, d, cx, cy, u);
+    const Color bone = Shade(Hex(d.accent), 0.8f);
+    auto X = [&](float x) { return cx + x * u; };
+    auto Y = [&](float y) { return cy + y * u; };
+    for (int k = 0; k < 5; ++k)  // teeth below the hollow of the nose
+        c.raw().FillRect(X(-10 + k * 4.4f), Y(-4), X(-7 + k * 4.4f), Y(2), Hex(0x10131c));
+    c.raw().Line(X(0), Y(6), X(0), Y(46), 3.5f * u, bone);  // the spine
+    for (int k = 0; k < 4; ++k)
+        for (int s = -1; s <= 1; s += 2) {
+            const float y = 12 + k * 9.0f, reach = 24 - k * 3.0f;
+            c.raw().StrokePolygon({{X(s * 2), Y(y)}, {X(s * reach * 0.6f), Y(y - 3)}, {X(s * reach), Y(y + 4)}},
+                                  3 * u, bone, false);
+        }
 }
 
 void PaintThornShell(Ink& c, const Design& d, float cx, float cy, float u) {
@@ -2210,6 +2246,9 @@ void PaintDesign(const Design* d, Ink& c, float cx, float cy, float u) {
             break;
         case Plan::kThornShell:
             PaintThornShell(c, *d, cx, cy, u);
+            break;
+        case Plan::kBoneWraith:
+            PaintBoneWraith(c, *d, cx, cy, u);
             break;
         //
         // ---- the Cradle (245 to 270) ----
