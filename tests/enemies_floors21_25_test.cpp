@@ -74,7 +74,12 @@ TEST(EnemiesFloors21To25, FathomTwentyOne) {
         {.id = 217, .draws = {R(66, 99)}, .skill = 167, .target = U},
         // The first pass of the battle, whatever the roll; then its table.
         {.id = 218, .draws = {R(0, 99)}, .skill = 347, .target = 0, .after = {{3, 1}}},
-        {.id = 218, .draws = {R(0, 29), T(0, 49)}, .skill = 0, .target = 0, .work = {{3, 1}}, .after = {{3, 2}}},
+        {.id = 218,
+         .draws = {R(0, 29), T(0, 49)},
+         .skill = 0,
+         .target = 0,
+         .work = {{3, 1}},
+         .after = {{3, 2}}},
         {.id = 218, .draws = {R(30, 59), T(85, 96)}, .skill = 104, .target = 2, .work = {{3, 1}}},
         {.id = 218, .draws = {R(60, 99)}, .skill = 354, .target = 0, .work = {{3, 1}}},
         // A re-rolled pass is counted too; 354 on an empty slot 0 goes to the first member.
@@ -118,7 +123,11 @@ TEST(EnemiesFloors21To25, TheOgresTurnToTheirSecondBlowWithTheSameRoll) {
             {.id = id, .draws = {R(0, 24), T(50, 84)}, .skill = 364, .target = 1},
             {.id = id, .draws = {R(25, 99), T(85, 96)}, .skill = 104, .target = 2},
             // 364's slot is empty: 104 with a target roll of its own, in the same pass.
-            {.id = id, .draws = {R(0, 24), T(0, 49), T(50, 84)}, .skill = 104, .target = 1, .front = {X, 1, 2, 3}},
+            {.id = id,
+             .draws = {R(0, 24), T(0, 49), T(50, 84)},
+             .skill = 104,
+             .target = 1,
+             .front = {X, 1, 2, 3}},
             // Both slots empty: a new pass.
             {.id = id,
              .draws = {R(0, 24), T(0, 49), T(0, 49), R(25, 99), T(50, 84)},
@@ -141,7 +150,11 @@ TEST(EnemiesFloors21To25, FathomTwentyTwo) {
         {.id = 224, .draws = {R(50, 74)}, .skill = 348, .target = 0},
         {.id = 224, .draws = {R(75, 99)}, .skill = 355, .target = 0},
         {.id = 225, .draws = {R(0, 14), T(45, 79)}, .skill = 127, .target = 1},
-        {.id = 225, .draws = {R(0, 14), T(0, 44), T(95, 99)}, .skill = 335, .target = 3, .front = {X, 1, 2, 3}},
+        {.id = 225,
+         .draws = {R(0, 14), T(0, 44), T(95, 99)},
+         .skill = 335,
+         .target = 3,
+         .front = {X, 1, 2, 3}},
         {.id = 225, .draws = {R(15, 29), T(0, 44)}, .skill = 335, .target = 0},
         {.id = 225, .draws = {R(30, 59), T(80, 94)}, .skill = 302, .target = 2},
         {.id = 225, .draws = {R(60, 99)}, .skill = 303, .target = 2, .work = {{0, 2}}},
@@ -184,7 +197,11 @@ TEST(EnemiesFloors21To25, FathomTwentyThree) {
         {.id = 229, .draws = {R(30, 59), T(50, 84)}, .skill = 111, .target = 1},
         {.id = 229, .draws = {R(60, 99)}, .skill = 369, .target = 0},
         {.id = 230, .draws = {R(0, 19), T(85, 96)}, .skill = 133, .target = 2},
-        {.id = 230, .draws = {R(0, 19), T(0, 49), T(50, 84)}, .skill = 320, .target = 1, .front = {X, 1, 2, 3}},
+        {.id = 230,
+         .draws = {R(0, 19), T(0, 49), T(50, 84)},
+         .skill = 320,
+         .target = 1,
+         .front = {X, 1, 2, 3}},
         {.id = 230, .draws = {R(20, 39), T(0, 49)}, .skill = 320, .target = 0},
         {.id = 230, .draws = {R(40, 59)}, .skill = 171, .target = 0},
         {.id = 230, .draws = {R(60, 79)}, .skill = 178, .target = 0},
@@ -213,7 +230,11 @@ TEST(EnemiesFloors21To25, FathomTwentyThree) {
 TEST(EnemiesFloors21To25, FathomTwentyFour) {
     const TurnCase cases[] = {
         {.id = 234, .draws = {R(0, 24), T(25, 49)}, .skill = 133, .target = 1},
-        {.id = 234, .draws = {R(0, 24), T(25, 49), T(50, 74)}, .skill = 320, .target = 2, .front = {0, X, 2, 3}},
+        {.id = 234,
+         .draws = {R(0, 24), T(25, 49), T(50, 74)},
+         .skill = 320,
+         .target = 2,
+         .front = {0, X, 2, 3}},
         {.id = 234, .draws = {R(25, 49), T(75, 99)}, .skill = 320, .target = 3},
         {.id = 234, .draws = {R(50, 74)}, .skill = 178, .target = U},
         {.id = 234, .draws = {R(75, 99)}, .skill = 322, .target = U},
@@ -271,7 +292,12 @@ TEST(EnemiesFloors21To25, FathomTwentyFive) {
          .partners = 0b0010,
          .partnerHp = kPartner,
          .after = {{3, 2}}},
-        {.id = 244, .draws = {R(80, 99)}, .skill = 354, .target = 0, .partners = 0b0010, .partnerHp = kPartner},
+        {.id = 244,
+         .draws = {R(80, 99)},
+         .skill = 354,
+         .target = 0,
+         .partners = 0b0010,
+         .partnerHp = kPartner},
         // A pick on an empty slot re-rolls the pass and counts the enemies again.
         {.id = 244,
          .draws = {R(0, 79), T(0, 49), R(80, 99)},
@@ -319,7 +345,8 @@ TEST(EnemiesFloors21To25, SingleTargetsAlwaysNameAMember) {
                 if (spell->targetSide == SpellSide::opponents && spell->scope == SpellScope::single) {
                     const int slot = rig.battle.targetSlot;
                     ASSERT_TRUE(slot >= 0 && slot < 4) << id;
-                    EXPECT_NE(front[slot], X) << id << " aims skill " << spell->id << " at empty slot " << slot;
+                    EXPECT_NE(front[slot], X)
+                        << id << " aims skill " << spell->id << " at empty slot " << slot;
                 }
                 ReleaseSpell(rig.battle.currentSpell);
                 rig.battle.currentSpell = nullptr;

@@ -250,8 +250,8 @@ constexpr Rule kRules241[] = {{.bands = kBands241}};
 constexpr Chain kChain241 = {.steps = kActionRoll, .rules = kRules241};
 
 constexpr Band kBands242[] = {
-    {.below = 20, .skill = 456, .aim = Aim::front}, {.below = 40, .skill = 457, .aim = Aim::front},
-    {.below = 60, .skill = 458, .aim = Aim::front}, {.below = 80, .skill = 459, .aim = Aim::front},
+    {.below = 20, .skill = 456, .aim = Aim::front},  {.below = 40, .skill = 457, .aim = Aim::front},
+    {.below = 60, .skill = 458, .aim = Aim::front},  {.below = 80, .skill = 459, .aim = Aim::front},
     {.below = 100, .skill = 352, .aim = Aim::front},
 };
 constexpr Rule kRules242[] = {{.bands = kBands242}};

@@ -1990,15 +1990,17 @@ void PaintRootCrab(Ink& c, const Design& d, float cx, float cy, float u) {
         }
     for (int s = -1; s <= 1; s += 2) {  // the claws, raised and open
         c.Line(X(s * 34), Y(-4), X(s * 62), Y(-30), 11 * u, Shade(bark, 0.85f));
+        // The upper finger, then the lower one, then the palm they close on.
         c.FillPolygon({{X(s * 70), Y(-54)}, {X(s * 104), Y(-80)}, {X(s * 100), Y(-64)}, {X(s * 86), Y(-42)}},
-                      Shade(bark, 1.15f));  // the upper finger
+                      Shade(bark, 1.15f));
         c.FillPolygon({{X(s * 84), Y(-36)}, {X(s * 110), Y(-50)}, {X(s * 100), Y(-34)}, {X(s * 82), Y(-24)}},
-                      Shade(bark, 0.95f));  // the lower finger
-        Orb(c, X(s * 72), Y(-38), 20 * u, 16 * u, bark);  // the palm
+                      Shade(bark, 0.95f));
+        Orb(c, X(s * 72), Y(-38), 20 * u, 16 * u, bark);
     }
     Orb(c, cx, cy + 4 * u, 62 * u, 36 * u, bark);  // the carapace
     for (int k = 0; k < 4; ++k)                    // ridges of bark
-        c.raw().Line(X(-44 + k * 26), Y(-20 + (k % 2) * 4), X(-36 + k * 26), Y(26), 2.5f * u, Shade(bark, 0.55f));
+        c.raw().Line(X(-44 + k * 26), Y(-20 + (k % 2) * 4), X(-36 + k * 26), Y(26), 2.5f * u,
+                     Shade(bark, 0.55f));
     Root(c, d.id, 0, X(-52), Y(-8), X(36), Y(34), 16, u, Shade(bark, 0.65f));
     Root(c, d.id, 1, X(44), Y(-22), X(-24), Y(36), -14, u, Shade(bark, 0.65f));
     Root(c, d.id, 2, X(-8), Y(-30), X(8), Y(38), 10, u, Shade(bark, 0.65f));
@@ -2114,8 +2116,9 @@ void PaintBoneWraith(Ink& c, const Design& d, float cx, float cy, float u) {
     for (int k = 0; k < 4; ++k)
         for (int s = -1; s <= 1; s += 2) {
             const float y = 12 + k * 9.0f, reach = 24 - k * 3.0f;
-            c.raw().StrokePolygon({{X(s * 2), Y(y)}, {X(s * reach * 0.6f), Y(y - 3)}, {X(s * reach), Y(y + 4)}},
-                                  3 * u, bone, false);
+            c.raw().StrokePolygon(
+                {{X(s * 2), Y(y)}, {X(s * reach * 0.6f), Y(y - 3)}, {X(s * reach), Y(y + 4)}}, 3 * u, bone,
+                false);
         }
 }
 
