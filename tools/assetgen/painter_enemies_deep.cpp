@@ -45,6 +45,13 @@ enum class Plan {
     // ---- the Tide-Heart (278) ----
     //
     // ---- the Abyssal Roots (217 to 244) ----
+    kRootCrab,      // a crab whose shell is a knot of bark, roots and moss
+    kGateJelly,     // a bell of black water trailing tendrils, a star gate shining in its dome
+    kReefOgre,      // a brute grown over with bone coral; detail 1: a crust of cinder split by fire
+    kRootGolem,     // a stone golem bound in living roots
+    kRootBehemoth,  // a behemoth with roots hanging from its hump and flanks
+    kThornShell,    // a tortoise whose shell bristles with thorns and pale flowers
+    kBoneWraith,    // a spirit showing its bones: ribs, a spine and a skull's teeth
     //
     // ---- the Cradle (245 to 270) ----
     kJelly,     // a see-through bell trailing ribbons and tentacles
@@ -247,6 +254,39 @@ constexpr Design kDesigns[] = {
     // ---- the Tide-Heart (278) ----
     //
     // ---- the Abyssal Roots (217 to 244) ----
+    // Fathom 21: the Root Gate.
+    {217, Plan::kSerpent, 0x0d1b2a, 0x1b998b, 0x7ae7c7, kNone, 0},
+    {218, Plan::kRootCrab, 0x6f4518, 0x8a9a5b, 0xb7e4c7, kNone, 0},
+    {219, Plan::kRootGolem, 0x7a7265, 0x5e3a1a, 0x9ef01a, kNone, 0},
+    {220, Plan::kCaster, 0x3e2a1e, 0x7f9c4a, 0xd9ed92, kStaff, 3, kNone, 6},
+    {221, Plan::kBoneWraith, 0xe8e1d0, 0x7d6e57, 0x9bf6ff, kChains, 0, kNone, 0},
+    {222, Plan::kReefOgre, 0xb8ad9a, 0xf1e9da, 0x48cae4, kNone, 0},
+    // Fathom 22: the Bone Reef.
+    {223, Plan::kHarpy, 0x3d5a6c, 0xe9e3d5, 0x90e0ef, kNone, 0},
+    {224, Plan::kCaster, 0xe9e3d5, 0x9d0208, 0xff758f, kStaff, 2, kNone, 2},
+    {225, Plan::kKnight, 0xddd5c4, 0x5c4d3c, 0xff6b6b, kSword, 0, kRoundShield, 1 | kAged | Build(1)},
+    {226, Plan::kDancer, 0xe9e3d5, 0x6c584c, 0x90e0ef, kNone, 1},
+    {227, Plan::kHound, 0xe3dccb, 0x5c4d3c, 0xff4d6d, kNone, 0},
+    {228, Plan::kImp, 0xf1e9da, 0x9d0208, 0x80ffdb, kNone, 0},
+    // Fathom 23: the Black Current.
+    {229, Plan::kRay, 0x0b2545, 0x48cae4, 0x00f5d4, kNone, 0},
+    {230, Plan::kCaster, 0x0b3954, 0x48cae4, 0x90e0ef, kOrbs, 4, kNone, 0},
+    {231, Plan::kEye, 0x06d6a0, 0x5a189a, 0xc77dff, kNone, 1},
+    {232, Plan::kKnight, 0x1b263b, 0x2a9d8f, 0x90e0ef, kTrident, 0, kNone, 4 | kCape | kSpectral | Build(2)},
+    {233, Plan::kGateJelly, 0x240046, 0x9d4edd, 0xe0aaff, kNone, 0},
+    // Fathom 24: the Root Gardens.
+    {234, Plan::kPlant, 0xc9c5b1, 0xf8f9fa, 0xffe5ec, kNone, 2},
+    {235, Plan::kRootBehemoth, 0x4a3b2a, 0xa98467, 0xd9ed92, kNone, 0},
+    {236, Plan::kCaster, 0x4f3a53, 0x8f9e3b, 0xc7f464, kStaff, 3, kNone, 3},
+    {237, Plan::kThornShell, 0x52796f, 0x6c584c, 0xd8f3dc, kNone, 0},
+    {238, Plan::kToad, 0x5a3d5c, 0x9acd32, 0xdfff4f, kNone, 0},
+    // Fathom 25: the Ember Vents.
+    {239, Plan::kWinged, 0x3d3d3d, 0x8d8d8d, 0xff7b00, kNone, 2},
+    {240, Plan::kCaster, 0x6a040f, 0x343a40, 0xffba08, kOrbs, 5, kNone, 4},
+    {241, Plan::kKnight, 0x2b2d2f, 0xdc2f02, 0xff9e00, kGreatsword, 0, kNone, 3 | kCape | kSpiked | Build(1)},
+    {242, Plan::kImp, 0xdc2f02, 0x370617, 0xffba08, kNone, 0},
+    {243, Plan::kReefOgre, 0x403d39, 0x252422, 0xff5400, kNone, 1},
+    {244, Plan::kGolem, 0x3b3a36, 0xff6d00, 0xffba08, kNone, 2},
     //
     // ---- the Cradle (245 to 270) ----
     // Fathom 26, the Inverted Shore: dream creatures in lavender and rose.
@@ -2084,6 +2124,201 @@ void PaintBerserker(Ink& c, const Design& d, float cx, float cy, float u) {
 // ---- the Tide-Heart (278) ----
 //
 // ---- the Abyssal Roots (217 to 244) ----
+
+// A root laid over a body from (x0, y0) to (x1, y1), bowed sideways by `bend`, with two rootlets
+// branching off it; the hash of the design and the strand number vary the rootlets.
+void Root(Ink& c, int id, int k, float x0, float y0, float x1, float y1, float bend, float u,
+          const Color& root) {
+    const float nx = -(y1 - y0), ny = x1 - x0, len = std::max(1.0f, std::hypot(nx, ny));
+    std::vector<Point> strand;
+    for (int j = 0; j <= 12; ++j) {
+        const float t = j / 12.0f, bow = 4 * t * (1 - t) * bend * u / len;
+        strand.push_back({x0 + (x1 - x0) * t + nx * bow, y0 + (y1 - y0) * t + ny * bow});
+    }
+    const float w = 4.5f * u;
+    c.raw().StrokePolygon(strand, w + 3.6f * u, Hex(0x0b0d14, 0.9f), false);
+    c.raw().StrokePolygon(strand, w, root, false);
+    c.raw().StrokePolygon(strand, 1.3f * u, Shade(root, 1.45f), false);
+    for (int r = 0; r < 2; ++r) {
+        const Point& at = strand[4 + r * 4];
+        const float side = Hash01(id, k * 3 + r) < 0.5f ? -1.0f : 1.0f;
+        const float tx = at.x + side * (8 + 6 * Hash01(id, k + 30 + r)) * u, ty = at.y + 9 * u;
+        c.raw().Line(at.x, at.y, tx, ty, 4.6f * u, Hex(0x0b0d14, 0.9f));
+        c.raw().Line(at.x, at.y, tx, ty, 2.2f * u, root);
+    }
+}
+
+// A few moss cushions and pale buds scattered on a surface.
+void MossAndBuds(Ink& c, int id, float cx, float cy, float rx, float ry, float u, const Color& moss,
+                 const Color& bud) {
+    for (int k = 0; k < 6; ++k) {
+        const float x = cx + (Hash01(id, 50 + k) * 2 - 1) * rx, y = cy + (Hash01(id, 60 + k) * 2 - 1) * ry;
+        c.raw().FillEllipse(x, y, 7 * u, 3.5f * u, WithAlpha(moss, 0.9f));
+        if (k % 2 == 0) c.raw().FillCircle(x + 3 * u, y - 3 * u, 2.5f * u, bud);
+    }
+}
+
+void PaintRootCrab(Ink& c, const Design& d, float cx, float cy, float u) {
+    const Color bark = Hex(d.body), moss = Hex(d.accent), glow = Hex(d.glow);
+    auto X = [&](float x) { return cx + x * u; };
+    auto Y = [&](float y) { return cy + y * u; };
+    GroundShadow(c, cx, cy + 56 * u, 84 * u);
+    for (int s = -1; s <= 1; s += 2)  // three jointed legs a side
+        for (int k = 0; k < 3; ++k) {
+            const float x0 = s * (30 + k * 14), kx = s * (66 + k * 10), ky = -8 + k * 6;
+            c.Line(X(x0), Y(10), X(kx), Y(ky), 7 * u, Shade(bark, 0.75f));
+            c.Line(X(kx), Y(ky), X(kx + s * 8), Y(54), 5 * u, Shade(bark, 0.65f));
+        }
+    for (int s = -1; s <= 1; s += 2) {  // the claws, raised and open
+        c.Line(X(s * 34), Y(-4), X(s * 62), Y(-30), 11 * u, Shade(bark, 0.85f));
+        // The upper finger, then the lower one, then the palm they close on.
+        c.FillPolygon({{X(s * 70), Y(-54)}, {X(s * 104), Y(-80)}, {X(s * 100), Y(-64)}, {X(s * 86), Y(-42)}},
+                      Shade(bark, 1.15f));
+        c.FillPolygon({{X(s * 84), Y(-36)}, {X(s * 110), Y(-50)}, {X(s * 100), Y(-34)}, {X(s * 82), Y(-24)}},
+                      Shade(bark, 0.95f));
+        Orb(c, X(s * 72), Y(-38), 20 * u, 16 * u, bark);
+    }
+    Orb(c, cx, cy + 4 * u, 62 * u, 36 * u, bark);  // the carapace
+    for (int k = 0; k < 4; ++k)                    // ridges of bark
+        c.raw().Line(X(-44 + k * 26), Y(-20 + (k % 2) * 4), X(-36 + k * 26), Y(26), 2.5f * u,
+                     Shade(bark, 0.55f));
+    Root(c, d.id, 0, X(-52), Y(-8), X(36), Y(34), 16, u, Shade(bark, 0.65f));
+    Root(c, d.id, 1, X(44), Y(-22), X(-24), Y(36), -14, u, Shade(bark, 0.65f));
+    Root(c, d.id, 2, X(-8), Y(-30), X(8), Y(38), 10, u, Shade(bark, 0.65f));
+    MossAndBuds(c, d.id, cx, cy - 10 * u, 40 * u, 14 * u, u, moss, Hex(0xf8f9fa));
+    for (int s = -1; s <= 1; s += 2) {  // eyes on stalks
+        c.Line(X(s * 12), Y(-26), X(s * 16), Y(-48), 4 * u, Shade(bark, 0.8f));
+        c.Glow(X(s * 16), Y(-50), 12 * u, WithAlpha(glow, 0.7f));
+        c.FillCircle(X(s * 16), Y(-50), 5 * u, glow);
+    }
+}
+
+void PaintGateJelly(Ink& c, const Design& d, float cx, float cy, float u) {
+    const Color water = Hex(d.body), rim = Hex(d.accent), glow = Hex(d.glow);
+    auto X = [&](float x) { return cx + x * u; };
+    auto Y = [&](float y) { return cy + y * u; };
+    c.Glow(X(0), Y(-30), 90 * u, WithAlpha(glow, 0.25f));
+    for (int k = 0; k < 7; ++k) {  // tendrils drifting in the current
+        std::vector<Point> t;
+        const float x0 = -42 + k * 14.0f;
+        for (int j = 0; j <= 8; ++j)
+            t.push_back({X(x0 + std::sin(j * 0.9f + k) * 7 + j * (k - 3) * 0.8f), Y(-6 + j * 10.0f)});
+        c.raw().StrokePolygon(t, (k % 2 ? 3.0f : 5.0f) * u, WithAlpha(k % 2 ? glow : rim, 0.75f), false);
+    }
+    std::vector<Point> bell;  // a dome with a scalloped hem
+    for (int j = 0; j <= 16; ++j) {
+        const float a = 3.1416f + j * 3.1416f / 16;
+        bell.push_back({X(std::cos(a) * 60), Y(-16 + std::sin(a) * 56)});
+    }
+    for (int j = 0; j <= 8; ++j) bell.push_back({X(60 - j * 15.0f), Y(j % 2 ? -4 : -14)});
+    c.FillPolygon(bell, WithAlpha(water, 0.92f));
+    c.raw().FillEllipse(X(-18), Y(-50), 20 * u, 10 * u, WithAlpha(Shade(water, 2.4f), 0.55f));
+    // The star gate inside: two rings and a star at their heart.
+    c.raw().Ring(X(0), Y(-34), 26 * u, 3 * u, WithAlpha(rim, 0.95f));
+    c.raw().Ring(X(0), Y(-34), 18 * u, 1.5f * u, WithAlpha(glow, 0.9f));
+    c.Glow(X(0), Y(-34), 22 * u, WithAlpha(glow, 0.8f));
+    Star(c, X(0), Y(-34), 12 * u, Shade(glow, 1.3f));
+    for (int k = 0; k < 6; ++k)
+        c.raw().FillCircle(X(-48 + k * 19), Y(-16 - (k % 2) * 4), 2.5f * u, WithAlpha(glow, 0.9f));
+}
+
+void PaintReefOgre(Ink& c, const Design& d, float cx, float cy, float u) {
+    Design body = d;
+    body.detail = 1;  // the plain brute underneath
+    PaintBrute(c, body, cx, cy, u);
+    const Color growth = Hex(d.accent), glow = Hex(d.glow);
+    auto X = [&](float x) { return cx + x * u; };
+    auto Y = [&](float y) { return cy + y * u; };
+    if (d.detail == 1) {  // a crust of cinder on the shoulders, the belly split by fire, embers rising
+        for (int s = -1; s <= 1; s += 2) {
+            Orb(c, X(s * 48), Y(-38), 20 * u, 13 * u, growth);
+            Orb(c, X(s * 28), Y(-46), 13 * u, 9 * u, Shade(growth, 1.2f));
+            Orb(c, X(s * 66), Y(-16), 11 * u, 14 * u, growth);
+        }
+        const std::vector<Point> cracks[] = {
+            {{X(-32), Y(-24)}, {X(-18), Y(-8)}, {X(-28), Y(6)}, {X(-12), Y(20)}},
+            {{X(22), Y(-26)}, {X(10), Y(-10)}, {X(24), Y(4)}, {X(14), Y(18)}},
+        };
+        for (const auto& crack : cracks) {
+            c.Glow(crack[1].x, crack[1].y, 18 * u, WithAlpha(glow, 0.7f));
+            c.raw().StrokePolygon(crack, 3.5f * u, glow, false);
+            c.raw().StrokePolygon(crack, 1.2f * u, Shade(glow, 1.6f), false);
+        }
+        for (int k = 0; k < 7; ++k)
+            c.raw().FillCircle(X(-60 + Hash01(d.id, k) * 120), Y(-90 + Hash01(d.id, k + 9) * 40), 2.5f * u,
+                               Shade(glow, 1.3f));
+        return;
+    }
+    // Bone coral: branching antlers over the shoulders and spurs down the back.
+    for (int s = -1; s <= 1; s += 2) {
+        const float bx = s * 44, by = -40;
+        c.Line(X(bx), Y(by), X(bx + s * 10), Y(by - 30), 7 * u, growth);
+        c.Line(X(bx + s * 10), Y(by - 30), X(bx + s * 26), Y(by - 44), 5 * u, growth);
+        c.Line(X(bx + s * 10), Y(by - 30), X(bx - s * 2), Y(by - 50), 4 * u, growth);
+        c.Line(X(bx + s * 4), Y(by - 14), X(bx + s * 22), Y(by - 20), 4 * u, growth);
+    }
+    for (int k = 0; k < 5; ++k)  // barnacle pits
+        c.raw().FillCircle(X(-36 + k * 18), Y(4 + (k % 2) * 10), 3 * u, Shade(Hex(d.body), 0.55f));
+    c.Glow(X(0), Y(-58), 16 * u, WithAlpha(glow, 0.5f));
+}
+
+void PaintRootGolem(Ink& c, const Design& d, float cx, float cy, float u) {
+    PaintGolem(c, d, cx, cy, u);
+    const Color root = Hex(d.accent);
+    auto X = [&](float x) { return cx + x * u; };
+    auto Y = [&](float y) { return cy + y * u; };
+    Root(c, d.id, 0, X(-54), Y(-34), X(40), Y(44), 18, u, root);
+    Root(c, d.id, 1, X(50), Y(-32), X(-28), Y(44), -14, u, root);
+    Root(c, d.id, 2, X(-68), Y(-30), X(-74), Y(64), 8, u, root);
+    Root(c, d.id, 3, X(66), Y(-30), X(72), Y(66), -8, u, root);
+    MossAndBuds(c, d.id, cx, cy - 20 * u, 44 * u, 20 * u, u, Hex(0x6a994e), Hex(d.glow));
+}
+
+void PaintRootBehemoth(Ink& c, const Design& d, float cx, float cy, float u) {
+    PaintBehemoth(c, d, cx, cy, u);
+    const Color root = Hex(0x6f4518);
+    auto X = [&](float x) { return cx + x * u; };
+    auto Y = [&](float y) { return cy + y * u; };
+    Root(c, d.id, 0, X(-30), Y(-52), X(-40), Y(44), 14, u, root);
+    Root(c, d.id, 1, X(-6), Y(-62), X(12), Y(46), -14, u, root);
+    Root(c, d.id, 2, X(18), Y(-54), X(52), Y(40), 12, u, root);
+    Root(c, d.id, 3, X(44), Y(-38), X(74), Y(30), -10, u, root);
+    MossAndBuds(c, d.id, cx - 4 * u, cy - 40 * u, 36 * u, 12 * u, u, Hex(0x6a994e), Hex(d.glow));
+}
+
+void PaintBoneWraith(Ink& c, const Design& d, float cx, float cy, float u) {
+    PaintGhost(c, d, cx, cy, u);
+    const Color bone = Shade(Hex(d.accent), 0.8f);
+    auto X = [&](float x) { return cx + x * u; };
+    auto Y = [&](float y) { return cy + y * u; };
+    for (int k = 0; k < 5; ++k)  // teeth below the hollow of the nose
+        c.raw().FillRect(X(-10 + k * 4.4f), Y(-4), X(-7 + k * 4.4f), Y(2), Hex(0x10131c));
+    c.raw().Line(X(0), Y(6), X(0), Y(46), 3.5f * u, bone);  // the spine
+    for (int k = 0; k < 4; ++k)
+        for (int s = -1; s <= 1; s += 2) {
+            const float y = 12 + k * 9.0f, reach = 24 - k * 3.0f;
+            c.raw().StrokePolygon(
+                {{X(s * 2), Y(y)}, {X(s * reach * 0.6f), Y(y - 3)}, {X(s * reach), Y(y + 4)}}, 3 * u, bone,
+                false);
+        }
+}
+
+void PaintThornShell(Ink& c, const Design& d, float cx, float cy, float u) {
+    PaintShell(c, d, cx, cy, u);
+    const Color thorn = Shade(Hex(d.accent), 0.8f);
+    for (int k = 0; k < 9; ++k) {  // thorns along the dome of the shell
+        const float a = 3.3f + k * 0.36f;
+        const float x = cx + 6 * u + std::cos(a) * 62 * u, y = cy - 6 * u + std::sin(a) * 42 * u;
+        Spike(c, x, y, (16 + (k % 2) * 8) * u, a, 4.5f * u, thorn);
+    }
+    for (int k = 0; k < 4; ++k) {  // pale flowers caught between them
+        const float x = cx + (-34 + k * 22) * u, y = cy - (30 + (k % 2) * 8) * u;
+        for (int p = 0; p < 5; ++p)
+            c.raw().FillCircle(x + std::cos(p * 1.2566f) * 3.5f * u, y + std::sin(p * 1.2566f) * 3.5f * u,
+                               2.6f * u, Hex(0xf8f9fa));
+        c.raw().FillCircle(x, y, 1.8f * u, Hex(d.glow));
+    }
+}
 //
 // ---- the Cradle (245 to 270) ----
 // Creatures of the Cradle keep their body plan and wear the Cradle's marks over it: star gold on the
@@ -2795,6 +3030,27 @@ void PaintDesign(const Design* d, Ink& c, float cx, float cy, float u) {
         // ---- the Tide-Heart (278) ----
         //
         // ---- the Abyssal Roots (217 to 244) ----
+        case Plan::kRootCrab:
+            PaintRootCrab(c, *d, cx, cy, u);
+            break;
+        case Plan::kGateJelly:
+            PaintGateJelly(c, *d, cx, cy, u);
+            break;
+        case Plan::kReefOgre:
+            PaintReefOgre(c, *d, cx, cy, u);
+            break;
+        case Plan::kRootGolem:
+            PaintRootGolem(c, *d, cx, cy, u);
+            break;
+        case Plan::kRootBehemoth:
+            PaintRootBehemoth(c, *d, cx, cy, u);
+            break;
+        case Plan::kThornShell:
+            PaintThornShell(c, *d, cx, cy, u);
+            break;
+        case Plan::kBoneWraith:
+            PaintBoneWraith(c, *d, cx, cy, u);
+            break;
         //
         // ---- the Cradle (245 to 270) ----
         case Plan::kJelly:
