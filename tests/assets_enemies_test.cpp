@@ -1,4 +1,4 @@
-// The enemy pictures of fathoms 1 to 20 as the battle screen shows them: every name and picture their
+// The enemy pictures of all thirty fathoms as the battle screen shows them: every name and picture their
 // own, each creature whole inside its picture, and every formation readable where it stands.
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kLastWrittenEnemy = 169;
+constexpr int kLastWrittenEnemy = 312;
 
 struct Picture {
     std::string name;
@@ -97,26 +97,45 @@ Box InkBox(const Alpha& p, int level = kInk) {
     return b;
 }
 
+// Two echoes of the prince share his name with their primal shapes; every other enemy has its own.
 TEST(AssetsEnemies, EveryEnemyHasANameOfItsOwn) {
+    const std::map<int, int> sharedWith = {{202, 196}, {303, 297}};
     std::map<std::string, int> seen;
     for (const auto& [id, p] : Pictures()) {
         EXPECT_FALSE(p.name.empty()) << id;
+        EXPECT_LE(p.name.size(), 21u) << p.name;
+        if (const auto twin = sharedWith.find(id); twin != sharedWith.end()) {
+            EXPECT_EQ(p.name, Pictures().at(twin->second).name) << id;
+            continue;
+        }
         const auto [it, fresh] = seen.emplace(p.name, id);
         EXPECT_TRUE(fresh) << "\"" << p.name << "\" names both " << it->second << " and " << id;
     }
 }
 
-// The three faces of the guard hidden in the coral share one picture, as do the eel of the sorting
-// hall and the spirits that wear its shape; every other enemy has a picture of its own.
+// The enemies that wear one picture: the three faces of the guard hidden in the coral, the eel of the
+// sorting hall with the spirits that take its shape, and every return of a boss with the boss it
+// repeats (its echo in the memory pool, its primal shape on the thirtieth fathom, the Wellspring's
+// forms, the kings behind the seals). Every other enemy has a picture of its own.
+const std::vector<std::set<int>> kSharedPictures = {
+    {76, 77, 78, 195, 296}, {107, 110, 171}, {7, 183, 284},  {6, 184, 285},   {9, 185, 286},
+    {19, 186, 287},         {18, 187, 288},  {29, 188, 289}, {24, 189, 290},  {25, 190, 291},
+    {26, 191, 292},         {27, 192, 293},  {68, 193, 294}, {75, 194, 295},  {79, 196, 297, 202, 303},
+    {80, 197, 298},         {81, 198, 299},  {83, 199, 300}, {104, 200, 301}, {105, 201, 302},
+    {126, 203, 304},        {129, 204, 305}, {128, 205, 306}, {173, 206, 307}, {85, 207, 308},
+    {174, 208, 309},        {179, 213},      {209, 280},     {210, 211, 276, 279}, {212, 277},
+    {271, 311},             {272, 312},      {273, 310},     {8, 281},        {108, 282},
+    {109, 283},
+};
+
 TEST(AssetsEnemies, EveryEnemyHasAPictureOfItsOwn) {
-    const std::vector<std::set<int>> shared = {{76, 77, 78}, {107, 110}};
     const auto& pictures = Pictures();
     auto groupOf = [&](int id) -> int {
-        for (size_t g = 0; g < shared.size(); ++g)
-            if (shared[g].count(id)) return static_cast<int>(g);
+        for (size_t g = 0; g < kSharedPictures.size(); ++g)
+            if (kSharedPictures[g].count(id)) return static_cast<int>(g);
         return -1;
     };
-    for (const std::set<int>& group : shared)
+    for (const std::set<int>& group : kSharedPictures)
         for (int id : group) EXPECT_EQ(pictures.at(id).path, pictures.at(*group.begin()).path) << id;
     std::map<std::string, int> owner;
     for (const auto& [id, p] : pictures) {
@@ -161,6 +180,7 @@ struct Placed {
 struct Formation {
     std::string label;
     std::vector<Placed> slots;  // in slot order: later ones are drawn over earlier ones
+    double minVisible = 0.65;   // the share of each enemy's ink left in view
 };
 
 std::vector<Formation> WrittenFormations() {
@@ -178,7 +198,7 @@ std::vector<Formation> WrittenFormations() {
     for (int id = 1; id <= 83; ++id)
         if (const FormationRow* row = FixedFormation(id)) add("battle " + std::to_string(id), *row);
     std::set<const FormationSet*> sets;
-    for (int floor = 1; floor <= 20; ++floor)
+    for (int floor = 1; floor <= 30; ++floor)
         for (int x = 0; x < 50; ++x)
             for (int y = 0; y < 50; ++y)
                 if (const FormationSet* s = RandomFormationSet(floor, x, y)) sets.insert(s);
@@ -192,6 +212,17 @@ std::vector<Formation> WrittenFormations() {
     out.push_back({"battle 27, second form", {{109, 335, 95}}});
     out.push_back({"battle 21, summoned", {{79, 320, 120}, {80, 200, 220}, {81, 320, 220}, {80, 440, 220}}});
     out.push_back({"battle 21, summoned", {{79, 320, 120}, {81, 200, 220}, {80, 320, 220}, {81, 440, 220}}});
+    // The deep's summoners with what they call: the Sovereign's attendants, the seal kings' retinue,
+    // the prince's broods in both their shapes, and the root colossus risen where its skill sets it.
+    out.push_back({"battle 46, summoned", {{179, 320, 178}, {180, 458, 209}, {181, 148, 162}, {182, 308, 67}}});
+    out.push_back({"battle 68, summoned", {{213, 320, 178}, {214, 490, 165}, {215, 143, 165}, {216, 317, 72}}});
+    // The brood stands where the call puts it, in front of the prince: half of him stays in view.
+    for (int brood : {197, 198})
+        out.push_back(
+            {"battle 52, brood", {{196, 320, 180}, {brood, 200, 220}, {brood, 320, 220}, {brood, 440, 220}}, 0.5});
+    for (int brood : {298, 299})
+        out.push_back({"set 30 roll 9, brood", {{297, 320, 120}, {brood, 200, 220}, {brood, 320, 220}, {brood, 440, 220}}});
+    out.push_back({"battle 83, second form", {{283, 335, 95}}});
     return out;
 }
 
@@ -202,7 +233,6 @@ struct Screen {
 // Each enemy keeps most of its ink in view over the ones drawn after it, stands on the screen above the
 // card strip, and has its gauge bar under its own feet and clear of the other bars.
 TEST(AssetsEnemies, FormationsStayReadable) {
-    constexpr double kMinVisible = 0.65;
     constexpr int kBarGap = 8, kBarWidth = 60, kBarHeight = 8;
     const auto& pictures = Pictures();
     std::ostringstream report;
@@ -248,7 +278,7 @@ TEST(AssetsEnemies, FormationsStayReadable) {
                       inkRight = left + ink.x1;
             const int barTop = s.y + pic.height / 2;
             std::ostringstream why;
-            if (!twin && visible < kMinVisible)
+            if (!twin && visible < f.minVisible)
                 why << " shows " << static_cast<int>(visible * 100) << "% of its ink;";
             if (inkTop < 0 || inkLeft < 0 || inkRight >= Screen::kWidth || inkBottom >= Screen::kFieldBottom)
                 why << " leaves the field (" << inkLeft << ", " << inkTop << ")-(" << inkRight << ", "

@@ -1,5 +1,6 @@
-// End to end: a strong party fights a random encounter on the first, fifth, tenth, fifteenth and
-// twentieth fathoms through the real frame loop. The enemies on the field are the fathom's own
+// End to end: a strong party fights a random encounter on the first, fifth, tenth, fifteenth,
+// twentieth, twenty-first, twenty-fifth and thirtieth fathoms, and an echo of the memory pool, through
+// the real frame loop. The enemies on the field are the fathom's own
 // (built, not stand-ins), the battle is won, and the skill points their rows give are paid.
 // Screenshots of each battle are left in the build folder (battle_floorN_field.png, _victory.png and
 // _end.png) to look at.
@@ -14,6 +15,7 @@
 #include "battle/battle.h"
 #include "battle/enemy.h"
 #include "battle/factories.h"
+#include "battle/formations.h"
 #include "dungeon/dungeon.h"
 #include "party/chara.h"
 #include "party/party.h"
@@ -29,6 +31,7 @@ struct FloorCase {
     int x, y;             // a cell of that floor to stand on
     int level;            // the front row is raised to this level before the battle
     int firstId, lastId;  // the regulars of the fathom's encounters lie in this range
+    int fixedBattle = 0;  // above 0: this fixed battle's enemies take the field instead of the roll's
 };
 
 // What the steer saw, for the checks after the replay.
@@ -69,6 +72,10 @@ ReplaySteer EncounterSteer(const FloorCase& f, Seen& seen) {
                 step = 1;
                 return true;
             case 1:
+                if (b.IsActive() != 0 && b.formationDone == 0 && f.fixedBattle > 0) {
+                    PlaceFormation(b, *FixedFormation(f.fixedBattle));
+                    b.formationDone = 1;
+                }
                 if (b.IsActive() == 0 || b.formationDone == 0) return frame < 6000;
                 for (const CEnemy* e : b.enemy) {
                     if (e == nullptr) continue;

@@ -141,14 +141,14 @@ inline constexpr DeepEnemyPicture kDeepEnemyPictures[] = {
     {239, "img2/Enemy_25F_AshMoth.png", 130, 110},
     {240, "img2/Enemy_25F_VentOracle.png", 130, 160},
     {241, "img2/Enemy_25F_AshKnight.png", 120, 160},
-    {242, "img2/Enemy_25F_EmberSprite.png", 110, 110},
+    {242, "img2/Enemy_25F_EmberSprite.png", 90, 90},
     {243, "img2/Enemy_25F_EmberOgre.png", 150, 170},
     {244, "img2/Enemy_25F_SlagGolem.png", 140, 160},
     //
     // ---- the Cradle (245 to 270) ----
     {245, "img2/Enemy_26F_DreamMedusa.png", 130, 150},
     {246, "img2/Enemy_26F_SlumberHound.png", 130, 110},
-    {247, "img2/Enemy_26F_DreamHarpy.png", 130, 140},
+    {247, "img2/Enemy_26F_DreamHarpy.png", 120, 170},
     {248, "img2/Enemy_26F_SleepWeaver.png", 120, 160},
     {249, "img2/Enemy_26F_ReverieKnight.png", 115, 150},
     {250, "img2/Enemy_27F_StarTortoise.png", 130, 110},
