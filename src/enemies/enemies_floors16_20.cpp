@@ -1,6 +1,7 @@
 // Enemies 136 to 169: the Palace Deep, fathoms 16 to 20.
 #include "battle/battle.h"
 #include "battle/enemy_frame.h"
+#include "enemies/enemy_chains_deep.h"
 #include "enemies/enemy_groups.h"
 
 namespace {
@@ -129,15 +130,6 @@ constexpr Band kBands148[] = {
 };
 constexpr Rule kRules148[] = {{.bands = kBands148}};
 constexpr Chain kChain148 = {.steps = kSteps148, .rules = kRules148};
-
-constexpr Band kBands149[] = {
-    {.below = 25, .skill = 133, .aim = Aim::pick, .table = &kPickEven, .onEmpty = OnEmpty::fall},
-    {.below = 50, .skill = 320, .aim = Aim::pick, .table = &kPickEven},
-    {.below = 75, .skill = 178},
-    {.below = 100, .skill = 322},
-};
-constexpr Rule kRules149[] = {{.bands = kBands149}};
-constexpr Chain kChain149 = {.steps = kActionRoll, .rules = kRules149};
 
 // ---- Fathom 18 ----
 
@@ -269,15 +261,6 @@ constexpr Rule kRules162[] = {
     {.bands = kBands162},
 };
 constexpr Chain kChain162 = {.steps = kActionRoll, .rules = kRules162};
-
-constexpr Band kBands163[] = {
-    {.below = 25, .skill = 137, .aim = Aim::pick},
-    {.below = 50, .skill = 132},
-    {.below = 75, .skill = 356},
-    {.below = 100, .skill = 366},
-};
-constexpr Rule kRules163[] = {{.bands = kBands163}};
-constexpr Chain kChain163 = {.steps = kActionRoll, .rules = kRules163};
 
 // ---- Fathom 20 ----
 
@@ -479,7 +462,7 @@ constexpr EnemyRow kRows[] = {
      .level = 78, .maxHp = 40000, .maxMp = 100, .mag = 3800, .mnd = 50000, .spd = 160, .eva = 100,
      .heat = 100, .cold = 100, .wind = 100, .nature = 100, .mystic = 50, .spirit = 500, .poison = 50,
      .paralysis = 50, .debuff = 50, .exp = 1280, .skillPoints = 585, .dropItem = 46, .dropRate = 10,
-     .chain = &kChain149},
+     .chain = &kChainVeil},
     {.id = 150, .name = "Astral Mage", .image = "img/Enemy_18F_AstralMage.png",
      .level = 84, .maxHp = 64000, .maxMp = 100, .def = 4000, .mag = 3600, .mnd = 12000, .spd = 148,
      .eva = 120, .heat = 60, .cold = 60, .wind = 100, .nature = 100, .mystic = 300, .spirit = 500,
@@ -546,7 +529,7 @@ constexpr EnemyRow kRows[] = {
      .level = 96, .maxHp = 98000, .maxMp = 100, .atk = 4200, .def = 4000, .mag = 2800, .mnd = 5200,
      .spd = 220, .heat = 50, .cold = 100, .wind = 500, .nature = 150, .mystic = 100, .spirit = 100,
      .death = 10, .debuff = 50, .exp = 4200, .skillPoints = 1000, .dropItem = 80, .dropRate = 10,
-     .chain = &kChain163},
+     .chain = &kChainGale},
     {.id = 164, .name = "Bastion Dragon", .image = "img/Enemy_20F_BastionDragon.png",
      .level = 110, .maxHp = 400000, .maxMp = 100, .atk = 7000, .def = 14400, .mag = 100, .mnd = 6400,
      .spd = 168, .heat = 70, .cold = 100, .wind = 100, .nature = 500, .mystic = 100, .spirit = 100,

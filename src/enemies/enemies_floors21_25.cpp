@@ -3,6 +3,7 @@
 // "target 0" bands aim at front slot 0 (the whole-side skills they start ignore it); "last slot" bands
 // reuse work[0], the slot of the latest target roll; bands without an aim leave targetSlot as it was.
 #include "battle/enemy_frame.h"
+#include "enemies/enemy_chains_deep.h"
 #include "enemies/enemy_groups.h"
 
 namespace {
@@ -100,15 +101,6 @@ constexpr Band kBands225[] = {
 constexpr Rule kRules225[] = {{.bands = kBands225}};
 constexpr Chain kChain225 = {.steps = kActionRoll, .rules = kRules225};
 
-constexpr Band kBands226[] = {
-    {.below = 25, .skill = 137, .aim = Aim::pick},
-    {.below = 50, .skill = 132},
-    {.below = 75, .skill = 356},
-    {.below = 100, .skill = 366},
-};
-constexpr Rule kRules226[] = {{.bands = kBands226}};
-constexpr Chain kChain226 = {.steps = kActionRoll, .rules = kRules226};
-
 constexpr Band kBands227[] = {
     {.below = 33, .skill = 111, .aim = Aim::pick},
     {.below = 66, .skill = 0, .aim = Aim::pick},
@@ -176,15 +168,6 @@ constexpr Rule kRules233[] = {{.bands = kBands233}};
 constexpr Chain kChain233 = {.steps = kActionRoll, .rules = kRules233};
 
 // ---- Fathom 24: the Root Gardens ----
-
-constexpr Band kBands234[] = {
-    {.below = 25, .skill = 133, .aim = Aim::pick, .table = &kPickEven, .onEmpty = OnEmpty::fall},
-    {.below = 50, .skill = 320, .aim = Aim::pick, .table = &kPickEven},
-    {.below = 75, .skill = 178},
-    {.below = 100, .skill = 322},
-};
-constexpr Rule kRules234[] = {{.bands = kBands234}};
-constexpr Chain kChain234 = {.steps = kActionRoll, .rules = kRules234};
 
 constexpr Band kBands235[] = {
     {.below = 50, .skill = 354},
@@ -319,7 +302,7 @@ constexpr EnemyRow kRows[] = {
      .level = 200, .maxHp = 48000, .maxMp = 100, .atk = 12800, .mag = 4, .mnd = 96000, .spd = 380,
      .eva = 36, .heat = 100, .cold = 100, .wind = 100, .nature = 100, .mystic = 100, .spirit = 100,
      .poison = 5, .paralysis = 5, .death = 5, .debuff = 5, .exp = 14000, .skillPoints = 4000,
-     .dropItem = 112, .dropRate = 15, .chain = &kChain226},
+     .dropItem = 112, .dropRate = 15, .chain = &kChainGale},
     {.id = 227, .name = "Bone Hound", .image = "img2/Enemy_22F_BoneHound.png",
      .level = 200, .maxHp = 280000, .maxMp = 100, .atk = 15000, .def = 48000, .spd = 282, .eva = 36,
      .heat = 50, .cold = 50, .wind = 100, .nature = 100, .mystic = 100, .spirit = 100, .poison = 12,
@@ -358,7 +341,7 @@ constexpr EnemyRow kRows[] = {
      .level = 230, .maxHp = 120000, .maxMp = 100, .mag = 19200, .mnd = 200000, .spd = 412,
      .heat = 100, .cold = 100, .wind = 100, .nature = 100, .mystic = 200, .spirit = 100, .poison = 5,
      .paralysis = 5, .death = 5, .debuff = 5, .exp = 20000, .skillPoints = 6500, .dropItem = 133,
-     .dropRate = 10, .chain = &kChain234},
+     .dropRate = 10, .chain = &kChainVeil},
     {.id = 235, .name = "Root Behemoth", .image = "img2/Enemy_24F_RootBehemoth.png",
      .level = 230, .maxHp = 560000, .maxMp = 100, .atk = 25500, .mag = 25500, .spd = 132, .eva = 36,
      .heat = 50, .cold = 100, .wind = 100, .nature = 100, .mystic = 100, .spirit = 50,
