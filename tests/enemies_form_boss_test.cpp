@@ -176,7 +176,9 @@ TEST(EnemiesFormBoss, AFightGoesThroughEveryFormToTheFinalForm) {
             boss->SelectAction();
             CSpell* s = b.currentSpell;
             const int skill = s != nullptr ? s->id : -1;
-            if (skill == 390 || skill == 391) EXPECT_NE(RunToEnd(*s, 1), -1);
+            if (skill == 390 || skill == 391) {
+                EXPECT_NE(RunToEnd(*s, 1), -1);
+            }
             ReleaseSpell(b.currentSpell);
             b.currentSpell = nullptr;
             return skill;

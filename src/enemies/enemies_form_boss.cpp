@@ -81,37 +81,36 @@ constexpr Band kFinalBands[] = {
 constexpr Band kShift = {.skill = 390, .aim = Aim::self, .after = {SetWork(kTurnsIndex, 0)}};
 constexpr Band kBreak = {.skill = 391, .aim = Aim::self, .after = {SetWork(kTurnsIndex, 0)}};
 
-// An element form's signature skill comes on every fourth turn of the form, its table otherwise.
-constexpr Rule Signature(int form, int skill) {
-    return {.when = {FormIs(form), WorkMultipleOf(kTurnsIndex, 4)}, .band = {.skill = skill, .aim = Aim::front}};
-}
-constexpr Rule FormTable(int form, std::span<const Band> bands) {
-    return {.when = {FormIs(form)}, .bands = bands};
-}
-
 // Below the bound an element form breaks and the opening form shifts; from the sixth turn of an
-// element form on, each pass shifts at even odds (the chance is drawn only then).
+// element form on, each pass shifts at even odds (the chance is drawn only then). An element form's
+// signature skill comes on every fourth turn of the form, its table otherwise.
 template <int32_t Bound>
 constexpr Rule kWellspringRules[] = {
     {.when = {InElementForm(), HpBelow(Bound)}, .band = kBreak},
     {.when = {InElementForm(), WorkAtLeast(kTurnsIndex, 6), Chance(50)}, .band = kShift},
     {.when = {FormIs(BossForm::opening), HpBelow(Bound)}, .band = kShift},
-    FormTable(BossForm::opening, kOpeningBands),
-    Signature(BossForm::heat, 144),
-    FormTable(BossForm::heat, kHeatBands),
-    Signature(BossForm::cold, 394),
-    FormTable(BossForm::cold, kColdBands),
-    Signature(BossForm::wind, 375),
-    FormTable(BossForm::wind, kWindBands),
-    Signature(BossForm::nature, 395),
-    FormTable(BossForm::nature, kNatureBands),
-    Signature(BossForm::mystic, 396),
-    FormTable(BossForm::mystic, kMysticBands),
-    Signature(BossForm::spirit, 353),
-    FormTable(BossForm::spirit, kSpiritBands),
+    {.when = {FormIs(BossForm::opening)}, .bands = kOpeningBands},
+    {.when = {FormIs(BossForm::heat), WorkMultipleOf(kTurnsIndex, 4)},
+     .band = {.skill = 144, .aim = Aim::front}},
+    {.when = {FormIs(BossForm::heat)}, .bands = kHeatBands},
+    {.when = {FormIs(BossForm::cold), WorkMultipleOf(kTurnsIndex, 4)},
+     .band = {.skill = 394, .aim = Aim::front}},
+    {.when = {FormIs(BossForm::cold)}, .bands = kColdBands},
+    {.when = {FormIs(BossForm::wind), WorkMultipleOf(kTurnsIndex, 4)},
+     .band = {.skill = 375, .aim = Aim::front}},
+    {.when = {FormIs(BossForm::wind)}, .bands = kWindBands},
+    {.when = {FormIs(BossForm::nature), WorkMultipleOf(kTurnsIndex, 4)},
+     .band = {.skill = 395, .aim = Aim::front}},
+    {.when = {FormIs(BossForm::nature)}, .bands = kNatureBands},
+    {.when = {FormIs(BossForm::mystic), WorkMultipleOf(kTurnsIndex, 4)},
+     .band = {.skill = 396, .aim = Aim::front}},
+    {.when = {FormIs(BossForm::mystic)}, .bands = kMysticBands},
+    {.when = {FormIs(BossForm::spirit), WorkMultipleOf(kTurnsIndex, 4)},
+     .band = {.skill = 353, .aim = Aim::front}},
+    {.when = {FormIs(BossForm::spirit)}, .bands = kSpiritBands},
     {.when = {FormIs(BossForm::final), WorkMultipleOf(kTurnsIndex, 4)},
      .band = {.skill = 397, .aim = Aim::self}},
-    FormTable(BossForm::final, kFinalBands),
+    {.when = {FormIs(BossForm::final)}, .bands = kFinalBands},
 };
 
 using BossForm::kForms174;

@@ -101,6 +101,7 @@ inline constexpr DeepEnemyPicture kDeepEnemyPictures[] = {
     // ---- memory-pool bosses (170 to 182, 213) ----
     //
     // ---- the Tide-Heart (278) ----
+    {278, "img2/Enemy_BOSS_TideHeart.png", 320, 310},
     //
     // ---- the Abyssal Roots (217 to 244) ----
     //
