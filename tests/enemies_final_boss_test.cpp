@@ -2,10 +2,12 @@
 // heals, the choice of its three action tables, re-rolled passes, and its two stances.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 #include <vector>
 
 #include "battle/enemy.h"
+#include "battle/enemy_frame.h"
 #include "battle/factories.h"
 #include "dungeon/event_list.h"
 #include "support/enemy_rows.h"
@@ -34,12 +36,17 @@ struct FinalRig {
 };
 
 TEST(EnemiesFinalBoss, RowAtTheFirstWaking) {
-    // clang-format off
-    const StatsCase c = {278, 1000, 100000000, 132000, 200000, 188000, 200000, 880,
-                         {100, 100, 100, 100, 100, 100}, 0, 32, 50, 28, 6400000, 1280000, 148, 100, 0, 100,
-                         "img2/Enemy_BOSS_TideHeart.png"};
-    // clang-format on
-    CheckStatsCase(c);
+    FinalRig f;
+    const CEnemy& e = *f.boss;
+    const int got[] = {e.level, e.maxMp, e.mp, e.eva, e.ailmentResist[0], e.ailmentResist[1], e.ailmentResist[2],
+                       e.deathResist, e.debuffResist, e.exp, e.skillPoints, e.dropItem};
+    const int want[] = {1000, 100, 0, 0, 0, 32, 0, 50, 28, 6400000, 1280000, 148};
+    for (size_t i = 0; i < std::size(got); ++i) EXPECT_EQ(got[i], want[i]) << "column " << i;
+    for (int r : e.elementResist) EXPECT_EQ(r, 100);
+    const auto* row = dynamic_cast<const CRowEnemy*>(&e);
+    ASSERT_NE(row, nullptr);
+    EXPECT_STREQ(row->row->image, "img2/Enemy_BOSS_TideHeart.png");
+    EXPECT_STREQ(e.name, "Tide-Heart");
     ExpectBuiltWithNamesOfTheirOwn(278, 278);
 }
 

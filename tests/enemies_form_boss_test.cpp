@@ -2,10 +2,12 @@
 // regeneration of resting forms, and a whole fight through its forms with the real changes of form.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 #include <set>
 
 #include "battle/enemy.h"
+#include "battle/enemy_frame.h"
 #include "battle/factories.h"
 #include "battle/spell.h"
 #include "support/enemy_rows.h"
@@ -20,17 +22,36 @@ constexpr int kForm = BossForm::kCurrentIndex;
 using BossForm::KeptHpIndex;
 
 TEST(EnemiesFormBoss, RowsHoldTheirStatistics) {
-    // clang-format off
-    const StatsCase cases[] = {
-        {174, 100, 1360000, 5200, 7200, 5200, 7200, 306, {100, 100, 100, 100, 100, 100},
-         50, 50, 50, 50, 156000, 118800, 74, 1024, 80, 100, "img/Enemy_BOSS_Wellspring_Opening.png"},
-        {208, 186, 1660000, 12400, 24000, 14000, 18000, 400, {100, 100, 100, 100, 100, 100},
-         50, 50, 50, 50, 488000, 288000, 74, 0, 80, 100, "img/Enemy_BOSS_Wellspring_Opening.png"},
-        {309, 186, 105000000, 60000, 144000, 60000, 144000, 800, {100, 100, 100, 100, 100, 100},
-         50, 50, 50, 50, 1200000, 322000, 143, 50, 80, 100, "img/Enemy_BOSS_Wellspring_Opening.png"},
+    // The shared check of a row wants a bare work area; these rows preset their form table, checked below.
+    struct Case {
+        int id, level, maxHp, atk, def, mag, mnd, spd, exp, skillPoints, dropItem, dropRate;
     };
-    // clang-format on
-    CheckStatsCases(cases);
+    const Case cases[] = {
+        {174, 100, 1360000, 5200, 7200, 5200, 7200, 306, 156000, 118800, 74, 1024},
+        {208, 186, 1660000, 12400, 24000, 14000, 18000, 400, 488000, 288000, 74, 0},
+        {309, 186, 105000000, 60000, 144000, 60000, 144000, 800, 1200000, 322000, 143, 50},
+    };
+    for (const Case& c : cases) {
+        ContentRig rig;
+        const std::unique_ptr<CEnemy> e = MakeEnemy(c.id, &rig.battle);
+        const int got[] = {e->level, e->maxHp, e->hp,  e->atk, e->def, e->mag, e->mnd,
+                           e->spd,   e->exp,   e->skillPoints, e->dropItem, e->dropRate};
+        const int want[] = {c.level, c.maxHp, c.maxHp, c.atk, c.def, c.mag, c.mnd,
+                            c.spd,   c.exp,   c.skillPoints, c.dropItem, c.dropRate};
+        for (size_t i = 0; i < std::size(got); ++i) EXPECT_EQ(got[i], want[i]) << c.id << " column " << i;
+        for (int r : e->elementResist) EXPECT_EQ(r, 100) << c.id;
+        EXPECT_EQ(e->ailmentResist[0], 50);
+        EXPECT_EQ(e->ailmentResist[1], 50);
+        EXPECT_EQ(e->ailmentResist[2], 0);
+        EXPECT_EQ(e->deathResist, 50);
+        EXPECT_EQ(e->debuffResist, 50);
+        EXPECT_EQ(e->eva, 80);
+        EXPECT_EQ(e->maxMp, 100);
+        EXPECT_EQ(e->mp, 0);
+        const auto* row = dynamic_cast<const CRowEnemy*>(e.get());
+        ASSERT_NE(row, nullptr);
+        EXPECT_STREQ(row->row->image, "img/Enemy_BOSS_Wellspring_Opening.png") << "the pictures of 174";
+    }
     ExpectBuiltWithNamesOfTheirOwn(174, 174);
     ExpectBuiltWithNamesOfTheirOwn(208, 208);
     ExpectBuiltWithNamesOfTheirOwn(309, 309);

@@ -2004,7 +2004,7 @@ void Whirl(Ink& c, float x, float y, float r, float turns, float squash, float w
 // A wave breaking at the end of a vessel: its body, its curl and the spray flung off the crest.
 void BreakingWave(Ink& c, const Point& root, float dir, float u, const Color& body, const Color& foam) {
     auto P = [&](float x, float y) { return Point{root.x + dir * x * u, root.y + y * u}; };
-    const Point spine[4] = {P(0, 0), P(2, -22), P(14, -34), P(28, -30)};
+    const Point spine[4] = {P(0, 0), P(4, -20), P(18, -30), P(32, -22)};
     c.FillPolygon(TaperedCurve(spine, 14 * u, 9 * u), body);
     c.raw().StrokePolygon(CurvePoints(spine, 20), 2.2f * u, WithAlpha(foam, 0.8f), false);
     Whirl(c, root.x + dir * 28 * u, root.y - 24 * u, 8 * u, 1.2f, 1.0f, 2.6f * u, foam);
@@ -2072,47 +2072,85 @@ void CrownOfStars(Ink& c, float x, float y, float rx, float ry, float u, const C
     }
 }
 
+// A fountain thrown up from the middle vessel: a column of water and drops falling away to both sides.
+void Spout(Ink& c, const Point& root, float u, const Color& water, const Color& foam) {
+    const Point column[4] = {root, {root.x + 2 * u, root.y - 10 * u}, {root.x - 2 * u, root.y - 18 * u},
+                             {root.x, root.y - 26 * u}};
+    c.FillPolygon(TaperedCurve(column, 12 * u, 7 * u), water);
+    c.raw().FillEllipse(root.x, root.y - 28 * u, 9 * u, 5 * u, WithAlpha(foam, 0.95f));
+    for (int s = -1; s <= 1; s += 2) {
+        for (int k = 0; k < 5; ++k) {
+            const float t = 0.2f + 0.2f * k;
+            const float x = s * (6 + 22 * t) * u, y = (-30 - 14 * t + 30 * t * t) * u;
+            c.raw().FillCircle(root.x + x, root.y + y, (2.4f - 0.3f * k) * u, WithAlpha(foam, 0.9f));
+        }
+    }
+}
+
+// A small fish seen from the side, nose toward dir.
+void Fish(Ink& c, float x, float y, float len, float dir, const Color& col) {
+    c.raw().FillEllipse(x, y, len * 0.5f, len * 0.22f, col);
+    c.raw().FillPolygon({{x - dir * len * 0.4f, y},
+                         {x - dir * len * 0.78f, y - len * 0.24f},
+                         {x - dir * len * 0.78f, y + len * 0.24f}},
+                        col);
+}
+
+// Veins of light running down from the vessels over the lobes, each with a branch.
+void LightVeins(Ink& c, float x, float y, float u, const Color& light, const Color& foam) {
+    const float veins[][8] = {{-22, -12, -30, 6, -46, 18, -52, 34},   {-30, 6, -18, 22, -22, 40, -12, 54},
+                              {22, -12, 32, 2, 44, 20, 48, 38},      {32, 2, 20, 18, 26, 34, 16, 46},
+                              {0, 0, -6, 16, 4, 30, -2, 42}};
+    for (const auto& v : veins) {
+        for (int k = 0; k < 3; ++k) {
+            const float x0 = x + v[2 * k] * u, y0 = y + v[2 * k + 1] * u;
+            const float x1 = x + v[2 * k + 2] * u, y1 = y + v[2 * k + 3] * u;
+            c.raw().Line(x0, y0, x1, y1, (3.2f - 0.6f * k) * u, WithAlpha(light, 0.45f));
+            c.raw().Line(x0, y0, x1, y1, (1.2f - 0.2f * k) * u, WithAlpha(foam, 0.8f));
+        }
+    }
+}
+
 void PaintTideHeart(Ink& c, const Design& d, float cx, float cy, float u) {
     const Color deep = Hex(d.body), coral = Hex(d.accent), light = Hex(d.glow);
     const Color tide = Mix(deep, light, 0.45f), foam = Hex(0xeafcff), gold = Hex(0xffd98a);
     auto P = [&](float x, float y) { return Point{cx + x * u, cy + y * u}; };
     const Point heartAt = P(0, -20);  // the notch between its lobes
+    const float side[2] = {-1, 1};
     // The sea it rises from, and the halo of its pull on the water.
     c.Glow(cx, cy - 10 * u, 150 * u, WithAlpha(light, 0.16f));
-    c.FillEllipse(cx, cy + 96 * u, 118 * u, 16 * u, Shade(deep, 0.75f));
-    c.raw().FillEllipse(cx, cy + 93 * u, 104 * u, 10 * u, WithAlpha(tide, 0.8f));
+    c.Glow(cx, cy + 10 * u, 110 * u, WithAlpha(deep, 0.35f));
+    c.FillEllipse(cx, cy + 96 * u, 122 * u, 16 * u, Shade(deep, 0.75f));
+    c.raw().FillEllipse(cx, cy + 93 * u, 108 * u, 10 * u, WithAlpha(tide, 0.8f));
     for (int k = 0; k < 3; ++k) Whirl(c, cx + (k - 1) * 62 * u, cy + 95 * u, 16 * u, 1.6f, 0.3f, 1.6f * u, foam);
-    // Tendrils of water, behind the heart, reaching down to the sea and out to the sides.
-    const float side[2] = {-1, 1};
+    // Tendrils of water, behind the heart, winding down to the sea and out to the sides.
     for (float s : side) {
-        const Point t1[4] = {P(s * 30, 40), P(s * 60, 70), P(s * 90, 60), P(s * 112, 88)};
-        const Point t2[4] = {P(s * 40, 20), P(s * 96, 20), P(s * 118, 40), P(s * 128, 18)};
-        const Point t3[4] = {P(s * 16, 58), P(s * 22, 80), P(s * 46, 88), P(s * 60, 96)};
-        const Point t4[4] = {P(s * 44, 0), P(s * 90, -14), P(s * 120, -2), P(s * 132, -26)};
-        WaterTendril(c, t4, 11 * u, u, Shade(deep, 1.1f), light);
-        WaterTendril(c, t2, 13 * u, u, Shade(deep, 1.2f), light);
-        WaterTendril(c, t1, 15 * u, u, Shade(deep, 1.3f), light);
-        WaterTendril(c, t3, 12 * u, u, Shade(deep, 1.4f), light);
+        const Point reach[][4] = {
+            {P(s * 44, -4), P(s * 84, -34), P(s * 104, 10), P(s * 134, -22)},
+            {P(s * 40, 16), P(s * 90, 4), P(s * 100, 52), P(s * 130, 34)},
+            {P(s * 30, 38), P(s * 66, 44), P(s * 76, 84), P(s * 112, 90)},
+            {P(s * 14, 58), P(s * 34, 62), P(s * 30, 88), P(s * 58, 96)},
+        };
+        const float width[] = {10, 13, 15, 12};
+        for (int k = 0; k < 4; ++k) WaterTendril(c, reach[k], width[k] * u, u, Shade(deep, 1.1f + 0.1f * k), light);
     }
     // The backs of the coral ribs and the spine they grow from.
-    c.Line(cx, cy - 58 * u, cx, cy + 70 * u, 10 * u, Shade(coral, 0.6f));
-    for (int k = 0; k < 4; ++k) {
+    c.Line(cx, cy - 50 * u, cx, cy + 70 * u, 11 * u, Shade(coral, 0.6f));
+    constexpr int kRibs = 3;
+    for (int k = 0; k < kRibs; ++k) {
         for (float s : side) {
-            const float y = -34 + k * 22.0f;
-            const Point back[4] = {P(s * 4, y), P(s * 50, y - 24), P(s * 92, y - 8), P(s * (96 - 6 * k), y + 16)};
-            CoralRib(c, back, (12 - k) * u, u, Shade(coral, 0.72f), Hex(0xffd6c9));
+            const float y = -30 + k * 30.0f;
+            const Point back[4] = {P(s * 4, y), P(s * 52, y - 26), P(s * 96, y - 10), P(s * (100 - 8 * k), y + 16)};
+            CoralRib(c, back, (15 - 2 * k) * u, u, Shade(coral, 0.72f), Hex(0xffd6c9));
         }
     }
-    // Great vessels on its crown, each spouting a breaking wave.
-    const Point roots[3] = {P(-22, -36), P(2, -40), P(26, -34)};
-    const float tilt[3] = {-1, 1, 1};
-    for (int k = 0; k < 3; ++k) {
-        const Point vessel[4] = {roots[k], {roots[k].x + tilt[k] * 4 * u, roots[k].y - 14 * u},
-                                 {roots[k].x - tilt[k] * 2 * u, roots[k].y - 24 * u},
-                                 {roots[k].x + tilt[k] * 6 * u, roots[k].y - 34 * u}};
-        c.FillPolygon(TaperedCurve(vessel, 18 * u, 13 * u), Mix(deep, tide, 0.5f));
+    // Great vessels on its crown: two arch outward into breaking waves, the middle one spouts.
+    for (float s : side) {
+        const Point root = P(s * 24, -34);
+        const Point vessel[4] = {root, P(s * 26, -50), P(s * 34, -58), P(s * 44, -60)};
+        c.FillPolygon(TaperedCurve(vessel, 18 * u, 14 * u), Mix(deep, tide, 0.5f));
         c.raw().StrokePolygon(CurvePoints(vessel, 16), 3 * u, WithAlpha(light, 0.6f), false);
-        BreakingWave(c, vessel[3], tilt[k], u, tide, foam);
+        BreakingWave(c, vessel[3], s, u, tide, foam);
     }
     // The heart: its outline, water moving inside it, a whirl and its bright core.
     const float s = 4.6f;
@@ -2120,6 +2158,10 @@ void PaintTideHeart(Ink& c, const Design& d, float cx, float cy, float u) {
     c.Glow(heartAt.x, heartAt.y + 40 * u, 100 * u, WithAlpha(light, 0.35f));
     c.FillPolygon(heart, deep);
     TideWater(c, heart, heartAt.x - 6 * u, heartAt.y + 30 * u, 72, u, Shade(deep, 0.7f), tide, light);
+    LightVeins(c, heartAt.x, heartAt.y - 10 * u, u, light, foam);
+    Fish(c, heartAt.x - 40 * u, heartAt.y + 44 * u, 14 * u, 1, WithAlpha(Shade(deep, 0.6f), 0.7f));
+    Fish(c, heartAt.x + 36 * u, heartAt.y + 62 * u, 11 * u, -1, WithAlpha(Shade(deep, 0.6f), 0.7f));
+    Fish(c, heartAt.x + 26 * u, heartAt.y + 10 * u, 9 * u, -1, WithAlpha(Shade(deep, 0.6f), 0.6f));
     const std::vector<Point> inner = HeartOutline(heartAt.x, heartAt.y + 9 * u, s * 0.68f * u);
     c.raw().StrokePolygon(inner, 1.6f * u, WithAlpha(foam, 0.45f));
     Whirl(c, heartAt.x + 4 * u, heartAt.y + 36 * u, 30 * u, 2.4f, 0.85f, 2.2f * u, WithAlpha(foam, 0.7f));
@@ -2127,26 +2169,30 @@ void PaintTideHeart(Ink& c, const Design& d, float cx, float cy, float u) {
     c.raw().Ring(heartAt.x, heartAt.y + 34 * u, 20 * u, 2.4f * u, WithAlpha(light, 0.8f));
     c.raw().Ring(heartAt.x, heartAt.y + 34 * u, 28 * u, 1.2f * u, WithAlpha(light, 0.5f));
     c.raw().FillCircle(heartAt.x, heartAt.y + 34 * u, 7 * u, Hex(0xffffff));
+    Spout(c, P(0, -22), u, Mix(deep, tide, 0.6f), foam);
     // Light on the water's skin: a bright crescent on the left lobe and a rim along the right.
     c.raw().FillEllipse(heartAt.x - 34 * u, heartAt.y - 10 * u, 15 * u, 7 * u, WithAlpha(foam, 0.55f));
     c.raw().FillEllipse(heartAt.x - 40 * u, heartAt.y - 12 * u, 5 * u, 2.5f * u, WithAlpha(Hex(0xffffff), 0.9f));
     std::vector<Point> rim(heart.begin() + 8, heart.begin() + 46);
     c.raw().StrokePolygon(rim, 2.4f * u, WithAlpha(light, 0.7f), false);
-    // The fronts of the ribs closing over the heart's sides, and pearls where the coral grips it.
-    for (int k = 0; k < 4; ++k) {
+    // The fronts of the ribs closing over the heart's sides, branching like coral, pearls at their tips.
+    for (int k = 0; k < kRibs; ++k) {
         for (float sd : side) {
-            const float y = -34 + k * 22.0f;
-            const float reach = 96 - 6 * k;
-            const Point front[4] = {P(sd * reach, y + 16), P(sd * (reach + 4), y + 34), P(sd * (reach - 22), y + 44),
-                                    P(sd * (reach - 40 - 4 * k), y + 38)};
-            CoralRib(c, front, (9 - k) * u, u, coral, Hex(0xfff1e6));
-            Orb(c, front[3].x, front[3].y, 3.2f * u, 3.2f * u, Hex(0xf1faee));
+            const float y = -30 + k * 30.0f;
+            const float reach = 100 - 8 * k;
+            const Point front[4] = {P(sd * reach, y + 16), P(sd * (reach + 4), y + 36), P(sd * (reach - 24), y + 46),
+                                    P(sd * (reach - 44 - 2 * k), y + 38)};
+            CoralRib(c, front, (12 - 2 * k) * u, u, coral, Hex(0xfff1e6));
+            const Point& tip = front[3];
+            c.Line(tip.x, tip.y, tip.x + sd * 4 * u, tip.y - 10 * u, 3 * u, coral);
+            c.Line(tip.x, tip.y, tip.x - sd * 8 * u, tip.y - 4 * u, 3 * u, coral);
+            Orb(c, tip.x, tip.y, 3.6f * u, 3.6f * u, Hex(0xf1faee));
         }
     }
     // The crown of old stars over it all, and bubbles rising round it.
-    CrownOfStars(c, cx, cy - 52 * u, 92 * u, 62 * u, u, gold, Hex(0xfff8e1));
-    const float bubbles[][3] = {{-70, -60, 4}, {-84, -36, 2.6f}, {76, -58, 3.4f}, {90, -40, 2.2f},
-                                {-58, 30, 2.8f}, {62, 36, 3.2f}, {-100, 56, 2.4f}, {104, 60, 2.6f}};
+    CrownOfStars(c, cx, cy - 60 * u, 100 * u, 60 * u, u, gold, Hex(0xfff8e1));
+    const float bubbles[][3] = {{-70, -66, 4}, {-88, -46, 2.6f}, {76, -64, 3.4f}, {94, -48, 2.2f},
+                                {-58, 30, 2.8f}, {62, 36, 3.2f}, {-100, 62, 2.4f}, {104, 66, 2.6f}};
     for (const auto& b : bubbles) {
         c.raw().Ring(cx + b[0] * u, cy + b[1] * u, b[2] * u, 0.9f * u, WithAlpha(foam, 0.85f));
         c.raw().FillCircle(cx + (b[0] - b[2] * 0.35f) * u, cy + (b[1] - b[2] * 0.35f) * u, b[2] * 0.3f * u,
