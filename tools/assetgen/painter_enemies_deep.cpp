@@ -2123,6 +2123,20 @@ void PaintTideHeart(Ink& c, const Design& d, float cx, float cy, float u) {
     c.FillEllipse(cx, cy + 96 * u, 122 * u, 16 * u, Shade(deep, 0.75f));
     c.raw().FillEllipse(cx, cy + 93 * u, 108 * u, 10 * u, WithAlpha(tide, 0.8f));
     for (int k = 0; k < 3; ++k) Whirl(c, cx + (k - 1) * 62 * u, cy + 95 * u, 16 * u, 1.6f, 0.3f, 1.6f * u, foam);
+    // A ring of tide circling behind it, foam riding its crest.
+    std::vector<Point> ring;
+    for (int i = 0; i < 96; ++i) {
+        const float t = i * 6.2831853f / 96;
+        const float swell = 1 + 0.04f * std::sin(t * 9);
+        ring.push_back({cx + std::cos(t) * 112 * swell * u, cy - 14 * u + std::sin(t) * 92 * swell * u});
+    }
+    c.raw().StrokePolygon(ring, 12 * u, WithAlpha(Mix(deep, tide, 0.5f), 0.55f));
+    c.raw().StrokePolygon(ring, 3 * u, WithAlpha(light, 0.45f));
+    for (int i = 0; i < 96; i += 6) {
+        const Point& p0 = ring[i];
+        const Point& p1 = ring[(i + 2) % 96];
+        c.raw().Line(p0.x, p0.y - 5 * u, p1.x, p1.y - 5 * u, 2 * u, WithAlpha(foam, 0.7f));
+    }
     // Tendrils of water, behind the heart, winding down to the sea and out to the sides.
     for (float s : side) {
         const Point reach[][4] = {
