@@ -114,6 +114,7 @@ inline constexpr DeepEnemyPicture kDeepEnemyPictures[] = {
     {182, "img/Enemy_BOSS_SovereignsHerald.png", 160, 130},
     //
     // ---- the Tide-Heart (278) ----
+    {278, "img2/Enemy_BOSS_TideHeart.png", 320, 310},
     //
     // ---- the Abyssal Roots (217 to 244) ----
     {217, "img2/Enemy_21F_BlackwaterEel.png", 140, 120},

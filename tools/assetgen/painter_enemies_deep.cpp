@@ -43,6 +43,7 @@ enum class Plan {
     kBerserker,  // a bare-headed warrior in heavy armour, a braid of hair and a great axe
     //
     // ---- the Tide-Heart (278) ----
+    kTideHeart,  // a heart of living tide in coral ribs under a crown of old stars, tendrils of water
     //
     // ---- the Abyssal Roots (217 to 244) ----
     kRootCrab,      // a crab whose shell is a knot of bark, roots and moss
@@ -252,6 +253,7 @@ constexpr Design kDesigns[] = {
     {182, Plan::kGhost, 0x415a77, 0xc9a227, 0x7df9ff, kBanner, 0, kNone, 2},
     //
     // ---- the Tide-Heart (278) ----
+    {278, Plan::kTideHeart, 0x0a2f51, 0xff7f6e, 0x7ff9ff, kNone, 0},
     //
     // ---- the Abyssal Roots (217 to 244) ----
     // Fathom 21: the Root Gate.
@@ -2122,6 +2124,318 @@ void PaintBerserker(Ink& c, const Design& d, float cx, float cy, float u) {
 
 //
 // ---- the Tide-Heart (278) ----
+namespace tideheart {
+
+// The Tide-Heart: a vast heart of living water caught in a cage of coral ribs, vessels that spout
+// breaking waves, a crown of old stars over it, and tendrils of water reaching down into the sea it
+// rises from. Every layer is its own helper so that the heart reads first and the rest frames it.
+Point Bezier(const Point& a, const Point& b, const Point& c, const Point& d, float t) {
+    const float s = 1 - t;
+    return {s * s * s * a.x + 3 * s * s * t * b.x + 3 * s * t * t * c.x + t * t * t * d.x,
+            s * s * s * a.y + 3 * s * s * t * b.y + 3 * s * t * t * c.y + t * t * t * d.y};
+}
+
+// A tapered stroke along a cubic curve, w0 wide at its root and w1 at its tip, as one outlined shape.
+std::vector<Point> TaperedCurve(const Point (&k)[4], float w0, float w1) {
+    constexpr int kSteps = 28;
+    std::vector<Point> left, right;
+    for (int i = 0; i <= kSteps; ++i) {
+        const float t = static_cast<float>(i) / kSteps;
+        const Point p = Bezier(k[0], k[1], k[2], k[3], t);
+        const Point q = Bezier(k[0], k[1], k[2], k[3], std::min(t + 0.01f, 1.0f));
+        const Point o = Bezier(k[0], k[1], k[2], k[3], std::max(t - 0.01f, 0.0f));
+        float dx = q.x - o.x, dy = q.y - o.y;
+        const float len = std::max(std::sqrt(dx * dx + dy * dy), 1e-4f);
+        dx /= len;
+        dy /= len;
+        const float w = (w0 + (w1 - w0) * t) * 0.5f;
+        left.push_back({p.x - dy * w, p.y + dx * w});
+        right.push_back({p.x + dy * w, p.y - dx * w});
+    }
+    left.insert(left.end(), right.rbegin(), right.rend());
+    return left;
+}
+
+std::vector<Point> CurvePoints(const Point (&k)[4], int steps) {
+    std::vector<Point> p;
+    for (int i = 0; i <= steps; ++i) p.push_back(Bezier(k[0], k[1], k[2], k[3], static_cast<float>(i) / steps));
+    return p;
+}
+
+bool InsidePolygon(const std::vector<Point>& p, float x, float y) {
+    bool in = false;
+    for (size_t i = 0, j = p.size() - 1; i < p.size(); j = i++) {
+        if ((p[i].y > y) != (p[j].y > y) && x < (p[j].x - p[i].x) * (y - p[i].y) / (p[j].y - p[i].y) + p[i].x)
+            in = !in;
+    }
+    return in;
+}
+
+// The outline of the heart, s units to a step of the classic heart curve, its notch at (x, y).
+std::vector<Point> HeartOutline(float x, float y, float s) {
+    std::vector<Point> p;
+    for (int i = 0; i < 120; ++i) {
+        const float t = i * 6.2831853f / 120;
+        const float hx = 16 * std::pow(std::sin(t), 3.0f);
+        const float hy = -(13 * std::cos(t) - 5 * std::cos(2 * t) - 2 * std::cos(3 * t) - std::cos(4 * t));
+        p.push_back({x + hx * s, y + (hy + 5) * s});
+    }
+    return p;
+}
+
+// Water in motion inside the heart: currents in bands, a net of caustic light, deep at the rim and
+// bright toward the core.
+void TideWater(Ink& c, const std::vector<Point>& heart, float hx, float hy, float radius, float u,
+               const Color& deep, const Color& tide, const Color& light) {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const Point& q : heart) {
+        x0 = std::min(x0, q.x);
+        x1 = std::max(x1, q.x);
+        y0 = std::min(y0, q.y);
+        y1 = std::max(y1, q.y);
+    }
+    c.raw().ShadeBox(
+        static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1) + 1, static_cast<int>(y1) + 1,
+        [&](float px, float py) { return InsidePolygon(heart, px, py) ? 1.0f : 0.0f; },
+        [&](float px, float py) {
+            const float nx = (px - hx) / u, ny = (py - hy) / u;
+            const float r = std::min(std::sqrt(nx * nx + ny * ny) / radius, 1.0f);
+            const float band = 0.5f + 0.5f * std::sin(ny * 0.21f + 2.6f * std::sin(nx * 0.045f + ny * 0.02f));
+            const float k1 = std::sin(nx * 0.19f + 1.8f * std::sin(ny * 0.11f));
+            const float k2 = std::sin(ny * 0.23f + 1.4f * std::sin(nx * 0.13f));
+            const float caustic = std::pow(std::max(0.0f, 1 - std::abs(k1 * k2) * 3.0f), 3.0f);
+            Color col = Mix(tide, deep, r * r * 0.9f + band * 0.25f);
+            col = Mix(col, light, std::max(0.0f, 0.55f - r) * 0.9f);
+            return Mix(col, light, caustic * (0.55f - 0.35f * r));
+        });
+}
+
+// A whirl drawn as a spiral of foam around (x, y).
+void Whirl(Ink& c, float x, float y, float r, float turns, float squash, float w, const Color& col) {
+    std::vector<Point> p;
+    const int n = static_cast<int>(turns * 40);
+    for (int i = 0; i <= n; ++i) {
+        const float t = static_cast<float>(i) / n;
+        const float a = t * turns * 6.2831853f;
+        p.push_back({x + std::cos(a) * r * t, y + std::sin(a) * r * t * squash});
+    }
+    c.StrokePolygon(p, w, col, false);
+}
+
+// A wave breaking at the end of a vessel: its body, its curl and the spray flung off the crest.
+void BreakingWave(Ink& c, const Point& root, float dir, float u, const Color& body, const Color& foam) {
+    auto P = [&](float x, float y) { return Point{root.x + dir * x * u, root.y + y * u}; };
+    const Point spine[4] = {P(0, 0), P(4, -20), P(18, -30), P(32, -22)};
+    c.FillPolygon(TaperedCurve(spine, 14 * u, 9 * u), body);
+    c.raw().StrokePolygon(CurvePoints(spine, 20), 2.2f * u, WithAlpha(foam, 0.8f), false);
+    Whirl(c, root.x + dir * 28 * u, root.y - 24 * u, 8 * u, 1.2f, 1.0f, 2.6f * u, foam);
+    for (int k = 0; k < 6; ++k) {
+        const float a = -1.2f + k * 0.35f;
+        c.raw().FillCircle(root.x + dir * (34 + std::cos(a) * 10 + k) * u, root.y + (-34 + std::sin(a) * 9) * u,
+                           (2.2f - 0.25f * k) * u, WithAlpha(foam, 0.9f));
+    }
+}
+
+// A coral rib curving round the heart from behind, branching nubs and polyps along it.
+void CoralRib(Ink& c, const Point (&k)[4], float w, float u, const Color& coral, const Color& polyp) {
+    c.FillPolygon(TaperedCurve(k, w, w * 0.35f), coral);
+    const std::vector<Point> spine = CurvePoints(k, 10);
+    c.raw().StrokePolygon(spine, w * 0.22f, WithAlpha(Shade(coral, 1.35f), 0.8f), false);
+    for (size_t i = 2; i + 1 < spine.size(); i += 3) {
+        const Point& p = spine[i];
+        const float dx = spine[i + 1].x - spine[i - 1].x, dy = spine[i + 1].y - spine[i - 1].y;
+        const float len = std::max(std::sqrt(dx * dx + dy * dy), 1e-4f);
+        const float side = i % 2 == 0 ? 1.0f : -1.0f;
+        const Point tip = {p.x - dy / len * side * 9 * u, p.y + dx / len * side * 9 * u - 3 * u};
+        c.Line(p.x, p.y, tip.x, tip.y, 3.2f * u, coral);
+        c.raw().FillCircle(tip.x, tip.y, 2.0f * u, polyp);
+    }
+    for (size_t i = 1; i < spine.size(); i += 2)
+        c.raw().FillCircle(spine[i].x, spine[i].y, 1.4f * u, WithAlpha(polyp, 0.9f));
+}
+
+// A tendril of water reaching out and down: a dark current with a bright thread, foam at its tip.
+void WaterTendril(Ink& c, const Point (&k)[4], float w, float u, const Color& water, const Color& light) {
+    c.FillPolygon(TaperedCurve(k, w, w * 0.18f), water);
+    c.raw().FillPolygon(TaperedCurve(k, w * 0.45f, w * 0.08f), WithAlpha(Mix(water, light, 0.45f), 0.9f));
+    c.raw().StrokePolygon(CurvePoints(k, 24), 1.2f * u, WithAlpha(light, 0.75f), false);
+    c.raw().FillCircle(k[3].x, k[3].y, w * 0.3f, WithAlpha(light, 0.9f));
+    for (int i = 1; i <= 3; ++i) {
+        const Point p = Bezier(k[0], k[1], k[2], k[3], 0.25f * i);
+        c.raw().Ring(p.x + (i % 2 ? 5 : -5) * u, p.y + 4 * u, (1.6f + i * 0.4f) * u, 0.9f * u, WithAlpha(light, 0.8f));
+    }
+}
+
+// The crown of old stars: a thin circlet of light with stars along it, the oldest dim and reddened.
+void CrownOfStars(Ink& c, float x, float y, float rx, float ry, float u, const Color& gold, const Color& pale) {
+    std::vector<Point> arc;
+    for (int i = 0; i <= 40; ++i) {
+        const float a = 3.6652f + i * (2.0944f / 40);
+        arc.push_back({x + std::cos(a) * rx, y + std::sin(a) * ry});
+    }
+    c.raw().StrokePolygon(arc, 2.4f * u, WithAlpha(gold, 0.75f), false);
+    const int kStars = 9;
+    Point stars[kStars];
+    for (int k = 0; k < kStars; ++k) {
+        const float a = 3.6652f + k * (2.0944f / (kStars - 1));
+        const float lift = k == kStars / 2 ? 14.0f : (k % 2 == 0 ? 7.0f : 0.0f);
+        stars[k] = {x + std::cos(a) * rx, y + std::sin(a) * ry - lift * u};
+    }
+    for (int k = 0; k + 1 < kStars; ++k)  // the old constellation lines between them
+        c.raw().Line(stars[k].x, stars[k].y, stars[k + 1].x, stars[k + 1].y, 0.9f * u, WithAlpha(pale, 0.55f));
+    for (int k = 0; k < kStars; ++k) {
+        const bool old = k == 1 || k == 6;
+        const float r = (k == kStars / 2 ? 13.0f : k % 2 == 0 ? 8.5f : 6.0f) * u;
+        const Color col = old ? Mix(gold, Hex(0xe07a5f), 0.6f) : gold;
+        c.Glow(stars[k].x, stars[k].y, r * 2.4f, WithAlpha(old ? col : pale, old ? 0.35f : 0.55f));
+        Star(c, stars[k].x, stars[k].y, r, col);
+        c.raw().FillCircle(stars[k].x, stars[k].y, r * 0.25f, WithAlpha(Hex(0xffffff), old ? 0.5f : 0.95f));
+    }
+}
+
+// A fountain thrown up from the middle vessel: a column of water and drops falling away to both sides.
+void Spout(Ink& c, const Point& root, float u, const Color& water, const Color& foam) {
+    const Point column[4] = {root, {root.x + 2 * u, root.y - 10 * u}, {root.x - 2 * u, root.y - 18 * u},
+                             {root.x, root.y - 26 * u}};
+    c.FillPolygon(TaperedCurve(column, 12 * u, 7 * u), water);
+    c.raw().FillEllipse(root.x, root.y - 28 * u, 9 * u, 5 * u, WithAlpha(foam, 0.95f));
+    for (int s = -1; s <= 1; s += 2) {
+        for (int k = 0; k < 5; ++k) {
+            const float t = 0.2f + 0.2f * k;
+            const float x = s * (6 + 22 * t) * u, y = (-30 - 14 * t + 30 * t * t) * u;
+            c.raw().FillCircle(root.x + x, root.y + y, (2.4f - 0.3f * k) * u, WithAlpha(foam, 0.9f));
+        }
+    }
+}
+
+// A small fish seen from the side, nose toward dir.
+void Fish(Ink& c, float x, float y, float len, float dir, const Color& col) {
+    c.raw().FillEllipse(x, y, len * 0.5f, len * 0.22f, col);
+    c.raw().FillPolygon({{x - dir * len * 0.4f, y},
+                         {x - dir * len * 0.78f, y - len * 0.24f},
+                         {x - dir * len * 0.78f, y + len * 0.24f}},
+                        col);
+}
+
+// Veins of light running down from the vessels over the lobes, each with a branch.
+void LightVeins(Ink& c, float x, float y, float u, const Color& light, const Color& foam) {
+    const float veins[][8] = {{-22, -12, -30, 6, -46, 18, -52, 34},   {-30, 6, -18, 22, -22, 40, -12, 54},
+                              {22, -12, 32, 2, 44, 20, 48, 38},      {32, 2, 20, 18, 26, 34, 16, 46},
+                              {0, 0, -6, 16, 4, 30, -2, 42}};
+    for (const auto& v : veins) {
+        for (int k = 0; k < 3; ++k) {
+            const float x0 = x + v[2 * k] * u, y0 = y + v[2 * k + 1] * u;
+            const float x1 = x + v[2 * k + 2] * u, y1 = y + v[2 * k + 3] * u;
+            c.raw().Line(x0, y0, x1, y1, (3.2f - 0.6f * k) * u, WithAlpha(light, 0.45f));
+            c.raw().Line(x0, y0, x1, y1, (1.2f - 0.2f * k) * u, WithAlpha(foam, 0.8f));
+        }
+    }
+}
+
+void PaintTideHeart(Ink& c, const Design& d, float cx, float cy, float u) {
+    const Color deep = Hex(d.body), coral = Hex(d.accent), light = Hex(d.glow);
+    const Color tide = Mix(deep, light, 0.45f), foam = Hex(0xeafcff), gold = Hex(0xffd98a);
+    auto P = [&](float x, float y) { return Point{cx + x * u, cy + y * u}; };
+    const Point heartAt = P(0, -20);  // the notch between its lobes
+    const float side[2] = {-1, 1};
+    // The sea it rises from, and the halo of its pull on the water.
+    c.Glow(cx, cy - 10 * u, 150 * u, WithAlpha(light, 0.16f));
+    c.Glow(cx, cy + 10 * u, 110 * u, WithAlpha(deep, 0.35f));
+    c.FillEllipse(cx, cy + 96 * u, 122 * u, 16 * u, Shade(deep, 0.75f));
+    c.raw().FillEllipse(cx, cy + 93 * u, 108 * u, 10 * u, WithAlpha(tide, 0.8f));
+    for (int k = 0; k < 3; ++k) Whirl(c, cx + (k - 1) * 62 * u, cy + 95 * u, 16 * u, 1.6f, 0.3f, 1.6f * u, foam);
+    // A ring of tide circling behind it, foam riding its crest.
+    std::vector<Point> ring;
+    for (int i = 0; i < 96; ++i) {
+        const float t = i * 6.2831853f / 96;
+        const float swell = 1 + 0.04f * std::sin(t * 9);
+        ring.push_back({cx + std::cos(t) * 112 * swell * u, cy - 14 * u + std::sin(t) * 92 * swell * u});
+    }
+    c.raw().StrokePolygon(ring, 12 * u, WithAlpha(Mix(deep, tide, 0.5f), 0.55f));
+    c.raw().StrokePolygon(ring, 3 * u, WithAlpha(light, 0.45f));
+    for (int i = 0; i < 96; i += 6) {
+        const Point& p0 = ring[i];
+        const Point& p1 = ring[(i + 2) % 96];
+        c.raw().Line(p0.x, p0.y - 5 * u, p1.x, p1.y - 5 * u, 2 * u, WithAlpha(foam, 0.7f));
+    }
+    // Tendrils of water, behind the heart, winding down to the sea and out to the sides.
+    for (float s : side) {
+        const Point reach[][4] = {
+            {P(s * 44, -4), P(s * 84, -34), P(s * 104, 10), P(s * 134, -22)},
+            {P(s * 40, 16), P(s * 90, 4), P(s * 100, 52), P(s * 130, 34)},
+            {P(s * 30, 38), P(s * 66, 44), P(s * 76, 84), P(s * 112, 90)},
+            {P(s * 14, 58), P(s * 34, 62), P(s * 30, 88), P(s * 58, 96)},
+        };
+        const float width[] = {10, 13, 15, 12};
+        for (int k = 0; k < 4; ++k) WaterTendril(c, reach[k], width[k] * u, u, Shade(deep, 1.1f + 0.1f * k), light);
+    }
+    // The backs of the coral ribs and the spine they grow from.
+    c.Line(cx, cy - 50 * u, cx, cy + 70 * u, 11 * u, Shade(coral, 0.6f));
+    constexpr int kRibs = 3;
+    for (int k = 0; k < kRibs; ++k) {
+        for (float s : side) {
+            const float y = -30 + k * 30.0f;
+            const Point back[4] = {P(s * 4, y), P(s * 52, y - 26), P(s * 96, y - 10), P(s * (100 - 8 * k), y + 16)};
+            CoralRib(c, back, (15 - 2 * k) * u, u, Shade(coral, 0.72f), Hex(0xffd6c9));
+        }
+    }
+    // Great vessels on its crown: two arch outward into breaking waves, the middle one spouts.
+    for (float s : side) {
+        const Point root = P(s * 24, -34);
+        const Point vessel[4] = {root, P(s * 26, -50), P(s * 34, -58), P(s * 44, -60)};
+        c.FillPolygon(TaperedCurve(vessel, 18 * u, 14 * u), Mix(deep, tide, 0.5f));
+        c.raw().StrokePolygon(CurvePoints(vessel, 16), 3 * u, WithAlpha(light, 0.6f), false);
+        BreakingWave(c, vessel[3], s, u, tide, foam);
+    }
+    // The heart: its outline, water moving inside it, a whirl and its bright core.
+    const float s = 4.6f;
+    const std::vector<Point> heart = HeartOutline(heartAt.x, heartAt.y, s * u);
+    c.Glow(heartAt.x, heartAt.y + 40 * u, 100 * u, WithAlpha(light, 0.35f));
+    c.FillPolygon(heart, deep);
+    TideWater(c, heart, heartAt.x - 6 * u, heartAt.y + 30 * u, 72, u, Shade(deep, 0.7f), tide, light);
+    LightVeins(c, heartAt.x, heartAt.y - 10 * u, u, light, foam);
+    Fish(c, heartAt.x - 40 * u, heartAt.y + 44 * u, 14 * u, 1, WithAlpha(Shade(deep, 0.6f), 0.7f));
+    Fish(c, heartAt.x + 36 * u, heartAt.y + 62 * u, 11 * u, -1, WithAlpha(Shade(deep, 0.6f), 0.7f));
+    Fish(c, heartAt.x + 26 * u, heartAt.y + 10 * u, 9 * u, -1, WithAlpha(Shade(deep, 0.6f), 0.6f));
+    const std::vector<Point> inner = HeartOutline(heartAt.x, heartAt.y + 9 * u, s * 0.68f * u);
+    c.raw().StrokePolygon(inner, 1.6f * u, WithAlpha(foam, 0.45f));
+    Whirl(c, heartAt.x + 4 * u, heartAt.y + 36 * u, 30 * u, 2.4f, 0.85f, 2.2f * u, WithAlpha(foam, 0.7f));
+    c.Glow(heartAt.x, heartAt.y + 34 * u, 34 * u, WithAlpha(foam, 0.85f));
+    c.raw().Ring(heartAt.x, heartAt.y + 34 * u, 20 * u, 2.4f * u, WithAlpha(light, 0.8f));
+    c.raw().Ring(heartAt.x, heartAt.y + 34 * u, 28 * u, 1.2f * u, WithAlpha(light, 0.5f));
+    c.raw().FillCircle(heartAt.x, heartAt.y + 34 * u, 7 * u, Hex(0xffffff));
+    Spout(c, P(0, -22), u, Mix(deep, tide, 0.6f), foam);
+    // Light on the water's skin: a bright crescent on the left lobe and a rim along the right.
+    c.raw().FillEllipse(heartAt.x - 34 * u, heartAt.y - 10 * u, 15 * u, 7 * u, WithAlpha(foam, 0.55f));
+    c.raw().FillEllipse(heartAt.x - 40 * u, heartAt.y - 12 * u, 5 * u, 2.5f * u, WithAlpha(Hex(0xffffff), 0.9f));
+    std::vector<Point> rim(heart.begin() + 8, heart.begin() + 46);
+    c.raw().StrokePolygon(rim, 2.4f * u, WithAlpha(light, 0.7f), false);
+    // The fronts of the ribs closing over the heart's sides, branching like coral, pearls at their tips.
+    for (int k = 0; k < kRibs; ++k) {
+        for (float sd : side) {
+            const float y = -30 + k * 30.0f;
+            const float reach = 100 - 8 * k;
+            const Point front[4] = {P(sd * reach, y + 16), P(sd * (reach + 4), y + 36), P(sd * (reach - 24), y + 46),
+                                    P(sd * (reach - 44 - 2 * k), y + 38)};
+            CoralRib(c, front, (12 - 2 * k) * u, u, coral, Hex(0xfff1e6));
+            const Point& tip = front[3];
+            c.Line(tip.x, tip.y, tip.x + sd * 4 * u, tip.y - 10 * u, 3 * u, coral);
+            c.Line(tip.x, tip.y, tip.x - sd * 8 * u, tip.y - 4 * u, 3 * u, coral);
+            Orb(c, tip.x, tip.y, 3.6f * u, 3.6f * u, Hex(0xf1faee));
+        }
+    }
+    // The crown of old stars over it all, and bubbles rising round it.
+    CrownOfStars(c, cx, cy - 60 * u, 100 * u, 60 * u, u, gold, Hex(0xfff8e1));
+    const float bubbles[][3] = {{-70, -66, 4}, {-88, -46, 2.6f}, {76, -64, 3.4f}, {94, -48, 2.2f},
+                                {-58, 30, 2.8f}, {62, 36, 3.2f}, {-100, 62, 2.4f}, {104, 66, 2.6f}};
+    for (const auto& b : bubbles) {
+        c.raw().Ring(cx + b[0] * u, cy + b[1] * u, b[2] * u, 0.9f * u, WithAlpha(foam, 0.85f));
+        c.raw().FillCircle(cx + (b[0] - b[2] * 0.35f) * u, cy + (b[1] - b[2] * 0.35f) * u, b[2] * 0.3f * u,
+                           WithAlpha(Hex(0xffffff), 0.9f));
+    }
+}
+
+}  // namespace tideheart
 //
 // ---- the Abyssal Roots (217 to 244) ----
 
@@ -3028,6 +3342,9 @@ void PaintDesign(const Design* d, Ink& c, float cx, float cy, float u) {
             break;
         //
         // ---- the Tide-Heart (278) ----
+        case Plan::kTideHeart:
+            tideheart::PaintTideHeart(c, *d, cx, cy, u);
+            break;
         //
         // ---- the Abyssal Roots (217 to 244) ----
         case Plan::kRootCrab:
