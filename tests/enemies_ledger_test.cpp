@@ -22,7 +22,7 @@ struct IdRange {
     int last;
 };
 // Enemy ids whose own rows or classes are written; grows as the roster is built.
-const std::vector<IdRange> kBuiltEnemies = {{0, 91}, {92, 169}, {170, 173}, {175, 182}, {213, 213}};
+const std::vector<IdRange> kBuiltEnemies = {{0, 312}};
 
 TEST(Ledger, ListsEveryIdWithAClassOnceAndInOrder) {
     StartHeadlessLibraryOnceForContent();
