@@ -110,7 +110,9 @@ class FloorEncounter : public ::testing::TestWithParam<FloorCase> {};
 
 TEST_P(FloorEncounter, AStrongPartyBeatsTheFathomsOwnEnemiesAndIsPaid) {
     const FloorCase f = GetParam();
-    ScopedGameDir scratch(("floor" + std::to_string(f.floor)).c_str());
+    const std::string tag =
+        f.fixedBattle > 0 ? "battle" + std::to_string(f.fixedBattle) : "floor" + std::to_string(f.floor);
+    ScopedGameDir scratch(tag.c_str());
     ReplayOptions options;
     options.seed = 11 + f.floor;
     options.dir = scratch.path() + "/game";
@@ -135,10 +137,10 @@ TEST_P(FloorEncounter, AStrongPartyBeatsTheFathomsOwnEnemiesAndIsPaid) {
     EXPECT_EQ(seen.skillPointsAfter - seen.skillPointsBefore, seen.rewardSkillPoints);
 
     // The same seed and steering again, for the pictures of the field and of the way back.
-    ScopedGameDir again(("floor" + std::to_string(f.floor) + "shots").c_str());
+    ScopedGameDir again((tag + "shots").c_str());
     options.dir = again.path() + "/game";
     ASSERT_TRUE(PrepareGameDirWithEventsDone(options.dir, {0, 6, 129, 110}));
-    const std::string prefix = std::string(TEST_BINARY_DIR) + "/battle_floor" + std::to_string(f.floor);
+    const std::string prefix = std::string(TEST_BINARY_DIR) + "/battle_" + tag;
     options.shots = {{seen.fieldFrame, prefix + "_field.png"},
                      {seen.victoryFrame + 90, prefix + "_victory.png"},
                      {seen.endFrame, prefix + "_end.png"}};
@@ -153,7 +155,14 @@ INSTANTIATE_TEST_SUITE_P(Fathoms, FloorEncounter,
                          ::testing::Values(FloorCase{1, 19, 19, 10, 0, 5}, FloorCase{5, 24, 31, 40, 30, 48},
                                            FloorCase{10, 25, 25, 85, 69, 91},
                                            FloorCase{15, 45, 47, 400, 112, 135},
-                                           FloorCase{20, 24, 9, 700, 154, 169}),
-                         [](const auto& info) { return "Floor" + std::to_string(info.param.floor); });
+                                           FloorCase{20, 24, 9, 700, 154, 169},
+                                           FloorCase{21, 25, 25, 3000, 217, 244},
+                                           FloorCase{25, 25, 25, 3000, 217, 244},
+                                           FloorCase{30, 25, 25, 5000, 284, 312},
+                                           FloorCase{20, 24, 9, 3000, 183, 183, 48}),
+                         [](const auto& info) {
+                             return info.param.fixedBattle > 0 ? "Battle" + std::to_string(info.param.fixedBattle)
+                                                               : "Floor" + std::to_string(info.param.floor);
+                         });
 
 }  // namespace
