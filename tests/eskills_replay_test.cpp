@@ -34,7 +34,7 @@
 namespace {
 
 bool Watched(int id) {
-    return (id >= 164 && id <= 178) || (id >= 301 && id <= 399);
+    return (id >= 164 && id <= 178) || (id >= 301 && id <= 461);
 }
 
 struct SkillBattle {
@@ -383,6 +383,10 @@ const SkillBattle kBattles[] = {
     SkillBattle{"eighteenth_mixed", 18, 25, 25, 99, 0, 12, {353, 354, 355}},
     SkillBattle{"whirl_trio", 19, 25, 25, 99, 0, 5, {356}},
     SkillBattle{"abyss_rays", 20, 25, 25, 99, 0, 6, {360, 361, 362}, {360, 361}, 2000000},
+    SkillBattle{"drowned_sovereign", 20, 24, 9, 99, 46, 0, {403}, {}, 99999999},
+    SkillBattle{"blight_mother", 24, 25, 25, 300, 72, 0, {417}, {}, 99999999},
+    SkillBattle{"root_colossus", 21, 25, 25, 999, 83, 0, {454}, {}, 99999999, {}, 99000000},
+    SkillBattle{"tide_heart", 30, 25, 25, 999, 79, 0, {429, 430, 432}, {}, 99999999},
 };
 
 INSTANTIATE_TEST_SUITE_P(Fathoms, SkillBattleReplay, ::testing::ValuesIn(kBattles),
