@@ -224,30 +224,7 @@ TEST(EnemiesDeepBosses, TheStarGuardQuickensOnEveryPassBelowItsBound) {
 
 // ---- The Drowned Sovereign and its attendants ----
 
-// A factory-made enemy acting from its slot of a battle whose other slots may hold plain enemies.
-class Throne {
-  public:
-    Throne(int id, int slot) : enemy(MakeEnemy(id, &rig.battle)), slot(slot) {
-        rig.SetFront(0, 1, 2, 3);
-        rig.battle.enemy[slot] = enemy.get();
-    }
-    ~Throne() {
-        for (CEnemy*& e : rig.battle.enemy) e = nullptr;
-    }
-    CEnemy& Put(int s, int hp, int maxHp = 0) {
-        others[s].hp = hp;
-        others[s].maxHp = maxHp > 0 ? maxHp : hp;
-        rig.battle.enemy[s] = &others[s];
-        return others[s];
-    }
-    void Clear(int s) { rig.battle.enemy[s] = nullptr; }
-    TurnResult Turn(std::vector<Draw> draws) { return PlayTurn(rig, *enemy, draws, slot); }
-
-    ContentRig rig;
-    std::unique_ptr<CEnemy> enemy;
-    CEnemy others[4];
-    int slot;
-};
+using Throne = EnemyStage;
 
 struct SovereignCase {
     int id;
@@ -276,7 +253,7 @@ TEST(EnemiesDeepBosses, TheSovereignCallsItsAttendantsPhaseByPhase) {
     for (const SovereignCase& c : kSovereigns) {
         SCOPED_TRACE(c.id);
         Throne t(c.id, 0);
-        CEnemy& boss = *t.enemy;
+        CEnemy& boss = t.enemy;
         // Phase 0 at its bound: 403 on the whole front.
         boss.hp = c.summonAt;
         TurnResult r = t.Turn({R(0, 99)});
@@ -352,7 +329,7 @@ TEST(EnemiesDeepBosses, TheSovereignsOwnHpBringsEachPhaseWithEmptySlots) {
     for (const SovereignCase& c : kSovereigns) {
         SCOPED_TRACE(c.id);
         Throne t(c.id, 0);
-        CEnemy& boss = *t.enemy;
+        CEnemy& boss = t.enemy;
         boss.work[3] = 1;
         boss.hp = c.secondAt - 1;
         EXPECT_EQ(t.Turn({R(0, 99)}).skill, c.calls[1]);  // slot 1 empty: nothing to heal
@@ -435,14 +412,14 @@ void CheckAttendant(const AttendantCase& c, const std::array<int, 4>& front = {0
     for (int s = 1; s < 4; ++s) {
         if ((c.others & (1 << s)) != 0 && s != c.slot) t.Put(s, 1000000);
     }
-    for (const auto& [index, value] : c.work) t.enemy->work[index] = value;
+    for (const auto& [index, value] : c.work) t.enemy.work[index] = value;
     const TurnResult r = t.Turn(c.draws);
     EXPECT_EQ(r.skill, c.skill);
     EXPECT_EQ(r.target, c.target);
     EXPECT_EQ(r.drawMax.size(), c.draws.size());
-    EXPECT_EQ(t.enemy->work[3], c.wantCount);
-    EXPECT_EQ(t.enemy->work[5], c.wantPhase);
-    EXPECT_EQ(t.enemy->spd, c.wantSpd);
+    EXPECT_EQ(t.enemy.work[3], c.wantCount);
+    EXPECT_EQ(t.enemy.work[5], c.wantPhase);
+    EXPECT_EQ(t.enemy.spd, c.wantSpd);
 }
 
 TEST(EnemiesDeepBosses, AttendantsFollowTheSovereignsPhase) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "battle/enemy.h"
+#include "battle/enemy_frame.h"
 #include "battle/factories.h"
 #include "battle/spell.h"
 
@@ -72,4 +73,36 @@ void CheckTurnCase(const TurnCase& c) {
     for (size_t i = 0; i < r.drawMax.size() && i < c.draws.size(); ++i)
         EXPECT_EQ(r.drawMax[i], c.draws[i].max);
     for (const auto& [index, value] : c.after) EXPECT_EQ(e->work[index], value) << "work[" << index << "]";
+}
+
+EnemyStage::EnemyStage(int id, int slot)
+    : owned(MakeEnemy(id, &rig.battle)), enemy(*owned), others(std::make_unique<CEnemy[]>(4)), slot(slot) {
+    rig.battle.enemy[slot] = &enemy;
+}
+
+EnemyStage::EnemyStage(const EnemyRow& row, int slot)
+    : owned(std::make_unique<CRowEnemy>(row, &rig.battle)),
+      enemy(*owned),
+      others(std::make_unique<CEnemy[]>(4)),
+      slot(slot) {
+    rig.battle.enemy[slot] = &enemy;
+}
+
+EnemyStage::~EnemyStage() {
+    for (CEnemy*& e : rig.battle.enemy) e = nullptr;
+}
+
+CEnemy& EnemyStage::Put(int s, int hp, int maxHp) {
+    others[s].hp = hp;
+    others[s].maxHp = maxHp > 0 ? maxHp : hp;
+    rig.battle.enemy[s] = &others[s];
+    return others[s];
+}
+
+void EnemyStage::Clear(int s) {
+    rig.battle.enemy[s] = nullptr;
+}
+
+TurnResult EnemyStage::Turn(std::vector<Draw> draws) {
+    return PlayTurn(rig, enemy, draws, slot);
 }

@@ -2,6 +2,7 @@
 // Playing one enemy turn under chosen draws: a seed is searched whose first PickRandom values fall in
 // the wanted ranges, the turn is played under it, and what it created and drew is reported.
 #include <array>
+#include <memory>
 #include <span>
 #include <utility>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "support/content_fixture.h"
 
 class CEnemy;
+struct EnemyRow;
 
 // One PickRandom(max) whose value falls in lo..hi.
 struct Draw {
@@ -63,3 +65,25 @@ struct TurnCase {
 
 // Plays the case and checks the skill, the target, the number of draws and the work entries.
 void CheckTurnCase(const TurnCase& c);
+
+// An enemy acting from its slot of a battle whose other slots may hold plain enemies: the enemy of an
+// id as the factory makes it, or one made of a row written for a test of the runner itself.
+class EnemyStage {
+  public:
+    explicit EnemyStage(int id, int slot = 0);
+    explicit EnemyStage(const EnemyRow& row, int slot = 0);
+    ~EnemyStage();
+    EnemyStage(const EnemyStage&) = delete;
+    EnemyStage& operator=(const EnemyStage&) = delete;
+
+    // A plain enemy in slot s with that HP (and maximum, the HP when 0).
+    CEnemy& Put(int s, int hp, int maxHp = 0);
+    void Clear(int s);
+    TurnResult Turn(std::vector<Draw> draws);
+
+    ContentRig rig;
+    std::unique_ptr<CEnemy> owned;
+    CEnemy& enemy;
+    std::unique_ptr<CEnemy[]> others;
+    int slot;
+};
