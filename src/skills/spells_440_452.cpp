@@ -93,66 +93,37 @@ constexpr SpellArt kRainArt = {.graphs = {"img/Spell_Spell3_Graph4.png", "img/Sp
                                           "img/Spell_Spell73_Graph0.png", "img/Spell_Spell10_Graph1.png"},
                                .sounds = {"wav/00.wav", "wav/warp01.wav", "wav/warp02.wav"}};
 
+// The rows of the red aura and of the restorative rain differ only in their ids and parameters.
+constexpr SkillRow kAuraRow = {.lastFrame = 110,
+                               .art = kRedAuraArt,
+                               .plays = DrawRedAura,
+                               .at = SkillSpot::enemyTarget,
+                               .cues = {{30, 0}, {50, 1}}};
+constexpr SkillRow kRainRow = {.lastFrame = 100,
+                               .art = kRainArt,
+                               .plays = DrawRestorativeRain,
+                               .at = SkillSpot::enemyTarget,
+                               .cues = {{30, 0}, {30, 1}, {30, 2}}};
+constexpr SkillRow RowOf(SkillRow row, int id, const SpellParams& params) {
+    row.id = id;
+    row.params = params;
+    return row;
+}
+constexpr SkillRow AuraRow(int id, const SpellParams& params) {
+    return RowOf(kAuraRow, id, params);
+}
+constexpr SkillRow RainRow(int id, const SpellParams& params) {
+    return RowOf(kRainRow, id, params);
+}
+
 }  // namespace
 
 std::span<const SkillRow> Skills440To452() {
     static constexpr SkillRow kRows[] = {
-        {.id = 440,
-         .params = Empowering(0, 0, 0, 50, 5000),
-         .lastFrame = 110,
-         .art = kRedAuraArt,
-         .plays = DrawRedAura,
-         .at = SkillSpot::enemyTarget,
-         .cues = {{30, 0}, {50, 1}}},
-        {.id = 441,
-         .params = Empowering(0, 10, 10, 0, 5000),
-         .lastFrame = 110,
-         .art = kRedAuraArt,
-         .plays = DrawRedAura,
-         .at = SkillSpot::enemyTarget,
-         .cues = {{30, 0}, {50, 1}}},
-        {.id = 443,
-         .params = Empowering(50, 0, 0, 0, 5000),
-         .lastFrame = 110,
-         .art = kRedAuraArt,
-         .plays = DrawRedAura,
-         .at = SkillSpot::enemyTarget,
-         .cues = {{30, 0}, {50, 1}}},
-        {.id = 448,
-         .params = Empowering(0, 10, 10, 0, 5000),
-         .lastFrame = 110,
-         .art = kRedAuraArt,
-         .plays = DrawRedAura,
-         .at = SkillSpot::enemyTarget,
-         .cues = {{30, 0}, {50, 1}}},
-        {.id = 449,
-         .params = Empowering(0, 0, 0, 200, 10000),
-         .lastFrame = 110,
-         .art = kRedAuraArt,
-         .plays = DrawRedAura,
-         .at = SkillSpot::enemyTarget,
-         .cues = {{30, 0}, {50, 1}}},
-        {.id = 450,
-         .params = Empowering(0, 10, 10, 0, 10000),
-         .lastFrame = 110,
-         .art = kRedAuraArt,
-         .plays = DrawRedAura,
-         .at = SkillSpot::enemyTarget,
-         .cues = {{30, 0}, {50, 1}}},
-        {.id = 451,
-         .params = Restoring(-4000, 2500),
-         .lastFrame = 100,
-         .art = kRainArt,
-         .plays = DrawRestorativeRain,
-         .at = SkillSpot::enemyTarget,
-         .cues = {{30, 0}, {30, 1}, {30, 2}}},
-        {.id = 452,
-         .params = Restoring(-15000, 0),
-         .lastFrame = 100,
-         .art = kRainArt,
-         .plays = DrawRestorativeRain,
-         .at = SkillSpot::enemyTarget,
-         .cues = {{30, 0}, {30, 1}, {30, 2}}},
+        AuraRow(440, Empowering(0, 0, 0, 50, 5000)),   AuraRow(441, Empowering(0, 10, 10, 0, 5000)),
+        AuraRow(443, Empowering(50, 0, 0, 0, 5000)),   AuraRow(448, Empowering(0, 10, 10, 0, 5000)),
+        AuraRow(449, Empowering(0, 0, 0, 200, 10000)), AuraRow(450, Empowering(0, 10, 10, 0, 10000)),
+        RainRow(451, Restoring(-4000, 2500)),          RainRow(452, Restoring(-15000, 0)),
     };
     return kRows;
 }
