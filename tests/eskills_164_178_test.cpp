@@ -56,12 +56,6 @@ TEST(EnemySkills164To178, EveryFrameLeavesTheLibraryReset) {
     }
 }
 
-std::string Warped(const std::vector<int>& xy, const std::string& g) {
-    std::string out = "DrawGraphWarped(";
-    for (int v : xy) out += Num(v) + ", ";
-    return out + g + ", 1)";
-}
-
 // The four corners of a square of half-size h turned, scaled and moved, as the skills lay them.
 std::vector<int> Corners(float h, float x, float y, float theta, float sx, float sy) {
     const WarpedCorners q = ComputeWarpedCorners(h, x, y, theta, sx, sy);

@@ -26,10 +26,6 @@ constexpr EnemySkillRow kRows[] = {
 };
 // clang-format on
 
-std::vector<std::string> Veil(int alpha) {
-    return {Blend(1, alpha), Screen("black", 1), None()};
-}
-
 std::vector<std::string> Slice(const std::vector<std::string>& v, size_t from, size_t count) {
     return std::vector<std::string>(v.begin() + from, v.begin() + std::min(v.size(), from + count));
 }

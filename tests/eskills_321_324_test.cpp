@@ -350,12 +350,6 @@ std::vector<int> RingCorners(float theta, float sx, float sy) {
     return out;
 }
 
-std::string Warped(const std::vector<int>& xy, const std::string& g) {
-    std::string out = "DrawGraphWarped(";
-    for (int v : xy) out += Num(v) + ", ";
-    return out + g + ", 1)";
-}
-
 TEST(EnemySkills321To324, GalePillarRingsShrinkThenTurnTwiceAsFast) {
     EnemySkillRig r;
     auto s = r.Make(324);

@@ -29,10 +29,6 @@ constexpr EnemySkillRow kRows[] = {
 };
 // clang-format on
 
-std::vector<std::string> Veil(int alpha) {
-    return {Blend(1, alpha), Screen("black", 1), None()};
-}
-
 std::string Line() {
     return "DrawLineSegment(0, 406, 640, 406, " + Num(MakeColorCode(255, 255, 255)) + ", 1)";
 }

@@ -35,20 +35,6 @@ std::vector<int> LiveRecords(const CSpell& s, int base, int stride, int count) {
     return live;
 }
 
-int LiveCount(const CSpell& s, int base, int stride, int count) {
-    return static_cast<int>(LiveRecords(s, base, stride, count).size());
-}
-
-std::string Warped(const std::vector<int>& xy, const std::string& g) {
-    std::string out = "DrawGraphWarped(";
-    for (int v : xy) out += Num(v) + ", ";
-    return out + g + ", 1)";
-}
-
-std::vector<std::string> Veil(int alpha) {
-    return {Blend(1, alpha), Screen("black", 1), None()};
-}
-
 TEST(EnemySkills340To347, RowsNamesResourcesAndLastFrames) {
     EnemySkillRig r;
     ExpectEnemySkillRows(r, kRows);

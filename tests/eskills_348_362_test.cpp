@@ -36,10 +36,6 @@ constexpr EnemySkillRow kRows[] = {
 
 constexpr double kDeg = 0.017444444444444446;
 
-std::vector<std::string> Veil(int alpha) {
-    return {Blend(1, alpha), Screen("black", 1), None()};
-}
-
 std::string Sub(int p) {
     return Blend(3, p);
 }

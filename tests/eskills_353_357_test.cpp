@@ -27,55 +27,6 @@ constexpr EnemySkillRow kRows[] = {
 
 constexpr double kQuarter = 1.5700000000000003;
 
-std::vector<std::string> Veil(int alpha) {
-    return {Blend(1, alpha), Screen("black", 1), None()};
-}
-
-int LiveCount(const CSpell& s, int base, int stride, int count) {
-    int n = 0;
-    for (int i = 0; i < count; ++i) n += s.work[base + stride * i] >= 1 ? 1 : 0;
-    return n;
-}
-
-// The random draws one frame makes: the bound of each and what it gave.
-struct Draws {
-    std::vector<int> bounds;
-    std::vector<int> values;
-};
-Draws DrawsOf(CSpell& s, int f) {
-    Draws d;
-    for (const RecordedCall& c : RecordCalls([&] { s.Update(f); }, {"PickRandom"})) {
-        d.bounds.push_back(static_cast<int>(c.args[0]));
-        d.values.push_back(c.result);
-    }
-    return d;
-}
-
-// Two copies of a skill run under the same seed to `f` - 1: frame f of one gives its draws, frame f
-// of the other its named calls, so a table can be written from the draws.
-struct SeededFrame {
-    Draws draws;
-    std::vector<std::string> calls;
-};
-SeededFrame SeededFrameOf(EnemySkillRig& r, int id, int f, uint32_t seed) {
-    SeededFrame out;
-    auto a = r.Make(id);
-    auto b = r.Make(id);
-    SetRandomSeed(seed);
-    for (int k = 0; k < f; ++k) a->Update(k);
-    out.draws = DrawsOf(*a, f);
-    SetRandomSeed(seed);
-    for (int k = 0; k < f; ++k) b->Update(k);
-    out.calls = SpellFrame(*b, f);
-    return out;
-}
-
-std::string Warped(const std::vector<int>& xy, const std::string& g) {
-    std::string out = "DrawGraphWarped(";
-    for (int v : xy) out += Num(v) + ", ";
-    return out + g + ", 1)";
-}
-
 TEST(EnemySkills353To357, RowsNamesResourcesAndLastFrames) {
     EnemySkillRig r;
     ExpectEnemySkillRows(r, kRows);

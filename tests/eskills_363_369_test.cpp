@@ -27,20 +27,12 @@ constexpr EnemySkillRow kRows[] = {
 };
 // clang-format on
 
-std::vector<std::string> Veil(int alpha) {
-    return {Blend(1, alpha), Screen("black", 1), None()};
-}
-
 std::vector<int> LiveRecords(const CSpell& s, int base, int stride, int count) {
     std::vector<int> live;
     for (int i = 0; i < count; ++i) {
         if (s.work[base + stride * i] >= 1) live.push_back(i);
     }
     return live;
-}
-
-int LiveCount(const CSpell& s, int base, int stride, int count) {
-    return static_cast<int>(LiveRecords(s, base, stride, count).size());
 }
 
 void Skip(CSpell& s, int from, int to) {

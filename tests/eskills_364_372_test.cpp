@@ -31,10 +31,6 @@ constexpr EnemySkillRow kRows[] = {
 };
 // clang-format on
 
-std::vector<std::string> Veil(int alpha) {
-    return {Blend(1, alpha), Screen("black", 1), None()};
-}
-
 std::vector<int> LiveRecords(const CSpell& s, int base, int stride, int count) {
     std::vector<int> live;
     for (int i = 0; i < count; ++i) {

@@ -31,16 +31,6 @@ constexpr EnemySkillRow kRows[] = {
 };
 // clang-format on
 
-std::vector<std::string> Veil(int alpha) {
-    return {Blend(1, alpha), Screen("black", 1), None()};
-}
-
-int LiveCount(const CSpell& s, int base, int stride, int count) {
-    int n = 0;
-    for (int i = 0; i < count; ++i) n += s.work[base + stride * i] > 0 ? 1 : 0;
-    return n;
-}
-
 TEST(EnemySkills373To377, RowsNamesResourcesAndLastFrames) {
     EnemySkillRig r;
     ExpectEnemySkillRows(r, kRows);

@@ -32,14 +32,6 @@ std::vector<int> LiveRecords(const CSpell& s, int base, int stride, int count) {
     return live;
 }
 
-int LiveCount(const CSpell& s, int base, int stride, int count) {
-    return static_cast<int>(LiveRecords(s, base, stride, count).size());
-}
-
-std::vector<std::string> Veil(int alpha) {
-    return {Blend(1, alpha), Screen("black", 1), None()};
-}
-
 std::string Sub(int p) {
     return Blend(3, p);
 }

@@ -35,22 +35,6 @@ constexpr EnemySkillRow kRows[] = {
 constexpr const char* kSecondForm = "img/Enemy_BOSS_BrassWarden2.png";
 constexpr const char* kThirdForm = "img/Enemy_BOSS_BrassWarden3.png";
 
-std::vector<std::string> Veil(int alpha) {
-    return {Blend(1, alpha), Screen("black", 1), None()};
-}
-
-std::string Warped(const std::vector<int>& xy, const std::string& g) {
-    std::string out = "DrawGraphWarped(";
-    for (int v : xy) out += Num(v) + ", ";
-    return out + g + ", 1)";
-}
-
-int LiveCount(const CSpell& s, int base, int stride, int count) {
-    int live = 0;
-    for (int i = 0; i < count; ++i) live += s.work[base + stride * i] >= 1 ? 1 : 0;
-    return live;
-}
-
 bool GraphAlive(int handle) {
     int w = 0;
     int h = 0;

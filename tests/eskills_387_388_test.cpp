@@ -30,53 +30,6 @@ const std::vector<std::string> kColours = {Tint(255, 100, 100), Tint(255, 175, 1
                                            Tint(175, 255, 100), Tint(100, 255, 255), Tint(100, 100, 255),
                                            Tint(255, 100, 255)};
 
-std::vector<std::string> Veil(int alpha) {
-    return {Blend(1, alpha), Screen("black", 1), None()};
-}
-
-int LiveCount(const CSpell& s, int base, int stride, int count) {
-    int n = 0;
-    for (int i = 0; i < count; ++i) n += s.work[base + stride * i] >= 1 ? 1 : 0;
-    return n;
-}
-
-struct Draws {
-    std::vector<int> bounds;
-    std::vector<int> values;
-};
-Draws DrawsOf(CSpell& s, int f) {
-    Draws d;
-    for (const RecordedCall& c : RecordCalls([&] { s.Update(f); }, {"PickRandom"})) {
-        d.bounds.push_back(static_cast<int>(c.args[0]));
-        d.values.push_back(c.result);
-    }
-    return d;
-}
-
-// Frame f of two copies run under one seed: the draws of one, the named calls of the other.
-struct SeededFrame {
-    Draws draws;
-    std::vector<std::string> calls;
-};
-SeededFrame SeededFrameOf(EnemySkillRig& r, int id, int f, uint32_t seed) {
-    SeededFrame out;
-    auto a = r.Make(id);
-    auto b = r.Make(id);
-    SetRandomSeed(seed);
-    for (int k = 0; k < f; ++k) a->Update(k);
-    out.draws = DrawsOf(*a, f);
-    SetRandomSeed(seed);
-    for (int k = 0; k < f; ++k) b->Update(k);
-    out.calls = SpellFrame(*b, f);
-    return out;
-}
-
-std::string Warped(const std::vector<int>& xy, const std::string& g) {
-    std::string out = "DrawGraphWarped(";
-    for (int v : xy) out += Num(v) + ", ";
-    return out + g + ", 1)";
-}
-
 // Every sound start from frame 0 to `last`, as "<frame>:<call>".
 std::vector<std::string> SoundsOf(CSpell& s, int last) {
     std::vector<std::string> out;

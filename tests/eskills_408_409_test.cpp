@@ -25,10 +25,6 @@ constexpr EnemySkillRow kRows[] = {
 
 constexpr double kDeg = 0.017444444444444446;
 
-std::vector<std::string> Veil(int alpha) {
-    return {Blend(1, alpha), Screen("black", 1), None()};
-}
-
 int LiveRecords(const CSpell& s, int base, int stride, int count) {
     int n = 0;
     for (int i = 0; i < count; ++i) n += s.work[base + stride * i] > 0 ? 1 : 0;

@@ -32,18 +32,6 @@ constexpr EnemySkillRow kRows[] = {
 
 constexpr double kDeg = 0.017444444444444446;
 
-int LiveCount(const CSpell& s, int base, int stride, int count) {
-    int live = 0;
-    for (int i = 0; i < count; ++i) {
-        if (s.work[base + stride * i] >= 1) ++live;
-    }
-    return live;
-}
-
-std::vector<std::string> Veil(int alpha) {
-    return {Blend(1, alpha), Screen("black", 1), None()};
-}
-
 void RunFrames(CSpell& s, int from, int to) {
     for (int f = from; f <= to; ++f) s.Update(f);
 }

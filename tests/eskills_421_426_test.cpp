@@ -31,10 +31,6 @@ constexpr EnemySkillRow kRows[] = {
 
 constexpr double kDeg = 0.017444444444444446;
 
-std::vector<std::string> Veil(int alpha) {
-    return {Blend(1, alpha), Screen("black", 1), None()};
-}
-
 void RunFrames(CSpell& s, int from, int to) {
     for (int f = from; f <= to; ++f) s.Update(f);
 }

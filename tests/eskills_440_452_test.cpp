@@ -29,10 +29,6 @@ constexpr EnemySkillRow kRows[] = {
 // clang-format on
 constexpr int kAuraIds[] = {440, 441, 443, 448, 449, 450};
 
-std::vector<std::string> Veil(int alpha) {
-    return {Blend(1, alpha), Screen("black", 1), None()};
-}
-
 void RunFrames(CSpell& s, int from, int to) {
     for (int f = from; f <= to; ++f) s.Update(f);
 }

@@ -33,14 +33,6 @@ void RunFrames(CSpell& s, int from, int to) {
     for (int f = from; f <= to; ++f) s.Update(f);
 }
 
-int LiveCount(const CSpell& s, int base, int stride, int count) {
-    int live = 0;
-    for (int i = 0; i < count; ++i) {
-        if (s.work[base + stride * i] >= 1) ++live;
-    }
-    return live;
-}
-
 TEST(EnemySkills442To447, RowsNamesResourcesAndLastFrames) {
     EnemySkillRig r;
     ExpectEnemySkillRows(r, kRows);

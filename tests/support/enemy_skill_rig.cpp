@@ -240,3 +240,41 @@ void ExpectEveryFrameLeavesReset(EnemySkillRig& r, std::span<const EnemySkillRow
 void ExpectCutShortEndsOn(EnemySkillRig& r, std::span<const EnemySkillRow> rows) {
     for (const EnemySkillRow& row : rows) ExpectCutShortEndsOn(r, row.id, row.last);
 }
+
+std::vector<std::string> Veil(int alpha) {
+    return {Blend(1, alpha), Screen("black", 1), None()};
+}
+
+std::string Warped(const std::vector<int>& xy, const std::string& g) {
+    std::string out = "DrawGraphWarped(";
+    for (int v : xy) out += Num(v) + ", ";
+    return out + g + ", 1)";
+}
+
+int LiveCount(const CSpell& s, int base, int stride, int count) {
+    int live = 0;
+    for (int i = 0; i < count; ++i) live += s.work[base + stride * i] >= 1 ? 1 : 0;
+    return live;
+}
+
+Draws DrawsOf(CSpell& s, int f) {
+    Draws d;
+    for (const RecordedCall& c : RecordCalls([&] { s.Update(f); }, {"PickRandom"})) {
+        d.bounds.push_back(static_cast<int>(c.args[0]));
+        d.values.push_back(c.result);
+    }
+    return d;
+}
+
+SeededFrame SeededFrameOf(EnemySkillRig& r, int id, int f, uint32_t seed) {
+    SeededFrame out;
+    auto a = r.Make(id);
+    auto b = r.Make(id);
+    SetRandomSeed(seed);
+    for (int k = 0; k < f; ++k) a->Update(k);
+    out.draws = DrawsOf(*a, f);
+    SetRandomSeed(seed);
+    for (int k = 0; k < f; ++k) b->Update(k);
+    out.calls = SpellFrame(*b, f);
+    return out;
+}

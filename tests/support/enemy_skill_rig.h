@@ -48,6 +48,26 @@ std::string Tint(int r, int g, int b);
 std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> parts);
 // Only the calls of one operation.
 std::vector<std::string> Only(const std::vector<std::string>& calls, const std::string& op);
+// The black veil over the screen at alpha.
+std::vector<std::string> Veil(int alpha);
+// A warped draw of picture g through the four corners xy (x0, y0 .. x3, y3).
+std::string Warped(const std::vector<int>& xy, const std::string& g);
+// The records of a pool (base, stride, count) that are alive (age 1 or more).
+int LiveCount(const CSpell& s, int base, int stride, int count);
+
+// The random draws one frame makes: the bound of each and what it gave.
+struct Draws {
+    std::vector<int> bounds;
+    std::vector<int> values;
+};
+Draws DrawsOf(CSpell& s, int f);
+// Two copies of a skill run under the same seed to `f` - 1: frame f of one gives its draws, frame f
+// of the other its named calls, so a table can be written from the draws.
+struct SeededFrame {
+    Draws draws;
+    std::vector<std::string> calls;
+};
+SeededFrame SeededFrameOf(EnemySkillRig& r, int id, int f, uint32_t seed);
 
 // Runs a skill as the battle does, with the animation option on or off; returns the frame it ended on
 // (-1 when it never ends).
