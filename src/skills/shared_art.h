@@ -211,3 +211,19 @@ inline constexpr SpellArt kArt224 = {
                "img/Spell_Spell144_Graph1.png", "img/Spell_Spell48_Graph2.png"},
     .sounds = {"wav/tm2_sonic001.wav", "wav/warp01_a.wav", "wav/バン.wav", "wav/tm2_slash003.wav",
                "wav/warp02.wav", "wav/don14.wav"}};
+
+// The images and sounds of skill 260, which skill 393 loads too.
+inline constexpr SpellArt kArt260 = {
+    .graphs = {"img/Spell_Spell203_Graph3.png", "img/Spell_Spell16_Graph1.png",
+               "img/Spell_Spell81_Graph3.png", "img/Spell_Spell260_Graph0.png",
+               "img/Spell_Spell346_Graph0.png", "img/Spell_Spell346_Graph1.png",
+               "img/Spell_Spell346_Graph2.png"},
+    .sounds = {"wav/01.wav", "wav/Kestrune-マジカル15.wav", "wav/tm2_sonic004.wav", "wav/tm2_mind001.wav",
+               "wav/power07.wav", "wav/00.wav", "wav/Kestrune-マジカル13.wav"}};
+
+// The images and sounds of skill 374, which skill 434 loads too.
+inline constexpr SpellArt kArt374 = {
+    .graphs = {"img/Spell_Spell351_Graph0.png", "img/Spell_Spell351_Graph1.png",
+               "img/Spell_Spell48_Graph0.png", "img/Spell_Spell44_Graph1.png", "img/Spell_Spell56_Graph0.png",
+               "img/Spell_Spell26_Graph1.png"},
+    .sounds = {"wav/tm2_lightning000.wav", "wav/don06.wav", "wav/noise19.wav", "wav/don14.wav"}};

@@ -12,6 +12,7 @@
 #include "battle/enemy_spell_frame.h"
 #include "party/chara.h"
 #include "platform/platform.h"
+#include "skills/shared_art.h"
 #include "skills/skill_blocks.h"
 
 // ---- 373: a sentinel is called into slot 1, else slot 2 ----
@@ -349,10 +350,7 @@ std::span<const SkillRow> Skills373To377() {
                     .element = kElementWind,
                     .gaugeAfter = 3000},
          .lastFrame = 110,
-         .art = {.graphs = {"img/Spell_Spell351_Graph0.png", "img/Spell_Spell351_Graph1.png",
-                            "img/Spell_Spell48_Graph0.png", "img/Spell_Spell44_Graph1.png",
-                            "img/Spell_Spell56_Graph0.png", "img/Spell_Spell26_Graph1.png"},
-                 .sounds = {"wav/tm2_lightning000.wav", "wav/don06.wav", "wav/noise19.wav", "wav/don14.wav"}},
+         .art = kArt374,
          .make = MakeSkill<CSpellOf<374>>},
         {.id = 375,
          .params = {.targetSide = SpellSide::opponents,

@@ -12,6 +12,7 @@
 #include "party/chara.h"
 #include "party/party.h"
 #include "platform/platform.h"
+#include "skills/shared_art.h"
 #include "skills/skill_blocks.h"
 
 namespace {
@@ -533,13 +534,7 @@ std::span<const SkillRow> Skills389To395() {
                     .hitValue = 9999999,
                     .gaugeAfter = 2500},
          .lastFrame = 150,
-         .art = {.graphs = {"img/Spell_Spell203_Graph3.png", "img/Spell_Spell16_Graph1.png",
-                            "img/Spell_Spell81_Graph3.png", "img/Spell_Spell260_Graph0.png",
-                            "img/Spell_Spell346_Graph0.png", "img/Spell_Spell346_Graph1.png",
-                            "img/Spell_Spell346_Graph2.png"},
-                 .sounds = {"wav/01.wav", "wav/Kestrune-マジカル15.wav", "wav/tm2_sonic004.wav",
-                            "wav/tm2_mind001.wav", "wav/power07.wav", "wav/00.wav",
-                            "wav/Kestrune-マジカル13.wav"}},
+         .art = kArt260,
          .make = MakeSkill<CSpellOf<393>>},
         {.id = 394,
          .params = {.targetSide = SpellSide::opponents,

@@ -6,6 +6,7 @@
 
 #include "battle/spell_frame.h"
 #include "party/chara.h"
+#include "skills/shared_art.h"
 #include "skills/skill_blocks.h"
 
 // The animations these rows play, written with the skills that first showed them.
@@ -84,10 +85,7 @@ std::span<const SkillRow> Skills431To434() {
                     .gaugeAfter = 3000},
          .lastFrame = 110,
          // Graph 2 is loaded with the rest but never drawn.
-         .art = {.graphs = {"img/Spell_Spell351_Graph0.png", "img/Spell_Spell351_Graph1.png",
-                            "img/Spell_Spell48_Graph0.png", "img/Spell_Spell44_Graph1.png",
-                            "img/Spell_Spell56_Graph0.png", "img/Spell_Spell26_Graph1.png"},
-                 .sounds = {"wav/tm2_lightning000.wav", "wav/don06.wav", "wav/noise19.wav", "wav/don14.wav"}},
+         .art = kArt374,
          .make = MakeSkill<CSpellOf<374>>},
     };
     return kRows;
