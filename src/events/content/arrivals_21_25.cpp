@@ -1,0 +1,4 @@
+// The area introductions of fathoms 21 to 25, one table per floor.
+#include "events/content/fathoms21_25.h"
+
+const FloorRows kArrivalRows21[5] = {};
