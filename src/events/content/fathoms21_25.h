@@ -5,6 +5,12 @@
 
 inline constexpr int kFirstDeepFathom = 21;
 
+// The fixed battles of fathoms 21 to 30 share one track of the arranged set; the default set plays
+// the recruit fights' track or the guardians' own.
+inline constexpr const char* kDeepArrangedBattleTrack = "bgm2/戦闘11.OGG";
+inline constexpr BattleTrack kDeepRecruitTrack = {"bgm3/戦闘04.OGG", kDeepArrangedBattleTrack};
+inline constexpr BattleTrack kDeepGuardianTrack = {"bgm3/戦闘10.OGG", kDeepArrangedBattleTrack};
+
 extern const FloorRows kPassageRows21[5];  // stairs, relay points and warps (passages_21_25.cpp)
 extern const FloorRows kArrivalRows21[5];  // the area introductions (arrivals_21_25.cpp)
 extern const FloorRows kRecruitRows21[5];  // the recruitments (recruits_21_25.cpp)
