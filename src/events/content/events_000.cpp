@@ -215,11 +215,11 @@ struct OfferPage {
 };
 // clang-format off
 constexpr OfferPage kOffer[] = {
-    {196, {"Save slot %d holds a journey that reached", "the bottom of the Well.", "Its records can be carried into this new game."}, false},
+    {196, {"Save slot {n} holds a journey that reached", "the bottom of the Well.", "Its records can be carried into this new game."}, false},
     {197, {"Start with every delver of the roster", "already in the company?"}, true},
     {198, {"Carry over every member's skill levels?", "Without the whole roster, only the five",
            "starting delvers keep their levels; the", "others begin again from the start."}, true},
-    {199, {"Carry over the item stock?", "Items equipped in slot %d stay behind", "and are not carried over."}, true},
+    {199, {"Carry over the item stock?", "Items equipped in slot {n} stay behind", "and are not carried over."}, true},
 };
 // clang-format on
 constexpr const char* kYes = "Yes (Z)";
@@ -246,8 +246,7 @@ void DrawOfferLines(const OfferPage& page, int slot) {
         const char* line = page.lines[k];
         if (line == nullptr || line[0] == '\0') continue;
         char text[128];
-        std::snprintf(text, sizeof text, line, slot);
-        const char* filled = text;
+        const char* filled = scene::FillNumber(line, slot, text, sizeof text);
         scene::DrawLines(100, 170 + 17 * k, &filled, 1);
     }
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
+#include <string_view>
 
 #include "app/key_input.h"
 #include "app/system.h"
@@ -114,6 +116,22 @@ void DrawLines(int x, int y, const char* const* lines, int count, int gap) {
         if (lines[k] != nullptr && lines[k][0] != '\0')
             DrawFormattedText(x, y + gap * k, kEventTextColour, "%s", lines[k]);
     }
+}
+
+const char* FillNumber(const char* text, int number, char* out, std::size_t size) {
+    if (out == nullptr || size == 0) return "";
+    const std::string_view line = text != nullptr ? text : "";
+    const std::string_view mark = kNumberMark;
+    const std::size_t at = line.find(mark);
+    std::string filled(line.substr(0, at));
+    if (at != std::string_view::npos) {
+        filled += std::to_string(number);
+        filled += line.substr(at + mark.size());
+    }
+    const std::size_t n = std::min(filled.size(), size - 1);
+    filled.copy(out, n);
+    out[n] = '\0';
+    return out;
 }
 
 int LineX(int side) {

@@ -231,6 +231,10 @@ void StatusFooterAt(CEvent& ev, int captionX);
 
 // Lines drawn as they stand (a '%' prints as '%'), 17 px apart unless told; empty rows draw nothing.
 void DrawLines(int x, int y, const char* const* lines, int count, int gap = 17);
+// A text line with a number in it: the first kNumberMark of text becomes the number, and every other
+// character, '%' included, is copied as it stands (a text is never used as a format). Returns out.
+inline constexpr const char* kNumberMark = "{n}";
+const char* FillNumber(const char* text, int number, char* out, std::size_t size);
 // The line column of a speaker: 208 when the left one speaks, 128 for the right one.
 int LineX(int side);
 
