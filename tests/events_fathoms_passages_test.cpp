@@ -8,17 +8,23 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/shell/game.h"
+#include "app/shell/replay.h"
 #include "dungeon/dungeon_texts.h"
 #include "events/content/event_catalogue.h"
 #include "events/content/fathoms21_25.h"
 #include "events/frame/event_scene.h"
 #include "events/frame/event_templates.h"
 #include "platform/platform.h"
+#include "support/event_driver.h"
 #include "support/platform_harness.h"
+#include "support/replay_tempdir.h"
 #include "support/road_steer.h"
 #include "support/town_fixture.h"
+#include "support/world_walk.h"
 
 namespace {
 
@@ -595,6 +601,103 @@ TEST_F(FathomPassagesTest, ANumberIsFilledIntoATextWithoutReadingItAsAFormat) {
         SCOPED_TRACE(c.filled);
         char out[64];
         EXPECT_STREQ(scene::FillNumber(c.text, c.number, out, c.size), c.filled);
+    }
+}
+
+// ---- On screen --------------------------------------------------------------------------------------
+
+// Through the real frame loop: from the Well Gate to the twenty-second fathom's start point, the
+// relay point there (armed again for the run) flashes and is marked, and the stairs beside it take
+// the party up to the twenty-first fathom. With EVENT_SHOTS_DIR set the run is played again and
+// its key frames saved there.
+TEST(FathomPassagesReplay, TheRelayAndTheStairsOfTheTwentySecondFathom) {
+    ScopedGameDir scratch("passages_replay");
+    ReplayOptions options;
+    options.seed = 7;
+    options.dir = scratch.path() + "/game";
+    const std::vector<std::pair<int, int>> states = {{0, 2},    {6, 2},    {115, 2},  {116, 2}, {129, 2},
+                                                     {2208, 2}, {2214, 1}, {2201, 1}, {2200, 2}};
+    ASSERT_TRUE(SetStates(options.dir, states));
+    std::string error;
+    ASSERT_TRUE(ParseReplayScript(GateScript(2), options.input, error)) << error;
+    options.frames = 6000;
+    CDungeon floor22;
+    ASSERT_TRUE(LoadGeneratedWallMap(floor22, 22));
+
+    struct Seen {
+        int phase = 0;
+        int64_t relayStart = -1, relayEnd = -1, stairsStart = -1, change = -1, stairsEnd = -1;
+        int endFloor = 0, endX = 0, endY = 0;
+        RouteWalker route;
+        std::vector<std::pair<int64_t, std::string>> shots;
+    } seen;
+    const WalkCell legs[] = {{23, 47}, {22, 47}, {24, 47}};
+    options.steer = [&](int64_t frame, const GameSession& s, int& pad) {
+        pad = 0;
+        s.dungeon->encounterMeter = 0.0f;
+        const bool running = s.eventList->running && s.eventList->currentEvent != nullptr;
+        const CEvent* ev = running ? s.eventList->currentEvent.get() : nullptr;
+        const int id = ev != nullptr ? ev->id : -1;
+        if (id == 2208) {
+            if (seen.relayStart < 0) seen.relayStart = frame;
+            if (ev->step == 0 && ev->tick == 12) seen.shots.push_back({frame, "passages_relay_flash.png"});
+            if (ev->step == 1 && ev->tick == 2) seen.shots.push_back({frame, "passages_relay_notice.png"});
+            if (ev->step == 1 && ev->tick == 3) pad = kPadDecide;  // taken on the frame it comes to rest
+            return true;
+        }
+        if (id == 2201) {
+            if (seen.stairsStart < 0) seen.stairsStart = frame;
+            if (ev->step == 0 && ev->tick == 8) {
+                seen.shots.push_back({frame, "passages_stairs_prompt.png"});
+                pad = kPadDecide;
+            }
+            if (ev->step == 2 && seen.change < 0) seen.change = frame;
+            if (ev->step == 2 && ev->tick == 18) seen.shots.push_back({frame, "passages_stairs_arrival.png"});
+            return true;
+        }
+        if (seen.stairsStart >= 0) {
+            if (seen.stairsEnd < 0) {
+                seen.stairsEnd = frame;
+                seen.endFloor = s.dungeon->floor;
+                seen.endX = s.dungeon->x;
+                seen.endY = s.dungeon->y;
+            }
+            return frame - seen.stairsEnd < 30;
+        }
+        if (running || !s.dungeon->active || s.dungeon->floor != 22) return true;
+        if (seen.relayStart >= 0 && seen.relayEnd < 0) seen.relayEnd = frame;
+        if (seen.phase == 0) s.eventList->eventState[2208] = EventState::armed;  // to be marked again
+        const WalkCell here{s.dungeon->x, s.dungeon->y};
+        if (seen.phase < 3 && here == legs[seen.phase]) ++seen.phase;
+        if (seen.phase >= 3 || (seen.phase == 2 && seen.relayEnd < 0)) return true;
+        if (!seen.route.OnRoute(here)) seen.route.Plan(floor22, 22, here, legs[seen.phase]);
+        pad = seen.route.Pad(frame, *s.dungeon);
+        return true;
+    };
+    const ReplayResult result = RunReplay(options);
+    ASSERT_TRUE(result.ok) << result.error;
+    const std::string& json = result.stateJson;
+    ASSERT_GE(seen.relayStart, 0) << json;
+    EXPECT_EQ(seen.relayEnd - seen.relayStart, 24 + 4) << "24 frames of flash, the notice taken at rest";
+    EXPECT_NE(json.find("\"2208\":2"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"2214\":1"), std::string::npos) << json;
+    ASSERT_GE(seen.stairsStart, 0) << json;
+    EXPECT_EQ(seen.change - seen.stairsStart, 8 + 1 + 36)
+        << "decide once the answers rest, then the fade-out";
+    EXPECT_EQ(seen.stairsEnd - seen.change, 36);
+    EXPECT_EQ(seen.endFloor, 21);
+    EXPECT_EQ(seen.endX, 24);
+    EXPECT_EQ(seen.endY, 46);
+    EXPECT_EQ(ReadTestFile(options.dir + "/save/data/DT22.vqe").size(), 2500u);
+
+    if (const char* dir = std::getenv("EVENT_SHOTS_DIR")) {
+        ReplayOptions again = options;
+        again.dir += "_again";
+        ASSERT_TRUE(SetStates(again.dir, states));
+        for (const auto& [frame, name] : seen.shots)
+            again.shots.push_back({frame, std::string(dir) + "/" + name});
+        seen = Seen{};
+        EXPECT_TRUE(RunReplay(again).ok);
     }
 }
 
