@@ -33,6 +33,10 @@
 
 #include "dungeon/event.h"
 
+// An event's texts are drawn through "%s" and never read as a format: wherever a format that is not
+// written out in the code reaches a printf-style call, the compiler says so.
+#pragma GCC diagnostic warning "-Wformat-nonliteral"
+
 class CSystem;
 class CKeyInput;
 class CParty;
