@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/shell/game.h"
 #include "events/content/event_catalogue.h"
 #include "events/frame/event_scene.h"
 #include "platform/platform.h"
@@ -66,6 +67,8 @@ bool LeftOff(int id) {
 
 class ArrivalsTest : public ::testing::Test {
   protected:
+    // The real pictures, so that every slot holds a handle of its own.
+    void SetUp() override { BorrowGeneratedPictures(); }
     void TearDown() override { ClearRecordedCalls(); }
 
     std::unique_ptr<CEvent> Make(const Arrival& a) { return MakeArmedEvent(world, a.id, a.x, a.y); }
@@ -104,8 +107,12 @@ TEST(ArrivalTables, TheStartingTableCoversEveryEventBelowTheCourt) {
     for (int id = 2105; id < kEventIdCount; ++id) {
         const bool hasClass = FindEventEntry(id) != nullptr;
         EXPECT_FALSE(ArmedAtStart(id) && LeftOff(id)) << id;
-        if (hasClass) EXPECT_TRUE(ArmedAtStart(id) || LeftOff(id)) << id;
-        if (ArmedAtStart(id)) EXPECT_TRUE(hasClass) << id;
+        if (hasClass) {
+            EXPECT_TRUE(ArmedAtStart(id) || LeftOff(id)) << id;
+        }
+        if (ArmedAtStart(id)) {
+            EXPECT_TRUE(hasClass) << id;
+        }
     }
 }
 
@@ -178,6 +185,7 @@ const CardFrame kCardFrames[] = {
 };
 
 TEST_F(ArrivalsTest, TheCardsSlideInStandAndFadeUnderTheScreenFrame) {
+    world.dungeon->EnterFloor(23);
     auto ev = Make(kArrivals[2]);
     const int cardA = ev->graphs[1], cardB = ev->graphs[2];
     const CardFrame* key = kCardFrames;
@@ -308,14 +316,17 @@ TEST_F(ArrivalsTest, EachEndMarksItselfDoneAndRaisesTheRecordOnly) {
 TEST_F(ArrivalsTest, TheRootGateOnScreen) {
     const char* dir = std::getenv("EVENT_SHOTS_DIR");
     if (dir == nullptr) GTEST_SKIP() << "EVENT_SHOTS_DIR not set";
-    BorrowGeneratedPictures();
+    *world.system = CSystem();  // the windows from the real pictures
+    world.system->fadeMode = kFadeNone;
+    ApplyLibrarySettings();
     world.dungeon->EnterFloor(21);
     auto ev = Make(kArrivals[0]);
     const std::string base = std::string(dir) + "/arrival_2100_";
     for (int f = 1; f <= 260; ++f) {
         Frame(*ev, f == 200);
-        if (f == 40 || f == 90 || f == 190 || f == 260)
+        if (f == 40 || f == 90 || f == 190 || f == 260) {
             EXPECT_TRUE(SaveScreenPng((base + std::to_string(f) + ".png").c_str())) << f;
+        }
         if (f % 32 == 0) ClearRecordedCalls();
     }
 }
