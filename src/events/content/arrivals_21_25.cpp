@@ -20,8 +20,9 @@ constexpr IdSpan kOpenBelowTheCourt[] = {
     {3000, 3002}, {3004, 3012},                                                          // the Cradle Heart
     {136, 136},
 };
-// From the first id after the Root Gate's own arrivals to the end of the table: states, flags and
-// counters of the fathoms below (the Tide-Heart's count among them) start again from nothing.
+// Everything after the Root Gate's first five ids (its introduction and the ways in from above keep
+// their states) to the end of the table: the states, flags and counters of the fathoms below, the
+// Tide-Heart's count among them, start again from nothing.
 constexpr IdSpan kClearedBelowTheCourt = {2105, kEventCount - 1};
 
 // clang-format off
@@ -93,45 +94,13 @@ constexpr TalkPage kPages2500[] = {
     {110, 5, 6, kSpeakRight, {"Little Nerys? You wound my tin birds!"}, 120, false},
     {120, 5, 6, kSpeakLeft, {"And you still talk too much, Quill."}, kFinish, false},
 };
-// clang-format on
 
-constexpr ArrivalRow kRootGate[] = {{.id = 2100,
-                                     .graphs = kGraphs2100,
-                                     .lastGraph = 7,
-                                     .cardA = 1,
-                                     .cardB = 2,
-                                     .pages = kPages2100,
-                                     .firstPage = 10,
-                                     .armRuns = kOpenBelowTheCourt,
-                                     .clearRun = kClearedBelowTheCourt}};
-constexpr ArrivalRow kBoneReef[] = {{.id = 2200,
-                                     .graphs = kGraphs2200,
-                                     .lastGraph = 5,
-                                     .cardA = 1,
-                                     .cardB = 2,
-                                     .pages = kPages2200,
-                                     .firstPage = 10}};
-constexpr ArrivalRow kBlackCurrent[] = {{.id = 2300,
-                                         .graphs = kGraphs2300,
-                                         .lastGraph = 5,
-                                         .cardA = 1,
-                                         .cardB = 2,
-                                         .pages = kPages2300,
-                                         .firstPage = 10}};
-constexpr ArrivalRow kRootGardens[] = {{.id = 2400,
-                                        .graphs = kGraphs2400,
-                                        .lastGraph = 5,
-                                        .cardA = 1,
-                                        .cardB = 2,
-                                        .pages = kPages2400,
-                                        .firstPage = 10}};
-constexpr ArrivalRow kEmberVents[] = {{.id = 2500,
-                                       .graphs = kGraphs2500,
-                                       .lastGraph = 6,
-                                       .cardA = 1,
-                                       .cardB = 2,
-                                       .pages = kPages2500,
-                                       .firstPage = 10}};
+constexpr ArrivalRow kRootGate[] = {{.id = 2100, .graphs = kGraphs2100, .lastGraph = 7, .cardA = 1, .cardB = 2, .pages = kPages2100, .firstPage = 10, .armRuns = kOpenBelowTheCourt, .clearRun = kClearedBelowTheCourt}};
+constexpr ArrivalRow kBoneReef[] = {{.id = 2200, .graphs = kGraphs2200, .lastGraph = 5, .cardA = 1, .cardB = 2, .pages = kPages2200, .firstPage = 10}};
+constexpr ArrivalRow kBlackCurrent[] = {{.id = 2300, .graphs = kGraphs2300, .lastGraph = 5, .cardA = 1, .cardB = 2, .pages = kPages2300, .firstPage = 10}};
+constexpr ArrivalRow kRootGardens[] = {{.id = 2400, .graphs = kGraphs2400, .lastGraph = 5, .cardA = 1, .cardB = 2, .pages = kPages2400, .firstPage = 10}};
+constexpr ArrivalRow kEmberVents[] = {{.id = 2500, .graphs = kGraphs2500, .lastGraph = 6, .cardA = 1, .cardB = 2, .pages = kPages2500, .firstPage = 10}};
+// clang-format on
 
 }  // namespace
 
