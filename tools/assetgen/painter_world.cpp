@@ -559,7 +559,8 @@ void PaintWorld(const ImageAsset& a, Canvas& c) {
             c.Line(0, 3, w, 3, 2, WithAlpha(kGold, 0.8f));
             c.Line(0, h - 3, w, h - 3, 2, WithAlpha(kGold, 0.8f));
             if (top) {
-                Label(c, "FATHOM " + std::to_string(floor), w * 0.5f, 78, 56, kGold, Align::kCenter, 3, true);
+                // Low on the card: the screen frame's caption window covers its top right corner.
+                Label(c, "FATHOM " + std::to_string(floor), w * 0.5f, 104, 56, kGold, Align::kCenter, 3, true);
             } else {
                 Label(c, RegionOf(floor).name, w * 0.5f, 40, 24, kFoam, Align::kCenter, 2, true);
             }

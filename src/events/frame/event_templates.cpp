@@ -298,6 +298,8 @@ CArrivalEvent::CArrivalEvent(CEventList* list, const ArrivalRow& arrival)
 
 int CArrivalEvent::Finish() {
     eventList->eventState[id] = EventState::done;
+    for (int k = std::max(row.clearRun.first, 0); k <= row.clearRun.last && k < kEventCount; ++k)
+        eventList->eventState[k] = EventState::off;
     for (const IdSpan& run : row.armRuns) {
         for (int k = std::max(run.first, 0); k <= run.last && k < kEventCount; ++k)
             eventList->eventState[k] = EventState::armed;

@@ -84,7 +84,8 @@ struct IdSpan {
 // raises the deepest-floor record to the floor. With a gate, the decide of gateStep goes on only
 // while the gate's question holds, and ends the scene otherwise. The deeper arrivals also
 // arm what lies ahead when they end: whole runs of ids (done ones again too), ids only while they
-// are still off, and one id only when a given member has joined; some clear the six stars.
+// are still off, and one id only when a given member has joined; some clear the six stars. The
+// first arrival below the Court first sets a whole run of ids off (states, flags and counters alike).
 struct ArrivalRow {
     int id = -1;
     std::span<const GraphLoad> graphs = {};
@@ -101,6 +102,7 @@ struct ArrivalRow {
     int armIfJoinedId = -1;
     bool clearStars = false;
     void (*onFinish)(CEventList& list) = nullptr;  // what an arrival opens beyond its own floor
+    IdSpan clearRun = {};                           // set off before anything is armed
 };
 
 class CChestEvent : public CEvent {
