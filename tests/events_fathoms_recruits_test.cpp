@@ -224,8 +224,12 @@ TEST_F(FathomRecruitsTest, EveryPageShowsItsSpeakersAndItsLinesFit) {
                            EXPECT_EQ(seen.side, want->side);
                            EXPECT_EQ(seen.left, want->left);
                            EXPECT_EQ(seen.right, want->right);
-                           if (want->left != kNobody) EXPECT_EQ(seen.leftX, LeftX(want->side, want->atRest));
-                           if (want->right != kNobody) EXPECT_EQ(seen.rightX, RightX(want->side, want->atRest));
+                           if (want->left != kNobody) {
+                               EXPECT_EQ(seen.leftX, LeftX(want->side, want->atRest));
+                           }
+                           if (want->right != kNobody) {
+                               EXPECT_EQ(seen.rightX, RightX(want->side, want->atRest));
+                           }
                            EXPECT_EQ(static_cast<int>(seen.lines.size()), want->lines);
                            for (std::size_t i = 0; i < seen.lines.size(); ++i) {
                                EXPECT_EQ(seen.lines[i].x, want->side == 'L' ? 208 : 128);
@@ -459,10 +463,10 @@ TEST_F(FathomRecruitsTest, ALostBattleWritesNothingAndTheSceneStartsOverOnTheNex
         SCOPED_TRACE(id);
         const Scene& scene = SceneOf(id);
         world.party->joined[scene.member] = 0;
+        auto ev = Make(id);
         const std::vector<std::int32_t> states(States(), States() + kEventCount);
         const std::vector<std::int32_t> joined(std::begin(world.party->joined), std::end(world.party->joined));
         const int exp = world.party->chara[scene.member]->exp;
-        auto ev = Make(id);
         EventDriver holder(world, false);
         holder.Run(*ev, DecideEvery(6), 5000, [&](int, int) { return world.battle->active != 0; });
         ASSERT_EQ(world.battle->active, 1);
