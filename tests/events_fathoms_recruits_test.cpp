@@ -312,6 +312,7 @@ TEST_F(FathomRecruitsTest, SorrelsJoinArmsHerFourCampsWhateverTheyHeld) {
     const int held[] = {EventState::off, EventState::done, EventState::armed, 7};
     for (int i = 0; i < 4; ++i) States()[camps[i]] = held[i];
     States()[2106] = States()[2107] = EventState::off;
+    world.Join(35);  // nor does it ask whether Sorrel has joined
     auto ev = Make(2108);
     EXPECT_GT(Play(*ev), 0);
     for (int id : camps) EXPECT_EQ(States()[id], EventState::armed) << id;
@@ -398,10 +399,13 @@ TEST_F(FathomRecruitsTest, TheBattleTakesOverAndTheSceneResumesAfterAWin) {
         int battleId;
         int bgmSet;
         const char* track;
+        int pressOnFrame;  // of the battle page: the tick it hands over
+        int wait;          // frames from the decide to the battle's start
     };
-    const Case cases[] = {{2125, 170, 75, 0, "bgm3/戦闘04.OGG"},
-                          {2429, 180, 72, 1, "bgm2/戦闘11.OGG"},
-                          {2125, 170, 75, 2, "bgm2/戦闘11.OGG"}};
+    const Case cases[] = {{2125, 170, 75, 0, "bgm3/戦闘04.OGG", 5, 56},
+                          {2429, 180, 72, 1, "bgm2/戦闘11.OGG", 5, 56},
+                          {2125, 170, 75, 2, "bgm2/戦闘11.OGG", 1, 59},
+                          {2429, 180, 72, 0, "bgm3/戦闘04.OGG", 2, 58}};
     EventDriver holder(world, false);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -411,7 +415,7 @@ TEST_F(FathomRecruitsTest, TheBattleTakesOverAndTheSceneResumesAfterAWin) {
         world.dungeon->floorBgm = LoadSoundFile("bgm3/dungeon.OGG", 3, -1);
         auto ev = Make(c.id);
         ASSERT_GT(Play(*ev, nullptr, c.battlePage), 0);
-        for (int i = 0; i < 5; ++i) Frame(*ev, 0);  // the battle page at rest (tick 4)
+        for (int i = 1; i < c.pressOnFrame; ++i) Frame(*ev, 0);
         ClearRecordedCalls();
         EXPECT_EQ(holder.Frame(*ev, kButtonDecide), 0);
         // The hand-over, in its order: the old music freed, the track loaded, the floor music
@@ -430,15 +434,15 @@ TEST_F(FathomRecruitsTest, TheBattleTakesOverAndTheSceneResumesAfterAWin) {
         EXPECT_EQ(world.battle->battleId, c.battleId);
         EXPECT_EQ(world.system->fadeMode, kFadeWarp);
         EXPECT_EQ(ev->step, c.battlePage + 10);
-        EXPECT_EQ(ev->tick, 4);
-        // The battle takes over on the 56th frame after the decide.
+        EXPECT_EQ(ev->tick, std::min(c.pressOnFrame, 4));
+        // The battle takes over once the tick has counted on to 60.
         int frames = 0;
         while (world.battle->active == 0 && frames < 100) {
             EXPECT_EQ(world.events->running, 1);
             holder.Frame(*ev, 0);
             ++frames;
         }
-        EXPECT_EQ(frames, 56);
+        EXPECT_EQ(frames, c.wait);
         EXPECT_EQ(world.events->running, 0);
         EXPECT_EQ(ev->step, c.battlePage + 20);
         EXPECT_EQ(ev->tick, 0);
