@@ -216,8 +216,9 @@ TEST_F(FathomRecruitsTest, EveryPageShowsItsSpeakersAndItsLinesFit) {
                        [&](int step, int inStep) {
                            if (inStep != 1) return;
                            steps.push_back(step);
-                           const auto want = std::find_if(scene.frames.begin(), scene.frames.end(),
-                                                          [step](const KeyFrame& k) { return k.step == step; });
+                           const auto want =
+                               std::find_if(scene.frames.begin(), scene.frames.end(),
+                                            [step](const KeyFrame& k) { return k.step == step; });
                            ASSERT_NE(want, scene.frames.end()) << "step " << step;
                            const Seen seen = ReadFrame(*ev, scene, system);
                            SCOPED_TRACE(step);
@@ -364,7 +365,8 @@ TEST_F(FathomRecruitsTest, TheJoinNoticeStandsOverThePageAndWaitsWhereItMust) {
             if (call.op == "DrawGraphAt" && call.args[0] == 160 && call.args[1] == 180 &&
                 call.args[2] == world.system->lllChoicesImage)
                 box = true;
-            if (call.op == "DrawFormattedText" && call.args[0] == 188 && call.args[1] == 182 && call.text == c.notice)
+            if (call.op == "DrawFormattedText" && call.args[0] == 188 && call.args[1] == 182 &&
+                call.text == c.notice)
                 line = true;
         }
         EXPECT_TRUE(box);
@@ -424,7 +426,8 @@ TEST_F(FathomRecruitsTest, TheBattleTakesOverAndTheSceneResumesAfterAWin) {
         for (const RecordedCall& call : GetRecordedCalls()) {
             if (call.op == "ReleaseSoundHandle" && call.args[0] == previous) sound.push_back("release");
             if (call.op == "LoadSoundFile") sound.push_back("load " + call.text);
-            if (call.op == "StopSoundHandle" && call.args[0] == world.dungeon->floorBgm) sound.push_back("stop");
+            if (call.op == "StopSoundHandle" && call.args[0] == world.dungeon->floorBgm)
+                sound.push_back("stop");
             if (call.op == "PlaySoundHandle" && call.args[0] == world.battle->eventBgm && call.args[1] == 3 &&
                 call.args[2] == 1)
                 sound.push_back("play");
@@ -469,7 +472,8 @@ TEST_F(FathomRecruitsTest, ALostBattleWritesNothingAndTheSceneStartsOverOnTheNex
         world.party->joined[scene.member] = 0;
         auto ev = Make(id);
         const std::vector<std::int32_t> states(States(), States() + kEventCount);
-        const std::vector<std::int32_t> joined(std::begin(world.party->joined), std::end(world.party->joined));
+        const std::vector<std::int32_t> joined(std::begin(world.party->joined),
+                                               std::end(world.party->joined));
         const int exp = world.party->chara[scene.member]->exp;
         EventDriver holder(world, false);
         holder.Run(*ev, DecideEvery(6), 5000, [&](int, int) { return world.battle->active != 0; });
@@ -477,7 +481,8 @@ TEST_F(FathomRecruitsTest, ALostBattleWritesNothingAndTheSceneStartsOverOnTheNex
         // The defeat throws the scene away through the base class without another frame.
         ev.reset();
         EXPECT_EQ(std::vector<std::int32_t>(States(), States() + kEventCount), states);
-        EXPECT_EQ(std::vector<std::int32_t>(std::begin(world.party->joined), std::end(world.party->joined)), joined);
+        EXPECT_EQ(std::vector<std::int32_t>(std::begin(world.party->joined), std::end(world.party->joined)),
+                  joined);
         EXPECT_EQ(world.party->chara[scene.member]->exp, exp);
         EXPECT_EQ(world.dungeon->state, DungeonState::idle);
         // Still armed: the next stop on the cell plays the scene again from its first page.

@@ -15,7 +15,8 @@ constexpr bool N = false;
 // --- 2108: Sorrel (slots: Arden 1, Mirelle 2, Aud 3, Sorrel 4, Osric 5) ---------------------------
 namespace sorrel {
 constexpr int A = 1, M = 2, U = 3, S = 4, O = 5;
-constexpr GraphLoad kGraphs[] = {{.roster = 0}, {.roster = 1}, {.roster = 18}, {.roster = 35}, {.roster = 26}};
+constexpr GraphLoad kGraphs[] = {
+    {.roster = 0}, {.roster = 1}, {.roster = 18}, {.roster = 35}, {.roster = 26}};
 // clang-format off
 constexpr TalkPage kPages[] = {
     {0, A, 0, L, {"The rock is warm here. Feel that?", "Warm air, coming up from below."}, 10, N},
@@ -186,13 +187,24 @@ constexpr StoryJoin kJoin[] = {
 }  // namespace dex
 
 constexpr StoryRow kRows21[] = {
-    {.id = 2108, .graphs = sorrel::kGraphs, .pages = sorrel::kPages, .joins = sorrel::kJoin,
+    {.id = 2108,
+     .graphs = sorrel::kGraphs,
+     .pages = sorrel::kPages,
+     .joins = sorrel::kJoin,
      .armsOnDone = sorrel::kCamps},
-    {.id = 2125, .graphs = ashe::kGraphs, .pages = ashe::kPages, .battles = ashe::kFight, .joins = ashe::kJoin,
+    {.id = 2125,
+     .graphs = ashe::kGraphs,
+     .pages = ashe::kPages,
+     .battles = ashe::kFight,
+     .joins = ashe::kJoin,
      .partyLeave = true},
 };
 constexpr StoryRow kRows24[] = {
-    {.id = 2429, .graphs = briar::kGraphs, .pages = briar::kPages, .battles = briar::kFight, .joins = briar::kJoin,
+    {.id = 2429,
+     .graphs = briar::kGraphs,
+     .pages = briar::kPages,
+     .battles = briar::kFight,
+     .joins = briar::kJoin,
      .partyLeave = true},
     {.id = 2430, .graphs = dex::kGraphs, .pages = dex::kPages, .joins = dex::kJoin},
 };
