@@ -41,7 +41,8 @@ class FathomGatesTest : public ::testing::Test {
     }
     // Decide on the first frame only: the notice is taken at once and the veil does the rest.
     int RunDecideFirst(CEvent& ev) {
-        return EventDriver(world).Run(ev, [](int f) { return f == 1 ? kButtonDecide : 0; }, 400);
+        return EventDriver(world).Run(
+            ev, [](int f) { return f == 1 ? kButtonDecide : 0; }, 400);
     }
     void SetStars(const std::int32_t (&stars)[6]) {
         for (int k = 0; k < 6; ++k) world.party->stars[k] = stars[k];
@@ -56,7 +57,8 @@ int NoticeAlpha() {
     int alpha = -1;
     int last = -1;
     for (const RecordedCall& c : GetRecordedCalls()) {
-        if (c.op == "SetBlendMode" && c.args.size() >= 2 && c.args[0] == kBlendAlpha) last = static_cast<int>(c.args[1]);
+        if (c.op == "SetBlendMode" && c.args.size() >= 2 && c.args[0] == kBlendAlpha)
+            last = static_cast<int>(c.args[1]);
         if (c.op == "DrawGraphAt" && c.args.size() >= 2 && c.args[0] == 80 && c.args[1] == 140) alpha = last;
     }
     return alpha;
@@ -66,7 +68,8 @@ int NoticeAlpha() {
 int VeilStrength() {
     int strength = -1;
     for (const RecordedCall& c : GetRecordedCalls())
-        if (c.op == "SetBlendMode" && c.args.size() >= 2 && c.args[0] == kBlendAdd) strength = static_cast<int>(c.args[1]);
+        if (c.op == "SetBlendMode" && c.args.size() >= 2 && c.args[0] == kBlendAdd)
+            strength = static_cast<int>(c.args[1]);
     return strength;
 }
 
@@ -79,9 +82,10 @@ struct StarCase {
 
 // Only values 1 to 9 count: a star of 10 or more, of 0 or below a slot left empty.
 const StarCase kStarCases[] = {
-    {{1, 1, 1, 0, 0, 0}, 3},   {{1, 1, 10, 0, 0, 0}, 2},      {{1, 1, -1, 0, 0, 0}, 2},
-    {{9, 9, 9, 9, 0, 0}, 4},   {{9, 10, 11, 99, -9, 0}, 1},   {{2, 3, 4, 5, 6, 7}, 6},
-    {{0, 0, 0, 0, 0, 0}, 0},   {{INT32_MIN, 1, 1, 1, INT32_MAX, 8}, 4},
+    {{1, 1, 1, 0, 0, 0}, 3},     {{1, 1, 10, 0, 0, 0}, 2},
+    {{1, 1, -1, 0, 0, 0}, 2},    {{9, 9, 9, 9, 0, 0}, 4},
+    {{9, 10, 11, 99, -9, 0}, 1}, {{2, 3, 4, 5, 6, 7}, 6},
+    {{0, 0, 0, 0, 0, 0}, 0},     {{INT32_MIN, 1, 1, 1, INT32_MAX, 8}, 4},
 };
 
 TEST_F(FathomGatesTest, BoundedGatesCountOnlyStarsOfOneToNine) {
@@ -127,7 +131,9 @@ TEST_F(FathomGatesTest, AStarGatePassesAtItsCountAndSendsThePartyBackOneUnder) {
         auto ev = Make(c.id, 24, y, c.facing);
         ASSERT_NE(ev, nullptr);
         world.dungeon->facing = (c.facing + 1) % 4;  // a press on the firing frame turned the party
+        world.dungeon->eventChecked = 1;
         EXPECT_EQ(RunDecideFirst(*ev), 82);
+        EXPECT_EQ(world.dungeon->eventChecked, 1);  // the landing cell waits for the next step
         EXPECT_EQ(world.dungeon->x, c.x);
         EXPECT_EQ(world.dungeon->y, c.y);
         EXPECT_EQ(world.dungeon->observedMap[c.y][c.x], 1);
@@ -193,9 +199,9 @@ struct KeyFrame {
 // Decide on frame 5: four notice frames under a faint veil, the veil up over 40 frames, the move at
 // full white on frame 46, then 40 frames down; the last frame draws no veil.
 const KeyFrame kKeyFrames[] = {
-    {1, 32, 7, 0},      {2, 64, 14, 0},     {4, 128, 28, 0},   {5, -1, 0, 10},    {6, -1, 7, 10},
-    {41, -1, 252, 10},  {42, -1, 259, 10},  {45, -1, 280, 20}, {46, -1, 280, 30}, {47, -1, 273, 30},
-    {85, -1, 7, 30},    {86, -1, -1, 30},
+    {1, 32, 7, 0},     {2, 64, 14, 0},    {4, 128, 28, 0},   {5, -1, 0, 10},
+    {6, -1, 7, 10},    {41, -1, 252, 10}, {42, -1, 259, 10}, {45, -1, 280, 20},
+    {46, -1, 280, 30}, {47, -1, 273, 30}, {85, -1, 7, 30},   {86, -1, -1, 30},
 };
 
 TEST_F(FathomGatesTest, TheGateAndTheBarrierShareTheirVeilAndNoticeFrames) {
@@ -224,10 +230,12 @@ TEST_F(FathomGatesTest, TheMoveFallsOnTheFortySecondFrameAfterTheDecide) {
     SetStars({1, 1, 1, 1, 0, 0});
     auto ev = Make(2203, 24, 45, Direction::north);
     int movedOn = -1;
-    EventDriver(world).Run(*ev, [](int f) { return f == 1 ? kButtonDecide : 0; }, 100, [&](int f, int) {
-        if (movedOn < 0 && world.dungeon->y == 44) movedOn = f;
-        return false;
-    });
+    EventDriver(world).Run(
+        *ev, [](int f) { return f == 1 ? kButtonDecide : 0; }, 100,
+        [&](int f, int) {
+            if (movedOn < 0 && world.dungeon->y == 44) movedOn = f;
+            return false;
+        });
     EXPECT_EQ(movedOn, 42);
 }
 
@@ -240,11 +248,11 @@ struct CounterCase {
     int after;       // the counter once the event has ended
 };
 const CounterCase kCounterCases[] = {
-    {0, 32, 0, 0},     // decide at once: the notice is never drawn, nothing counted
-    {0, 32, 3, 3},     // three frames of fading in, then the counter is left where it stood
-    {0, 32, 12, 8},    // faded in fully and left at 8
-    {5, 192, 1, 6},    // left over from an earlier notice: it starts part-way
-    {8, 256, 2, 8},    // full from the first frame (the library clamps 256 to 255)
+    {0, 32, 0, 0},      // decide at once: the notice is never drawn, nothing counted
+    {0, 32, 3, 3},      // three frames of fading in, then the counter is left where it stood
+    {0, 32, 12, 8},     // faded in fully and left at 8
+    {5, 192, 1, 6},     // left over from an earlier notice: it starts part-way
+    {8, 256, 2, 8},     // full from the first frame (the library clamps 256 to 255)
     {40, 1280, 2, 40},  // a value left above 8 stays where it is (the library clamps the alpha)
 };
 
@@ -263,7 +271,9 @@ TEST_F(FathomGatesTest, TheNoticeCounterRisesToEightAndIsNeverReset) {
                 ++f;
             }
             for (; f <= c.waits; ++f) driver.Frame(*ev, 0);
-            ASSERT_GT(driver.Run(*ev, [](int k) { return k == 1 ? kButtonDecide : 0; }, 200), 0);
+            ASSERT_GT(driver.Run(
+                          *ev, [](int k) { return k == 1 ? kButtonDecide : 0; }, 200),
+                      0);
             EXPECT_EQ(world.system->work[kWorkNotice], c.after);
         }
     }
@@ -272,7 +282,8 @@ TEST_F(FathomGatesTest, TheNoticeCounterRisesToEightAndIsNeverReset) {
 TEST_F(FathomGatesTest, ASecondNoticeWithoutATownVisitIsFullFromItsFirstFrame) {
     SetStars({1, 1, 1, 0, 0, 0});
     auto gate = Make(2102, 24, 5);
-    EventDriver(world).Run(*gate, [](int f) { return f == 10 ? kButtonDecide : 0; }, 200);
+    EventDriver(world).Run(
+        *gate, [](int f) { return f == 10 ? kButtonDecide : 0; }, 200);
     auto barrier = Make(2132, 26, 6);
     ClearRecordedCalls();
     EventDriver(world).Frame(*barrier, 0);
@@ -289,12 +300,12 @@ TEST_F(FathomGatesTest, ASecondNoticeWithoutATownVisitIsFullFromItsFirstFrame) {
 struct SealCase {
     const char* name;
     int id;
-    int x, y;                  // its cell
-    std::vector<int> done;     // ids done beforehand
-    std::vector<int> armed;    // ids armed (not done) beforehand
-    bool sorrel;               // roster member 35 has joined
-    std::vector<int> pages;    // the pages shown, in order; none: the circle opens
-    int toX, toY;              // where the party ends
+    int x, y;                // its cell
+    std::vector<int> done;   // ids done beforehand
+    std::vector<int> armed;  // ids armed (not done) beforehand
+    bool sorrel;             // roster member 35 has joined
+    std::vector<int> pages;  // the pages shown, in order; none: the circle opens
+    int toX, toY;            // where the party ends
 };
 
 // clang-format off
@@ -339,7 +350,8 @@ TEST_F(FathomGatesTest, EachSealedCircleStaysShutUntilItsIdsAreDone) {
         std::vector<int> pages;
         bool veilOnAPage = false;
         const int frames = EventDriver(world).Run(*ev, DecideEvery(6), 400, [&](int, int ended) {
-            if (ended == 0 && ev->step >= 100 && (pages.empty() || pages.back() != ev->step)) pages.push_back(ev->step);
+            if (ended == 0 && ev->step >= 100 && (pages.empty() || pages.back() != ev->step))
+                pages.push_back(ev->step);
             if (ev->step >= 100 && VeilStrength() >= 0) veilOnAPage = true;
             ClearRecordedCalls();
             return false;
@@ -356,6 +368,55 @@ TEST_F(FathomGatesTest, EachSealedCircleStaysShutUntilItsIdsAreDone) {
     }
 }
 
+// Every circle in turn: shut with all but the last of its ids done, open once that one is done too.
+struct CircleRow {
+    int id;
+    int x, y, toX, toY;
+    std::vector<int> ids;
+    int firstPage;  // the page it shows while shut
+};
+// clang-format off
+const CircleRow kCircles[] = {
+    {2106, 24, 14, 24, 13, {2109, 2205, 2305, 2405}, 100}, {2107, 24, 13, 24, 14, {2405, 2305, 2205, 2109}, 100},
+    {2212, 34, 33, 33, 33, {2406}, 100}, {2213, 33, 33, 34, 33, {2406}, 100},
+    {2215, 41, 45, 41, 46, {2505}, 100}, {2216, 41, 46, 41, 45, {2505}, 100},
+    {2260, 24, 8, 24, 9, {2257, 2258, 2259}, 100}, {2261, 24, 9, 24, 8, {2259, 2258, 2257}, 100},
+    {2407, 3, 18, 4, 18, {2505}, 100}, {2408, 4, 18, 3, 18, {2505}, 100},
+    {2424, 22, 36, 22, 37, {2423}, 100}, {2425, 22, 37, 22, 36, {2423}, 100},
+    {2508, 24, 18, 25, 18, {2505}, 100}, {2509, 25, 18, 24, 18, {2505}, 100},
+    {2510, 37, 30, 37, 31, {2111}, 100}, {2511, 37, 31, 37, 30, {2111}, 100},
+    {2512, 25, 43, 24, 43, {2209}, 100}, {2513, 24, 43, 25, 43, {2209}, 100},
+    {2514, 12, 30, 12, 31, {2406}, 100}, {2515, 12, 31, 12, 30, {2406}, 100},
+};
+// clang-format on
+
+TEST_F(FathomGatesTest, EveryCircleOpensWhenTheLastOfItsIdsIsDone) {
+    world.party->joined[35] = 1;
+    for (const CircleRow& c : kCircles) {
+        SCOPED_TRACE(c.id);
+        for (int id : c.ids) States()[id] = EventState::done;
+        States()[c.ids.back()] = EventState::armed;
+        auto shut = Make(c.id, c.x, c.y);
+        EventDriver(world).Frame(*shut, 0);
+        EXPECT_EQ(shut->step, c.firstPage);
+        EXPECT_GT(EventDriver(world).Run(*shut, DecideEvery(3), 100), 0);
+        EXPECT_EQ(world.dungeon->x, c.x);
+        EXPECT_EQ(world.dungeon->y, c.y);
+
+        States()[c.ids.back()] = EventState::done;
+        auto open = Make(c.id, c.x, c.y);
+        world.dungeon->eventChecked = 1;
+        EXPECT_EQ(EventDriver(world).Run(
+                      *open, [](int) { return 0; }, 100),
+                  82);
+        EXPECT_EQ(world.dungeon->x, c.toX);
+        EXPECT_EQ(world.dungeon->y, c.toY);
+        EXPECT_EQ(world.dungeon->observedMap[c.toY][c.toX], 1);
+        EXPECT_EQ(world.dungeon->eventChecked, 1);
+        EXPECT_EQ(States()[c.id], EventState::armed);
+    }
+}
+
 // Each page's portraits: the ones a page keeps from the page before stand still from its first frame.
 struct PageTickCase {
     int id;
@@ -363,7 +424,8 @@ struct PageTickCase {
     int firstTick;  // the tick its first frame draws with
 };
 const PageTickCase kPageTicks[] = {
-    {2260, 110, 1}, {2260, 120, 4}, {2424, 110, 1}, {2424, 120, 4}, {2424, 130, 1}, {2106, 310, 1}, {2510, 110, 1},
+    {2260, 110, 1}, {2260, 120, 4}, {2424, 110, 1}, {2424, 120, 4},
+    {2424, 130, 1}, {2106, 310, 1}, {2510, 110, 1},
 };
 
 TEST_F(FathomGatesTest, APageOfTheSameSpeakerGoesOnWithoutSlidingIn) {

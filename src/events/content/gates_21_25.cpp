@@ -34,10 +34,10 @@ constexpr int kCradleSentinel = 2505;
 constexpr StarGateRow kGates21[] = {
     {.id = 2102, .bounded = true, .stars = 3, .notice = kThreeStarNotice},
     {.id = 2103, .bounded = true, .stars = 3, .notice = kThreeStarNotice},
-    {.id = 2130, .bounded = true, .stars = 0, .guardian = kDreamSentinel, .notice = kDreamNotice},
-    {.id = 2131, .bounded = true, .stars = 0, .guardian = kSolarSentinel, .notice = kSolarNotice},
-    {.id = 2132, .bounded = true, .stars = 0, .guardian = kCradleSentinel, .notice = kCradleNotice},
-    {.id = 2133, .bounded = true, .stars = 0, .guardian = kStarSentinel, .notice = kStarNotice},
+    {.id = 2130, .guardian = kDreamSentinel, .notice = kDreamNotice},
+    {.id = 2131, .guardian = kSolarSentinel, .notice = kSolarNotice},
+    {.id = 2132, .guardian = kCradleSentinel, .notice = kCradleNotice},
+    {.id = 2133, .guardian = kStarSentinel, .notice = kStarNotice},
 };
 constexpr StarGateRow kGates22[] = {
     {.id = 2203, .bounded = true, .stars = 4, .notice = kFourStarNotice},
@@ -82,34 +82,65 @@ constexpr SealedScene kCradleSeal = {.graphs = kArdenOriel, .pages = kCradlePage
 // she has joined Mirelle wonders who knows its trick (300), after it Sorrel tells them to listen.
 constexpr TalkPage kRootGatePages[] = {
     {100, 1, 0, kSpeakLeft, {"It's still cold. Sorrel, any ideas?"}, 110, false},
-    {110, 1, 3, kSpeakRight,
+    {110,
+     1,
+     3,
+     kSpeakRight,
      {"Patience, surface boy. It answers only", "to delvers who know the Roots.",
-      "Walk them with me, fathom by fathom."}, kFinish, false},
+      "Walk them with me, fathom by fathom."},
+     kFinish,
+     false},
     {300, 1, 0, kSpeakLeft, {"A warp circle, but it's stone cold.", "Nothing I try wakes it."}, 310, false},
-    {310, 1, 2, kSpeakRight,
-     {"Someone down here must know its trick.", "Let's look around the Root Gate first."}, kFinish, false},
+    {310,
+     1,
+     2,
+     kSpeakRight,
+     {"Someone down here must know its trick.", "Let's look around the Root Gate first."},
+     kFinish,
+     false},
 };
 constexpr SealedScene kRootGateSeal = {.graphs = kArdenMirelleSorrel, .pages = kRootGatePages};
 
 // The bone reef's circle sleeps until its three old marks out on the reef have been found.
 constexpr TalkPage kBoneReefPages[] = {
     {100, 1, 0, kSpeakLeft, {kAsleepPause, kAsleep}, 110, false},
-    {110, 1, 2, kSpeakRight,
+    {110,
+     1,
+     2,
+     kSpeakRight,
      {"Look at its rim, Arden: three hollows,", "each carved like a little bone.",
-      "This circle was bound to three marks", "somewhere out on the reef."}, 120, kKept},
-    {120, 1, 2, kSpeakRight,
+      "This circle was bound to three marks", "somewhere out on the reef."},
+     120,
+     kKept},
+    {120,
+     1,
+     2,
+     kSpeakRight,
      {"Until every one of them has been found,", "the circle will go on sleeping.",
-      "The reef is wide, but bones remember.", "Let's go and look for them."}, kFinish, false},
+      "The reef is wide, but bones remember.", "Let's go and look for them."},
+     kFinish,
+     false},
 };
 constexpr SealedScene kBoneReefSeal = {.graphs = kArdenOriel, .pages = kBoneReefPages};
 
 // The garden circle is choked by pale roots until the gardens' own trouble has been heard out.
 constexpr TalkPage kGardenPages[] = {
     {100, 1, 0, kSpeakLeft, {"Roots have grown right over this circle."}, 110, false},
-    {110, 1, 2, kSpeakRight, {"Pale ones, too. They drink the light", "the circle needs to wake."}, 120, kKept},
-    {120, 1, 2, kSpeakRight,
+    {110,
+     1,
+     2,
+     kSpeakRight,
+     {"Pale ones, too. They drink the light", "the circle needs to wake."},
+     120,
+     kKept},
+    {120,
+     1,
+     2,
+     kSpeakRight,
      {"Cutting them would only wake the rest.", "Someone tends these gardens, surely.",
-      "Whoever it is will know how to ask", "the roots to let go."}, 130, false},
+      "Whoever it is will know how to ask", "the roots to let go."},
+     130,
+     false},
     {130, 1, 2, kSpeakLeft, {"Then we find the gardener first.", "Stay close, Oriel."}, kFinish, false},
 };
 constexpr SealedScene kGardenSeal = {.graphs = kArdenOriel, .pages = kGardenPages};
