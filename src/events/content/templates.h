@@ -48,8 +48,8 @@ class CSealBattleEvent : public CEvent {
 // party one cell on, the way it was walking.
 struct StarGateRow {
     int id;
-    bool bounded;                              // counts only stars of value 1 to 9
-    int stars;                                 // stars needed
+    bool bounded = false;                      // counts only stars of value 1 to 9
+    int stars = 0;                             // stars needed
     int guardian = -1;                         // a sigil barrier's guardian, -1 for a star gate
     std::span<const char* const> notice = {};  // the notice's lines; none: the stars needed, spelled out
 };
