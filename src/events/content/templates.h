@@ -5,6 +5,7 @@
 // battle scenes declared here.
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "dungeon/event.h"
 #include "events/content/recurring_scenes.h"
@@ -42,11 +43,15 @@ class CSealBattleEvent : public CEvent {
 
 // ---- Gates, switches, pushbacks and terminals -------------------------------------------------
 
-// A gate that lets the party through to the cell beyond it when enough stars are held.
+// A gate that lets the party through to the cell beyond it when enough stars are held. A sigil
+// barrier is the same gate opened by a guardian instead: once that guardian is done it carries the
+// party one cell on, the way it was walking.
 struct StarGateRow {
     int id;
-    bool bounded;  // counts only stars of value 1 to 9
-    int stars;     // stars needed
+    bool bounded = false;                      // counts only stars of value 1 to 9
+    int stars = 0;                             // stars needed
+    int guardian = -1;                         // a sigil barrier's guardian, -1 for a star gate
+    std::span<const char* const> notice = {};  // the notice's lines; none: the stars needed, spelled out
 };
 
 class CStarGateEvent : public CEvent {
@@ -54,6 +59,11 @@ class CStarGateEvent : public CEvent {
     CStarGateEvent(CEventList* list, const StarGateRow& row);
     int Update() override;
     const StarGateRow& row;
+
+  private:
+    bool Opens() const;
+    // Where the party stands once the veil is up: through, or back one cell.
+    void Landing(int& x, int& y) const;
 };
 
 struct PushbackRow {
@@ -95,6 +105,8 @@ class CTerminalEvent : public CEvent {
 int CountGateStars(const std::int32_t (&stars)[6], bool bounded);
 // The cell one step against the facing the party arrived in.
 void StepBack(int facing, int& x, int& y);
+// The cell one step on along it.
+void StepOn(int facing, int& x, int& y);
 
 // ---- Join and dialogue scenes -----------------------------------------------------------------
 

@@ -17,10 +17,14 @@ const char* const kStarWords[] = {"no", "one", "two", "three", "four", "five", "
 // The gate's notice after the footer: its count fades it in and is never reset here, so a gate
 // reached with the counter left over from an earlier notice shows at once (the town's hub clears
 // it between dives).
-void GateNotice(CEvent& ev, int stars) {
+void GateNotice(CEvent& ev, const StarGateRow& row) {
+    if (!row.notice.empty()) {
+        scene::FooterNotice(tpl::System(ev), row.notice.data(), static_cast<int>(row.notice.size()));
+        return;
+    }
     char need[48];
     std::snprintf(need, sizeof need, "Only those holding %s stars may pass.",
-                  kStarWords[stars < 0 || stars > 6 ? 0 : stars]);
+                  kStarWords[row.stars < 0 || row.stars > 6 ? 0 : row.stars]);
     const char* lines[2] = {"A barrier of starlight bars the way.", need};
     scene::FooterNotice(tpl::System(ev), lines, 2);
 }
@@ -54,7 +58,33 @@ void StepBack(int facing, int& x, int& y) {
     }
 }
 
+void StepOn(int facing, int& x, int& y) {
+    int backX = x;
+    int backY = y;
+    StepBack(facing, backX, backY);
+    x += x - backX;
+    y += y - backY;
+}
+
 CStarGateEvent::CStarGateEvent(CEventList* list, const StarGateRow& r) : CEvent(list, r.id), row(r) {}
+
+bool CStarGateEvent::Opens() const {
+    if (row.guardian < 0) return CountGateStars(tpl::Party(*this)->stars, row.bounded) >= row.stars;
+    return row.guardian < kEventCount && tpl::States(*this)[row.guardian] == EventState::done;
+}
+
+void CStarGateEvent::Landing(int& x, int& y) const {
+    const int facing = tpl::Dungeon(*this)->eventFacing;
+    if (!Opens()) {
+        StepBack(facing, x, y);
+    } else if (row.guardian >= 0) {
+        StepOn(facing, x, y);
+    } else {
+        const scene::EventCell beyond = scene::Destination(id);
+        x = beyond.x;
+        y = beyond.y;
+    }
+}
 
 int CStarGateEvent::Update() {
     scene::DungeonBackdrop(*this);
@@ -65,17 +95,11 @@ int CStarGateEvent::Update() {
         // Nothing the test reads changes while the gate runs, so the cell is known before the move.
         int x = tpl::Dungeon(*this)->x;
         int y = tpl::Dungeon(*this)->y;
-        if (CountGateStars(tpl::Party(*this)->stars, row.bounded) >= row.stars) {
-            const scene::EventCell beyond = scene::Destination(id);
-            x = beyond.x;
-            y = beyond.y;
-        } else {
-            StepBack(tpl::Dungeon(*this)->eventFacing, x, y);
-        }
+        Landing(x, y);
         if (scene::OverlayMoveStep(*this, kGateMove, x, y) == 1) return scene::EventEnd(*this, -1, false);
     }
     scene::StatusFooter(*this, true);
-    if (step == 0) GateNotice(*this, row.stars);
+    if (step == 0) GateNotice(*this, row);
     scene::OverlayFade(tpl::System(*this), tick);  // the veil stands over every step, the notice's too
     return 0;
 }

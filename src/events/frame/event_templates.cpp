@@ -57,6 +57,15 @@ constexpr OverlayMove kSealedMove = {.fadeStep = 10, .moveStep = 20, .backStep =
 constexpr OverlayMove kSealedMoveUnseen = {.fadeStep = 10, .moveStep = 20, .backStep = 30, .observe = false};
 constexpr int kSealedFirstPage = 100;
 
+// The first step of a sealed warp: the move when its guards are done (and its member has joined),
+// else its first sealed page.
+int SealedStart(const CEventList& list, const WarpRow& row) {
+    const bool memberIn = row.member < 0 || (list.party != nullptr && row.member < kRosterSize &&
+                                             list.party->joined[row.member] == 1);
+    if (!memberIn && row.withoutMember >= 0) return row.withoutMember;
+    return memberIn && scene::AllDone(list, row.guards) ? kSealedMove.fadeStep : kSealedFirstPage;
+}
+
 }  // namespace
 
 // --- Chests -------------------------------------------------------------------------------------
@@ -215,7 +224,7 @@ int CWarpEvent::Update() {
     scene::DungeonBackdrop(*this);
     const bool sealedForm = !row.guards.empty();
     if (sealedForm && step == 0) {
-        scene::GoTo(*this, scene::AllDone(*eventList, row.guards) ? kSealedMove.fadeStep : kSealedFirstPage);
+        scene::GoTo(*this, SealedStart(*eventList, row));
     } else if (step < kSealedFirstPage) {
         const bool rising = step == Move().fadeStep;
         const scene::EventCell to = scene::Destination(id);

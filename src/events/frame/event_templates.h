@@ -47,6 +47,8 @@ struct WarpRow {
     const SealedScene* sealed = nullptr;
     int arms = -1;               // an id armed on every frame the veil rises (a far warp arms its way back)
     bool observeArrival = true;  // false: the arrival's cells are seen only from the next step on
+    int member = -1;             // a roster member who must have joined too (-1: none) ...
+    int withoutMember = -1;      // ... and the sealed page shown first while they have not
 };
 
 // The steps of a fixed battle scene: the pages, the page whose decide hands over to the battle
