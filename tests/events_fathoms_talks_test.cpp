@@ -163,8 +163,8 @@ Shown ReadFrame(const CEvent& ev, const CSystem& system) {
             const int y = static_cast<int>(c.args[1]), handle = static_cast<int>(c.args[2]);
             if (y == 200 && handle == system.speechBubbleImage) shown.side = c.op == "DrawGraphAt" ? L : R;
             if (y == 30 && IsPortrait(ev, handle)) portraits.push_back(&c);
-        } else if (c.op == "DrawFormattedText" && c.args.size() >= 2 && c.args[1] >= 230 && c.args[1] <= 281 &&
-                   !c.text.empty()) {
+        } else if (c.op == "DrawFormattedText" && c.args.size() >= 2 && c.args[1] >= 230 &&
+                   c.args[1] <= 281 && !c.text.empty()) {
             texts.push_back(&c);
         }
     }
@@ -311,8 +311,9 @@ TEST_F(FathomTalksTest, TheTrailMarkCountsTheMarksSeenAndTheLastOneOpensTheDoor)
         int count;
     };
     const Case cases[] = {
-        {0, {}, EventState::off, 1},     {2, {}, EventState::armed, 1},    {1, {3}, EventState::armed, 2},
-        {3, {0, 2}, EventState::off, 3}, {0, {1, 2, 3}, EventState::armed, 4}, {3, {0, 1, 2}, EventState::off, 4},
+        {0, {}, EventState::off, 1},          {2, {}, EventState::armed, 1},
+        {1, {3}, EventState::armed, 2},       {3, {0, 2}, EventState::off, 3},
+        {0, {1, 2, 3}, EventState::armed, 4}, {3, {0, 1, 2}, EventState::off, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "mark " << marks[c.running] << ", count " << c.count);
@@ -340,7 +341,8 @@ TEST_F(FathomTalksTest, TheTrailMarkCountsTheMarksSeenAndTheLastOneOpensTheDoor)
         std::snprintf(want, sizeof want, kTrailMarkCount.format, c.count);
         EXPECT_EQ(shownCount, c.count);
         EXPECT_EQ(countLine, want);
-        const std::vector<int> ending = c.count == 4 ? std::vector<int>{100, 110, 120} : std::vector<int>{300, 310, 320};
+        const std::vector<int> ending =
+            c.count == 4 ? std::vector<int>{100, 110, 120} : std::vector<int>{300, 310, 320};
         EXPECT_EQ(std::vector<int>(pages.end() - 3, pages.end()), ending);
         EXPECT_EQ(State(s.id), EventState::done);
         EXPECT_EQ(world.system->work[kWorkSeenCount], 0);
@@ -361,8 +363,13 @@ TEST_F(FathomTalksTest, EachDialogueWritesExactlyItsStatesAndCancelChangesNothin
     };
     const Case cases[] = {
         {0, {{2105, 2}, {2106, 1}, {2107, 1}, {2108, 1}}},
-        {1, {{2109, 2}}}, {2, {{2205, 2}}}, {3, {{2305, 2}}}, {4, {{2405, 2}}},
-        {5, {{2110, 2}}}, {6, {{2207, 2}}}, {7, {{2306, 2}}},
+        {1, {{2109, 2}}},
+        {2, {{2205, 2}}},
+        {3, {{2305, 2}}},
+        {4, {{2405, 2}}},
+        {5, {{2110, 2}}},
+        {6, {{2207, 2}}},
+        {7, {{2306, 2}}},
         {8, {{2423, 2}}},
     };
     for (const Case& c : cases) {
@@ -373,9 +380,16 @@ TEST_F(FathomTalksTest, EachDialogueWritesExactlyItsStatesAndCancelChangesNothin
         world.events->eventState[2106] = EventState::done;
         world.dungeon->eventChecked = 1;
         auto ev = Make(s);
-        std::vector<std::int32_t> before(std::begin(world.events->eventState), std::end(world.events->eventState));
+        std::vector<std::int32_t> before(std::begin(world.events->eventState),
+                                         std::end(world.events->eventState));
         // Cancel on every other frame, decide on every fourth: only decide turns a page.
-        const int end = EventDriver(world, false).Run(*ev, [](int f) { return f % 4 == 0 ? kButtonDecide : f % 2 == 0 ? kButtonCancel : 0; }, 2000);
+        const int end =
+            EventDriver(world, false)
+                .Run(
+                    *ev, [](int f) { return f % 4 == 0   ? kButtonDecide
+                                            : f % 2 == 0 ? kButtonCancel
+                                                         : 0; },
+                    2000);
         ASSERT_GT(end, 0);
         EXPECT_EQ(end, 4 * static_cast<int>(s.pages.size())) << "one page per decide";
         for (int id = 0; id < kEventCount; ++id) {
@@ -400,10 +414,13 @@ TEST_F(FathomTalksTest, EachFixedBattleHandsOverFrameByFrameAndFinishesAfterTheW
         for (int bgmSet : {0, 1}) {
             // A sentinel's battle page slides in and may be turned at once; a seal's carries on the page
             // before it and stands at rest from its first frame.
-            const std::vector<int> pressTicks = fight.wait == 30 ? std::vector<int>{4, 1} : std::vector<int>{4};
+            const std::vector<int> pressTicks =
+                fight.wait == 30 ? std::vector<int>{4, 1} : std::vector<int>{4};
             for (int pressTick : pressTicks) {
-                SCOPED_TRACE(testing::Message() << fight.id << " set " << bgmSet << " pressed at " << pressTick);
-                const Scene& s = *std::find_if(Scenes().begin(), Scenes().end(), [&](const Scene& c) { return c.id == fight.id; });
+                SCOPED_TRACE(testing::Message()
+                             << fight.id << " set " << bgmSet << " pressed at " << pressTick);
+                const Scene& s = *std::find_if(Scenes().begin(), Scenes().end(),
+                                               [&](const Scene& c) { return c.id == fight.id; });
                 world.party->bgmSet = bgmSet;
                 world.system->fadeMode = kFadeNone;
                 world.system->fadeCounter = 0;
@@ -419,23 +436,26 @@ TEST_F(FathomTalksTest, EachFixedBattleHandsOverFrameByFrameAndFinishesAfterTheW
                 std::vector<std::string> sound;
                 int loaded = 0;
                 for (const RecordedCall& c : GetRecordedCalls()) {
-                    if (c.op == "ReleaseSoundHandle") sound.push_back("release " + std::to_string(int(c.args[0])));
+                    if (c.op == "ReleaseSoundHandle")
+                        sound.push_back("release " + std::to_string(int(c.args[0])));
                     if (c.op == "LoadSoundFile") {
                         sound.push_back("load " + c.text);
                         loaded = c.result;
                     }
                     if (c.op == "StopSoundHandle") sound.push_back("stop " + std::to_string(int(c.args[0])));
                     if (c.op == "PlaySoundHandle")
-                        sound.push_back("play " + std::to_string(int(c.args[0])) + " " + std::to_string(int(c.args[1])) +
-                                        " " + std::to_string(int(c.args[2])));
+                        sound.push_back("play " + std::to_string(int(c.args[0])) + " " +
+                                        std::to_string(int(c.args[1])) + " " +
+                                        std::to_string(int(c.args[2])));
                 }
                 const std::string track = bgmSet == 0 ? "bgm3/戦闘10.OGG" : kDeepArrangedBattleTrack;
                 EXPECT_EQ(sound, (std::vector<std::string>{"release 777001", "load " + track,
-                                                          "stop " + std::to_string(world.dungeon->floorBgm),
-                                                          "play " + std::to_string(loaded) + " 3 1"}));
+                                                           "stop " + std::to_string(world.dungeon->floorBgm),
+                                                           "play " + std::to_string(loaded) + " 3 1"}));
                 EXPECT_EQ(world.battle->eventBgm, loaded);
                 EXPECT_EQ(world.battle->battleId, fight.battle);
                 EXPECT_EQ(world.system->fadeMode, kFadeWarp);
+                EXPECT_EQ(world.system->fadeCounter, 1) << "the press frame's footer starts the warp";
                 EXPECT_EQ(ev->step, fight.wait);
                 EXPECT_EQ(ev->tick, pressTick) << "the wait counts on from the page's tick";
 
@@ -445,6 +465,8 @@ TEST_F(FathomTalksTest, EachFixedBattleHandsOverFrameByFrameAndFinishesAfterTheW
                     ++waited;
                 }
                 EXPECT_EQ(waited, 60 - pressTick);
+                EXPECT_EQ(world.system->fadeMode, kFadeWarp) << "the battle plays the rest of the warp";
+                EXPECT_EQ(world.system->fadeCounter, 61 - pressTick);
                 EXPECT_EQ(world.battle->active, 1);
                 EXPECT_EQ(ev->step, fight.after);
                 EXPECT_EQ(ev->tick, 0);
@@ -475,10 +497,12 @@ TEST_F(FathomTalksTest, EachFixedBattleHandsOverFrameByFrameAndFinishesAfterTheW
 TEST_F(FathomTalksTest, ALostBattleDeletesTheSceneWithoutWritingItsState) {
     for (int id : {2111, 2505, 2126, 2129}) {
         SCOPED_TRACE(id);
-        const Scene& s = *std::find_if(Scenes().begin(), Scenes().end(), [&](const Scene& c) { return c.id == id; });
+        const Scene& s =
+            *std::find_if(Scenes().begin(), Scenes().end(), [&](const Scene& c) { return c.id == id; });
         for (int k = 2100; k < 2600; ++k) world.events->eventState[k] = EventState::off;
         world.events->eventState[id] = EventState::armed;
-        std::vector<std::int32_t> before(std::begin(world.events->eventState), std::end(world.events->eventState));
+        std::vector<std::int32_t> before(std::begin(world.events->eventState),
+                                         std::end(world.events->eventState));
         world.dungeon->floor = s.floor;
         world.dungeon->x = s.x;
         world.dungeon->y = s.y;
@@ -486,7 +510,8 @@ TEST_F(FathomTalksTest, ALostBattleDeletesTheSceneWithoutWritingItsState) {
         world.system->fadeMode = kFadeNone;
         ASSERT_NE(world.events->CreateEvent(id), nullptr);
         world.events->running = 1;
-        for (int f = 0; f < 600 && world.battle->active == 0; ++f) Frame(*world.events->currentEvent, f % 2 == 1);
+        for (int f = 0; f < 600 && world.battle->active == 0; ++f)
+            Frame(*world.events->currentEvent, f % 2 == 1);
         ASSERT_EQ(world.battle->active, 1);
         world.battle->phase = BattlePhase::defeat;
         world.battle->OnFadeEnd();
@@ -577,7 +602,8 @@ TEST_F(FathomTalksTest, EveryLineFitsTheBubble) {
         if (line == nullptr) return;
         ++checked;
         const int limit = (page.side == L ? 168 : 88) + bubble - 12;
-        EXPECT_LE(scene::LineX(page.side) + InkRight(line), limit) << id << " step " << page.step << ": " << line;
+        EXPECT_LE(scene::LineX(page.side) + InkRight(line), limit)
+            << id << " step " << page.step << ": " << line;
     };
     for (const DeepPageTable& t : FathomTalkTables()) {
         for (const TalkPage& page : t.pages) {

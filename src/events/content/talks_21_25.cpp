@@ -93,7 +93,7 @@ constexpr TalkPage kPages2423[] = {
 };
 
 // ---- The sentinels of the Cradle: 2111, 2209, 2406, 2505 --------------------------------------------
-// Slots: Arden 1, Mirelle 2, Oriel 3. Page 20 hands over to the battle.
+// Slots: Arden 1, Mirelle 2, Oriel 3. Page 20 hands over to the battle, its tick kept for the wait.
 constexpr GraphLoad kGraphsFight[] = {{.roster = 0}, {.roster = 1}, {.roster = 4}};
 
 constexpr TalkPage kPages2111[] = {
@@ -101,7 +101,7 @@ constexpr TalkPage kPages2111[] = {
     {10, 1, 3, kSpeakRight, {"A sentinel of the Cradle. It holds", "one of the Root Gate's four sigils."}, 20, false},
     {20, 2, 3, kSpeakLeft, {"It's dreaming with its eyes open.", "Let's wake it up the hard way!"}, 30, kKept},
     {50, 2, 0, kSpeakLeft, {"It's fading like a dream at dawn.", "And the sigil's light with it."}, 60, false},
-    {60, 2, 3, kSpeakRight, {"One barrier at the Root Gate falls.", "Three sigils remain."}, 70, false},
+    {60, 2, 3, kSpeakRight, {"One barrier at the Root Gate falls.", "The others answer to other sigils."}, 70, false},
     {70, 1, 3, kSpeakLeft, {"Then we find the other three."}, 80, false},
     {80, 1, 3, kSpeakRight, {"Deeper down, I fear. The Cradle", "set its sentinels on the fathoms", "below this one."}, kFinish, false},
 };
@@ -117,7 +117,7 @@ constexpr TalkPage kPages2209[] = {
 constexpr TalkPage kPages2406[] = {
     {0, 1, 0, kSpeakLeft, {"It's warm here. Too warm.", "Like standing in the sun."}, 10, false},
     {10, 1, 3, kSpeakRight, {"A sentinel that burns with light", "the Court stole from the sky."}, 20, false},
-    {20, 2, 3, kSpeakLeft, {"Ashe keeps asking what the sun is.", "It isn't this. Put it out!"}, 30, kKept},
+    {20, 2, 3, kSpeakLeft, {"A sun, this far down? It's a fake.", "Let's put it out!"}, 30, kKept},
     {50, 2, 0, kSpeakLeft, {"It's setting... and that was all.", "A stolen sunset."}, 60, false},
     {60, 2, 3, kSpeakRight, {"Its sigil fails. Another barrier", "at the Root Gate opens."}, 70, false},
     {70, 1, 3, kSpeakLeft, {"How many sentinels are left?"}, 80, false},
@@ -135,7 +135,7 @@ constexpr TalkPage kPages2505[] = {
 
 // ---- The blood seals of the Root Gate's crown: 2126 to 2129 -----------------------------------------
 // Same slots; Oriel's portrait is loaded but never shown. Page 30 carries on page 20's speech and hands
-// over to the battle.
+// over to the battle, its tick kept for the wait.
 constexpr TalkPage kPages2126[] = {
     {0, 1, 0, kSpeakLeft, {"A blood seal, down here as well."}, 10, false},
     {10, 1, 2, kSpeakRight, {"Red as the great seal up on the first.", "And warm. Something is inside."}, 20, false},
@@ -237,7 +237,11 @@ constexpr StoryRow FixedBattle(int id, std::span<const TalkPage> pages, std::spa
 }
 
 constexpr StoryRow kStories21[] = {
-    {.id = 2105, .graphs = kGraphs2105, .pages = kPages2105, .firstStep = RootDoorFirstStep, .armsOnDone = kRootDoorArms},
+    {.id = 2105,
+     .graphs = kGraphs2105,
+     .pages = kPages2105,
+     .firstStep = RootDoorFirstStep,
+     .armsOnDone = kRootDoorArms},
     TrailMark(2109),
     ListeningRoot(2110, kPages2110),
     FixedBattle(2111, kPages2111, kFight2111),
@@ -284,7 +288,13 @@ constexpr DeepPageTable kTables[] = {
 
 const SeenCountPage kTrailMarkCount = {
     .countStep = 30,
-    .page = {40, 3, 2, kSpeakLeft, {"Clever girl. Lay a hand on it, both.", "The roots learn your smell this way."}, 300, false},
+    .page = {40,
+             3,
+             2,
+             kSpeakLeft,
+             {"Clever girl. Lay a hand on it, both.", "The roots learn your smell this way."},
+             300,
+             false},
     .countLine = 2,
     .format = "That's %d of my 4 marks so far.",
     .ids = kTrailMarkIds,
