@@ -130,8 +130,9 @@ inline constexpr PictureBox kStandNamePlate = {.x = 56, .y = 25, .w = 0, .h = 24
 // written from its left and of the slot names the save and load screens write from x 120.
 inline constexpr PictureBox kSlotButtonEmblem = {.x = 194, .y = 14, .w = 14, .h = 16};
 
-// Music: the default set under bgm3/, the arranged set under bgm/ (one track under bgm2/), and the
-// tracks only the arranged folder holds (title, floors, victory, game over, the prologue's tune).
+// Music: the default set under bgm3/, the arranged set under bgm/ (two tracks under bgm2/: its
+// battle 02 and the fixed battles of fathoms 21 to 30), and the tracks only the arranged
+// folder holds (title, floors, victory, game over, the prologue's tune).
 struct TuneName {
     const char* path;
     int tune;  // row of the tune table in audio.cpp
@@ -149,7 +150,7 @@ inline constexpr TuneName kTunes[] = {
     {"bgm/Floor01.ogg", 36}, {"bgm/Floor02.ogg", 37}, {"bgm/Floor03.ogg", 38}, {"bgm/Floor04.ogg", 39},
     {"bgm/Floor05.ogg", 40}, {"bgm/Floor06.ogg", 41}, {"bgm/Floor07.ogg", 42}, {"bgm/Floor08.ogg", 43},
     {"bgm/Floor09.ogg", 44}, {"bgm/Floor10.ogg", 45}, {"bgm/Floor11.ogg", 46},
-    {"bgm/Ending.ogg", 47},
+    {"bgm/Ending.ogg", 47}, {"bgm2/戦闘11.OGG", 48},
 };
 
 inline std::vector<ImageAsset> ImageAssets() {

@@ -172,6 +172,9 @@ constexpr Tune kTuneTable[] = {
     {72, 40, true, 4, Wave::kSine, Wave::kSaw, 0, 4, 0.35f, 47},
     // The ending: slow and warm, in a major key at last.
     {70, 48, false, 0, Wave::kTriangle, Wave::kSine, 0, 4, 0.4f, 48},
+    // The fixed battles below the Court: low, fast and driving, twice as long as the others before
+    // it loops, the descending minor line over heavy drums.
+    {168, 38, true, 3, Wave::kPulse, Wave::kSaw, 3, 8, 0.8f, 49},
 };
 
 struct Motif {
