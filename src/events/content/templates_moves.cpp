@@ -22,7 +22,7 @@ void GateNotice(CEvent& ev, int stars) {
     std::snprintf(need, sizeof need, "Only those holding %s stars may pass.",
                   kStarWords[stars < 0 || stars > 6 ? 0 : stars]);
     const char* lines[2] = {"A barrier of starlight bars the way.", need};
-    scene::FooterNotice(tpl::System(ev), lines, 2);
+    NoticeGateOverlay(ev, lines, 2);
 }
 
 }  // namespace
@@ -33,6 +33,24 @@ int CountGateStars(const std::int32_t (&stars)[6], bool bounded) {
         if (bounded ? (s >= 1 && s <= 9) : s > 0) ++n;
     }
     return n;
+}
+
+int NoticeGateStep(CEvent& ev, int x, int y) {
+    if (ev.step == 0) {
+        scene::RiseTick(ev, 4);
+        if (tpl::Decide(ev)) scene::GoTo(ev, kGateMove.fadeStep);
+        return 0;
+    }
+    return scene::OverlayMoveStep(ev, kGateMove, x, y);
+}
+
+void NoticeGateOverlay(CEvent& ev, const char* const* lines, int count) {
+    if (ev.step == 0) scene::FooterNotice(tpl::System(ev), lines, count);
+    scene::OverlayFade(tpl::System(ev), ev.tick);  // the veil stands over every step, the notice's too
+}
+
+void StepOn(int facing, int& x, int& y) {
+    StepBack((facing + 2) % 4, x, y);
 }
 
 void StepBack(int facing, int& x, int& y) {
@@ -58,25 +76,19 @@ CStarGateEvent::CStarGateEvent(CEventList* list, const StarGateRow& r) : CEvent(
 
 int CStarGateEvent::Update() {
     scene::DungeonBackdrop(*this);
-    if (step == 0) {
-        scene::RiseTick(*this, 4);
-        if (tpl::Decide(*this)) scene::GoTo(*this, kGateMove.fadeStep);
+    // Nothing the test reads changes while the gate runs, so the cell is known before the move.
+    int x = tpl::Dungeon(*this)->x;
+    int y = tpl::Dungeon(*this)->y;
+    if (CountGateStars(tpl::Party(*this)->stars, row.bounded) >= row.stars) {
+        const scene::EventCell beyond = scene::Destination(id);
+        x = beyond.x;
+        y = beyond.y;
     } else {
-        // Nothing the test reads changes while the gate runs, so the cell is known before the move.
-        int x = tpl::Dungeon(*this)->x;
-        int y = tpl::Dungeon(*this)->y;
-        if (CountGateStars(tpl::Party(*this)->stars, row.bounded) >= row.stars) {
-            const scene::EventCell beyond = scene::Destination(id);
-            x = beyond.x;
-            y = beyond.y;
-        } else {
-            StepBack(tpl::Dungeon(*this)->eventFacing, x, y);
-        }
-        if (scene::OverlayMoveStep(*this, kGateMove, x, y) == 1) return scene::EventEnd(*this, -1, false);
+        StepBack(tpl::Dungeon(*this)->eventFacing, x, y);
     }
+    if (NoticeGateStep(*this, x, y) == 1) return scene::EventEnd(*this, -1, false);
     scene::StatusFooter(*this, true);
-    if (step == 0) GateNotice(*this, row.stars);
-    scene::OverlayFade(tpl::System(*this), tick);  // the veil stands over every step, the notice's too
+    GateNotice(*this, row.stars);
     return 0;
 }
 
