@@ -310,10 +310,32 @@ TEST_F(CrystalEventsTest, EachBoneBellRingsOnceAndTheThreeOpenTheSealedWay) {
     }
 }
 
+// A gate's notice after a bell's stands at full strength at once; the gate clears its counter as it
+// ends, so the gate after it fades in again from 32.
+TEST_F(CrystalEventsTest, AGateNoticeFollowsTheCounterTheBellLeft) {
+    auto firstAlpha = [&](int id, int x, int y) {
+        auto ev = Make(id, x, y);
+        ClearRecordedCalls();
+        world.Release();
+        ev->Update();
+        int alpha = -1;
+        for (const RecordedCall& c : GetRecordedCalls())
+            if (c.op == "SetBlendMode" && c.args[0] == kBlendAlpha && c.args[1] != 200) alpha = static_cast<int>(c.args[1]);
+        Run(*ev, {1});
+        return alpha;
+    };
+    world.system->work[kWorkNotice] = 0;
+    auto bell = Make(2258, 39, 34);
+    ASSERT_GT(Play(*bell), 0);
+    EXPECT_EQ(firstAlpha(2241, 33, 36), 256);
+    EXPECT_EQ(firstAlpha(2242, 33, 37), 32);
+}
+
 // ---- The Gardens' remembering barriers ------------------------------------------------------------
 
 TEST_F(CrystalEventsTest, ARememberingBarrierSendsBackUntilItsTalkIsDone) {
     const int barriers[][4] = {{2426, 2110, 15, 27}, {2427, 2207, 15, 24}, {2428, 2306, 15, 15}};
+    std::set<std::string> ownLines;
     for (const auto& b : barriers) {
         SCOPED_TRACE(b[0]);
         for (int talk : {EventState::off, EventState::armed}) {
@@ -327,11 +349,30 @@ TEST_F(CrystalEventsTest, ARememberingBarrierSendsBackUntilItsTalkIsDone) {
         }
         States()[b[1]] = EventState::done;
         auto ev = Make(b[0], b[2], b[3], Direction::north);
-        EXPECT_GT(Play(*ev), 0);
+        std::set<std::string> own;
+        for (int f = 1; f <= 400; ++f) {
+            if (f % 2 == 0) {
+                world.Press(kButtonDecide);
+            } else {
+                world.Release();
+            }
+            const int step = ev->step;
+            ClearRecordedCalls();
+            const int done = ev->Update();
+            // The lines that differ from barrier to barrier: page 110's second and page 170's first.
+            for (const RecordedCall& c : GetRecordedCalls())
+                if (c.op == "DrawFormattedText" && ((step == 110 && c.args[0] == 128 && c.args[1] == 247) ||
+                                                    (step == 170 && c.args[0] == 208 && c.args[1] == 230)))
+                    own.insert(c.text);
+            if (done == 1) break;
+        }
+        ownLines.insert(own.begin(), own.end());
+        EXPECT_EQ(own.size(), 2u);
         EXPECT_EQ(Cell(), std::make_pair(b[2], b[3] - 1));
         EXPECT_EQ(States()[b[0]], EventState::armed);
         EXPECT_EQ(States()[b[1]], EventState::done);
     }
+    EXPECT_EQ(ownLines.size(), 6u) << "each barrier remembers its own talk";
 }
 
 // Two pages stand before the carry-on veil and four after it; the veil never covers a page.
