@@ -115,9 +115,9 @@ TEST_F(CrystalEventsTest, OnlyTheLitEventsOfTheCrystalsCount) {
         int code;
     };
     const Case cases[] = {
-        {{0, 0, 0}, {1, 1, 1}, 0}, {{1, 0, 0}, {0, 1, 1}, 1}, {{0, 0, 1}, {1, 1, 0}, 4},
-        {{2, 1, 0}, {0, 0, 1}, 3},  // a lit event marked done still counts
-        {{0, 0, 0}, {2, 2, 2}, 0},  // dark events never add
+        {{0, 0, 0}, {1, 1, 1}, 0}, {{1, 0, 0}, {0, 1, 1}, 1},
+        {{0, 0, 1}, {1, 1, 0}, 4}, {{2, 1, 0}, {0, 0, 1}, 3},  // a lit event marked done still counts
+        {{0, 0, 0}, {2, 2, 2}, 0},                             // dark events never add
         {{1, 1, 1}, {1, 1, 1}, 7},
     };
     for (const Case& c : cases) {
@@ -137,8 +137,9 @@ TEST_F(CrystalEventsTest, AGardenBarrierCarriesOnOrSetsBackByTheFacing) {
         int x, y;
     };
     const Case cases[] = {
-        {Direction::west, true, 30, 27},  {Direction::west, false, 32, 27}, {Direction::south, true, 31, 28},
-        {Direction::south, false, 31, 26}, {Direction::east, true, 32, 27}, {Direction::east, false, 30, 27},
+        {Direction::west, true, 30, 27},  {Direction::west, false, 32, 27},
+        {Direction::south, true, 31, 28}, {Direction::south, false, 31, 26},
+        {Direction::east, true, 32, 27},  {Direction::east, false, 30, 27},
         {Direction::north, true, 31, 26}, {Direction::north, false, 31, 28},
     };
     for (const Case& c : cases) {
@@ -155,8 +156,16 @@ TEST_F(CrystalEventsTest, AGardenBarrierLeavesItsNoticeCounterWhereItStands) {
     world.system->work[kWorkNotice] = 0;
     auto ev = Make(2416, 17, 44);
     Run(*ev, {12});
-    ExpectFrames({{1, 0, 1}, {4, 0, 4}, {11, 0, 4}, {12, 10, 0}, {13, 10, 1}, {51, 10, 39}, {52, 20, 40},
-                  {53, 30, 40}, {92, 30, 1}, {93, 30, 0}});
+    ExpectFrames({{1, 0, 1},
+                  {4, 0, 4},
+                  {11, 0, 4},
+                  {12, 10, 0},
+                  {13, 10, 1},
+                  {51, 10, 39},
+                  {52, 20, 40},
+                  {53, 30, 40},
+                  {92, 30, 1},
+                  {93, 30, 0}});
     EXPECT_EQ(trace.size(), 93u);
     EXPECT_EQ(world.system->work[kWorkNotice], 8);
     // The next barrier's notice is opaque from its first frame.
@@ -181,8 +190,18 @@ TEST_F(CrystalEventsTest, ASwitchAnsweredYesHandsItsCellToTheOtherEvent) {
     EXPECT_EQ(ev->lastGraph, 2);
     // Decide on the first frames of the slide is not read; the first read is the frame after.
     EXPECT_EQ(Run(*ev, {1, 3, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}), 15);
-    ExpectFrames({{1, 10, 0}, {2, 10, 1}, {3, 20, 2}, {4, 20, 3}, {5, 20, 4}, {6, 30, 0}, {7, 40, 0},
-                  {8, 40, 1}, {11, 40, 4}, {12, 50, 5}, {13, 100, 4}, {14, 110, 0}});
+    ExpectFrames({{1, 10, 0},
+                  {2, 10, 1},
+                  {3, 20, 2},
+                  {4, 20, 3},
+                  {5, 20, 4},
+                  {6, 30, 0},
+                  {7, 40, 0},
+                  {8, 40, 1},
+                  {11, 40, 4},
+                  {12, 50, 5},
+                  {13, 100, 4},
+                  {14, 110, 0}});
     EXPECT_EQ(States()[2221], EventState::off);
     EXPECT_EQ(States()[2217], EventState::armed);
     EXPECT_EQ(world.events->running, 0);
@@ -248,12 +267,17 @@ TEST_F(CrystalEventsTest, AGateTileCarriesThePartyToItsTwinOrSetsItBack) {
         int endX, endY;
     };
     const Case cases[] = {
-        {2225, 24, 34, Direction::north, 2217, true, 24, 33},   {2225, 24, 34, Direction::north, 2217, false, 24, 35},
-        {2226, 24, 33, Direction::south, 2217, true, 24, 34},   {2226, 24, 33, Direction::south, 2217, false, 24, 32},
-        {2229, 28, 36, Direction::north, 2220, false, 28, 35},  {2229, 28, 36, Direction::north, 2220, true, 28, 37},
-        {2231, 14, 33, Direction::east, 2219, false, 15, 33},   {2232, 15, 33, Direction::west, 2219, true, 16, 33},
+        {2225, 24, 34, Direction::north, 2217, true, 24, 33},
+        {2225, 24, 34, Direction::north, 2217, false, 24, 35},
+        {2226, 24, 33, Direction::south, 2217, true, 24, 34},
+        {2226, 24, 33, Direction::south, 2217, false, 24, 32},
+        {2229, 28, 36, Direction::north, 2220, false, 28, 35},
+        {2229, 28, 36, Direction::north, 2220, true, 28, 37},
+        {2231, 14, 33, Direction::east, 2219, false, 15, 33},
+        {2232, 15, 33, Direction::west, 2219, true, 16, 33},
         {2252, 30, 19, Direction::north, 2219, false, 30, 17},  // two cells on, over (30, 18)
-        {2251, 30, 17, Direction::south, 2219, false, 30, 19},  {2253, 32, 14, Direction::east, 2220, true, 33, 14},
+        {2251, 30, 17, Direction::south, 2219, false, 30, 19},
+        {2253, 32, 14, Direction::east, 2220, true, 33, 14},
         {2237, 7, 22, Direction::west, 2218, false, 8, 22},
     };
     for (const Case& c : cases) {
@@ -262,6 +286,7 @@ TEST_F(CrystalEventsTest, AGateTileCarriesThePartyToItsTwinOrSetsItBack) {
         States()[c.crystalLit + 4] = c.lit ? EventState::off : EventState::armed;
         world.system->work[kWorkNotice] = 5;
         auto ev = Make(c.id, c.x, c.y, c.facing);
+        EXPECT_EQ(ev->lastGraph, 0);
         EXPECT_EQ(Run(*ev, {1}), 82);
         EXPECT_EQ(Cell(), std::make_pair(c.endX, c.endY));
         EXPECT_EQ(States()[c.id], EventState::armed);
@@ -320,7 +345,8 @@ TEST_F(CrystalEventsTest, AGateNoticeFollowsTheCounterTheBellLeft) {
         ev->Update();
         int alpha = -1;
         for (const RecordedCall& c : GetRecordedCalls())
-            if (c.op == "SetBlendMode" && c.args[0] == kBlendAlpha && c.args[1] != 200) alpha = static_cast<int>(c.args[1]);
+            if (c.op == "SetBlendMode" && c.args[0] == kBlendAlpha && c.args[1] != 200)
+                alpha = static_cast<int>(c.args[1]);
         Run(*ev, {1});
         return alpha;
     };
@@ -454,7 +480,8 @@ TEST_F(CrystalEventsTest, EveryTextFitsItsBox) {
     EXPECT_GT(checked, 60);
     for (const CrystalTextSet& set : CrystalTexts())
         for (const TalkPage& p : set.pages)
-            for (const char* line : p.lines) EXPECT_TRUE(line == nullptr || std::string(line).size() <= 40) << line;
+            for (const char* line : p.lines)
+                EXPECT_TRUE(line == nullptr || std::string(line).size() <= 40) << line;
 }
 
 }  // namespace

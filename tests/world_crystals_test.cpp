@@ -280,7 +280,8 @@ class GardenPuzzle : public ::testing::Test {
                 if (barriersHold || from.crystals != codes.at(id)) return {{from}};
                 return {{ahead, id}};
             }
-            if (id >= 2426 && id <= 2428) return talksDone ? std::vector<Outcome>{{ahead, id}} : std::vector<Outcome>{{from}};
+            if (id >= 2426 && id <= 2428)
+                return talksDone ? std::vector<Outcome>{{ahead, id}} : std::vector<Outcome>{{from}};
             if (id >= 2409 && id <= 2414) {
                 Spot turned = to;
                 turned.crystals ^= 1 << ((id - 2409) % 3);
@@ -314,7 +315,8 @@ TEST_F(GardenPuzzle, EveryBarrierOpensAndEveryChestIsReachedFromTheDarkStart) {
     auto atStairs = [&](const Spot& p) { return WalkCell{p.x, p.y} == stairs; };
     ASSERT_TRUE(Reaches(s, atStairs));
     for (const Spot& p : Traps(s, atStairs)) ADD_FAILURE() << "a trap at (" << p.x << ", " << p.y << ")";
-    for (int id = 2415; id <= 2422; ++id) EXPECT_TRUE(s.crossed.count(id)) << "barrier " << id << " never opens";
+    for (int id = 2415; id <= 2422; ++id)
+        EXPECT_TRUE(s.crossed.count(id)) << "barrier " << id << " never opens";
     for (int id = 2431; id <= 2437; ++id) EXPECT_TRUE(At(s, id)) << "chest " << id;
 }
 

@@ -28,7 +28,8 @@ bool InVeil(int step) {
 
 // ---- Crystal switches ----------------------------------------------------------------------------
 
-CCrystalSwitchEvent::CCrystalSwitchEvent(CEventList* list, const CrystalSwitchRow& r) : CEvent(list, r.id), row(r) {
+CCrystalSwitchEvent::CCrystalSwitchEvent(CEventList* list, const CrystalSwitchRow& r)
+    : CEvent(list, r.id), row(r) {
     AddStandGraph(0);
     AddStandGraph(1);
 }
@@ -46,7 +47,8 @@ int CCrystalSwitchEvent::Update() {
         }
     } else if (found != nullptr) {
         TalkPage page = *found;
-        if (step == 10 && row.talk->nameLine >= 0 && row.talk->nameLine < 4) page.lines[row.talk->nameLine] = row.name;
+        if (step == 10 && row.talk->nameLine >= 0 && row.talk->nameLine < 4)
+            page.lines[row.talk->nameLine] = row.name;
         if (step == 20 && !row.lit) {
             page.lines[0] = row.talk->darkLines[0];
             page.lines[1] = row.talk->darkLines[1];
@@ -64,7 +66,8 @@ int CCrystalSwitchEvent::Update() {
 
 // ---- The Reef's gate tiles -----------------------------------------------------------------------
 
-CCrystalGateEvent::CCrystalGateEvent(CEventList* list, const CrystalGateRow& r) : CEvent(list, r.id), row(r) {}
+CCrystalGateEvent::CCrystalGateEvent(CEventList* list, const CrystalGateRow& r)
+    : CEvent(list, r.id), row(r) {}
 
 int CCrystalGateEvent::Update() {
     scene::DungeonBackdrop(*this);
@@ -144,7 +147,8 @@ int CBoneBellEvent::Update() {
 
 // ---- The Gardens' remembering barriers ------------------------------------------------------------
 
-CMemoryBarrierEvent::CMemoryBarrierEvent(CEventList* list, const MemoryBarrierRow& r) : CEvent(list, r.id), row(r) {
+CMemoryBarrierEvent::CMemoryBarrierEvent(CEventList* list, const MemoryBarrierRow& r)
+    : CEvent(list, r.id), row(r) {
     AddStandGraph(0);
     AddStandGraph(1);
     AddStandGraph(4);
@@ -156,7 +160,8 @@ int CMemoryBarrierEvent::Update() {
     int y = tpl::Dungeon(*this)->y;
     const int facing = tpl::Dungeon(*this)->eventFacing;
     if (step == 0) {
-        const bool heard = row.talk >= 0 && row.talk < kEventCount && tpl::States(*this)[row.talk] == EventState::done;
+        const bool heard =
+            row.talk >= 0 && row.talk < kEventCount && tpl::States(*this)[row.talk] == EventState::done;
         scene::GoTo(*this, heard ? 100 : 10);
     } else if (step >= kSentBack.fadeStep && step <= kSentBack.backStep) {
         StepBack(facing, x, y);
@@ -164,11 +169,13 @@ int CMemoryBarrierEvent::Update() {
     } else if (step >= kCarriedOn.fadeStep && step <= kCarriedOn.backStep) {
         StepOn(facing, x, y);
         if (scene::OverlayMoveStep(*this, kCarriedOn, x, y) == 1) scene::GoTo(*this, 150);
-    } else if (const TalkPage* found = scene::FindPage(kMemoryBarrierPages, std::size(kMemoryBarrierPages), step)) {
+    } else if (const TalkPage* found =
+                   scene::FindPage(kMemoryBarrierPages, std::size(kMemoryBarrierPages), step)) {
         TalkPage page = *found;
         if (step == 110) page.lines[1] = row.heard;
         if (step == 170) page.lines[0] = row.memory;
-        if (scene::TalkPageStep(*this, page) == 1 && step == kFinish) return scene::EventEnd(*this, -1, false);
+        if (scene::TalkPageStep(*this, page) == 1 && step == kFinish)
+            return scene::EventEnd(*this, -1, false);
     }
     return scene::FloorFrameEnd(*this, [](CEvent& ev) {
         if (InVeil(ev.step)) scene::OverlayFade(tpl::System(ev), ev.tick);

@@ -141,47 +141,58 @@ const TalkPage kMemoryBarrierPages[9] = {
 // clang-format on
 
 const char* GateNoticeLine(int tested) {
-    switch (tested) {
-        case 2217: return "This gate wants the NE crystal lit.";
-        case 2218: return "This gate wants the SE crystal lit.";
-        case 2219: return "This gate wants the NW crystal lit.";
-        case 2220: return "This gate wants the SW crystal lit.";
-        case 2221: return "This gate wants the NE crystal dark.";
-        case 2222: return "This gate wants the SE crystal dark.";
-        case 2223: return "This gate wants the NW crystal dark.";
-        case 2224: return "This gate wants the SW crystal dark.";
-        default: return "";
-    }
+    // By the tested event: the four lit events, then the four dark ones.
+    static constexpr const char* kLines[8] = {
+        "This gate wants the NE crystal lit.",  "This gate wants the SE crystal lit.",
+        "This gate wants the NW crystal lit.",  "This gate wants the SW crystal lit.",
+        "This gate wants the NE crystal dark.", "This gate wants the SE crystal dark.",
+        "This gate wants the NW crystal dark.", "This gate wants the SW crystal dark.",
+    };
+    return tested >= 2217 && tested <= 2224 ? kLines[tested - 2217] : "";
 }
 
 const char* BarrierNoticeLine(int code) {
     static constexpr const char* kLines[8] = {
-        "The barrier bears the number zero.",  "The barrier bears the number one.",
-        "The barrier bears the number two.",   "The barrier bears the number three.",
-        "The barrier bears the number four.",  "The barrier bears the number five.",
-        "The barrier bears the number six.",   "The barrier bears the number seven.",
+        "The barrier bears the number zero.", "The barrier bears the number one.",
+        "The barrier bears the number two.",  "The barrier bears the number three.",
+        "The barrier bears the number four.", "The barrier bears the number five.",
+        "The barrier bears the number six.",  "The barrier bears the number seven.",
     };
     return code >= 0 && code < 8 ? kLines[code] : "";
 }
 
 std::span<const CrystalTextSet> CrystalTexts() {
     static const char* const kNotices[] = {
-        kBoneBellNotice[0], kBoneBellNotice[1], kBarrierRuleLine,
-        kReefCrystalTalk.darkLines[0], kReefCrystalTalk.darkLines[1], kGardenCrystalTalk.darkLines[0],
-        kGardenCrystalTalk.darkLines[1], kReefNE, kReefSE, kReefNW, kReefSW, kCountOne, kCountTwo, kCountFour,
-        kMemoryBarriers[0].heard, kMemoryBarriers[1].heard, kMemoryBarriers[2].heard,
-        kMemoryBarriers[0].memory, kMemoryBarriers[1].memory, kMemoryBarriers[2].memory,
+        kBoneBellNotice[0],
+        kBoneBellNotice[1],
+        kBarrierRuleLine,
+        kReefCrystalTalk.darkLines[0],
+        kReefCrystalTalk.darkLines[1],
+        kGardenCrystalTalk.darkLines[0],
+        kGardenCrystalTalk.darkLines[1],
+        kReefNE,
+        kReefSE,
+        kReefNW,
+        kReefSW,
+        kCountOne,
+        kCountTwo,
+        kCountFour,
+        kMemoryBarriers[0].heard,
+        kMemoryBarriers[1].heard,
+        kMemoryBarriers[2].heard,
+        kMemoryBarriers[0].memory,
+        kMemoryBarriers[1].memory,
+        kMemoryBarriers[2].memory,
     };
     static const CrystalTextSet kSets[] = {
-        {kReefCrystalPages, kNotices}, {kGardenCrystalPages, {}}, {kBoneBellPages, {}}, {kMemoryBarrierPages, {}},
+        {kReefCrystalPages, kNotices},
+        {kGardenCrystalPages, {}},
+        {kBoneBellPages, {}},
+        {kMemoryBarrierPages, {}},
     };
     return kSets;
 }
 
 const FloorRows kCrystalRows21[5] = {
-    {},
-    {.families = kReefFamilies},
-    {},
-    {.families = kGardenFamilies},
-    {},
+    {}, {.families = kReefFamilies}, {}, {.families = kGardenFamilies}, {},
 };
