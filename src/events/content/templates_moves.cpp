@@ -19,14 +19,14 @@ const char* const kStarWords[] = {"no", "one", "two", "three", "four", "five", "
 // it between dives).
 void GateNotice(CEvent& ev, const StarGateRow& row) {
     if (!row.notice.empty()) {
-        scene::FooterNotice(tpl::System(ev), row.notice.data(), static_cast<int>(row.notice.size()));
+        NoticeGateOverlay(ev, row.notice.data(), static_cast<int>(row.notice.size()));
         return;
     }
     char need[48];
     std::snprintf(need, sizeof need, "Only those holding %s stars may pass.",
                   kStarWords[row.stars < 0 || row.stars > 6 ? 0 : row.stars]);
     const char* lines[2] = {"A barrier of starlight bars the way.", need};
-    scene::FooterNotice(tpl::System(ev), lines, 2);
+    NoticeGateOverlay(ev, lines, 2);
 }
 
 }  // namespace
@@ -37,6 +37,24 @@ int CountGateStars(const std::int32_t (&stars)[6], bool bounded) {
         if (bounded ? (s >= 1 && s <= 9) : s > 0) ++n;
     }
     return n;
+}
+
+int NoticeGateStep(CEvent& ev, int x, int y) {
+    if (ev.step == 0) {
+        scene::RiseTick(ev, 4);
+        if (tpl::Decide(ev)) scene::GoTo(ev, kGateMove.fadeStep);
+        return 0;
+    }
+    return scene::OverlayMoveStep(ev, kGateMove, x, y);
+}
+
+void NoticeGateOverlay(CEvent& ev, const char* const* lines, int count) {
+    if (ev.step == 0) scene::FooterNotice(tpl::System(ev), lines, count);
+    scene::OverlayFade(tpl::System(ev), ev.tick);  // the veil stands over every step, the notice's too
+}
+
+void StepOn(int facing, int& x, int& y) {
+    StepBack((facing + 2) % 4, x, y);
 }
 
 void StepBack(int facing, int& x, int& y) {
@@ -56,14 +74,6 @@ void StepBack(int facing, int& x, int& y) {
         default:
             break;
     }
-}
-
-void StepOn(int facing, int& x, int& y) {
-    int backX = x;
-    int backY = y;
-    StepBack(facing, backX, backY);
-    x += x - backX;
-    y += y - backY;
 }
 
 CStarGateEvent::CStarGateEvent(CEventList* list, const StarGateRow& r) : CEvent(list, r.id), row(r) {}
@@ -88,19 +98,13 @@ void CStarGateEvent::Landing(int& x, int& y) const {
 
 int CStarGateEvent::Update() {
     scene::DungeonBackdrop(*this);
-    if (step == 0) {
-        scene::RiseTick(*this, 4);
-        if (tpl::Decide(*this)) scene::GoTo(*this, kGateMove.fadeStep);
-    } else {
-        // Nothing the test reads changes while the gate runs, so the cell is known before the move.
-        int x = tpl::Dungeon(*this)->x;
-        int y = tpl::Dungeon(*this)->y;
-        Landing(x, y);
-        if (scene::OverlayMoveStep(*this, kGateMove, x, y) == 1) return scene::EventEnd(*this, -1, false);
-    }
+    // Nothing the test reads changes while the gate runs, so the cell is known before the move.
+    int x = tpl::Dungeon(*this)->x;
+    int y = tpl::Dungeon(*this)->y;
+    Landing(x, y);
+    if (NoticeGateStep(*this, x, y) == 1) return scene::EventEnd(*this, -1, false);
     scene::StatusFooter(*this, true);
-    if (step == 0) GateNotice(*this, row);
-    scene::OverlayFade(tpl::System(*this), tick);  // the veil stands over every step, the notice's too
+    GateNotice(*this, row);
     return 0;
 }
 
