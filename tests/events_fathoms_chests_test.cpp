@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdlib>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -227,6 +228,9 @@ TEST_F(FathomsChestsTest, TheChestSceneSlidesTheChestAndTheAnswersAndFadesTheChe
         const int ended =
             listed && kOpening[next].decide ? Frame(*ev, {kButtonDecide}, &seen) : Frame(*ev, {}, &seen);
         if (!listed) continue;
+        // Screenshots to look at: with CHEST_SHOTS_DIR set, each key frame is saved.
+        if (const char* dir = std::getenv("CHEST_SHOTS_DIR"))
+            SaveScreenPng((std::string(dir) + "/chest_" + std::to_string(f) + ".png").c_str());
         const KeyFrame& k = kOpening[next++];
         SCOPED_TRACE("frame " + std::to_string(f));
         EXPECT_EQ(seen.chestX, k.chestX);
