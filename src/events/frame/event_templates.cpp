@@ -117,7 +117,9 @@ int CChestEvent::Update() {
         DrawChest(220, 255 - 26 * tick);
         scene::DrawTalkAtRest(*this, 1, 2, kSpeakLeft, kChestOpen.lines, 1);
         char line[96];
-        if (row.item >= 0) {
+        if (row.notice != nullptr) {
+            std::snprintf(line, sizeof line, "%s", row.notice);
+        } else if (row.item >= 0) {
             const CEquip* items = eventList->party != nullptr ? eventList->party->catalogue : nullptr;
             const char* name =
                 items != nullptr && row.item < kItemCount ? items->itemName[row.item] : nullptr;

@@ -15,6 +15,8 @@ struct ChestRow {
     int item = -1;        // 0..149, or -1 for a skill-point chest
     int skillPoints = 0;  // the amount of a skill-point chest
     int chestY = 35;      // y of the chest picture (its rest x is 220)
+    // The found notice as it stands; nullptr words it from the reward.
+    const char* notice = nullptr;
 };
 
 // A staircase to another floor; it stays armed and asks every time. Stairs down (to a deeper
