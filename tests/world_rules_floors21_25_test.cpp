@@ -370,4 +370,21 @@ TEST_F(RootMaps, TheWalkHoldsWhatIsShutAndFollowsWhatIsOpen) {
     for (int seal = 2126; seal <= 2129; ++seal) EXPECT_TRUE(open.stepped.count(CellOf(seal))) << seal;
 }
 
+// A tunnel dug from the arrival round the star gate into the gallery beyond is found: the stairs
+// down come within reach with the gate held shut.
+TEST_F(RootMaps, ATunnelRoundTheStarGateIsFound) {
+    static CDungeon dug;
+    ASSERT_TRUE(LoadGeneratedWallMap(dug, 21));
+    const Cell a = Arrival(21);
+    for (int y = a.second; y < a.second + 3; ++y) {
+        dug.trueMap[y][a.first + 1] |= 2;
+        dug.trueMap[y + 1][a.first + 1] |= 8;
+    }
+    Facts facts;
+    const std::set<int> gate{2102, 2103};
+    EXPECT_FALSE(Walker(21).Opened({a}, facts, gate).stepped.count(CellOf(2104)));
+    facts.clear();
+    EXPECT_TRUE(RootWalker(dug, 21).Opened({a}, facts, gate).stepped.count(CellOf(2104)));
+}
+
 }  // namespace
