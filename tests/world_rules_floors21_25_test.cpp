@@ -9,7 +9,9 @@
 #include <array>
 #include <deque>
 #include <map>
+#include <ostream>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "dungeon/dungeon.h"
@@ -51,28 +53,64 @@ constexpr Crystal kCrystals[] = {{2217, 0}, {2218, 1}, {2219, 2}, {2220, 3}, {24
 
 // The gates of the bone reef open on one crystal's position: the tested event is an on event
 // (2217 to 2220: open while that crystal is on) or an off event (2221 to 2224: while it is off).
-constexpr std::array<std::array<int, 2>, 16> kReefGates{{{2225, 2217}, {2227, 2220}, {2229, 2224}, {2231, 2223},
-                                                         {2233, 2221}, {2235, 2217}, {2237, 2218}, {2239, 2219},
-                                                         {2241, 2223}, {2243, 2218}, {2245, 2222}, {2247, 2224},
-                                                         {2249, 2220}, {2251, 2223}, {2253, 2220}, {2255, 2219}}};
+constexpr std::array<std::array<int, 2>, 16> kReefGates{{{2225, 2217},
+                                                         {2227, 2220},
+                                                         {2229, 2224},
+                                                         {2231, 2223},
+                                                         {2233, 2221},
+                                                         {2235, 2217},
+                                                         {2237, 2218},
+                                                         {2239, 2219},
+                                                         {2241, 2223},
+                                                         {2243, 2218},
+                                                         {2245, 2222},
+                                                         {2247, 2224},
+                                                         {2249, 2220},
+                                                         {2251, 2223},
+                                                         {2253, 2220},
+                                                         {2255, 2219}}};
 
 std::vector<Passage> Passages() {
     const std::vector<int> sorrelsRound{2108, 2109, 2205, 2305, 2405};
     // The star gates ask for stars won above the Roots; the walk counts them held.
     std::vector<Passage> p{
-        {2102, Kind::twinGate, {}},       {2103, Kind::twinGate, {}},       {2106, Kind::sealed, {sorrelsRound}},
-        {2107, Kind::sealed, {sorrelsRound}}, {2112, Kind::warp, {}},       {2113, Kind::warp, {{2112}}},
-        {2130, Kind::onwardGate, {{2111}}}, {2131, Kind::onwardGate, {{2406}}}, {2132, Kind::onwardGate, {{2505}}},
-        {2133, Kind::onwardGate, {{2209}}}, {2203, Kind::twinGate, {}},     {2204, Kind::twinGate, {}},
-        {2210, Kind::warp, {}},           {2211, Kind::warp, {{2210}}},     {2212, Kind::sealed, {{2406}}},
-        {2213, Kind::sealed, {{2406}}},   {2215, Kind::sealed, {{2505}}},   {2216, Kind::sealed, {{2505}}},
-        {2260, Kind::sealed, {{2257, 2258, 2259}}}, {2261, Kind::sealed, {{2257, 2258, 2259}}},
-        {2407, Kind::sealed, {{2505}}},   {2408, Kind::sealed, {{2505}}},   {2424, Kind::sealed, {{2423}}},
-        {2425, Kind::sealed, {{2423}}},   {2426, Kind::onwardGate, {{2110}}}, {2427, Kind::onwardGate, {{2207}}},
-        {2428, Kind::onwardGate, {{2306}}}, {2506, Kind::warp, {}},         {2507, Kind::warp, {{2506}}},
-        {2508, Kind::sealed, {{2505}}},   {2509, Kind::sealed, {{2505}}},   {2510, Kind::sealed, {{2111}}},
-        {2511, Kind::sealed, {{2111}}},   {2512, Kind::sealed, {{2209}}},   {2513, Kind::sealed, {{2209}}},
-        {2514, Kind::sealed, {{2406}}},   {2515, Kind::sealed, {{2406}}},
+        {2102, Kind::twinGate, {}},
+        {2103, Kind::twinGate, {}},
+        {2106, Kind::sealed, {sorrelsRound}},
+        {2107, Kind::sealed, {sorrelsRound}},
+        {2112, Kind::warp, {}},
+        {2113, Kind::warp, {{2112}}},
+        {2130, Kind::onwardGate, {{2111}}},
+        {2131, Kind::onwardGate, {{2406}}},
+        {2132, Kind::onwardGate, {{2505}}},
+        {2133, Kind::onwardGate, {{2209}}},
+        {2203, Kind::twinGate, {}},
+        {2204, Kind::twinGate, {}},
+        {2210, Kind::warp, {}},
+        {2211, Kind::warp, {{2210}}},
+        {2212, Kind::sealed, {{2406}}},
+        {2213, Kind::sealed, {{2406}}},
+        {2215, Kind::sealed, {{2505}}},
+        {2216, Kind::sealed, {{2505}}},
+        {2260, Kind::sealed, {{2257, 2258, 2259}}},
+        {2261, Kind::sealed, {{2257, 2258, 2259}}},
+        {2407, Kind::sealed, {{2505}}},
+        {2408, Kind::sealed, {{2505}}},
+        {2424, Kind::sealed, {{2423}}},
+        {2425, Kind::sealed, {{2423}}},
+        {2426, Kind::onwardGate, {{2110}}},
+        {2427, Kind::onwardGate, {{2207}}},
+        {2428, Kind::onwardGate, {{2306}}},
+        {2506, Kind::warp, {}},
+        {2507, Kind::warp, {{2506}}},
+        {2508, Kind::sealed, {{2505}}},
+        {2509, Kind::sealed, {{2505}}},
+        {2510, Kind::sealed, {{2111}}},
+        {2511, Kind::sealed, {{2111}}},
+        {2512, Kind::sealed, {{2209}}},
+        {2513, Kind::sealed, {{2209}}},
+        {2514, Kind::sealed, {{2406}}},
+        {2515, Kind::sealed, {{2406}}},
     };
     for (int id = 2307; id <= 2315; ++id) p.push_back({id, Kind::warp, {}});
     for (int id = 2516; id <= 2523; ++id) p.push_back({id, Kind::warp, {}});
@@ -183,10 +221,14 @@ class RootWalker {
         const Passage& gate = p->second;
         const bool open = !shut.count(gate.id) && Holds(gate.need, facts, crystals);
         switch (gate.kind) {
-            case Kind::warp: return open ? DestOf(gate.id) : shut.count(gate.id) ? c : n;
-            case Kind::sealed: return open ? DestOf(gate.id) : n;
-            case Kind::twinGate: return open ? DestOf(gate.id) : c;
-            case Kind::onwardGate: return open ? Cell{n.first + kDx[dir], n.second + kDy[dir]} : c;
+            case Kind::warp:
+                return open ? DestOf(gate.id) : shut.count(gate.id) ? c : n;
+            case Kind::sealed:
+                return open ? DestOf(gate.id) : n;
+            case Kind::twinGate:
+                return open ? DestOf(gate.id) : c;
+            case Kind::onwardGate:
+                return open ? Cell{n.first + kDx[dir], n.second + kDy[dir]} : c;
         }
         return n;
     }
@@ -219,7 +261,8 @@ std::vector<Cell> Entrances(int floor) {
         out.push_back({EventPosX(e.dest), EventPosY(e.dest)});
     }
     for (const EventCatalogueEntry& e : EventCatalogue())
-        if (e.symbol == 5 && EventPosFloor(e.pos) == floor) out.push_back({EventPosX(e.pos), EventPosY(e.pos)});
+        if (e.symbol == 5 && EventPosFloor(e.pos) == floor)
+            out.push_back({EventPosX(e.pos), EventPosY(e.pos)});
     return out;
 }
 
@@ -234,7 +277,8 @@ Facts OtherFloors(const Facts& facts, int floor) {
 class RootMaps : public ::testing::Test {
   protected:
     void SetUp() override {
-        for (int f = kFirstFloor; f <= kLastFloor; ++f) ASSERT_TRUE(LoadGeneratedWallMap(maps_[f - kFirstFloor], f)) << f;
+        for (int f = kFirstFloor; f <= kLastFloor; ++f)
+            ASSERT_TRUE(LoadGeneratedWallMap(maps_[f - kFirstFloor], f)) << f;
     }
     RootWalker Walker(int floor) const { return RootWalker(maps_[floor - kFirstFloor], floor); }
 
@@ -331,28 +375,40 @@ TEST_P(RootFloor, EveryPassageHasGroundOnBothSides) {
 
 INSTANTIATE_TEST_SUITE_P(Fathoms21To25, RootFloor, ::testing::Range(kFirstFloor, kLastFloor + 1));
 
-// The stairs down cannot be reached from the arrival while what guards them holds, and can when
-// it opens: the star gates of 21 and 22, the bone reef's sealed door, the north-west eddy of the
-// black current, the ember sentinel's door.
-TEST_F(RootMaps, TheStairsDownLieBeyondWhatGuardsThem) {
-    const Facts all = AllOpened();
-    const struct {
-        int floor, stairs;
-        std::set<int> guard;
-    } cases[] = {
-        {21, 2104, {2102, 2103}}, {22, 2206, {2203, 2204}}, {22, 2206, {2260, 2261}},
-        {23, 2302, {2313}},       {25, 2502, {2508, 2509}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(*c.guard.begin());
-        // A first arrival: what the other floors gave, nothing yet of this one (its return warps
-        // are still off).
-        Facts facts = OtherFloors(all, c.floor);
-        EXPECT_FALSE(Walker(c.floor).Opened({Arrival(c.floor)}, facts, c.guard).stepped.count(CellOf(c.stairs)));
-        facts = OtherFloors(all, c.floor);
-        EXPECT_TRUE(Walker(c.floor).Opened({Arrival(c.floor)}, facts).stepped.count(CellOf(c.stairs)));
-    }
+// What guards a floor's stairs down: the star gates of 21 and 22, the bone reef's sealed door, the
+// north-west eddy of the black current, the ember sentinel's door.
+struct StairsGuard {
+    int floor, stairs;
+    std::set<int> guard;
+};
+const StairsGuard kStairsGuards[] = {
+    {21, 2104, {2102, 2103}}, {22, 2206, {2203, 2204}}, {22, 2206, {2260, 2261}},
+    {23, 2302, {2313}},       {25, 2502, {2508, 2509}},
+};
+
+void PrintTo(const StairsGuard& g, std::ostream* os) {
+    *os << "floor " << g.floor << ", guard " << *g.guard.begin();
 }
+
+class RootStairs : public RootMaps, public ::testing::WithParamInterface<StairsGuard> {};
+
+// The stairs down cannot be reached from the arrival while their guard holds, and can when it opens.
+TEST_P(RootStairs, LieBeyondWhatGuardsThem) {
+    const StairsGuard& c = GetParam();
+    const Facts all = AllOpened();
+    // A first arrival: what the other floors gave, nothing yet of this one (its return warps are
+    // still off).
+    Facts facts = OtherFloors(all, c.floor);
+    EXPECT_FALSE(Walker(c.floor).Opened({Arrival(c.floor)}, facts, c.guard).stepped.count(CellOf(c.stairs)));
+    facts = OtherFloors(all, c.floor);
+    EXPECT_TRUE(Walker(c.floor).Opened({Arrival(c.floor)}, facts).stepped.count(CellOf(c.stairs)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fathoms21To25, RootStairs, ::testing::ValuesIn(kStairsGuards),
+                         [](const ::testing::TestParamInfo<StairsGuard>& info) {
+                             return "Floor" + std::to_string(info.param.floor) + "Guard" +
+                                    std::to_string(*info.param.guard.begin());
+                         });
 
 // The walk itself: a shut sealed door leaves the party on its cell, a held barrier sends it back,
 // and a return warp stays off until its outward warp has been taken.
