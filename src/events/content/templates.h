@@ -107,8 +107,6 @@ int CountGateStars(const std::int32_t (&stars)[6], bool bounded);
 void StepBack(int facing, int& x, int& y);
 // The cell one step on along it.
 void StepOn(int facing, int& x, int& y);
-<<<<<<< HEAD
-=======
 
 // The gates that show a notice first (star gates, crystal gates and barriers): on step 0 the tick
 // rises to 4 and decide, at any tick, starts the veil; the party is set on (x, y) when the veil is
@@ -117,7 +115,6 @@ int NoticeGateStep(CEvent& ev, int x, int y);
 // After the footer: the gate's notice while on step 0 (counted by the footer notice's element,
 // which nothing here resets), then the veil, faint (7 to 28) under the notice.
 void NoticeGateOverlay(CEvent& ev, const char* const* lines, int count);
->>>>>>> f34-crys
 
 // ---- Join and dialogue scenes -----------------------------------------------------------------
 
