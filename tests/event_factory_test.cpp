@@ -92,7 +92,9 @@ TEST_F(EventFactoryTest, EachClassIdIsOneEntryOfItsFloorsTable) {
             continue;
         }
         EXPECT_LE(entries, 1) << id;
-        if (f <= 20) EXPECT_EQ(entries, 1) << id;
+        if (f <= 25) {
+            EXPECT_EQ(entries, 1) << id;
+        }
         EXPECT_EQ(EventIdStandsIn(id), entries == 0) << id;
     }
 }

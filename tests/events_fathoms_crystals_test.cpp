@@ -232,7 +232,9 @@ TEST_F(CrystalEventsTest, ASwitchAnsweredNoWritesNothing) {
             }
             const int before = ev->step;
             done = ev->Update();
-            if (before == 50) EXPECT_EQ(ev->step, 200);
+            if (before == 50) {
+                EXPECT_EQ(ev->step, 200);
+            }
         }
         EXPECT_EQ(done, 1);
         EXPECT_EQ(States()[c[0]], EventState::armed);

@@ -338,7 +338,7 @@ TEST_F(FathomTalksTest, TheTrailMarkCountsTheMarksSeenAndTheLastOneOpensTheDoor)
             if (ended == 1) break;
         }
         char want[64];
-        std::snprintf(want, sizeof want, kTrailMarkCount.format, c.count);
+        std::snprintf(want, sizeof want, "%s%d%s", kTrailMarkCount.before, c.count, kTrailMarkCount.after);
         EXPECT_EQ(shownCount, c.count);
         EXPECT_EQ(countLine, want);
         const std::vector<int> ending =
@@ -612,7 +612,7 @@ TEST_F(FathomTalksTest, EveryLineFitsTheBubble) {
     }
     for (const char* line : kTrailMarkCount.page.lines) check(2109, kTrailMarkCount.page, line);
     char counted[64];
-    std::snprintf(counted, sizeof counted, kTrailMarkCount.format, 4);
+    std::snprintf(counted, sizeof counted, "%s%d%s", kTrailMarkCount.before, 4, kTrailMarkCount.after);
     check(2109, kTrailMarkCount.page, counted);
     EXPECT_GT(checked, 200);
 }

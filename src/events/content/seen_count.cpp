@@ -33,8 +33,8 @@ int SeenCountStep(CEvent& ev, const SeenCountPage& row) {
     const int decided = scene::TalkPageStep(ev, shown);
     // The one line of the events that is a format: ours, filled with the count alone.
     if (countOnPage)
-        DrawFormattedText(scene::LineX(row.page.side), 230 + 17 * row.countLine, kEventTextColour, row.format,
-                          count);
+        DrawFormattedText(scene::LineX(row.page.side), 230 + 17 * row.countLine, kEventTextColour, "%s%d%s",
+                          row.before, count, row.after);
     if (decided == 1 && count == static_cast<int>(row.ids.size())) scene::GoTo(ev, row.allSeenStep);
     return decided;
 }

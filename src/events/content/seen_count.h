@@ -14,8 +14,9 @@ inline constexpr int kWorkSeenCount = 9999;
 struct SeenCountPage {
     int countStep = -1;         // the page whose decide takes the count
     TalkPage page = {};         // the page that shows it; its next is the ending while the set is short
-    int countLine = 0;          // the line (0..3) drawn from `format` with the count
-    const char* format = "%d";  // our own format: one decimal placeholder and nothing else to fill
+    int countLine = 0;            // the line (0..3) that shows the count
+    const char* before = "";      // the words before the count, drawn as they stand
+    const char* after = "";       // and after it
     std::span<const int> ids;   // the scenes of the set, the running one among them
     int allSeenStep = -1;       // where decide leads once every scene of the set has been seen
 };

@@ -296,7 +296,8 @@ const SeenCountPage kTrailMarkCount = {
              300,
              false},
     .countLine = 2,
-    .format = "That's %d of my 4 marks so far.",
+    .before = "That's ",
+    .after = " of my 4 marks so far.",
     .ids = kTrailMarkIds,
     .allSeenStep = 100,
 };
