@@ -112,20 +112,20 @@ TEST_F(EventFactoryTest, SecondCreationReplacesThePointerWithoutDeleting) {
 
 TEST_F(EventFactoryTest, StandInEndsOnItsFirstFrameAndIsDoneForGood) {
     // A post-game id whose scene is not written yet.
-    dungeon.floor = 22;
-    dungeon.x = 3;
-    dungeon.y = 48;
-    list.eventState[2210] = EventState::armed;
+    dungeon.floor = 26;
+    dungeon.x = 2;
+    dungeon.y = 2;
+    list.eventState[2603] = EventState::armed;
     dungeon.active = 0;
-    CEvent* e = list.CreateEvent(2210);
+    CEvent* e = list.CreateEvent(2603);
     ASSERT_NE(e, nullptr);
     list.running = 1;
     EXPECT_EQ(e->Update(), 1);
-    EXPECT_EQ(list.eventState[2210], EventState::done);
+    EXPECT_EQ(list.eventState[2603], EventState::done);
     EXPECT_EQ(list.running, 0);
     EXPECT_EQ(dungeon.active, 1);
     list.EndCurrentEvent();
-    EXPECT_EQ(list.FindDungeonEvent(22, 3, 48), -1);
+    EXPECT_EQ(list.FindDungeonEvent(26, 2, 2), -1);
 }
 
 }  // namespace
