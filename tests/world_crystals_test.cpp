@@ -175,8 +175,8 @@ class ReefPuzzle : public ::testing::Test {
                 const WalkCell twin = DestOf(id);
                 return {{{twin.first, twin.second, to.crystals, to.done}}};
             }
-            if (id == 2203 || id == 2204) return {{from}};  // the star gate counted without stars
-            if (id == 2210) {
+            // The star gate out of the landing: the company holds its four stars by the time it is here.
+            if (id == 2203 || id == 2204 || id == 2210) {
                 const WalkCell d = DestOf(id);
                 return {{{d.first, d.second, to.crystals, to.done}}};
             }
