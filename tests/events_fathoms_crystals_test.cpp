@@ -438,17 +438,9 @@ TEST_F(CrystalEventsTest, EveryTextFitsItsBox) {
         std::filesystem::create_directory_symlink(std::filesystem::path(GAME_DATA_DIR) / folder, folder, ec);
     }
     *world.system = CSystem();
-    struct Seen {
-        std::string text;
-        int x, y;
-        bool operator<(const Seen& o) const { return std::tie(text, x, y) < std::tie(o.text, o.x, o.y); }
-    };
-    std::set<Seen> seen;
+    DrawnLines seen;
     auto collect = [&] {
-        for (const RecordedCall& c : GetRecordedCalls())
-            if (c.op == "DrawFormattedText" && c.args.size() >= 2)
-                seen.insert({c.text, static_cast<int>(c.args[0]), static_cast<int>(c.args[1])});
-        ClearRecordedCalls();
+        seen.Collect();
     };
     auto play = [&](int id, bool cancel) {
         auto ev = Make(id, 20, 20);
@@ -471,14 +463,7 @@ TEST_F(CrystalEventsTest, EveryTextFitsItsBox) {
         for (int talk : {2110, 2207, 2306}) States()[talk] = EventState::done;
         play(id, false);
     }
-    ApplyLibrarySettings();
-    int checked = 0;
-    for (const Seen& t : seen) {
-        const int limit = TextRightLimit(*world.system, t.x, t.y);
-        if (limit == 0) continue;
-        ++checked;
-        EXPECT_LE(t.x + InkRight(t.text), limit) << "\"" << t.text << "\" at (" << t.x << ", " << t.y << ")";
-    }
+    const int checked = seen.ExpectEachFits(*world.system);
     EXPECT_GT(checked, 60);
     for (const CrystalTextSet& set : CrystalTexts())
         for (const TalkPage& p : set.pages)

@@ -464,19 +464,11 @@ TEST_F(FathomGatesTest, EveryTextFitsItsBox) {
     BorrowGeneratedPictures();
     *world.system = CSystem();
     world.system->fadeMode = kFadeNone;
-    struct Seen {
-        std::string text;
-        int x, y;
-        bool operator<(const Seen& o) const { return std::tie(text, x, y) < std::tie(o.text, o.x, o.y); }
-    };
-    std::set<Seen> seen;
+    DrawnLines seen;
     const auto play = [&](int id) {
         auto ev = Make(id, 10, 10);
         EventDriver(world).Run(*ev, DecideEvery(7), 2000, [&seen](int, int) {
-            for (const RecordedCall& c : GetRecordedCalls())
-                if (c.op == "DrawFormattedText" && c.args.size() >= 2)
-                    seen.insert({c.text, static_cast<int>(c.args[0]), static_cast<int>(c.args[1])});
-            ClearRecordedCalls();
+            seen.Collect();
             return false;
         });
     };
@@ -485,14 +477,7 @@ TEST_F(FathomGatesTest, EveryTextFitsItsBox) {
     for (int id : {2102, 2130, 2131, 2132, 2133, 2203, 2106, 2212, 2215, 2260, 2424, 2510, 2512}) play(id);
     world.party->joined[35] = 1;
     play(2106);
-    ApplyLibrarySettings();
-    int checked = 0;
-    for (const Seen& t : seen) {
-        const int limit = TextRightLimit(*world.system, t.x, t.y);
-        if (limit == 0) continue;
-        ++checked;
-        EXPECT_LE(t.x + InkRight(t.text), limit) << "\"" << t.text << "\" at (" << t.x << ", " << t.y << ")";
-    }
+    const int checked = seen.ExpectEachFits(*world.system);
     EXPECT_EQ(checked, 40);  // every line of the notices and pages, each once
 }
 

@@ -35,10 +35,7 @@ class CoralHallsTest : public ::testing::Test {
     // The frames run, or -1 when it never ends. battles counts the hand-overs.
     int Play(CEvent& ev, int maxFrames = 6000) {
         return driver.Run(ev, DecideEvery(7), maxFrames, [this](int, int) {
-            for (const RecordedCall& c : GetRecordedCalls())
-                if (record && c.op == "DrawFormattedText" && c.args.size() >= 2)
-                    seen.insert({c.text, static_cast<int>(c.args[0]), static_cast<int>(c.args[1])});
-            ClearRecordedCalls();
+            seen.Collect(record);
             return false;
         });
     }
@@ -53,12 +50,7 @@ class CoralHallsTest : public ::testing::Test {
     int& battles = driver.battles;
     int& lastBattle = driver.lastBattle;
     bool record = false;
-    struct Seen {
-        std::string text;
-        int x, y;
-        bool operator<(const Seen& o) const { return std::tie(text, x, y) < std::tie(o.text, o.x, o.y); }
-    };
-    std::set<Seen> seen;
+    DrawnLines seen;
 };
 
 // --- Branches by the game's state ------------------------------------------------------------------
@@ -344,14 +336,7 @@ TEST_F(CoralHallsTest, EveryStoryTextFitsItsBox) {
             ASSERT_GT(Play(*ev), 0) << id;
         }
     }
-    ApplyLibrarySettings();
-    int checked = 0;
-    for (const Seen& t : seen) {
-        const int limit = TextRightLimit(*world.system, t.x, t.y);
-        if (limit == 0) continue;
-        ++checked;
-        EXPECT_LE(t.x + InkRight(t.text), limit) << "\"" << t.text << "\" at (" << t.x << ", " << t.y << ")";
-    }
+    const int checked = seen.ExpectEachFits(*world.system);
     EXPECT_GT(checked, 800);
 }
 

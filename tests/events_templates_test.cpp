@@ -550,21 +550,13 @@ TEST_F(EventTemplatesTest, EveryTextOfTheRecurringEventsFitsItsBox) {
     BorrowGeneratedPictures();
     *world.system = CSystem();
     world.system->fadeMode = kFadeNone;
-    struct Seen {
-        std::string text;
-        int x, y;
-        bool operator<(const Seen& o) const { return std::tie(text, x, y) < std::tie(o.text, o.x, o.y); }
-    };
-    std::set<Seen> seen;
+    DrawnLines seen;
     const auto play = [&](int floor, int id) {
         world.events->eventState[id] = EventState::armed;
         world.system->fadeMode = kFadeNone;
         auto ev = Make(floor, id);
         EventDriver(world).Run(*ev, DecideEvery(7), 3000, [&seen](int, int) {
-            for (const RecordedCall& c : GetRecordedCalls())
-                if (c.op == "DrawFormattedText" && c.args.size() >= 2)
-                    seen.insert({c.text, static_cast<int>(c.args[0]), static_cast<int>(c.args[1])});
-            ClearRecordedCalls();
+            seen.Collect();
             return false;
         });
     };
@@ -591,14 +583,7 @@ TEST_F(EventTemplatesTest, EveryTextOfTheRecurringEventsFitsItsBox) {
 
     const CSystem& sys = *world.system;
     ASSERT_GT(TextRightLimit(sys, 208, 230), 208);
-    ApplyLibrarySettings();
-    int checked = 0;
-    for (const Seen& t : seen) {
-        const int limit = TextRightLimit(sys, t.x, t.y);
-        if (limit == 0) continue;
-        ++checked;
-        EXPECT_LE(t.x + InkRight(t.text), limit) << "\"" << t.text << "\" at (" << t.x << ", " << t.y << ")";
-    }
+    const int checked = seen.ExpectEachFits(sys);
     EXPECT_GT(checked, 150);
     ClearRecordedCalls();
 }

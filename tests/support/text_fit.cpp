@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "app/shell/game.h"
 #include "app/system.h"
 #include "platform/platform.h"
 #include "support/platform_harness.h"
@@ -47,4 +50,23 @@ void BorrowGeneratedPictures() {
         std::filesystem::remove_all(folder, ec);
         std::filesystem::create_directory_symlink(std::filesystem::path(GAME_DATA_DIR) / folder, folder, ec);
     }
+}
+
+void DrawnLines::Collect(bool keep) {
+    for (const RecordedCall& c : GetRecordedCalls())
+        if (keep && c.op == "DrawFormattedText" && c.args.size() >= 2)
+            lines_.insert({c.text, static_cast<int>(c.args[0]), static_cast<int>(c.args[1])});
+    ClearRecordedCalls();
+}
+
+int DrawnLines::ExpectEachFits(const CSystem& system) const {
+    ApplyLibrarySettings();
+    int checked = 0;
+    for (const Line& t : lines_) {
+        const int limit = TextRightLimit(system, t.x, t.y);
+        if (limit == 0) continue;
+        ++checked;
+        EXPECT_LE(t.x + InkRight(t.text), limit) << "\"" << t.text << "\" at (" << t.x << ", " << t.y << ")";
+    }
+    return checked;
 }

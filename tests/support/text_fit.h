@@ -1,7 +1,9 @@
 #pragma once
 // Whether a text an event draws fits the box it is drawn in: the ink of a line in the game's own
 // font, and the right edge each box allows.
+#include <set>
 #include <string>
+#include <tuple>
 
 class CSystem;
 
@@ -14,3 +16,21 @@ int GraphWidth(int graph);
 int TextRightLimit(const CSystem& system, int x, int y);
 // The scratch game folder borrows the generated pictures, so that boxes have their real sizes.
 void BorrowGeneratedPictures();
+
+// The lines events draw while a test plays them, each text at each place once.
+class DrawnLines {
+  public:
+    // Takes the text draws recorded since the last call (kept only when `keep`) and clears the record.
+    void Collect(bool keep = true);
+    // With the game's own font settings, expects every line that stands in a box to end inside it;
+    // the number of lines checked.
+    int ExpectEachFits(const CSystem& system) const;
+
+  private:
+    struct Line {
+        std::string text;
+        int x, y;
+        bool operator<(const Line& o) const { return std::tie(text, x, y) < std::tie(o.text, o.x, o.y); }
+    };
+    std::set<Line> lines_;
+};
