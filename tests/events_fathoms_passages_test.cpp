@@ -690,15 +690,7 @@ TEST(FathomPassagesReplay, TheRelayAndTheStairsOfTheTwentySecondFathom) {
     EXPECT_EQ(seen.endY, 46);
     EXPECT_EQ(ReadTestFile(options.dir + "/save/data/DT22.vqe").size(), 2500u);
 
-    if (const char* dir = std::getenv("EVENT_SHOTS_DIR")) {
-        ReplayOptions again = options;
-        again.dir += "_again";
-        ASSERT_TRUE(SetStates(again.dir, states));
-        for (const auto& [frame, name] : seen.shots)
-            again.shots.push_back({frame, std::string(dir) + "/" + name});
-        seen = Seen{};
-        EXPECT_TRUE(RunReplay(again).ok);
-    }
+    EXPECT_TRUE(ReplayForShots(options, states, seen.shots, [&] { seen = Seen{}; }));
 }
 
 }  // namespace

@@ -212,16 +212,10 @@ TEST(WorldDeepRoad, FromTheSixteenthFathomToTheThroneAndBackToTown) {
     EXPECT_TRUE(seen.townActive);
     EXPECT_NE(s.find("\"floor\":0"), std::string::npos) << s;
 
-    if (const char* dir = std::getenv("EVENT_SHOTS_DIR")) {
-        ReplayOptions again = options;
-        again.dir += "_again";
-        ASSERT_TRUE(SetStates(again.dir, states));
-        for (const auto& [frame, name] : seen.shots)
-            again.shots.push_back({frame, std::string(dir) + "/" + name});
+    EXPECT_TRUE(ReplayForShots(options, states, seen.shots, [&] {
         seen = Seen{};
         walker = RoadWalker();
-        EXPECT_TRUE(RunReplay(again).ok);
-    }
+    }));
 }
 
 }  // namespace

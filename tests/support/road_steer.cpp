@@ -1,5 +1,7 @@
 #include "support/road_steer.h"
 
+#include <cstdlib>
+
 #include "dungeon/event_list.h"
 #include "platform/platform.h"
 #include "support/replay_tempdir.h"
@@ -43,4 +45,16 @@ bool SetStates(const std::string& gameDir, const std::vector<std::pair<int, int>
         bytes[at] = static_cast<char>(value);
     }
     return WriteTestFile(path, bytes);
+}
+
+bool ReplayForShots(const ReplayOptions& options, const std::vector<std::pair<int, int>>& states,
+                    const std::vector<std::pair<int64_t, std::string>>& shots, const std::function<void()>& reset) {
+    const char* dir = std::getenv("EVENT_SHOTS_DIR");
+    if (dir == nullptr) return true;
+    ReplayOptions again = options;
+    again.dir += "_again";
+    if (!SetStates(again.dir, states)) return false;
+    for (const auto& [frame, name] : shots) again.shots.push_back({frame, std::string(dir) + "/" + name});
+    reset();
+    return RunReplay(again).ok;
 }

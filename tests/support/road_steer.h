@@ -1,11 +1,14 @@
 #pragma once
 // Shared steps of the event and road tests: an event made where the party stands, frames run through
 // it, and the replay road's start (the title's menus down to a floor) with new-game states set.
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "app/shell/replay.h"
 #include "dungeon/event.h"
 #include "support/town_fixture.h"
 
@@ -21,3 +24,9 @@ int IdleEvent(TownWorld& world, CEvent& ev, int n);
 std::string GateScript(int downs);
 // Sets new-game states of the prepared game directory (a floor's 100 states, then 4 filler bytes).
 bool SetStates(const std::string& gameDir, const std::vector<std::pair<int, int>>& states);
+
+// With EVENT_SHOTS_DIR set, plays a replay road again from the same new-game states and saves the
+// frames named in `shots` into that folder; `reset` first puts the steering's own records back to
+// their start. True when no shots are asked for or the second run played.
+bool ReplayForShots(const ReplayOptions& options, const std::vector<std::pair<int, int>>& states,
+                    const std::vector<std::pair<int64_t, std::string>>& shots, const std::function<void()>& reset);
