@@ -64,11 +64,14 @@ TEST(EnemiesFinalBoss, StatisticsAndHealStocksFollowTheCountKeptToAByte) {
         {45, 437500000, 627449, 465500, 811924, 1600, 145, 20, 1, 45},
         {49, 467500000, 689129, 493020, 887964, 1664, 149, 20, 1, 49},
         {50, 475000000, 705000, 500000, 907500, 1680, 150, 20, 2, 50},
+        {100, 850000000, 1728000, 900000, 2152000, 2480, 200, 20, 3, 100},
         {255, 2012500000, 7759049, 2775500, 9346324, 4960, 355, 20, 6, 255},
         // A damaged state never takes it past the byte's range.
         {256, 2012500000, 7759049, 2775500, 9346324, 4960, 355, 20, 6, 255},
+        {300, 2012500000, 7759049, 2775500, 9346324, 4960, 355, 20, 6, 255},
         {100000, 2012500000, 7759049, 2775500, 9346324, 4960, 355, 20, 6, 255},
         {-1, 100000000, 132000, 200000, 188000, 880, 100, 5, 1, 0},
+        {-4, 100000000, 132000, 200000, 188000, 880, 100, 5, 1, 0},
     };
     for (const Case& c : cases) {
         FinalRig f(c.state);
@@ -88,6 +91,8 @@ TEST(EnemiesFinalBoss, StatisticsAndHealStocksFollowTheCountKeptToAByte) {
         EXPECT_EQ(e.level, 1000) << c.state;
         EXPECT_EQ(e.exp, 6400000) << c.state;
     }
+    // Without an event list it fights as on the first time.
+    EXPECT_EQ(MakeEnemy(278, nullptr)->maxHp, 100000000);
 }
 
 TEST(EnemiesFinalBoss, HealsAndTheTableFollowTheHpStageAndTheTurnCount) {

@@ -457,44 +457,7 @@ TEST(EnemyVocabulary, FinalFormStatsAreWrittenAtEveryTurn) {
     EXPECT_EQ(t.enemy.spd, 400);
 }
 
-// ---- Statistics from the game's progress, and the stances that reset them at every turn ----
-
-TEST(EnemyVocabulary, StatisticsFromProgressKeepTheCounterToAByte) {
-    struct Case {
-        int state;  // the completion counter as the event list holds it
-        int hp, atk, def, mag, spd, dropRate, firstHeals, secondHeals, counter;
-    };
-    const Case cases[] = {
-        {0, 100000000, 132000, 200000, 188000, 880, 100, 5, 1, 0},
-        {10, 175000000, 210600, 252000, 289900, 1040, 110, 8, 1, 10},
-        {44, 430000000, 612480, 458720, 793440, 1584, 144, 19, 1, 44},
-        {45, 437500000, 627449, 465500, 811924, 1600, 145, 20, 1, 45},
-        {100, 850000000, 1728000, 900000, 2152000, 2480, 200, 20, 3, 100},
-        {255, 2012500000, 7759049, 2775500, 9346324, 4960, 355, 20, 6, 255},
-        {300, 2012500000, 7759049, 2775500, 9346324, 4960, 355, 20, 6, 255},  // damaged: kept to a byte
-        {-4, 100000000, 132000, 200000, 188000, 880, 100, 5, 1, 0},
-    };
-    for (const Case& c : cases) {
-        ContentRig rig;
-        rig.events->eventState[kCompletionCounter] = c.state;
-        const std::unique_ptr<CEnemy> made = MakeEnemy(278, &rig.battle);
-        const CEnemy& e = *made;
-        EXPECT_EQ(e.maxHp, c.hp) << c.state;
-        EXPECT_EQ(e.hp, c.hp) << c.state;
-        EXPECT_EQ(e.atk, c.atk) << c.state;
-        EXPECT_EQ(e.def, c.def) << c.state;
-        EXPECT_EQ(e.mnd, c.def) << c.state;
-        EXPECT_EQ(e.mag, c.mag) << c.state;
-        EXPECT_EQ(e.spd, c.spd) << c.state;
-        EXPECT_EQ(e.dropRate, c.dropRate) << c.state;
-        EXPECT_EQ(e.work[4], c.firstHeals) << c.state;
-        EXPECT_EQ(e.work[5], c.secondHeals) << c.state;
-        EXPECT_EQ(e.work[6], 1) << c.state;
-        EXPECT_EQ(e.work[99], c.counter) << c.state;
-    }
-    // Without an event list it fights as on the first time.
-    EXPECT_EQ(MakeEnemy(278, nullptr)->maxHp, 100000000);
-}
+// ---- The stances that reset the statistics at every turn ----
 
 TEST(EnemyVocabulary, StancesCountDownAtTheStartOfEachTurn) {
     Stage s(278);  // counter 0
