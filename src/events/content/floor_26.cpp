@@ -1,11 +1,12 @@
-// The table of floor 26's events (ids 2600..2699): each id a row of its family, or its own class;
-// the chests are held with those of fathoms 21 to 29.
-#include "events/content/fathoms21_25.h"
+// The table of floor 26's events (ids 2600..2699): it includes the tables of the families of
+// fathoms 26 to 30, each held in the family's own file (the chests with those of 21 to 29).
+#include "events/content/fathoms26_30.h"
 #include "events/frame/floor_rows.h"
 
 namespace {
 
-constexpr const FloorRows* kIncludes[] = {&kChestRows21[5]};
+constexpr const FloorRows* kIncludes[] = {&kArrivalRows26[0], &kPassageRows26[0], &kSlideRows26[0],
+                                          &kRecruitRows26[0], &kGateRows26[0],    &kFinaleRows26[0], &kChestRows21[5]};
 
 }  // namespace
 
