@@ -162,9 +162,9 @@ TEST(WorldRoadRoots, FromTheTwentiethFathomsRelayThroughTheRootsToFathomTwentySi
         const int id = RunningId(s);
         if (id != seen.lastId && id >= 0) {
             if (std::find(seen.ids.begin(), seen.ids.end(), id) == seen.ids.end()) seen.ids.push_back(id);
-            for (const auto& [want, after, name] : {std::tuple{2108, 300, "sorrel"}, {2125, 300, "ashe"},
-                                                     {2217, 200, "reef_crystal"}, {2260, 60, "bone_reef_way"},
-                                                     {2415, 60, "garden_barrier"}, {2502, 90, "stairs_26"}})
+            for (const auto& [want, after, name] : {std::tuple{2108, 300, "sorrel"}, {2125, 60, "ashe"},
+                                                     {2217, 200, "reef_crystal"}, {2261, 60, "bone_reef_way"},
+                                                     {2422, 60, "garden_barrier"}, {2502, 90, "stairs_26"}})
                 if (id == want) seen.shots.push_back({frame + after, std::string(name) + ".png"});
         }
         seen.lastId = id;

@@ -72,7 +72,7 @@ constexpr TalkPage kPages[] = {
     {40, A, M, L, {"Whoever she is, she's losing.", "Come on!"}, 50, N},
     {50, A, H, R, {"Hey! Who are you? You're not from", "the vents. Your skin's so pale.", "Wait... are you from up there?", "From the sun?"}, 60, N},
     {60, S, H, L, {"Ashe, you fool. I told you to leave", "the Cinder Leviathan alone.", "It has fed on vent-fire for an age.", "It can't be burned."}, 70, N},
-    {70, S, H, R, {"Sorrel! You came! And you brought", "sun people!", "I know, I know. But it's eating the", "vents' fire. My home's gone cold."}, 80, K},
+    {70, S, H, R, {"Sorrel! You came! And sun people,", "too!", "I know, I know. But it's eating the", "vents' fire. My home's gone cold."}, 80, K},
     {80, S, H, R, {"Besides, sitting in the dark is dull."}, 90, N},
     {90, S, H, L, {"Dull. She calls it dull.", "Delvers, this is Ashe. Born in the", "vents, raised on cinders. Mind her."}, 100, N},
     {100, S, A, R, {"Glad to meet you, Ashe."}, 110, N},
