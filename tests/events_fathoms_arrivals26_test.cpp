@@ -55,6 +55,7 @@ struct Arrival {
     std::vector<std::string> portraits;
     std::span<const Page> pages;
 };
+// clang-format off
 const Arrival kArrivals[] = {
     {2600, 1, 2, {"Chara_Arden_", "Chara_Mirelle_", "Chara_Sigrun_", "Chara_Tamsin_", "Chara_Tess_"}, kPages2600},
     {2700, 25, 2, {"Chara_Arden_", "Chara_Mirelle_", "Chara_Halvard_", "Chara_Lioren_"}, kPages2700},
@@ -62,6 +63,7 @@ const Arrival kArrivals[] = {
     {2900, 25, 2, {"Chara_Arden_", "Chara_Mirelle_", "img/Chara_Nerys_Stand.png", "Chara_Dorran_"}, kPages2900},
     {3000, 24, 1, {"Chara_Arden_", "Chara_Mirelle_", "img/Chara_Nerys_Stand.png", "Chara_Oriel_"}, kPages3000},
 };
+// clang-format on
 
 // Where a talk page's two portraits stand at tick t.
 struct Placed {
@@ -102,7 +104,8 @@ class Arrivals26Test : public ::testing::Test {
         int n = 0;
         for (const RecordedCall& c : GetRecordedCalls())
             for (int slot = 3; slot <= ev.lastGraph; ++slot)
-                n += c.op == "DrawGraphAt" && c.args[1] == 30 && static_cast<int>(c.args[2]) == ev.graphs[slot];
+                n += c.op == "DrawGraphAt" && c.args[1] == 30 &&
+                     static_cast<int>(c.args[2]) == ev.graphs[slot];
         return n;
     }
     // The lines with text that the last frame drew in the speech window at x.
@@ -131,7 +134,8 @@ TEST_F(Arrivals26Test, EachIntroductionLoadsItsCardsThenItsPortraitsInOrder) {
         for (std::size_t k = 0; k < a.portraits.size(); ++k)
             EXPECT_NE(loads[2 + k].find(a.portraits[k]), std::string::npos) << a.id << ": " << loads[2 + k];
         EXPECT_EQ(ev->lastGraph, static_cast<int>(2 + a.portraits.size())) << a.id;
-        for (int slot = 1; slot <= ev->lastGraph; ++slot) EXPECT_GT(ev->graphs[slot], 0) << a.id << " " << slot;
+        for (int slot = 1; slot <= ev->lastGraph; ++slot)
+            EXPECT_GT(ev->graphs[slot], 0) << a.id << " " << slot;
     }
 }
 
