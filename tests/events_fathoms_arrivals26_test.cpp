@@ -1,7 +1,7 @@
 // The introductions of fathoms 26 to 30: whose portraits each loads, every page as it is drawn (its
 // portraits, where they stand on its first frame, its speaker and its lines), the pages that keep
 // their tick and the one after them, what each end writes and the deepest-floor record. With
-// EVENT_SHOTS_DIR set, the Cradle Heart's cards and its still page are saved as pictures.
+// EVENT_SHOTS_DIR set, each introduction's cards and two of its pages are saved as pictures.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -279,7 +279,7 @@ TEST_F(Arrivals26Test, EveryLineFitsItsSpeechWindow) {
     EXPECT_GE(seen.ExpectEachFits(*world.system), lines);  // the empty positions are checked too
 }
 
-TEST_F(Arrivals26Test, TheCradleHeartOnScreen) {
+TEST_F(Arrivals26Test, EachIntroductionOnScreen) {
     const char* dir = std::getenv("EVENT_SHOTS_DIR");
     if (dir == nullptr) GTEST_SKIP() << "EVENT_SHOTS_DIR not set";
     *world.system = CSystem();
