@@ -278,7 +278,7 @@ inline std::vector<ImageAsset> ImageAssets() {
         add("img/Event_EV2019_Graph" + std::to_string(g) + ".png", 640, 480, Look::kEventPicture, g - 15);
     // Title cards of the area introductions: the fathom's number above, its region below.
     for (int ev : {129, 200, 300, 400, 500, 600, 700, 800, 900, 1000, 1300, 1400, 1500, 1600, 1700, 1800, 1900,
-                   2000, 2100, 2200, 2300, 2400, 2500, 2600, 3000}) {
+                   2000, 2100, 2200, 2300, 2400, 2500, 2600, 2700, 2800, 2900, 3000}) {
         int first = ev == 200 ? 4 : 1;
         std::string base = (ev >= 2100 ? "img2/Event_EV" : "img/Event_EV") + std::to_string(ev) + "_Graph";
         add(base + std::to_string(first) + ".png", 640, 120, Look::kTitleCard, ev * 10);
