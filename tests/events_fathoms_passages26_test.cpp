@@ -74,10 +74,6 @@ const FloorRows& PassagesOf(int floor) {
     return kPassageRows26[floor - 26];
 }
 
-const WarpCase& WarpOf(int id) {
-    return *std::find_if(std::begin(kWarpCases), std::end(kWarpCases), [id](const WarpCase& w) { return w.id == id; });
-}
-
 std::size_t FileSize(const std::string& path) {
     std::size_t n = 0;
     if (FILE* f = std::fopen(path.c_str(), "rb")) {
@@ -125,7 +121,8 @@ class FathomPassages26Test : public ::testing::Test {
         world.events->running = 0;
     }
     void Shot(const std::string& name) {
-        if (const char* dir = std::getenv("EVENT_SHOTS_DIR")) SaveScreenPng((std::string(dir) + "/" + name).c_str());
+        if (const char* dir = std::getenv("EVENT_SHOTS_DIR"))
+            SaveScreenPng((std::string(dir) + "/" + name).c_str());
     }
     std::int32_t* States() { return world.events->eventState; }
     TownWorld world;
@@ -172,7 +169,8 @@ TEST_F(FathomPassages26Test, PassagesStandAndLeadWhereTheirTablesSay) {
         EXPECT_EQ(e->dest, EventPosCode(c.floor, c.toX, c.toY));
         EXPECT_EQ(e->symbol, kSymbolWarp);
         const auto& warps = PassagesOf(c.floor).warps;
-        const auto row = std::find_if(warps.begin(), warps.end(), [&c](const WarpRow& r) { return r.id == c.id; });
+        const auto row =
+            std::find_if(warps.begin(), warps.end(), [&c](const WarpRow& r) { return r.id == c.id; });
         ASSERT_NE(row, warps.end());
         EXPECT_EQ(row->arms, c.arms);
         EXPECT_TRUE(row->guards.empty());
@@ -247,7 +245,7 @@ TEST_F(FathomPassages26Test, TheArrivalBelowStartsAndTheWayUpWaitsForAStep) {
         world.dungeon->eventChecked = 1;
         if (c.arrival >= 0) States()[c.arrival] = EventState::armed;
         for (int id : {2902, 3001, 3002}) States()[id] = EventState::armed;
-        auto ev = Make(s.floor, s.stairs, s.x, s.y);
+        auto ev = Make(s.floor, s.id, s.x, s.y);
         Frame(*ev, kButtonDecide);
         int frames = 1;
         while (Frame(*ev) == 0 && frames < 100) ++frames;
@@ -281,7 +279,8 @@ TEST_F(FathomPassages26Test, RelaysFlashNoticeMarkThemselvesAndOpenTheirStartPoi
         States()[c.marker] = EventState::off;
         world.system->fadeMode = kFadeNone;
         auto ev = Make(c.floor, c.id, c.x, c.y);
-        for (int f = 1; f <= 27; ++f) ASSERT_EQ(Frame(*ev, kButtonDecide), 0) << "flash and fade-in take no decide";
+        for (int f = 1; f <= 27; ++f)
+            ASSERT_EQ(Frame(*ev, kButtonDecide), 0) << "flash and fade-in take no decide";
         EXPECT_EQ(CaptionDrawnX(), FloorCaptionTextX(c.floor));
         EXPECT_NE(TextDrawnAt(90, 150), "(none)");
         if (c.id == 2603) Shot("relay_notice_2603.png");

@@ -97,7 +97,8 @@ class FathomSlidesTest : public ::testing::Test {
         return calls;
     }
     void Shot(const std::string& name) {
-        if (const char* dir = std::getenv("EVENT_SHOTS_DIR")) SaveScreenPng((std::string(dir) + "/" + name).c_str());
+        if (const char* dir = std::getenv("EVENT_SHOTS_DIR"))
+            SaveScreenPng((std::string(dir) + "/" + name).c_str());
     }
     std::int32_t* States() { return world.events->eventState; }
     TownWorld world;
@@ -123,8 +124,9 @@ TEST_F(FathomSlidesTest, EveryTileStandsOnItsCellAndPlaysTheSlide) {
         EXPECT_TRUE(t.x >= 6 && t.x <= 43 && t.y >= 6 && t.y <= 43);
         // Nothing stands beside a tile, so no slide lands on another event.
         for (const EventCatalogueEntry& other : EventCatalogue()) {
-            const bool beside = EventPosFloor(other.pos) == t.floor &&
-                                std::abs(EventPosX(other.pos) - t.x) + std::abs(EventPosY(other.pos) - t.y) == 1;
+            const bool beside =
+                EventPosFloor(other.pos) == t.floor &&
+                std::abs(EventPosX(other.pos) - t.x) + std::abs(EventPosY(other.pos) - t.y) == 1;
             EXPECT_FALSE(beside) << other.id;
         }
     }
@@ -134,7 +136,7 @@ TEST_F(FathomSlidesTest, EveryTileStandsOnItsCellAndPlaysTheSlide) {
 // ---- One slide, frame by frame ------------------------------------------------------------------
 
 // The veil rises 7 a tick to 280 and falls back; the screen is pure white on frames 37 to 44, the
-// party moves on frame 41, and frame 81 ends the slide without footer or veil. The meter stands.
+// party moves on frame 41, and frame 81 ends the slide without the veil. The meter stands.
 TEST_F(FathomSlidesTest, TheSlideRisesMovesAndFallsOverEightyOneFrames) {
     struct Key {
         int frame, step, tick, veil, dx;  // veil -1: none drawn
@@ -159,12 +161,13 @@ TEST_F(FathomSlidesTest, TheSlideRisesMovesAndFallsOverEightyOneFrames) {
             const std::vector<int> veil = AddStrengths();
             white += !veil.empty() && veil.back() >= 255;
             EXPECT_EQ(TextDrawnAt(74, 360), meter) << f;
-            EXPECT_EQ(CaptionDrawnX(), f == 81 ? -1 : 400) << f;
-            if (f < 81) {
-                EXPECT_EQ(TextDrawnAt(400, 31), FloorCaptionText(t.floor));
-                EXPECT_EQ(TextDrawnAt(512, 14), std::to_string(t.floor) + "F");
-            }
-            if (id == 2803 && (f == 20 || f == 41 || f == 62)) Shot("slide_2803_frame" + std::to_string(f) + ".png");
+            // The footer stands on every frame, the last one too, so the dungeon takes the screen
+            // back without a blink.
+            EXPECT_EQ(CaptionDrawnX(), 400) << f;
+            EXPECT_EQ(TextDrawnAt(400, 31), FloorCaptionText(t.floor));
+            EXPECT_EQ(TextDrawnAt(512, 14), std::to_string(t.floor) + "F");
+            if (id == 2803 && (f == 20 || f == 41 || f == 62))
+                Shot("slide_2803_frame" + std::to_string(f) + ".png");
             if (f != key->frame) continue;
             EXPECT_EQ(ev->step, key->step) << f;
             EXPECT_EQ(ev->tick, key->tick) << f;
@@ -206,8 +209,10 @@ TEST_F(FathomSlidesTest, TheSlideLandsOneCellOnThroughAnyWall) {
     struct Case {
         int facing, dx, dy;
     };
-    const Case cases[] = {
-        {Direction::west, -1, 0}, {Direction::south, 0, 1}, {Direction::east, 1, 0}, {Direction::north, 0, -1}};
+    const Case cases[] = {{Direction::west, -1, 0},
+                          {Direction::south, 0, 1},
+                          {Direction::east, 1, 0},
+                          {Direction::north, 0, -1}};
     for (const Case& c : cases) {
         for (bool walled : {false, true}) {
             SCOPED_TRACE(c.facing * 10 + walled);

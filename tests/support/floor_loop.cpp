@@ -1,6 +1,7 @@
 #include "support/floor_loop.h"
 
 #include "dungeon/dungeon.h"
+#include "dungeon/event.h"
 #include "dungeon/event_list.h"
 #include "support/town_fixture.h"
 
@@ -22,10 +23,10 @@ void BuildWall(TownWorld& world, int x, int y, int facing) {
         int dx, dy, here, there;
     };
     constexpr Side kSides[4] = {
-        {-1, 0, kOpenWest, kOpenEast},   // west
-        {0, 1, kOpenSouth, kOpenNorth},  // south
-        {1, 0, kOpenEast, kOpenWest},    // east
-        {0, -1, kOpenNorth, kOpenSouth}, // north
+        {-1, 0, kOpenWest, kOpenEast},    // west
+        {0, 1, kOpenSouth, kOpenNorth},   // south
+        {1, 0, kOpenEast, kOpenWest},     // east
+        {0, -1, kOpenNorth, kOpenSouth},  // north
     };
     if (facing < 0 || facing > 3) return;
     const Side& s = kSides[facing];

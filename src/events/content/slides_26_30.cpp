@@ -28,9 +28,5 @@ constexpr SlideRow kSlides29[] = {
 }  // namespace
 
 const FloorRows kSlideRows26[5] = {
-    {},
-    {},
-    {.slides = kSlides28},
-    {.slides = kSlides29},
-    {},
+    {}, {}, {.slides = kSlides28}, {.slides = kSlides29}, {},
 };
