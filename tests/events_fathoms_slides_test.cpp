@@ -10,15 +10,20 @@
 #include <string>
 #include <vector>
 
+#include "app/shell/game.h"
+#include "app/shell/replay.h"
 #include "dungeon/dungeon_texts.h"
 #include "events/content/event_catalogue.h"
 #include "events/content/fathoms26_30.h"
 #include "events/frame/event_scene.h"
 #include "events/frame/event_templates.h"
 #include "platform/platform.h"
+#include "support/event_driver.h"
 #include "support/floor_loop.h"
+#include "support/replay_tempdir.h"
 #include "support/road_steer.h"
 #include "support/town_fixture.h"
+#include "support/world_walk.h"
 
 namespace {
 
@@ -312,6 +317,104 @@ TEST_F(FathomSlidesTest, OnTheSharedCellTheLowerIdAnswers) {
         EXPECT_EQ(world.dungeon->y, 32) << "one slide, not two";
         EXPECT_EQ(States()[2823], EventState::armed);
     }
+}
+
+// ---- Through the game ------------------------------------------------------------------------------
+
+// From the Well Gate to the Lower Tides' start point, the party walks beside the first tile it can
+// reach and steps onto it: the slide runs its 81 frames and leaves the party one cell beyond, facing
+// the way it stepped. With EVENT_SHOTS_DIR set the run is played again and its key frames saved there.
+TEST(FathomSlidesReplay, AStepOntoATileOfTheLowerTidesCarriesThePartyOn) {
+    ScopedGameDir scratch("slides_replay");
+    ReplayOptions options;
+    options.seed = 7;
+    options.dir = scratch.path() + "/game";
+    std::vector<std::pair<int, int>> states = {{0, 2},   {6, 2},    {115, 2},  {116, 2},
+                                               {129, 2}, {2915, 2}, {2916, 1}, {2900, 2}};
+    for (const Tile& t : kTiles) {
+        if (t.floor == 29) states.push_back({t.id, 1});
+    }
+    ASSERT_TRUE(SetStates(options.dir, states));
+    std::string error;
+    ASSERT_TRUE(ParseReplayScript(GateScript(2), options.input, error)) << error;
+    options.frames = 6000;
+    CDungeon floor29;
+    ASSERT_TRUE(LoadGeneratedWallMap(floor29, 29));
+
+    // The first tile with an open side the party can walk up to from the start point.
+    constexpr int kDx[4] = {-1, 0, 1, 0};
+    constexpr int kDy[4] = {0, 1, 0, -1};
+    constexpr int kPads[4] = {kPadLeft, kPadDown, kPadRight, kPadUp};  // by Direction
+    const WalkCell start{28, 4};
+    const Tile* tile = nullptr;
+    int facing = -1;
+    for (const Tile& t : kTiles) {
+        for (int d = 0; d < 4 && tile == nullptr && t.floor == 29; ++d) {
+            const WalkCell beside{t.x - kDx[d], t.y - kDy[d]};
+            const bool reached = beside == start || !FindWalk(floor29, 29, start, beside).empty();
+            if (reached && FindWalk(floor29, 29, beside, {t.x, t.y}).size() == 1) {
+                tile = &t;
+                facing = d;
+            }
+        }
+    }
+    ASSERT_NE(tile, nullptr) << "no tile of the Lower Tides can be walked onto from the start point";
+    const WalkCell beside{tile->x - kDx[facing], tile->y - kDy[facing]};
+
+    struct Seen {
+        int64_t start = -1, end = -1;
+        int endX = 0, endY = 0, endFacing = -1;
+        bool stepped = false;
+        RouteWalker route;
+        std::vector<std::pair<int64_t, std::string>> shots;
+    } seen;
+    options.steer = [&](int64_t frame, const GameSession& s, int& pad) {
+        pad = 0;
+        s.dungeon->encounterMeter = 0.0f;
+        const bool running = s.eventList->running && s.eventList->currentEvent != nullptr;
+        const CEvent* ev = running ? s.eventList->currentEvent.get() : nullptr;
+        if (ev != nullptr && ev->id == tile->id) {
+            if (seen.start < 0) seen.start = frame;
+            if (ev->step == 0 && ev->tick == 20) seen.shots.push_back({frame, "slides_rising.png"});
+            if (ev->step == 10) seen.shots.push_back({frame, "slides_white.png"});
+            if (ev->step == 20 && ev->tick == 20) seen.shots.push_back({frame, "slides_falling.png"});
+            return true;
+        }
+        if (seen.start >= 0) {
+            if (seen.end < 0) {
+                seen.end = frame;
+                seen.endX = s.dungeon->x;
+                seen.endY = s.dungeon->y;
+                seen.endFacing = s.dungeon->facing;
+                seen.shots.push_back({frame + 10, "slides_landed.png"});
+            }
+            return frame - seen.end < 30;
+        }
+        // Once the step onto the tile is taken nothing more is pressed: a direction on the frame the
+        // tile fires would turn the party, and the slide with it.
+        if (running || !s.dungeon->active || s.dungeon->floor != 29 || seen.stepped) return true;
+        const WalkCell here{s.dungeon->x, s.dungeon->y};
+        if (here == beside) {
+            const bool idle = s.dungeon->state == DungeonState::idle && s.dungeon->eventChecked == 1;
+            if (idle) {
+                pad = kPads[facing];
+                seen.stepped = true;
+            }
+            return true;
+        }
+        if (!seen.route.OnRoute(here)) seen.route.Plan(floor29, 29, here, beside);
+        pad = seen.route.Pad(frame, *s.dungeon);
+        return true;
+    };
+    const ReplayResult result = RunReplay(options);
+    ASSERT_TRUE(result.ok) << result.error;
+    ASSERT_GE(seen.start, 0) << result.stateJson;
+    EXPECT_EQ(seen.end - seen.start, 81);
+    EXPECT_EQ(seen.endX, tile->x + kDx[facing]);
+    EXPECT_EQ(seen.endY, tile->y + kDy[facing]);
+    EXPECT_EQ(seen.endFacing, facing);
+
+    EXPECT_TRUE(ReplayForShots(options, states, seen.shots, [&] { seen = Seen{}; }));
 }
 
 }  // namespace
