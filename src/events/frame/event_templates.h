@@ -1,7 +1,8 @@
 #pragma once
 // The event families the floors repeat: treasure chests, stairs, relay points and their markers,
-// warps (silent and sealed), slide tiles, fixed battles and area arrivals. Each family is one routine (its
-// class below) and rows keyed by event id; a floor's rows are gathered in its table (floor_rows.h).
+// warps (silent and sealed), slide tiles, fixed battles and area arrivals. Each family is one
+// routine (its class below) and rows keyed by event id; a floor's rows are gathered in its table
+// (floor_rows.h).
 // Where an event stands and where it sends the party are the event catalogue's.
 #include <cstddef>
 #include <span>
