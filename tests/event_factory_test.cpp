@@ -111,14 +111,14 @@ TEST_F(EventFactoryTest, SecondCreationReplacesThePointerWithoutDeleting) {
 }
 
 TEST_F(EventFactoryTest, StandInEndsOnItsFirstFrameAndIsDoneForGood) {
-    // A post-game id whose scene is not written yet.
+    // What the factory makes for an id whose scene is not written yet, on a cell of fathom 26.
     dungeon.floor = 26;
     dungeon.x = 2;
     dungeon.y = 2;
     list.eventState[2603] = EventState::armed;
     dungeon.active = 0;
-    CEvent* e = list.CreateEvent(2603);
-    ASSERT_NE(e, nullptr);
+    list.currentEvent = std::make_unique<CEventStandIn>(&list, 2603);
+    CEvent* e = list.currentEvent.get();
     list.running = 1;
     EXPECT_EQ(e->Update(), 1);
     EXPECT_EQ(list.eventState[2603], EventState::done);

@@ -8,6 +8,7 @@
 #include "app/system.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
+#include "events/content/templates.h"
 #include "party/equip.h"
 #include "party/party.h"
 #include "platform/platform.h"
@@ -245,6 +246,21 @@ int CWarpEvent::Update() {
         // Only the move's own steps draw the veil: never the sealed form's deciding frame or pages.
         scene::DrawMoveVeil(ev, static_cast<CWarpEvent&>(ev).Move());
     });
+}
+
+// --- Slides -------------------------------------------------------------------------------------
+
+CSlideEvent::CSlideEvent(CEventList* list, const SlideRow& slide) : CEvent(list, slide.id), row(slide) {}
+
+int CSlideEvent::Update() {
+    scene::DungeonBackdrop(*this);
+    // The way is read as the party moves: a turn pressed on the frame the tile fired still counts.
+    const CDungeon* dungeon = eventList->dungeon;
+    int x = dungeon != nullptr ? dungeon->x : 0;
+    int y = dungeon != nullptr ? dungeon->y : 0;
+    if (dungeon != nullptr) StepOn(dungeon->facing, x, y);
+    if (scene::OverlayMoveStep(*this, kSilentMove, x, y) == 1) return scene::EventEnd(*this, -1, false);
+    return scene::FloorFrameEnd(*this, [](CEvent& ev) { scene::DrawMoveVeil(ev, kSilentMove); });
 }
 
 // --- Fixed battles ------------------------------------------------------------------------------

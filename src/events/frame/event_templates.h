@@ -1,7 +1,8 @@
 #pragma once
 // The event families the floors repeat: treasure chests, stairs, relay points and their markers,
-// warps (silent and sealed), fixed battles and area arrivals. Each family is one routine (its
-// class below) and rows keyed by event id; a floor's rows are gathered in its table (floor_rows.h).
+// warps (silent and sealed), slide tiles, fixed battles and area arrivals. Each family is one
+// routine (its class below) and rows keyed by event id; a floor's rows are gathered in its table
+// (floor_rows.h).
 // Where an event stands and where it sends the party are the event catalogue's.
 #include <cstddef>
 #include <span>
@@ -51,6 +52,13 @@ struct WarpRow {
     bool observeArrival = true;  // false: the arrival's cells are seen only from the next step on
     int member = -1;             // a roster member who must have joined too (-1: none) ...
     int withoutMember = -1;      // ... and the sealed page shown first while they have not
+};
+
+// A slide tile: under the white veil the party is carried one more cell the way it faces, through
+// any wall, and the veil falls again. It stays armed and writes no state; the landing cell waits
+// for the next step, so slides never chain.
+struct SlideRow {
+    int id = -1;
 };
 
 // The steps of a fixed battle scene: the pages, the page whose decide hands over to the battle
@@ -151,6 +159,13 @@ class CWarpEvent : public CEvent {
 
   private:
     const OverlayMove& Move() const;
+};
+
+class CSlideEvent : public CEvent {
+  public:
+    CSlideEvent(CEventList* list, const SlideRow& row);
+    int Update() override;
+    const SlideRow& row;
 };
 
 class CBattleEvent : public CEvent {

@@ -68,8 +68,8 @@ bool InRecruits(std::span<const RecruitRow> rows, int id, const Found& found) {
 bool InSharedFamilies(const FloorRows& r, int id, const Found& found) {
     return InRows<CChestEvent>(r.chests, id, found) || InRows<CStairsEvent>(r.stairs, id, found) ||
            InRows<CRelayEvent>(r.relays, id, found) || InMarkers(r.relays, id, found) ||
-           InRows<CWarpEvent>(r.warps, id, found) || InRows<CBattleEvent>(r.battles, id, found) ||
-           InRows<CArrivalEvent>(r.arrivals, id, found);
+           InRows<CWarpEvent>(r.warps, id, found) || InRows<CSlideEvent>(r.slides, id, found) ||
+           InRows<CBattleEvent>(r.battles, id, found) || InRows<CArrivalEvent>(r.arrivals, id, found);
 }
 
 }  // namespace

@@ -68,6 +68,7 @@ struct FloorRows {
     std::span<const StairsRow> stairs = {};
     std::span<const RelayRow> relays = {};  // the relay markers with them
     std::span<const WarpRow> warps = {};
+    std::span<const SlideRow> slides = {};
     std::span<const BattleRow> battles = {};
     std::span<const ArrivalRow> arrivals = {};
     std::span<const StoryRow> stories = {};
