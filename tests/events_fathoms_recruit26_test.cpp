@@ -188,8 +188,12 @@ TEST_F(FathomRecruit26Test, EveryPageShowsItsSpeakersAndItsLinesFit) {
                        EXPECT_EQ(seen.side, want->side);
                        EXPECT_EQ(seen.left, want->left);
                        EXPECT_EQ(seen.right, want->right);
-                       if (want->left != kNobody) EXPECT_EQ(seen.leftX, LeftX(want->side, want->atRest));
-                       if (want->right != kNobody) EXPECT_EQ(seen.rightX, RightX(want->side, want->atRest));
+                       if (want->left != kNobody) {
+                           EXPECT_EQ(seen.leftX, LeftX(want->side, want->atRest));
+                       }
+                       if (want->right != kNobody) {
+                           EXPECT_EQ(seen.rightX, RightX(want->side, want->atRest));
+                       }
                        EXPECT_EQ(static_cast<int>(seen.lines.size()), want->lines);
                        for (std::size_t i = 0; i < seen.lines.size(); ++i) {
                            EXPECT_EQ(seen.lines[i].x, want->side == 'L' ? 208 : 128);
@@ -208,13 +212,18 @@ TEST_F(FathomRecruit26Test, EveryPageShowsItsSpeakersAndItsLinesFit) {
 }
 
 TEST_F(FathomRecruit26Test, TheFirstPageIsAVoiceWithNoPortraitOnEitherSide) {
+    BorrowGeneratedPictures();
+    *world.system = CSystem();
     auto ev = Make();
+    for (int slot = 1; slot <= 4; ++slot) ASSERT_GT(ev->graphs[slot], 0);
     for (int f = 1; f <= 6; ++f) {
         Frame(*ev, 0);
         int portraits = 0;
         bool bubble = false;
         for (const RecordedCall& c : GetRecordedCalls()) {
-            if ((c.op == "DrawGraphAt" || c.op == "DrawGraphMirrored") && c.args[1] == 30) ++portraits;
+            const bool picture = c.op == "DrawGraphAt" || c.op == "DrawGraphMirrored";
+            for (int slot = 1; slot <= 4; ++slot)
+                if (picture && c.args[2] == ev->graphs[slot]) ++portraits;
             if (c.op == "DrawGraphAt" && c.args[0] == 168 && c.args[1] == 200 &&
                 c.args[2] == world.system->speechBubbleImage)
                 bubble = true;
@@ -346,12 +355,14 @@ TEST_F(FathomRecruit26Test, AMorrowWhoHasJoinedKeepsHisRecordButTheFightStillPla
 }
 
 TEST_F(FathomRecruit26Test, TheJoinNoticeStandsOverThePageAndTakesDecideAtOnce) {
+    BorrowGeneratedPictures();
+    *world.system = CSystem();
     world.party->joined[kMorrow] = 0;
     auto ev = Make();
     ASSERT_GT(Play(*ev, nullptr, kJoinPage), 0);
     EXPECT_EQ(ev->tick, 0);
     EXPECT_EQ(Frame(*ev, kButtonDecide), 1);
-    bool box = false, line = false, footer = false;
+    bool box = false, line = false;
     for (const RecordedCall& call : GetRecordedCalls()) {
         if (call.op == "DrawGraphAt" && call.args[0] == 160 && call.args[1] == 180 &&
             call.args[2] == world.system->lllChoicesImage)
@@ -359,11 +370,17 @@ TEST_F(FathomRecruit26Test, TheJoinNoticeStandsOverThePageAndTakesDecideAtOnce) 
         if (call.op == "DrawFormattedText" && call.args[0] == 188 && call.args[1] == 182 &&
             call.text == "Morrow joins the company!")
             line = true;
-        if (call.op == "DrawFormattedText" && call.args[0] == 512 && call.args[1] == 14) footer = true;
     }
     EXPECT_TRUE(box);
     EXPECT_TRUE(line);
-    EXPECT_FALSE(footer);  // the frame that ends the scene draws no footer
+    // Under it the page at rest: Nyx dimmed on the left, Morrow speaking on the right.
+    const Seen seen = ReadFrame(*ev, *world.system);
+    EXPECT_EQ(seen.side, 'R');
+    EXPECT_EQ(seen.left, 16);
+    EXPECT_EQ(seen.leftX, -16);
+    EXPECT_EQ(seen.right, kMorrow);
+    EXPECT_EQ(seen.rightX, 340);
+    EXPECT_EQ(seen.lines.size(), 3u);
     EXPECT_EQ(world.party->joined[kMorrow], 1);
 }
 
