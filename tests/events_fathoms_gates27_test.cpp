@@ -359,6 +359,7 @@ TEST_F(FathomGates27Test, ShotsOfTheStarNursery) {
     BorrowGeneratedPictures();
     *world.system = CSystem();
     ApplyLibrarySettings();
+    world.system->fadeMode = kFadeNone;
     world.dungeon->floor = 27;
     world.dungeon->EnterFloor(27);
     struct Shot {

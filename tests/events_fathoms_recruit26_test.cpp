@@ -492,6 +492,7 @@ TEST_F(FathomRecruit26Test, ShotsOfMorrowJoining) {
     BorrowGeneratedPictures();
     *world.system = CSystem();
     ApplyLibrarySettings();
+    world.system->fadeMode = kFadeNone;
     world.dungeon->floor = 26;
     world.dungeon->EnterFloor(26);
     world.party->joined[kMorrow] = 0;
