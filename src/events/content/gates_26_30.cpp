@@ -1,6 +1,6 @@
 // The gates of fathoms 26 to 30, one table per floor: the Star Nursery's six-star gate (2705/2706),
-// its four magic circles (2707 to 2710), each a short talk that marks its own circle lit, and the
-// sealed warp (2713/2714) that wakes once all four are lit. The gate is a row of the star-gate
+// its four magic circles (2707 to 2710), each a short talk that wakes its own circle, and the
+// sealed warp (2713/2714) that wakes once all four are awake. The gate is a row of the star-gate
 // family, the circles rows of the story scenes, the warp a row of the warp family; where each
 // stands and which cell it sends the party to are the event catalogue's. Texts follow
 // docs/world.md; a talk line fits about 40 characters.
@@ -27,19 +27,20 @@ constexpr StarGateRow kGates27[] = {
 // clang-format on
 
 // ---- The magic circles --------------------------------------------------------------------------
-// Slots: Arden 1, Mirelle 2. All four circles play the same pages; each lights only itself.
+// Slots: Arden 1, Mirelle 2. All four circles carry the same verse and play the same pages; each
+// wakes only itself.
 
 constexpr GraphLoad kArdenMirelle[] = {{.roster = 0}, {.roster = 1}};
 
 // clang-format off
 constexpr TalkPage kCirclePages[] = {
-    {0, 1, 0, L, {"A magic circle, drawn in starlight.", "It's still warm, like a hearth."}, 10, N},
-    {10, 1, 2, R, {"Someone drew this to hold a star", "while it grew. A cradle for light.", "See? Its lines run off to the north."}, 20, N},
-    {20, 1, 2, L, {"Towards the warp by the star gate?", "Then the warp is drinking from it."}, 30, N},
-    {30, 1, 2, R, {"Put your hand on it with me.", "Gently. It's only a small star."}, 40, N},
-    {40, 1, 2, L, {"...It's humming."}, 50, N},
-    {50, 1, 2, R, {"It likes you. There, it's lit."}, 60, N},
-    {60, 1, 2, L, {"One more awake. If the warp wants", "every circle in the Nursery lit,", "let's find any still asleep."}, kFinish, N},
+    {0, 1, 0, L, {"A magic circle, dark and cold.", "There's a verse carved round its rim."}, 10, N},
+    {10, 1, 2, R, {"It's a lullaby, for the young stars.", "\"Sleep, small light, the sea", "will keep you till you're grown.\""}, 20, N},
+    {20, 1, 2, L, {"Its lines run off towards the warp", "by the far wall. They feed it."}, 30, N},
+    {30, 1, 2, R, {"Then let's wake it. Read the verse", "with me, softly. Like a lullaby."}, 40, N},
+    {40, 1, 2, L, {"...It's glowing."}, 50, N},
+    {50, 1, 2, R, {"Awake. It liked your singing."}, 60, N},
+    {60, 1, 2, L, {"Don't tell anyone I sang.", "If the warp needs every circle awake,", "let's find any still dark."}, kFinish, N},
 };
 // clang-format on
 
@@ -58,12 +59,12 @@ constexpr GraphLoad kArdenOriel[] = {{.roster = 0}, {.roster = 4}};
 // clang-format off
 constexpr TalkPage kNurseryWarpPages[] = {
     {100, 1, 0, L, {"...", "The warp circle won't wake."}, 110, N},
-    {110, 1, 2, R, {"Its light runs out to the magic", "circles of the Nursery. Each of them", "must be lit before this one wakes."}, kFinish, N},
+    {110, 1, 2, R, {"Its light runs out to the magic", "circles of the Nursery. Every one", "must be woken before this one wakes."}, kFinish, N},
 };
 // clang-format on
 constexpr SealedScene kNurserySeal = {.graphs = kArdenOriel, .pages = kNurseryWarpPages};
 
-// The Nursery's four circles, all lit before the warp will wake.
+// The Nursery's four circles, all awake before the warp will wake.
 constexpr int kNurseryCircles[] = {2707, 2708, 2709, 2710};
 
 constexpr WarpRow kWarps27[] = {
