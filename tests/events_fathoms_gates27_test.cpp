@@ -1,6 +1,6 @@
 // The Star Nursery (fathom 27): the six-star gate (2705/2706) and where it leaves the party, the four
-// magic circles (2707 to 2710) with their one shared talk and the state each lights only on its last
-// page, and the sealed warp (2713/2714) shut at three lit circles and open at four.
+// magic circles (2707 to 2710) with their one shared talk and the state each wakes only on its last
+// page, and the sealed warp (2713/2714) shut at three woken circles and open at four.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -152,7 +152,7 @@ struct CircleCell {
 };
 const CircleCell kCircleCells[] = {{2707, 24, 43}, {2708, 25, 45}, {2709, 25, 31}, {2710, 24, 31}};
 
-TEST_F(FathomGates27Test, EveryCirclePlaysTheSameSevenPagesAndLightsOnlyItself) {
+TEST_F(FathomGates27Test, EveryCirclePlaysTheSameSevenPagesAndWakesOnlyItself) {
     std::vector<std::string> firstText;
     for (const CircleCell& cell : kCircleCells) {
         SCOPED_TRACE(cell.id);
@@ -193,7 +193,8 @@ TEST_F(FathomGates27Test, EveryCirclePlaysTheSameSevenPagesAndLightsOnlyItself) 
         });
         EXPECT_EQ(frames, 35);  // seven pages, the last decide ends it
         EXPECT_EQ(page, std::size(kCirclePages));
-        for (int id : kCircles) EXPECT_EQ(States()[id], id == cell.id ? EventState::done : EventState::armed) << id;
+        for (int id : kCircles)
+            EXPECT_EQ(States()[id], id == cell.id ? EventState::done : EventState::armed) << id;
         EXPECT_EQ(world.dungeon->x, cell.x);
         EXPECT_EQ(world.dungeon->y, cell.y);
         EXPECT_EQ(world.events->running, 0);
@@ -204,7 +205,7 @@ TEST_F(FathomGates27Test, EveryCirclePlaysTheSameSevenPagesAndLightsOnlyItself) 
     }
 }
 
-TEST_F(FathomGates27Test, OnlyTheLastPagesDecideLightsACircleAndCancelDoesNothing) {
+TEST_F(FathomGates27Test, OnlyTheLastPagesDecideWakesACircleAndCancelDoesNothing) {
     auto ev = Make(2709, 25, 31);
     EventDriver driver(world);
     for (int f = 0; f < 30; ++f) EXPECT_EQ(driver.Frame(*ev, kButtonCancel), 0);
@@ -218,7 +219,7 @@ TEST_F(FathomGates27Test, OnlyTheLastPagesDecideLightsACircleAndCancelDoesNothin
     EXPECT_EQ(States()[2709], EventState::done);
 }
 
-TEST_F(FathomGates27Test, ALitCirclesCellStartsNothing) {
+TEST_F(FathomGates27Test, AWokenCirclesCellStartsNothing) {
     for (const CircleCell& cell : kCircleCells) {
         States()[cell.id] = EventState::armed;
         EXPECT_EQ(world.events->FindDungeonEvent(27, cell.x, cell.y), cell.id);
@@ -235,12 +236,12 @@ struct WarpCase {
 };
 const WarpCase kWarps[] = {{2713, 23, 7, 23, 8}, {2714, 23, 8, 23, 7}};
 
-TEST_F(FathomGates27Test, TheWarpStaysShutAtThreeLitCirclesAndOpensAtFour) {
-    const int unlit[] = {EventState::off, EventState::armed, 3};
+TEST_F(FathomGates27Test, TheWarpStaysShutAtThreeWokenCirclesAndOpensAtFour) {
+    const int asleep[] = {EventState::off, EventState::armed, 3};
     for (const WarpCase& w : kWarps) {
-        // Each circle in turn left unlit, whatever else it holds: the two pages, and the party stays.
+        // Each circle in turn left asleep, whatever else it holds: the two pages, and the party stays.
         for (int missing : kCircles) {
-            for (int held : unlit) {
+            for (int held : asleep) {
                 SCOPED_TRACE(testing::Message() << w.id << " without " << missing << " at " << held);
                 for (int id : kCircles) States()[id] = id == missing ? held : EventState::done;
                 auto ev = Make(w.id, w.x, w.y);
@@ -270,7 +271,7 @@ TEST_F(FathomGates27Test, TheWarpStaysShutAtThreeLitCirclesAndOpensAtFour) {
                 EXPECT_EQ(States()[w.id], EventState::armed);
             }
         }
-        SCOPED_TRACE(testing::Message() << w.id << " all four lit");
+        SCOPED_TRACE(testing::Message() << w.id << " all four awake");
         for (int id : kCircles) States()[id] = EventState::done;
         auto ev = Make(w.id, w.x, w.y);
         world.dungeon->eventChecked = 1;
@@ -286,7 +287,7 @@ TEST_F(FathomGates27Test, TheWarpStaysShutAtThreeLitCirclesAndOpensAtFour) {
     }
 }
 
-TEST_F(FathomGates27Test, TheFourthCircleLitOpensTheWarpThatWasShut) {
+TEST_F(FathomGates27Test, TheFourthCircleWokenOpensTheWarpThatWasShut) {
     for (int id : {2707, 2708, 2709}) States()[id] = EventState::done;
     States()[2710] = EventState::armed;
     auto shut = Make(2713, 23, 7);

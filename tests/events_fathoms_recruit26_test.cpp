@@ -262,11 +262,11 @@ std::string MorrowRecord(const RecordCase& c) {
     // Fields of more than one byte are stored high byte first.
     std::string bytes(84, '\0');
     bytes[1] = static_cast<char>(c.level);
-    bytes[6] = static_cast<char>(c.fill);                                      // max TP
+    bytes[6] = static_cast<char>(c.fill);                                        // max TP
     for (int i = 7; i < 23; ++i) bytes[i] = static_cast<char>(i % 2 ? 0 : 100);  // rates of 100
-    for (int i = 23; i < 35; ++i) bytes[i] = static_cast<char>(c.fill);           // element resistances
-    bytes[75] = static_cast<char>(c.fill);                                      // recovery
-    for (int i = 76; i < 81; ++i) bytes[i] = static_cast<char>(c.fill);           // ailment resistances
+    for (int i = 23; i < 35; ++i) bytes[i] = static_cast<char>(c.fill);          // element resistances
+    bytes[75] = static_cast<char>(c.fill);                                       // recovery
+    for (int i = 76; i < 81; ++i) bytes[i] = static_cast<char>(c.fill);          // ailment resistances
     for (int i = 81; i < 84; ++i) bytes[i] = static_cast<char>(0xFF);            // nothing equipped
     return bytes;
 }
@@ -395,7 +395,8 @@ TEST_F(FathomRecruit26Test, TheWatchersFightTakesOverAndTheSceneResumesAfterAWin
     };
     // Page 200 keeps page 190's tick: once 190 has slid in, the hand-over comes on the 56th frame
     // after the decide whenever it is pressed; pressed before 190's slide-in ended, later.
-    const Case cases[] = {{0, "bgm3/戦闘04.OGG", 1, 56}, {1, "bgm2/戦闘11.OGG", 9, 56}, {0, "bgm3/戦闘04.OGG", -2, 57}};
+    const Case cases[] = {
+        {0, "bgm3/戦闘04.OGG", 1, 56}, {1, "bgm2/戦闘11.OGG", 9, 56}, {0, "bgm3/戦闘04.OGG", -2, 57}};
     EventDriver holder(world, false);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pressOnFrame);
@@ -424,7 +425,8 @@ TEST_F(FathomRecruit26Test, TheWatchersFightTakesOverAndTheSceneResumesAfterAWin
         for (const RecordedCall& call : GetRecordedCalls()) {
             if (call.op == "ReleaseSoundHandle" && call.args[0] == previous) sound.push_back("release");
             if (call.op == "LoadSoundFile") sound.push_back("load " + call.text);
-            if (call.op == "StopSoundHandle" && call.args[0] == world.dungeon->floorBgm) sound.push_back("stop");
+            if (call.op == "StopSoundHandle" && call.args[0] == world.dungeon->floorBgm)
+                sound.push_back("stop");
             if (call.op == "PlaySoundHandle" && call.args[0] == world.battle->eventBgm && call.args[1] == 3 &&
                 call.args[2] == 1)
                 sound.push_back("play");

@@ -48,7 +48,8 @@ constexpr StoryRow MagicCircle(int id) {
     return {.id = id, .graphs = kArdenMirelle, .pages = kCirclePages};
 }
 
-constexpr StoryRow kCircles27[] = {MagicCircle(2707), MagicCircle(2708), MagicCircle(2709), MagicCircle(2710)};
+constexpr StoryRow kCircles27[] = {MagicCircle(2707), MagicCircle(2708), MagicCircle(2709),
+                                   MagicCircle(2710)};
 
 // ---- The sealed warp ----------------------------------------------------------------------------
 // Slots: Arden 1, Oriel 2. Arden finds the warp asleep in the words he finds every sleeping circle
@@ -77,9 +78,5 @@ constexpr RowFamily kGateFamily27[] = {FamilyOf<CStarGateEvent>(kGates27)};
 }  // namespace
 
 const FloorRows kGateRows26[5] = {
-    {},
-    {.warps = kWarps27, .stories = kCircles27, .families = kGateFamily27},
-    {},
-    {},
-    {},
+    {}, {.warps = kWarps27, .stories = kCircles27, .families = kGateFamily27}, {}, {}, {},
 };
