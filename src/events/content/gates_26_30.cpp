@@ -52,8 +52,8 @@ constexpr StoryRow kCircles27[] = {MagicCircle(2707), MagicCircle(2708), MagicCi
                                    MagicCircle(2710)};
 
 // ---- The sealed warp ----------------------------------------------------------------------------
-// Slots: Arden 1, Oriel 2. Arden finds the warp asleep in the words he finds every sleeping circle
-// in; Oriel reads what wakes it.
+// Slots: Arden 1, Oriel 2. Arden finds the warp asleep in the words of every sleeping circle of the
+// deep; Oriel reads what wakes it.
 
 constexpr GraphLoad kArdenOriel[] = {{.roster = 0}, {.roster = 4}};
 
