@@ -26,69 +26,70 @@ constexpr GraphLoad kGraphsCradle[] = {
 
 // ---- 2729: the Star Shepherd ---------------------------------------------------------------------
 constexpr TalkPage kPages2729[] = {
-    {0, 1, 0, kSpeakLeft, {"Something is herding the little stars.", "Like a shepherd with a flock."}, 10, false},
-    {10, 1, 2, kSpeakRight, {"A shepherd with a very big crook."}, 20, false},
-    {20, 1, 2, kSpeakLeft, {"The Star Shepherd. It keeps the", "nursery where the stars are born,", "and it won't let us by. Get ready!"}, 70, kKept},
-    {90, 2, 0, kSpeakLeft, {"The stars are scattering! Look,", "they're flying up the Well!"}, 140, false},
-    {140, 2, 1, kSpeakRight, {"Let them go. Up in Lowmere, someone", "will see new stars tonight."}, kFinish, false},
+    {0, 1, 0, kSpeakLeft, {"Someone is herding the young stars.", "He thinks we've come to steal them."}, 10, false},
+    {10, 1, 2, kSpeakRight, {"We only want to pass! Honestly!"}, 20, false},
+    {20, 1, 2, kSpeakLeft, {"He won't listen. The Court's thieves", "said the same, and took his stars.", "All right, Shepherd. Have it your way!"}, 70, kKept},
+    {90, 2, 0, kSpeakLeft, {"Your flock is safe. We won't touch", "a single star, I promise."}, 140, false},
+    {140, 2, 1, kSpeakRight, {"He's lowering his crook. He'll let", "us go down now. Thank you, Shepherd."}, kFinish, false},
 };
 
 // ---- 3010, 3014: the Cradle Keeper ---------------------------------------------------------------
 constexpr TalkPage kPagesKeeper[] = {
-    {0, 4, 0, kSpeakLeft, {"This is the Cradle Keeper's hall."}, 10, false},
-    {10, 4, 1, kSpeakRight, {"Keeper? Of the Tide-Heart?"}, 20, false},
-    {20, 4, 1, kSpeakLeft, {"Of its sleep. The first king set it", "here to keep watch, and it has never", "let anyone walk past it."}, 30, false},
-    {30, 4, 2, kSpeakRight, {"Well, now it meets forty of us.", "That has to count for something."}, 60, false},
-    {60, 4, 1, kSpeakLeft, {"It counted you at the gate. Now it", "wants to know if you are enough."}, 70, kKept},
-    {90, 4, 0, kSpeakLeft, {"It's kneeling..."}, 100, kKept},
-    {100, 4, 0, kSpeakLeft, {"It lets you pass. It never did that,", "not once in all the ages of the Court.", "It knows you mean the heart no harm."}, 110, false},
-    {110, 4, 3, kSpeakRight, {"One of the heart's three guards.", "The carvings name two more: the kings", "the Court remembered, to the west."}, 120, false},
-    {120, 4, 3, kSpeakLeft, {"The hidden kings. The heart dreams", "them back whole. Be careful."}, 130, false},
-    {130, 4, 2, kSpeakRight, {"We always are. Mostly."}, 140, false},
-    {140, 4, 2, kSpeakLeft, {"When both guards have knelt, the", "last gate to the south will open."}, kFinish, false},
+    {0, 4, 0, kSpeakLeft, {"Keeper. It's me, Nerys. Let them by."}, 10, false},
+    {10, 4, 1, kSpeakRight, {"It isn't answering you."}, 20, false},
+    {20, 4, 1, kSpeakLeft, {"It never answered anyone but the", "first king. To the rest of us it", "only ever says no, with its sword."}, 30, false},
+    {30, 4, 2, kSpeakRight, {"An ivory knight, with wings and a crown.", "It's beautiful. And it's coming!"}, 60, false},
+    {60, 4, 1, kSpeakLeft, {"Then answer it the same way.", "Be careful. It fights for a king!"}, 70, kKept},
+    {90, 4, 0, kSpeakLeft, {"It's down..."}, 100, kKept},
+    {100, 4, 0, kSpeakLeft, {"It was the first king's champion.", "He left it here with Morrow, to keep", "the Heart's bed while the warden slept."}, 110, false},
+    {110, 4, 3, kSpeakRight, {"Its halo holds all six elements:", "heat, cold, wind, nature, mystic", "and spirit. A king's whole magic."}, 120, false},
+    {120, 4, 3, kSpeakLeft, {"Whatever the king had, he gave", "to keep the Heart asleep."}, 130, false},
+    {130, 4, 2, kSpeakRight, {"Will it come back?"}, 140, false},
+    {140, 4, 2, kSpeakLeft, {"Yes. The Heart dreams it again,", "every time it stirs."}, kFinish, false},
 };
 
 // ---- 3011, 3015: the two hidden kings ------------------------------------------------------------
 // Every page is shared but page 90, whose third line only the first fight has.
 constexpr TalkPage kPagesKings[] = {
-    {0, 1, 0, kSpeakLeft, {"Two thrones, and a king on each.", "They look like the ones we fought."}, 10, false},
-    {10, 1, 2, kSpeakRight, {"The Crimson King and the Umbral King?", "We beat them in the palace."}, 20, kKept},
-    {20, 1, 2, kSpeakRight, {"...Didn't we?"}, 60, false},
-    {60, 1, 2, kSpeakLeft, {"The heart dreams them back. Ready!"}, 70, kKept},
-    {100, 2, 1, kSpeakRight, {"The blood seals kept them asleep.", "Breaking them woke these two."}, 110, false},
-    {110, 2, 1, kSpeakLeft, {"So this one is our fault. Lovely."}, 120, false},
-    {120, 2, 1, kSpeakRight, {"Then it's ours to put right."}, 130, false},
-    {130, 2, 1, kSpeakLeft, {"You'd say that about anything."}, 140, false},
-    {140, 2, 1, kSpeakRight, {"I would. Come on, the south gate."}, kFinish, false},
+    {0, 1, 0, kSpeakLeft, {"Two thrones, and a king on each.", "Mirelle, I know those two."}, 10, false},
+    {10, 1, 2, kSpeakRight, {"The Crimson King and the Umbral King,", "of the great seal up on the first."}, 20, kKept},
+    {20, 1, 2, kSpeakRight, {"...We beat them once. Didn't we?"}, 60, false},
+    {60, 1, 2, kSpeakLeft, {"Only memories. We'll beat them again!"}, 70, kKept},
+    {100, 2, 1, kSpeakRight, {"The Heart dreams them as they were", "at first. Younger. Stronger."}, 110, false},
+    {110, 2, 1, kSpeakLeft, {"And still not strong enough."}, 120, false},
+    {120, 2, 1, kSpeakRight, {"Memories can always be beaten again."}, 130, false},
+    {130, 2, 1, kSpeakLeft, {"Let's hope it forgets them one day."}, 140, false},
+    {140, 2, 1, kSpeakRight, {"Come on. The Heart is waiting."}, kFinish, false},
 };
 constexpr const char* kKingsFade = "They're fading, both of them.";
 constexpr const char* kKingsDream = "Dreams, after all. Old ones.";
 constexpr TalkPage kPages3011[] = {
-    {90, 2, 0, kSpeakLeft, {kKingsFade, kKingsDream, "The heart remembers everything."}, 100, false}};
+    {90, 2, 0, kSpeakLeft, {kKingsFade, kKingsDream, "The Heart remembers everything."}, 100, false}};
 constexpr TalkPage kPages3015[] = {
     {90, 2, 0, kSpeakLeft, {kKingsFade, kKingsDream, ""}, 100, false}};
 
 // ---- 3012, 3016: the Tide-Heart ------------------------------------------------------------------
-// Its words come up through the water, one at a time; Mirelle hears them.
+// Its words come up through the water, one at a time, and Mirelle says them after it. The same words
+// serve every fight.
 constexpr TalkPage kPagesTideHeart[] = {
     {0, 2, 0, kSpeakLeft, {"Arden... the heartbeat. It's here."}, 10, false},
-    {10, 2, 1, kSpeakRight, {"The Tide-Heart. It's waking again.", "Listen. It's saying something."}, 20, false},
-    {20, 2, 1, kSpeakLeft, {"\"Sleep.\" \"Again.\" \"Deeper.\" ...That's all."}, 60, false},
+    {10, 2, 1, kSpeakRight, {"The Tide-Heart. It's waking.", "Mirelle, can you hear it speaking?"}, 20, false},
+    {20, 2, 1, kSpeakLeft, {"\"Sleep.\" ...\"Again.\" ...\"Deeper.\""}, 60, false},
     {60, 2, 3, kSpeakRight, {"Then we sing it back to sleep. Now!"}, 70, kKept},
-    {90, 2, 0, kSpeakLeft, {"It's going quiet. The beat's slowing...", "slower... slower...", "It's asleep. For now, anyway."}, 100, false},
-    {100, 2, 3, kSpeakRight, {"It will wake again, and stronger.", "Penn will want it written down:", "every lull, counted in the records.", "The Well will keep on breathing..."}, 110, kKept},
-    {110, 2, 3, kSpeakRight, {"...but while it sleeps, the sea stays", "where it is, and Lowmere stays dry.", "That's the bargain now. Ours,", "not the first king's."}, 120, false},
-    {120, 2, 3, kSpeakLeft, {"Nerys? You came down here too?"}, 130, false},
-    {130, 2, 4, kSpeakRight, {"I wanted to hear it fall asleep.", "It sang to me when I was small."}, 140, false},
-    {140, 2, 4, kSpeakLeft, {"Will you rest now, Nerys?"}, 150, false},
-    {150, 2, 1, kSpeakRight, {"We'll come back whenever it stirs.", "As many times as it takes."}, 160, false},
-    {160, 4, 1, kSpeakLeft, {"Then I'll rest too. Thank you, all forty."}, kFinish, false},
+    {90, 2, 0, kSpeakLeft, {"It's going quiet. The beat's slowing...", "slower... slower...", "It's asleep."}, 100, false},
+    {100, 2, 3, kSpeakRight, {"It will wake again, and stronger", "each time. That's the old bargain.", "But every lull counts. Penn will", "write down every one of them."}, 110, kKept},
+    {110, 2, 3, kSpeakRight, {"While it sleeps, the sea stays", "where it is, and Lowmere stays dry.", "That's our bargain now, not", "the first king's."}, 120, false},
+    {120, 2, 3, kSpeakLeft, {"Nerys? What will you do now?"}, 130, false},
+    {130, 2, 4, kSpeakRight, {"I'll stay here, at its side, and", "keep the watch Morrow kept."}, 140, false},
+    {140, 2, 4, kSpeakLeft, {"All alone, down here?"}, 150, false},
+    {150, 2, 1, kSpeakRight, {"Not alone. Call us when it stirs.", "We'll come back, every time."}, 160, false},
+    {160, 4, 1, kSpeakLeft, {"I'll call. Thank you, all of you."}, kFinish, false},
 };
 
-// ---- The gates' notices --------------------------------------------------------------------------
-constexpr const char* kFortyLines[] = {"Forty names are carved on this gate.", "It opens only to a company of forty."};
-constexpr const char* kSealLines[] = {"Four red sigils glow on this gate.", "They answer to the four blood seals", "at the crown of the Root Gate."};
-constexpr const char* kGuardLines[] = {"The last gate waits on two guards:", "the Cradle Keeper and the two kings."};
+// ---- The gates' notices, in the Cradle's own plain voice -----------------------------------------
+constexpr const char* kFortyLines[] = {"Forty names were promised to the Cradle.", "The gate opens to all forty, or none."};
+constexpr const char* kSealLines[] = {"Four red seals hold this gate shut:", "the seals of the Roots. It opens", "when all four of them are broken."};
+constexpr const char* kGuardLines[] = {"The Heart's two guards keep this gate:", "the Keeper, and the two kings."};
 
 // clang-format on
 
