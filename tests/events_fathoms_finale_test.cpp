@@ -386,6 +386,28 @@ TEST_F(FathomFinaleTest, TheTideHeartOfTheNextFightIsBuiltFromTheLullsCounted) {
     EXPECT_GT(afterOne, world.battle->enemy[0]->maxHp);
 }
 
+// The Tide-Heart can be fought without end; the skill points of its wins stop at the pool's limit
+// instead of wrapping round.
+TEST_F(FathomFinaleTest, TheTideHeartsSkillPointsStopAtThePoolsLimit) {
+    world.battle->battleId = 79;
+    world.battle->SetupFormation();
+    ASSERT_NE(world.battle->enemy[0], nullptr);
+    const int reward = world.battle->enemy[0]->skillPoints;
+    ASSERT_EQ(reward, 1280000);
+    const std::int64_t starts[] = {0, INT32_MAX - 2 * std::int64_t{reward} + 5, INT32_MAX};
+    for (std::int64_t start : starts) {
+        world.party->skillPoints = static_cast<std::int32_t>(start);
+        for (int win = 1; win <= 3; ++win) {
+            world.battle->rewardSkillPoints = reward;
+            world.battle->resultFrame = 80;
+            world.Press(kButtonDecide);
+            world.battle->Victory();
+            EXPECT_EQ(world.party->skillPoints, std::min<std::int64_t>(start + win * std::int64_t{reward}, INT32_MAX))
+                << start << " win " << win;
+        }
+    }
+}
+
 // A lost fight: the battle throws the scene away; neither its state nor the count is written, and the
 // slot loaded holds the scene armed, so the next stop plays it from its first page.
 TEST_F(FathomFinaleTest, ALostFightWritesNeitherTheStateNorTheCount) {
