@@ -10,6 +10,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -529,12 +530,14 @@ TEST_F(FathomFinaleTest, EveryLineFitsTheBubble) {
             return false;
         });
     }
-    int lines = 0;
+    // Every line of the pages, each once (a pair's shared pages once for both).
+    std::set<std::string> lines;
     for (const DeepPageTable& t : FinalePageTables())
         for (const TalkPage& page : t.pages)
-            for (const char* line : page.lines) lines += line != nullptr && line[0] != '\0';
-    EXPECT_GT(lines, 100);
-    EXPECT_GE(seen.ExpectEachFits(*world.system), 90);
+            for (const char* line : page.lines)
+                if (line != nullptr && line[0] != '\0') lines.insert(line);
+    EXPECT_EQ(lines.size(), 69u);
+    EXPECT_EQ(seen.ExpectEachFits(*world.system), 69);
 }
 
 }  // namespace
