@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -244,6 +245,23 @@ TEST_F(RosterGatesTest, EachGateHasOneRowAndSendsThePartyToItsPartner) {
         EXPECT_EQ(to.floor, 30);
         EXPECT_EQ(to.x, g.toX) << g.id;
         EXPECT_EQ(to.y, g.toY) << g.id;
+    }
+}
+
+// With FATHOM_SHOTS_DIR set, each gate's notice is saved as the player sees it once faded in.
+TEST_F(RosterGatesTest, NoticesToLookAt) {
+    const char* dir = std::getenv("FATHOM_SHOTS_DIR");
+    if (dir == nullptr) GTEST_SKIP() << "FATHOM_SHOTS_DIR not set";
+    BorrowGeneratedPictures();
+    *world.system = CSystem();
+    world.system->fadeMode = kFadeNone;
+    ApplyLibrarySettings();
+    for (int id : {3004, 3006, 3008}) {
+        world.system->work[kWorkNotice] = 0;
+        auto ev = Make(GateOf(id), Direction::south);
+        for (int f = 0; f < 10; ++f) EventDriver(world).Frame(*ev, 0);
+        const std::string name = std::string(dir) + "/gate_" + std::to_string(id) + ".png";
+        EXPECT_TRUE(SaveScreenPng(name.c_str())) << name;
     }
 }
 
