@@ -18,8 +18,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kFinalBoss = "Enemy_BOSS_TideHeart.png";
-constexpr int kSolid = 128;     // alpha of ink that reads as the creature
-constexpr int kEdgeStep = 48;   // a channel step that reads as a drawn edge
+constexpr int kSolid = 128;    // alpha of ink that reads as the creature
+constexpr int kEdgeStep = 48;  // a channel step that reads as a drawn edge
 
 struct Richness {
     std::string name;
@@ -33,7 +33,8 @@ int Channel(uint32_t p, int shift) {
 
 Richness Measure(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
-    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
+                                           std::istreambuf_iterator<char>());
     platform::Image image;
     Richness r{.name = file.filename().string()};
     if (!platform::DecodePng(bytes.data(), bytes.size(), image)) return r;
@@ -65,7 +66,8 @@ std::vector<Richness> EnemyPictures() {
         if (!fs::is_directory(dir)) continue;
         for (const auto& entry : fs::directory_iterator(dir)) {
             const std::string name = entry.path().filename().string();
-            if (name.rfind("Enemy_", 0) == 0 && entry.path().extension() == ".png") out.push_back(Measure(entry.path()));
+            if (name.rfind("Enemy_", 0) == 0 && entry.path().extension() == ".png")
+                out.push_back(Measure(entry.path()));
         }
     }
     return out;
@@ -74,7 +76,8 @@ std::vector<Richness> EnemyPictures() {
 TEST(FinalBossPicture, IsTheRichestEnemyPicture) {
     const std::vector<Richness> all = EnemyPictures();
     ASSERT_GT(all.size(), 200u);
-    const auto boss = std::find_if(all.begin(), all.end(), [](const Richness& r) { return r.name == kFinalBoss; });
+    const auto boss =
+        std::find_if(all.begin(), all.end(), [](const Richness& r) { return r.name == kFinalBoss; });
     ASSERT_NE(boss, all.end());
     for (const Richness& r : all) {
         if (r.name == kFinalBoss) continue;

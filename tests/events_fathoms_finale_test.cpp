@@ -102,7 +102,7 @@ struct Shown {
     int leftX = 0;
     int rightHandle = -1;
     int rightX = 0;
-    int side = -1;  // -1: no bubble
+    int side = -1;                     // -1: no bubble
     std::map<int, std::string> lines;  // y -> text of the lines beside the bubble
 };
 
@@ -122,7 +122,8 @@ Shown ReadFrame(const CEvent& ev, const CSystem& system) {
             const int y = static_cast<int>(c.args[1]), handle = static_cast<int>(c.args[2]);
             if (y == 200 && handle == system.speechBubbleImage) shown.side = c.op == "DrawGraphAt" ? L : R;
             if (y == 30 && IsSlot(ev, handle)) portraits.push_back(&c);
-        } else if (c.op == "DrawFormattedText" && c.args.size() >= 2 && c.args[1] >= 230 && c.args[1] <= 281) {
+        } else if (c.op == "DrawFormattedText" && c.args.size() >= 2 && c.args[1] >= 230 &&
+                   c.args[1] <= 281) {
             texts.push_back(&c);
         }
     }
@@ -134,7 +135,8 @@ Shown ReadFrame(const CEvent& ev, const CSystem& system) {
     }
     const int lineX = shown.side == L ? 208 : 128;
     for (const RecordedCall* c : texts)
-        if (static_cast<int>(c->args[0]) == lineX && !c->text.empty()) shown.lines[static_cast<int>(c->args[1])] = c->text;
+        if (static_cast<int>(c->args[0]) == lineX && !c->text.empty())
+            shown.lines[static_cast<int>(c->args[1])] = c->text;
     return shown;
 }
 
@@ -289,15 +291,16 @@ TEST_F(FathomFinaleTest, EachFixedBattleHandsOverFrameByFrameAndFinishesAfterThe
             std::vector<std::string> sound;
             int loaded = 0;
             for (const RecordedCall& c : GetRecordedCalls()) {
-                if (c.op == "ReleaseSoundHandle") sound.push_back("release " + std::to_string(int(c.args[0])));
+                if (c.op == "ReleaseSoundHandle")
+                    sound.push_back("release " + std::to_string(int(c.args[0])));
                 if (c.op == "LoadSoundFile") {
                     sound.push_back("load " + c.text);
                     loaded = c.result;
                 }
                 if (c.op == "StopSoundHandle") sound.push_back("stop " + std::to_string(int(c.args[0])));
                 if (c.op == "PlaySoundHandle")
-                    sound.push_back("play " + std::to_string(int(c.args[0])) + " " + std::to_string(int(c.args[1])) +
-                                    " " + std::to_string(int(c.args[2])));
+                    sound.push_back("play " + std::to_string(int(c.args[0])) + " " +
+                                    std::to_string(int(c.args[1])) + " " + std::to_string(int(c.args[2])));
             }
             const std::string track = bgmSet == 0 ? s.track : kDeepArrangedBattleTrack;
             EXPECT_EQ(sound, (std::vector<std::string>{"release 777001", "load " + track,
@@ -344,15 +347,16 @@ struct LullCase {
 // Every win over the Tide-Heart, first fight or re-fight, counts one lull, up to 255 and no further;
 // the other guardians count nothing.
 const LullCase kLulls[] = {
-    {3012, 0, 1}, {3016, 1, 2}, {3016, 17, 18}, {3016, 254, 255}, {3016, 255, 255}, {3012, 255, 255},
-    {3010, 0, 0}, {3011, 7, 7},   {3014, 255, 255}, {3015, 3, 3}, {2729, 0, 0},
+    {3012, 0, 1}, {3016, 1, 2}, {3016, 17, 18},   {3016, 254, 255}, {3016, 255, 255}, {3012, 255, 255},
+    {3010, 0, 0}, {3011, 7, 7}, {3014, 255, 255}, {3015, 3, 3},     {2729, 0, 0},
 };
 
 TEST_F(FathomFinaleTest, EachWinOverTheTideHeartCountsOneLullUpTo255) {
     for (const LullCase& c : kLulls) {
         SCOPED_TRACE(testing::Message() << c.id << " from " << c.before);
         State(kCompletionCounter) = c.before;
-        std::vector<std::int32_t> before(std::begin(world.events->eventState), std::end(world.events->eventState));
+        std::vector<std::int32_t> before(std::begin(world.events->eventState),
+                                         std::end(world.events->eventState));
         ASSERT_GT(PlayWon(c.id), 0);
         EXPECT_EQ(State(kCompletionCounter), c.after);
         EXPECT_EQ(State(c.id), EventState::done);
@@ -403,7 +407,8 @@ TEST_F(FathomFinaleTest, TheTideHeartsSkillPointsStopAtThePoolsLimit) {
             world.battle->resultFrame = 80;
             world.Press(kButtonDecide);
             world.battle->Victory();
-            EXPECT_EQ(world.party->skillPoints, std::min<std::int64_t>(start + win * std::int64_t{reward}, INT32_MAX))
+            EXPECT_EQ(world.party->skillPoints,
+                      std::min<std::int64_t>(start + win * std::int64_t{reward}, INT32_MAX))
                 << start << " win " << win;
         }
     }
@@ -417,7 +422,8 @@ TEST_F(FathomFinaleTest, ALostFightWritesNeitherTheStateNorTheCount) {
         const Scene& s = SceneOf(id);
         State(kCompletionCounter) = 9;
         State(id) = EventState::armed;
-        std::vector<std::int32_t> before(std::begin(world.events->eventState), std::end(world.events->eventState));
+        std::vector<std::int32_t> before(std::begin(world.events->eventState),
+                                         std::end(world.events->eventState));
         world.dungeon->floor = id / 100;
         world.dungeon->x = s.x;
         world.dungeon->y = s.y;
@@ -425,7 +431,8 @@ TEST_F(FathomFinaleTest, ALostFightWritesNeitherTheStateNorTheCount) {
         world.system->fadeMode = kFadeNone;
         ASSERT_NE(world.events->CreateEvent(id), nullptr);
         world.events->running = 1;
-        for (int f = 0; f < 900 && world.battle->active == 0; ++f) Frame(*world.events->currentEvent, f % 2 == 1);
+        for (int f = 0; f < 900 && world.battle->active == 0; ++f)
+            Frame(*world.events->currentEvent, f % 2 == 1);
         ASSERT_EQ(world.battle->active, 1);
         world.battle->phase = BattlePhase::defeat;
         world.battle->OnFadeEnd();
@@ -483,8 +490,8 @@ TEST_F(FathomFinaleTest, TheRecordsShowTheLullsOnceTheCradleHeartIsReachedAndOne
         int count;
         std::string line;
     };
-    const Case cases[] = {{2, 0, ""}, {1, 5, ""}, {2, 1, "Tide-Heart lulled 1 times"},
-                          {2, 255, "Tide-Heart lulled 255 times"}};
+    const Case cases[] = {
+        {2, 0, ""}, {1, 5, ""}, {2, 1, "Tide-Heart lulled 1 times"}, {2, 255, "Tide-Heart lulled 255 times"}};
     for (const Case& c : cases) {
         State(3000) = c.arrival;
         State(kCompletionCounter) = c.count;
@@ -513,7 +520,8 @@ TEST_F(FathomFinaleTest, PagesToLookAt) {
             Frame(*ev, ev->tick == 4);
         }
         for (int f = 0; f < 6; ++f) Frame(*ev, false);
-        const std::string name = std::string(dir) + "/finale_" + std::to_string(id) + "_" + std::to_string(step) + ".png";
+        const std::string name =
+            std::string(dir) + "/finale_" + std::to_string(id) + "_" + std::to_string(step) + ".png";
         EXPECT_TRUE(SaveScreenPng(name.c_str())) << name;
     }
 }

@@ -28,10 +28,10 @@ namespace {
 
 struct Gate {
     int id;
-    int x, y;    // its cell
+    int x, y;      // its cell
     int toX, toY;  // its partner's cell
 };
-const Gate kGates[] = {{3004, 28, 12, 29, 8}, {3005, 29, 8, 28, 12}, {3006, 20, 12, 19, 8},
+const Gate kGates[] = {{3004, 28, 12, 29, 8}, {3005, 29, 8, 28, 12},  {3006, 20, 12, 19, 8},
                        {3007, 19, 8, 20, 12}, {3008, 24, 16, 24, 17}, {3009, 24, 17, 24, 16}};
 const Gate& GateOf(int id) {
     return kGates[id - 3004];
@@ -59,7 +59,8 @@ class RosterGatesTest : public ::testing::Test {
     }
     // Decide on the first frame: the notice is taken at once and the veil does the rest.
     int RunDecideFirst(CEvent& ev) {
-        return EventDriver(world).Run(ev, [](int f) { return f == 1 ? kButtonDecide : 0; }, 400);
+        return EventDriver(world).Run(
+            ev, [](int f) { return f == 1 ? kButtonDecide : 0; }, 400);
     }
     void Join(int members, int lastValue = 1) {
         for (int k = 0; k < 40; ++k) world.party->joined[k] = k < members ? 1 : 0;
@@ -72,7 +73,8 @@ class RosterGatesTest : public ::testing::Test {
         for (int f : kFacings) {
             SCOPED_TRACE(testing::Message() << g.id << " facing " << f << (open ? " open" : " shut"));
             auto ev = Make(g, f);
-            std::vector<std::int32_t> before(std::begin(world.events->eventState), std::end(world.events->eventState));
+            std::vector<std::int32_t> before(std::begin(world.events->eventState),
+                                             std::end(world.events->eventState));
             world.dungeon->eventChecked = 1;
             EXPECT_EQ(RunDecideFirst(*ev), 82);
             const int x = open ? g.toX : g.x + kBackDx[f];
@@ -84,7 +86,8 @@ class RosterGatesTest : public ::testing::Test {
             EXPECT_EQ(world.dungeon->eventChecked, 1) << "the landing cell waits for the next step";
             EXPECT_EQ(world.events->running, 0);
             EXPECT_EQ(world.dungeon->active, 1);
-            for (int id = 0; id < kEventCount; ++id) EXPECT_EQ(world.events->eventState[id], before[id]) << id;
+            for (int id = 0; id < kEventCount; ++id)
+                EXPECT_EQ(world.events->eventState[id], before[id]) << id;
         }
     }
 
@@ -162,7 +165,8 @@ TEST_F(RosterGatesTest, TheGuardGateCarriesThePartyBetweenItsNeighbouringCells) 
 int NoticeAlpha() {
     int alpha = -1, last = -1;
     for (const RecordedCall& c : GetRecordedCalls()) {
-        if (c.op == "SetBlendMode" && c.args.size() >= 2 && c.args[0] == kBlendAlpha) last = static_cast<int>(c.args[1]);
+        if (c.op == "SetBlendMode" && c.args.size() >= 2 && c.args[0] == kBlendAlpha)
+            last = static_cast<int>(c.args[1]);
         if (c.op == "DrawGraphAt" && c.args.size() >= 2 && c.args[0] == 80 && c.args[1] == 140) alpha = last;
     }
     return alpha;
@@ -170,7 +174,8 @@ int NoticeAlpha() {
 int VeilStrength() {
     int strength = -1;
     for (const RecordedCall& c : GetRecordedCalls())
-        if (c.op == "SetBlendMode" && c.args.size() >= 2 && c.args[0] == kBlendAdd) strength = static_cast<int>(c.args[1]);
+        if (c.op == "SetBlendMode" && c.args.size() >= 2 && c.args[0] == kBlendAdd)
+            strength = static_cast<int>(c.args[1]);
     return strength;
 }
 int NoticeLines() {
@@ -190,7 +195,7 @@ struct KeyFrame {
 // Decide on frame 5: four notice frames under a faint veil, the veil up over 40 frames, the move at
 // full white on the frame the veil peaks, then 40 frames down; the last frame draws no veil.
 const KeyFrame kKeyFrames[] = {
-    {1, 32, 7, 0, false},     {4, 128, 28, 0, false},  {5, -1, 0, 10, false},  {6, -1, 7, 10, false},
+    {1, 32, 7, 0, false},     {4, 128, 28, 0, false},   {5, -1, 0, 10, false},   {6, -1, 7, 10, false},
     {42, -1, 259, 10, false}, {45, -1, 280, 20, false}, {46, -1, 280, 30, true}, {47, -1, 273, 30, true},
     {85, -1, 7, 30, true},    {86, -1, -1, 30, true},
 };

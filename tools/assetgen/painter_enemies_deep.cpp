@@ -2358,7 +2358,8 @@ void Shell(Ink& c, float x, float y, float u, const Color& col) {
 
 // The bed the Heart rests on: anemones and shells in the colours of the reefs it fed, pearls between.
 void SeaBed(Ink& c, float cx, float y, float u) {
-    const Color hues[] = {Hex(0xc77dff), Hex(0xffb703), Hex(0x52b788), Hex(0xff8fab), Hex(0x90e0ef), Hex(0xf4a261)};
+    const Color hues[] = {Hex(0xc77dff), Hex(0xffb703), Hex(0x52b788),
+                          Hex(0xff8fab), Hex(0x90e0ef), Hex(0xf4a261)};
     for (int k = 0; k < 10; ++k) {
         const float x = cx + (-95 + k * 21) * u;
         const float dy = ((k * 7) % 3 - 1) * 2.5f * u;

@@ -97,7 +97,12 @@ constexpr const char* kGuardLines[] = {"The Heart's two guards keep this gate:",
 
 // Each guardian hands over on the decide of its battle page, waits on 70 and 80 and goes on at 90.
 constexpr SceneFight GuardFight(int page, int battleId, const BattleTrack& track) {
-    return {.handOffStep = page, .battleId = battleId, .track = &track, .waitStep = 70, .afterStep = 80, .resumeStep = 90};
+    return {.handOffStep = page,
+            .battleId = battleId,
+            .track = &track,
+            .waitStep = 70,
+            .afterStep = 80,
+            .resumeStep = 90};
 }
 constexpr SceneFight kFight2729[] = {GuardFight(20, 76, kDeepGuardianTrack)};
 constexpr SceneFight kFightKeeper[] = {GuardFight(60, 77, kCradleGuardTrack)};
@@ -127,12 +132,8 @@ constexpr StoryRow TideHeart(int id) {
 
 constexpr StoryRow kStories27[] = {Guardian(2729, kGraphsGuardian, kPages2729, kFight2729)};
 constexpr StoryRow kStories30[] = {
-    Guardian(3010, kGraphsCradle, kPagesKeeper, kFightKeeper),
-    Kings(3011, kPages3011),
-    TideHeart(3012),
-    Guardian(3014, kGraphsCradle, kPagesKeeper, kFightKeeper),
-    Kings(3015, kPages3015),
-    TideHeart(3016),
+    Guardian(3010, kGraphsCradle, kPagesKeeper, kFightKeeper), Kings(3011, kPages3011), TideHeart(3012),
+    Guardian(3014, kGraphsCradle, kPagesKeeper, kFightKeeper), Kings(3015, kPages3015), TideHeart(3016),
 };
 
 // ---- The gates -------------------------------------------------------------------------------------
@@ -182,9 +183,5 @@ void CountLull(CEventList& list) {
 }
 
 const FloorRows kFinaleRows26[5] = {
-    {},
-    {.stories = kStories27},
-    {},
-    {},
-    {.stories = kStories30, .families = kGateFamily30},
+    {}, {.stories = kStories27}, {}, {}, {.stories = kStories30, .families = kGateFamily30},
 };
