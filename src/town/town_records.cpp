@@ -201,9 +201,11 @@ void CTown::DrawRecords() {
         DrawLineSegment(0, 195 + 20 * k, 640, 195 + 20 * k, white, 1);
         DrawFormattedText(400, 180 + 20 * k, kWhite, "%s", kStarTexts[k]);
     }
-    if (eventList->eventState[3000] == 2 && eventList->eventState[3013] >= 1) {
+    // The Tide-Heart's lulls, once the Cradle Heart has been reached and it has been sung to sleep.
+    if (eventList->eventState[3000] == 2 && eventList->eventState[kCompletionCounter] >= 1) {
         DrawLineSegment(0, 315, 640, 315, white, 1);
-        DrawFormattedText(400, 300, kWhite, "Sovereign defeated %d times", eventList->eventState[3013]);
+        DrawFormattedText(400, 300, kWhite, "Tide-Heart lulled %d times",
+                          eventList->eventState[kCompletionCounter]);
     }
     DrawGraphAt(-30, 30, keeperImage, 1);
     DrawFrontCards();

@@ -2332,6 +2332,46 @@ void LightVeins(Ink& c, float x, float y, float u, const Color& light, const Col
     }
 }
 
+// A sea anemone on the bed: a round foot and a crown of tentacles, each tipped with a bead of light.
+void Anemone(Ink& c, float x, float y, float u, const Color& col) {
+    c.FillEllipse(x, y, 6 * u, 3.5f * u, Shade(col, 0.7f));
+    for (int k = 0; k < 7; ++k) {
+        const float a = -2.6f + k * 0.35f;
+        const float tx = x + std::cos(a) * 11 * u, ty = y - 2 * u + std::sin(a) * 12 * u;
+        c.Line(x, y - 2 * u, tx, ty, 2.4f * u, col);
+        c.raw().FillCircle(tx, ty, 1.6f * u, Mix(col, Hex(0xffffff), 0.6f));
+    }
+}
+
+// A scallop shell lying on the bed, its ribs fanning from the hinge.
+void Shell(Ink& c, float x, float y, float u, const Color& col) {
+    std::vector<Point> fan;
+    for (int i = 0; i <= 12; ++i) {
+        const float a = 3.1416f + i * (3.1416f / 12);
+        fan.push_back({x + std::cos(a) * 8 * u, y + 2 * u + std::sin(a) * 8 * u});
+    }
+    c.FillPolygon(fan, col);
+    for (int i = 1; i < 12; i += 2)
+        c.raw().Line(x, y + 2 * u, fan[i].x, fan[i].y, 0.9f * u, WithAlpha(Shade(col, 0.6f), 0.9f));
+    c.raw().FillCircle(x, y + 2 * u, 1.5f * u, Shade(col, 1.3f));
+}
+
+// The bed the Heart rests on: anemones and shells in the colours of the reefs it fed, pearls between.
+void SeaBed(Ink& c, float cx, float y, float u) {
+    const Color hues[] = {Hex(0xc77dff), Hex(0xffb703), Hex(0x52b788),
+                          Hex(0xff8fab), Hex(0x90e0ef), Hex(0xf4a261)};
+    for (int k = 0; k < 10; ++k) {
+        const float x = cx + (-95 + k * 21) * u;
+        const float dy = ((k * 7) % 3 - 1) * 2.5f * u;
+        if (k % 2 == 0) {
+            Anemone(c, x, y + dy, u, hues[(k / 2) % 6]);
+        } else {
+            Shell(c, x, y + dy, u, hues[(k / 2 + 3) % 6]);
+        }
+    }
+    for (int k = 0; k < 9; ++k) Orb(c, cx + (-84 + k * 21) * u, y + 4 * u, 2.4f * u, 2.4f * u, Hex(0xf8f0e3));
+}
+
 void PaintTideHeart(Ink& c, const Design& d, float cx, float cy, float u) {
     const Color deep = Hex(d.body), coral = Hex(d.accent), light = Hex(d.glow);
     const Color tide = Mix(deep, light, 0.45f), foam = Hex(0xeafcff), gold = Hex(0xffd98a);
@@ -2344,6 +2384,7 @@ void PaintTideHeart(Ink& c, const Design& d, float cx, float cy, float u) {
     c.FillEllipse(cx, cy + 96 * u, 122 * u, 16 * u, Shade(deep, 0.75f));
     c.raw().FillEllipse(cx, cy + 93 * u, 108 * u, 10 * u, WithAlpha(tide, 0.8f));
     for (int k = 0; k < 3; ++k) Whirl(c, cx + (k - 1) * 62 * u, cy + 95 * u, 16 * u, 1.6f, 0.3f, 1.6f * u, foam);
+    SeaBed(c, cx, cy + 94 * u, u);
     // A ring of tide circling behind it, foam riding its crest.
     std::vector<Point> ring;
     for (int i = 0; i < 96; ++i) {

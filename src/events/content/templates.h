@@ -45,13 +45,15 @@ class CSealBattleEvent : public CEvent {
 
 // A gate that lets the party through to the cell beyond it when enough stars are held. A sigil
 // barrier is the same gate opened by a guardian instead: once that guardian is done it carries the
-// party one cell on, the way it was walking.
+// party one cell on, the way it was walking. A roster gate asks its own question instead of the
+// stars (members joined, states done) and carries the party to the cell beyond it as a star gate does.
 struct StarGateRow {
     int id;
     bool bounded = false;                      // counts only stars of value 1 to 9
     int stars = 0;                             // stars needed
     int guardian = -1;                         // a sigil barrier's guardian, -1 for a star gate
     std::span<const char* const> notice = {};  // the notice's lines; none: the stars needed, spelled out
+    SceneTest opens = {};                      // a roster gate's question (none: the stars or the guardian)
 };
 
 class CStarGateEvent : public CEvent {

@@ -79,6 +79,7 @@ void StepBack(int facing, int& x, int& y) {
 CStarGateEvent::CStarGateEvent(CEventList* list, const StarGateRow& r) : CEvent(list, r.id), row(r) {}
 
 bool CStarGateEvent::Opens() const {
+    if (row.opens.kind != SceneTestKind::none) return scene::TestHolds(*eventList, row.opens);
     if (row.guardian < 0) return CountGateStars(tpl::Party(*this)->stars, row.bounded) >= row.stars;
     return row.guardian < kEventCount && tpl::States(*this)[row.guardian] == EventState::done;
 }
