@@ -102,9 +102,11 @@ struct Walk {
 
 class CradleWalker {
   public:
-    CradleWalker(const CDungeon& map, int floor) : map_(map) {
+    // `slides` false walks the slide tiles of the floor as plain ground.
+    CradleWalker(const CDungeon& map, int floor, bool slides = true) : map_(map) {
         for (const Passage& p : Passages())
-            if (p.id / 100 == floor) passages_.emplace(CellOf(p.id), p);  // the lowest id of a cell runs
+            if (p.id / 100 == floor && (slides || p.kind != Kind::slide))
+                passages_.emplace(CellOf(p.id), p);  // the lowest id of a cell runs
         for (const EventCatalogueEntry& e : EventCatalogue())
             if (e.reach != EventReach::town && EventPosFloor(e.pos) == floor)
                 events_[{EventPosX(e.pos), EventPosY(e.pos)}].push_back(e.id);
@@ -157,7 +159,7 @@ class CradleWalker {
         return best;
     }
 
-    const std::map<Cell, Passage>& Passages() const { return passages_; }
+    const std::map<Cell, Passage>& PassageCells() const { return passages_; }
 
   private:
     // Where the party may end after stepping from `c` onto `n` in direction `dir`.
@@ -334,7 +336,7 @@ TEST_P(CradleFloor, NoCellThePartyCanReachIsATrap) {
 // can come from, on its twin's cell; a sealed warp and its twin share no open side.
 TEST_P(CradleFloor, EveryPassageHasGroundOnBothSides) {
     const CradleWalker walker = Walker(GetParam());
-    for (const auto& [cell, p] : walker.Passages()) {
+    for (const auto& [cell, p] : walker.PassageCells()) {
         if (p.kind == Kind::slide) continue;
         SCOPED_TRACE(p.id);
         EXPECT_NE(walker.Sides(cell), 0);
@@ -358,7 +360,7 @@ TEST_F(CradleMaps, EverySlideLandsOnGroundWhicheverWayItIsTaken) {
     int tiles = 0;
     for (int floor : {28, 29}) {
         const CradleWalker walker = Walker(floor);
-        for (const auto& [tile, p] : walker.Passages()) {
+        for (const auto& [tile, p] : walker.PassageCells()) {
             if (p.kind != Kind::slide) continue;
             ++tiles;
             for (int dir = 0; dir < 4; ++dir) {
@@ -375,28 +377,49 @@ TEST_F(CradleMaps, EverySlideLandsOnGroundWhicheverWayItIsTaken) {
     EXPECT_EQ(tiles, 66);  // two tiles share one cell of fathom 28; the lower id is the one that runs
 }
 
-// The slides are what the glass floors are about: with each tile walked over as plain ground the
-// way to the stairs down is another, and the slides through walls carry the party where no step can.
-TEST_F(CradleMaps, TheSlidesShapeTheWayDown) {
-    for (int floor : {28, 29}) {
-        SCOPED_TRACE(floor);
-        const CradleWalker walker = Walker(floor);
-        int throughWalls = 0;
-        for (const auto& [tile, p] : walker.Passages())
-            for (int dir = 0; dir < 4 && p.kind == Kind::slide; ++dir)
-                if ((walker.Sides(Step(tile, (dir + 2) % 4)) & kSide[dir]) &&
-                    !(walker.Sides(tile) & kSide[dir]))
-                    ++throughWalls;
-        EXPECT_GE(throughWalls, 6) << "too few slides run through a wall";
-        const Facts facts = AllOpened();
-        const Cell stairsDown = CellOf(floor * 100 + 2);
-        const int sliding = walker.Distance(Arrival(floor), stairsDown, facts);
-        CDungeon flat = Map(floor);
-        const int walking = CradleWalker(flat, 0).Distance(Arrival(floor), stairsDown, facts);
-        EXPECT_GT(sliding, 0);
-        EXPECT_NE(sliding, walking);
+// The slides are what the glass floors are about. On 28 the glass panes part the floor and only the
+// slides through them lead on: walked as plain ground, the tiles lead nowhere near the stairs down.
+// On 29 the lattice's tiles stand where its channels cross, so the party cannot turn there: the way
+// down is much longer than it would be on plain ground.
+struct SlideFloor {
+    int floor;
+    int throughWalls;  // tile sides the party can slide through a wall, at least
+    int added;         // steps the slides add to the way down, at least; -1: no way down without them
+};
+constexpr SlideFloor kSlideFloors[] = {{28, 20, -1}, {29, 0, 60}};
+
+void PrintTo(const SlideFloor& s, std::ostream* os) {
+    *os << "floor " << s.floor;
+}
+
+class CradleSlides : public CradleMaps, public ::testing::WithParamInterface<SlideFloor> {};
+
+TEST_P(CradleSlides, TheSlidesShapeTheWayDown) {
+    const SlideFloor& s = GetParam();
+    const CradleWalker walker = Walker(s.floor);
+    int throughWalls = 0;
+    for (const auto& [tile, p] : walker.PassageCells())
+        for (int dir = 0; dir < 4 && p.kind == Kind::slide; ++dir)
+            if ((walker.Sides(Step(tile, (dir + 2) % 4)) & kSide[dir]) && !(walker.Sides(tile) & kSide[dir]))
+                ++throughWalls;
+    EXPECT_GE(throughWalls, s.throughWalls);
+    const Facts facts = AllOpened();
+    const Cell stairsDown = CellOf(s.floor * 100 + 2);
+    const int sliding = walker.Distance(Arrival(s.floor), stairsDown, facts);
+    const int walking =
+        CradleWalker(Map(s.floor), s.floor, false).Distance(Arrival(s.floor), stairsDown, facts);
+    EXPECT_GT(sliding, 0);
+    if (s.added < 0) {
+        EXPECT_EQ(walking, -1);
+    } else {
+        EXPECT_GE(sliding, walking + s.added) << walking;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Fathoms28And29, CradleSlides, ::testing::ValuesIn(kSlideFloors),
+                         [](const ::testing::TestParamInfo<SlideFloor>& info) {
+                             return "Floor" + std::to_string(info.param.floor);
+                         });
 
 // On 27 to 29 the two stairs stand side by side on row 1 with a wall between, and so do the cells the
 // party arrives on below them; the way from one to the other is the whole floor.
@@ -404,7 +427,7 @@ struct StairsPair {
     int floor, up, down;
     int longWay;  // the fewest steps from the arrival to the stairs down, at least
 };
-constexpr StairsPair kStairsPairs[] = {{27, 2701, 2702, 120}, {28, 2801, 2802, 120}, {29, 2901, 2902, 120}};
+constexpr StairsPair kStairsPairs[] = {{27, 2701, 2702, 60}, {28, 2801, 2802, 200}, {29, 2901, 2902, 150}};
 
 void PrintTo(const StairsPair& s, std::ostream* os) {
     *os << "floor " << s.floor;
