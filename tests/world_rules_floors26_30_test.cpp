@@ -24,8 +24,9 @@ constexpr int kDx[4] = {-1, 0, 1, 0}, kDy[4] = {0, 1, 0, -1};
 constexpr int kSide[4] = {1, 2, 4, 8};
 
 // What the party holds from elsewhere, written into the facts as ids no event has.
-constexpr int kSixStars = -1;  // six stars, each from 1 to 9
-constexpr int kAllForty = -2;  // every member of the roster joined
+constexpr int kSixStars = -1;      // six stars, each from 1 to 9
+constexpr int kAllForty = -2;      // every member of the roster joined
+constexpr int kAllButMorrow = -3;  // every member but Morrow, who joins on 26
 const std::vector<int> kBloodSeals{2126, 2127, 2128, 2129};
 
 // How a passage moves the party when it lets it through, and what it does when it does not.
@@ -192,8 +193,7 @@ class CradleWalker {
         if (here == events_.end()) return;
         for (int id : here->second) {
             happened.insert(id);
-            // Morrow is the fortieth to join.
-            if (id == 2625 && facts.count(kAllForty - 100)) happened.insert(kAllForty);
+            if (id == 2625 && facts.count(kAllButMorrow)) happened.insert(kAllForty);
         }
     }
 
@@ -231,11 +231,11 @@ std::set<Cell> Exits(int floor) {
 }
 
 // What the company brings down from above: the stars, the broken blood seals, and every member but
-// Morrow (the marker lets Morrow's recruitment make the roster whole).
+// Morrow, whose recruitment makes the roster whole.
 Facts FromAbove() {
     Facts f(kBloodSeals.begin(), kBloodSeals.end());
     f.insert(kSixStars);
-    f.insert(kAllForty - 100);
+    f.insert(kAllButMorrow);
     return f;
 }
 
@@ -379,14 +379,14 @@ TEST_F(CradleMaps, EverySlideLandsOnGroundWhicheverWayItIsTaken) {
 
 // The slides are what the glass floors are about. On 28 the glass panes part the floor and only the
 // slides through them lead on: walked as plain ground, the tiles lead nowhere near the stairs down.
-// On 29 the lattice's tiles stand where its channels cross, so the party cannot turn there: the way
-// down is much longer than it would be on plain ground.
+// On 29 the lattice's tiles stand where its channels cross, so the party cannot turn there, and a
+// few of them pass a pane into the gallery above: the way down is much longer than on plain ground.
 struct SlideFloor {
     int floor;
     int throughWalls;  // tile sides the party can slide through a wall, at least
     int added;         // steps the slides add to the way down, at least; -1: no way down without them
 };
-constexpr SlideFloor kSlideFloors[] = {{28, 20, -1}, {29, 0, 60}};
+constexpr SlideFloor kSlideFloors[] = {{28, 20, -1}, {29, 3, 40}};
 
 void PrintTo(const SlideFloor& s, std::ostream* os) {
     *os << "floor " << s.floor;
