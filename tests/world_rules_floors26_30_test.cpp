@@ -352,6 +352,34 @@ TEST_P(CradleFloor, EveryPassageHasGroundOnBothSides) {
     }
 }
 
+// A gate that holds sets the party one cell back against its facing, and the party may have turned
+// to any open side of the gate's cell on the frame the gate began. Whichever way it faces, the cell
+// it is set back on lies on the side it came from, walked to with every gate held shut: no gate can
+// be slipped by turning on it, and none sets the party down in rock.
+TEST_P(CradleFloor, AHeldGateSetsThePartyBackOnItsOwnSide) {
+    const int floor = GetParam();
+    const CradleWalker walker = Walker(floor);
+    std::set<int> gates;
+    for (const auto& [cell, p] : walker.PassageCells())
+        if (p.kind == Kind::twinGate) gates.insert(p.id);
+    const Facts facts = AllOpened();
+    for (const auto& [cell, p] : walker.PassageCells()) {
+        if (p.kind != Kind::twinGate) continue;
+        SCOPED_TRACE(p.id);
+        std::vector<Cell> beside;
+        for (int dir = 0; dir < 4; ++dir)
+            if (walker.Sides(cell) & kSide[dir]) beside.push_back(Step(cell, dir));
+        const Walk side = walker.From(beside, facts, gates);
+        for (int dir = 0; dir < 4; ++dir) {
+            if (!(walker.Sides(cell) & kSide[dir])) continue;
+            for (const Cell back : {Step(cell, dir), Step(cell, (dir + 2) % 4)}) {
+                EXPECT_TRUE(side.steps.count(back))
+                    << "set back on (" << back.first << ", " << back.second << ")";
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Fathoms26To30, CradleFloor, ::testing::Range(kFirstFloor, kLastFloor + 1));
 
 // A slide carries the party one cell on through walls: whichever side it steps onto a tile from, and
