@@ -91,13 +91,16 @@ bool ReadMap(int floor, Map& map, std::vector<std::string>& errors) {
 }
 
 // Cells reached on foot from `sources`. Cells whose event stops a walk are reached but not left,
-// unless `throughGates`; then same-floor destinations of reached events are followed too.
+// unless `throughGates`; then same-floor destinations of reached events are followed too. A slide
+// tile is part of walking: it may set the party down on any of its four neighbours, walls or not.
 std::set<Cell> Reach(const Map& map, int floor, const std::vector<Cell>& sources, bool throughGates) {
     std::set<Cell> stops;
-    std::vector<std::pair<Cell, Cell>> jumps;
+    std::vector<std::pair<Cell, Cell>> jumps, slides;
     for (const EventCatalogueEntry& e : EventCatalogue()) {
         if (e.reach == EventReach::town || EventPosFloor(e.pos) != floor) continue;
         Cell c{EventPosX(e.pos), EventPosY(e.pos)};
+        if (IsSlide(e.id))
+            for (int d = 0; d < 4; ++d) slides.push_back({c, {c.first + kDx[d], c.second + kDy[d]}});
         if (e.blocks) stops.insert(c);
         if (e.dest >= 0 && EventPosFloor(e.dest) == floor) jumps.push_back({c, {EventPosX(e.dest), EventPosY(e.dest)}});
     }
@@ -114,6 +117,8 @@ std::set<Cell> Reach(const Map& map, int floor, const std::vector<Cell>& sources
         auto visit = [&](Cell n) {
             if (seen.insert(n).second) queue.push_back(n);
         };
+        for (const auto& j : slides)
+            if (j.first == c) visit(j.second);
         if (throughGates) {
             for (const auto& j : jumps)
                 if (j.first == c) visit(j.second);
