@@ -321,8 +321,8 @@ TEST_F(FathomSlidesTest, OnTheSharedCellTheLowerIdAnswers) {
 
 // ---- Through the game ------------------------------------------------------------------------------
 
-// From the Well Gate to the Lower Tides' start point, the party walks beside the first tile it can
-// reach and steps onto it: the slide runs its 81 frames and leaves the party one cell beyond, facing
+// From the Well Gate to the Lower Tides' start point, the party walks (through the floor's warps)
+// beside the first tile it can reach and steps onto it: the slide runs its 81 frames and leaves the party one cell beyond, facing
 // the way it stepped. With EVENT_SHOTS_DIR set the run is played again and its key frames saved there.
 TEST(FathomSlidesReplay, AStepOntoATileOfTheLowerTidesCarriesThePartyOn) {
     ScopedGameDir scratch("slides_replay");
@@ -334,6 +334,10 @@ TEST(FathomSlidesReplay, AStepOntoATileOfTheLowerTidesCarriesThePartyOn) {
     for (const Tile& t : kTiles) {
         if (t.floor == 29) states.push_back({t.id, 1});
     }
+    for (int id = 2903; id <= 2914; ++id) states.push_back({id, 1});  // the warps, as 2100 leaves them
+    int armed[100] = {};
+    for (const auto& [id, state] : states)
+        if (id / 100 == 29) armed[id % 100] = state;
     ASSERT_TRUE(SetStates(options.dir, states));
     std::string error;
     ASSERT_TRUE(ParseReplayScript(GateScript(2), options.input, error)) << error;
@@ -351,7 +355,7 @@ TEST(FathomSlidesReplay, AStepOntoATileOfTheLowerTidesCarriesThePartyOn) {
     for (const Tile& t : kTiles) {
         for (int d = 0; d < 4 && tile == nullptr && t.floor == 29; ++d) {
             const WalkCell beside{t.x - kDx[d], t.y - kDy[d]};
-            const bool reached = beside == start || !FindWalk(floor29, 29, start, beside).empty();
+            const bool reached = beside == start || !FindWarpRoute(floor29, 29, start, beside, armed).empty();
             if (reached && FindWalk(floor29, 29, beside, {t.x, t.y}).size() == 1) {
                 tile = &t;
                 facing = d;
@@ -365,7 +369,7 @@ TEST(FathomSlidesReplay, AStepOntoATileOfTheLowerTidesCarriesThePartyOn) {
         int64_t start = -1, end = -1;
         int endX = 0, endY = 0, endFacing = -1;
         bool stepped = false;
-        RouteWalker route;
+        int64_t lastPress = 0;
         std::vector<std::pair<int64_t, std::string>> shots;
     } seen;
     options.steer = [&](int64_t frame, const GameSession& s, int& pad) {
@@ -402,8 +406,14 @@ TEST(FathomSlidesReplay, AStepOntoATileOfTheLowerTidesCarriesThePartyOn) {
             }
             return true;
         }
-        if (!seen.route.OnRoute(here)) seen.route.Plan(floor29, 29, here, beside);
-        pad = seen.route.Pad(frame, *s.dungeon);
+        // On the way there, the floor's warps are taken and its tiles kept off.
+        if (s.dungeon->state != DungeonState::idle || s.dungeon->eventChecked == 0 || frame - seen.lastPress < 12)
+            return true;
+        const std::vector<int> walk = FindWarpRoute(floor29, 29, here, beside, armed);
+        if (!walk.empty()) {
+            pad = kPads[walk.front()];
+            seen.lastPress = frame;
+        }
         return true;
     };
     const ReplayResult result = RunReplay(options);

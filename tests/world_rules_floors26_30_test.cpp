@@ -372,7 +372,7 @@ TEST_P(CradleFloor, AHeldGateSetsThePartyBackOnItsOwnSide) {
         const Walk side = walker.From(beside, facts, gates);
         for (int dir = 0; dir < 4; ++dir) {
             if (!(walker.Sides(cell) & kSide[dir])) continue;
-            for (const Cell back : {Step(cell, dir), Step(cell, (dir + 2) % 4)}) {
+            for (const Cell& back : {Step(cell, dir), Step(cell, (dir + 2) % 4)}) {
                 EXPECT_TRUE(side.steps.count(back))
                     << "set back on (" << back.first << ", " << back.second << ")";
             }
