@@ -8,6 +8,7 @@
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
 #include "events/frame/event_scene.h"
+#include "party/chara.h"
 #include "party/party.h"
 #include "platform/platform.h"
 #include "support/party_preset.h"
@@ -18,6 +19,7 @@ namespace {
 
 constexpr int kRoadLevel = 160;
 constexpr int kRelayStartPoint = 6;  // fathom 5's relay
+constexpr int kTerminal = 1017;      // the tenth fathom's terminal, one of the fail-safe door's locks
 
 // The members who have joined when the band starts.
 constexpr int kCompany[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 19, 24, 25};
@@ -68,6 +70,7 @@ const std::vector<Leg> kRoad = {
     {10, {3, 39}, 10, {3, 39}},   // the green gate into the lever room
     {10, {0, 42}, 10, {0, 42}},   // the blue lever, thrown
     {10, {3, 39}, 10, {3, 39}},   // back out
+    {10, {47, 15}, 10, {47, 15}}, // the tenth fathom's terminal, released for the fail-safe door below
     {10, {24, 40}, 10, {24, 40}}, // the blue gate
     {10, {17, 40}, 11, {17, 41}}, // the stairs down to fathom 11
 };
@@ -109,6 +112,13 @@ bool CoralHallsRoad::Steer(int64_t frame, const GameSession& s, int& pad) {
         stuck = "no progress on leg " + std::to_string(leg);
         return false;
     }
+    // Each new fathom starts with the front row's tether whole, as after a night in town: the road
+    // does not go back up to rest, and a member whose TP runs out would leave it.
+    if (s.dungeon->active && s.dungeon->floor != lastFloor_) {
+        lastFloor_ = s.dungeon->floor;
+        for (int k : s.party->formation)
+            if (k >= 0 && k < kRosterSize && s.party->chara[k] != nullptr) s.party->chara[k]->tp = s.party->chara[k]->maxTp;
+    }
     const bool battle = s.battle->active != 0;
     if (battle && !inBattle_) ++fights;
     inBattle_ = battle;
@@ -139,6 +149,7 @@ bool CoralHallsRoad::Steer(int64_t frame, const GameSession& s, int& pad) {
         for (int id : {600, 604, 700, 706, 773, 763, 800, 810, 900, 907, 908, 1000})
             statesAtEnd.push_back(s.eventList->eventState[id]);
         blueAtEnd = s.eventList->eventState[1202];
+        terminalAtEnd = s.eventList->eventState[kTerminal];
         return true;
     }
     pad = WalkPad(frame, s);
@@ -178,4 +189,5 @@ void ExpectCoralHallsRoad(const CoralHallsRoad& run) {
     const std::vector<int> played = {2, 2, 2, 1, 2, 2, 2, 2, 2, 2, 2, 2};
     EXPECT_EQ(run.statesAtEnd, played);
     EXPECT_EQ(run.blueAtEnd, 1);
+    EXPECT_EQ(run.terminalAtEnd, 2);
 }
