@@ -46,14 +46,14 @@ const std::vector<ChainBand> kBands = {
      .seed = 5,
      .frames = 150000,
      .walker = Make<SunkenStreetsRoad>(),
-     .check = [](const BandWalker& w, const BandResult&) { ExpectSunkenStreetsRoad(As<SunkenStreetsRoad>(w)); }},
+     .check = [](const BandWalker& w,
+                 const BandResult&) { ExpectSunkenStreetsRoad(As<SunkenStreetsRoad>(w)); }},
     {.name = "fathoms 16 to 20",
      .seed = 21,
      .frames = 200000,
      .walker = Make<PalaceDeepRoad>(),
-     .check = [](const BandWalker& w, const BandResult& r) {
-         ExpectPalaceDeepRoad(As<PalaceDeepRoad>(w), r.replay.stateJson);
-     }},
+     .check = [](const BandWalker& w,
+                 const BandResult& r) { ExpectPalaceDeepRoad(As<PalaceDeepRoad>(w), r.replay.stateJson); }},
 };
 
 TEST(RoadChain, FromANewGameThroughEveryBandEachFromTheSlotTheOneBeforeSaved) {

@@ -83,7 +83,8 @@ TEST(CoralHallsRoad, FromTheFifthRelayThroughFathomsSixToTenToFathomEleven) {
     EXPECT_TRUE(result.roadDone) << run.Trail() << result.replay.stateJson;
     ExpectCoralHallsRoad(run);
     EXPECT_TRUE(result.saved);
-    std::cout << "road: " << result.replay.framesRun << " frames, " << run.fights << " battles; " << run.Trail();
+    std::cout << "road: " << result.replay.framesRun << " frames, " << run.fights << " battles; "
+              << run.Trail();
 }
 
 }  // namespace

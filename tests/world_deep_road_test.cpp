@@ -39,7 +39,8 @@ TEST(WorldDeepRoad, FromTheSixteenthFathomToTheThroneAndBackToTown) {
     if (shots == nullptr) return;
     BandRun again = DeepRun(scratch.path() + "/game_again");
     ASSERT_TRUE(SetStates(again.dir, states));
-    for (const auto& [frame, name] : run.shots) again.shots.push_back({frame, std::string(shots) + "/" + name});
+    for (const auto& [frame, name] : run.shots)
+        again.shots.push_back({frame, std::string(shots) + "/" + name});
     PalaceDeepRoad second;
     EXPECT_TRUE(RunBand(again, second).replay.ok);
 }

@@ -45,7 +45,8 @@ class HomeAndSave {
     static int MenuPad(const CMenu& menu) {
         if (menu.screen == static_cast<int>(MenuScreen::list))
             return menu.cursor == kBackListCursor ? kPadDecide : kPadDown;
-        if (menu.screen == static_cast<int>(MenuScreen::back)) return menu.backChoice == 1 ? kPadDecide : kPadDown;
+        if (menu.screen == static_cast<int>(MenuScreen::back))
+            return menu.backChoice == 1 ? kPadDecide : kPadDown;
         return kPadCancel;
     }
 
@@ -101,7 +102,8 @@ int GatePad(int64_t frame, const GameSession& s, int startPoint) {
     bool offered = startPoint == 1;
     for (int c = 2; c <= town.lastEntry; ++c) offered = offered || town.entryPoints[c] == startPoint;
     if (!offered) return -1;
-    const bool there = startPoint == 1 ? town.entryCursor == 1 : town.entryPoints[town.entryCursor] == startPoint;
+    const bool there =
+        startPoint == 1 ? town.entryCursor == 1 : town.entryPoints[town.entryCursor] == startPoint;
     return there ? kPadDecide : kPadDown;
 }
 
@@ -149,7 +151,8 @@ int RunChain(const std::string& dir, const std::vector<ChainBand>& bands) {
         run.saveSlot = slot;
         const auto start = std::chrono::steady_clock::now();
         const BandResult result = RunBand(run, *walker);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         std::cout << "chain: " << band.name << ": " << result.replay.framesRun << " frames (road over at "
                   << result.roadEnd << "), " << seconds << " s, saved to slot " << slot << "\n";
         EXPECT_TRUE(result.replay.ok) << band.name << ": " << result.replay.error;

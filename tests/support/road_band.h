@@ -54,9 +54,9 @@ struct BandRun {
 struct BandResult {
     ReplayResult replay;
     bool roadDone = false;
-    int64_t roadEnd = -1;   // the frame the road was over
-    int64_t home = -1;      // the first frame in town after it
-    bool saved = false;     // the records house said "Saved."
+    int64_t roadEnd = -1;  // the frame the road was over
+    int64_t home = -1;     // the first frame in town after it
+    bool saved = false;    // the records house said "Saved."
 };
 
 // Plays one band; with a save slot, the run ends once the save is written.

@@ -117,7 +117,8 @@ bool CoralHallsRoad::Steer(int64_t frame, const GameSession& s, int& pad) {
     if (s.dungeon->active && s.dungeon->floor != lastFloor_) {
         lastFloor_ = s.dungeon->floor;
         for (int k : s.party->formation)
-            if (k >= 0 && k < kRosterSize && s.party->chara[k] != nullptr) s.party->chara[k]->tp = s.party->chara[k]->maxTp;
+            if (k >= 0 && k < kRosterSize && s.party->chara[k] != nullptr)
+                s.party->chara[k]->tp = s.party->chara[k]->maxTp;
     }
     const bool battle = s.battle->active != 0;
     if (battle && !inBattle_) ++fights;
@@ -171,8 +172,8 @@ int CoralHallsRoad::WalkPad(int64_t frame, const GameSession& s) {
     }
     const std::vector<int> walk = FindWalk(d, d.floor, here, kRoad[leg].target);
     if (walk.empty()) {
-        stuck = "no way from (" + std::to_string(here.first) + ", " + std::to_string(here.second) + ") on floor " +
-                std::to_string(d.floor) + " for leg " + std::to_string(leg);
+        stuck = "no way from (" + std::to_string(here.first) + ", " + std::to_string(here.second) +
+                ") on floor " + std::to_string(d.floor) + " for leg " + std::to_string(leg);
         return 0;
     }
     lastPress_ = frame;

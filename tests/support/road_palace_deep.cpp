@@ -9,6 +9,7 @@
 #include "battle/enemy.h"
 #include "dungeon/event.h"
 #include "dungeon/event_list.h"
+#include "events/content/event_catalogue.h"
 #include "party/chara.h"
 #include "party/party.h"
 #include "platform/platform.h"
@@ -75,8 +76,8 @@ bool PalaceDeepRoad::Done() const {
 }
 
 std::string PalaceDeepRoad::Trail() const {
-    return std::string(lost_ ? "the Well Gate does not offer the sixteenth fathom; " : "") + "stopped before goal " +
-           std::to_string(goal_) + "\n";
+    return std::string(lost_ ? "the Well Gate does not offer the sixteenth fathom; " : "") +
+           "stopped before goal " + std::to_string(goal_) + "\n";
 }
 
 // Walks the road goal by goal, planning each goal's route (warps included) from where the party
@@ -91,14 +92,24 @@ int PalaceDeepRoad::WalkPad(int64_t frame, const GameSession& s) {
     s.dungeon->encounterMeter = 0.0f;
     const Goal& goal = kRoad[goal_];
     const WalkCell here{s.dungeon->x, s.dungeon->y};
-    if (goal.leaves ? s.dungeon->floor != goal.floor : (s.dungeon->floor == goal.floor && here == goal.cell)) {
+    if (goal.leaves ? s.dungeon->floor != goal.floor
+                    : (s.dungeon->floor == goal.floor && here == goal.cell)) {
         ++goal_;
         return 0;
     }
     if (s.dungeon->floor != goal.floor || s.dungeon->state != 0 || frame - lastPress_ < 12) return 0;
     int armed[100];
     for (int i = 0; i < 100; ++i) armed[i] = s.eventList->eventState[goal.floor * 100 + i];
-    const std::vector<int> walk = FindWarpRoute(Map(goal.floor), goal.floor, here, goal.cell, armed);
+    std::vector<int> walk = FindWarpRoute(Map(goal.floor), goal.floor, here, goal.cell, armed);
+    if (walk.empty()) {
+        // No way keeps off every armed scene: the road crosses the cells of those that neither move
+        // the party nor hold it back (they play out of the planned order), still keeping off the rest.
+        for (int i = 0; i < 100; ++i) {
+            const EventCatalogueEntry* e = FindEventEntry(goal.floor * 100 + i);
+            if (e != nullptr && e->dest < 0 && !e->blocks) armed[i] = 0;
+        }
+        walk = FindWarpRoute(Map(goal.floor), goal.floor, here, goal.cell, armed);
+    }
     if (walk.empty()) return 0;
     static const int kDirectionPad[4] = {kPadLeft, kPadDown, kPadRight, kPadUp};
     lastPress_ = frame;

@@ -24,17 +24,22 @@ struct Goal {
     int y;
     int doneId;  // the goal is met when this id is done (-1: when the party is on the floor)
 };
+// clang-format off
 constexpr Goal kGoals[] = {
-    {11, 17, 30, 1121},                    // floor 11's terminal, behind the colour gates
-    {12, 0, 33, 1222},                     // floor 12's two terminals
-    {12, 4, 49, 1223},  {13, -1, -1, -1},  // through the fail-safe door and down
-    {14, -1, -1, -1},                      // the crystal code
-    {15, -1, -1, -1},   {16, -1, -1, -1},
-    {16, 22, 25, 1602},                    // the sixteenth fathom's relay
+    {11, 17, 30, 1121},  // floor 11's terminal, behind the colour gates
+    {12, 0, 33, 1222},   // floor 12's two terminals
+    {12, 4, 49, 1223},
+    {13, -1, -1, -1},    // through the fail-safe door and down
+    {14, -1, -1, -1},    // the crystal code
+    {15, -1, -1, -1},
+    {16, -1, -1, -1},
+    {16, 22, 25, 1602},  // the sixteenth fathom's relay
 };
+// clang-format on
 
 bool GoalMet(const Goal& g, const GameSession& s) {
-    return g.doneId >= 0 ? s.eventList->eventState[g.doneId] == EventState::done : s.dungeon->floor == g.floor;
+    return g.doneId >= 0 ? s.eventList->eventState[g.doneId] == EventState::done
+                         : s.dungeon->floor == g.floor;
 }
 
 }  // namespace
@@ -42,7 +47,8 @@ bool GoalMet(const Goal& g, const GameSession& s) {
 void SetSunkenStreetsStart(CEventList& list) {
     for (const EventCatalogueEntry& e : EventCatalogue()) {
         const int f = e.id / 100;
-        if (((f >= 11 && f <= 15) || (e.id >= 1600 && e.id <= 1602)) && list.eventState[e.id] == EventState::off)
+        if (((f >= 11 && f <= 15) || (e.id >= 1600 && e.id <= 1602)) &&
+            list.eventState[e.id] == EventState::off)
             list.eventState[e.id] = EventState::armed;
     }
     // Scenes the later stories arm, and relay markers: off until their time.

@@ -58,14 +58,16 @@ void UpperWellRoad::Picture(int64_t frame, int key, const std::string& name) {
 void UpperWellRoad::NoteScene(int64_t frame, const GameSession& s, int id) {
     if (id >= 0 && IsRecruitId(id)) {
         const CEvent& ev = *s.eventList->currentEvent;
-        if (ev.step > 0 && ev.tick == 4) Picture(frame, id * 10, "recruit_" + std::to_string(id) + "_page.png");
+        if (ev.step > 0 && ev.tick == 4)
+            Picture(frame, id * 10, "recruit_" + std::to_string(id) + "_page.png");
         const RecruitRow* row = FindRecruitRow(id);
         if (row != nullptr && ev.step == row->noticeStep && ev.tick == (row->noticeAtOnce ? 1 : 60))
             Picture(frame, id, "recruit_" + std::to_string(id) + ".png");
         if (row != nullptr) expAtJoin[row->member] = s.party->JoinExp();
     }
     if (id != lastId && lastId >= 0) {
-        if (const RecruitRow* row = FindRecruitRow(lastId)) expAfterJoin[row->member] = s.party->chara[row->member]->exp;
+        if (const RecruitRow* row = FindRecruitRow(lastId))
+            expAfterJoin[row->member] = s.party->chara[row->member]->exp;
     }
     lastId = id;
 }
@@ -85,7 +87,8 @@ bool UpperWellRoad::Steer(int64_t frame, const GameSession& s, int& pad) {
     if (s.dungeon->floor != lastFloor) {
         lastFloor = s.dungeon->floor;
         for (int k : s.party->formation)
-            if (k >= 0 && k < kRosterSize && s.party->chara[k] != nullptr) s.party->chara[k]->tp = s.party->chara[k]->maxTp;
+            if (k >= 0 && k < kRosterSize && s.party->chara[k] != nullptr)
+                s.party->chara[k]->tp = s.party->chara[k]->maxTp;
     }
     NoteScene(frame, s, RoadDriver::RunningId(s));
     if (s.battle->active) {
@@ -112,7 +115,8 @@ bool UpperWellRoad::Steer(int64_t frame, const GameSession& s, int& pad) {
 }
 
 std::string UpperWellRoad::Trail() const {
-    std::string trail = "stopped at stop " + std::to_string(road.StopsDone()) + " of " + std::to_string(kStops.size()) + "\n";
+    std::string trail =
+        "stopped at stop " + std::to_string(road.StopsDone()) + " of " + std::to_string(kStops.size()) + "\n";
     for (const std::string& p : road.Problems()) trail += p + "\n";
     return trail;
 }
