@@ -3,10 +3,12 @@
 // its own presets (the company's training and members) on top, and plays its road, so every story
 // state a band needs must have been written by the play of the bands before it. Each band ends in
 // town and saves through the game's own save screen; each band's own checks hold in the chain too.
-// A band is a row of the table: its name, seed, frame budget, walker and checks.
+// A band is a row of the table: its name, its walker (with the walker's seed and frame budget) and
+// its checks.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -21,39 +23,22 @@
 
 namespace {
 
+// A row of the table: the band's walker, with its own seed and frame budget, and its checks.
 template <typename Walker>
-std::function<std::unique_ptr<BandWalker>()> Make() {
-    return [] { return std::make_unique<Walker>(); };
-}
-
-template <typename Walker>
-const Walker& As(const BandWalker& w) {
-    return static_cast<const Walker&>(w);
+ChainBand Band(const char* name, void (*expect)(const Walker&, const BandResult&)) {
+    return {.name = name,
+            .seed = Walker::kSeed,
+            .frames = Walker::kFrames,
+            .walker = [] { return std::make_unique<Walker>(); },
+            .check = [expect](const BandWalker& w,
+                              const BandResult& r) { expect(static_cast<const Walker&>(w), r); }};
 }
 
 const std::vector<ChainBand> kBands = {
-    {.name = "fathoms 1 to 5",
-     .seed = 11,
-     .frames = 120000,
-     .walker = Make<UpperWellRoad>(),
-     .check = [](const BandWalker& w, const BandResult&) { ExpectUpperWellRoad(As<UpperWellRoad>(w)); }},
-    {.name = "fathoms 6 to 10",
-     .seed = 11,
-     .frames = 400000,
-     .walker = Make<CoralHallsRoad>(),
-     .check = [](const BandWalker& w, const BandResult&) { ExpectCoralHallsRoad(As<CoralHallsRoad>(w)); }},
-    {.name = "fathoms 11 to 15",
-     .seed = 5,
-     .frames = 150000,
-     .walker = Make<SunkenStreetsRoad>(),
-     .check = [](const BandWalker& w,
-                 const BandResult&) { ExpectSunkenStreetsRoad(As<SunkenStreetsRoad>(w)); }},
-    {.name = "fathoms 16 to 20",
-     .seed = 21,
-     .frames = 200000,
-     .walker = Make<PalaceDeepRoad>(),
-     .check = [](const BandWalker& w,
-                 const BandResult& r) { ExpectPalaceDeepRoad(As<PalaceDeepRoad>(w), r.replay.stateJson); }},
+    Band<UpperWellRoad>("fathoms 1 to 5", ExpectUpperWellRoad),
+    Band<CoralHallsRoad>("fathoms 6 to 10", ExpectCoralHallsRoad),
+    Band<SunkenStreetsRoad>("fathoms 11 to 15", ExpectSunkenStreetsRoad),
+    Band<PalaceDeepRoad>("fathoms 16 to 20", ExpectPalaceDeepRoad),
 };
 
 TEST(RoadChain, FromANewGameThroughEveryBandEachFromTheSlotTheOneBeforeSaved) {

@@ -72,16 +72,15 @@ TEST(CoralHallsRoad, FromTheFifthRelayThroughFathomsSixToTenToFathomEleven) {
 
     BandRun band;
     band.dir = dir;
-    band.seed = 11;
+    band.seed = CoralHallsRoad::kSeed;
     band.script = LoadSlotScript(kSlot);
-    band.frames = 400000;
+    band.frames = CoralHallsRoad::kFrames;
     band.saveSlot = 2;
     band.shots = ShotsFromEnvironment();
     CoralHallsRoad run;
     const BandResult result = RunBand(band, run);
     ASSERT_TRUE(result.replay.ok) << result.replay.error;
-    EXPECT_TRUE(result.roadDone) << run.Trail() << result.replay.stateJson;
-    ExpectCoralHallsRoad(run);
+    ExpectCoralHallsRoad(run, result);
     EXPECT_TRUE(result.saved);
     std::cout << "road: " << result.replay.framesRun << " frames, " << run.fights << " battles; "
               << run.Trail();

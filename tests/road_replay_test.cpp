@@ -17,9 +17,9 @@ namespace {
 BandRun UpperWellRun(const std::string& dir) {
     BandRun run;
     run.dir = dir;
-    run.seed = 11;
+    run.seed = UpperWellRoad::kSeed;
     run.script = NewGameScript();
-    run.frames = 120000;
+    run.frames = UpperWellRoad::kFrames;
     return run;
 }
 
@@ -30,8 +30,7 @@ TEST(RoadReplay, FromANewGameThroughTheUpperWellToTheSixthFathom) {
     band.saveSlot = 1;
     const BandResult result = RunBand(band, run);
     ASSERT_TRUE(result.replay.ok) << result.replay.error;
-    ExpectUpperWellRoad(run);
-    EXPECT_TRUE(result.roadDone) << run.Trail() << result.replay.stateJson;
+    ExpectUpperWellRoad(run, result);
     EXPECT_GE(result.home, 0);
     EXPECT_TRUE(result.saved);
     std::cout << "road: " << result.replay.framesRun << " frames\n";

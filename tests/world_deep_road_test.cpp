@@ -16,9 +16,9 @@ namespace {
 BandRun DeepRun(const std::string& dir) {
     BandRun run;
     run.dir = dir;
-    run.seed = 21;
+    run.seed = PalaceDeepRoad::kSeed;
     run.script = NewGameScript();
-    run.frames = 200000;
+    run.frames = PalaceDeepRoad::kFrames;
     return run;
 }
 
@@ -31,7 +31,7 @@ TEST(WorldDeepRoad, FromTheSixteenthFathomToTheThroneAndBackToTown) {
     PalaceDeepRoad run;
     const BandResult result = RunBand(band, run);
     ASSERT_TRUE(result.replay.ok) << result.replay.error;
-    ExpectPalaceDeepRoad(run, result.replay.stateJson);
+    ExpectPalaceDeepRoad(run, result);
     EXPECT_TRUE(result.saved);
 
     // With EVENT_SHOTS_DIR set, the same road again from the same states, saving the frames noted.

@@ -15,9 +15,9 @@ TEST(WorldRoad, FloorElevenToSixteenSolvingTheColourAndCrystalPuzzles) {
     ScopedGameDir scratch("road");
     BandRun band;
     band.dir = scratch.path() + "/game";
-    band.seed = 5;
+    band.seed = SunkenStreetsRoad::kSeed;
     band.script = NewGameScript();
-    band.frames = 150000;
+    band.frames = SunkenStreetsRoad::kFrames;
     band.saveSlot = 3;
     ASSERT_TRUE(PrepareGameDirWithEventsDone(band.dir, {0, 6, 129, 110}));
     // Skills complete at once after their names: the road is about the maps, not the animations.
@@ -26,8 +26,7 @@ TEST(WorldRoad, FloorElevenToSixteenSolvingTheColourAndCrystalPuzzles) {
     run.startStates = SetSunkenStreetsStart;
     const BandResult result = RunBand(band, run);
     ASSERT_TRUE(result.replay.ok) << result.replay.error;
-    EXPECT_TRUE(result.roadDone) << run.Trail() << result.replay.stateJson;
-    ExpectSunkenStreetsRoad(run);
+    ExpectSunkenStreetsRoad(run, result);
     EXPECT_TRUE(result.saved);
 }
 

@@ -6,6 +6,12 @@
 // between them. A band is its start, its presets and a walker; the walker steers the road (the
 // Well Gate included) and says when the road is over, the band then takes the company home
 // through the camp menu and saves.
+//
+// A new band: a BandWalker that starts in the town (GatePad takes it through the Well Gate), sets
+// its presets once it has control, steers its road, and returns false once the road is over (Done
+// true) or lost; a function of gtest expectations on what its road left; then one row in the
+// chain's table (tests/road_chain_test.cpp) and, if wanted, a test of the band on its own from the
+// story states its start needs.
 #include <cstdint>
 #include <functional>
 #include <memory>

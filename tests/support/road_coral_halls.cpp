@@ -180,7 +180,8 @@ int CoralHallsRoad::WalkPad(int64_t frame, const GameSession& s) {
     return PadFor(walk.front());
 }
 
-void ExpectCoralHallsRoad(const CoralHallsRoad& run) {
+void ExpectCoralHallsRoad(const CoralHallsRoad& run, const BandResult& result) {
+    EXPECT_TRUE(result.roadDone) << run.Trail() << result.replay.stateJson;
     EXPECT_TRUE(run.stuck.empty()) << run.Trail();
     EXPECT_EQ(run.leg, kRoad.size()) << run.Trail();
     EXPECT_GE(run.fights, 3) << "the eel, Aud's spirits and Caspian at least";

@@ -22,6 +22,8 @@ class CParty;
 
 class CoralHallsRoad : public BandWalker {
   public:
+    static constexpr uint32_t kSeed = 11;
+    static constexpr int64_t kFrames = 400000;
     bool Steer(int64_t frame, const GameSession& s, int& pad) override;
     bool Done() const override;
     std::string Trail() const override;
@@ -50,4 +52,4 @@ void SetCoralHallsStart(CEventList& list, CParty& party);
 
 // What the road must have done: every leg walked, the three fights at least, the joins, the scenes
 // played, the lever thrown and the terminal released.
-void ExpectCoralHallsRoad(const CoralHallsRoad& run);
+void ExpectCoralHallsRoad(const CoralHallsRoad& run, const BandResult& result);

@@ -171,7 +171,8 @@ bool PalaceDeepRoad::Steer(int64_t frame, const GameSession& s, int& pad) {
     return true;
 }
 
-void ExpectPalaceDeepRoad(const PalaceDeepRoad& run, const std::string& s) {
+void ExpectPalaceDeepRoad(const PalaceDeepRoad& run, const BandResult& result) {
+    const std::string& s = result.replay.stateJson;
     ASSERT_TRUE(run.Done()) << run.Trail() << s;
     // The barriers stood: the ordinary last battle, no fifth star, no joins of the two.
     EXPECT_EQ(run.throneBattle, 46);

@@ -18,6 +18,8 @@
 
 class PalaceDeepRoad : public BandWalker {
   public:
+    static constexpr uint32_t kSeed = 21;
+    static constexpr int64_t kFrames = 200000;
     PalaceDeepRoad();
     bool Steer(int64_t frame, const GameSession& s, int& pad) override;
     bool Done() const override;
@@ -50,4 +52,4 @@ std::vector<std::pair<int, int>> PalaceDeepStates();
 
 // What the road must have done before the way home: the ordinary last battle, the scenes played, the
 // post-game armed, the stars of the ending and no joins of the two behind the barriers.
-void ExpectPalaceDeepRoad(const PalaceDeepRoad& run, const std::string& stateJson);
+void ExpectPalaceDeepRoad(const PalaceDeepRoad& run, const BandResult& result);

@@ -116,7 +116,8 @@ bool SunkenStreetsRoad::Steer(int64_t frame, const GameSession& s, int& pad) {
     return true;
 }
 
-void ExpectSunkenStreetsRoad(const SunkenStreetsRoad& run) {
+void ExpectSunkenStreetsRoad(const SunkenStreetsRoad& run, const BandResult& result) {
+    EXPECT_TRUE(result.roadDone) << run.Trail() << result.replay.stateJson;
     EXPECT_EQ(run.goal, std::size(kGoals)) << run.Trail();
     EXPECT_EQ(run.floorAtEnd, 16);
 }

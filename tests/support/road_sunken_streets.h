@@ -19,6 +19,8 @@ class CEventList;
 
 class SunkenStreetsRoad : public BandWalker {
   public:
+    static constexpr uint32_t kSeed = 5;
+    static constexpr int64_t kFrames = 150000;
     bool Steer(int64_t frame, const GameSession& s, int& pad) override;
     bool Done() const override;
     std::string Trail() const override;
@@ -43,4 +45,4 @@ class SunkenStreetsRoad : public BandWalker {
 void SetSunkenStreetsStart(CEventList& list);
 
 // What the road must have done: every goal met, the sixteenth fathom reached.
-void ExpectSunkenStreetsRoad(const SunkenStreetsRoad& run);
+void ExpectSunkenStreetsRoad(const SunkenStreetsRoad& run, const BandResult& result);

@@ -121,7 +121,8 @@ std::string UpperWellRoad::Trail() const {
     return trail;
 }
 
-void ExpectUpperWellRoad(const UpperWellRoad& run) {
+void ExpectUpperWellRoad(const UpperWellRoad& run, const BandResult& result) {
+    EXPECT_TRUE(result.roadDone) << run.Trail() << result.replay.stateJson;
     const RoadDriver& road = run.road;
     EXPECT_TRUE(road.Done()) << run.Trail();
     EXPECT_GE(run.sixth, 0) << "never reached the sixth fathom\n" << run.Trail();

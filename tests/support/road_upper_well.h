@@ -18,6 +18,8 @@
 
 class UpperWellRoad : public BandWalker {
   public:
+    static constexpr uint32_t kSeed = 11;
+    static constexpr int64_t kFrames = 120000;
     UpperWellRoad();
     bool Steer(int64_t frame, const GameSession& s, int& pad) override;
     bool Done() const override { return sixth >= 0; }
@@ -46,4 +48,4 @@ class UpperWellRoad : public BandWalker {
 
 // What the road must have done: every stop visited, the recruits joined in their own scenes, the
 // refusing scenes still armed, the fixed fights in order.
-void ExpectUpperWellRoad(const UpperWellRoad& run);
+void ExpectUpperWellRoad(const UpperWellRoad& run, const BandResult& result);
