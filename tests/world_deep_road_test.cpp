@@ -1,221 +1,48 @@
 // End to end: the Palace Deep from the sixteenth fathom's start point to the throne and back to town,
-// through the real start-up and frame loop. The party walks every fathom's road (the seventeenth
-// by its warp tiles), sits through every scene on the way, wins every fixed battle (its foes start
-// at 1 HP: the fights are the battle's own tests), joins Quill and Valka, breaks the four sigils,
-// and after the Sovereign falls the throne hands it to the town with the stars of the ending.
+// through the real start-up and frame loop (the band's walker says how), then saved at the records
+// house. The new-game states are those of a company come down that far.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <iterator>
 #include <string>
-#include <utility>
-#include <vector>
 
-#include "app/shell/game.h"
-#include "app/shell/replay.h"
-#include "battle/battle.h"
-#include "battle/enemy.h"
-#include "battle/spell.h"
-#include "dungeon/dungeon.h"
-#include "dungeon/event.h"
-#include "dungeon/event_list.h"
-#include "events/content/event_catalogue.h"
-#include "party/chara.h"
-#include "party/party.h"
-#include "platform/platform.h"
-#include "support/party_preset.h"
 #include "support/replay_tempdir.h"
+#include "support/road_band.h"
+#include "support/road_palace_deep.h"
 #include "support/road_steer.h"
-#include "support/world_walk.h"
-#include "town/town.h"
 
 namespace {
 
-struct Goal {
-    int floor;
-    WalkCell cell;
-    bool leaves = false;  // stairs: reached once the party is on another floor
-};
-
-// The road: each floor's scenes, its fights and its stairs, in the order the story plays them.
-const std::vector<Goal> kRoad = {
-    {16, {23, 21}},      {16, {26, 21}},       {16, {26, 20}, true},  // arrival, Quill, stairs
-    {17, {25, 5}, true},                                              // the warp maze
-    {18, {24, 47}},      {18, {24, 48}, true},                        // Valka, stairs
-    {19, {1, 12}},       {19, {23, 10}},       {19, {26, 10}},
-    {19, {29, 8}},       {19, {24, 39}, true},  // sigils
-    {20, {24, 5}},                              // the throne
-};
-
-// The new-game states of the run: the opening seen, the start point open, and what the tenth
-// fathom's arrival arms on the road.
-std::vector<std::pair<int, int>> RoadStates() {
-    std::vector<std::pair<int, int>> s = {{0, 2}, {6, 2}, {115, 2}, {116, 2}, {129, 2}, {1602, 2}, {1603, 1}};
-    for (int id : {1600, 1601, 1612, 1613, 1700, 1701, 1773, 1800, 1801, 1804, 1816,
-                   1900, 1901, 1902, 1903, 1904, 1905, 1906, 1907, 1908, 1909, 1910,
-                   1916, 2001, 2002, 2003, 2004, 2005, 2006, 2007, 2008, 2009, 2019})
-        s.push_back({id, 1});
-    for (int id = 1702; id <= 1772; ++id) s.push_back({id, 1});
-    return s;
-}
-
-// Walks the road goal by goal, planning each goal's route (warps included) from where the party
-// stands with the warps armed at that moment, and presses decide through every scene and battle.
-class RoadWalker {
-  public:
-    RoadWalker() {
-        for (int f = 16; f <= 20; ++f) LoadGeneratedWallMap(maps_[f - 16], f);
-    }
-    size_t GoalsDone() const { return goal_; }
-    bool Done() const { return goal_ >= kRoad.size(); }
-
-    int Pad(int64_t frame, const GameSession& s) {
-        if (s.battle->active) {
-            for (CEnemy* e : s.battle->enemy)
-                if (e != nullptr && e->hp > 1) e->hp = 1;
-            // The deep's bosses strike hard before the first command, and the stair's sigil guards hit
-            // the whole front row at once; the front row stands through it.
-            for (int i = 0; i < 4; ++i) {
-                const int k = s.party->formation[i];
-                CChara* c = k >= 0 && k < kRosterSize ? s.party->chara[k] : nullptr;
-                if (c == nullptr || c->hp <= 0) continue;
-                c->hp = c->maxHp;
-                c->atk = 200000;  // the deep's guards harden themselves; a blow still has to land
-                c->def = c->mnd = 200000;
-            }
-            return frame % 8 == 0 ? kPadDecide : 0;
-        }
-        if (s.eventList->running && s.eventList->currentEvent != nullptr)
-            return frame % 8 == 0 ? kPadDecide : 0;
-        if (!s.dungeon->active || Done()) return 0;
-        s.dungeon->encounterMeter = 0.0f;
-        const Goal& goal = kRoad[goal_];
-        const WalkCell here{s.dungeon->x, s.dungeon->y};
-        if (goal.leaves ? s.dungeon->floor != goal.floor
-                        : (s.dungeon->floor == goal.floor && here == goal.cell)) {
-            ++goal_;
-            return 0;
-        }
-        if (s.dungeon->floor != goal.floor || s.dungeon->state != 0 || frame - lastPress_ < 12) return 0;
-        int armed[100];
-        for (int i = 0; i < 100; ++i) armed[i] = s.eventList->eventState[goal.floor * 100 + i];
-        const std::vector<int> walk = FindWarpRoute(Map(goal.floor), goal.floor, here, goal.cell, armed);
-        if (walk.empty()) return 0;
-        static const int kDirectionPad[4] = {kPadLeft, kPadDown, kPadRight, kPadUp};
-        lastPress_ = frame;
-        return kDirectionPad[walk.front()];
-    }
-
-  private:
-    const CDungeon& Map(int floor) const { return maps_[floor - 16]; }
-
-    CDungeon maps_[5];
-    size_t goal_ = 0;
-    int64_t lastPress_ = 0;
-};
-
-int RunningId(const GameSession& s) {
-    return s.eventList->running && s.eventList->currentEvent != nullptr ? s.eventList->currentEvent->id : -1;
+BandRun DeepRun(const std::string& dir) {
+    BandRun run;
+    run.dir = dir;
+    run.seed = PalaceDeepRoad::kSeed;
+    run.script = NewGameScript();
+    run.frames = PalaceDeepRoad::kFrames;
+    return run;
 }
 
 TEST(WorldDeepRoad, FromTheSixteenthFathomToTheThroneAndBackToTown) {
     ScopedGameDir scratch("deep_road");
-    ReplayOptions options;
-    options.seed = 21;
-    options.dir = scratch.path() + "/game";
-    const auto states = RoadStates();
-    ASSERT_TRUE(SetStates(options.dir, states));
-    std::string error;
-    // The gate list's third entry is the sixteenth fathom's start point.
-    ASSERT_TRUE(ParseReplayScript(GateScript(2), options.input, error)) << error;
-    options.frames = 200000;
+    BandRun band = DeepRun(scratch.path() + "/game");
+    band.saveSlot = 2;
+    const auto states = PalaceDeepStates();
+    ASSERT_TRUE(SetStates(band.dir, states));
+    PalaceDeepRoad run;
+    const BandResult result = RunBand(band, run);
+    ASSERT_TRUE(result.replay.ok) << result.replay.error;
+    ExpectPalaceDeepRoad(run, result);
+    EXPECT_TRUE(result.saved);
 
-    struct Seen {
-        bool prepared = false;
-        int throneBattle = -1;
-        int64_t handBack = -1, end = -1;
-        std::vector<std::pair<int64_t, std::string>> shots;
-        int lastId = -1, lastStep = -1;
-        std::vector<int> stars, joined;
-        bool townActive = false;
-        size_t goals = 0;
-        int64_t goalFrame = 0;
-    } seen;
-    RoadWalker walker;
-    options.steer = [&](int64_t frame, const GameSession& s, int& pad) {
-        if (!seen.prepared && s.dungeon->active && s.dungeon->floor == 16) {
-            // A seasoned company: the front row trained, and every member up to 29 met on the way down.
-            RaiseFrontRow(*s.party, 70);
-            for (int k = 0; k < 30; ++k) s.party->joined[k] = 1;
-            seen.prepared = true;
-        }
-        const int id = RunningId(s);
-        if (s.battle->active && s.dungeon->floor == 20 && seen.throneBattle < 0)
-            seen.throneBattle = s.battle->battleId;
-        if (id == 2019 && s.eventList->currentEvent->step != seen.lastStep) {
-            const int step = s.eventList->currentEvent->step;
-            // Pages are taken at rest, the pictures once faded in, the veils half way.
-            for (const auto& [want, after] : {std::pair{390, 3},
-                                              {820, 20},
-                                              {1030, 40},
-                                              {1040, 3},
-                                              {1370, 150},
-                                              {1390, 70},
-                                              {1410, 70},
-                                              {1430, 70},
-                                              {1450, 180}})
-                if (step == want)
-                    seen.shots.push_back({frame + after, "throne_" + std::to_string(step) + ".png"});
-            seen.lastStep = step;
-        }
-        if (id == 1612 && seen.lastId != 1612) seen.shots.push_back({frame + 300, "quill_scene.png"});
-        if (id == 1816 && seen.lastId != 1816) seen.shots.push_back({frame + 300, "valka_scene.png"});
-        if (id == 2000 && seen.lastId != 2000) seen.shots.push_back({frame + 90, "fathom20_card.png"});
-        seen.lastId = id;
-        if (walker.Done() && seen.handBack < 0 && s.town->active && s.dungeon->floor == 0)
-            seen.handBack = frame;
-        pad = walker.Pad(frame, s);
-        // A road that stops moving ends the run instead of idling to the frame cap.
-        if (walker.GoalsDone() != seen.goals) {
-            seen.goals = walker.GoalsDone();
-            seen.goalFrame = frame;
-        }
-        if (frame - seen.goalFrame > 30000) return false;
-        if (seen.handBack >= 0) {
-            seen.stars.assign(std::begin(s.party->stars), std::end(s.party->stars));
-            seen.joined.assign(std::begin(s.party->joined) + 30, std::begin(s.party->joined) + 34);
-            seen.townActive = s.town->active;
-            if (seen.end < 0 && id < 0) seen.end = frame;
-            return seen.end < 0 || frame - seen.end < 30;
-        }
-        return true;
-    };
-    const ReplayResult result = RunReplay(options);
-    ASSERT_TRUE(result.ok) << result.error;
-    const std::string& s = result.stateJson;
-    ASSERT_TRUE(walker.Done()) << "stopped before goal " << walker.GoalsDone() << ": " << s;
-    ASSERT_GE(seen.handBack, 0) << s;
-    // The barriers stood: the ordinary last battle, no fifth star, no joins of the two.
-    EXPECT_EQ(seen.throneBattle, 46);
-    for (const char* done :
-         {"\"1600\":2", "\"1612\":2", "\"1700\":2", "\"1800\":2", "\"1816\":2", "\"1900\":2", "\"1903\":2",
-          "\"1904\":2", "\"1905\":2", "\"1906\":2", "\"2000\":2"})
-        EXPECT_NE(s.find(done), std::string::npos) << done << " " << s;
-    // The throne stays armed, and the hand-back armed the post-game and the next fathom.
-    for (const char* armed : {"\"2019\":1", "\"2020\":1", "\"2031\":1", "\"2037\":1", "\"2038\":1",
-                              "\"2042\":1", "\"2050\":1", "\"2100\":1", "\"2104\":1", "\"919\":1"})
-        EXPECT_NE(s.find(armed), std::string::npos) << armed << " " << s;
-    // Star 0 for the ending, star 1 for the whole company of 0 to 31 (Quill and Valka joined on the
-    // way); no star 2 (items unseen), 3 (symbol battles), 5 (barriers).
-    EXPECT_EQ(seen.stars, (std::vector<int>{1, 1, 0, 0, 0, 0}));
-    EXPECT_EQ(seen.joined, (std::vector<int>{1, 1, 0, 0}));
-    EXPECT_TRUE(seen.townActive);
-    EXPECT_NE(s.find("\"floor\":0"), std::string::npos) << s;
-
-    EXPECT_TRUE(ReplayForShots(options, states, seen.shots, [&] {
-        seen = Seen{};
-        walker = RoadWalker();
-    }));
+    // With EVENT_SHOTS_DIR set, the same road again from the same states, saving the frames noted.
+    const char* shots = std::getenv("EVENT_SHOTS_DIR");
+    if (shots == nullptr) return;
+    BandRun again = DeepRun(scratch.path() + "/game_again");
+    ASSERT_TRUE(SetStates(again.dir, states));
+    for (const auto& [frame, name] : run.shots)
+        again.shots.push_back({frame, std::string(shots) + "/" + name});
+    PalaceDeepRoad second;
+    EXPECT_TRUE(RunBand(again, second).replay.ok);
 }
 
 }  // namespace
