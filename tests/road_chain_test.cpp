@@ -1,5 +1,5 @@
-// The roads of the bands chained from a new game to the throne: fathoms 1 to 5 from the title, then
-// each band loads from the title the slot the band before it saved at the records house, adds only
+// The roads of the bands chained from a new game to the Tide-Heart's second lull: fathoms 1 to 5
+// from the title, then each band loads from the title the slot the band before it saved at the records house, adds only
 // its own presets (the company's training and members) on top, and plays its road, so every story
 // state a band needs must have been written by the play of the bands before it. Each band ends in
 // town and saves through the game's own save screen; each band's own checks hold in the chain too.
@@ -17,28 +17,21 @@
 #include "support/replay_tempdir.h"
 #include "support/road_band.h"
 #include "support/road_coral_halls.h"
+#include "support/road_fathoms.h"
 #include "support/road_palace_deep.h"
 #include "support/road_sunken_streets.h"
 #include "support/road_upper_well.h"
 
 namespace {
 
-// A row of the table: the band's walker, with its own seed and frame budget, and its checks.
-template <typename Walker>
-ChainBand Band(const char* name, void (*expect)(const Walker&, const BandResult&)) {
-    return {.name = name,
-            .seed = Walker::kSeed,
-            .frames = Walker::kFrames,
-            .walker = [] { return std::make_unique<Walker>(); },
-            .check = [expect](const BandWalker& w,
-                              const BandResult& r) { expect(static_cast<const Walker&>(w), r); }};
-}
-
 const std::vector<ChainBand> kBands = {
-    Band<UpperWellRoad>("fathoms 1 to 5", ExpectUpperWellRoad),
-    Band<CoralHallsRoad>("fathoms 6 to 10", ExpectCoralHallsRoad),
-    Band<SunkenStreetsRoad>("fathoms 11 to 15", ExpectSunkenStreetsRoad),
-    Band<PalaceDeepRoad>("fathoms 16 to 20", ExpectPalaceDeepRoad),
+    ChainBandOf<UpperWellRoad>("fathoms 1 to 5", ExpectUpperWellRoad),
+    ChainBandOf<CoralHallsRoad>("fathoms 6 to 10", ExpectCoralHallsRoad),
+    ChainBandOf<SunkenStreetsRoad>("fathoms 11 to 15", ExpectSunkenStreetsRoad),
+    ChainBandOf<PalaceDeepRoad>("fathoms 16 to 20", ExpectPalaceDeepRoad),
+    ChainBandOf<RootsRoad>("fathoms 21 to 25", ExpectRootsRoad),
+    ChainBandOf<CradleRoad>("fathoms 26 to 30", ExpectCradleRoad),
+    ChainBandOf<TideHeartAgainRoad>("the Tide-Heart again", ExpectTideHeartAgainRoad),
 };
 
 TEST(RoadChain, FromANewGameThroughEveryBandEachFromTheSlotTheOneBeforeSaved) {

@@ -52,13 +52,18 @@ const DeepWalk::Shape& DeepWalk::ShapeOf(int floor, int id) {
     Shape shape;
     const std::unique_ptr<CEvent> ev = MakeFloorEvent(floor, id, &scratch);
     if (const auto* gate = dynamic_cast<const CStarGateEvent*>(ev.get())) {
-        shape.kind = gate->row.guardian >= 0 ? Shape::sigil : Shape::starGate;
+        shape.kind = gate->row.opens.kind != SceneTestKind::none ? Shape::gate
+                     : gate->row.guardian >= 0                  ? Shape::sigil
+                                                                : Shape::starGate;
+        shape.test = gate->row.opens;
         shape.need = gate->row.guardian >= 0 ? gate->row.guardian : gate->row.stars;
         shape.bounded = gate->row.bounded;
     } else if (dynamic_cast<const CChestEvent*>(ev.get()) != nullptr ||
                dynamic_cast<const CRelayEvent*>(ev.get()) != nullptr ||
                dynamic_cast<const CRelayMarkerEvent*>(ev.get()) != nullptr) {
         shape.kind = Shape::chest;
+    } else if (dynamic_cast<const CSlideEvent*>(ev.get()) != nullptr) {
+        shape.kind = Shape::slide;
     } else if (const auto* warp = dynamic_cast<const CWarpEvent*>(ev.get())) {
         shape.kind = Shape::warp;
         shape.guards.assign(warp->row.guards.begin(), warp->row.guards.end());
@@ -139,6 +144,10 @@ std::vector<int> DeepWalk::Plan(const CDungeon& map, const CEventList& list, int
                 return CountGateStars(list.party->stars, s.bounded) >= s.need && land(DestOf(id));
             case Shape::sigil:
                 return done(s.need) && land(ahead);
+            case Shape::gate:
+                return scene::TestHolds(list, s.test) && land(DestOf(id));
+            case Shape::slide:
+                return land(ahead);  // through a wall too
             case Shape::warp: {
                 const bool guarded = !s.guards.empty();
                 const bool memberIn = s.member < 0 || list.party->joined[s.member] == 1;

@@ -8,8 +8,12 @@
 #include "app/shell/game.h"
 #include "app/system.h"
 #include "battle/battle.h"
+#include "battle/enemy.h"
+#include "battle/spell.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/event_list.h"
+#include "party/chara.h"
+#include "party/party.h"
 #include "platform/platform.h"
 #include "support/replay_tempdir.h"
 #include "town/menu.h"
@@ -165,4 +169,29 @@ int RunChain(const std::string& dir, const std::vector<ChainBand>& bands) {
             return static_cast<int>(i);
     }
     return static_cast<int>(bands.size());
+}
+
+void HoldTheLine(const GameSession& s) {
+    // The blow in flight is the foes' when its targets are on the party's side.
+    const CSpell* spell = s.battle->currentSpell;
+    const bool atParty = spell != nullptr &&
+                         (s.battle->actorSide == BattleSide::party) == (spell->targetSide == SpellSide::ownSide);
+    for (CEnemy* e : s.battle->enemy)
+        if (e != nullptr && e->hp > 1) e->hp = 1;
+    for (int i = 0; i < 4; ++i) {
+        const int k = s.party->formation[i];
+        CChara* c = k >= 0 && k < kRosterSize ? s.party->chara[k] : nullptr;
+        if (c == nullptr) continue;
+        c->hp = c->maxHp;
+        c->atk = 200000;  // the deep's guards harden themselves; a blow still has to land
+        c->def = c->mnd = 200000;
+        // A blow or a curse that would fell a member leaves them standing.
+        if (atParty) s.battle->knockedOut[i] = 0;
+        s.battle->partyAilment[i][kAilmentDeath] = 0;
+    }
+}
+
+void RestoreFrontRowTp(CParty& party) {
+    for (int k : party.formation)
+        if (k >= 0 && k < kRosterSize && party.chara[k] != nullptr) party.chara[k]->tp = party.chara[k]->maxTp;
 }

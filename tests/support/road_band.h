@@ -22,6 +22,7 @@
 #include "app/shell/replay.h"
 
 struct GameSession;
+class CParty;
 
 // The steering of one band's road.
 class BandWalker {
@@ -65,6 +66,15 @@ struct BandResult {
     bool saved = false;    // the records house said "Saved."
 };
 
+// In a battle of the deep roads: every foe at 1 HP at most, and the front row whole, hardened and
+// never felled (the deep's bosses strike hard before the first command, some through any guard):
+// the fights are the battle's own tests.
+void HoldTheLine(const GameSession& s);
+
+// The front row's tether whole again, as after a night in town: a road that does not go back up to
+// rest calls it on each new fathom, since a member whose TP runs out would leave the row.
+void RestoreFrontRowTp(CParty& party);
+
 // Plays one band; with a save slot, the run ends once the save is written.
 BandResult RunBand(const BandRun& run, BandWalker& walker);
 
@@ -77,6 +87,17 @@ struct ChainBand {
     // The band's own checks of what its road left (gtest expectations), after it ran.
     std::function<void(const BandWalker&, const BandResult&)> check;
 };
+
+// A row of a chain for a walker class with its own kSeed and kFrames, and its checks.
+template <typename Walker>
+ChainBand ChainBandOf(const char* name, void (*expect)(const Walker&, const BandResult&)) {
+    return {.name = name,
+            .seed = Walker::kSeed,
+            .frames = Walker::kFrames,
+            .walker = [] { return std::make_unique<Walker>(); },
+            .check = [expect](const BandWalker& w,
+                              const BandResult& r) { expect(static_cast<const Walker&>(w), r); }};
+}
 
 // Plays the bands in order in one game directory: the first from a new game, each other from the
 // slot the one before saved (the slots taken in turn, 1, 2, 3, 1, ...). Stops at the first band

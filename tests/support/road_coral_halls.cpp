@@ -116,9 +116,7 @@ bool CoralHallsRoad::Steer(int64_t frame, const GameSession& s, int& pad) {
     // does not go back up to rest, and a member whose TP runs out would leave it.
     if (s.dungeon->active && s.dungeon->floor != lastFloor_) {
         lastFloor_ = s.dungeon->floor;
-        for (int k : s.party->formation)
-            if (k >= 0 && k < kRosterSize && s.party->chara[k] != nullptr)
-                s.party->chara[k]->tp = s.party->chara[k]->maxTp;
+        RestoreFrontRowTp(*s.party);
     }
     const bool battle = s.battle->active != 0;
     if (battle && !inBattle_) ++fights;

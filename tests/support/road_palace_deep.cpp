@@ -33,26 +33,12 @@ const std::vector<Goal> kRoad = {
     {18, {24, 47}},      {18, {24, 48}, true},                        // Valka, stairs
     {19, {1, 12}},       {19, {23, 10}},       {19, {26, 10}},
     {19, {29, 8}},       {19, {24, 39}, true},  // sigils
+    {20, {24, 10}},                             // the relay, the Well Gate's way back here
     {20, {24, 5}},                              // the throne
 };
 
 int RunningId(const GameSession& s) {
     return s.eventList->running && s.eventList->currentEvent != nullptr ? s.eventList->currentEvent->id : -1;
-}
-
-// The deep's bosses strike hard before the first command, and the stair's sigil guards hit the whole
-// front row at once; the front row stands through it. Foes start at 1 HP.
-void HoldTheLine(const GameSession& s) {
-    for (CEnemy* e : s.battle->enemy)
-        if (e != nullptr && e->hp > 1) e->hp = 1;
-    for (int i = 0; i < 4; ++i) {
-        const int k = s.party->formation[i];
-        CChara* c = k >= 0 && k < kRosterSize ? s.party->chara[k] : nullptr;
-        if (c == nullptr || c->hp <= 0) continue;
-        c->hp = c->maxHp;
-        c->atk = 200000;  // the deep's guards harden themselves; a blow still has to land
-        c->def = c->mnd = 200000;
-    }
 }
 
 }  // namespace

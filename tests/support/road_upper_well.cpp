@@ -86,9 +86,7 @@ bool UpperWellRoad::Steer(int64_t frame, const GameSession& s, int& pad) {
     // does not go back up to rest, and a member whose TP runs out would leave it.
     if (s.dungeon->floor != lastFloor) {
         lastFloor = s.dungeon->floor;
-        for (int k : s.party->formation)
-            if (k >= 0 && k < kRosterSize && s.party->chara[k] != nullptr)
-                s.party->chara[k]->tp = s.party->chara[k]->maxTp;
+        RestoreFrontRowTp(*s.party);
     }
     NoteScene(frame, s, RoadDriver::RunningId(s));
     if (s.battle->active) {
