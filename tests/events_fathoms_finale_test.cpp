@@ -491,7 +491,7 @@ TEST_F(FathomFinaleTest, TheRecordsShowTheLullsOnceTheCradleHeartIsReachedAndOne
         std::string line;
     };
     const Case cases[] = {
-        {2, 0, ""}, {1, 5, ""}, {2, 1, "Tide-Heart lulled 1 times"}, {2, 255, "Tide-Heart lulled 255 times"}};
+        {2, 0, ""}, {1, 5, ""}, {2, 1, "Tide-Heart lulls: 1"}, {2, 255, "Tide-Heart lulls: 255"}};
     for (const Case& c : cases) {
         State(3000) = c.arrival;
         State(kCompletionCounter) = c.count;

@@ -204,7 +204,7 @@ void CTown::DrawRecords() {
     // The Tide-Heart's lulls, once the Cradle Heart has been reached and it has been sung to sleep.
     if (eventList->eventState[3000] == 2 && eventList->eventState[kCompletionCounter] >= 1) {
         DrawLineSegment(0, 315, 640, 315, white, 1);
-        DrawFormattedText(400, 300, kWhite, "Tide-Heart lulled %d times",
+        DrawFormattedText(400, 300, kWhite, "Tide-Heart lulls: %d",
                           eventList->eventState[kCompletionCounter]);
     }
     DrawGraphAt(-30, 30, keeperImage, 1);

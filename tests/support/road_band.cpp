@@ -178,6 +178,8 @@ void HoldTheLine(const GameSession& s) {
                          (s.battle->actorSide == BattleSide::party) == (spell->targetSide == SpellSide::ownSide);
     for (CEnemy* e : s.battle->enemy)
         if (e != nullptr && e->hp > 1) e->hp = 1;
+    // Foes whose rage makes them outrun the party would never give it a turn: their gauges stay empty.
+    for (int32_t& gauge : s.battle->enemyGauge) gauge = 0;
     for (int i = 0; i < 4; ++i) {
         const int k = s.party->formation[i];
         CChara* c = k >= 0 && k < kRosterSize ? s.party->chara[k] : nullptr;
