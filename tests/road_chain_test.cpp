@@ -1,4 +1,4 @@
-// The roads of the bands chained from a new game to fathom 26: fathoms 1 to 5
+// The roads of the bands chained from a new game to the Tide-Heart's second lull: fathoms 1 to 5
 // from the title, then each band loads from the title the slot the band before it saved at the records house, adds only
 // its own presets (the company's training and members) on top, and plays its road, so every story
 // state a band needs must have been written by the play of the bands before it. Each band ends in
@@ -30,6 +30,9 @@ const std::vector<ChainBand> kBands = {
     ChainBandOf<SunkenStreetsRoad>("fathoms 11 to 15", ExpectSunkenStreetsRoad),
     ChainBandOf<PalaceDeepRoad>("fathoms 16 to 20", ExpectPalaceDeepRoad),
     ChainBandOf<RootsRoad>("fathoms 21 to 25", ExpectRootsRoad),
+    ChainBandOf<RootGateSealsRoad>("the Root Gate's seals", ExpectRootGateSealsRoad),
+    ChainBandOf<CradleRoad>("fathoms 26 to 30", ExpectCradleRoad),
+    ChainBandOf<TideHeartAgainRoad>("the Tide-Heart again", ExpectTideHeartAgainRoad),
 };
 
 TEST(RoadChain, FromANewGameThroughEveryBandEachFromTheSlotTheOneBeforeSaved) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 
@@ -76,6 +77,16 @@ class HomeAndSave {
     int saveDone_ = 0;
 };
 
+// What the records house shows, read from the texts of one frame drawn there.
+void NoteRecords(const GameSession& s, std::vector<std::string>& records) {
+    if (!records.empty() || !s.town->active || s.town->place != TownPlace::records) return;
+    for (const RecordedCall& call : GetRecordedCalls())
+        if (call.op == "DrawFormattedText") records.push_back(call.text);
+    ClearRecordedCalls();
+    if (records.empty()) StartRecording();
+    else StopRecording();
+}
+
 }  // namespace
 
 std::string NewGameScript() {
@@ -132,6 +143,7 @@ BandResult RunBand(const BandRun& run, BandWalker& walker) {
             return result.roadDone && run.saveSlot > 0;
         }
         if (result.home < 0 && s.town->active && s.dungeon->floor == 0) result.home = frame;
+        NoteRecords(s, result.records);
         pad = home.Pad(frame, s);
         if (!home.Over()) return true;
         result.saved = home.Saved();
@@ -176,8 +188,13 @@ void HoldTheLine(const GameSession& s) {
     const CSpell* spell = s.battle->currentSpell;
     const bool atParty = spell != nullptr &&
                          (s.battle->actorSide == BattleSide::party) == (spell->targetSide == SpellSide::ownSide);
-    for (CEnemy* e : s.battle->enemy)
-        if (e != nullptr && e->hp > 1) e->hp = 1;
+    for (CEnemy* e : s.battle->enemy) {
+        if (e == nullptr) continue;
+        if (e->hp > 1) e->hp = 1;
+        // A guard that turns every blow or every spell (the two kings) is lowered to one that passes.
+        e->def = std::min(e->def, 100000);
+        e->mnd = std::min(e->mnd, 100000);
+    }
     // Foes whose rage makes them outrun the party would never give it a turn: their gauges stay empty.
     for (int32_t& gauge : s.battle->enemyGauge) gauge = 0;
     for (int i = 0; i < 4; ++i) {

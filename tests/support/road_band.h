@@ -64,9 +64,11 @@ struct BandResult {
     int64_t roadEnd = -1;  // the frame the road was over
     int64_t home = -1;     // the first frame in town after it
     bool saved = false;    // the records house said "Saved."
+    std::vector<std::string> records;  // the texts the records house showed on the way home
 };
 
-// In a battle of the deep roads: every foe at 1 HP at most, and the front row whole, hardened and
+// In a battle of the deep roads: every foe at 1 HP at most with a guard a blow and a spell can pass
+// (the two kings each turn every blow or every spell), and the front row whole, hardened and
 // never felled (the deep's bosses strike hard before the first command, some through any guard):
 // the fights are the battle's own tests.
 void HoldTheLine(const GameSession& s);

@@ -19,7 +19,9 @@
 namespace {
 
 constexpr int kTwentiethStartPoint = 17;
+constexpr int kCradleStartPoint = 22;
 constexpr int kCradleHeartStartPoint = 25;
+constexpr int64_t kSettleFrames = 120;
 
 int RunningId(const GameSession& s) {
     return s.eventList->running && s.eventList->currentEvent != nullptr ? s.eventList->currentEvent->id : -1;
@@ -46,6 +48,14 @@ void ExpectStates(const std::string& s, std::initializer_list<int> ids, int stat
         const std::string want = "\"" + std::to_string(id) + "\":" + std::to_string(state);
         EXPECT_NE(s.find(want), std::string::npos) << want << " " << s;
     }
+}
+
+::testing::AssertionResult Showed(const BandResult& result, const std::string& line) {
+    if (std::find(result.records.begin(), result.records.end(), line) != result.records.end())
+        return ::testing::AssertionSuccess();
+    std::string shown;
+    for (const std::string& text : result.records) shown += "\n  " + text;
+    return ::testing::AssertionFailure() << "the records house did not show \"" << line << "\"; it showed:" << shown;
 }
 
 }  // namespace
@@ -125,7 +135,10 @@ bool FathomRoad::Steer(int64_t frame, const GameSession& s, int& pad) {
     if (frame - goalFrame_ > 30000) return false;
     if (Done()) {
         joined.assign(std::begin(s.party->joined), std::end(s.party->joined));
-        return RunningId(s) >= 0;  // the last goal's scene plays out first
+        // The last goal's scene, and any fight it starts, play out first: the road ends once
+        // neither has run for a while (a scene starts a few frames after the step onto its cell).
+        if (RunningId(s) >= 0 || s.battle->active) busyFrame_ = frame;
+        return frame - std::max(busyFrame_, goalFrame_) < kSettleFrames;
     }
     return true;
 }
@@ -183,19 +196,37 @@ void ExpectRootsRoad(const RootsRoad& run, const BandResult& result) {
     EXPECT_TRUE(SawAny(run, 2217, 2224));
 }
 
+// ---- The Root Gate's seals ------------------------------------------------------------------------
+
+RootGateSealsRoad::RootGateSealsRoad()
+    : FathomRoad(kTwentiethStartPoint,
+                 {
+                     {2050, true},                             // down to the Root Gate
+                     {2127}, {2128}, {2129}, {2104, true},     // the other three blood seals
+                     {2206, true}, {2302, true}, {2402, true}, // the Roots once more
+                     {2502, true}, {2603},                     // down to the Cradle, its relay
+                 },
+                 [](CParty& party) { RaiseFrontRow(party, 70); }, {}) {}
+
+void ExpectRootGateSealsRoad(const RootGateSealsRoad& run, const BandResult& result) {
+    const std::string& s = result.replay.stateJson;
+    ASSERT_TRUE(run.Done()) << run.Trail() << s;
+    EXPECT_TRUE(run.crossings.empty()) << "a walk crossed a scene on the way to " << run.crossings.front() << "; "
+                                       << run.Trail();
+    // All four seals broken (the first by the Roots' road), each behind its own sigil barrier; the
+    // Cradle's relay lit, so the Well Gate offers the twenty-sixth fathom.
+    ExpectStates(s, {2126, 2127, 2128, 2129, 2600, 2603}, 2);
+}
+
 // ---- The Cradle ------------------------------------------------------------------------------------
 
 CradleRoad::CradleRoad()
-    : FathomRoad(kTwentiethStartPoint,
+    : FathomRoad(kCradleStartPoint,
                  {
-                     {2050, true},                                        // down to the Root Gate
-                     {2127}, {2128}, {2129}, {2104, true},                // the other three blood seals
-                     {2206, true}, {2302, true}, {2402, true},            // the Roots once more
-                     {2502, true},                                        // down to the Cradle
-                     {2625}, {2602, true},                                // Morrow and the Pale Watcher
+                     {2625}, {2602, true},                                  // Morrow and the Pale Watcher
                      {2707}, {2708}, {2709}, {2710}, {2729}, {2702, true},  // the circles, the Star Shepherd
-                     {2802, true}, {2902, true},                          // the glass tides
-                     {3002}, {3010}, {3011}, {3012},                      // the relay, the three guards
+                     {2802, true}, {2902, true},                            // the glass tides
+                     {3002}, {3010}, {3011}, {3012},                        // the relay, the three guards
                  },
                  [](CParty& party) {
                      // The whole company of forty, and the six stars the Nursery's gate asks for.
@@ -203,7 +234,7 @@ CradleRoad::CradleRoad()
                      for (int k = 0; k < kRosterSize; ++k) party.joined[k] = 1;
                      HoldStars(party, {1, 1, 1, 1, 1, 1});
                  },
-                 {{2625, {200, "morrow"}},
+                 {{2625, {360, "morrow"}},
                   {2707, {60, "nursery_circle"}},
                   {2729, {60, "star_shepherd"}},
                   {3004, {30, "roster_gate"}},
@@ -214,7 +245,7 @@ void ExpectCradleRoad(const CradleRoad& run, const BandResult& result) {
     ASSERT_TRUE(run.Done()) << run.Trail() << s;
     EXPECT_TRUE(run.crossings.empty()) << "a walk crossed a scene on the way to " << run.crossings.front() << "; "
                                        << run.Trail();
-    ExpectStates(s, {2126, 2127, 2128, 2129, 2600, 2625, 2700, 2707, 2708, 2709, 2710, 2729, 2800, 2900, 3000, 3002,
+    ExpectStates(s, {2625, 2700, 2707, 2708, 2709, 2710, 2729, 2800, 2900, 3000, 3002,
                      3010, 3011, 3012},
                  2);
     // The fights of Morrow, the Star Shepherd, the Cradle Keeper, the two kings and the Tide-Heart.
@@ -229,9 +260,12 @@ void ExpectCradleRoad(const CradleRoad& run, const BandResult& result) {
     EXPECT_TRUE(SawAny(run, 3004, 3005));
     EXPECT_TRUE(SawAny(run, 3006, 3007));
     EXPECT_TRUE(SawAny(run, 3008, 3009));
-    // One lull counted; the records house, where the company saved, armed the three re-fights.
+    // One lull counted; the records house, where the company saved, armed the three re-fights and
+    // showed the count.
     ExpectStates(s, {3013}, 1);
-    if (result.saved) ExpectStates(s, {3014, 3015, 3016}, 1);
+    if (!result.saved) return;
+    ExpectStates(s, {3014, 3015, 3016}, 1);
+    EXPECT_TRUE(Showed(result, "Tide-Heart lulls: 1"));
 }
 
 // ---- The Tide-Heart again -------------------------------------------------------------------------
@@ -246,5 +280,7 @@ void ExpectTideHeartAgainRoad(const TideHeartAgainRoad& run, const BandResult& r
     EXPECT_NE(std::find(run.battles.begin(), run.battles.end(), 79), run.battles.end());
     // The second lull; the records house armed the re-fight again.
     ExpectStates(s, {3013}, 2);
-    if (result.saved) ExpectStates(s, {3016}, 1);
+    if (!result.saved) return;
+    ExpectStates(s, {3016}, 1);
+    EXPECT_TRUE(Showed(result, "Tide-Heart lulls: 2"));
 }

@@ -8,9 +8,12 @@
 //   met, the sentinels beaten and a blood seal broken behind the first sigil barrier, the star gates
 //   passed, the Bone Reef's crystals and bells and a garden bed of the Root Gardens opened, down to
 //   fathom 26.
-// - The Cradle (fathoms 26 to 30): back up to the Root Gate for the other three blood seals, down
-//   through the Roots to Morrow, the Star Nursery's circles and the Star Shepherd, across the glass
-//   tides, through the roster gates to the Cradle Keeper, the two kings and the Tide-Heart.
+// - The Root Gate's seals: with the four sentinels beaten, from the twentieth fathom's relay back to
+//   the Root Gate for the other three blood seals, then down through the Roots to the Cradle's relay
+//   on fathom 26, where a finished road of 21 to 25 leaves the company.
+// - The Cradle (fathoms 26 to 30): from that relay, with the whole company of forty, Morrow, the Star
+//   Nursery's circles and the Star Shepherd, across the glass tides, through the roster gates to the
+//   Cradle Keeper, the two kings and the Tide-Heart.
 // - The Tide-Heart again: from the Cradle Heart's relay to the re-fight the records house armed.
 #include <cstdint>
 #include <functional>
@@ -58,7 +61,7 @@ class FathomRoad : public BandWalker {
     CDungeon maps_[31];
     DeepWalk walk_;
     size_t goal_ = 0;
-    int64_t lastPress_ = 0, goalFrame_ = 0;
+    int64_t lastPress_ = 0, goalFrame_ = 0, busyFrame_ = 0;
     size_t goalsSeen_ = 0;
     bool prepared_ = false, lost_ = false, inBattle_ = false;
     int lastId_ = -1, lastFloor_ = -1;
@@ -70,10 +73,16 @@ class RootsRoad : public FathomRoad {
     static constexpr int64_t kFrames = 400000;
     RootsRoad();
 };
+class RootGateSealsRoad : public FathomRoad {
+  public:
+    static constexpr uint32_t kSeed = 37;
+    static constexpr int64_t kFrames = 100000;
+    RootGateSealsRoad();
+};
 class CradleRoad : public FathomRoad {
   public:
     static constexpr uint32_t kSeed = 35;
-    static constexpr int64_t kFrames = 900000;
+    static constexpr int64_t kFrames = 200000;
     CradleRoad();
 };
 class TideHeartAgainRoad : public FathomRoad {
@@ -88,5 +97,6 @@ class TideHeartAgainRoad : public FathomRoad {
 std::vector<std::pair<int, int>> RootsStates();
 
 void ExpectRootsRoad(const RootsRoad& run, const BandResult& result);
+void ExpectRootGateSealsRoad(const RootGateSealsRoad& run, const BandResult& result);
 void ExpectCradleRoad(const CradleRoad& run, const BandResult& result);
 void ExpectTideHeartAgainRoad(const TideHeartAgainRoad& run, const BandResult& result);
