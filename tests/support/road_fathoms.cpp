@@ -234,7 +234,7 @@ CradleRoad::CradleRoad()
                      for (int k = 0; k < kRosterSize; ++k) party.joined[k] = 1;
                      HoldStars(party, {1, 1, 1, 1, 1, 1});
                  },
-                 {{2625, {360, "morrow"}},
+                 {{2625, {200, "morrow"}},
                   {2707, {60, "nursery_circle"}},
                   {2729, {60, "star_shepherd"}},
                   {3004, {30, "roster_gate"}},
