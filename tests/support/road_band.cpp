@@ -78,13 +78,17 @@ class HomeAndSave {
 };
 
 // What the records house shows, read from the texts of one frame drawn there.
-void NoteRecords(const GameSession& s, std::vector<std::string>& records) {
-    if (!records.empty() || !s.town->active || s.town->place != TownPlace::records) return;
+void NoteRecords(int64_t frame, const GameSession& s, BandResult& result) {
+    if (!result.records.empty() || !s.town->active || s.town->place != TownPlace::records) return;
     for (const RecordedCall& call : GetRecordedCalls())
-        if (call.op == "DrawFormattedText") records.push_back(call.text);
+        if (call.op == "DrawFormattedText") result.records.push_back(call.text);
     ClearRecordedCalls();
-    if (records.empty()) StartRecording();
-    else StopRecording();
+    if (result.records.empty()) {
+        StartRecording();
+        return;
+    }
+    StopRecording();
+    result.recordsAt = frame;
 }
 
 }  // namespace
@@ -143,7 +147,7 @@ BandResult RunBand(const BandRun& run, BandWalker& walker) {
             return result.roadDone && run.saveSlot > 0;
         }
         if (result.home < 0 && s.town->active && s.dungeon->floor == 0) result.home = frame;
-        NoteRecords(s, result.records);
+        NoteRecords(frame, s, result);
         pad = home.Pad(frame, s);
         if (!home.Over()) return true;
         result.saved = home.Saved();

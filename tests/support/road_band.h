@@ -65,6 +65,7 @@ struct BandResult {
     int64_t home = -1;     // the first frame in town after it
     bool saved = false;    // the records house said "Saved."
     std::vector<std::string> records;  // the texts the records house showed on the way home
+    int64_t recordsAt = -1;            // the frame they were read
 };
 
 // In a battle of the deep roads: every foe at 1 HP at most with a guard a blow and a spell can pass
