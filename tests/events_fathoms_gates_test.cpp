@@ -17,61 +17,14 @@
 #include "events/frame/floor_rows.h"
 #include "platform/platform.h"
 #include "support/event_driver.h"
+#include "support/gate_scene.h"
 #include "support/road_steer.h"
 #include "support/text_fit.h"
 #include "support/town_fixture.h"
 
 namespace {
 
-class FathomGatesTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        world.system->fadeMode = kFadeNone;
-        world.system->work[kWorkNotice] = 0;
-    }
-    void TearDown() override { ClearRecordedCalls(); }
-
-    // The party has just walked onto (x, y) facing `facing`, and the event of that cell fires.
-    std::unique_ptr<CEvent> Make(int id, int x, int y, int facing = Direction::south) {
-        world.events->eventState[id] = EventState::armed;
-        auto ev = MakeEventOn(world, id / 100, id, x, y);
-        world.dungeon->facing = facing;
-        world.dungeon->eventFacing = facing;
-        return ev;
-    }
-    // Decide on the first frame only: the notice is taken at once and the veil does the rest.
-    int RunDecideFirst(CEvent& ev) {
-        return EventDriver(world).Run(
-            ev, [](int f) { return f == 1 ? kButtonDecide : 0; }, 400);
-    }
-    void SetStars(const std::int32_t (&stars)[6]) {
-        for (int k = 0; k < 6; ++k) world.party->stars[k] = stars[k];
-    }
-    std::int32_t* States() { return world.events->eventState; }
-
-    TownWorld world;
-};
-
-// The alpha of this frame's notice box (the alpha blend just before the box at (80, 140)), -1 none.
-int NoticeAlpha() {
-    int alpha = -1;
-    int last = -1;
-    for (const RecordedCall& c : GetRecordedCalls()) {
-        if (c.op == "SetBlendMode" && c.args.size() >= 2 && c.args[0] == kBlendAlpha)
-            last = static_cast<int>(c.args[1]);
-        if (c.op == "DrawGraphAt" && c.args.size() >= 2 && c.args[0] == 80 && c.args[1] == 140) alpha = last;
-    }
-    return alpha;
-}
-
-// This frame's white veil (the additive strength), -1 none.
-int VeilStrength() {
-    int strength = -1;
-    for (const RecordedCall& c : GetRecordedCalls())
-        if (c.op == "SetBlendMode" && c.args.size() >= 2 && c.args[0] == kBlendAdd)
-            strength = static_cast<int>(c.args[1]);
-    return strength;
-}
+using FathomGatesTest = GateSceneTest;
 
 // ---- How stars are counted ------------------------------------------------------------------------
 
@@ -465,13 +418,7 @@ TEST_F(FathomGatesTest, EveryTextFitsItsBox) {
     *world.system = CSystem();
     world.system->fadeMode = kFadeNone;
     DrawnLines seen;
-    const auto play = [&](int id) {
-        auto ev = Make(id, 10, 10);
-        EventDriver(world).Run(*ev, DecideEvery(7), 2000, [&seen](int, int) {
-            seen.Collect();
-            return false;
-        });
-    };
+    const auto play = [&](int id) { PlayCollectingLines(id, seen); };
     for (int id : {2111, 2209, 2406, 2505, 2423, 2257}) States()[id] = EventState::off;
     world.party->joined[35] = 0;
     for (int id : {2102, 2130, 2131, 2132, 2133, 2203, 2106, 2212, 2215, 2260, 2424, 2510, 2512}) play(id);

@@ -37,7 +37,7 @@ constexpr int kJoinPage = 360;
 const std::vector<int> kSlots = {0, 1, 39, 16};
 
 // clang-format off
-const KeyFrame kFrames[] = {
+const SceneKeyFrame kFrames[] = {
     {0, kNobody, kNobody, 'L', 1, false}, {10, kNobody, 1, 'R', 2, false}, {20, 16, 1, 'L', 1, false},
     {30, 16, 39, 'R', 2, false}, {40, 16, 39, 'R', 4, true}, {50, 16, 39, 'L', 4, false},
     {60, 16, 0, 'R', 1, false}, {70, 1, 0, 'L', 2, false}, {80, 1, 39, 'R', 4, false},

@@ -33,7 +33,7 @@ struct Scene {
     int member;
     std::vector<int> slots;  // the roster members of graph slots 1, 2, ...
     int battleId;
-    std::vector<KeyFrame> frames;
+    std::vector<SceneKeyFrame> frames;
 };
 
 // clang-format off

@@ -22,7 +22,7 @@ int RightX(char side, bool atRest) {
     return atRest ? 340 : 352;
 }
 
-void ExpectKeyFrame(const SceneSeen& seen, const KeyFrame& want) {
+void ExpectKeyFrame(const SceneSeen& seen, const SceneKeyFrame& want) {
     EXPECT_EQ(seen.side, want.side);
     EXPECT_EQ(seen.left, want.left);
     EXPECT_EQ(seen.right, want.right);
@@ -108,7 +108,7 @@ int RecruitSceneTest::Play(CEvent& ev, const std::function<void(int, int)>& seen
 }
 
 void RecruitSceneTest::ExpectKeyFrames(CEvent& ev, const std::vector<int>& slots,
-                                       std::span<const KeyFrame> frames) {
+                                       std::span<const SceneKeyFrame> frames) {
     std::vector<int> steps;
     std::vector<SceneLine> lines;
     const CSystem& system = *world.system;
@@ -117,7 +117,7 @@ void RecruitSceneTest::ExpectKeyFrames(CEvent& ev, const std::vector<int>& slots
                        if (inStep != 1) return;
                        steps.push_back(step);
                        const auto want = std::find_if(frames.begin(), frames.end(),
-                                                      [step](const KeyFrame& k) { return k.step == step; });
+                                                      [step](const SceneKeyFrame& k) { return k.step == step; });
                        ASSERT_NE(want, frames.end()) << "step " << step;
                        const SceneSeen seen = ReadSceneFrame(ev, slots, system);
                        SCOPED_TRACE(step);

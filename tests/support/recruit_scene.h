@@ -24,7 +24,7 @@ inline constexpr int kNobody = -1;
 // The first frame of one step: who stands left and right (roster), which side speaks ('-': no page
 // is drawn), how many lines the bubble holds, and whether the portraits stand at rest at once
 // (the tick kept from the page before, or the join page) or slide in from tick 1.
-struct KeyFrame {
+struct SceneKeyFrame {
     int step;
     int left;
     int right;
@@ -32,7 +32,7 @@ struct KeyFrame {
     int lines;
     bool atRest;
 };
-constexpr KeyFrame NoPage(int step) {
+constexpr SceneKeyFrame NoPage(int step) {
     return {step, kNobody, kNobody, '-', 0, false};
 }
 
@@ -75,7 +75,7 @@ class RecruitSceneTest : public ::testing::Test {
     int Play(CEvent& ev, const std::function<void(int, int)>& seen = nullptr, int stopAt = -1);
     // Plays the scene through: the first frame of every step shows what its key frame says, the steps
     // come in the table's order, and every line drawn fits its box.
-    void ExpectKeyFrames(CEvent& ev, const std::vector<int>& slots, std::span<const KeyFrame> frames);
+    void ExpectKeyFrames(CEvent& ev, const std::vector<int>& slots, std::span<const SceneKeyFrame> frames);
     // The sound calls of the frame that handed over to a fixed battle, in order: "release" (of
     // `previous`), "load <file>", "stop" (the floor music) and "play" (the track looped from its start).
     std::vector<std::string> HandOverSounds(int previous) const;
