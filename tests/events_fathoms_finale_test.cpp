@@ -113,17 +113,11 @@ TEST_F(FathomFinaleTest, EachGuardianStandsOnItsCellWithTheBattleSymbolAndLoadsI
         ClearRecordedCalls();
         auto ev = Make(s);
         ASSERT_NE(ev, nullptr);
-        std::map<int, std::string> loaded;
-        for (const RecordedCall& c : GetRecordedCalls())
-            if (c.op == "LoadImageGraph") loaded[c.result] = c.text;
+        std::map<int, std::string> loaded = LoadedByHandle();
         // Arden, Mirelle and Oriel; the Cradle Heart's scenes add Nerys, even where she is not shown.
         const int roster[3] = {0, 1, 4};
         EXPECT_EQ(ev->lastGraph, s.id == 2729 ? 3 : 4);
-        for (int k = 0; k < 3; ++k) {
-            char path[160];
-            ASSERT_TRUE(CEventList::StandGraphPath(roster[k], path, sizeof path));
-            EXPECT_EQ(loaded[ev->graphs[k + 1]], path) << "slot " << k + 1;
-        }
+        ASSERT_NO_FATAL_FAILURE(ExpectStandPortraits(*ev, loaded, roster));
         if (s.id != 2729) {
             EXPECT_EQ(loaded[ev->graphs[4]], kNerys);
         }

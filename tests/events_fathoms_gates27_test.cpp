@@ -50,17 +50,9 @@ char BubbleSide(const CSystem& system) {
 
 // ---- The six-star gate ---------------------------------------------------------------------------
 
-struct GateCase {
-    const char* name;
-    int id;
-    std::int32_t stars[6];
-    int facing;
-    int x, y;  // where the party ends
-};
-
 // The gate stands on (26, 7) and (26, 8); all six stars must hold a value from 1 to 9.
 // clang-format off
-const GateCase kGateCases[] = {
+const StarGateCase kGateCases[] = {
     {"2705 six", 2705, {1, 2, 3, 4, 5, 6}, Direction::south, 26, 8},
     {"2705 six nines", 2705, {9, 9, 9, 9, 9, 9}, Direction::south, 26, 8},
     {"2705 five", 2705, {1, 1, 1, 1, 1, 0}, Direction::south, 26, 6},
@@ -75,19 +67,15 @@ const GateCase kGateCases[] = {
 // clang-format on
 
 TEST_F(FathomGates27Test, TheGatePassesOnlyWithSixStarsOfOneToNine) {
-    for (const GateCase& c : kGateCases) {
+    for (const StarGateCase& c : kGateCases) {
         SCOPED_TRACE(c.name);
         SetStars(c.stars);
         auto ev = Make(c.id, 26, c.id == 2705 ? 7 : 8, c.facing);
         ASSERT_NE(ev, nullptr);
         world.dungeon->eventChecked = 1;
         EXPECT_EQ(RunDecideFirst(*ev), 82);
-        EXPECT_EQ(world.dungeon->x, c.x);
-        EXPECT_EQ(world.dungeon->y, c.y);
+        ExpectSetDownOn(c.id, c.x, c.y);
         EXPECT_EQ(world.dungeon->facing, c.facing);
-        EXPECT_EQ(world.dungeon->observedMap[c.y][c.x], 1);
-        EXPECT_EQ(world.dungeon->eventChecked, 1);  // the landing cell waits for the next step
-        EXPECT_EQ(States()[c.id], EventState::armed);
     }
 }
 
@@ -255,11 +243,7 @@ TEST_F(FathomGates27Test, TheWarpStaysShutAtThreeWokenCirclesAndOpensAtFour) {
         EXPECT_EQ(EventDriver(world).Run(
                       *ev, [](int) { return 0; }, 100),
                   82);  // one frame to test, 40 up, the move, 40 down
-        EXPECT_EQ(world.dungeon->x, w.toX);
-        EXPECT_EQ(world.dungeon->y, w.toY);
-        EXPECT_EQ(world.dungeon->observedMap[w.toY][w.toX], 1);
-        EXPECT_EQ(world.dungeon->eventChecked, 1);
-        EXPECT_EQ(States()[w.id], EventState::armed);
+        ExpectSetDownOn(w.id, w.toX, w.toY);
         for (int id : kCircles) EXPECT_EQ(States()[id], EventState::done);
     }
 }

@@ -47,17 +47,9 @@ TEST_F(FathomGatesTest, BoundedGatesCountOnlyStarsOfOneToNine) {
 
 // ---- Where a star gate leaves the party -----------------------------------------------------------
 
-struct GateCase {
-    const char* name;
-    int id;
-    std::int32_t stars[6];
-    int facing;
-    int x, y;  // where the party ends
-};
-
 // The gates stand on (24, 5)/(24, 6) of fathom 21 (three stars) and (24, 45)/(24, 44) of fathom 22
 // (four); a gate turned down sends the party back one cell, the way it came, whatever lies there.
-const GateCase kGateCases[] = {
+const StarGateCase kGateCases[] = {
     {"2102 at three", 2102, {1, 1, 1, 0, 0, 0}, Direction::south, 24, 6},
     {"2102 at two", 2102, {1, 1, 0, 0, 0, 0}, Direction::south, 24, 4},
     {"2102 ten does not count", 2102, {1, 1, 10, 0, 0, 0}, Direction::south, 24, 4},
@@ -75,7 +67,7 @@ const GateCase kGateCases[] = {
 
 TEST_F(FathomGatesTest, AStarGatePassesAtItsCountAndSendsThePartyBackOneUnder) {
     const int cells[][2] = {{2102, 5}, {2103, 6}, {2203, 45}, {2204, 44}};
-    for (const GateCase& c : kGateCases) {
+    for (const StarGateCase& c : kGateCases) {
         SCOPED_TRACE(c.name);
         int y = 0;
         for (const auto& cell : cells)
@@ -86,11 +78,7 @@ TEST_F(FathomGatesTest, AStarGatePassesAtItsCountAndSendsThePartyBackOneUnder) {
         world.dungeon->facing = (c.facing + 1) % 4;  // a press on the firing frame turned the party
         world.dungeon->eventChecked = 1;
         EXPECT_EQ(RunDecideFirst(*ev), 82);
-        EXPECT_EQ(world.dungeon->eventChecked, 1);  // the landing cell waits for the next step
-        EXPECT_EQ(world.dungeon->x, c.x);
-        EXPECT_EQ(world.dungeon->y, c.y);
-        EXPECT_EQ(world.dungeon->observedMap[c.y][c.x], 1);
-        EXPECT_EQ(States()[c.id], EventState::armed);  // never done: it tests again at every stop
+        ExpectSetDownOn(c.id, c.x, c.y);
         EXPECT_EQ(world.events->running, 0);
         EXPECT_EQ(world.dungeon->active, 1);
     }
@@ -362,11 +350,7 @@ TEST_F(FathomGatesTest, EveryCircleOpensWhenTheLastOfItsIdsIsDone) {
         EXPECT_EQ(EventDriver(world).Run(
                       *open, [](int) { return 0; }, 100),
                   82);
-        EXPECT_EQ(world.dungeon->x, c.toX);
-        EXPECT_EQ(world.dungeon->y, c.toY);
-        EXPECT_EQ(world.dungeon->observedMap[c.toY][c.toX], 1);
-        EXPECT_EQ(world.dungeon->eventChecked, 1);
-        EXPECT_EQ(States()[c.id], EventState::armed);
+        ExpectSetDownOn(c.id, c.toX, c.toY);
     }
 }
 

@@ -129,11 +129,7 @@ TEST_F(FathomPassages26Test, PassagesStandAndLeadWhereTheirTablesSay) {
 TEST_F(FathomPassages26Test, StairsChangeTheFloorUnderTheFadeAndWriteTheMapTheyLeave) {
     for (const StairsCase& c : kStairsCases) {
         SCOPED_TRACE(c.id);
-        world.system->fadeMode = kFadeNone;
-        world.system->fadeCounter = 0;
-        world.dungeon->eventChecked = 1;
-        world.dungeon->encounterMeter = 33.5f;
-        world.dungeon->facing = Direction::north;
+        StandBeforeTheStairs(33.5f, Direction::north);
         const std::string file = "save/data/DT" + std::to_string(c.floor) + ".vqe";
         std::remove(file.c_str());
         auto ev = Make(c.floor, c.id, c.x, c.y);
@@ -153,10 +149,7 @@ TEST_F(FathomPassages26Test, StairsChangeTheFloorUnderTheFadeAndWriteTheMapTheyL
         EXPECT_EQ(TextDrawnAt(c.destCaptionX, 31), FloorCaptionText(c.toFloor));
         EXPECT_EQ(TextDrawnAt(512, 14), std::to_string(c.toFloor) + "F");
         EXPECT_EQ(FileSize(file), 2500u);
-        for (int f = 38; f <= 72; ++f) ASSERT_EQ(Frame(*ev), 0) << f;
-        EXPECT_EQ(Frame(*ev), 1);
-        EXPECT_EQ(States()[c.id], EventState::armed);
-        EXPECT_EQ(world.events->running, 0);
+        ASSERT_NO_FATAL_FAILURE(ExpectTheStairsEndOnThe73rdFrame(*ev, c.id));
     }
 }
 

@@ -130,11 +130,7 @@ TEST_F(FathomPassagesTest, WarpsStandAndLeadWhereTheirTableSays) {
 TEST_F(FathomPassagesTest, StairsChangeTheFloorUnderTheFadeAndWriteTheMapTheyLeave) {
     for (const StairsCase& c : kStairsCases) {
         SCOPED_TRACE(c.id);
-        world.system->fadeMode = kFadeNone;
-        world.system->fadeCounter = 0;
-        world.dungeon->eventChecked = 1;
-        world.dungeon->encounterMeter = 61.5f;
-        world.dungeon->facing = Direction::east;
+        StandBeforeTheStairs(61.5f, Direction::east);
         auto ev = Make(c.floor, c.id, c.x, c.y);
         for (int y = 0; y < 50; ++y)
             for (int x = 0; x < 50; ++x) world.dungeon->observedMap[y][x] = Pattern(x, y);
@@ -170,10 +166,7 @@ TEST_F(FathomPassagesTest, StairsChangeTheFloorUnderTheFadeAndWriteTheMapTheyLea
         for (int k = 0; k < 2500; ++k) wrong += static_cast<unsigned char>(map[k]) != Pattern(k % 50, k / 50);
         EXPECT_EQ(wrong, 0) << "row after row, each row from x 0 to 49";
 
-        for (int f = 38; f <= 72; ++f) ASSERT_EQ(Frame(*ev), 0) << f;
-        EXPECT_EQ(Frame(*ev), 1) << "ends on the 73rd frame, tick 0";
-        EXPECT_EQ(States()[c.id], EventState::armed);
-        EXPECT_EQ(world.events->running, 0);
+        ASSERT_NO_FATAL_FAILURE(ExpectTheStairsEndOnThe73rdFrame(*ev, c.id));
         EXPECT_EQ(world.dungeon->active, 1);
         EXPECT_EQ(world.system->fadeMode, kFadeIn) << "the fade's last count is the dungeon's";
         EXPECT_EQ(world.system->fadeCounter, 1);

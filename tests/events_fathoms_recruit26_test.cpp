@@ -306,11 +306,7 @@ TEST_F(FathomRecruit26Test, ALostFightWritesNothingAndTheSceneStartsOverOnTheNex
     auto ev = Make();
     const std::vector<std::int32_t> states(States(), States() + kEventCount);
     const int exp = world.party->chara[kMorrow]->exp;
-    EventDriver holder(world, false);
-    holder.Run(*ev, DecideEvery(6), 5000, [&](int, int) { return world.battle->active != 0; });
-    ASSERT_EQ(world.battle->active, 1);
-    // The defeat throws the scene away through the base class without another frame.
-    ev.reset();
+    ASSERT_NO_FATAL_FAILURE(PlayToTheBattleAndLose(ev));
     EXPECT_EQ(std::vector<std::int32_t>(States(), States() + kEventCount), states);
     EXPECT_EQ(world.party->joined[kMorrow], 0);
     EXPECT_EQ(world.party->chara[kMorrow]->exp, exp);

@@ -310,11 +310,7 @@ TEST_F(FathomRecruitsTest, ALostBattleWritesNothingAndTheSceneStartsOverOnTheNex
         const std::vector<std::int32_t> joined(std::begin(world.party->joined),
                                                std::end(world.party->joined));
         const int exp = world.party->chara[scene.member]->exp;
-        EventDriver holder(world, false);
-        holder.Run(*ev, DecideEvery(6), 5000, [&](int, int) { return world.battle->active != 0; });
-        ASSERT_EQ(world.battle->active, 1);
-        // The defeat throws the scene away through the base class without another frame.
-        ev.reset();
+        ASSERT_NO_FATAL_FAILURE(PlayToTheBattleAndLose(ev));
         EXPECT_EQ(std::vector<std::int32_t>(States(), States() + kEventCount), states);
         EXPECT_EQ(std::vector<std::int32_t>(std::begin(world.party->joined), std::end(world.party->joined)),
                   joined);

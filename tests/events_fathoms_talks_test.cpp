@@ -145,15 +145,8 @@ TEST_F(FathomTalksTest, EachSceneStandsOnItsCellWithItsSymbolAndLoadsItsPortrait
         ClearRecordedCalls();
         auto ev = Make(s);
         ASSERT_NE(ev, nullptr);
-        std::map<int, std::string> loaded;
-        for (const RecordedCall& c : GetRecordedCalls())
-            if (c.op == "LoadImageGraph") loaded[c.result] = c.text;
         EXPECT_EQ(ev->lastGraph, static_cast<int>(s.roster.size()));
-        for (std::size_t k = 0; k < s.roster.size(); ++k) {
-            char path[160];
-            ASSERT_TRUE(CEventList::StandGraphPath(s.roster[k], path, sizeof path));
-            EXPECT_EQ(loaded[ev->graphs[k + 1]], path) << "slot " << k + 1;
-        }
+        ASSERT_NO_FATAL_FAILURE(ExpectStandPortraits(*ev, LoadedByHandle(), s.roster));
     }
 }
 

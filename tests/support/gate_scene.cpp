@@ -58,3 +58,11 @@ void GateSceneTest::PlayCollectingLines(int id, DrawnLines& seen) {
         return false;
     });
 }
+
+void GateSceneTest::ExpectSetDownOn(int id, int x, int y) {
+    EXPECT_EQ(world.dungeon->x, x);
+    EXPECT_EQ(world.dungeon->y, y);
+    EXPECT_EQ(world.dungeon->observedMap[y][x], 1);
+    EXPECT_EQ(world.dungeon->eventChecked, 1) << "the landing cell waits for the next step";
+    EXPECT_EQ(States()[id], EventState::armed);
+}

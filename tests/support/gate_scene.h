@@ -19,6 +19,15 @@ int NoticeAlpha();
 // This frame's white veil (the additive strength), -1 none.
 int VeilStrength();
 
+// A star gate stopped on with the stars held: where it leaves the party.
+struct StarGateCase {
+    const char* name;
+    int id;
+    std::int32_t stars[6];
+    int facing;
+    int x, y;  // where the party ends
+};
+
 class GateSceneTest : public ::testing::Test {
   protected:
     void SetUp() override;
@@ -32,6 +41,9 @@ class GateSceneTest : public ::testing::Test {
     void SetStars(const std::int32_t (&stars)[6]);
     // Plays the event of `id` on (10, 10) with a decide every seventh frame, its lines collected.
     void PlayCollectingLines(int id, DrawnLines& seen);
+    // The event `id` has set the party down on (x, y), marked it seen, left the landing cell to wait
+    // for the next step and stayed armed: it tests again at every stop.
+    void ExpectSetDownOn(int id, int x, int y);
     std::int32_t* States() { return world.events->eventState; }
 
     TownWorld world;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "app/system.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/dungeon_texts.h"
 #include "dungeon/event.h"
@@ -72,6 +73,21 @@ void PassageTest::ExpectStairsEntry(const StairsCase& c) {
 
 void PassageTest::Shot(const std::string& file) {
     if (const char* dir = std::getenv("EVENT_SHOTS_DIR")) SaveScreenPng((std::string(dir) + "/" + file).c_str());
+}
+
+void PassageTest::StandBeforeTheStairs(float encounterMeter, int facing) {
+    world.system->fadeMode = kFadeNone;
+    world.system->fadeCounter = 0;
+    world.dungeon->eventChecked = 1;
+    world.dungeon->encounterMeter = encounterMeter;
+    world.dungeon->facing = facing;
+}
+
+void PassageTest::ExpectTheStairsEndOnThe73rdFrame(CEvent& ev, int id) {
+    for (int f = 38; f <= 72; ++f) ASSERT_EQ(Frame(ev), 0) << f;
+    EXPECT_EQ(Frame(ev), 1) << "ends on the 73rd frame, tick 0";
+    EXPECT_EQ(States()[id], EventState::armed);
+    EXPECT_EQ(world.events->running, 0);
 }
 
 int PassageTest::FramesThroughTheStairs(CEvent& ev) {

@@ -49,6 +49,10 @@ class PassageTest : public ::testing::Test {
     // The stairs stand and lead where the case says, both floors' captions stand at its x, and the
     // factory makes stairs of it.
     void ExpectStairsEntry(const StairsCase& c);
+    // No fade running, the cell searched already, and the meter and facing the stairs must reset.
+    void StandBeforeTheStairs(float encounterMeter, int facing);
+    // From the 38th frame of the stairs on: nothing pressed, they end on the 73rd (tick 0), still armed.
+    void ExpectTheStairsEndOnThe73rdFrame(CEvent& ev, int id);
     // Decide on the stairs' prompt, then frames with nothing pressed until they end: the frames after
     // the decide's, the last one not counted.
     int FramesThroughTheStairs(CEvent& ev);

@@ -167,3 +167,10 @@ void RecruitSceneTest::WinAndExpectFortyFramesOfDungeon(EventDriver& holder, CEv
         EXPECT_EQ(ReadSceneFrame(ev, slots, *world.system).side, '-') << f;
     }
 }
+
+void RecruitSceneTest::PlayToTheBattleAndLose(std::unique_ptr<CEvent>& ev) {
+    EventDriver holder(world, false);
+    holder.Run(*ev, DecideEvery(6), 5000, [&](int, int) { return world.battle->active != 0; });
+    ASSERT_EQ(world.battle->active, 1);
+    ev.reset();
+}

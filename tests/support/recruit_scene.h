@@ -83,6 +83,9 @@ class RecruitSceneTest : public ::testing::Test {
     int FramesUntilTheBattle(EventDriver& holder, CEvent& ev);
     // A win hands the scene back: 40 frames of the dungeon alone, decide held.
     void WinAndExpectFortyFramesOfDungeon(EventDriver& holder, CEvent& ev, const std::vector<int>& slots);
+    // Plays the scene until it has handed over to its fixed battle, then loses the battle: the defeat
+    // throws the scene away through the base class without another frame.
+    void PlayToTheBattleAndLose(std::unique_ptr<CEvent>& ev);
     std::int32_t* States() { return world.events->eventState; }
 
     TownWorld world;

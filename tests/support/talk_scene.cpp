@@ -73,6 +73,22 @@ void ExpectPagesAsKeyed(const CEvent& ev, const PagesSeen& seen, const std::vect
     }
 }
 
+std::map<int, std::string> LoadedByHandle() {
+    std::map<int, std::string> loaded;
+    for (const RecordedCall& c : GetRecordedCalls())
+        if (c.op == "LoadImageGraph") loaded[c.result] = c.text;
+    return loaded;
+}
+
+void ExpectStandPortraits(const CEvent& ev, const std::map<int, std::string>& loaded, std::span<const int> roster) {
+    for (std::size_t k = 0; k < roster.size(); ++k) {
+        char path[160];
+        ASSERT_TRUE(CEventList::StandGraphPath(roster[k], path, sizeof path));
+        const auto picture = loaded.find(ev.graphs[k + 1]);
+        EXPECT_EQ(picture != loaded.end() ? picture->second : std::string(), path) << "slot " << k + 1;
+    }
+}
+
 std::vector<std::string> SoundCallsOfFrame(int& loaded) {
     std::vector<std::string> sound;
     for (const RecordedCall& c : GetRecordedCalls()) {

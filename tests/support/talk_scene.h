@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -50,6 +52,11 @@ using PagesSeen = std::vector<std::pair<int, TalkShown>>;
 // on the first frame at tick 1 of the slide-in (the speaker 16 px out, moving in 4 px a tick) or, on
 // a page that carries on, at rest.
 void ExpectPagesAsKeyed(const CEvent& ev, const PagesSeen& seen, const std::vector<PageKey>& pages);
+
+// The pictures the record holds loaded, by the handle each was given.
+std::map<int, std::string> LoadedByHandle();
+// Graph slots 1, 2, ... hold the stand portraits of the roster members `roster`, in order.
+void ExpectStandPortraits(const CEvent& ev, const std::map<int, std::string>& loaded, std::span<const int> roster);
 
 // The sound calls of the last frame, in order ("release h", "load file", "stop h", "play h volume
 // loop"); `loaded` gets the handle the load gave.
