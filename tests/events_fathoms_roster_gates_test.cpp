@@ -45,7 +45,9 @@ const int kBackDy[] = {0, -1, 0, 1};
 
 class RosterGatesTest : public GateSceneTest {
   protected:
-    std::unique_ptr<CEvent> Make(const Gate& g, int facing) { return GateSceneTest::Make(g.id, g.x, g.y, facing); }
+    std::unique_ptr<CEvent> Make(const Gate& g, int facing) {
+        return GateSceneTest::Make(g.id, g.x, g.y, facing);
+    }
     void Join(int members, int lastValue = 1) {
         for (int k = 0; k < 40; ++k) world.party->joined[k] = k < members ? 1 : 0;
         if (members < 40) world.party->joined[members] = lastValue;

@@ -352,7 +352,8 @@ TEST_P(RootStairs, LieBeyondWhatGuardsThem) {
     // A first arrival: what the other floors gave, nothing yet of this one (its return warps are
     // still off).
     Facts facts = OtherFloors(all, c.floor);
-    EXPECT_FALSE(Walker(c.floor).Opened({ArrivalCell(c.floor)}, facts, c.guard).stepped.count(EventCell(c.stairs)));
+    EXPECT_FALSE(
+        Walker(c.floor).Opened({ArrivalCell(c.floor)}, facts, c.guard).stepped.count(EventCell(c.stairs)));
     facts = OtherFloors(all, c.floor);
     EXPECT_TRUE(Walker(c.floor).Opened({ArrivalCell(c.floor)}, facts).stepped.count(EventCell(c.stairs)));
 }

@@ -458,7 +458,8 @@ class CradleGuards : public CradleMaps, public ::testing::WithParamInterface<Gua
 TEST_P(CradleGuards, TheTargetLiesBeyondItsGuard) {
     const Guard& g = GetParam();
     Facts facts = FromAbove();
-    EXPECT_FALSE(Walker(g.floor).Opened({ArrivalCell(g.floor)}, facts, g.shut).stepped.count(EventCell(g.target)));
+    EXPECT_FALSE(
+        Walker(g.floor).Opened({ArrivalCell(g.floor)}, facts, g.shut).stepped.count(EventCell(g.target)));
     facts = FromAbove();
     EXPECT_TRUE(Walker(g.floor).Opened({ArrivalCell(g.floor)}, facts).stepped.count(EventCell(g.target)));
 }

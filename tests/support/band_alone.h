@@ -44,7 +44,8 @@ void PlayBandAlone(const char* tag, int saveSlot, const std::vector<std::pair<in
     if (shots == nullptr) return;
     BandRun again = NewGameBand<Walker>(scratch.path() + "/game_again");
     ASSERT_TRUE(SetStates(again.dir, states));
-    for (const auto& [frame, name] : run.shots) again.shots.push_back({frame, std::string(shots) + "/" + name});
+    for (const auto& [frame, name] : run.shots)
+        again.shots.push_back({frame, std::string(shots) + "/" + name});
     Walker second;
     EXPECT_TRUE(RunBand(again, second).replay.ok);
 }

@@ -27,7 +27,8 @@ std::vector<WalkCell> FloorEntrances(int floor) {
         out.push_back({EventPosX(e.dest), EventPosY(e.dest)});
     }
     for (const EventCatalogueEntry& e : EventCatalogue())
-        if (e.symbol == 5 && EventPosFloor(e.pos) == floor) out.push_back({EventPosX(e.pos), EventPosY(e.pos)});
+        if (e.symbol == 5 && EventPosFloor(e.pos) == floor)
+            out.push_back({EventPosX(e.pos), EventPosY(e.pos)});
     return out;
 }
 

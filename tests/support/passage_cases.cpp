@@ -72,7 +72,8 @@ void PassageTest::ExpectStairsEntry(const StairsCase& c) {
 }
 
 void PassageTest::Shot(const std::string& file) {
-    if (const char* dir = std::getenv("EVENT_SHOTS_DIR")) SaveScreenPng((std::string(dir) + "/" + file).c_str());
+    if (const char* dir = std::getenv("EVENT_SHOTS_DIR"))
+        SaveScreenPng((std::string(dir) + "/" + file).c_str());
 }
 
 void PassageTest::StandBeforeTheStairs(float encounterMeter, int facing) {

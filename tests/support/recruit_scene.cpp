@@ -116,8 +116,9 @@ void RecruitSceneTest::ExpectKeyFrames(CEvent& ev, const std::vector<int>& slots
                    [&](int step, int inStep) {
                        if (inStep != 1) return;
                        steps.push_back(step);
-                       const auto want = std::find_if(frames.begin(), frames.end(),
-                                                      [step](const SceneKeyFrame& k) { return k.step == step; });
+                       const auto want =
+                           std::find_if(frames.begin(), frames.end(),
+                                        [step](const SceneKeyFrame& k) { return k.step == step; });
                        ASSERT_NE(want, frames.end()) << "step " << step;
                        const SceneSeen seen = ReadSceneFrame(ev, slots, system);
                        SCOPED_TRACE(step);

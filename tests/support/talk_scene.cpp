@@ -80,7 +80,8 @@ std::map<int, std::string> LoadedByHandle() {
     return loaded;
 }
 
-void ExpectStandPortraits(const CEvent& ev, const std::map<int, std::string>& loaded, std::span<const int> roster) {
+void ExpectStandPortraits(const CEvent& ev, const std::map<int, std::string>& loaded,
+                          std::span<const int> roster) {
     for (std::size_t k = 0; k < roster.size(); ++k) {
         char path[160];
         ASSERT_TRUE(CEventList::StandGraphPath(roster[k], path, sizeof path));
@@ -99,8 +100,8 @@ std::vector<std::string> SoundCallsOfFrame(int& loaded) {
         }
         if (c.op == "StopSoundHandle") sound.push_back("stop " + std::to_string(int(c.args[0])));
         if (c.op == "PlaySoundHandle")
-            sound.push_back("play " + std::to_string(int(c.args[0])) + " " + std::to_string(int(c.args[1])) + " " +
-                            std::to_string(int(c.args[2])));
+            sound.push_back("play " + std::to_string(int(c.args[0])) + " " + std::to_string(int(c.args[1])) +
+                            " " + std::to_string(int(c.args[2])));
     }
     return sound;
 }

@@ -56,7 +56,8 @@ void ExpectPagesAsKeyed(const CEvent& ev, const PagesSeen& seen, const std::vect
 // The pictures the record holds loaded, by the handle each was given.
 std::map<int, std::string> LoadedByHandle();
 // Graph slots 1, 2, ... hold the stand portraits of the roster members `roster`, in order.
-void ExpectStandPortraits(const CEvent& ev, const std::map<int, std::string>& loaded, std::span<const int> roster);
+void ExpectStandPortraits(const CEvent& ev, const std::map<int, std::string>& loaded,
+                          std::span<const int> roster);
 
 // The sound calls of the last frame, in order ("release h", "load file", "stop h", "play h volume
 // loop"); `loaded` gets the handle the load gave.
