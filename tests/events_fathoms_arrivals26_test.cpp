@@ -14,6 +14,7 @@
 #include "app/shell/game.h"
 #include "events/frame/event_scene.h"
 #include "platform/platform.h"
+#include "support/arrival_scene.h"
 #include "support/event_driver.h"
 #include "support/road_steer.h"
 #include "support/text_fit.h"
@@ -73,20 +74,9 @@ Placed PortraitX(int side, int t) {
     return side == kSpeakLeft ? Placed{4 * t - 16, 340 + 4 * t} : Placed{-4 * t, 356 - 4 * t};
 }
 
-class Arrivals26Test : public ::testing::Test {
+class Arrivals26Test : public ArrivalSceneTest {
   protected:
-    void SetUp() override { BorrowGeneratedPictures(); }
-    void TearDown() override { ClearRecordedCalls(); }
-
     std::unique_ptr<CEvent> Make(const Arrival& a) { return MakeArmedEvent(world, a.id, a.x, a.y); }
-    int Frame(CEvent& ev, bool decide) {
-        if (decide) {
-            world.Press(kButtonDecide);
-        } else {
-            world.Release();
-        }
-        return ev.Update();
-    }
     // The cards' 180 frames; the first page is next.
     void PastTheCards(CEvent& ev) {
         for (int f = 0; f < 180; ++f) Frame(ev, false);
@@ -116,8 +106,6 @@ class Arrivals26Test : public ::testing::Test {
                  !c.text.empty();
         return n;
     }
-    std::int32_t* States() { return world.events->eventState; }
-    TownWorld world;
 };
 
 TEST_F(Arrivals26Test, EachIntroductionLoadsItsCardsThenItsPortraitsInOrder) {

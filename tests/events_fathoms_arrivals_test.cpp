@@ -15,6 +15,8 @@
 #include "events/content/event_catalogue.h"
 #include "events/frame/event_scene.h"
 #include "platform/platform.h"
+#include "support/arrival_scene.h"
+#include "support/floor_loop.h"
 #include "support/road_steer.h"
 #include "support/text_fit.h"
 #include "support/town_fixture.h"
@@ -65,22 +67,9 @@ bool LeftOff(int id) {
     return In(kLeftOff, std::size(kLeftOff), id);
 }
 
-class ArrivalsTest : public ::testing::Test {
+class ArrivalsTest : public ArrivalSceneTest {
   protected:
-    // The real pictures, so that every slot holds a handle of its own.
-    void SetUp() override { BorrowGeneratedPictures(); }
-    void TearDown() override { ClearRecordedCalls(); }
-
     std::unique_ptr<CEvent> Make(const Arrival& a) { return MakeArmedEvent(world, a.id, a.x, a.y); }
-    // One frame, decide pressed or not; the event's result.
-    int Frame(CEvent& ev, bool decide) {
-        if (decide) {
-            world.Press(kButtonDecide);
-        } else {
-            world.Release();
-        }
-        return ev.Update();
-    }
     // The banner's 180 frames, then a decide on every fifth frame; the frames run until the end.
     int PlayThrough(CEvent& ev) {
         for (int f = 1; f <= 2000; ++f) {
@@ -89,14 +78,6 @@ class ArrivalsTest : public ::testing::Test {
         }
         return -1;
     }
-    std::vector<RecordedCall> Calls(const char* op) const {
-        std::vector<RecordedCall> out;
-        for (const RecordedCall& c : GetRecordedCalls())
-            if (c.op == op) out.push_back(c);
-        return out;
-    }
-    std::int32_t* States() { return world.events->eventState; }
-    TownWorld world;
 };
 
 // ---- The Root Gate readies the fathoms below -----------------------------------------------------
@@ -159,7 +140,7 @@ TEST_F(ArrivalsTest, EachIntroductionLoadsItsOwnCardsAndItsPortraits) {
     for (const Arrival& a : kArrivals) {
         ClearRecordedCalls();
         auto ev = Make(a);
-        const std::vector<RecordedCall> loads = Calls("LoadImageGraph");
+        const std::vector<RecordedCall> loads = CallsOf("LoadImageGraph");
         ASSERT_GE(loads.size(), 2u) << a.id;
         const std::string base = "img2/Event_EV" + std::to_string(a.id) + "_Graph";
         EXPECT_EQ(loads[0].text, base + "1.png");
@@ -231,7 +212,7 @@ TEST_F(ArrivalsTest, TheCardsSlideInStandAndFadeUnderTheScreenFrame) {
     EXPECT_EQ(ev->step, 10);
     EXPECT_EQ(ev->tick, 1);
     bool speakerIn = false;
-    for (const RecordedCall& c : Calls("DrawGraphAt")) {
+    for (const RecordedCall& c : CallsOf("DrawGraphAt")) {
         EXPECT_NE(static_cast<int>(c.args[2]), cardA) << "the cards are gone from the pages";
         speakerIn = speakerIn ||
                     (static_cast<int>(c.args[2]) == ev->graphs[5] && c.args[0] == -12 && c.args[1] == 30);
@@ -264,7 +245,7 @@ TEST_F(ArrivalsTest, EveryPageWaitsForItsOwnDecideAndTheLastEndsTheScene) {
                 EXPECT_EQ(ended, 1) << a.id;
                 // The last frame draws the page but no footer.
                 const std::string floorLabel = std::to_string(a.id / 100) + "F";
-                for (const RecordedCall& c : Calls("DrawFormattedText"))
+                for (const RecordedCall& c : CallsOf("DrawFormattedText"))
                     EXPECT_NE(c.text, floorLabel) << a.id;
             }
         }

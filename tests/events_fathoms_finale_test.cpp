@@ -28,6 +28,7 @@
 #include "platform/platform.h"
 #include "support/event_driver.h"
 #include "support/road_steer.h"
+#include "support/talk_scene.h"
 #include "support/text_fit.h"
 #include "support/town_fixture.h"
 #include "town/town.h"
@@ -36,17 +37,6 @@ namespace {
 
 constexpr int L = kSpeakLeft;
 constexpr int R = kSpeakRight;
-
-// A page: its step, the graph slots standing left and right (0 = nobody), the side that speaks, the
-// lines it shows, and whether its portraits slide in (a page that carries on the one before does not).
-struct PageKey {
-    int step;
-    int left;
-    int right;
-    int side;
-    int lines;
-    bool slides = true;
-};
 
 // clang-format off
 const std::vector<PageKey> kShepherd = {
@@ -96,96 +86,11 @@ const Scene& SceneOf(int id) {
     return *std::find_if(Scenes().begin(), Scenes().end(), [&](const Scene& s) { return s.id == id; });
 }
 
-// What one frame showed of a talk page.
-struct Shown {
-    int leftHandle = -1;
-    int leftX = 0;
-    int rightHandle = -1;
-    int rightX = 0;
-    int side = -1;                     // -1: no bubble
-    std::map<int, std::string> lines;  // y -> text of the lines beside the bubble
-};
-
-bool IsSlot(const CEvent& ev, int handle) {
-    if (handle == 0) return true;  // slot 0: nobody stands there
-    for (int s = 1; s <= ev.lastGraph; ++s)
-        if (ev.graphs[s] == handle) return true;
-    return false;
-}
-
-Shown ReadFrame(const CEvent& ev, const CSystem& system) {
-    Shown shown;
-    std::vector<const RecordedCall*> portraits;
-    std::vector<const RecordedCall*> texts;
-    for (const RecordedCall& c : GetRecordedCalls()) {
-        if ((c.op == "DrawGraphAt" || c.op == "DrawGraphMirrored") && c.args.size() >= 3) {
-            const int y = static_cast<int>(c.args[1]), handle = static_cast<int>(c.args[2]);
-            if (y == 200 && handle == system.speechBubbleImage) shown.side = c.op == "DrawGraphAt" ? L : R;
-            if (y == 30 && IsSlot(ev, handle)) portraits.push_back(&c);
-        } else if (c.op == "DrawFormattedText" && c.args.size() >= 2 && c.args[1] >= 230 &&
-                   c.args[1] <= 281) {
-            texts.push_back(&c);
-        }
-    }
-    if (portraits.size() == 2) {
-        shown.leftHandle = static_cast<int>(portraits[0]->args[2]);
-        shown.leftX = static_cast<int>(portraits[0]->args[0]);
-        shown.rightHandle = static_cast<int>(portraits[1]->args[2]);
-        shown.rightX = static_cast<int>(portraits[1]->args[0]);
-    }
-    const int lineX = shown.side == L ? 208 : 128;
-    for (const RecordedCall* c : texts)
-        if (static_cast<int>(c->args[0]) == lineX && !c->text.empty())
-            shown.lines[static_cast<int>(c->args[1])] = c->text;
-    return shown;
-}
-
-class FathomFinaleTest : public ::testing::Test {
+class FathomFinaleTest : public TalkSceneTest {
   protected:
-    void SetUp() override {
-        // Real pictures, so that every portrait and the bubble have handles of their own.
-        BorrowGeneratedPictures();
-        *world.system = CSystem();
-        world.system->fadeMode = kFadeNone;
-        world.dungeon->state = DungeonState::idle;
-    }
-    void TearDown() override { ClearRecordedCalls(); }
-
     std::unique_ptr<CEvent> Make(const Scene& s) {
         world.events->eventState[s.id] = EventState::armed;
         return MakeEventOn(world, s.id / 100, s.id, s.x, s.y);
-    }
-    int Frame(CEvent& ev, bool decide) {
-        ClearRecordedCalls();
-        if (decide) {
-            world.Press(kButtonDecide);
-        } else {
-            world.Release();
-        }
-        return ev.Update();
-    }
-    // Stands in for a won battle: the battle hands the event back at the step it reached.
-    void WinBattle() {
-        world.battle->active = 0;
-        world.events->running = 1;
-    }
-    // Plays the scene to its end, each page read on its first frame and turned once at rest, a battle
-    // won as soon as it is handed over. The pages seen, in order.
-    std::vector<std::pair<int, Shown>> Play(CEvent& ev) {
-        std::vector<std::pair<int, Shown>> seen;
-        int lastStep = -1;
-        for (int f = 0; f < 3000; ++f) {
-            if (world.battle->active != 0) WinBattle();
-            const int step = ev.step;
-            const bool first = step != lastStep;
-            const int ended = Frame(ev, !first && ev.tick == 4);
-            const Shown shown = ReadFrame(ev, *world.system);
-            if (first && shown.side >= 0) seen.push_back({step, shown});
-            lastStep = step;
-            if (ended == 1) return seen;
-        }
-        ADD_FAILURE() << ev.id << " did not end";
-        return seen;
     }
     // Plays a scene through with its battle won; the frame it ended on.
     int PlayWon(int id) {
@@ -193,8 +98,6 @@ class FathomFinaleTest : public ::testing::Test {
         return EventDriver(world).Run(*ev, DecideEvery(2), 2000);
     }
     std::int32_t& State(int id) { return world.events->eventState[id]; }
-
-    TownWorld world;
 };
 
 // ---- Where they stand and what they load ---------------------------------------------------------
@@ -210,17 +113,11 @@ TEST_F(FathomFinaleTest, EachGuardianStandsOnItsCellWithTheBattleSymbolAndLoadsI
         ClearRecordedCalls();
         auto ev = Make(s);
         ASSERT_NE(ev, nullptr);
-        std::map<int, std::string> loaded;
-        for (const RecordedCall& c : GetRecordedCalls())
-            if (c.op == "LoadImageGraph") loaded[c.result] = c.text;
+        std::map<int, std::string> loaded = LoadedByHandle();
         // Arden, Mirelle and Oriel; the Cradle Heart's scenes add Nerys, even where she is not shown.
         const int roster[3] = {0, 1, 4};
         EXPECT_EQ(ev->lastGraph, s.id == 2729 ? 3 : 4);
-        for (int k = 0; k < 3; ++k) {
-            char path[160];
-            ASSERT_TRUE(CEventList::StandGraphPath(roster[k], path, sizeof path));
-            EXPECT_EQ(loaded[ev->graphs[k + 1]], path) << "slot " << k + 1;
-        }
+        ASSERT_NO_FATAL_FAILURE(ExpectStandPortraits(*ev, loaded, roster));
         if (s.id != 2729) {
             EXPECT_EQ(loaded[ev->graphs[4]], kNerys);
         }
@@ -233,21 +130,7 @@ TEST_F(FathomFinaleTest, EveryPageShowsItsSpeakersItsLinesAndSlidesInUnlessItCar
     for (const Scene& s : Scenes()) {
         SCOPED_TRACE(s.id);
         auto ev = Make(s);
-        const auto seen = Play(*ev);
-        ASSERT_EQ(seen.size(), s.pages.size());
-        for (std::size_t i = 0; i < seen.size(); ++i) {
-            const PageKey& want = s.pages[i];
-            const auto& [step, got] = seen[i];
-            SCOPED_TRACE(want.step);
-            EXPECT_EQ(step, want.step);
-            EXPECT_EQ(got.side, want.side);
-            EXPECT_EQ(static_cast<int>(got.lines.size()), want.lines);
-            EXPECT_EQ(got.leftHandle, ev->graphs[want.left]);
-            EXPECT_EQ(got.rightHandle, ev->graphs[want.right]);
-            const int t = want.slides ? 1 : 4;
-            EXPECT_EQ(got.leftX, want.side == L ? 4 * t - 16 : -4 * t);
-            EXPECT_EQ(got.rightX, want.side == L ? 340 + 4 * t : 356 - 4 * t);
-        }
+        ASSERT_NO_FATAL_FAILURE(ExpectPagesAsKeyed(*ev, Play(*ev), s.pages));
     }
 }
 
@@ -259,10 +142,10 @@ TEST_F(FathomFinaleTest, TheKingsRefightLeavesTheThirdLineOfItsFirstPageAfterThe
         auto ev = Make(SceneOf(id));
         for (const auto& [step, shown] : Play(*ev)) {
             if (step != 90) continue;
-            EXPECT_EQ(shown.lines.count(230), 1u);
-            EXPECT_EQ(shown.lines.count(247), 1u);
-            EXPECT_EQ(shown.lines.count(264), id == 3011 ? 1u : 0u);
-            EXPECT_EQ(shown.lines.count(281), 0u);
+            EXPECT_EQ(shown.LinesAt(230), 1u);
+            EXPECT_EQ(shown.LinesAt(247), 1u);
+            EXPECT_EQ(shown.LinesAt(264), id == 3011 ? 1u : 0u);
+            EXPECT_EQ(shown.LinesAt(281), 0u);
         }
     }
 }
@@ -288,20 +171,8 @@ TEST_F(FathomFinaleTest, EachFixedBattleHandsOverFrameByFrameAndFinishesAfterThe
             for (int f = 0; f < 3; ++f) Frame(*ev, false);
 
             ASSERT_EQ(Frame(*ev, true), 0);
-            std::vector<std::string> sound;
             int loaded = 0;
-            for (const RecordedCall& c : GetRecordedCalls()) {
-                if (c.op == "ReleaseSoundHandle")
-                    sound.push_back("release " + std::to_string(int(c.args[0])));
-                if (c.op == "LoadSoundFile") {
-                    sound.push_back("load " + c.text);
-                    loaded = c.result;
-                }
-                if (c.op == "StopSoundHandle") sound.push_back("stop " + std::to_string(int(c.args[0])));
-                if (c.op == "PlaySoundHandle")
-                    sound.push_back("play " + std::to_string(int(c.args[0])) + " " +
-                                    std::to_string(int(c.args[1])) + " " + std::to_string(int(c.args[2])));
-            }
+            const std::vector<std::string> sound = SoundCallsOfFrame(loaded);
             const std::string track = bgmSet == 0 ? s.track : kDeepArrangedBattleTrack;
             EXPECT_EQ(sound, (std::vector<std::string>{"release 777001", "load " + track,
                                                        "stop " + std::to_string(world.dungeon->floorBgm),
@@ -424,18 +295,7 @@ TEST_F(FathomFinaleTest, ALostFightWritesNeitherTheStateNorTheCount) {
         State(id) = EventState::armed;
         std::vector<std::int32_t> before(std::begin(world.events->eventState),
                                          std::end(world.events->eventState));
-        world.dungeon->floor = id / 100;
-        world.dungeon->x = s.x;
-        world.dungeon->y = s.y;
-        world.dungeon->active = 0;
-        world.system->fadeMode = kFadeNone;
-        ASSERT_NE(world.events->CreateEvent(id), nullptr);
-        world.events->running = 1;
-        for (int f = 0; f < 900 && world.battle->active == 0; ++f)
-            Frame(*world.events->currentEvent, f % 2 == 1);
-        ASSERT_EQ(world.battle->active, 1);
-        world.battle->phase = BattlePhase::defeat;
-        world.battle->OnFadeEnd();
+        ASSERT_NO_FATAL_FAILURE(LoseTheBattle(id, id / 100, s.x, s.y));
         EXPECT_TRUE(world.events->currentEvent == nullptr);
         for (int k = 0; k < kEventCount; ++k) EXPECT_EQ(world.events->eventState[k], before[k]) << k;
         world.town->SetActive(0);

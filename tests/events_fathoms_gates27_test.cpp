@@ -18,6 +18,7 @@
 #include "events/frame/floor_rows.h"
 #include "platform/platform.h"
 #include "support/event_driver.h"
+#include "support/gate_scene.h"
 #include "support/road_steer.h"
 #include "support/text_fit.h"
 #include "support/town_fixture.h"
@@ -26,29 +27,7 @@ namespace {
 
 constexpr int kCircles[] = {2707, 2708, 2709, 2710};
 
-class FathomGates27Test : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        world.system->fadeMode = kFadeNone;
-        world.system->work[kWorkNotice] = 0;
-    }
-    void TearDown() override { ClearRecordedCalls(); }
-
-    // The party has just walked onto (x, y) of fathom 27 facing `facing`, and the event there fires.
-    std::unique_ptr<CEvent> Make(int id, int x, int y, int facing = Direction::south) {
-        States()[id] = EventState::armed;
-        auto ev = MakeEventOn(world, 27, id, x, y);
-        world.dungeon->facing = facing;
-        world.dungeon->eventFacing = facing;
-        return ev;
-    }
-    void SetStars(const std::int32_t (&stars)[6]) {
-        for (int k = 0; k < 6; ++k) world.party->stars[k] = stars[k];
-    }
-    std::int32_t* States() { return world.events->eventState; }
-
-    TownWorld world;
-};
+using FathomGates27Test = GateSceneTest;
 
 // The texts of this frame drawn at (x, y) with y in [y0, y1], in drawing order.
 std::vector<std::string> TextsIn(int y0, int y1) {
@@ -71,17 +50,9 @@ char BubbleSide(const CSystem& system) {
 
 // ---- The six-star gate ---------------------------------------------------------------------------
 
-struct GateCase {
-    const char* name;
-    int id;
-    std::int32_t stars[6];
-    int facing;
-    int x, y;  // where the party ends
-};
-
 // The gate stands on (26, 7) and (26, 8); all six stars must hold a value from 1 to 9.
 // clang-format off
-const GateCase kGateCases[] = {
+const StarGateCase kGateCases[] = {
     {"2705 six", 2705, {1, 2, 3, 4, 5, 6}, Direction::south, 26, 8},
     {"2705 six nines", 2705, {9, 9, 9, 9, 9, 9}, Direction::south, 26, 8},
     {"2705 five", 2705, {1, 1, 1, 1, 1, 0}, Direction::south, 26, 6},
@@ -96,21 +67,15 @@ const GateCase kGateCases[] = {
 // clang-format on
 
 TEST_F(FathomGates27Test, TheGatePassesOnlyWithSixStarsOfOneToNine) {
-    for (const GateCase& c : kGateCases) {
+    for (const StarGateCase& c : kGateCases) {
         SCOPED_TRACE(c.name);
         SetStars(c.stars);
         auto ev = Make(c.id, 26, c.id == 2705 ? 7 : 8, c.facing);
         ASSERT_NE(ev, nullptr);
         world.dungeon->eventChecked = 1;
-        EXPECT_EQ(EventDriver(world).Run(
-                      *ev, [](int f) { return f == 1 ? kButtonDecide : 0; }, 400),
-                  82);
-        EXPECT_EQ(world.dungeon->x, c.x);
-        EXPECT_EQ(world.dungeon->y, c.y);
+        EXPECT_EQ(RunDecideFirst(*ev), 82);
+        ExpectSetDownOn(c.id, c.x, c.y);
         EXPECT_EQ(world.dungeon->facing, c.facing);
-        EXPECT_EQ(world.dungeon->observedMap[c.y][c.x], 1);
-        EXPECT_EQ(world.dungeon->eventChecked, 1);  // the landing cell waits for the next step
-        EXPECT_EQ(States()[c.id], EventState::armed);
     }
 }
 
@@ -278,11 +243,7 @@ TEST_F(FathomGates27Test, TheWarpStaysShutAtThreeWokenCirclesAndOpensAtFour) {
         EXPECT_EQ(EventDriver(world).Run(
                       *ev, [](int) { return 0; }, 100),
                   82);  // one frame to test, 40 up, the move, 40 down
-        EXPECT_EQ(world.dungeon->x, w.toX);
-        EXPECT_EQ(world.dungeon->y, w.toY);
-        EXPECT_EQ(world.dungeon->observedMap[w.toY][w.toX], 1);
-        EXPECT_EQ(world.dungeon->eventChecked, 1);
-        EXPECT_EQ(States()[w.id], EventState::armed);
+        ExpectSetDownOn(w.id, w.toX, w.toY);
         for (int id : kCircles) EXPECT_EQ(States()[id], EventState::done);
     }
 }
@@ -340,13 +301,7 @@ TEST_F(FathomGates27Test, EveryTextFitsItsBox) {
     *world.system = CSystem();
     world.system->fadeMode = kFadeNone;
     DrawnLines seen;
-    const auto play = [&](int id) {
-        auto ev = Make(id, 10, 10);
-        EventDriver(world).Run(*ev, DecideEvery(7), 2000, [&seen](int, int) {
-            seen.Collect();
-            return false;
-        });
-    };
+    const auto play = [&](int id) { PlayCollectingLines(id, seen); };
     for (int id : kCircles) States()[id] = EventState::off;
     for (int id : {2705, 2713, 2707}) play(id);
     const int checked = seen.ExpectEachFits(*world.system);

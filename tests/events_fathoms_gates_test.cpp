@@ -17,61 +17,14 @@
 #include "events/frame/floor_rows.h"
 #include "platform/platform.h"
 #include "support/event_driver.h"
+#include "support/gate_scene.h"
 #include "support/road_steer.h"
 #include "support/text_fit.h"
 #include "support/town_fixture.h"
 
 namespace {
 
-class FathomGatesTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        world.system->fadeMode = kFadeNone;
-        world.system->work[kWorkNotice] = 0;
-    }
-    void TearDown() override { ClearRecordedCalls(); }
-
-    // The party has just walked onto (x, y) facing `facing`, and the event of that cell fires.
-    std::unique_ptr<CEvent> Make(int id, int x, int y, int facing = Direction::south) {
-        world.events->eventState[id] = EventState::armed;
-        auto ev = MakeEventOn(world, id / 100, id, x, y);
-        world.dungeon->facing = facing;
-        world.dungeon->eventFacing = facing;
-        return ev;
-    }
-    // Decide on the first frame only: the notice is taken at once and the veil does the rest.
-    int RunDecideFirst(CEvent& ev) {
-        return EventDriver(world).Run(
-            ev, [](int f) { return f == 1 ? kButtonDecide : 0; }, 400);
-    }
-    void SetStars(const std::int32_t (&stars)[6]) {
-        for (int k = 0; k < 6; ++k) world.party->stars[k] = stars[k];
-    }
-    std::int32_t* States() { return world.events->eventState; }
-
-    TownWorld world;
-};
-
-// The alpha of this frame's notice box (the alpha blend just before the box at (80, 140)), -1 none.
-int NoticeAlpha() {
-    int alpha = -1;
-    int last = -1;
-    for (const RecordedCall& c : GetRecordedCalls()) {
-        if (c.op == "SetBlendMode" && c.args.size() >= 2 && c.args[0] == kBlendAlpha)
-            last = static_cast<int>(c.args[1]);
-        if (c.op == "DrawGraphAt" && c.args.size() >= 2 && c.args[0] == 80 && c.args[1] == 140) alpha = last;
-    }
-    return alpha;
-}
-
-// This frame's white veil (the additive strength), -1 none.
-int VeilStrength() {
-    int strength = -1;
-    for (const RecordedCall& c : GetRecordedCalls())
-        if (c.op == "SetBlendMode" && c.args.size() >= 2 && c.args[0] == kBlendAdd)
-            strength = static_cast<int>(c.args[1]);
-    return strength;
-}
+using FathomGatesTest = GateSceneTest;
 
 // ---- How stars are counted ------------------------------------------------------------------------
 
@@ -94,17 +47,9 @@ TEST_F(FathomGatesTest, BoundedGatesCountOnlyStarsOfOneToNine) {
 
 // ---- Where a star gate leaves the party -----------------------------------------------------------
 
-struct GateCase {
-    const char* name;
-    int id;
-    std::int32_t stars[6];
-    int facing;
-    int x, y;  // where the party ends
-};
-
 // The gates stand on (24, 5)/(24, 6) of fathom 21 (three stars) and (24, 45)/(24, 44) of fathom 22
 // (four); a gate turned down sends the party back one cell, the way it came, whatever lies there.
-const GateCase kGateCases[] = {
+const StarGateCase kGateCases[] = {
     {"2102 at three", 2102, {1, 1, 1, 0, 0, 0}, Direction::south, 24, 6},
     {"2102 at two", 2102, {1, 1, 0, 0, 0, 0}, Direction::south, 24, 4},
     {"2102 ten does not count", 2102, {1, 1, 10, 0, 0, 0}, Direction::south, 24, 4},
@@ -122,7 +67,7 @@ const GateCase kGateCases[] = {
 
 TEST_F(FathomGatesTest, AStarGatePassesAtItsCountAndSendsThePartyBackOneUnder) {
     const int cells[][2] = {{2102, 5}, {2103, 6}, {2203, 45}, {2204, 44}};
-    for (const GateCase& c : kGateCases) {
+    for (const StarGateCase& c : kGateCases) {
         SCOPED_TRACE(c.name);
         int y = 0;
         for (const auto& cell : cells)
@@ -133,11 +78,7 @@ TEST_F(FathomGatesTest, AStarGatePassesAtItsCountAndSendsThePartyBackOneUnder) {
         world.dungeon->facing = (c.facing + 1) % 4;  // a press on the firing frame turned the party
         world.dungeon->eventChecked = 1;
         EXPECT_EQ(RunDecideFirst(*ev), 82);
-        EXPECT_EQ(world.dungeon->eventChecked, 1);  // the landing cell waits for the next step
-        EXPECT_EQ(world.dungeon->x, c.x);
-        EXPECT_EQ(world.dungeon->y, c.y);
-        EXPECT_EQ(world.dungeon->observedMap[c.y][c.x], 1);
-        EXPECT_EQ(States()[c.id], EventState::armed);  // never done: it tests again at every stop
+        ExpectSetDownOn(c.id, c.x, c.y);
         EXPECT_EQ(world.events->running, 0);
         EXPECT_EQ(world.dungeon->active, 1);
     }
@@ -409,11 +350,7 @@ TEST_F(FathomGatesTest, EveryCircleOpensWhenTheLastOfItsIdsIsDone) {
         EXPECT_EQ(EventDriver(world).Run(
                       *open, [](int) { return 0; }, 100),
                   82);
-        EXPECT_EQ(world.dungeon->x, c.toX);
-        EXPECT_EQ(world.dungeon->y, c.toY);
-        EXPECT_EQ(world.dungeon->observedMap[c.toY][c.toX], 1);
-        EXPECT_EQ(world.dungeon->eventChecked, 1);
-        EXPECT_EQ(States()[c.id], EventState::armed);
+        ExpectSetDownOn(c.id, c.toX, c.toY);
     }
 }
 
@@ -465,13 +402,7 @@ TEST_F(FathomGatesTest, EveryTextFitsItsBox) {
     *world.system = CSystem();
     world.system->fadeMode = kFadeNone;
     DrawnLines seen;
-    const auto play = [&](int id) {
-        auto ev = Make(id, 10, 10);
-        EventDriver(world).Run(*ev, DecideEvery(7), 2000, [&seen](int, int) {
-            seen.Collect();
-            return false;
-        });
-    };
+    const auto play = [&](int id) { PlayCollectingLines(id, seen); };
     for (int id : {2111, 2209, 2406, 2505, 2423, 2257}) States()[id] = EventState::off;
     world.party->joined[35] = 0;
     for (int id : {2102, 2130, 2131, 2132, 2133, 2203, 2106, 2212, 2215, 2260, 2424, 2510, 2512}) play(id);

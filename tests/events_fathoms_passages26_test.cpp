@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,19 +16,12 @@
 #include "events/frame/event_templates.h"
 #include "platform/platform.h"
 #include "support/floor_loop.h"
+#include "support/passage_cases.h"
 #include "support/road_steer.h"
 #include "support/town_fixture.h"
 
 namespace {
 
-constexpr int kSymbolStairsNext = 2;
-constexpr int kSymbolStairsPrev = 3;
-constexpr int kSymbolRelay = 5;
-constexpr int kSymbolWarp = 6;
-
-struct StairsCase {
-    int id, floor, x, y, toFloor, toX, toY, ownCaptionX, destCaptionX;
-};
 // clang-format off
 constexpr StairsCase kStairsCases[] = {
     {2601, 26, 1, 1, 25, 1, 2, 410, 410},   {2602, 26, 25, 1, 27, 25, 2, 410, 380},
@@ -39,17 +31,11 @@ constexpr StairsCase kStairsCases[] = {
     {3001, 30, 24, 0, 29, 24, 2, 410, 400},
 };
 
-struct RelayCase {
-    int id, marker, floor, x, y, startPoint;
-};
 constexpr RelayCase kRelayCases[] = {
     {2603, 2604, 26, 2, 2, 22}, {2703, 2704, 27, 28, 4, 23},
     {2915, 2916, 29, 28, 4, 24}, {3002, 3003, 30, 24, 2, 25},
 };
 
-struct WarpCase {
-    int id, floor, x, y, toX, toY, arms;
-};
 constexpr WarpCase kWarpCases[] = {
     {2605, 26, 24, 24, 3, 3, 2606},  {2606, 26, 3, 3, 24, 24, -1},
     {2607, 26, 21, 26, 10, 26, -1},  {2608, 26, 10, 26, 21, 26, -1},
@@ -91,24 +77,8 @@ bool FreeCell(int floor, int x, int y) {
                         [&](const EventCatalogueEntry& e) { return e.pos == EventPosCode(floor, x, y); });
 }
 
-class FathomPassages26Test : public ::testing::Test {
+class FathomPassages26Test : public PassageTest {
   protected:
-    void SetUp() override { world.events->running = 1; }
-    void TearDown() override { ClearRecordedCalls(); }
-
-    std::unique_ptr<CEvent> Make(int floor, int id, int x, int y) {
-        States()[id] = EventState::armed;
-        return MakeEventOn(world, floor, id, x, y);
-    }
-    int Frame(CEvent& ev, int button = 0) {
-        ClearRecordedCalls();
-        if (button != 0) {
-            world.Press(button);
-        } else {
-            world.Release();
-        }
-        return ev.Update();
-    }
     // The party idle on a cell of an open floor, its cell searched already.
     void StandOn(int floor, int x, int y) {
         CDungeon& d = *world.dungeon;
@@ -121,12 +91,6 @@ class FathomPassages26Test : public ::testing::Test {
         d.active = 1;
         world.events->running = 0;
     }
-    void Shot(const std::string& name) {
-        if (const char* dir = std::getenv("EVENT_SHOTS_DIR"))
-            SaveScreenPng((std::string(dir) + "/" + name).c_str());
-    }
-    std::int32_t* States() { return world.events->eventState; }
-    TownWorld world;
 };
 
 // ---- Where they stand and lead -------------------------------------------------------------------
@@ -134,47 +98,15 @@ class FathomPassages26Test : public ::testing::Test {
 TEST_F(FathomPassages26Test, PassagesStandAndLeadWhereTheirTablesSay) {
     for (const StairsCase& c : kStairsCases) {
         SCOPED_TRACE(c.id);
-        const EventCatalogueEntry* e = FindEventEntry(c.id);
-        ASSERT_NE(e, nullptr);
-        EXPECT_EQ(e->pos, EventPosCode(c.floor, c.x, c.y));
-        EXPECT_EQ(e->dest, EventPosCode(c.toFloor, c.toX, c.toY));
-        EXPECT_EQ(e->symbol, c.toFloor > c.floor ? kSymbolStairsNext : kSymbolStairsPrev);
-        EXPECT_EQ(FloorCaptionTextX(c.floor), c.ownCaptionX);
-        EXPECT_EQ(FloorCaptionTextX(c.toFloor), c.destCaptionX);
-        auto ev = Make(c.floor, c.id, c.x, c.y);
-        EXPECT_NE(dynamic_cast<CStairsEvent*>(ev.get()), nullptr);
+        ASSERT_NO_FATAL_FAILURE(ExpectStairsEntry(c));
     }
     for (const RelayCase& c : kRelayCases) {
         SCOPED_TRACE(c.id);
-        for (int id : {c.id, c.marker}) {
-            ASSERT_NE(FindEventEntry(id), nullptr);
-            EXPECT_EQ(FindEventEntry(id)->pos, EventPosCode(c.floor, c.x, c.y));
-            EXPECT_EQ(FindEventEntry(id)->symbol, kSymbolRelay);
-        }
-        const auto& rows = PassagesOf(c.floor).relays;
-        ASSERT_EQ(rows.size(), 1u);
-        EXPECT_EQ(rows[0].id, c.id);
-        EXPECT_EQ(rows[0].marker, c.marker);
-        EXPECT_EQ(rows[0].startPoint, c.startPoint);
-        const DungeonStartPoint& start = kStartPoints[c.startPoint - 1];
-        EXPECT_EQ(start.floor, c.floor);
-        EXPECT_EQ(start.x, c.x);
-        EXPECT_EQ(start.y, c.y);
-        EXPECT_EQ(start.unlockEvent, c.id);
+        ASSERT_NO_FATAL_FAILURE(ExpectRelayRow(c, PassagesOf(c.floor)));
     }
     for (const WarpCase& c : kWarpCases) {
         SCOPED_TRACE(c.id);
-        const EventCatalogueEntry* e = FindEventEntry(c.id);
-        ASSERT_NE(e, nullptr);
-        EXPECT_EQ(e->pos, EventPosCode(c.floor, c.x, c.y));
-        EXPECT_EQ(e->dest, EventPosCode(c.floor, c.toX, c.toY));
-        EXPECT_EQ(e->symbol, kSymbolWarp);
-        const auto& warps = PassagesOf(c.floor).warps;
-        const auto row =
-            std::find_if(warps.begin(), warps.end(), [&c](const WarpRow& r) { return r.id == c.id; });
-        ASSERT_NE(row, warps.end());
-        EXPECT_EQ(row->arms, c.arms);
-        EXPECT_TRUE(row->guards.empty());
+        ASSERT_NO_FATAL_FAILURE(ExpectWarpRow(c, PassagesOf(c.floor)));
     }
     // What each floor holds: the last fathom no stairs down, 28 neither relay nor warp.
     struct Count {
@@ -196,11 +128,7 @@ TEST_F(FathomPassages26Test, PassagesStandAndLeadWhereTheirTablesSay) {
 TEST_F(FathomPassages26Test, StairsChangeTheFloorUnderTheFadeAndWriteTheMapTheyLeave) {
     for (const StairsCase& c : kStairsCases) {
         SCOPED_TRACE(c.id);
-        world.system->fadeMode = kFadeNone;
-        world.system->fadeCounter = 0;
-        world.dungeon->eventChecked = 1;
-        world.dungeon->encounterMeter = 33.5f;
-        world.dungeon->facing = Direction::north;
+        StandBeforeTheStairs(33.5f, Direction::north);
         const std::string file = "save/data/DT" + std::to_string(c.floor) + ".vqe";
         std::remove(file.c_str());
         auto ev = Make(c.floor, c.id, c.x, c.y);
@@ -220,10 +148,7 @@ TEST_F(FathomPassages26Test, StairsChangeTheFloorUnderTheFadeAndWriteTheMapTheyL
         EXPECT_EQ(TextDrawnAt(c.destCaptionX, 31), FloorCaptionText(c.toFloor));
         EXPECT_EQ(TextDrawnAt(512, 14), std::to_string(c.toFloor) + "F");
         EXPECT_EQ(FileSize(file), 2500u);
-        for (int f = 38; f <= 72; ++f) ASSERT_EQ(Frame(*ev), 0) << f;
-        EXPECT_EQ(Frame(*ev), 1);
-        EXPECT_EQ(States()[c.id], EventState::armed);
-        EXPECT_EQ(world.events->running, 0);
+        ASSERT_NO_FATAL_FAILURE(ExpectTheStairsEndOnThe73rdFrame(*ev, c.id));
     }
 }
 
@@ -247,18 +172,9 @@ TEST_F(FathomPassages26Test, TheArrivalBelowStartsAndTheWayUpWaitsForAStep) {
         if (c.arrival >= 0) States()[c.arrival] = EventState::armed;
         for (int id : {2902, 3001, 3002}) States()[id] = EventState::armed;
         auto ev = Make(s.floor, s.id, s.x, s.y);
-        Frame(*ev, kButtonDecide);
-        int frames = 1;
-        while (Frame(*ev) == 0 && frames < 100) ++frames;
-        ASSERT_EQ(frames, 72);
+        ASSERT_EQ(FramesThroughTheStairs(*ev), 72);
         ev.reset();
-        int started = -1;
-        for (int f = 1; f <= 10 && started < 0; ++f) {
-            world.Release();
-            world.dungeon->Update();
-            if (world.events->running == 1) started = f;
-        }
-        EXPECT_EQ(started, c.arrival >= 0 ? 3 : -1) << "once the fade has played out";
+        EXPECT_EQ(FramesUntilAnEventStarts(10), c.arrival >= 0 ? 3 : -1) << "once the fade has played out";
         if (c.arrival >= 0) {
             ASSERT_NE(world.events->currentEvent, nullptr);
             EXPECT_EQ(world.events->currentEvent->id, c.arrival);

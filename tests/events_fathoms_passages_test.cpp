@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -20,6 +19,8 @@
 #include "events/frame/event_templates.h"
 #include "platform/platform.h"
 #include "support/event_driver.h"
+#include "support/floor_loop.h"
+#include "support/passage_cases.h"
 #include "support/platform_harness.h"
 #include "support/replay_tempdir.h"
 #include "support/road_steer.h"
@@ -28,15 +29,6 @@
 
 namespace {
 
-// Map symbols of the catalogue.
-constexpr int kSymbolStairsNext = 2;
-constexpr int kSymbolStairsPrev = 3;
-constexpr int kSymbolRelay = 5;
-constexpr int kSymbolWarp = 6;
-
-struct StairsCase {
-    int id, floor, x, y, toFloor, toX, toY, ownCaptionX, destCaptionX;
-};
 // clang-format off
 constexpr StairsCase kStairsCases[] = {
     {.id = 2101, .floor = 21, .x = 24, .y = 3,  .toFloor = 20, .toX = 24, .toY = 7,  .ownCaptionX = 410, .destCaptionX = 410},
@@ -51,9 +43,6 @@ constexpr StairsCase kStairsCases[] = {
     {.id = 2502, .floor = 25, .x = 1,  .y = 1,  .toFloor = 26, .toX = 1,  .toY = 2,  .ownCaptionX = 410, .destCaptionX = 410},
 };
 
-struct RelayCase {
-    int id, marker, floor, x, y, startPoint;
-};
 constexpr RelayCase kRelayCases[] = {
     {.id = 2208, .marker = 2214, .floor = 22, .x = 22, .y = 47, .startPoint = 18},
     {.id = 2303, .marker = 2304, .floor = 23, .x = 24, .y = 6,  .startPoint = 19},
@@ -61,9 +50,6 @@ constexpr RelayCase kRelayCases[] = {
     {.id = 2503, .marker = 2504, .floor = 25, .x = 25, .y = 30, .startPoint = 21},
 };
 
-struct WarpCase {
-    int id, floor, x, y, toX, toY, arms;
-};
 constexpr WarpCase kWarpCases[] = {
     {2112, 21, 25, 23, 26, 3, 2113},  {2113, 21, 26, 3, 25, 23, -1},
     {2210, 22, 3, 48, 22, 47, 2211},  {2211, 22, 24, 49, 3, 48, -1},
@@ -82,44 +68,11 @@ const FloorRows& PassagesOf(int floor) {
     return kPassageRows21[floor - kFirstDeepFathom];
 }
 
-std::vector<RecordedCall> Calls(const std::string& op) {
-    std::vector<RecordedCall> out;
-    for (const RecordedCall& c : GetRecordedCalls()) {
-        if (c.op == op) out.push_back(c);
-    }
-    return out;
-}
-
-// The text drawn at (x, y) this frame, or "(none)".
-std::string TextAt(int x, int y) {
-    for (const RecordedCall& c : Calls("DrawFormattedText")) {
-        if (c.args[0] == x && c.args[1] == y) return c.text;
-    }
-    return "(none)";
-}
-
-// The x of the caption drawn on row 31 this frame, -1 when none.
-int CaptionX() {
-    for (const RecordedCall& c : Calls("DrawFormattedText")) {
-        if (c.args[1] == 31) return static_cast<int>(c.args[0]);
-    }
-    return -1;
-}
-
 bool DrewGraphAt(int graph, int x, int y) {
-    for (const RecordedCall& c : Calls("DrawGraphAt")) {
+    for (const RecordedCall& c : CallsOf("DrawGraphAt")) {
         if (c.args[0] == x && c.args[1] == y && c.args[2] == graph) return true;
     }
     return false;
-}
-
-// The additive strengths set this frame, in order.
-std::vector<int> AddStrengths() {
-    std::vector<int> out;
-    for (const RecordedCall& c : Calls("SetBlendMode")) {
-        if (c.args[0] == kBlendAdd) out.push_back(static_cast<int>(c.args[1]));
-    }
-    return out;
 }
 
 std::string ReadAll(const std::string& path) {
@@ -136,73 +89,25 @@ int Pattern(int x, int y) {
     return (y * 50 + x) % 251 + 3;
 }
 
-class FathomPassagesTest : public ::testing::Test {
-  protected:
-    void SetUp() override { world.events->running = 1; }
-    void TearDown() override { ClearRecordedCalls(); }
-
-    std::unique_ptr<CEvent> Make(int floor, int id, int x, int y) {
-        world.events->eventState[id] = EventState::armed;
-        return MakeEventOn(world, floor, id, x, y);
-    }
-    // One frame with decide, cancel or nothing pressed, recorded from a clean list.
-    int Frame(CEvent& ev, int button = 0) {
-        ClearRecordedCalls();
-        if (button != 0) {
-            world.Press(button);
-        } else {
-            world.Release();
-        }
-        return ev.Update();
-    }
-    void Shot(const char* name) {
-        if (const char* dir = std::getenv("EVENT_SHOTS_DIR"))
-            SaveScreenPng((std::string(dir) + "/" + name + ".png").c_str());
-    }
-    std::int32_t* States() { return world.events->eventState; }
-    TownWorld world;
-};
+using FathomPassagesTest = PassageTest;
 
 // ---- Where they stand and lead -------------------------------------------------------------------
 
 TEST_F(FathomPassagesTest, StairsStandAndLeadWhereTheirTableSays) {
     for (const StairsCase& c : kStairsCases) {
         SCOPED_TRACE(c.id);
-        const EventCatalogueEntry* e = FindEventEntry(c.id);
-        ASSERT_NE(e, nullptr);
-        EXPECT_EQ(e->pos, EventPosCode(c.floor, c.x, c.y));
-        EXPECT_EQ(e->dest, EventPosCode(c.toFloor, c.toX, c.toY));
-        EXPECT_EQ(e->symbol, c.toFloor > c.floor ? kSymbolStairsNext : kSymbolStairsPrev);
+        ASSERT_NO_FATAL_FAILURE(ExpectStairsEntry(c));
         const auto& rows = PassagesOf(c.floor).stairs;
         EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [&c](const StairsRow& r) { return r.id == c.id; }),
                   1);
-        EXPECT_EQ(FloorCaptionTextX(c.floor), c.ownCaptionX);
-        EXPECT_EQ(FloorCaptionTextX(c.toFloor), c.destCaptionX);
-        auto ev = Make(c.floor, c.id, c.x, c.y);
-        EXPECT_NE(dynamic_cast<CStairsEvent*>(ev.get()), nullptr);
     }
 }
 
 TEST_F(FathomPassagesTest, RelaysAndTheirMarkersShareACellAndTheTownKnowsIt) {
     for (const RelayCase& c : kRelayCases) {
         SCOPED_TRACE(c.id);
-        for (int id : {c.id, c.marker}) {
-            const EventCatalogueEntry* e = FindEventEntry(id);
-            ASSERT_NE(e, nullptr);
-            EXPECT_EQ(e->pos, EventPosCode(c.floor, c.x, c.y));
-            EXPECT_EQ(e->symbol, kSymbolRelay);
-        }
-        const auto& rows = PassagesOf(c.floor).relays;
-        ASSERT_EQ(rows.size(), 1u);
-        EXPECT_EQ(rows[0].id, c.id);
-        EXPECT_EQ(rows[0].marker, c.marker);
-        EXPECT_EQ(rows[0].startPoint, c.startPoint);
-        const DungeonStartPoint& start = kStartPoints[c.startPoint - 1];
-        EXPECT_EQ(start.id, c.startPoint);
-        EXPECT_EQ(start.floor, c.floor);
-        EXPECT_EQ(start.x, c.x);
-        EXPECT_EQ(start.y, c.y);
-        EXPECT_EQ(start.unlockEvent, c.id);
+        ASSERT_NO_FATAL_FAILURE(ExpectRelayRow(c, PassagesOf(c.floor)));
+        EXPECT_EQ(kStartPoints[c.startPoint - 1].id, c.startPoint);
     }
     EXPECT_TRUE(PassagesOf(21).relays.empty()) << "the first fathom of the Roots has no relay";
 }
@@ -213,17 +118,7 @@ TEST_F(FathomPassagesTest, WarpsStandAndLeadWhereTheirTableSays) {
     EXPECT_EQ(rows, std::size(kWarpCases));
     for (const WarpCase& c : kWarpCases) {
         SCOPED_TRACE(c.id);
-        const EventCatalogueEntry* e = FindEventEntry(c.id);
-        ASSERT_NE(e, nullptr);
-        EXPECT_EQ(e->pos, EventPosCode(c.floor, c.x, c.y));
-        EXPECT_EQ(e->dest, EventPosCode(c.floor, c.toX, c.toY));
-        EXPECT_EQ(e->symbol, kSymbolWarp);
-        const auto& warps = PassagesOf(c.floor).warps;
-        const auto row =
-            std::find_if(warps.begin(), warps.end(), [&c](const WarpRow& r) { return r.id == c.id; });
-        ASSERT_NE(row, warps.end());
-        EXPECT_EQ(row->arms, c.arms);
-        EXPECT_TRUE(row->guards.empty());
+        ASSERT_NO_FATAL_FAILURE(ExpectWarpRow(c, PassagesOf(c.floor)));
     }
 }
 
@@ -234,11 +129,7 @@ TEST_F(FathomPassagesTest, WarpsStandAndLeadWhereTheirTableSays) {
 TEST_F(FathomPassagesTest, StairsChangeTheFloorUnderTheFadeAndWriteTheMapTheyLeave) {
     for (const StairsCase& c : kStairsCases) {
         SCOPED_TRACE(c.id);
-        world.system->fadeMode = kFadeNone;
-        world.system->fadeCounter = 0;
-        world.dungeon->eventChecked = 1;
-        world.dungeon->encounterMeter = 61.5f;
-        world.dungeon->facing = Direction::east;
+        StandBeforeTheStairs(61.5f, Direction::east);
         auto ev = Make(c.floor, c.id, c.x, c.y);
         for (int y = 0; y < 50; ++y)
             for (int x = 0; x < 50; ++x) world.dungeon->observedMap[y][x] = Pattern(x, y);
@@ -247,8 +138,8 @@ TEST_F(FathomPassagesTest, StairsChangeTheFloorUnderTheFadeAndWriteTheMapTheyLea
         EXPECT_EQ(world.system->fadeMode, kFadeOut);
         EXPECT_EQ(world.system->fadeCounter, 1);
         EXPECT_TRUE(DrewGraphAt(world.system->lChoicesImage, 100, 190));
-        EXPECT_EQ(CaptionX(), c.ownCaptionX);
-        EXPECT_EQ(TextAt(c.ownCaptionX, 31), FloorCaptionText(c.floor));
+        EXPECT_EQ(CaptionDrawnX(), c.ownCaptionX);
+        EXPECT_EQ(TextDrawnAt(c.ownCaptionX, 31), FloorCaptionText(c.floor));
         for (int f = 2; f <= 36; ++f) ASSERT_EQ(Frame(*ev), 0);
         EXPECT_EQ(world.dungeon->floor, c.floor) << "still covered on the 36th frame";
         EXPECT_EQ(world.system->fadeCounter, 36);
@@ -264,9 +155,9 @@ TEST_F(FathomPassagesTest, StairsChangeTheFloorUnderTheFadeAndWriteTheMapTheyLea
         EXPECT_EQ(world.dungeon->observedMap[c.toY][c.toX], 1);
         EXPECT_EQ(world.system->fadeMode, kFadeIn);
         EXPECT_EQ(world.system->fadeCounter, 36);
-        EXPECT_EQ(TextAt(512, 14), std::to_string(c.toFloor) + "F");
-        EXPECT_EQ(CaptionX(), c.destCaptionX) << "the destination's caption from the change on";
-        EXPECT_EQ(TextAt(c.destCaptionX, 31), FloorCaptionText(c.toFloor));
+        EXPECT_EQ(TextDrawnAt(512, 14), std::to_string(c.toFloor) + "F");
+        EXPECT_EQ(CaptionDrawnX(), c.destCaptionX) << "the destination's caption from the change on";
+        EXPECT_EQ(TextDrawnAt(c.destCaptionX, 31), FloorCaptionText(c.toFloor));
 
         const std::string map = ReadAll("save/data/DT" + std::to_string(c.floor) + ".vqe");
         ASSERT_EQ(map.size(), 2500u);
@@ -274,10 +165,7 @@ TEST_F(FathomPassagesTest, StairsChangeTheFloorUnderTheFadeAndWriteTheMapTheyLea
         for (int k = 0; k < 2500; ++k) wrong += static_cast<unsigned char>(map[k]) != Pattern(k % 50, k / 50);
         EXPECT_EQ(wrong, 0) << "row after row, each row from x 0 to 49";
 
-        for (int f = 38; f <= 72; ++f) ASSERT_EQ(Frame(*ev), 0) << f;
-        EXPECT_EQ(Frame(*ev), 1) << "ends on the 73rd frame, tick 0";
-        EXPECT_EQ(States()[c.id], EventState::armed);
-        EXPECT_EQ(world.events->running, 0);
+        ASSERT_NO_FATAL_FAILURE(ExpectTheStairsEndOnThe73rdFrame(*ev, c.id));
         EXPECT_EQ(world.dungeon->active, 1);
         EXPECT_EQ(world.system->fadeMode, kFadeIn) << "the fade's last count is the dungeon's";
         EXPECT_EQ(world.system->fadeCounter, 1);
@@ -292,10 +180,10 @@ TEST_F(FathomPassagesTest, TheStairsAnswersSlideInFromTheLeftOverEightTicks) {
         EXPECT_EQ(Frame(*ev), 0);
         EXPECT_TRUE(DrewGraphAt(world.system->lChoicesImage, x, 190));
         EXPECT_TRUE(DrewGraphAt(world.system->lChoicesImage, x, 212));
-        EXPECT_NE(TextAt(x + 10, 192), "(none)");
-        EXPECT_NE(TextAt(x + 10, 214), "(none)");
+        EXPECT_NE(TextDrawnAt(x + 10, 192), "(none)");
+        EXPECT_NE(TextDrawnAt(x + 10, 214), "(none)");
         EXPECT_TRUE(DrewGraphAt(world.system->lllChoicesImage, 160, 160));
-        EXPECT_NE(TextAt(182, 162), "(none)");
+        EXPECT_NE(TextDrawnAt(182, 162), "(none)");
     }
     EXPECT_EQ(world.system->fadeMode, kFadeNone);
 }
@@ -338,18 +226,9 @@ TEST_F(FathomPassagesTest, TheArrivalBelowStartsOnceTheFadeHasPlayedOut) {
         world.dungeon->state = DungeonState::idle;
         if (c.arrival >= 0) States()[c.arrival] = EventState::armed;
         auto ev = Make(c.floor, c.stairs, c.x, c.y);
-        Frame(*ev, kButtonDecide);
-        int frames = 1;
-        while (Frame(*ev) == 0 && frames < 100) ++frames;
-        ASSERT_EQ(frames, 72);
+        ASSERT_EQ(FramesThroughTheStairs(*ev), 72);
         const int atX = world.dungeon->x, atY = world.dungeon->y;
-        int started = -1;
-        for (int f = 1; f <= 10 && started < 0; ++f) {
-            world.Release();
-            world.dungeon->Update();
-            if (world.events->running == 1) started = f;
-        }
-        EXPECT_EQ(started, c.framesToStart);
+        EXPECT_EQ(FramesUntilAnEventStarts(10), c.framesToStart);
         if (c.arrival >= 0) {
             ASSERT_NE(world.events->currentEvent, nullptr);
             EXPECT_EQ(world.events->currentEvent->id, c.arrival);
@@ -376,15 +255,15 @@ TEST_F(FathomPassagesTest, RelaysFlashBlueThenNoticeThenArmTheirOwnMarker) {
             const std::vector<int> adds = AddStrengths();
             ASSERT_FALSE(adds.empty());
             EXPECT_EQ(adds.back(), 11 * t);
-            EXPECT_EQ(CaptionX(), FloorCaptionTextX(c.floor));
+            EXPECT_EQ(CaptionDrawnX(), FloorCaptionTextX(c.floor));
         }
-        if (c.id == 2208) Shot("relay_flash_2208");
+        if (c.id == 2208) Shot("relay_flash_2208.png");
         EXPECT_EQ(Frame(*ev, kButtonDecide), 0);  // tick 24: the step moves on, the blue is gone
         EXPECT_TRUE(AddStrengths().empty());
         EXPECT_EQ(ev->step, 1);
         for (int t = 1; t <= 3; ++t) {
             ASSERT_EQ(Frame(*ev, kButtonDecide), 0) << "the notice takes decide only at rest";
-            const auto blends = Calls("SetBlendMode");
+            const auto blends = CallsOf("SetBlendMode");
             EXPECT_TRUE(DrewGraphAt(world.system->messageBoxImage, 80, 140));
             EXPECT_EQ(std::count_if(blends.begin(), blends.end(),
                                     [t](const RecordedCall& b) {
@@ -392,11 +271,11 @@ TEST_F(FathomPassagesTest, RelaysFlashBlueThenNoticeThenArmTheirOwnMarker) {
                                     }),
                       1);
         }
-        EXPECT_NE(TextAt(90, 150), "(none)");
-        EXPECT_EQ(TextAt(90, 167), "(none)");
-        EXPECT_NE(TextAt(90, 184), "(none)");
-        EXPECT_NE(TextAt(90, 201), "(none)");
-        if (c.id == 2208) Shot("relay_notice_2208");
+        EXPECT_NE(TextDrawnAt(90, 150), "(none)");
+        EXPECT_EQ(TextDrawnAt(90, 167), "(none)");
+        EXPECT_NE(TextDrawnAt(90, 184), "(none)");
+        EXPECT_NE(TextDrawnAt(90, 201), "(none)");
+        if (c.id == 2208) Shot("relay_notice_2208.png");
         EXPECT_EQ(Frame(*ev), 0);  // tick 4, nothing pressed
         EXPECT_EQ(Frame(*ev, kButtonCancel), 0) << "cancel is not read";
         EXPECT_EQ(Frame(*ev, kButtonDecide), 1);
@@ -412,7 +291,7 @@ TEST_F(FathomPassagesTest, RelaysFlashBlueThenNoticeThenArmTheirOwnMarker) {
         EXPECT_EQ(dynamic_cast<CRelayMarkerEvent*>(marker.get()) != nullptr, true);
         EXPECT_EQ(Frame(*marker, kButtonDecide), 1);
         EXPECT_TRUE(AddStrengths().empty());
-        EXPECT_EQ(TextAt(90, 150), "(none)");
+        EXPECT_EQ(TextDrawnAt(90, 150), "(none)");
         EXPECT_EQ(States()[c.marker], EventState::armed);
     }
 }
@@ -489,11 +368,11 @@ TEST_F(FathomPassagesTest, TheWarpVeilRisesAndFallsSevenATick) {
         EXPECT_EQ(AddStrengths(), std::vector<int>{280});
         EXPECT_EQ(world.dungeon->x, c.toX);
         EXPECT_EQ(world.dungeon->y, c.toY);
-        if (id == 2112) Shot("warp_white_2112");
+        if (id == 2112) Shot("warp_white_2112.png");
         for (int t = 39; t >= 1; --t) {
             ASSERT_EQ(Frame(*ev), 0);
             EXPECT_EQ(AddStrengths(), std::vector<int>{7 * t}) << t;
-            if (id == 2112 && t == 20) Shot("warp_back_2112");
+            if (id == 2112 && t == 20) Shot("warp_back_2112.png");
         }
         EXPECT_EQ(Frame(*ev), 1);
         EXPECT_TRUE(AddStrengths().empty());
@@ -547,9 +426,9 @@ TEST_F(FathomPassagesTest, EachFloorDrawsItsCaptionAtItsOwnX) {
         SCOPED_TRACE(c.floor);
         auto ev = Make(c.floor, c.id, c.x, c.y);
         EXPECT_EQ(Frame(*ev), 0);
-        EXPECT_EQ(CaptionX(), c.captionX);
-        EXPECT_EQ(TextAt(c.captionX, 31), FloorCaptionText(c.floor));
-        EXPECT_EQ(TextAt(512, 14), std::to_string(c.floor) + "F");
+        EXPECT_EQ(CaptionDrawnX(), c.captionX);
+        EXPECT_EQ(TextDrawnAt(c.captionX, 31), FloorCaptionText(c.floor));
+        EXPECT_EQ(TextDrawnAt(512, 14), std::to_string(c.floor) + "F");
     }
 }
 
@@ -578,7 +457,7 @@ TEST_F(FathomPassagesTest, TextsHoldingPercentSignsAreDrawnAsTheyStand) {
         SCOPED_TRACE(c.name);
         ClearRecordedCalls();
         c.draw(world.system.get(), lines);
-        EXPECT_EQ(TextAt(c.x, c.y), c.text);
+        EXPECT_EQ(TextDrawnAt(c.x, c.y), c.text);
     }
 }
 

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +21,7 @@
 #include "party/party.h"
 #include "platform/platform.h"
 #include "support/event_driver.h"
+#include "support/recruit_scene.h"
 #include "support/road_steer.h"
 #include "support/text_fit.h"
 #include "support/town_fixture.h"
@@ -30,29 +30,13 @@ namespace {
 
 constexpr int kId = 2625;
 constexpr int kMorrow = 39;
-constexpr int kNobody = -1;
 constexpr int kBattlePage = 200;
 constexpr int kJoinPage = 360;
 // The roster members of graph slots 1 to 4.
 const std::vector<int> kSlots = {0, 1, 39, 16};
 
-// The first frame of one step: who stands left and right (roster), which side speaks ('-': no page
-// is drawn), how many lines the bubble holds, and whether the portraits stand at rest at once
-// (the tick kept from the page before, or the join page) or slide in from tick 1.
-struct KeyFrame {
-    int step;
-    int left;
-    int right;
-    char side;
-    int lines;
-    bool atRest;
-};
-constexpr KeyFrame NoPage(int step) {
-    return {step, kNobody, kNobody, '-', 0, false};
-}
-
 // clang-format off
-const KeyFrame kFrames[] = {
+const SceneKeyFrame kFrames[] = {
     {0, kNobody, kNobody, 'L', 1, false}, {10, kNobody, 1, 'R', 2, false}, {20, 16, 1, 'L', 1, false},
     {30, 16, 39, 'R', 2, false}, {40, 16, 39, 'R', 4, true}, {50, 16, 39, 'L', 4, false},
     {60, 16, 0, 'R', 1, false}, {70, 1, 0, 'L', 2, false}, {80, 1, 39, 'R', 4, false},
@@ -69,84 +53,12 @@ const KeyFrame kFrames[] = {
 };
 // clang-format on
 
-// Where the portraits stand on a page's first frame: at rest, or at tick 1 of the slide-in.
-int LeftX(char side, bool atRest) {
-    if (side == 'L') return atRest ? 0 : -12;
-    return atRest ? -16 : -4;
-}
-int RightX(char side, bool atRest) {
-    if (side == 'L') return atRest ? 356 : 344;
-    return atRest ? 340 : 352;
-}
-
-struct Line {
-    std::string text;
-    int x;
-    int y;
-};
-
-// One frame as drawn: the portraits at y 30 (roster and x), the bubble's side and the lines beside it.
-struct Seen {
-    int left = kNobody, leftX = 0;
-    int right = kNobody, rightX = 0;
-    char side = '-';
-    std::vector<Line> lines;
-};
-
-Seen ReadFrame(const CEvent& ev, const CSystem& system) {
-    Seen seen;
-    for (const RecordedCall& c : GetRecordedCalls()) {
-        const bool plain = c.op == "DrawGraphAt";
-        if (plain || c.op == "DrawGraphMirrored") {
-            const int x = static_cast<int>(c.args[0]), y = static_cast<int>(c.args[1]);
-            const int graph = static_cast<int>(c.args[2]);
-            if (graph == system.speechBubbleImage && y == 200) seen.side = plain ? 'L' : 'R';
-            if (y != 30 || graph <= 0) continue;
-            for (int s = 1; s <= static_cast<int>(kSlots.size()); ++s) {
-                if (ev.graphs[s] != graph) continue;
-                (x < 170 ? seen.left : seen.right) = kSlots[s - 1];
-                (x < 170 ? seen.leftX : seen.rightX) = x;
-            }
-        } else if (c.op == "DrawFormattedText" && c.args[1] >= 230 && c.args[1] <= 281 && !c.text.empty()) {
-            seen.lines.push_back({c.text, static_cast<int>(c.args[0]), static_cast<int>(c.args[1])});
-        }
-    }
-    return seen;
-}
-
-class FathomRecruit26Test : public ::testing::Test {
+class FathomRecruit26Test : public RecruitSceneTest {
   protected:
-    void TearDown() override { ClearRecordedCalls(); }
-
     std::unique_ptr<CEvent> Make() {
         world.dungeon->state = DungeonState::idle;
         return MakeArmedEvent(world, kId, 24, 27);
     }
-    int Frame(CEvent& ev, int button) {
-        ClearRecordedCalls();
-        return driver.Frame(ev, button);
-    }
-    // Plays the scene, decide pressed from the sixth frame of each step on (so every page has
-    // finished its slide-in), calling seen(step, frame of that step) after each frame; stops before
-    // the first frame of stopAt. The frames run, or -1 when the scene did not end.
-    int Play(CEvent& ev, const std::function<void(int, int)>& seen = nullptr, int stopAt = -1) {
-        int last = -999, inStep = 0;
-        for (int f = 1; f <= 20000; ++f) {
-            const int step = ev.step;
-            if (step == stopAt) return f;
-            if (step != last) inStep = 0;
-            last = step;
-            ++inStep;
-            const int ended = Frame(ev, inStep >= 6 ? kButtonDecide : 0);
-            if (seen) seen(step, inStep);
-            if (ended == 1) return f;
-        }
-        return -1;
-    }
-    std::int32_t* States() { return world.events->eventState; }
-
-    TownWorld world;
-    EventDriver driver{world};
 };
 
 // ---- Pages --------------------------------------------------------------------------------------
@@ -160,55 +72,10 @@ TEST_F(FathomRecruit26Test, EveryPageShowsItsSpeakersAndItsLinesFit) {
     auto ev = Make();
     ASSERT_NE(ev, nullptr);
     // The constructor loads the four portraits in slot order, and nothing else.
-    std::vector<std::string> loaded;
-    for (const RecordedCall& c : GetRecordedCalls())
-        if (c.op == "LoadImageGraph") loaded.push_back(c.text);
-    ASSERT_EQ(loaded.size(), kSlots.size());
-    for (std::size_t s = 0; s < kSlots.size(); ++s) {
-        char path[160];
-        ASSERT_TRUE(CEventList::StandGraphPath(kSlots[s], path, sizeof path));
-        EXPECT_EQ(loaded[s], path) << "slot " << s + 1;
-        EXPECT_GT(ev->graphs[s + 1], 0);
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectPortraitsLoaded(*ev, kSlots));
     EXPECT_EQ(ev->graphs[0], 0);
     EXPECT_EQ(ev->lastGraph, 4);
-
-    std::vector<int> steps;
-    std::vector<Line> lines;
-    const CSystem& system = *world.system;
-    EXPECT_GT(Play(*ev,
-                   [&](int step, int inStep) {
-                       if (inStep != 1) return;
-                       steps.push_back(step);
-                       const auto want = std::find_if(std::begin(kFrames), std::end(kFrames),
-                                                      [step](const KeyFrame& k) { return k.step == step; });
-                       ASSERT_NE(want, std::end(kFrames)) << "step " << step;
-                       const Seen seen = ReadFrame(*ev, system);
-                       SCOPED_TRACE(step);
-                       EXPECT_EQ(seen.side, want->side);
-                       EXPECT_EQ(seen.left, want->left);
-                       EXPECT_EQ(seen.right, want->right);
-                       if (want->left != kNobody) {
-                           EXPECT_EQ(seen.leftX, LeftX(want->side, want->atRest));
-                       }
-                       if (want->right != kNobody) {
-                           EXPECT_EQ(seen.rightX, RightX(want->side, want->atRest));
-                       }
-                       EXPECT_EQ(static_cast<int>(seen.lines.size()), want->lines);
-                       for (std::size_t i = 0; i < seen.lines.size(); ++i) {
-                           EXPECT_EQ(seen.lines[i].x, want->side == 'L' ? 208 : 128);
-                           EXPECT_EQ(seen.lines[i].y, 230 + 17 * static_cast<int>(i));
-                       }
-                       lines.insert(lines.end(), seen.lines.begin(), seen.lines.end());
-                   }),
-              0);
-    // Every step of the table was played, in its order.
-    ASSERT_EQ(steps.size(), std::size(kFrames));
-    for (std::size_t i = 0; i < steps.size(); ++i) EXPECT_EQ(steps[i], kFrames[i].step);
-    for (const Line& line : lines) {
-        EXPECT_LE(line.text.size(), 40u) << line.text;
-        EXPECT_LE(line.x + InkRight(line.text), TextRightLimit(system, line.x, line.y)) << line.text;
-    }
+    ExpectKeyFrames(*ev, kSlots, kFrames);
 }
 
 TEST_F(FathomRecruit26Test, TheFirstPageIsAVoiceWithNoPortraitOnEitherSide) {
@@ -362,19 +229,11 @@ TEST_F(FathomRecruit26Test, TheJoinNoticeStandsOverThePageAndTakesDecideAtOnce) 
     ASSERT_GT(Play(*ev, nullptr, kJoinPage), 0);
     EXPECT_EQ(ev->tick, 0);
     EXPECT_EQ(Frame(*ev, kButtonDecide), 1);
-    bool box = false, line = false;
-    for (const RecordedCall& call : GetRecordedCalls()) {
-        if (call.op == "DrawGraphAt" && call.args[0] == 160 && call.args[1] == 180 &&
-            call.args[2] == world.system->lllChoicesImage)
-            box = true;
-        if (call.op == "DrawFormattedText" && call.args[0] == 188 && call.args[1] == 182 &&
-            call.text == "Morrow joins the company!")
-            line = true;
-    }
-    EXPECT_TRUE(box);
-    EXPECT_TRUE(line);
+    const JoinNotice notice = ReadJoinNotice(*world.system, "Morrow joins the company!");
+    EXPECT_TRUE(notice.box);
+    EXPECT_TRUE(notice.line);
     // Under it the page at rest: Nyx dimmed on the left, Morrow speaking on the right.
-    const Seen seen = ReadFrame(*ev, *world.system);
+    const SceneSeen seen = ReadSceneFrame(*ev, kSlots, *world.system);
     EXPECT_EQ(seen.side, 'R');
     EXPECT_EQ(seen.left, 16);
     EXPECT_EQ(seen.leftX, -16);
@@ -421,41 +280,19 @@ TEST_F(FathomRecruit26Test, TheWatchersFightTakesOverAndTheSceneResumesAfterAWin
         EXPECT_EQ(holder.Frame(*ev, kButtonDecide), 0);
         // The hand-over, in its order: the old music freed, the track loaded, the floor music
         // stopped, the track played looped from its start.
-        std::vector<std::string> sound;
-        for (const RecordedCall& call : GetRecordedCalls()) {
-            if (call.op == "ReleaseSoundHandle" && call.args[0] == previous) sound.push_back("release");
-            if (call.op == "LoadSoundFile") sound.push_back("load " + call.text);
-            if (call.op == "StopSoundHandle" && call.args[0] == world.dungeon->floorBgm)
-                sound.push_back("stop");
-            if (call.op == "PlaySoundHandle" && call.args[0] == world.battle->eventBgm && call.args[1] == 3 &&
-                call.args[2] == 1)
-                sound.push_back("play");
-        }
         const std::vector<std::string> wanted = {"release", std::string("load ") + c.track, "stop", "play"};
-        EXPECT_EQ(sound, wanted);
+        EXPECT_EQ(HandOverSounds(previous), wanted);
         EXPECT_EQ(world.battle->battleId, 74);
         EXPECT_EQ(world.system->fadeMode, kFadeWarp);
         EXPECT_EQ(ev->step, 210);
         EXPECT_EQ(ev->tick, std::min(tick + 1, 4));
-        int frames = 0;
-        while (world.battle->active == 0 && frames < 100) {
-            EXPECT_EQ(world.events->running, 1);
-            holder.Frame(*ev, 0);
-            ++frames;
-        }
-        EXPECT_EQ(frames, c.wait);
+        EXPECT_EQ(FramesUntilTheBattle(holder, *ev), c.wait);
         EXPECT_EQ(world.events->running, 0);
         EXPECT_EQ(ev->step, 220);
         EXPECT_EQ(ev->tick, 0);
         EXPECT_EQ(States()[kId], EventState::armed);
         // A win hands the scene back: 40 frames of the dungeon alone, then page 230 slides in.
-        world.battle->active = 0;
-        world.events->running = 1;
-        for (int f = 1; f <= 40; ++f) {
-            ClearRecordedCalls();
-            holder.Frame(*ev, kButtonDecide);
-            EXPECT_EQ(ReadFrame(*ev, *world.system).side, '-') << f;
-        }
+        WinAndExpectFortyFramesOfDungeon(holder, *ev, kSlots);
         EXPECT_EQ(ev->step, 230);
         EXPECT_EQ(ev->tick, 0);
         EXPECT_GT(Play(*ev), 0);
@@ -468,11 +305,7 @@ TEST_F(FathomRecruit26Test, ALostFightWritesNothingAndTheSceneStartsOverOnTheNex
     auto ev = Make();
     const std::vector<std::int32_t> states(States(), States() + kEventCount);
     const int exp = world.party->chara[kMorrow]->exp;
-    EventDriver holder(world, false);
-    holder.Run(*ev, DecideEvery(6), 5000, [&](int, int) { return world.battle->active != 0; });
-    ASSERT_EQ(world.battle->active, 1);
-    // The defeat throws the scene away through the base class without another frame.
-    ev.reset();
+    ASSERT_NO_FATAL_FAILURE(PlayToTheBattleAndLose(ev));
     EXPECT_EQ(std::vector<std::int32_t>(States(), States() + kEventCount), states);
     EXPECT_EQ(world.party->joined[kMorrow], 0);
     EXPECT_EQ(world.party->chara[kMorrow]->exp, exp);

@@ -20,6 +20,7 @@
 #include "party/party.h"
 #include "platform/platform.h"
 #include "support/event_driver.h"
+#include "support/gate_scene.h"
 #include "support/road_steer.h"
 #include "support/text_fit.h"
 #include "support/town_fixture.h"
@@ -42,25 +43,10 @@ const int kFacings[] = {Direction::west, Direction::south, Direction::east, Dire
 const int kBackDx[] = {1, 0, -1, 0};
 const int kBackDy[] = {0, -1, 0, 1};
 
-class RosterGatesTest : public ::testing::Test {
+class RosterGatesTest : public GateSceneTest {
   protected:
-    void SetUp() override {
-        world.system->fadeMode = kFadeNone;
-        world.system->work[kWorkNotice] = 0;
-    }
-    void TearDown() override { ClearRecordedCalls(); }
-
     std::unique_ptr<CEvent> Make(const Gate& g, int facing) {
-        world.events->eventState[g.id] = EventState::armed;
-        auto ev = MakeEventOn(world, 30, g.id, g.x, g.y);
-        world.dungeon->facing = facing;
-        world.dungeon->eventFacing = facing;
-        return ev;
-    }
-    // Decide on the first frame: the notice is taken at once and the veil does the rest.
-    int RunDecideFirst(CEvent& ev) {
-        return EventDriver(world).Run(
-            ev, [](int f) { return f == 1 ? kButtonDecide : 0; }, 400);
+        return GateSceneTest::Make(g.id, g.x, g.y, facing);
     }
     void Join(int members, int lastValue = 1) {
         for (int k = 0; k < 40; ++k) world.party->joined[k] = k < members ? 1 : 0;
@@ -90,8 +76,6 @@ class RosterGatesTest : public ::testing::Test {
                 EXPECT_EQ(world.events->eventState[id], before[id]) << id;
         }
     }
-
-    TownWorld world;
 };
 
 // ---- The company of forty ----------------------------------------------------------------------
@@ -162,22 +146,6 @@ TEST_F(RosterGatesTest, TheGuardGateCarriesThePartyBetweenItsNeighbouringCells) 
 
 // ---- The veil and the notice, frame by frame ------------------------------------------------------
 
-int NoticeAlpha() {
-    int alpha = -1, last = -1;
-    for (const RecordedCall& c : GetRecordedCalls()) {
-        if (c.op == "SetBlendMode" && c.args.size() >= 2 && c.args[0] == kBlendAlpha)
-            last = static_cast<int>(c.args[1]);
-        if (c.op == "DrawGraphAt" && c.args.size() >= 2 && c.args[0] == 80 && c.args[1] == 140) alpha = last;
-    }
-    return alpha;
-}
-int VeilStrength() {
-    int strength = -1;
-    for (const RecordedCall& c : GetRecordedCalls())
-        if (c.op == "SetBlendMode" && c.args.size() >= 2 && c.args[0] == kBlendAdd)
-            strength = static_cast<int>(c.args[1]);
-    return strength;
-}
 int NoticeLines() {
     int lines = 0;
     for (const RecordedCall& c : GetRecordedCalls())

@@ -28,23 +28,13 @@
 #include "platform/sound_codec.h"
 #include "support/event_driver.h"
 #include "support/road_steer.h"
+#include "support/talk_scene.h"
 #include "support/text_fit.h"
 #include "support/town_fixture.h"
 
 namespace {
 
 // ---- The scenes' tables, as the player must see them -------------------------------------------
-
-// A page: its step, the graph slots standing left and right (0 = nobody), the side that speaks, the
-// lines it shows, and whether its portraits slide in (a page that carries on the one before does not).
-struct PageKey {
-    int step;
-    int left;
-    int right;
-    int side;
-    int lines;
-    bool slides = true;
-};
 
 constexpr int L = kSpeakLeft;
 constexpr int R = kSpeakRight;
@@ -134,106 +124,13 @@ const Fight kFights[] = {
     {2128, 82, 30, 70, 80, 90}, {2129, 83, 30, 70, 80, 90},
 };
 
-// ---- Reading a frame -----------------------------------------------------------------------------
-
-// What one frame showed of a talk page.
-struct Shown {
-    int leftHandle = -1;
-    int leftX = 0;
-    int rightHandle = -1;
-    int rightX = 0;
-    int side = -1;  // -1: no bubble
-    int lines = 0;
-    std::vector<std::pair<int, std::string>> texts;  // (y, text) of the lines beside the bubble
-};
-
-bool IsPortrait(const CEvent& ev, int handle) {
-    if (handle == 0) return true;  // slot 0: nobody stands there
-    for (int s = 1; s <= ev.lastGraph; ++s)
-        if (ev.graphs[s] == handle) return true;
-    return false;
-}
-
-Shown ReadFrame(const CEvent& ev, const CSystem& system) {
-    Shown shown;
-    std::vector<const RecordedCall*> portraits;
-    std::vector<const RecordedCall*> texts;
-    for (const RecordedCall& c : GetRecordedCalls()) {
-        if ((c.op == "DrawGraphAt" || c.op == "DrawGraphMirrored") && c.args.size() >= 3) {
-            const int y = static_cast<int>(c.args[1]), handle = static_cast<int>(c.args[2]);
-            if (y == 200 && handle == system.speechBubbleImage) shown.side = c.op == "DrawGraphAt" ? L : R;
-            if (y == 30 && IsPortrait(ev, handle)) portraits.push_back(&c);
-        } else if (c.op == "DrawFormattedText" && c.args.size() >= 2 && c.args[1] >= 230 &&
-                   c.args[1] <= 281 && !c.text.empty()) {
-            texts.push_back(&c);
-        }
-    }
-    if (portraits.size() == 2) {
-        shown.leftHandle = static_cast<int>(portraits[0]->args[2]);
-        shown.leftX = static_cast<int>(portraits[0]->args[0]);
-        shown.rightHandle = static_cast<int>(portraits[1]->args[2]);
-        shown.rightX = static_cast<int>(portraits[1]->args[0]);
-    }
-    const int lineX = shown.side == L ? 208 : 128;
-    for (const RecordedCall* c : texts) {
-        if (static_cast<int>(c->args[0]) != lineX) continue;
-        ++shown.lines;
-        shown.texts.push_back({static_cast<int>(c->args[1]), c->text});
-    }
-    return shown;
-}
-
-class FathomTalksTest : public ::testing::Test {
+class FathomTalksTest : public TalkSceneTest {
   protected:
-    void SetUp() override {
-        // Real pictures, so that every portrait and the bubble have handles of their own.
-        BorrowGeneratedPictures();
-        *world.system = CSystem();
-        world.system->fadeMode = kFadeNone;
-        world.dungeon->state = DungeonState::idle;
-    }
-    void TearDown() override { ClearRecordedCalls(); }
-
     std::unique_ptr<CEvent> Make(const Scene& s) {
         world.events->eventState[s.id] = EventState::armed;
         return MakeEventOn(world, s.floor, s.id, s.x, s.y);
     }
-    // One frame with decide down or not; the frame's drawing is what GetRecordedCalls holds after it.
-    int Frame(CEvent& ev, bool decide) {
-        ClearRecordedCalls();
-        if (decide) {
-            world.Press(kButtonDecide);
-        } else {
-            world.Release();
-        }
-        return ev.Update();
-    }
-    // Stands in for a won battle: the battle hands the event back at the step it reached.
-    void WinBattle() {
-        world.battle->active = 0;
-        world.events->running = 1;
-    }
-    // Plays the scene to its end: each page is read on its first frame and turned once at rest; a
-    // battle is won as soon as it is handed over. The pages seen, in order.
-    std::vector<std::pair<int, Shown>> Play(CEvent& ev, int maxFrames = 3000) {
-        std::vector<std::pair<int, Shown>> seen;
-        int lastStep = -1;
-        for (int f = 0; f < maxFrames; ++f) {
-            if (world.battle->active != 0) WinBattle();
-            const int step = ev.step;
-            const bool first = step != lastStep;
-            const int ended = Frame(ev, !first && ev.tick == 4);
-            const Shown shown = ReadFrame(ev, *world.system);
-            if (first && shown.side >= 0) seen.push_back({step, shown});
-            lastStep = step;
-            if (ended == 1) return seen;
-        }
-        ADD_FAILURE() << ev.id << " did not end";
-        return seen;
-    }
     int State(int id) const { return world.events->eventState[id]; }
-
-    TownWorld world;
 };
 
 // ---- Where they stand and what they load ---------------------------------------------------------
@@ -248,15 +145,8 @@ TEST_F(FathomTalksTest, EachSceneStandsOnItsCellWithItsSymbolAndLoadsItsPortrait
         ClearRecordedCalls();
         auto ev = Make(s);
         ASSERT_NE(ev, nullptr);
-        std::map<int, std::string> loaded;
-        for (const RecordedCall& c : GetRecordedCalls())
-            if (c.op == "LoadImageGraph") loaded[c.result] = c.text;
         EXPECT_EQ(ev->lastGraph, static_cast<int>(s.roster.size()));
-        for (std::size_t k = 0; k < s.roster.size(); ++k) {
-            char path[160];
-            ASSERT_TRUE(CEventList::StandGraphPath(s.roster[k], path, sizeof path));
-            EXPECT_EQ(loaded[ev->graphs[k + 1]], path) << "slot " << k + 1;
-        }
+        ASSERT_NO_FATAL_FAILURE(ExpectStandPortraits(*ev, LoadedByHandle(), s.roster));
     }
 }
 
@@ -269,35 +159,19 @@ TEST_F(FathomTalksTest, EveryPageShowsItsSpeakersItsLinesAndSlidesInUnlessItCarr
         for (int id : kTrailMarkCount.ids) world.events->eventState[id] = EventState::off;
         auto ev = Make(s);
         ASSERT_NE(ev, nullptr);
-        const auto seen = Play(*ev);
-        ASSERT_EQ(seen.size(), s.pages.size());
-        for (std::size_t i = 0; i < seen.size(); ++i) {
-            const PageKey& want = s.pages[i];
-            const auto& [step, got] = seen[i];
-            SCOPED_TRACE(want.step);
-            EXPECT_EQ(step, want.step);
-            EXPECT_EQ(got.side, want.side);
-            EXPECT_EQ(got.lines, want.lines);
-            EXPECT_EQ(got.leftHandle, ev->graphs[want.left]);
-            EXPECT_EQ(got.rightHandle, ev->graphs[want.right]);
-            // The first frame draws tick 1 (the speaker 16 px out, moving in 4 px a tick) or, on a
-            // page that carries on, the pose at rest.
-            const int t = want.slides ? 1 : 4;
-            EXPECT_EQ(got.leftX, want.side == L ? 4 * t - 16 : -4 * t);
-            EXPECT_EQ(got.rightX, want.side == L ? 340 + 4 * t : 356 - 4 * t);
-        }
+        ASSERT_NO_FATAL_FAILURE(ExpectPagesAsKeyed(*ev, Play(*ev), s.pages));
     }
 }
 
 TEST_F(FathomTalksTest, TheRootDoorShowsOnlyTheDungeonOnItsFirstFrame) {
     auto ev = Make(Scenes()[0]);
     EXPECT_EQ(Frame(*ev, true), 0);
-    EXPECT_EQ(ReadFrame(*ev, *world.system).side, -1);
+    EXPECT_EQ(ReadTalkFrame(*ev, *world.system).side, -1);
     EXPECT_EQ(ev->step, 100);
     EXPECT_EQ(ev->tick, 0);
     EXPECT_EQ(Frame(*ev, false), 0);
     EXPECT_EQ(ev->tick, 1);
-    EXPECT_EQ(ReadFrame(*ev, *world.system).side, L);
+    EXPECT_EQ(ReadTalkFrame(*ev, *world.system).side, L);
 }
 
 // ---- Sorrel's trail marks --------------------------------------------------------------------------
@@ -332,7 +206,7 @@ TEST_F(FathomTalksTest, TheTrailMarkCountsTheMarksSeenAndTheLastOneOpensTheDoor)
             const int ended = Frame(*ev, !first);
             if (lastStep == 40) {
                 shownCount = world.system->work[kWorkSeenCount];
-                for (const auto& [y, text] : ReadFrame(*ev, *world.system).texts)
+                for (const auto& [y, text] : ReadTalkFrame(*ev, *world.system).texts)
                     if (y == 264) countLine = text;
             }
             if (ended == 1) break;
@@ -433,21 +307,8 @@ TEST_F(FathomTalksTest, EachFixedBattleHandsOverFrameByFrameAndFinishesAfterTheW
                 while (ev->tick + 1 < pressTick) Frame(*ev, false);
 
                 ASSERT_EQ(Frame(*ev, true), 0);
-                std::vector<std::string> sound;
                 int loaded = 0;
-                for (const RecordedCall& c : GetRecordedCalls()) {
-                    if (c.op == "ReleaseSoundHandle")
-                        sound.push_back("release " + std::to_string(int(c.args[0])));
-                    if (c.op == "LoadSoundFile") {
-                        sound.push_back("load " + c.text);
-                        loaded = c.result;
-                    }
-                    if (c.op == "StopSoundHandle") sound.push_back("stop " + std::to_string(int(c.args[0])));
-                    if (c.op == "PlaySoundHandle")
-                        sound.push_back("play " + std::to_string(int(c.args[0])) + " " +
-                                        std::to_string(int(c.args[1])) + " " +
-                                        std::to_string(int(c.args[2])));
-                }
+                const std::vector<std::string> sound = SoundCallsOfFrame(loaded);
                 const std::string track = bgmSet == 0 ? "bgm3/戦闘10.OGG" : kDeepArrangedBattleTrack;
                 EXPECT_EQ(sound, (std::vector<std::string>{"release 777001", "load " + track,
                                                            "stop " + std::to_string(world.dungeon->floorBgm),
@@ -503,18 +364,7 @@ TEST_F(FathomTalksTest, ALostBattleDeletesTheSceneWithoutWritingItsState) {
         world.events->eventState[id] = EventState::armed;
         std::vector<std::int32_t> before(std::begin(world.events->eventState),
                                          std::end(world.events->eventState));
-        world.dungeon->floor = s.floor;
-        world.dungeon->x = s.x;
-        world.dungeon->y = s.y;
-        world.dungeon->active = 0;
-        world.system->fadeMode = kFadeNone;
-        ASSERT_NE(world.events->CreateEvent(id), nullptr);
-        world.events->running = 1;
-        for (int f = 0; f < 600 && world.battle->active == 0; ++f)
-            Frame(*world.events->currentEvent, f % 2 == 1);
-        ASSERT_EQ(world.battle->active, 1);
-        world.battle->phase = BattlePhase::defeat;
-        world.battle->OnFadeEnd();
+        ASSERT_NO_FATAL_FAILURE(LoseTheBattle(id, s.floor, s.x, s.y));
         EXPECT_TRUE(world.events->currentEvent == nullptr);
         EXPECT_EQ(world.dungeon->state, DungeonState::idle);
         EXPECT_TRUE(world.town->active);
@@ -527,7 +377,7 @@ TEST_F(FathomTalksTest, ALostBattleDeletesTheSceneWithoutWritingItsState) {
         EXPECT_EQ(Frame(*again, false), 0);
         EXPECT_EQ(again->step, 0);
         EXPECT_EQ(again->tick, 1);
-        EXPECT_EQ(ReadFrame(*again, *world.system).leftHandle, again->graphs[1]);
+        EXPECT_EQ(ReadTalkFrame(*again, *world.system).leftHandle, again->graphs[1]);
     }
 }
 

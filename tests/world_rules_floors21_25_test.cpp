@@ -16,11 +16,12 @@
 
 #include "dungeon/dungeon.h"
 #include "events/content/event_catalogue.h"
+#include "support/floor_rules.h"
 #include "support/world_walk.h"
 
 namespace {
 
-constexpr int kFirstFloor = 21, kLastFloor = 25, kCells = 50;
+constexpr int kFirstFloor = 21, kLastFloor = 25;
 constexpr int kDx[4] = {-1, 0, 1, 0}, kDy[4] = {0, 1, 0, -1};
 constexpr int kSide[4] = {1, 2, 4, 8};
 
@@ -135,27 +136,12 @@ const std::map<int, std::vector<int>> kGoals{
     {25, {2502, 2503, 2505, 2506}},
 };
 
-using Cell = std::pair<int, int>;
-using Facts = std::set<int>;
-
-Cell CellOf(int id) {
-    const EventCatalogueEntry* e = FindEventEntry(id);
-    return e != nullptr ? Cell{EventPosX(e->pos), EventPosY(e->pos)} : Cell{-1, -1};
-}
-
-Cell DestOf(int id) {
-    const EventCatalogueEntry* e = FindEventEntry(id);
-    return e != nullptr && e->dest >= 0 ? Cell{EventPosX(e->dest), EventPosY(e->dest)} : Cell{-1, -1};
-}
+using Cell = WalkCell;
 
 bool Holds(const Need& need, const Facts& facts, int crystals) {
     for (int id : need.done)
         if (!facts.count(id)) return false;
     return (crystals & need.mask) == need.value;
-}
-
-bool InGrid(Cell c) {
-    return c.first >= 0 && c.first < kCells && c.second >= 0 && c.second < kCells;
 }
 
 // What one walk over a floor finds: the cells the party steps onto, the events that happen there.
@@ -168,15 +154,15 @@ class RootWalker {
   public:
     RootWalker(const CDungeon& map, int floor) : map_(map) {
         for (const Passage& p : Passages())
-            if (FindEventEntry(p.id) && p.id / 100 == floor) passages_[CellOf(p.id)] = p;
+            if (FindEventEntry(p.id) && p.id / 100 == floor) passages_[EventCell(p.id)] = p;
         for (const EventCatalogueEntry& e : EventCatalogue())
             if (e.reach != EventReach::town && EventPosFloor(e.pos) == floor)
                 events_[{EventPosX(e.pos), EventPosY(e.pos)}].push_back(e.id);
         for (const Crystal& c : kCrystals)
-            if (c.onId / 100 == floor) crystalBits_[CellOf(c.onId)] = 1 << c.bit;
+            if (c.onId / 100 == floor) crystalBits_[EventCell(c.onId)] = 1 << c.bit;
     }
 
-    int Sides(Cell c) const { return InGrid(c) ? map_.trueMap[c.second][c.first] : 0; }
+    int Sides(Cell c) const { return OnFloorMap(c) ? map_.trueMap[c.second][c.first] : 0; }
 
     // Every cell the party can step onto from `from` (all crystals off), `shut` passages held shut
     // whatever they ask, `facts` already happened.
@@ -205,12 +191,7 @@ class RootWalker {
 
     // Walks until nothing new happens: what the party meets opens what waits on it.
     Walk Opened(const std::vector<Cell>& from, Facts& facts, const std::set<int>& shut = {}) const {
-        for (;;) {
-            Walk walk = From(from, facts, shut);
-            const size_t before = facts.size();
-            facts.insert(walk.happened.begin(), walk.happened.end());
-            if (facts.size() == before) return walk;
-        }
+        return WalkUntilNothingOpens(*this, from, facts, shut);
     }
 
   private:
@@ -222,11 +203,11 @@ class RootWalker {
         const bool open = !shut.count(gate.id) && Holds(gate.need, facts, crystals);
         switch (gate.kind) {
             case Kind::warp:
-                return open ? DestOf(gate.id) : shut.count(gate.id) ? c : n;
+                return open ? EventDest(gate.id) : shut.count(gate.id) ? c : n;
             case Kind::sealed:
-                return open ? DestOf(gate.id) : n;
+                return open ? EventDest(gate.id) : n;
             case Kind::twinGate:
-                return open ? DestOf(gate.id) : c;
+                return open ? EventDest(gate.id) : c;
             case Kind::onwardGate:
                 return open ? Cell{n.first + kDx[dir], n.second + kDy[dir]} : c;
         }
@@ -248,24 +229,6 @@ class RootWalker {
     std::map<Cell, int> crystalBits_;
 };
 
-// Where the party first comes onto a floor: the stairs from above set it down on the introduction.
-Cell Arrival(int floor) {
-    return CellOf(floor * 100);
-}
-
-// Every way onto a floor: the arrival, the stairs from below, the relay cells of the town's entry.
-std::vector<Cell> Entrances(int floor) {
-    std::vector<Cell> out{Arrival(floor)};
-    for (const EventCatalogueEntry& e : EventCatalogue()) {
-        if (e.dest < 0 || EventPosFloor(e.dest) != floor || EventPosFloor(e.pos) == floor) continue;
-        out.push_back({EventPosX(e.dest), EventPosY(e.dest)});
-    }
-    for (const EventCatalogueEntry& e : EventCatalogue())
-        if (e.symbol == 5 && EventPosFloor(e.pos) == floor)
-            out.push_back({EventPosX(e.pos), EventPosY(e.pos)});
-    return out;
-}
-
 Facts OtherFloors(const Facts& facts, int floor) {
     Facts out;
     for (int id : facts)
@@ -274,32 +237,25 @@ Facts OtherFloors(const Facts& facts, int floor) {
 }
 
 // The five wall maps, loaded once for every test of a fixture.
-class RootMaps : public ::testing::Test {
+class RootMaps : public FloorMapsTest<kFirstFloor, kLastFloor> {
   protected:
-    void SetUp() override {
-        for (int f = kFirstFloor; f <= kLastFloor; ++f)
-            ASSERT_TRUE(LoadGeneratedWallMap(maps_[f - kFirstFloor], f)) << f;
-    }
-    RootWalker Walker(int floor) const { return RootWalker(maps_[floor - kFirstFloor], floor); }
+    RootWalker Walker(int floor) const { return RootWalker(Map(floor), floor); }
 
     // Everything the Roots can open, floor after floor and then once more for the vaults that
     // wait on deeper floors.
     Facts AllOpened() const {
         Facts facts;
         for (int round = 0; round < 2; ++round)
-            for (int f = kFirstFloor; f <= kLastFloor; ++f) Walker(f).Opened(Entrances(f), facts);
+            for (int f = kFirstFloor; f <= kLastFloor; ++f) Walker(f).Opened(FloorEntrances(f), facts);
         return facts;
     }
 
     // A first way down: each floor from its arrival up to `last`, with only what the floors above gave.
     Facts FirstDescent(int last) const {
         Facts facts;
-        for (int f = kFirstFloor; f <= last; ++f) Walker(f).Opened({Arrival(f)}, facts);
+        for (int f = kFirstFloor; f <= last; ++f) Walker(f).Opened({ArrivalCell(f)}, facts);
         return facts;
     }
-
-  private:
-    CDungeon maps_[kLastFloor - kFirstFloor + 1];
 };
 
 class RootFloor : public RootMaps, public ::testing::WithParamInterface<int> {};
@@ -328,11 +284,8 @@ TEST(RootPassages, TheTableNamesEveryBlockingEventOfTheFloors) {
 TEST_P(RootFloor, EveryEventIsMetOnceTheRootsAreOpen) {
     const int floor = GetParam();
     Facts facts = AllOpened();
-    const Walk walk = Walker(floor).Opened(Entrances(floor), facts);
-    for (const EventCatalogueEntry& e : EventCatalogue())
-        if (e.reach != EventReach::town && EventPosFloor(e.pos) == floor) {
-            EXPECT_TRUE(walk.stepped.count({EventPosX(e.pos), EventPosY(e.pos)})) << "event " << e.id;
-        }
+    const Walk walk = Walker(floor).Opened(FloorEntrances(floor), facts);
+    ExpectEveryEventStepped(walk.stepped, floor);
 }
 
 // On the first way down, with only what the floors above gave, the floor's stairs, guardian,
@@ -353,7 +306,7 @@ TEST_P(RootFloor, EveryPassageHasGroundOnBothSides) {
     for (const Passage& p : Passages()) {
         if (p.id / 100 != GetParam()) continue;
         SCOPED_TRACE(p.id);
-        const Cell cell = CellOf(p.id);
+        const Cell cell = EventCell(p.id);
         EXPECT_NE(walker.Sides(cell), 0);
         for (int dir = 0; dir < 4; ++dir) {
             if (!(walker.Sides(cell) & kSide[dir])) continue;
@@ -364,11 +317,11 @@ TEST_P(RootFloor, EveryPassageHasGroundOnBothSides) {
                 EXPECT_NE(walker.Sides(across), 0) << "no ground across";
             }
             if (p.kind == Kind::sealed) {
-                EXPECT_NE(from, DestOf(p.id)) << "the door is open to its twin";
+                EXPECT_NE(from, EventDest(p.id)) << "the door is open to its twin";
             }
         }
         if (p.kind != Kind::onwardGate) {
-            EXPECT_NE(walker.Sides(DestOf(p.id)), 0) << "no ground on the far cell";
+            EXPECT_NE(walker.Sides(EventDest(p.id)), 0) << "no ground on the far cell";
         }
     }
 }
@@ -399,9 +352,10 @@ TEST_P(RootStairs, LieBeyondWhatGuardsThem) {
     // A first arrival: what the other floors gave, nothing yet of this one (its return warps are
     // still off).
     Facts facts = OtherFloors(all, c.floor);
-    EXPECT_FALSE(Walker(c.floor).Opened({Arrival(c.floor)}, facts, c.guard).stepped.count(CellOf(c.stairs)));
+    EXPECT_FALSE(
+        Walker(c.floor).Opened({ArrivalCell(c.floor)}, facts, c.guard).stepped.count(EventCell(c.stairs)));
     facts = OtherFloors(all, c.floor);
-    EXPECT_TRUE(Walker(c.floor).Opened({Arrival(c.floor)}, facts).stepped.count(CellOf(c.stairs)));
+    EXPECT_TRUE(Walker(c.floor).Opened({ArrivalCell(c.floor)}, facts).stepped.count(EventCell(c.stairs)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Fathoms21To25, RootStairs, ::testing::ValuesIn(kStairsGuards),
@@ -415,15 +369,15 @@ INSTANTIATE_TEST_SUITE_P(Fathoms21To25, RootStairs, ::testing::ValuesIn(kStairsG
 TEST_F(RootMaps, TheWalkHoldsWhatIsShutAndFollowsWhatIsOpen) {
     const RootWalker walker = Walker(21);
     Facts none;
-    const Walk shut = walker.From({Arrival(21)}, none, {});
-    EXPECT_TRUE(shut.stepped.count(CellOf(2107))) << "the sealed door's cell is ground while shut";
+    const Walk shut = walker.From({ArrivalCell(21)}, none, {});
+    EXPECT_TRUE(shut.stepped.count(EventCell(2107))) << "the sealed door's cell is ground while shut";
     EXPECT_TRUE(shut.happened.count(2112)) << "the warp up is taken";
     EXPECT_FALSE(shut.happened.count(2108)) << "Sorrel waits for the talk at the door";
     // The blood seals wait behind the four barriers until the four guardians are beaten.
-    for (int seal = 2126; seal <= 2129; ++seal) EXPECT_FALSE(shut.stepped.count(CellOf(seal))) << seal;
+    for (int seal = 2126; seal <= 2129; ++seal) EXPECT_FALSE(shut.stepped.count(EventCell(seal))) << seal;
     Facts beaten{2111, 2209, 2406, 2505};
-    const Walk open = walker.From({Arrival(21)}, beaten, {});
-    for (int seal = 2126; seal <= 2129; ++seal) EXPECT_TRUE(open.stepped.count(CellOf(seal))) << seal;
+    const Walk open = walker.From({ArrivalCell(21)}, beaten, {});
+    for (int seal = 2126; seal <= 2129; ++seal) EXPECT_TRUE(open.stepped.count(EventCell(seal))) << seal;
 }
 
 // A tunnel dug from the arrival round the star gate into the gallery beyond is found: the stairs
@@ -431,16 +385,16 @@ TEST_F(RootMaps, TheWalkHoldsWhatIsShutAndFollowsWhatIsOpen) {
 TEST_F(RootMaps, ATunnelRoundTheStarGateIsFound) {
     static CDungeon dug;
     ASSERT_TRUE(LoadGeneratedWallMap(dug, 21));
-    const Cell a = Arrival(21);
+    const Cell a = ArrivalCell(21);
     for (int y = a.second; y < a.second + 3; ++y) {
         dug.trueMap[y][a.first + 1] |= 2;
         dug.trueMap[y + 1][a.first + 1] |= 8;
     }
     Facts facts;
     const std::set<int> gate{2102, 2103};
-    EXPECT_FALSE(Walker(21).Opened({a}, facts, gate).stepped.count(CellOf(2104)));
+    EXPECT_FALSE(Walker(21).Opened({a}, facts, gate).stepped.count(EventCell(2104)));
     facts.clear();
-    EXPECT_TRUE(RootWalker(dug, 21).Opened({a}, facts, gate).stepped.count(CellOf(2104)));
+    EXPECT_TRUE(RootWalker(dug, 21).Opened({a}, facts, gate).stepped.count(EventCell(2104)));
 }
 
 }  // namespace

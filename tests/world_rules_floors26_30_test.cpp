@@ -15,11 +15,12 @@
 
 #include "dungeon/dungeon.h"
 #include "events/content/event_catalogue.h"
+#include "support/floor_rules.h"
 #include "support/world_walk.h"
 
 namespace {
 
-constexpr int kFirstFloor = 26, kLastFloor = 30, kCells = 50;
+constexpr int kFirstFloor = 26, kLastFloor = 30;
 constexpr int kDx[4] = {-1, 0, 1, 0}, kDy[4] = {0, 1, 0, -1};
 constexpr int kSide[4] = {1, 2, 4, 8};
 
@@ -72,22 +73,7 @@ std::vector<Passage> Passages() {
     return p;
 }
 
-using Cell = std::pair<int, int>;
-using Facts = std::set<int>;
-
-Cell CellOf(int id) {
-    const EventCatalogueEntry* e = FindEventEntry(id);
-    return e != nullptr ? Cell{EventPosX(e->pos), EventPosY(e->pos)} : Cell{-1, -1};
-}
-
-Cell DestOf(int id) {
-    const EventCatalogueEntry* e = FindEventEntry(id);
-    return e != nullptr && e->dest >= 0 ? Cell{EventPosX(e->dest), EventPosY(e->dest)} : Cell{-1, -1};
-}
-
-bool InGrid(Cell c) {
-    return c.first >= 0 && c.first < kCells && c.second >= 0 && c.second < kCells;
-}
+using Cell = WalkCell;
 
 Cell Step(Cell c, int dir) {
     return {c.first + kDx[dir], c.second + kDy[dir]};
@@ -107,13 +93,13 @@ class CradleWalker {
     CradleWalker(const CDungeon& map, int floor, bool slides = true) : map_(map) {
         for (const Passage& p : Passages())
             if (p.id / 100 == floor && (slides || p.kind != Kind::slide))
-                passages_.emplace(CellOf(p.id), p);  // the lowest id of a cell runs
+                passages_.emplace(EventCell(p.id), p);  // the lowest id of a cell runs
         for (const EventCatalogueEntry& e : EventCatalogue())
             if (e.reach != EventReach::town && EventPosFloor(e.pos) == floor)
                 events_[{EventPosX(e.pos), EventPosY(e.pos)}].push_back(e.id);
     }
 
-    int Sides(Cell c) const { return InGrid(c) ? map_.trueMap[c.second][c.first] : 0; }
+    int Sides(Cell c) const { return OnFloorMap(c) ? map_.trueMap[c.second][c.first] : 0; }
 
     // Every cell the party can step onto from `from`, `shut` passages held shut whatever they ask,
     // `facts` already happened; a slide tile may also be left towards any of its open sides (the
@@ -133,7 +119,7 @@ class CradleWalker {
                 walk.stepped.insert(n);
                 Meet(n, facts, walk.happened);
                 for (Cell to : Land(c, n, dir, facts, shut, turns))
-                    if (InGrid(to) && walk.steps.emplace(to, walk.steps.at(c) + 1).second)
+                    if (OnFloorMap(to) && walk.steps.emplace(to, walk.steps.at(c) + 1).second)
                         queue.push_back(to);
             }
         }
@@ -142,12 +128,7 @@ class CradleWalker {
 
     // Walks until nothing new happens: what the party meets opens what waits on it.
     Walk Opened(const std::vector<Cell>& from, Facts& facts, const std::set<int>& shut = {}) const {
-        for (;;) {
-            Walk walk = From(from, facts, shut);
-            const size_t before = facts.size();
-            facts.insert(walk.happened.begin(), walk.happened.end());
-            if (facts.size() == before) return walk;
-        }
+        return WalkUntilNothingOpens(*this, from, facts, shut);
     }
 
     // The fewest steps from `from` to stepping onto `to`, every passage open; -1 when it cannot be done.
@@ -173,11 +154,11 @@ class CradleWalker {
         for (int id : gate.need) open = open && facts.count(id);
         switch (gate.kind) {
             case Kind::warp:
-                return {open ? DestOf(gate.id) : shut.count(gate.id) ? c : n};
+                return {open ? EventDest(gate.id) : shut.count(gate.id) ? c : n};
             case Kind::sealed:
-                return {open ? DestOf(gate.id) : n};
+                return {open ? EventDest(gate.id) : n};
             case Kind::twinGate:
-                return {open ? DestOf(gate.id) : c};
+                return {open ? EventDest(gate.id) : c};
             case Kind::slide: {
                 std::vector<Cell> out{Step(n, dir)};
                 for (int turn = 0; turns && turn < 4; ++turn)
@@ -202,27 +183,9 @@ class CradleWalker {
     std::map<Cell, std::vector<int>> events_;
 };
 
-// Where the party first comes onto a floor: the stairs from above set it down on the introduction.
-Cell Arrival(int floor) {
-    return CellOf(floor * 100);
-}
-
-// Every way onto a floor: the arrival, the stairs from below, the relay cells of the town's entry.
-std::vector<Cell> Entrances(int floor) {
-    std::vector<Cell> out{Arrival(floor)};
-    for (const EventCatalogueEntry& e : EventCatalogue()) {
-        if (e.dest < 0 || EventPosFloor(e.dest) != floor || EventPosFloor(e.pos) == floor) continue;
-        out.push_back({EventPosX(e.dest), EventPosY(e.dest)});
-    }
-    for (const EventCatalogueEntry& e : EventCatalogue())
-        if (e.symbol == 5 && EventPosFloor(e.pos) == floor)
-            out.push_back({EventPosX(e.pos), EventPosY(e.pos)});
-    return out;
-}
-
 // Where the party can leave a floor or first came onto it.
 std::set<Cell> Exits(int floor) {
-    const std::vector<Cell> in = Entrances(floor);
+    const std::vector<Cell> in = FloorEntrances(floor);
     std::set<Cell> out(in.begin(), in.end());
     for (const EventCatalogueEntry& e : EventCatalogue())
         if (e.reach != EventReach::town && EventPosFloor(e.pos) == floor && (e.symbol == 2 || e.symbol == 3))
@@ -240,31 +203,23 @@ Facts FromAbove() {
 }
 
 // The five wall maps, loaded once for every test of a fixture.
-class CradleMaps : public ::testing::Test {
+class CradleMaps : public FloorMapsTest<kFirstFloor, kLastFloor> {
   protected:
-    void SetUp() override {
-        for (int f = kFirstFloor; f <= kLastFloor; ++f)
-            ASSERT_TRUE(LoadGeneratedWallMap(maps_[f - kFirstFloor], f)) << f;
-    }
-    const CDungeon& Map(int floor) const { return maps_[floor - kFirstFloor]; }
     CradleWalker Walker(int floor) const { return CradleWalker(Map(floor), floor); }
 
     // Everything the Cradle can open, floor after floor.
     Facts AllOpened() const {
         Facts facts = FromAbove();
-        for (int f = kFirstFloor; f <= kLastFloor; ++f) Walker(f).Opened(Entrances(f), facts);
+        for (int f = kFirstFloor; f <= kLastFloor; ++f) Walker(f).Opened(FloorEntrances(f), facts);
         return facts;
     }
 
     // A first way down: each floor from its arrival up to `last`, with only what the floors above gave.
     Facts FirstDescent(int last) const {
         Facts facts = FromAbove();
-        for (int f = kFirstFloor; f <= last; ++f) Walker(f).Opened({Arrival(f)}, facts);
+        for (int f = kFirstFloor; f <= last; ++f) Walker(f).Opened({ArrivalCell(f)}, facts);
         return facts;
     }
-
-  private:
-    CDungeon maps_[kLastFloor - kFirstFloor + 1];
 };
 
 class CradleFloor : public CradleMaps, public ::testing::WithParamInterface<int> {};
@@ -292,11 +247,8 @@ TEST(CradlePassages, TheTableNamesEveryEventThatMovesTheParty) {
 TEST_P(CradleFloor, EveryEventIsMetOnceTheCradleIsOpen) {
     const int floor = GetParam();
     Facts facts = AllOpened();
-    const Walk walk = Walker(floor).Opened(Entrances(floor), facts);
-    for (const EventCatalogueEntry& e : EventCatalogue())
-        if (e.reach != EventReach::town && EventPosFloor(e.pos) == floor) {
-            EXPECT_TRUE(walk.stepped.count({EventPosX(e.pos), EventPosY(e.pos)})) << "event " << e.id;
-        }
+    const Walk walk = Walker(floor).Opened(FloorEntrances(floor), facts);
+    ExpectEveryEventStepped(walk.stepped, floor);
 }
 
 // What each floor's first visit must be able to meet, with nothing from a deeper floor.
@@ -323,7 +275,7 @@ TEST_P(CradleFloor, NoCellThePartyCanReachIsATrap) {
     const CradleWalker walker = Walker(floor);
     const Facts facts = AllOpened();
     const std::set<Cell> exits = Exits(floor);
-    const Walk all = walker.From(Entrances(floor), facts, {}, true);
+    const Walk all = walker.From(FloorEntrances(floor), facts, {}, true);
     for (const auto& [c, n] : all.steps) {
         const Walk back = walker.From({c}, facts, {}, true);
         bool out = false;
@@ -345,10 +297,10 @@ TEST_P(CradleFloor, EveryPassageHasGroundOnBothSides) {
             const Cell from = Step(cell, dir);
             EXPECT_NE(walker.Sides(from), 0) << "no ground to put the party back on";
             if (p.kind == Kind::sealed || p.kind == Kind::twinGate) {
-                EXPECT_NE(from, DestOf(p.id)) << "the gate is open to its twin";
+                EXPECT_NE(from, EventDest(p.id)) << "the gate is open to its twin";
             }
         }
-        EXPECT_NE(walker.Sides(DestOf(p.id)), 0) << "no ground on the far cell";
+        EXPECT_NE(walker.Sides(EventDest(p.id)), 0) << "no ground on the far cell";
     }
 }
 
@@ -397,7 +349,7 @@ TEST_F(CradleMaps, EverySlideLandsOnGroundWhicheverWayItIsTaken) {
                 const bool turned = walker.Sides(tile) & kSide[dir];
                 if (!entered && !turned) continue;
                 const Cell land = Step(tile, dir);
-                EXPECT_TRUE(InGrid(land) && walker.Sides(land) != 0)
+                EXPECT_TRUE(OnFloorMap(land) && walker.Sides(land) != 0)
                     << "slide " << p.id << " going " << dir << " ends in rock or off the map";
             }
         }
@@ -432,10 +384,10 @@ TEST_P(CradleSlides, TheSlidesShapeTheWayDown) {
                 ++throughWalls;
     EXPECT_GE(throughWalls, s.throughWalls);
     const Facts facts = AllOpened();
-    const Cell stairsDown = CellOf(s.floor * 100 + 2);
-    const int sliding = walker.Distance(Arrival(s.floor), stairsDown, facts);
+    const Cell stairsDown = EventCell(s.floor * 100 + 2);
+    const int sliding = walker.Distance(ArrivalCell(s.floor), stairsDown, facts);
     const int walking =
-        CradleWalker(Map(s.floor), s.floor, false).Distance(Arrival(s.floor), stairsDown, facts);
+        CradleWalker(Map(s.floor), s.floor, false).Distance(ArrivalCell(s.floor), stairsDown, facts);
     EXPECT_GT(sliding, 0);
     if (s.added < 0) {
         EXPECT_EQ(walking, -1);
@@ -472,12 +424,12 @@ class CradleStairs : public CradleMaps, public ::testing::WithParamInterface<Sta
 TEST_P(CradleStairs, StandSideBySideAndAreReachedOnlyTheLongWay) {
     const StairsPair& s = GetParam();
     const CradleWalker walker = Walker(s.floor);
-    const Cell up = CellOf(s.up), down = CellOf(s.down);
+    const Cell up = EventCell(s.up), down = EventCell(s.down);
     EXPECT_EQ(up.second, 1);
     EXPECT_EQ(down.second, 1);
     EXPECT_TRUE(Apart(walker, up, down));
     EXPECT_TRUE(Apart(walker, Step(up, 1), Step(down, 1)));
-    EXPECT_GE(walker.Distance(Arrival(s.floor), down, AllOpened()), s.longWay);
+    EXPECT_GE(walker.Distance(ArrivalCell(s.floor), down, AllOpened()), s.longWay);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fathoms27To29, CradleStairs, ::testing::ValuesIn(kStairsPairs),
@@ -506,9 +458,10 @@ class CradleGuards : public CradleMaps, public ::testing::WithParamInterface<Gua
 TEST_P(CradleGuards, TheTargetLiesBeyondItsGuard) {
     const Guard& g = GetParam();
     Facts facts = FromAbove();
-    EXPECT_FALSE(Walker(g.floor).Opened({Arrival(g.floor)}, facts, g.shut).stepped.count(CellOf(g.target)));
+    EXPECT_FALSE(
+        Walker(g.floor).Opened({ArrivalCell(g.floor)}, facts, g.shut).stepped.count(EventCell(g.target)));
     facts = FromAbove();
-    EXPECT_TRUE(Walker(g.floor).Opened({Arrival(g.floor)}, facts).stepped.count(CellOf(g.target)));
+    EXPECT_TRUE(Walker(g.floor).Opened({ArrivalCell(g.floor)}, facts).stepped.count(EventCell(g.target)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Fathoms26And27, CradleGuards, ::testing::ValuesIn(kGuards),
@@ -544,10 +497,10 @@ class CradleHeart : public CradleMaps, public ::testing::WithParamInterface<Hear
 TEST_P(CradleHeart, TheGatesOpenInTheirOrder) {
     const HeartCase& c = GetParam();
     Facts facts = c.held;
-    const Walk walk = Walker(30).Opened(Entrances(30), facts, c.shut);
-    EXPECT_EQ(walk.stepped.count(CellOf(3010)) > 0, c.keeper);
-    EXPECT_EQ(walk.stepped.count(CellOf(3011)) > 0, c.kings);
-    EXPECT_EQ(walk.stepped.count(CellOf(3012)) > 0, c.heart);
+    const Walk walk = Walker(30).Opened(FloorEntrances(30), facts, c.shut);
+    EXPECT_EQ(walk.stepped.count(EventCell(3010)) > 0, c.keeper);
+    EXPECT_EQ(walk.stepped.count(EventCell(3011)) > 0, c.kings);
+    EXPECT_EQ(walk.stepped.count(EventCell(3012)) > 0, c.heart);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fathom30, CradleHeart, ::testing::ValuesIn(kHeartCases),
@@ -569,17 +522,17 @@ void Dig(CDungeon& map, Cell from, Cell to) {
 TEST_F(CradleMaps, ADugPassageIsFound) {
     static CDungeon dug28, dug30;
     dug28 = Map(28);
-    const Cell up = Step(CellOf(2801), 1), down = Step(CellOf(2802), 1);
+    const Cell up = Step(EventCell(2801), 1), down = Step(EventCell(2802), 1);
     Dig(dug28, up, down);
     EXPECT_FALSE(Apart(CradleWalker(dug28, 28), up, down));
-    EXPECT_LT(CradleWalker(dug28, 28).Distance(Arrival(28), CellOf(2802), AllOpened()), 3);
+    EXPECT_LT(CradleWalker(dug28, 28).Distance(ArrivalCell(28), EventCell(2802), AllOpened()), 3);
 
     dug30 = Map(30);
     Facts none;
-    EXPECT_FALSE(Walker(30).Opened(Entrances(30), none).stepped.count(CellOf(3010)));
+    EXPECT_FALSE(Walker(30).Opened(FloorEntrances(30), none).stepped.count(EventCell(3010)));
     Dig(dug30, {27, 13}, {34, 13});
     none.clear();
-    EXPECT_TRUE(CradleWalker(dug30, 30).Opened(Entrances(30), none).stepped.count(CellOf(3010)));
+    EXPECT_TRUE(CradleWalker(dug30, 30).Opened(FloorEntrances(30), none).stepped.count(EventCell(3010)));
 }
 
 }  // namespace
