@@ -3,8 +3,10 @@
 
 #include <algorithm>
 
+#include "app/shell/game.h"
 #include "party/equip.h"
 #include "platform/platform.h"
+#include "support/text_fit.h"
 #include "support/town_fixture.h"
 
 namespace {
@@ -203,6 +205,23 @@ TEST(TownRecords, StarsAndVictoryCountAreDrawnBehindOverlays) {
     }
     EXPECT_EQ(lines, (std::vector<double>{195, 275, 315}));
     EXPECT_TRUE(count);
+}
+
+// Every star earned and the largest count the lulls reach: each record ends on the screen.
+TEST(TownRecords, EveryRecordEndsOnTheScreen) {
+    TownWorld w;
+    w.town->place = TownPlace::records;
+    for (int& star : w.party->stars) star = 1;
+    w.events->eventState[3000] = 2;
+    w.events->eventState[3013] = 255;
+    ClearRecordedCalls();
+    w.town->DrawRecords();
+    std::vector<std::pair<std::string, int>> records;
+    for (const RecordedCall& call : GetRecordedCalls())
+        if (call.op == "DrawFormattedText" && call.args[0] == 400) records.push_back({call.text, 400});
+    ASSERT_EQ(records.size(), 7u);
+    ApplyLibrarySettings();
+    for (const auto& [text, x] : records) EXPECT_LE(x + InkRight(text), kScreenWidth) << text;
 }
 
 }  // namespace

@@ -18,9 +18,9 @@ constexpr int kSaleCountCap = 200;
 constexpr int kShownTotalLimit = 1000000000;
 
 constexpr const char* kStarTexts[6] = {
-    "The Drowned Sovereign has fallen.",     "Thirty-two delvers joined the company.",
-    "A hundred kinds of salvage collected.", "The returning bosses were beaten.",
-    "The seals of the deep were cleansed.",  "The strengthened bosses were beaten.",
+    // Drawn from x 400, so each ends before the screen's right edge.
+    "The Drowned Sovereign fell.", "Thirty-two delvers joined.", "A hundred kinds of salvage.",
+    "Returning bosses beaten.",    "The deep's seals cleansed.", "Strengthened bosses beaten.",
 };
 
 constexpr const char* kHouseEntries[5] = {"Save", "Load", "Music", "Sell", "Leave"};
