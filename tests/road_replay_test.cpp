@@ -8,25 +8,17 @@
 #include <iostream>
 #include <string>
 
+#include "support/band_alone.h"
 #include "support/replay_tempdir.h"
 #include "support/road_band.h"
 #include "support/road_upper_well.h"
 
 namespace {
 
-BandRun UpperWellRun(const std::string& dir) {
-    BandRun run;
-    run.dir = dir;
-    run.seed = UpperWellRoad::kSeed;
-    run.script = NewGameScript();
-    run.frames = UpperWellRoad::kFrames;
-    return run;
-}
-
 TEST(RoadReplay, FromANewGameThroughTheUpperWellToTheSixthFathom) {
     ScopedGameDir scratch("road");
     UpperWellRoad run;
-    BandRun band = UpperWellRun(scratch.path() + "/game");
+    BandRun band = NewGameBand<UpperWellRoad>(scratch.path() + "/game");
     band.saveSlot = 1;
     const BandResult result = RunBand(band, run);
     ASSERT_TRUE(result.replay.ok) << result.replay.error;
@@ -42,7 +34,7 @@ TEST(RoadReplay, FromANewGameThroughTheUpperWellToTheSixthFathom) {
     std::filesystem::remove_all(shots);
     std::filesystem::create_directories(shots);
     UpperWellRoad again;
-    BandRun second = UpperWellRun(scratch.path() + "/again");
+    BandRun second = NewGameBand<UpperWellRoad>(scratch.path() + "/again");
     for (const auto& [frame, name] : run.pictures) second.shots.push_back({frame, shots + "/" + name});
     second.frames = run.pictures.back().first;
     EXPECT_TRUE(RunBand(second, again).replay.ok);
