@@ -369,6 +369,8 @@ void PaintFigure(const ImageAsset& a, Canvas& c) {
                 c.Glow(150, 200, 170, WithAlpha(kAqua, 0.25f), 1.5f);
                 c.Paste(ghost, 0, 0);
                 Bubbles(c, 900, 14, 40, 40, 260, 420, WithAlpha(kFoam, 0.5f), 6);
+                // She talks in many scenes beside the company: her name stands where theirs do.
+                NameTag(c, f.name, static_cast<float>(kStandNamePlate.x), static_cast<float>(kStandNamePlate.y));
                 return;
             }
             if (a.variant == kStandGoddess) c.Glow(150, 150, 160, WithAlpha(kGold, 0.35f), 1.2f);
