@@ -844,15 +844,16 @@ __attribute__((always_inline)) inline bool LevelSpanRow(const SpanRun& run, int6
     return true;
 }
 
-// Nearest texels of a level row whose pixels step at most one texel: any eight of them lie within
-// eight neighbouring texels of the row, so one load and a lane shuffle replace the gather.
-// put(i, texels) takes each block of eight.
+// Nearest texels of a level row whose pixels step at most two texels: any eight of them lie within
+// sixteen neighbouring texels of the row (eight when they step at most one), so one or two loads and
+// lane shuffles replace the gather. put(i, texels) takes each block of eight.
 template <typename Put>
 __attribute__((always_inline)) inline bool LevelNearestRow(const SpanRun& run, int64_t du,
                                                            const SpanSource& src, Put&& put) {
     const int64_t uEnd = run.u + (((run.n + 7) & ~7) - 1) * du;
-    if (du > 65536 || du < -65536 || src.width < 8 || run.u < INT32_MIN || run.u > INT32_MAX ||
-        uEnd < INT32_MIN || uEnd > INT32_MAX)
+    const bool narrow = du <= 65536 && du >= -65536;
+    if (du > 131072 || du < -131072 || src.width < (narrow ? 8 : 16) || run.u < INT32_MIN ||
+        run.u > INT32_MAX || uEnd < INT32_MIN || uEnd > INT32_MAX)
         return false;
     const int wm = src.width - 1, hm = src.height - 1;
     const int64_t iy64 = run.v >> 16;
@@ -867,13 +868,21 @@ __attribute__((always_inline)) inline bool LevelNearestRow(const SpanRun& run, i
     // register (fetching it from the vector costs more).
     uint32_t uLow = static_cast<uint32_t>(run.u) + (du < 0 ? 7u * static_cast<uint32_t>(du) : 0u);
     const uint32_t du8s = 8u * static_cast<uint32_t>(du);
+    const int columns = narrow ? 8 : 16;
     for (int i = 0; i < n; i += 8, u = _mm256_add_epi32(u, du8), uLow += du8s) {
         __m256i x = Clamp(_mm256_srai_epi32(u, 16), wmv);
         const int low = static_cast<int32_t>(uLow) >> 16;
         int base = low < 0 ? 0 : low > wm ? wm : low;
-        base = base > wm - 7 ? wm - 7 : base;
-        __m256i texels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + base));
-        put(i, _mm256_permutevar8x32_epi32(texels, _mm256_sub_epi32(x, _mm256_set1_epi32(base))));
+        base = base > wm + 1 - columns ? wm + 1 - columns : base;
+        const __m256i lane = _mm256_sub_epi32(x, _mm256_set1_epi32(base));
+        const __m256i* p = reinterpret_cast<const __m256i*>(row + base);
+        __m256i texels = _mm256_permutevar8x32_epi32(_mm256_loadu_si256(p), lane);
+        if (!narrow) {
+            // Lanes past the first eight columns take theirs from the next eight.
+            const __m256i next = _mm256_permutevar8x32_epi32(_mm256_loadu_si256(p + 1), lane);
+            texels = _mm256_blendv_epi8(texels, next, _mm256_cmpgt_epi32(lane, _mm256_set1_epi32(7)));
+        }
+        put(i, texels);
     }
     return true;
 }
