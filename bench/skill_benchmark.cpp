@@ -78,7 +78,12 @@ constexpr HeavyFrame kHeavy[] = {{3, 150},
                                  // Members 25 to 27: the gathering and scattering sparks under two fans,
                                  // the ring of pyre ghosts flying out.
                                  {238, 129},
-                                 {234, 121}};
+                                 {234, 121},
+                                 // Pictures grown far past the screen and added over it: the slowest
+                                 // frames of skills 359, 310 and 234.
+                                 {359, 69},
+                                 {310, 130},
+                                 {234, 125}};
 
 // A battle on the library with the first four members in front, aimed at enemy slot 1; `run` gets
 // the battle to make skills in.

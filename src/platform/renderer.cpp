@@ -538,8 +538,8 @@ void DrawTexturedPolygon(const Surface& dst, const Texture& picture, const Point
     if (DrawsNothing(c) || picture.width <= 0 || picture.height <= 0 || count < 3) return;
     if (!FiniteCoordinates(poly, count)) return;
     TexturedShape shape(dst, poly, count, map);
-    // Bilinear samples mix texels before they are scaled; level rows scale each texel row once already.
-    const bool scalable = !bilinear && shape.dv != 0;
+    // Bilinear samples mix texels before they are scaled.
+    const bool scalable = !bilinear;
     Texture scaled{};
     const Texture& tex = scalable && ScaleAhead(dst, picture, poly, count, c, scaled) ? scaled : picture;
     transparent = transparent && !tex.opaque;

@@ -844,19 +844,14 @@ __attribute__((always_inline)) inline bool LevelSpanRow(const SpanRun& run, int6
     return true;
 }
 
-// Nearest texels of a level row whose pixels step at most one texel: any eight of them lie within
-// eight neighbouring texels of the row, so one load and a lane shuffle replace the gather.
-// put(i, texels) takes each block of eight.
-template <typename Put>
-__attribute__((always_inline)) inline bool LevelNearestRow(const SpanRun& run, int64_t du,
-                                                           const SpanSource& src, Put&& put) {
-    const int64_t uEnd = run.u + (((run.n + 7) & ~7) - 1) * du;
-    if (du > 65536 || du < -65536 || src.width < 8 || run.u < INT32_MIN || run.u > INT32_MAX ||
-        uEnd < INT32_MIN || uEnd > INT32_MAX)
-        return false;
-    const int wm = src.width - 1, hm = src.height - 1;
-    const int64_t iy64 = run.v >> 16;
-    const uint32_t* row = src.pixels + static_cast<size_t>(iy64 < 0 ? 0 : iy64 > hm ? hm : iy64) * src.pitch;
+// The blocks of a level row whose pixels step at most one texel (Wide: two) from `row`: any eight of
+// them lie within eight (sixteen) neighbouring texels, so one (two) loads and lane shuffles replace the
+// gather. put(i, texels) takes each block of eight.
+template <bool Wide, typename Put>
+__attribute__((always_inline)) inline void LevelNearestBlocks(const SpanRun& run, int64_t du, const uint32_t* row,
+                                                              int width, Put&& put) {
+    constexpr int kColumns = Wide ? 16 : 8;
+    const int wm = width - 1;
     const __m256i wmv = _mm256_set1_epi32(wm);
     __m256i u = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(run.u)),
                                  _mm256_mullo_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7),
@@ -871,10 +866,36 @@ __attribute__((always_inline)) inline bool LevelNearestRow(const SpanRun& run, i
         __m256i x = Clamp(_mm256_srai_epi32(u, 16), wmv);
         const int low = static_cast<int32_t>(uLow) >> 16;
         int base = low < 0 ? 0 : low > wm ? wm : low;
-        base = base > wm - 7 ? wm - 7 : base;
-        __m256i texels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + base));
-        put(i, _mm256_permutevar8x32_epi32(texels, _mm256_sub_epi32(x, _mm256_set1_epi32(base))));
+        base = base > wm + 1 - kColumns ? wm + 1 - kColumns : base;
+        const __m256i lane = _mm256_sub_epi32(x, _mm256_set1_epi32(base));
+        const __m256i* p = reinterpret_cast<const __m256i*>(row + base);
+        __m256i texels = _mm256_permutevar8x32_epi32(_mm256_loadu_si256(p), lane);
+        if constexpr (Wide) {
+            // Lanes past the first eight columns take theirs from the next eight.
+            const __m256i next = _mm256_permutevar8x32_epi32(_mm256_loadu_si256(p + 1), lane);
+            texels = _mm256_blendv_epi8(texels, next, _mm256_cmpgt_epi32(lane, _mm256_set1_epi32(7)));
+        }
+        put(i, texels);
     }
+}
+
+// Nearest texels of a level row whose pixels step at most two texels, block by block (see
+// LevelNearestBlocks); false, drawing nothing, for other rows.
+template <typename Put>
+__attribute__((always_inline)) inline bool LevelNearestRow(const SpanRun& run, int64_t du,
+                                                           const SpanSource& src, Put&& put) {
+    const int64_t uEnd = run.u + (((run.n + 7) & ~7) - 1) * du;
+    const bool narrow = du <= 65536 && du >= -65536;
+    if (du > 131072 || du < -131072 || src.width < (narrow ? 8 : 16) || run.u < INT32_MIN ||
+        run.u > INT32_MAX || uEnd < INT32_MIN || uEnd > INT32_MAX)
+        return false;
+    const int hm = src.height - 1;
+    const int64_t iy64 = run.v >> 16;
+    const uint32_t* row = src.pixels + static_cast<size_t>(iy64 < 0 ? 0 : iy64 > hm ? hm : iy64) * src.pitch;
+    if (narrow)
+        LevelNearestBlocks<false>(run, du, row, src.width, put);
+    else
+        LevelNearestBlocks<true>(run, du, row, src.width, put);
     return true;
 }
 
