@@ -5,27 +5,19 @@
 #include <vector>
 
 #include "platform/renderer.h"
+#include "support/render_loops.h"
 
 namespace {
 
-constexpr int kScreenW = 640, kScreenH = 480;
+constexpr int kScreenW = kLoopScreenW, kScreenH = kLoopScreenH;
 
 // Premultiplied texels from a hash, with clear ones scattered in and a clear row and column at the
 // picture's ends (so that its last texels, reached only by the clamped path, are not the same as
 // their neighbours).
 std::vector<uint32_t> Texels(int w, int h, int pitch) {
-    std::vector<uint32_t> texels(static_cast<size_t>(pitch) * h, 0xDEADBEEFu);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const uint32_t k = static_cast<uint32_t>(y * 131 + x) * 2654435761u;
-            const uint32_t a = (k >> 24) | 0x10u;
-            const bool clear = k % 7 == 0 || (w > 3 && x == 1) || (h > 3 && y == h - 2);
-            texels[static_cast<size_t>(y) * pitch + x] = clear ? 0u
-                                                               : a << 24 | ((k & 0xFF) * a / 255) << 16 |
-                                                                     (((k >> 8) & 0xFF) * a / 255) << 8 |
-                                                                     ((k >> 16) & 0xFF) * a / 255;
-        }
-    return texels;
+    return HashTexels(w, h, pitch, [w, h](int x, int y, uint32_t k) {
+        return k % 7 == 0 || (w > 3 && x == 1) || (h > 3 && y == h - 2);
+    });
 }
 
 // The map from screen to picture and the screen outline of a w x h picture scaled, sheared, turned
@@ -49,10 +41,6 @@ Placement Place(int w, int h, double scaleX, double scaleY, double angle, double
         p.poly[k] = {forward.a * corners[k][0] + forward.b * corners[k][1] + forward.c,
                      forward.d * corners[k][0] + forward.e * corners[k][1] + forward.f};
     return p;
-}
-
-uint32_t Backdrop(int i) {
-    return 0xFF000000u | static_cast<uint32_t>(i * 40503u);
 }
 
 // Magnified, turned, sheared and mirrored nearest draws of small pictures, in every blend mode,
@@ -102,28 +90,15 @@ TEST(PlatformRenderMagnified, MagnifiedPicturesDrawTheSamePixelsThroughEitherRow
         {30, 20, 32, 4.0, 3.0, 0.0, 0, 2, 255, 255, true, 320, 240},
         {16, 12, 16, -2.5, 6.0, 0.0, 0, 3, 255, 255, false, 100, 100},
     };
-    std::vector<uint32_t> a((kScreenW * kScreenH) + render::kSurfacePadding), b(a.size());
     for (const Case& c : cases) {
         const std::vector<uint32_t> texels = Texels(c.w, c.h, c.pitch);
         const render::Texture tex{texels.data(), c.w, c.h, c.pitch};
         const render::DrawState state{
             .mode = c.mode, .param = c.param, .tintR = 255, .tintG = c.tint, .tintB = c.tint};
         const Placement place = Place(c.w, c.h, c.scaleX, c.scaleY, c.angle, c.shear, c.x, c.y);
-        for (int simd = 0; simd < 2; ++simd) {
-            std::vector<uint32_t>& target = simd ? b : a;
-            for (int i = 0; i < kScreenW * kScreenH; ++i) target[i] = Backdrop(i);
-            const bool was = render::SetSimd(simd != 0);
-            render::DrawTexturedPolygon({target.data(), kScreenW, kScreenH, kScreenW}, tex, place.poly, 4,
-                                        place.inverse, c.transparent, state, false);
-            render::SetSimd(was);
-        }
-        size_t differ = 0, changed = 0;
-        for (int i = 0; i < kScreenW * kScreenH; ++i) {
-            differ += a[i] != b[i];
-            changed += a[i] != Backdrop(i);
-        }
-        EXPECT_EQ(differ, 0u) << c.w << "x" << c.h << " scale " << c.scaleX << " angle " << c.angle;
-        EXPECT_GT(changed, 500u) << c.w << "x" << c.h << " scale " << c.scaleX << " angle " << c.angle;
+        const LoopDraws draws = DrawThroughEitherLoop(tex, place.poly, place.inverse, c.transparent, state);
+        EXPECT_EQ(draws.differ, 0u) << c.w << "x" << c.h << " scale " << c.scaleX << " angle " << c.angle;
+        EXPECT_GT(draws.changed, 500u) << c.w << "x" << c.h << " scale " << c.scaleX << " angle " << c.angle;
     }
 }
 
@@ -163,7 +138,7 @@ TEST(PlatformRenderMagnified, PartStrengthOrTintedDrawsAddTheScaledTexels) {
         const render::DrawState plain{.mode = c.mode, .param = 255};
         const Placement place = Place(c.w, c.h, c.scale, c.scale, c.angle, 0.0, 320, 240);
         auto draw = [&](std::vector<uint32_t>& target, const render::Texture& t, const render::DrawState& s) {
-            for (int i = 0; i < kScreenW * kScreenH; ++i) target[i] = Backdrop(i);
+            for (int i = 0; i < kScreenW * kScreenH; ++i) target[i] = LoopBackdrop(i);
             render::DrawTexturedPolygon({target.data(), kScreenW, kScreenH, kScreenW}, t, place.poly, 4,
                                         place.inverse, c.transparent, s, false);
         };
@@ -175,7 +150,7 @@ TEST(PlatformRenderMagnified, PartStrengthOrTintedDrawsAddTheScaledTexels) {
             size_t differ = 0, changed = 0;
             for (int i = 0; i < kScreenW * kScreenH; ++i) {
                 differ += want[i] != got[i];
-                changed += got[i] != Backdrop(i);
+                changed += got[i] != LoopBackdrop(i);
             }
             EXPECT_EQ(differ, 0u) << c.w << "x" << c.h << " scale " << c.scale << " simd " << simd;
             EXPECT_GT(changed, 500u) << c.w << "x" << c.h << " scale " << c.scale << " simd " << simd;

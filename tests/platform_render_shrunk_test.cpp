@@ -4,30 +4,14 @@
 #include <vector>
 
 #include "platform/renderer.h"
+#include "support/render_loops.h"
 
 namespace {
-
-constexpr int kScreenW = 640, kScreenH = 480;
 
 // Premultiplied texels from a hash, with clear ones scattered in and a clear column and row near
 // the picture's ends.
 std::vector<uint32_t> Texels(int w, int h, int pitch) {
-    std::vector<uint32_t> texels(static_cast<size_t>(pitch) * h, 0xDEADBEEFu);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const uint32_t k = static_cast<uint32_t>(y * 131 + x) * 2654435761u;
-            const uint32_t a = (k >> 24) | 0x10u;
-            const bool clear = k % 5 == 0 || x == w - 2 || y == 1;
-            texels[static_cast<size_t>(y) * pitch + x] = clear ? 0u
-                                                               : a << 24 | ((k & 0xFF) * a / 255) << 16 |
-                                                                     (((k >> 8) & 0xFF) * a / 255) << 8 |
-                                                                     ((k >> 16) & 0xFF) * a / 255;
-        }
-    return texels;
-}
-
-uint32_t Backdrop(int i) {
-    return 0xFF000000u | static_cast<uint32_t>(i * 40503u);
+    return HashTexels(w, h, pitch, [w](int x, int y, uint32_t k) { return k % 5 == 0 || x == w - 2 || y == 1; });
 }
 
 // Upright pictures shrunk so that each pixel steps one to two texels along its row (mirrored or not,
@@ -53,7 +37,6 @@ TEST(PlatformRenderShrunk, LevelRowsSteppingUpToTwoTexelsDrawTheSamePixelsThroug
         {300, 20, 300, 0, 0, 640, 10, 0, 255, 255, false},          // under one texel: eight columns
         {300, 20, 300, 0, 10, 149, 20, 5, 255, 140, true},          // just over two: single reads
     };
-    std::vector<uint32_t> a((kScreenW * kScreenH) + render::kSurfacePadding), b(a.size());
     for (const Case& c : cases) {
         const std::vector<uint32_t> texels = Texels(c.w, c.h, c.pitch);
         const render::Texture tex{texels.data(), c.w, c.h, c.pitch};
@@ -62,21 +45,9 @@ TEST(PlatformRenderShrunk, LevelRowsSteppingUpToTwoTexelsDrawTheSamePixelsThroug
         const render::Point poly[4] = {{c.x0, c.y0}, {c.x1, c.y0}, {c.x1, c.y1}, {c.x0, c.y1}};
         const double sx = c.w / (c.x1 - c.x0), sy = c.h / (c.y1 - c.y0);
         const render::Affine map{sx, 0, -sx * c.x0, 0, sy, -sy * c.y0};
-        for (int simd = 0; simd < 2; ++simd) {
-            std::vector<uint32_t>& target = simd ? b : a;
-            for (int i = 0; i < kScreenW * kScreenH; ++i) target[i] = Backdrop(i);
-            const bool was = render::SetSimd(simd != 0);
-            render::DrawTexturedPolygon({target.data(), kScreenW, kScreenH, kScreenW}, tex, poly, 4, map,
-                                        c.transparent, state, false);
-            render::SetSimd(was);
-        }
-        size_t differ = 0, changed = 0;
-        for (int i = 0; i < kScreenW * kScreenH; ++i) {
-            differ += a[i] != b[i];
-            changed += a[i] != Backdrop(i);
-        }
-        EXPECT_EQ(differ, 0u) << c.w << "x" << c.h << " at " << c.x0 << ", " << c.y0;
-        EXPECT_GT(changed, 50u) << c.w << "x" << c.h << " at " << c.x0 << ", " << c.y0;
+        const LoopDraws draws = DrawThroughEitherLoop(tex, poly, map, c.transparent, state);
+        EXPECT_EQ(draws.differ, 0u) << c.w << "x" << c.h << " at " << c.x0 << ", " << c.y0;
+        EXPECT_GT(draws.changed, 50u) << c.w << "x" << c.h << " at " << c.x0 << ", " << c.y0;
     }
 }
 
