@@ -80,17 +80,7 @@ bool FreeCell(int floor, int x, int y) {
 class FathomPassages26Test : public PassageTest {
   protected:
     // The party idle on a cell of an open floor, its cell searched already.
-    void StandOn(int floor, int x, int y) {
-        CDungeon& d = *world.dungeon;
-        d.floor = floor;
-        d.x = x;
-        d.y = y;
-        d.state = DungeonState::idle;
-        d.stepFrame = 0;
-        d.eventChecked = 1;
-        d.active = 1;
-        world.events->running = 0;
-    }
+    void StandOn(int floor, int x, int y) { StandIdleOn(world, floor, x, y); }
 };
 
 // ---- Where they stand and lead -------------------------------------------------------------------

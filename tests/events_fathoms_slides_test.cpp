@@ -72,16 +72,8 @@ class FathomSlidesTest : public ::testing::Test {
 
     // The party idle on (x, y), facing `facing`, its cell searched already.
     void StandOn(int floor, int x, int y, int facing) {
-        CDungeon& d = *world.dungeon;
-        d.floor = floor;
-        d.x = x;
-        d.y = y;
-        d.facing = facing;
-        d.state = DungeonState::idle;
-        d.stepFrame = 0;
-        d.eventChecked = 1;
-        d.active = 1;
-        world.events->running = 0;
+        StandIdleOn(world, floor, x, y);
+        world.dungeon->facing = facing;
     }
     // The tile's event made with the party on its cell, facing the way it walked on.
     std::unique_ptr<CEvent> Make(const Tile& t, int facing) {

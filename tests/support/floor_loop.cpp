@@ -18,6 +18,18 @@ void OpenField(TownWorld& world) {
     }
 }
 
+void StandIdleOn(TownWorld& world, int floor, int x, int y) {
+    CDungeon& d = *world.dungeon;
+    d.floor = floor;
+    d.x = x;
+    d.y = y;
+    d.state = DungeonState::idle;
+    d.stepFrame = 0;
+    d.eventChecked = 1;
+    d.active = 1;
+    world.events->running = 0;
+}
+
 void BuildWall(TownWorld& world, int x, int y, int facing) {
     struct Side {
         int dx, dy, here, there;

@@ -11,6 +11,8 @@ class TownWorld;
 
 // Every cell of the floor open to its four neighbours, the border closed to the outside.
 void OpenField(TownWorld& world);
+// The party idle on (x, y) of `floor`, its cell searched already, no event running.
+void StandIdleOn(TownWorld& world, int floor, int x, int y);
 // A wall between (x, y) and the cell beyond its side `facing` (a Direction), on both cells.
 void BuildWall(TownWorld& world, int x, int y, int facing);
 
