@@ -1,7 +1,9 @@
 #include <string>
 #include <vector>
 
+#include "app/shell/game.h"
 #include "support/battle_fixture.h"
+#include "support/platform_harness.h"
 
 namespace {
 
@@ -104,6 +106,51 @@ TEST_F(BattleScreenTest, PartyBannerSlidesInFromTheLeft) {
     ASSERT_NE(skill, nullptr);
     EXPECT_EQ(skill->args[0], 511);
     EXPECT_EQ(skill->args[1], 361);
+}
+
+// The caster's name and skill stand on a dark plate over whatever lies below them (here a dark red
+// like the deep bosses' pictures): just beside each line's ink the screen is darker than the backdrop
+// on frame 8 on, while a column well clear of the caption keeps the backdrop.
+TEST_F(BattleScreenTest, CaptionLinesStandOnADarkPlateOverThePictureBelow) {
+    ApplyLibrarySettings();
+    constexpr uint32_t kBackdrop = 0x781E28;
+    const auto luma = [](uint32_t p) { return ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF); };
+    struct Case {
+        int side;
+        int slot;
+        const char* name;
+        int nameX, nameY, skillX, skillY;
+    };
+    // A party caster in front slot 1: (160 + 113, 344) and (172 + 113, 361); an enemy in slot 0 at
+    // (160, 200), its picture 0 px high: (160, 200 - 34) and (160 + 12, 200 - 17).
+    const Case cases[] = {{BattleSide::party, 1, "Hollis", 273, 344, 285, 361},
+                          {BattleSide::enemy, 0, "Target", 160, 166, 172, 183}};
+    AddEnemy(0);
+    party->chara[party->formation[1]]->name = "Hollis";
+    for (const Case& c : cases) {
+        battle->currentSpell = new TestSpell(battle.get());
+        battle->actorSide = c.side;
+        battle->actorSlot = c.slot;
+        battle->phase = BattlePhase::resolveSpell;
+        battle->resolveStep = ResolveStep::animation;
+        battle->actionFrame = 8;
+        FillScreen(kBackdrop);
+        battle->DrawAction();
+        const struct {
+            const char* text;
+            int x, y;
+        } lines[2] = {{c.name, c.nameX, c.nameY}, {"Test", c.skillX, c.skillY}};
+        for (const auto& line : lines) {
+            int x0, y0, x1, y1;
+            ASSERT_EQ(GetTextInkBox(line.text, &x0, &y0, &x1, &y1), 0) << "no font";
+            const int mid = line.y + (y0 + y1) / 2;
+            EXPECT_LT(luma(GetScreenPixel(line.x + x0 - 2, mid)), luma(kBackdrop)) << c.side << " " << line.text;
+            EXPECT_LT(luma(GetScreenPixel(line.x + x1 + 1, mid)), luma(kBackdrop)) << c.side << " " << line.text;
+        }
+        EXPECT_EQ(GetScreenPixel(620, 300) & 0xFFFFFF, kBackdrop) << c.side;
+        delete battle->currentSpell;
+        battle->currentSpell = nullptr;
+    }
 }
 
 TEST_F(BattleScreenTest, HealNumberAndEffectLinesStack) {

@@ -1,6 +1,8 @@
 // The shared event frame: slide-ins, notices, choices, overlay, battle hand-off and the end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -346,6 +348,53 @@ TEST_F(EventSceneTest, RenderedBubbleAndNoticeStandWhereThePagesPutThem) {
     const auto span = InkSpan(200);
     EXPECT_NEAR(span.first, 80, 3);
     EXPECT_NEAR(span.second, 559, 3);
+}
+
+// Rows of column x from y0 to y1 (exclusive) that differ from the cleared screen.
+std::vector<int> InkRows(int x, int y0, int y1) {
+    const uint32_t background = GetScreenPixel(0, 0);
+    std::vector<int> rows;
+    for (int y = y0; y < y1; ++y)
+        if (GetScreenPixel(x, y) != background) rows.push_back(y);
+    return rows;
+}
+
+// The join notice's plate (y 180 to 202) stands over the page at rest without touching the bubble
+// below it: at the middle of both, rows of bare screen part them, and the bubble begins at y 210.
+TEST_F(EventSceneTest, TheJoinNoticeStandsClearOfTheBubbleBelowIt) {
+    CSystem* system = world.system.get();
+    system->speechBubbleImage = LoadImageGraph(GAME_DATA_DIR "/img/System_Fukidashi1.png");
+    system->lllChoicesImage = LoadImageGraph(GAME_DATA_DIR "/img/System_LLLChoices.png");
+    if (system->speechBubbleImage == -1 || system->lllChoicesImage == -1) GTEST_SKIP() << "no generated pictures";
+    for (int side : {kSpeakLeft, kSpeakRight}) {
+        ClearDrawTarget();
+        ev.tick = 4;
+        ev.DrawTalkFrame(0, 0, side, system);
+        scene::BannerBox(system, kBannerJoin, "");
+        const std::vector<int> rows = InkRows(320, 170, 230);
+        ASSERT_FALSE(rows.empty()) << side;
+        EXPECT_EQ(rows.front(), 180) << side;
+        std::vector<int> gap;
+        for (int y = 180; y < 230; ++y)
+            if (std::find(rows.begin(), rows.end(), y) == rows.end()) gap.push_back(y);
+        EXPECT_EQ(gap, (std::vector<int>{203, 204, 205, 206, 207, 208, 209})) << side;
+    }
+}
+
+// A notice's lines stand 17 px apart from y 150: the box shows no rule of its own between or under
+// them, so down the middle of the box no row jumps in brightness from the row above.
+TEST_F(EventSceneTest, TheNoticeBoxDrawsNoRuleUnderItsLines) {
+    CSystem* system = world.system.get();
+    system->messageBoxImage = LoadImageGraph(GAME_DATA_DIR "/img/System_MessageBox.png");
+    if (system->messageBoxImage == -1) GTEST_SKIP() << "no generated pictures";
+    ClearDrawTarget();
+    scene::DrawNoticeBox(system, 255, nullptr, 0);
+    const auto luma = [](uint32_t p) { return int((p >> 16) & 0xFF) + int((p >> 8) & 0xFF) + int(p & 0xFF); };
+    for (int x : {200, 320, 440}) {
+        for (int y = 148; y < 250; ++y) {
+            EXPECT_LE(std::abs(luma(GetScreenPixel(x, y)) - luma(GetScreenPixel(x, y - 1))), 12) << x << ", " << y;
+        }
+    }
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "battle/battle.h"
 #include "battle/enemy.h"
 #include "battle/spell.h"
@@ -34,6 +36,31 @@ const char* const kDeathMark = "Slain!";
 const char* const kStatName[12] = {"ATK",  "DEF",  "MAG",  "MND",    "SPD",    "EVA",
                                    "Heat", "Cold", "Wind", "Nature", "Mystic", "Spirit"};
 
+// A dark plate under the caster's name and skill, so that the two lines read over whatever lies
+// below them: the battle frame's border and the cards' tops, or an enemy's own picture.
+constexpr int kPlateAlpha = 200;  // reached on frame 8, when the lines stand opaque
+constexpr int kPlatePad = 3;
+
+void DrawCaptionPlate(int x1, int y1, const char* top, int x2, int y2, const char* bottom, int alpha) {
+    int left = 0, up = 0, right = 0, down = 0;
+    bool any = false;
+    const auto take = [&](int x, int y, const char* text) {
+        int ix0, iy0, ix1, iy1;
+        if (GetTextInkBox(text, &ix0, &iy0, &ix1, &iy1) != 0) return;
+        left = any ? std::min(left, x + ix0) : x + ix0;
+        up = any ? std::min(up, y + iy0) : y + iy0;
+        right = any ? std::max(right, x + ix1) : x + ix1;
+        down = any ? std::max(down, y + iy1) : y + iy1;
+        any = true;
+    };
+    take(x1, y1, top);
+    take(x2, y2, bottom);
+    if (!any) return;
+    SetBlendMode(kBlendAlpha, alpha);
+    DrawRectangle(left - kPlatePad, up - kPlatePad, right + kPlatePad, down + kPlatePad, MakeColorCode(6, 12, 28), 1);
+    SetBlendMode(kBlendNone, 0);
+}
+
 }  // namespace
 
 void CBattle::DrawAction() {
@@ -68,13 +95,17 @@ void CBattle::DrawAction() {
             sy = y + e->graphHeight / 2 - 17;
         }
         if (casterName != nullptr) {
+            const char* skillName = spell->name != nullptr ? spell->name : "";
+            const int lead = f < 8 ? 12 * (8 - f) : 0;
+            DrawCaptionPlate(nx - lead, ny, casterName, sx - lead, sy, skillName,
+                             f < 8 ? kPlateAlpha * f / 8 : kPlateAlpha);
             int shift = 0;
             if (f < 8) {
                 SetBlendMode(kBlendAlpha, 35 * f);
                 shift = 12 * (8 - f);
             }
             DrawFormattedText(nx - shift, ny, colour, "%s", casterName);
-            DrawFormattedText(sx - shift, sy, colour, "%s", spell->name != nullptr ? spell->name : "");
+            DrawFormattedText(sx - shift, sy, colour, "%s", skillName);
             if (f < 8) SetBlendMode(kBlendNone, 0);
         }
         if (DriveSpellFrame(*spell, actionFrame, showAnimation)) {

@@ -155,11 +155,14 @@ void PaintInterface(const ImageAsset& a, Canvas& c) {
             return;
         }
         case Look::kMessageBox:
+            // No rule inside: a notice's lines stand 17 px apart from y 10, a skill's name and
+            // description 12 and 40 px down, so any rule would run under or through a line.
             Panel(c, 2, 2, w - 2, h - 2, 12, 0.9f, kGold);
-            c.Line(14, 26, w - 14, 26, 1, WithAlpha(kGold, 0.35f));
             return;
         case Look::kSpeechBubble:
-            SpeechBubble(c, 24, 2, w - 2, h - 2, {{30, 26}, {1, 30}, {30, 48}});
+            // The body's top stays 7 px under the join notice, which stands just above the bubble
+            // (its plate ends 3 px into the picture) over the page at rest.
+            SpeechBubble(c, 24, 10, w - 2, h - 2, {{30, 26}, {1, 30}, {30, 48}});
             return;
         case Look::kTownBubble:
             if (a.variant == 1) {

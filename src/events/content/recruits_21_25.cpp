@@ -93,7 +93,7 @@ constexpr TalkPage kPages[] = {
     {270, H, A, R, {"Every single one."}, 280, N},
     {280, H, A, L, {"Then it's decided. I'm coming.", "I'll burn whatever's in your way,", "and you'll show me the sun after."}, 290, N},
     {290, H, M, R, {"Deal. Welcome aboard, Ashe.", "Try not to set the camp on fire."}, 300, N},
-    {300, H, M, R, {"The sun will keep until we're back.", "Down we go, then."}, kFinish, N},
+    {300, H, M, R, {"We'll show you the sun after, Ashe.", "Down we go, then."}, kFinish, N},
 };
 // clang-format on
 constexpr SceneFight kFight[] = {{.handOffStep = 170,
@@ -137,11 +137,11 @@ constexpr TalkPage kPages[] = {
     {180, B, M, L, {"No. I won't stay behind.", "Close your petals, little ones.", "Blight Mother, you've eaten enough.", "Go back to the dark!"}, 190, K},
     {210, M, 0, L, {"It's gone... it's really gone.", "And look at the flowers!", "They're opening again, all of them.", "As if they're breathing."}, 220, N},
     {220, M, B, R, {"They're saying thank you."}, 230, N},
-    {230, A, B, L, {"You fought hard, Briar.", "Are you all right?"}, 240, N},
-    {240, A, B, R, {"I'm fine. The moonpetals say the", "eater was only a child of something", "bigger. Something below, that dreams.", "They're afraid it will wake."}, 250, N},
-    {250, A, B, L, {"The Tide-Heart. We're going down", "to sing it back to sleep.", "Come with us, Briar."}, 260, N},
-    {260, A, M, R, {"We'd love to have a flower-talker."}, 270, N},
-    {270, A, M, R, {"Well? What do the flowers say?"}, kFinish, N},
+    {230, A, B, L, {"You fought hard, Briar. We're going", "down to the Tide-Heart. Come with us?"}, 240, N},
+    {240, A, B, R, {"Yes. The moonpetals say the eater", "was a child of something below that", "dreams. I'll come down with you", "and help sing it back to sleep."}, 250, N},
+    {250, A, B, L, {"Then it's settled. Welcome, Briar.", "We'll keep the deep gardens safe", "on the way down."}, 260, N},
+    {260, A, M, R, {"A flower-talker in the company!"}, 270, N},
+    {270, A, M, R, {"The flowers will miss you, I think."}, kFinish, N},
 };
 // clang-format on
 constexpr SceneFight kFight[] = {{.handOffStep = 180,
