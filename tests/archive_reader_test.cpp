@@ -216,7 +216,7 @@ TEST(ArchiveReader, DamagedArchivesAreRefusedOrReadWithinBounds) {
     std::vector<uint8_t> good = s.Read(fs::path(Pack(s, "tree", "G.DXA")).filename().string());
     ArchiveKey key = BuildArchiveKey("kelavir591");
     const char* const kFiles[] = {"A.PNG", "b.png", "sub/deep/c.txt", "sub/B.PNG"};
-    // Whether the archive opened, and how many of the four files then opened.
+    // -1 when the archive is refused, else how many of the four files open in it.
     auto tryArchive = [&](const std::vector<uint8_t>& bytes, const std::string& what) {
         s.Write("D.DXA", bytes);
         ArchiveContext c;
