@@ -3,6 +3,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "archive/archive.h"
 #include "support/archive_fixture.h"
@@ -192,28 +194,63 @@ TEST(ArchiveSearch, ReportsPseudoEntriesThenEveryMatchingEntry) {
     CloseArchive(&c);
 }
 
-// Damaged archives: every truncation and a sweep of flipped bytes open or fail cleanly, and whatever
-// opens reads within bounds (the sanitizer build turns any stray access into a failure).
-TEST(ArchiveReader, DamagedArchivesNeverReadOutOfBounds) {
+// Reads a whole file of an archive in pieces; the bytes the reader hands out, at most `cap`.
+uint64_t BytesRead(ArchiveFileStream& stream, uint64_t cap) {
+    std::vector<char> piece(4096);
+    uint64_t total = 0;
+    while (total <= cap) {
+        const size_t n = ReadFileInArchive(&stream, piece.data(), piece.size());
+        if (n == 0) break;
+        total += n;
+    }
+    return total;
+}
+
+// Damaged archives. The tables lie at the end, so every truncation is refused at once. A flipped byte
+// may leave an archive that opens; then every file it lets open reads in full, its size lying within
+// the archive, and a folder search walks no more entries than the file table holds (the sanitizer build
+// also turns any stray access into a failure).
+TEST(ArchiveReader, DamagedArchivesAreRefusedOrReadWithinBounds) {
     ArchiveScratch s;
     MakeTree(s, "tree");
     std::vector<uint8_t> good = s.Read(fs::path(Pack(s, "tree", "G.DXA")).filename().string());
     ArchiveKey key = BuildArchiveKey("kelavir591");
-    auto tryArchive = [&](const std::vector<uint8_t>& bytes) {
+    const char* const kFiles[] = {"A.PNG", "b.png", "sub/deep/c.txt", "sub/B.PNG"};
+    // -1 when the archive is refused, else how many of the four files open in it.
+    auto tryArchive = [&](const std::vector<uint8_t>& bytes, const std::string& what) {
         s.Write("D.DXA", bytes);
         ArchiveContext c;
-        if (OpenArchiveFile(&c, (s.root / "D.DXA").c_str(), "kelavir591") != 0) return;
-        for (const char* name : {"A.PNG", "b.png", "sub/deep/c.txt", "sub/B.PNG"}) ReadAll(&c, name);
-        FileInfo info;
-        if (ArchiveSearch* search = FindFirstInArchive(&c, "sub/*", &info)) {
-            while (FindNextInArchive(search, &info) == 0) {
+        if (OpenArchiveFile(&c, (s.root / "D.DXA").c_str(), "kelavir591") != 0) return -1;
+        int opened = 0;
+        for (const char* name : kFiles) {
+            ArchiveFileStream stream;
+            if (OpenFileInArchive(&stream, &c, name, 0) != 0) continue;
+            ++opened;
+            EXPECT_EQ(BytesRead(stream, stream.size), stream.size) << what << ", " << name;
+            if (!stream.packed) {
+                EXPECT_LE(stream.dataPosition + stream.size, bytes.size()) << what << ", " << name;
             }
+            CloseFileInArchive(&stream);
+        }
+        FileInfo info;
+        const size_t entries = c.fileTableSize / 40;  // entries are 40 or 44 bytes
+        if (ArchiveSearch* search = FindFirstInArchive(&c, "sub/*", &info)) {
+            size_t found = 1;
+            while (found <= entries + 2 && FindNextInArchive(search, &info) == 0) ++found;
+            EXPECT_LE(found, entries + 2) << what;  // "." and ".." besides the entries
             FindCloseInArchive(search);
         }
         CloseArchive(&c);
+        return opened;
     };
-    for (size_t length = 0; length < good.size(); length += 7)
-        tryArchive(std::vector<uint8_t>(good.begin(), good.begin() + length));
+    ASSERT_EQ(tryArchive(good, "the whole archive"), 4);
+    for (size_t length = 0; length < good.size(); length += 7) {
+        EXPECT_EQ(tryArchive(std::vector<uint8_t>(good.begin(), good.begin() + length),
+                             "cut to " + std::to_string(length)),
+                  -1);
+    }
+    int refused = 0;
+    int opened = 0;
     for (size_t i = 0; i < good.size(); ++i) {
         for (uint8_t value : {0x00, 0xFF}) {
             std::vector<uint8_t> bad = good;
@@ -221,9 +258,15 @@ TEST(ArchiveReader, DamagedArchivesNeverReadOutOfBounds) {
             uint8_t plain = bad[i] ^ key.bytes[i % 12];
             if (plain == value) continue;
             bad[i] = value ^ key.bytes[i % 12];
-            tryArchive(bad);
+            if (tryArchive(bad, "byte " + std::to_string(i) + " set to " + std::to_string(value)) < 0)
+                ++refused;
+            else
+                ++opened;
         }
     }
+    // The sweep meets both: damage the header refuses, damage the data leaves to be read.
+    EXPECT_GT(refused, 0);
+    EXPECT_GT(opened, 0);
 }
 
 }  // namespace

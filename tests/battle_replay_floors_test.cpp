@@ -6,6 +6,7 @@
 // _end.png) to look at.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,11 @@ struct FloorCase {
     int firstId, lastId;  // the regulars of the fathom's encounters lie in this range
     int fixedBattle = 0;  // above 0: this fixed battle's enemies take the field instead of the roll's
 };
+
+void PrintTo(const FloorCase& f, std::ostream* os) {
+    if (f.fixedBattle > 0) *os << "battle " << f.fixedBattle << " on ";
+    *os << "floor " << f.floor << " at level " << f.level;
+}
 
 // What the steer saw, for the checks after the replay.
 struct Seen {

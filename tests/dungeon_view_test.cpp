@@ -50,6 +50,18 @@ class DungeonViewTest : public ::testing::Test {
         return out;
     }
 
+    static size_t Count(const std::vector<RecordedCall>& calls, const std::string& op) {
+        return static_cast<size_t>(
+            std::count_if(calls.begin(), calls.end(), [&](const RecordedCall& c) { return c.op == op; }));
+    }
+    // Every cell observed and holding wall value `value`.
+    void ObserveEverything(int value) {
+        for (auto& row : dungeon.observedMap)
+            for (auto& cell : row) cell = 1;
+        for (auto& row : dungeon.trueMap)
+            for (auto& cell : row) cell = value;
+    }
+
     ScratchGameDir dir;
     std::unique_ptr<CSystem> system;
     std::unique_ptr<CParty> party;
@@ -58,10 +70,7 @@ class DungeonViewTest : public ::testing::Test {
 };
 
 TEST_F(DungeonViewTest, WindowAtTheCornerAndShadowBeforeTile) {
-    for (auto& row : dungeon.observedMap)
-        for (auto& cell : row) cell = 1;
-    for (auto& row : dungeon.trueMap)
-        for (auto& cell : row) cell = 3;
+    ObserveEverything(3);
     dungeon.x = 0;
     dungeon.y = 0;
     const auto calls = Record([](CDungeon& d) { d.DrawFloor(); });
@@ -197,21 +206,72 @@ TEST_F(DungeonViewTest, MeterHiddenDuringPartyLeaveAndFullMapDrawnLast) {
     EXPECT_GT(veil, lastText);
 }
 
-TEST_F(DungeonViewTest, CorruptCellsAndPositionsDrawNothingOutOfRange) {
-    for (auto& row : dungeon.observedMap)
-        for (auto& cell : row) cell = 1;
+// A damaged map value has no picture: its cell draws nothing, in the view and on the full map, and
+// every other observed cell still draws its own.
+TEST_F(DungeonViewTest, CorruptCellValuesDrawNoTile) {
+    ObserveEverything(3);
     dungeon.trueMap[0][0] = 200;
     dungeon.trueMap[0][1] = -1;
-    list.eventSymbol[110] = 99;
-    list.eventState[110] = EventState::armed;
-    dungeon.x = 70;  // an event wrote a cell outside the floor
+    dungeon.x = 0;
+    dungeon.y = 0;
+    // The 15 x 10 cells before the party, less the two damaged ones, each as shadow and tile.
+    const auto view = Record([](CDungeon& d) { d.DrawFloor(); });
+    EXPECT_EQ(Count(view, "DrawGraphAt"), 2u * (15 * 10 - 2));
+    EXPECT_EQ(Only(view, "DrawGraphAt", kTileBase + 3, 2).size(), 2u * (15 * 10 - 2));
+
+    // The veil, 50 x 50 - 2 mini tiles, then the party's marker (no event is armed).
+    const auto map = Record([](CDungeon& d) { d.DrawFullMap(); });
+    EXPECT_EQ(Count(map, "DrawGraphAt"), 1u + (50 * 50 - 2) + 1u);
+    EXPECT_EQ(Only(map, "DrawGraphAt", kTileBase + 103, 2).size(), 50u * 50 - 2);
+}
+
+// An event can set the party down outside the floor: the view then holds no cell of it to draw.
+TEST_F(DungeonViewTest, APartyOffTheFloorDrawsNoCell) {
+    ObserveEverything(3);
+    dungeon.x = 70;
     dungeon.y = -4;
-    Record([](CDungeon& d) { d.Draw(); });
+    const auto calls = Record([](CDungeon& d) { d.Draw(); });
+    EXPECT_TRUE(Only(calls, "DrawGraphAt", kTileBase + 3, 2).empty());
+    EXPECT_EQ(Count(calls, "DrawGraphRotated"), 0u);
+}
+
+// 110 stands on (19, 15); only a symbol of the table (1 to 12) is drawn there.
+TEST_F(DungeonViewTest, ASymbolOutsideTheTableDrawsNothing) {
+    dungeon.x = 19;
+    dungeon.y = 15;
+    dungeon.observedMap[15][19] = 1;
+    list.eventState[110] = EventState::armed;
+    const struct {
+        int symbol;
+        size_t draws;
+    } cases[] = {{99, 0}, {kSymbolImageCount, 0}, {0, 0}, {-1, 0}, {kSymbolImageCount - 1, 1}};
+    for (const auto& c : cases) {
+        list.eventSymbol[110] = c.symbol;
+        const auto calls = Record([](CDungeon& d) { d.DrawRowEvents(15); });
+        ASSERT_EQ(Count(calls, "DrawGraphRotated"), c.draws) << "symbol " << c.symbol;
+        if (c.draws > 0) {
+            EXPECT_EQ(calls[0].args[4], kTileBase + 400 + 12);
+        }
+    }
+}
+
+// The leave scan's slot outside the twelve of the formation shows no member; slot 0 shows its own.
+TEST_F(DungeonViewTest, ALeaveSlotOutsideTheFormationDrawsNoOverlay) {
+    party->formation[0] = 0;
+    party->chara[0]->standImage = kTileBase + 500;
     dungeon.state = DungeonState::partyLeave;
-    dungeon.leavePhase = 1;
-    dungeon.leaveSlot = 40;
-    Record([](CDungeon& d) { d.DrawLeaveOverlay(); });
-    SUCCEED();
+    dungeon.leaveFrame = 8;
+    for (int phase : {1, 2}) {
+        dungeon.leavePhase = phase;
+        for (int slot : {-1, 12, 40}) {
+            dungeon.leaveSlot = slot;
+            EXPECT_TRUE(Record([](CDungeon& d) { d.DrawLeaveOverlay(); }).empty())
+                << "phase " << phase << ", slot " << slot;
+        }
+        dungeon.leaveSlot = 0;
+        const auto shown = Record([](CDungeon& d) { d.DrawLeaveOverlay(); });
+        EXPECT_EQ(Only(shown, "DrawGraphAt", kTileBase + 500, 2).size(), 1u) << "phase " << phase;
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <set>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -62,6 +63,10 @@ struct ThresholdCase {
     bool secondRoad;  // the scene finishes done
 };
 
+void PrintTo(const ThresholdCase& c, std::ostream* os) {
+    *os << "event " << c.id << ", member " << c.member << " after " << c.battles << " battles";
+}
+
 class CoralHallsThreshold : public CoralHallsTest, public ::testing::WithParamInterface<ThresholdCase> {};
 
 TEST_P(CoralHallsThreshold, BattleCountsChooseTheRoadExactly) {
@@ -78,7 +83,11 @@ INSTANTIATE_TEST_SUITE_P(Roads, CoralHallsThreshold,
                          ::testing::Values(ThresholdCase{918, 11, 149, false},
                                            ThresholdCase{918, 11, 150, true},
                                            ThresholdCase{1021, 9, 200, false},
-                                           ThresholdCase{1021, 9, 201, true}));
+                                           ThresholdCase{1021, 9, 201, true}),
+                         [](const ::testing::TestParamInfo<ThresholdCase>& info) {
+                             return "Event" + std::to_string(info.param.id) + "_Battles" +
+                                    std::to_string(info.param.battles);
+                         });
 
 TEST_F(CoralHallsTest, TheLastOfTheFourListenersArmsTheFourteenthFathomsScene) {
     world.Join(9);
@@ -259,6 +268,10 @@ struct JoinCase {
     int presetRecovery;  // 0: the new-game record's own
 };
 
+void PrintTo(const JoinCase& c, std::ostream* os) {
+    *os << "event " << c.id << " joins member " << c.member;
+}
+
 class CoralHallsJoin : public CoralHallsTest, public ::testing::WithParamInterface<JoinCase> {};
 
 TEST_P(CoralHallsJoin, AMemberJoinsOnceAndAnEarlierJoinIsLeftAlone) {
@@ -281,7 +294,11 @@ TEST_P(CoralHallsJoin, AMemberJoinsOnceAndAnEarlierJoinIsLeftAlone) {
 
 INSTANTIATE_TEST_SUITE_P(Members, CoralHallsJoin,
                          ::testing::Values(JoinCase{604, 15, 0}, JoinCase{761, 16, 0}, JoinCase{906, 19, 14},
-                                           JoinCase{908, 20, 20}));
+                                           JoinCase{908, 20, 20}),
+                         [](const ::testing::TestParamInfo<JoinCase>& info) {
+                             return "Event" + std::to_string(info.param.id) + "_Member" +
+                                    std::to_string(info.param.member);
+                         });
 
 TEST_F(CoralHallsTest, AJoinNoticeWaitsItsTimeButAudsTakesDecideAtOnce) {
     world.party->joined[15] = 0;

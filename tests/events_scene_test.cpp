@@ -327,8 +327,9 @@ TEST_F(EventSceneTest, RenderedBubbleAndNoticeStandWhereThePagesPutThem) {
     CSystem* system = world.system.get();
     system->speechBubbleImage = LoadImageGraph(GAME_DATA_DIR "/img/System_Fukidashi1.png");
     system->messageBoxImage = LoadImageGraph(GAME_DATA_DIR "/img/System_MessageBox.png");
-    if (system->speechBubbleImage == -1 || system->messageBoxImage == -1)
-        GTEST_SKIP() << "no generated pictures";
+    // The pictures are built before any test program, so a missing one is a fault, not a reason to skip.
+    ASSERT_NE(system->speechBubbleImage, -1);
+    ASSERT_NE(system->messageBoxImage, -1);
     struct Case {
         int side;
         int left;

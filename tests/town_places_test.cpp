@@ -59,7 +59,7 @@ TEST(TownHub, ArmedHubEventStartsAndPlaceEventsFireOnEntry) {
     for (int k = 0; k < 100 && id < 0; ++k) {
         if (CEventList::HasClass(0, k)) id = k;
     }
-    if (id < 0) GTEST_SKIP() << "no town scene yet";
+    ASSERT_GE(id, 0) << "no town id has a scene";
 
     TownWorld w;
     w.events->eventPos[id] = 0;
@@ -499,7 +499,7 @@ TEST(TownHub, ArmedIdWithoutASceneLeavesTheTownRunning) {
     for (int k = 99; k >= 0 && id < 0; --k) {
         if (!CEventList::HasClass(0, k)) id = k;
     }
-    if (id < 0) GTEST_SKIP() << "every town id has a scene";
+    ASSERT_GE(id, 0) << "every town id has a scene";
     w.events->eventPos[id] = 0;
     w.events->eventState[id] = 1;
     w.Release();

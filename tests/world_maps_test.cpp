@@ -17,6 +17,7 @@
 
 #include "../tools/worldgen/floor_drawing.h"
 #include "events/content/event_catalogue.h"
+#include "support/case_names.h"
 
 namespace {
 
@@ -303,7 +304,7 @@ TEST_P(WorldFloor, FollowsEveryMapRule) {
     for (const std::string& e : CheckFloor(GetParam())) ADD_FAILURE() << e;
 }
 
-INSTANTIATE_TEST_SUITE_P(AllFloors, WorldFloor, ::testing::Range(1, 31));
+INSTANTIATE_TEST_SUITE_P(AllFloors, WorldFloor, ::testing::Range(1, 31), FloorName);
 
 // The checker itself must notice a broken map: floor 1 with an open border, a one-sided wall,
 // a walled-in event and a closed arrival cell.

@@ -7,6 +7,7 @@
 #include <deque>
 #include <memory>
 #include <set>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,10 @@ struct GuardRule {
     std::vector<int> guarded;  // what lies behind them
     bool throughMoves;         // the guards are warps (followed) rather than gates (walked over)
 };
+
+void PrintTo(const GuardRule& r, std::ostream* os) {
+    *os << r.what << " of floor " << r.floor;
+}
 
 // Every cell the rule names lies behind its guards: out of reach while they hold, in reach through them.
 class CoralHallsGuard : public ::testing::TestWithParam<GuardRule> {};

@@ -16,6 +16,7 @@
 
 #include "dungeon/dungeon.h"
 #include "events/content/event_catalogue.h"
+#include "support/case_names.h"
 #include "support/floor_rules.h"
 #include "support/world_walk.h"
 
@@ -326,7 +327,7 @@ TEST_P(RootFloor, EveryPassageHasGroundOnBothSides) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Fathoms21To25, RootFloor, ::testing::Range(kFirstFloor, kLastFloor + 1));
+INSTANTIATE_TEST_SUITE_P(Fathoms21To25, RootFloor, ::testing::Range(kFirstFloor, kLastFloor + 1), FloorName);
 
 // What guards a floor's stairs down: the star gates of 21 and 22, the bone reef's sealed door, the
 // north-west eddy of the black current, the ember sentinel's door.

@@ -15,6 +15,7 @@
 
 #include "dungeon/dungeon.h"
 #include "events/content/event_catalogue.h"
+#include "support/case_names.h"
 #include "support/floor_rules.h"
 #include "support/world_walk.h"
 
@@ -332,7 +333,7 @@ TEST_P(CradleFloor, AHeldGateSetsThePartyBackOnItsOwnSide) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Fathoms26To30, CradleFloor, ::testing::Range(kFirstFloor, kLastFloor + 1));
+INSTANTIATE_TEST_SUITE_P(Fathoms26To30, CradleFloor, ::testing::Range(kFirstFloor, kLastFloor + 1), FloorName);
 
 // A slide carries the party one cell on through walls: whichever side it steps onto a tile from, and
 // whichever open side it turns to as the slide begins, the tile sets it down on ground of the map.

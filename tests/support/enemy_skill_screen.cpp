@@ -10,6 +10,14 @@
 #include "battle/factories.h"
 #include "platform/platform.h"
 
+namespace {
+
+std::vector<uint32_t> Screen() {
+    return std::vector<uint32_t>(GetScreenPixels(), GetScreenPixels() + kScreenWidth * kScreenHeight);
+}
+
+}  // namespace
+
 void EnemySkillScreenFixture::SetUp() {
     previous_ = std::filesystem::current_path();
     std::filesystem::current_path(GAME_DATA_DIR);
@@ -45,9 +53,15 @@ int EnemySkillScreenFixture::Cast(int casterSlot, int id, int target, std::initi
     battle->phase = BattlePhase::resolveSpell;
     battle->resolveStep = ResolveStep::animation;
     battle->actionFrame = 0;
+    // Each frame starts from a cleared screen, as in the game's frame loop: nothing a frame (or an
+    // earlier test) drew shows through the next.
+    ClearDrawTarget();
     battle->Draw();
+    before_ = Screen();
+    shotScreens_.clear();
     int frames = 0;
     while (battle->phase == BattlePhase::resolveSpell && frames < 1000) {
+        ClearDrawTarget();
         battle->Update();
         battle->Draw();
         ++frames;
@@ -55,7 +69,15 @@ int EnemySkillScreenFixture::Cast(int casterSlot, int id, int target, std::initi
             if (battle->resolveStep != ResolveStep::animation || battle->actionFrame != f) continue;
             const std::string name = "eskill" + std::to_string(id) + "_f" + std::to_string(f) + ".png";
             EXPECT_TRUE(SaveScreenPng((shots_ / name).string().c_str()));
+            shotScreens_[f] = Screen();
         }
     }
     return frames;
+}
+
+const std::vector<uint32_t>& EnemySkillScreenFixture::ShotScreen(int frame) const {
+    static const std::vector<uint32_t> kNone;
+    const auto it = shotScreens_.find(frame);
+    EXPECT_NE(it, shotScreens_.end()) << "no shot of frame " << frame;
+    return it != shotScreens_.end() ? it->second : kNone;
 }

@@ -123,3 +123,7 @@ void ExpectRosterSlotsNameTheirSkills(int first, int last) {
 std::string MemberSkillTestName(const ::testing::TestParamInfo<MemberSkillRow>& info) {
     return "Skill" + std::to_string(info.param.id);
 }
+
+void PrintTo(const MemberSkillRow& r, std::ostream* os) {
+    *os << "skill " << r.id << ", last frame " << r.last;
+}

@@ -4,6 +4,7 @@
 // past its record tables.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <span>
 #include <string>
 
@@ -37,3 +38,4 @@ void ExpectListedIdsBuiltAndGapsEmpty(int first, int last, std::span<const Membe
 // slot's SP cost and display name, and the slot's description lines fit their box.
 void ExpectRosterSlotsNameTheirSkills(int first, int last);
 std::string MemberSkillTestName(const ::testing::TestParamInfo<MemberSkillRow>& info);
+void PrintTo(const MemberSkillRow& r, std::ostream* os);
