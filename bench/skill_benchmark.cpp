@@ -21,7 +21,7 @@
 #include "battle/factories.h"
 #include "battle/spell.h"
 #include "dungeon/dungeon.h"
-#include "dungeon/event_list.h"
+#include "events/frame/event_list.h"
 #include "party/party.h"
 #include "platform/platform.h"
 

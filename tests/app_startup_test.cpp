@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/shell/game.h"
-#include "dungeon/event.h"
+#include "events/frame/event.h"
 #include "party/chara.h"
 #include "platform/file_stream.h"
 #include "platform/platform.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/shell/game.h"
-#include "dungeon/event.h"
+#include "events/frame/event.h"
 #include "platform/platform.h"
 #include "support/platform_harness.h"
 

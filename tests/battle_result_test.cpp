@@ -1,4 +1,4 @@
-#include "dungeon/event.h"
+#include "events/frame/event.h"
 #include "support/battle_fixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "app/system.h"
 #include "dungeon/dungeon.h"
-#include "dungeon/event_list.h"
+#include "events/frame/event_list.h"
 #include "party/party.h"
 #include "platform/platform.h"
 #include "support/dungeon_fixture.h"

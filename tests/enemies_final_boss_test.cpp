@@ -9,7 +9,7 @@
 #include "battle/enemy.h"
 #include "battle/enemy_frame.h"
 #include "battle/factories.h"
-#include "dungeon/event_list.h"
+#include "events/frame/event_list.h"
 #include "support/enemy_rows.h"
 #include "support/enemy_turns.h"
 

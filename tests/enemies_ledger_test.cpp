@@ -10,9 +10,9 @@
 #include "battle/enemy.h"
 #include "battle/enemy_frame.h"
 #include "battle/factories.h"
-#include "battle/ledger.h"
 #include "enemies/enemy_stand_in.h"
 #include "party/party.h"
+#include "registry/ledger.h"
 #include "support/content_fixture.h"
 
 namespace {

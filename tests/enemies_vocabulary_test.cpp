@@ -12,7 +12,7 @@
 #include "battle/battle.h"
 #include "battle/enemy_frame.h"
 #include "battle/factories.h"
-#include "dungeon/event_list.h"
+#include "events/frame/event_list.h"
 #include "party/chara.h"
 #include "support/enemy_turns.h"
 

@@ -6,8 +6,8 @@
 
 #include "app/system.h"
 #include "dungeon/dungeon.h"
-#include "dungeon/event.h"
-#include "dungeon/event_list.h"
+#include "events/frame/event.h"
+#include "events/frame/event_list.h"
 #include "platform/platform.h"
 #include "support/dungeon_fixture.h"
 

@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "dungeon/dungeon.h"
-#include "dungeon/event.h"
-#include "dungeon/event_list.h"
-#include "events/content/event_catalogue.h"
+#include "events/frame/event.h"
+#include "events/frame/event_catalogue.h"
+#include "events/frame/event_list.h"
 #include "events/frame/event_stand_in.h"
 #include "events/frame/floor_rows.h"
 #include "support/dungeon_fixture.h"

@@ -1,10 +1,10 @@
-#include "dungeon/event_list.h"
+#include "events/frame/event_list.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "events/content/event_catalogue.h"
+#include "events/frame/event_catalogue.h"
 #include "platform/platform.h"
 #include "support/dungeon_fixture.h"
 

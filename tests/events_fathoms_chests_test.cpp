@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "app/shell/game.h"
-#include "battle/ledger.h"
-#include "events/content/event_catalogue.h"
+#include "events/frame/event_catalogue.h"
 #include "events/frame/event_factory.h"
 #include "events/frame/floor_rows.h"
 #include "platform/platform.h"
+#include "registry/ledger.h"
 #include "support/road_steer.h"
 #include "support/text_fit.h"
 #include "support/town_fixture.h"

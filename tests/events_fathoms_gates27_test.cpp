@@ -11,9 +11,9 @@
 
 #include "app/shell/game.h"
 #include "dungeon/dungeon.h"
-#include "dungeon/event.h"
-#include "dungeon/event_list.h"
 #include "events/content/templates.h"
+#include "events/frame/event.h"
+#include "events/frame/event_list.h"
 #include "events/frame/event_scene.h"
 #include "events/frame/floor_rows.h"
 #include "platform/platform.h"

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "dungeon/dungeon_texts.h"
-#include "events/content/event_catalogue.h"
 #include "events/content/fathoms26_30.h"
+#include "events/frame/event_catalogue.h"
 #include "events/frame/event_templates.h"
 #include "platform/platform.h"
 #include "support/floor_loop.h"

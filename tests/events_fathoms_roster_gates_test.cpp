@@ -12,9 +12,9 @@
 
 #include "app/shell/game.h"
 #include "dungeon/dungeon.h"
-#include "dungeon/event_list.h"
-#include "events/content/event_catalogue.h"
 #include "events/content/finale_26_30.h"
+#include "events/frame/event_catalogue.h"
+#include "events/frame/event_list.h"
 #include "events/frame/event_scene.h"
 #include "events/frame/floor_rows.h"
 #include "party/party.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/shell/game.h"
-#include "events/content/event_catalogue.h"
+#include "events/frame/event_catalogue.h"
 #include "events/frame/event_factory.h"
 #include "events/frame/event_scene.h"
 #include "events/frame/event_templates.h"

@@ -17,8 +17,8 @@
 
 #include "app/shell/game.h"
 #include "app/system.h"
-#include "dungeon/event.h"
-#include "dungeon/event_list.h"
+#include "events/frame/event.h"
+#include "events/frame/event_list.h"
 #include "party/chara.h"
 #include "platform/platform.h"
 #include "support/road_steer.h"

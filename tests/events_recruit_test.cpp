@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app/shell/game.h"
-#include "events/content/event_catalogue.h"
 #include "events/content/recruit_scenes.h"
+#include "events/frame/event_catalogue.h"
 #include "events/frame/event_factory.h"
 #include "party/chara.h"
 #include "platform/platform.h"

@@ -16,7 +16,7 @@
 #include "app/shell/replay.h"
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
-#include "dungeon/event_list.h"
+#include "events/frame/event_list.h"
 #include "party/party.h"
 #include "platform/platform.h"
 #include "support/event_driver.h"

@@ -8,8 +8,8 @@
 #include <set>
 #include <string>
 
-#include "events/content/event_catalogue.h"
 #include "events/content/templates.h"
+#include "events/frame/event_catalogue.h"
 #include "events/frame/event_factory.h"
 #include "events/frame/event_templates.h"
 #include "events/frame/floor_rows.h"

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "app/shell/game.h"
-#include "events/content/event_catalogue.h"
 #include "events/content/recurring_scenes.h"
+#include "events/frame/event_catalogue.h"
 #include "events/frame/event_factory.h"
 #include "events/frame/event_scene.h"
 #include "events/frame/event_templates.h"

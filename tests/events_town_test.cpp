@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "dungeon/event_list.h"
 #include "events/content/town_events.h"
+#include "events/frame/event_list.h"
 #include "platform/platform.h"
 #include "support/town_fixture.h"
 

@@ -7,7 +7,7 @@
 
 #include "app/shell/game.h"
 #include "app/shell/replay.h"
-#include "dungeon/event.h"
+#include "events/frame/event.h"
 #include "platform/platform.h"
 #include "support/replay_tempdir.h"
 

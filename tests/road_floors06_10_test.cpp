@@ -19,7 +19,7 @@
 #include "app/shell/game.h"
 #include "app/shell/replay.h"
 #include "app/system.h"
-#include "dungeon/event_list.h"
+#include "events/frame/event_list.h"
 #include "support/replay_tempdir.h"
 #include "support/road_band.h"
 #include "support/road_coral_halls.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "app/shell/game.h"
-#include "dungeon/event.h"
+#include "events/frame/event.h"
 #include "platform/platform.h"
 #include "support/dungeon_fixture.h"
 

@@ -6,7 +6,7 @@
 #include <set>
 #include <utility>
 
-#include "events/content/event_catalogue.h"
+#include "events/frame/event_catalogue.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 
 #include "dungeon/dungeon.h"
 #include "events/content/crystals.h"
-#include "events/content/event_catalogue.h"
+#include "events/frame/event_catalogue.h"
 #include "events/frame/floor_rows.h"
 #include "support/world_walk.h"
 

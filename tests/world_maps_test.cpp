@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "../tools/worldgen/floor_drawing.h"
-#include "events/content/event_catalogue.h"
+#include "events/frame/event_catalogue.h"
 #include "support/case_names.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "app/shell/game.h"
 #include "app/shell/replay.h"
-#include "events/content/event_catalogue.h"
+#include "events/frame/event_catalogue.h"
 #include "platform/platform.h"
 #include "support/party_preset.h"
 #include "support/replay_tempdir.h"

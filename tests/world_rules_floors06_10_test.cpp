@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "dungeon/dungeon.h"
-#include "dungeon/event_list.h"
-#include "events/content/event_catalogue.h"
 #include "events/content/templates.h"
+#include "events/frame/event_catalogue.h"
+#include "events/frame/event_list.h"
 #include "support/world_walk.h"
 
 namespace {

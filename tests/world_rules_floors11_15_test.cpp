@@ -14,9 +14,9 @@
 #include <tuple>
 #include <vector>
 
-#include "dungeon/event_list.h"
-#include "events/content/event_catalogue.h"
 #include "events/content/floor_stories.h"
+#include "events/frame/event_catalogue.h"
+#include "events/frame/event_list.h"
 #include "support/world_route.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "dungeon/dungeon.h"
-#include "events/content/event_catalogue.h"
+#include "events/frame/event_catalogue.h"
 #include "support/case_names.h"
 #include "support/floor_rules.h"
 #include "support/world_walk.h"

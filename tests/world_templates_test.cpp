@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "events/content/event_catalogue.h"
+#include "events/frame/event_catalogue.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "dungeon/dungeon.h"
-#include "events/content/event_catalogue.h"
+#include "events/frame/event_catalogue.h"
 
 namespace {
 

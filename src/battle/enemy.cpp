@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "battle/battle.h"
-#include "dungeon/event_list.h"
+#include "events/frame/event_list.h"
 #include "party/party.h"
 #include "platform/platform.h"
 

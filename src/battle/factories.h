@@ -6,6 +6,9 @@
 // takes its place (an enemy of modest statistics that uses the plain attack; a skill that plays as the
 // plain attack). Only ids without a class yield null.
 //
+// The battle knows the content only through these declarations: they are defined in src/registry/,
+// the layer above the enemy groups and the skill blocks that they bind ids to.
+//
 // The factories own what they make: an object leaves them as a std::unique_ptr, and one the battle
 // holds by a plain pointer goes back through ReleaseEnemy / ReleaseSpell, never a bare delete.
 #include <memory>

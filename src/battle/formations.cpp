@@ -4,7 +4,7 @@
 
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
-#include "dungeon/event_list.h"
+#include "events/frame/event_list.h"
 #include "platform/platform.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "app/system.h"
 #include "battle/battle.h"
 #include "dungeon/dungeon_texts.h"
-#include "dungeon/event_list.h"
+#include "events/frame/event_list.h"
 #include "party/chara.h"
 #include "party/party.h"
 #include "platform/platform.h"

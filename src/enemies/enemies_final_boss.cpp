@@ -6,8 +6,8 @@
 // off (raised elemental resistances, and a stretch of invulnerable DEF and MND), may spend a heal, and
 // then chooses one of three action tables by how much HP it has left and by the turn count.
 #include "battle/enemy_frame.h"
-#include "dungeon/event_list.h"
 #include "enemies/enemy_groups.h"
+#include "events/frame/event_list.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "app/key_input.h"
 #include "app/system.h"
-#include "dungeon/event_list.h"
+#include "events/frame/event_list.h"
 #include "party/chara.h"
 #include "party/party.h"
 #include "town/town.h"

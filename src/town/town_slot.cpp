@@ -5,7 +5,7 @@
 #include <functional>
 #include <sstream>
 
-#include "dungeon/event_list.h"
+#include "events/frame/event_list.h"
 #include "party/party.h"
 
 namespace fs = std::filesystem;

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "app/key_input.h"
-#include "dungeon/event.h"
+#include "events/frame/event.h"
 #include "platform/platform.h"
 #include "support/text_fit.h"
 #include "support/town_fixture.h"

@@ -10,7 +10,7 @@
 #include "battle/enemy.h"
 #include "battle/spell.h"
 #include "dungeon/dungeon.h"
-#include "dungeon/event_list.h"
+#include "events/frame/event_list.h"
 #include "party/chara.h"
 #include "party/party.h"
 #include "platform/platform.h"

@@ -7,7 +7,7 @@
 
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
-#include "dungeon/event_list.h"
+#include "events/frame/event_list.h"
 #include "party/party.h"
 #include "platform/platform.h"
 

@@ -7,11 +7,11 @@
 #include <tuple>
 
 #include "dungeon/dungeon.h"
-#include "dungeon/event.h"
-#include "dungeon/event_list.h"
 #include "events/content/crystals.h"
-#include "events/content/event_catalogue.h"
 #include "events/content/templates.h"
+#include "events/frame/event.h"
+#include "events/frame/event_catalogue.h"
+#include "events/frame/event_list.h"
 #include "events/frame/event_templates.h"
 #include "events/frame/floor_rows.h"
 #include "party/party.h"

@@ -3,8 +3,8 @@
 #include "app/key_input.h"
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
-#include "dungeon/event.h"
-#include "dungeon/event_list.h"
+#include "events/frame/event.h"
+#include "events/frame/event_list.h"
 #include "platform/platform.h"
 #include "support/town_fixture.h"
 

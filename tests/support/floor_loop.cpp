@@ -1,8 +1,8 @@
 #include "support/floor_loop.h"
 
 #include "dungeon/dungeon.h"
-#include "dungeon/event.h"
-#include "dungeon/event_list.h"
+#include "events/frame/event.h"
+#include "events/frame/event_list.h"
 #include "support/town_fixture.h"
 
 void OpenField(TownWorld& world) {

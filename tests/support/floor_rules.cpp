@@ -1,6 +1,6 @@
 #include "support/floor_rules.h"
 
-#include "events/content/event_catalogue.h"
+#include "events/frame/event_catalogue.h"
 
 WalkCell EventCell(int id) {
     const EventCatalogueEntry* e = FindEventEntry(id);

@@ -2,8 +2,8 @@
 
 #include "app/key_input.h"
 #include "app/system.h"
-#include "dungeon/event.h"
-#include "dungeon/event_list.h"
+#include "events/frame/event.h"
+#include "events/frame/event_list.h"
 #include "events/frame/event_scene.h"
 #include "party/party.h"
 #include "support/event_driver.h"

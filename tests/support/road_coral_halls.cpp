@@ -6,7 +6,7 @@
 #include "app/system.h"
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
-#include "dungeon/event_list.h"
+#include "events/frame/event_list.h"
 #include "events/frame/event_scene.h"
 #include "party/chara.h"
 #include "party/party.h"

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "dungeon/event_list.h"
+#include "events/frame/event_list.h"
 #include "platform/platform.h"
 #include "support/replay_tempdir.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/shell/replay.h"
-#include "dungeon/event.h"
+#include "events/frame/event.h"
 #include "support/town_fixture.h"
 
 // Puts the party on a floor cell and makes the event of that id through the factory.

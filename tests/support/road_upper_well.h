@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "dungeon/event_list.h"
+#include "events/frame/event_list.h"
 #include "party/party.h"
 #include "support/road_band.h"
 #include "support/road_driver.h"

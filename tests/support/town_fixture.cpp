@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "dungeon/event.h"
+#include "events/frame/event.h"
 #include "platform/platform.h"
 
 namespace fs = std::filesystem;

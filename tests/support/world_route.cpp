@@ -7,10 +7,10 @@
 #include <string>
 #include <unordered_map>
 
-#include "dungeon/event_list.h"
-#include "events/content/event_catalogue.h"
 #include "events/content/floor_stories.h"
 #include "events/content/templates.h"
+#include "events/frame/event_catalogue.h"
+#include "events/frame/event_list.h"
 #include "events/frame/event_scene.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "dungeon/dungeon.h"
-#include "events/content/event_catalogue.h"
+#include "events/frame/event_catalogue.h"
 
 bool LoadGeneratedWallMap(CDungeon& d, int floor) {
     char name[32];

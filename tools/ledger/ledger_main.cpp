@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "battle/ledger.h"
 #include "platform/platform.h"
+#include "registry/ledger.h"
 
 int main(int argc, char** argv) {
     const char* only = argc > 1 ? argv[1] : nullptr;

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "events/content/event_catalogue.h"
+#include "events/frame/event_catalogue.h"
 #include "floor_drawing.h"
 
 namespace fs = std::filesystem;

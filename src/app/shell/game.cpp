@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "archive/archive.h"
-#include "dungeon/event.h"
-#include "events/content/event_catalogue.h"
+#include "events/frame/event.h"
+#include "events/frame/event_catalogue.h"
 #include "events/frame/event_stand_in.h"
 #include "platform/file_stream.h"
 #include "platform/platform.h"

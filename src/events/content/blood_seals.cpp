@@ -4,7 +4,7 @@
 
 #include "app/key_input.h"
 #include "app/system.h"
-#include "dungeon/event_list.h"
+#include "events/frame/event_list.h"
 #include "events/frame/event_scene.h"
 #include "party/party.h"
 #include "platform/platform.h"

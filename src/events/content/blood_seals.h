@@ -1,7 +1,7 @@
 #pragma once
 // The blood seals of the first fathom: the seal that asks to be broken before its fight (127), and
 // the seal of the four seals, which fights only once all four are broken (128).
-#include "dungeon/event.h"
+#include "events/frame/event.h"
 
 class CEvent127 : public CEvent {
   public:

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <span>
 
-#include "dungeon/event.h"
+#include "events/frame/event.h"
 #include "events/frame/event_scene.h"
 
 // ---- Crystal switches ----------------------------------------------------------------------------

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-#include "dungeon/event.h"
+#include "events/frame/event.h"
 #include "events/frame/event_scene.h"
 #include "events/frame/event_templates.h"
 #include "events/frame/story_scenes.h"

@@ -1,7 +1,7 @@
 // Event catalogue: one row per event id that has a class.
 // Columns: id, position code, map symbol, new-game state, how the party reaches it, where it
 // sends the party, and whether its cell stops a walk (warps, gates, barriers).
-#include "events/content/event_catalogue.h"
+#include "events/frame/event_catalogue.h"
 
 #include <algorithm>
 #include <array>

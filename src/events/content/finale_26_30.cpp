@@ -7,9 +7,9 @@
 
 #include <algorithm>
 
-#include "dungeon/event_list.h"
 #include "events/content/fathoms26_30.h"
 #include "events/content/templates.h"
+#include "events/frame/event_list.h"
 #include "party/chara.h"
 
 namespace {

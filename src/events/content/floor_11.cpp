@@ -3,9 +3,9 @@
 // long enough, and Ragna on the street. It includes the recurring families of floors 6 to 20.
 #include <iterator>
 
-#include "dungeon/event_list.h"
 #include "events/content/floor_stories.h"
 #include "events/content/templates.h"
+#include "events/frame/event_list.h"
 #include "events/frame/event_templates.h"
 #include "events/frame/floor_rows.h"
 #include "events/frame/story_scenes.h"

@@ -6,9 +6,9 @@
 
 #include "app/system.h"
 #include "dungeon/dungeon.h"
-#include "dungeon/event_list.h"
 #include "events/content/floor12_square.h"
 #include "events/content/templates.h"
+#include "events/frame/event_list.h"
 #include "events/frame/event_templates.h"
 #include "events/frame/floor_rows.h"
 #include "events/frame/story_scenes.h"

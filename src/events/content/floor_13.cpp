@@ -5,9 +5,9 @@
 #include <initializer_list>
 #include <iterator>
 
-#include "dungeon/event_list.h"
 #include "events/content/floor_stories.h"
 #include "events/content/templates.h"
+#include "events/frame/event_list.h"
 #include "events/frame/event_templates.h"
 #include "events/frame/floor_rows.h"
 #include "events/frame/story_scenes.h"

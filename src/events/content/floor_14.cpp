@@ -4,8 +4,8 @@
 // recurring families of floors 6 to 20.
 #include <iterator>
 
-#include "dungeon/event_list.h"
 #include "events/content/templates.h"
+#include "events/frame/event_list.h"
 #include "events/frame/event_templates.h"
 #include "events/frame/floor_rows.h"
 #include "events/frame/story_scenes.h"

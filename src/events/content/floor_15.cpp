@@ -1,8 +1,8 @@
 // The table of floor 15's events (ids 1500..1599) and the rows of its recurring events; it includes
 // the recurring families of floors 6 to 20.
-#include "dungeon/event_list.h"
 #include "events/content/floor_stories.h"
 #include "events/content/templates.h"
+#include "events/frame/event_list.h"
 #include "events/frame/event_templates.h"
 #include "events/frame/floor_rows.h"
 #include "events/frame/story_scenes.h"

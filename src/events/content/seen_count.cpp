@@ -1,7 +1,7 @@
 #include "events/content/seen_count.h"
 
 #include "app/system.h"
-#include "dungeon/event_list.h"
+#include "events/frame/event_list.h"
 #include "platform/platform.h"
 
 namespace talk {

@@ -4,7 +4,7 @@
 // the decide of the page before it and kept in the system's work element until the scene ends.
 #include <span>
 
-#include "dungeon/event.h"
+#include "events/frame/event.h"
 #include "events/frame/event_scene.h"
 
 // The element that holds the count while the scene runs (the same one the flash held over a page

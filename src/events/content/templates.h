@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <span>
 
-#include "dungeon/event.h"
 #include "events/content/recurring_scenes.h"
+#include "events/frame/event.h"
 #include "events/frame/event_scene.h"
 #include "events/frame/event_templates.h"
 
@@ -105,10 +105,6 @@ class CTerminalEvent : public CEvent {
 
 // Stars that count for a gate: above 0, or 1 to 9 for a bounded gate.
 int CountGateStars(const std::int32_t (&stars)[6], bool bounded);
-// The cell one step against the facing the party arrived in.
-void StepBack(int facing, int& x, int& y);
-// The cell one step on along it.
-void StepOn(int facing, int& x, int& y);
 
 // The gates that show a notice first (star gates, crystal gates and barriers): on step 0 the tick
 // rises to 4 and decide, at any tick, starts the veil; the party is set on (x, y) when the veil is

@@ -6,7 +6,7 @@
 
 #include "app/key_input.h"
 #include "app/system.h"
-#include "dungeon/event_list.h"
+#include "events/frame/event_list.h"
 #include "party/party.h"
 #include "platform/platform.h"
 #include "town/town.h"

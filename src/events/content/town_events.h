@@ -3,7 +3,7 @@
 // visits of four places (1, 2, 3, 5) and the two story scenes on the town square (6, 7).
 #include <cstddef>
 
-#include "dungeon/event.h"
+#include "events/frame/event.h"
 #include "events/frame/event_scene.h"
 
 class CParty;

@@ -31,7 +31,7 @@
 #include <cstdint>
 #include <span>
 
-#include "dungeon/event.h"
+#include "events/frame/event.h"
 
 // An event's texts are drawn through "%s" and never read as a format: wherever a format that is not
 // written out in the code reaches a printf-style call, the compiler says so.

@@ -1,7 +1,7 @@
 #include "events/frame/event_stand_in.h"
 
 #include "dungeon/dungeon.h"
-#include "dungeon/event_list.h"
+#include "events/frame/event_list.h"
 #include "town/town.h"
 
 CEventStandIn::CEventStandIn(CEventList* list, int eventId) : CEvent(list, eventId) {}

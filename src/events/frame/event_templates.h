@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <span>
 
-#include "dungeon/event.h"
+#include "events/frame/event.h"
 #include "events/frame/event_scene.h"
 
 // A chest gives one item of the catalogue or a number of skill points, once.
@@ -189,3 +189,8 @@ class CArrivalEvent : public CEvent {
   private:
     int Finish();
 };
+
+// The cell one step against the facing the party arrived in (the content's gates define it).
+void StepBack(int facing, int& x, int& y);
+// The cell one step on along it.
+void StepOn(int facing, int& x, int& y);

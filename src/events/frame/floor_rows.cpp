@@ -2,16 +2,6 @@
 
 namespace {
 
-constexpr const FloorRows* kFloors[31] = {
-    &kFloorRows00, &kFloorRows01, &kFloorRows02, &kFloorRows03, &kFloorRows04, &kFloorRows05, &kFloorRows06,
-    &kFloorRows07, &kFloorRows08, &kFloorRows09, &kFloorRows10, &kFloorRows11, &kFloorRows12, &kFloorRows13,
-    &kFloorRows14, &kFloorRows15, &kFloorRows16, &kFloorRows17, &kFloorRows18, &kFloorRows19, &kFloorRows20,
-    &kFloorRows21, &kFloorRows22, &kFloorRows23, &kFloorRows24, &kFloorRows25, &kFloorRows26, &kFloorRows27,
-    &kFloorRows28, &kFloorRows29, &kFloorRows30,
-};
-
-const FloorRows kNoRows{};
-
 using Found = std::function<bool(const RowMaker&)>;
 
 // The family's routine plays the row of the id.
@@ -73,10 +63,6 @@ bool InSharedFamilies(const FloorRows& r, int id, const Found& found) {
 }
 
 }  // namespace
-
-const FloorRows& FloorTemplateRows(int f) {
-    return (f >= 0 && f <= 30) ? *kFloors[f] : kNoRows;
-}
 
 bool VisitFloorRows(const FloorRows& r, int id, const Found& found) {
     if (InOwn(r.own, id, found) || InFamilies(r.families, id, found) || InSharedFamilies(r, id, found) ||

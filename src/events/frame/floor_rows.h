@@ -78,14 +78,15 @@ struct FloorRows {
     std::span<const FloorRows* const> includes = {};  // tables held elsewhere for several floors
 };
 
-// Defined in floor_NN.cpp, one per floor (00 = the town).
+// Defined in events/content/floor_NN.cpp, one per floor (00 = the town).
 extern const FloorRows kFloorRows00, kFloorRows01, kFloorRows02, kFloorRows03, kFloorRows04, kFloorRows05,
     kFloorRows06, kFloorRows07, kFloorRows08, kFloorRows09, kFloorRows10, kFloorRows11, kFloorRows12,
     kFloorRows13, kFloorRows14, kFloorRows15, kFloorRows16, kFloorRows17, kFloorRows18, kFloorRows19,
     kFloorRows20, kFloorRows21, kFloorRows22, kFloorRows23, kFloorRows24, kFloorRows25, kFloorRows26,
     kFloorRows27, kFloorRows28, kFloorRows29, kFloorRows30;
 
-// The table of floor f (0 = the town); an empty one outside 0..30.
+// The table of floor f (0 = the town); an empty one outside 0..30. The registry (src/registry/) holds
+// the list of the floors' tables.
 const FloorRows& FloorTemplateRows(int f);
 
 // How an event found in a table is made.

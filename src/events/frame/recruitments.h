@@ -6,7 +6,7 @@
 #include <memory>
 #include <span>
 
-#include "dungeon/event.h"
+#include "events/frame/event.h"
 #include "events/frame/event_scene.h"
 
 struct RecruitRow {

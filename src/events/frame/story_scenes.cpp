@@ -4,7 +4,7 @@
 
 #include "app/system.h"
 #include "dungeon/dungeon.h"
-#include "dungeon/event_list.h"
+#include "events/frame/event_list.h"
 #include "events/frame/templates_common.h"
 #include "party/chara.h"
 #include "party/party.h"

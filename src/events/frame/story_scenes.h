@@ -9,8 +9,8 @@
 #include <cstddef>
 #include <span>
 
-#include "dungeon/event.h"
-#include "dungeon/event_list.h"
+#include "events/frame/event.h"
+#include "events/frame/event_list.h"
 #include "events/frame/event_scene.h"
 
 class CEventList;

@@ -5,8 +5,8 @@
 #include "app/system.h"
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
-#include "dungeon/event.h"
-#include "dungeon/event_list.h"
+#include "events/frame/event.h"
+#include "events/frame/event_list.h"
 #include "party/party.h"
 
 namespace tpl {

@@ -1,11 +1,11 @@
-#include "battle/ledger.h"
+#include "registry/ledger.h"
 
 #include <memory>
 
 #include "battle/factories.h"
-#include "dungeon/event.h"
-#include "dungeon/event_list.h"
+#include "events/frame/event.h"
 #include "events/frame/event_factory.h"
+#include "events/frame/event_list.h"
 
 std::vector<LedgerLine> EnemyLedger() {
     std::vector<LedgerLine> lines;

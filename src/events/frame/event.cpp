@@ -1,8 +1,8 @@
-#include "dungeon/event.h"
+#include "events/frame/event.h"
 
 #include "app/system.h"
 #include "dungeon/dungeon.h"
-#include "dungeon/event_list.h"
+#include "events/frame/event_list.h"
 #include "platform/platform.h"
 
 namespace {

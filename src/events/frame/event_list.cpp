@@ -1,11 +1,11 @@
-#include "dungeon/event_list.h"
+#include "events/frame/event_list.h"
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "dungeon/event.h"
-#include "events/content/event_catalogue.h"
+#include "events/frame/event.h"
+#include "events/frame/event_catalogue.h"
 #include "party/chara.h"
 #include "platform/platform.h"
 #include "platform/safe_file.h"

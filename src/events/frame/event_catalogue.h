@@ -3,7 +3,8 @@
 // is marked on the map, the state a new game gives it, and what the world data
 // checker needs to know about how the party gets there and where it is sent.
 // The event list, the wall maps and the new-game state file are all checked
-// against this table.
+// against this table. Its rows are content (events/content/event_catalogue.cpp); the
+// frame reads them through these declarations.
 
 #include <cstdint>
 #include <span>

@@ -91,7 +91,8 @@ class CEventList {
     static void EncodeStates(const std::int32_t (&states)[kEventCount], unsigned char (&out)[kEventFileSize]);
 
     // The event factory: the event of id when it belongs to the current floor (or to the town
-    // while no floor is loaded and the dungeon is inactive); nullptr otherwise.
+    // while no floor is loaded and the dungeon is inactive); nullptr otherwise. Defined with the
+    // registry (src/registry/event_factory.cpp), as HasClass is.
     std::unique_ptr<CEvent> MakeEvent(int id);
     // MakeEvent's event made the current one (any earlier one let go); nullptr, with currentEvent
     // unchanged, when there is none.
