@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <cstring>
+
 #include "platform/platform.h"
 
 namespace platform::window {
@@ -47,6 +50,76 @@ SDL_Scancode ToSdl(int code) {
     return SDL_SCANCODE_UNKNOWN;
 }
 
+// Drivers that show nothing on any screen: SDL falls back to offscreen when no display answers.
+bool IsInvisibleDriver(const char* name) {
+    return name != nullptr && (SDL_strcasecmp(name, "offscreen") == 0 || SDL_strcasecmp(name, "dummy") == 0);
+}
+
+bool IsSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value != nullptr && *value != '\0';
+}
+
+// Where libwayland looks for its socket; without one its probe only prints a complaint.
+bool WaylandReachable() {
+    const char* display = std::getenv("WAYLAND_DISPLAY");
+    return IsSet("WAYLAND_SOCKET") || (display != nullptr && display[0] == '/') || IsSet("XDG_RUNTIME_DIR");
+}
+
+// The drivers tried when the player names none: every visible one built in, in SDL's order.
+std::string VisibleDrivers() {
+    std::string list;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const char* name = SDL_GetVideoDriver(i);
+        if (name == nullptr || IsInvisibleDriver(name) || SDL_strcasecmp(name, "evdev") == 0) continue;
+        if (SDL_strcasecmp(name, "wayland") == 0 && !WaylandReachable()) continue;
+        list += (list.empty() ? "" : ",") + std::string(name);
+    }
+    return list;
+}
+
+// A driver as the player knows it: with the display it was pointed at.
+std::string DriverAndDisplay(const std::string& name) {
+    const char* variable = SDL_strcasecmp(name.c_str(), "x11") == 0       ? "DISPLAY"
+                           : SDL_strcasecmp(name.c_str(), "wayland") == 0 ? "WAYLAND_DISPLAY"
+                                                                          : nullptr;
+    if (variable == nullptr) return name;
+    const char* value = std::getenv(variable);
+    return name + (IsSet(variable) ? " on " + std::string(variable) + "=" + value
+                                   : " (" + std::string(variable) + " not set)");
+}
+
+std::string DisplayProblem(const std::string& tried) {
+    std::string names;
+    for (size_t begin = 0; begin < tried.size();) {
+        size_t end = tried.find(',', begin);
+        if (end == std::string::npos) end = tried.size();
+        names += (names.empty() ? "" : ", ") + DriverAndDisplay(tried.substr(begin, end - begin));
+        begin = end + 1;
+    }
+    if (names.empty()) names = "no video driver built in";
+    return "no display could be opened (tried " + names +
+           "); set DISPLAY or WAYLAND_DISPLAY to a running display, or SDL_VIDEODRIVER=offscreen to run "
+           "with no window to see";
+}
+
+// Starts SDL's video on a display the player can see, or on the driver SDL_VIDEODRIVER names.
+std::string InitVideo() {
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    const bool named = asked != nullptr && *asked != '\0';
+    const std::string tried = named ? asked : VisibleDrivers();
+    // An empty list would let SDL try every driver, the invisible ones too.
+    if (tried.empty()) return DisplayProblem(tried);
+    if (!named) SDL_SetHint(SDL_HINT_VIDEODRIVER, tried.c_str());
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return DisplayProblem(tried);
+    const char* current = SDL_GetCurrentVideoDriver();
+    if (IsInvisibleDriver(current) && (!named || SDL_strcasestr(asked, current) == nullptr)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return DisplayProblem(tried);
+    }
+    return {};
+}
+
 void OpenFirstController() {
     if (g_pad) return;
     for (int i = 0; i < SDL_NumJoysticks(); ++i) {
@@ -59,8 +132,16 @@ void OpenFirstController() {
 
 }  // namespace
 
+std::string OpenDisplay() {
+    return InitVideo();
+}
+
 bool Open(const std::string& caption, bool windowed) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) return false;
+    if (!InitVideo().empty()) return false;
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
     Uint32 flags = windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
     g_window = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth,
                                 kScreenHeight, flags);
