@@ -234,7 +234,9 @@ void CParty::Load(int slot) {
         LoadChara(k, slot);
         chara[k]->RecalcStats(0);
     }
-    // The 30 working maps are replaced together, so they never mix two games.
+    // The 30 working maps are replaced together, so they never mix two games. They are no durable
+    // record (the slot is, and every start rewrites them before they are read again), so the load
+    // waits for no sync.
     std::vector<safefile::PendingFile> maps;
     for (int n = 1; n <= 30; ++n) {
         char name[32];
@@ -246,12 +248,12 @@ void CParty::Load(int slot) {
         map.resize(kMapFileSize, 0xFF);
         std::snprintf(name, sizeof name, "save/data/DT%02d.vqe", n);
         // A map that already holds these bytes stays as it is: every start and every new game would
-        // otherwise rewrite and sync thirty unchanged files.
+        // otherwise rewrite thirty unchanged files.
         std::vector<uint8_t> current;
         if (safefile::ReadRegularFile(name, kMapFileSize + 1, current) && current == map) continue;
         maps.push_back({name, std::move(map)});
     }
-    safefile::ReplaceFiles(maps);
+    safefile::ReplaceFilesUnsynced(maps);
 }
 
 std::vector<safefile::PendingFile> CParty::EncodeSaveFiles() const {

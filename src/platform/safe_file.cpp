@@ -72,14 +72,14 @@ bool WriteAll(int fd, const unsigned char* data, size_t size) {
     return true;
 }
 
-bool StageFile(const std::string& temp, const std::vector<unsigned char>& bytes) {
+bool StageFile(const std::string& temp, const std::vector<unsigned char>& bytes, bool sync) {
     if (!Announce(Step::write, temp)) return false;
     // A leftover of an earlier attempt goes first; whatever else sits at the name makes the write fail.
     unlink(temp.c_str());
     const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     bool ok = WriteAll(fd, bytes.data(), bytes.size());
-    ok = fsync(fd) == 0 && ok;
+    if (sync) ok = fsync(fd) == 0 && ok;
     ok = close(fd) == 0 && ok;
     if (!ok) unlink(temp.c_str());
     return ok;
@@ -109,11 +109,14 @@ bool ReadRegularFile(const std::string& path, size_t maxBytes, std::vector<unsig
     return ReadDescriptor(fd, maxBytes, out);
 }
 
-bool ReplaceFiles(const std::vector<PendingFile>& files) {
+namespace {
+
+// Stages every file, then renames each over its target.
+bool Replace(const std::vector<PendingFile>& files, bool sync) {
     std::vector<std::string> temps;
     for (const PendingFile& f : files) {
         const std::string temp = f.path + ".tmp";
-        if (!StageFile(temp, f.bytes)) {
+        if (!StageFile(temp, f.bytes, sync)) {
             for (const std::string& t : temps) unlink(t.c_str());
             return false;
         }
@@ -130,8 +133,20 @@ bool ReplaceFiles(const std::vector<PendingFile>& files) {
         const std::string folder = FolderOf(files[i].path);
         if (folders.empty() || folders.back() != folder) folders.push_back(folder);
     }
-    for (const std::string& folder : folders) SyncFolder(folder);
+    if (sync) {
+        for (const std::string& folder : folders) SyncFolder(folder);
+    }
     return ok;
+}
+
+}  // namespace
+
+bool ReplaceFiles(const std::vector<PendingFile>& files) {
+    return Replace(files, true);
+}
+
+bool ReplaceFilesUnsynced(const std::vector<PendingFile>& files) {
+    return Replace(files, false);
 }
 
 bool WriteFileAtomic(const std::string& path, const unsigned char* data, size_t size) {

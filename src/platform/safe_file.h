@@ -48,6 +48,10 @@ struct PendingFile {
 // whole does each replace its target, and the folders are synced. False when a file could not be
 // staged (no target changed then) or replaced.
 bool ReplaceFiles(const std::vector<PendingFile>& files);
+// ReplaceFiles without the syncs, for working copies that are no durable record (the game rewrites
+// them from the durable one before it reads them after a crash): the program stopping leaves each
+// file whole, old or new, but a system crash may lose the new content.
+bool ReplaceFilesUnsynced(const std::vector<PendingFile>& files);
 bool WriteFileAtomic(const std::string& path, const unsigned char* data, size_t size);
 inline bool WriteFileAtomic(const std::string& path, const std::vector<unsigned char>& data) {
     return WriteFileAtomic(path, data.data(), data.size());
