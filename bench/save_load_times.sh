@@ -9,7 +9,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
 work=$(mktemp -d)
-trap 'rm -rf "$work/game"' EXIT
+trap '[ -n "${KEEP:-}" ] || rm -rf "$work/game"' EXIT
 
 "$build/replay" --seed 3 --dir "$work/game" --frames 1 >/dev/null
 # The town's opening scenes seen, so that a new game lands on the town square.

@@ -15,6 +15,8 @@ SDL_Window* g_window = nullptr;
 SDL_Renderer* g_renderer = nullptr;
 SDL_Texture* g_texture = nullptr;
 SDL_GameController* g_pad = nullptr;
+bool g_controllersSought = false;  // after the first frame
+bool g_controllers = false;        // the game-controller subsystem is up
 bool g_closed = false;
 Uint64 g_nextFrame = 0;
 
@@ -111,6 +113,10 @@ std::string InitVideo() {
     // An empty list would let SDL try every driver, the invisible ones too.
     if (tried.empty()) return DisplayProblem(tried);
     if (!named) SDL_SetHint(SDL_HINT_VIDEODRIVER, tried.c_str());
+    // A window's own surface (the chooser's, the software renderer's) is copied into it directly:
+    // SDL would otherwise start the graphics driver for it, which takes most of a second where the
+    // driver is itself software.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return DisplayProblem(tried);
     const char* current = SDL_GetCurrentVideoDriver();
     if (IsInvisibleDriver(current) && (!named || SDL_strcasestr(asked, current) == nullptr)) {
@@ -138,7 +144,7 @@ std::string OpenDisplay() {
 
 bool Open(const std::string& caption, bool windowed) {
     if (!InitVideo().empty()) return false;
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
+    if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
@@ -146,10 +152,13 @@ bool Open(const std::string& caption, bool windowed) {
     g_window = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth,
                                 kScreenHeight, flags);
     if (!g_window) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
-    g_renderer = SDL_CreateRenderer(g_window, -1, SDL_RENDERER_ACCELERATED);
+    // A 640 x 480 window shows the picture pixel for pixel: SDL's software renderer copies it into
+    // the window without the graphics driver's start-up. Full screen scales the picture and wants
+    // the graphics card for it.
+    if (!windowed) g_renderer = SDL_CreateRenderer(g_window, -1, SDL_RENDERER_ACCELERATED);
     if (!g_renderer) g_renderer = SDL_CreateRenderer(g_window, -1, SDL_RENDERER_SOFTWARE);
     if (g_renderer) {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -164,7 +173,6 @@ bool Open(const std::string& caption, bool windowed) {
     }
     g_closed = false;
     g_nextFrame = 0;
-    OpenFirstController();
     return true;
 }
 
@@ -177,7 +185,9 @@ void Close() {
     g_texture = nullptr;
     g_renderer = nullptr;
     g_window = nullptr;
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS);
+    if (g_controllers) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    g_controllers = g_controllersSought = false;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
 void SetCaption(const std::string& caption) {
@@ -208,6 +218,13 @@ void Present(const uint32_t* pixels) {
     SDL_RenderClear(g_renderer);
     SDL_RenderCopy(g_renderer, g_texture, nullptr, nullptr);
     SDL_RenderPresent(g_renderer);
+    // The controllers are looked for once the first frame is on the screen: the first frame reads
+    // no buttons, and the search can take a while.
+    if (!g_controllersSought) {
+        g_controllersSought = true;
+        g_controllers = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+        if (g_controllers) OpenFirstController();
+    }
     // Pace to 60 frames a second; after a long stall start counting afresh rather than racing.
     const Uint64 freq = SDL_GetPerformanceFrequency();
     const Uint64 period = freq / 60;
