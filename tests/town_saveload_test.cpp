@@ -74,6 +74,12 @@ class MemoryTempDir {
     bool had_ = false;
 };
 
+// A game directory in memory, for tests that write the slots many times over.
+std::unique_ptr<TownWorld> WorldInMemory() {
+    MemoryTempDir memory;
+    return std::make_unique<TownWorld>();
+}
+
 // A recognisable game in progress.
 void Progress(TownWorld& w, int seed) {
     w.Join(0);
@@ -307,11 +313,7 @@ bool SaidSaved(TownWorld& w) {
 // Whichever step of the save the disk refuses, the screen tells the truth and the slot holds the
 // previous save or the new one, whole, with nothing of the attempt left beside it after a look.
 TEST(TownSaveLoad, FailedSaveSaysSoAndKeepsThePreviousSave) {
-    std::unique_ptr<TownWorld> world;
-    {
-        MemoryTempDir memory;
-        world = std::make_unique<TownWorld>();
-    }
+    const std::unique_ptr<TownWorld> world = WorldInMemory();
     TownWorld& w = *world;
     Progress(w, 0);
     ASSERT_TRUE(w.town->SaveSlot(2));
@@ -472,6 +474,22 @@ bool EndAtLastStep(safefile::Step step, const std::string&) {
     return !g_noExchange || step != safefile::Step::exchange;
 }
 
+// Runs the work in a child process that ends at its disk step `last` (from 0), as a crash there
+// would, and waits for it.
+void EndAtStep(int last, const std::function<void()>& work) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        g_stepsTaken = 0;
+        g_lastStep = last;
+        safefile::SetStepHook(EndAtLastStep);
+        work();
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+}
+
 // The title's load screen, as the player uses it: open it, decide on slot 2, wait for the load.
 bool LoadFromTitle(TownWorld& w, CTitle& title) {
     title.mode = kTitleLoad;
@@ -496,11 +514,7 @@ class SaveEndedAtAnyStep : public testing::TestWithParam<bool> {};
 
 TEST_P(SaveEndedAtAnyStep, LoadsWholeFromTitleAndTown) {
     g_noExchange = GetParam();
-    std::unique_ptr<TownWorld> world;
-    {
-        MemoryTempDir memory;
-        world = std::make_unique<TownWorld>();
-    }
+    const std::unique_ptr<TownWorld> world = WorldInMemory();
     TownWorld& w = *world;
     CTitle title;
     title.SetKeyInput(&w.keys);
@@ -531,17 +545,7 @@ TEST_P(SaveEndedAtAnyStep, LoadsWholeFromTitleAndTown) {
         ASSERT_TRUE(w.town->LoadSlot(3));
         ASSERT_EQ(Capture(w), newState);
         RestoreSaveFiles(start);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            g_stepsTaken = 0;
-            g_lastStep = last;
-            safefile::SetStepHook(EndAtLastStep);
-            w.town->SaveSlot(2);
-            _exit(0);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EndAtStep(last, [&w] { w.town->SaveSlot(2); });
         const auto crashed = TakeSaveFiles();
         for (const bool fromTitle : {true, false}) {
             RestoreSaveFiles(crashed);
@@ -824,11 +828,7 @@ void WriteWorkingMaps(char base) {
 // step leaves each map whole, the game's before or the slot's, and the next start and load of the
 // slot make them the slot's again.
 TEST(TownSaveLoad, LoadEndedAtAnyStepLeavesEachWorkingMapWholeAndTheNextLoadTheSlots) {
-    std::unique_ptr<TownWorld> world;
-    {
-        MemoryTempDir memory;
-        world = std::make_unique<TownWorld>();
-    }
+    const std::unique_ptr<TownWorld> world = WorldInMemory();
     TownWorld& w = *world;
     Progress(w, 0);
     WriteWorkingMaps(0);
@@ -846,17 +846,7 @@ TEST(TownSaveLoad, LoadEndedAtAnyStepLeavesEachWorkingMapWholeAndTheNextLoadTheS
     const std::vector<std::string> unexplored(30, std::string(2500, '\xff'));
     for (int last = 0; last < steps; ++last) {
         WriteWorkingMaps(64);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            g_stepsTaken = 0;
-            g_lastStep = last;
-            safefile::SetStepHook(EndAtLastStep);
-            w.party->Load(2);
-            _exit(0);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EndAtStep(last, [&w] { w.party->Load(2); });
         const std::vector<std::string> cut = WorkingMaps();
         for (int n = 0; n < 30; ++n)
             EXPECT_TRUE(cut[n] == slotMaps[n] || cut[n] == playedMaps[n])
