@@ -824,9 +824,9 @@ void WriteWorkingMaps(char base) {
                    std::string(2500, static_cast<char>(base + n)));
 }
 
-// The load writes the working maps unsynced, as they are no durable record: a load ended at any
-// step leaves each map whole, the game's before or the slot's, and the next start and load of the
-// slot make them the slot's again.
+// The load writes the working maps over in place, unsynced, as they are no durable record: a load
+// ended at any step leaves each map whole, the game's before or the slot's, and the next start and
+// load of the slot make them the slot's again.
 TEST(TownSaveLoad, LoadEndedAtAnyStepLeavesEachWorkingMapWholeAndTheNextLoadTheSlots) {
     const std::unique_ptr<TownWorld> world = WorldInMemory();
     TownWorld& w = *world;
@@ -841,7 +841,7 @@ TEST(TownSaveLoad, LoadEndedAtAnyStepLeavesEachWorkingMapWholeAndTheNextLoadTheS
     w.party->Load(2);
     safefile::SetStepHook(nullptr);
     const int steps = g_stepsTaken;
-    ASSERT_EQ(steps, 60);  // each map staged, then each renamed
+    ASSERT_EQ(steps, 30);  // each map written over
     ASSERT_EQ(WorkingMaps(), slotMaps);
     const std::vector<std::string> unexplored(30, std::string(2500, '\xff'));
     for (int last = 0; last < steps; ++last) {

@@ -72,14 +72,14 @@ bool WriteAll(int fd, const unsigned char* data, size_t size) {
     return true;
 }
 
-bool StageFile(const std::string& temp, const std::vector<unsigned char>& bytes, bool sync) {
+bool StageFile(const std::string& temp, const std::vector<unsigned char>& bytes) {
     if (!Announce(Step::write, temp)) return false;
     // A leftover of an earlier attempt goes first; whatever else sits at the name makes the write fail.
     unlink(temp.c_str());
     const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     bool ok = WriteAll(fd, bytes.data(), bytes.size());
-    if (sync) ok = fsync(fd) == 0 && ok;
+    ok = fsync(fd) == 0 && ok;
     ok = close(fd) == 0 && ok;
     if (!ok) unlink(temp.c_str());
     return ok;
@@ -109,14 +109,11 @@ bool ReadRegularFile(const std::string& path, size_t maxBytes, std::vector<unsig
     return ReadDescriptor(fd, maxBytes, out);
 }
 
-namespace {
-
-// Stages every file, then renames each over its target.
-bool Replace(const std::vector<PendingFile>& files, bool sync) {
+bool ReplaceFiles(const std::vector<PendingFile>& files) {
     std::vector<std::string> temps;
     for (const PendingFile& f : files) {
         const std::string temp = f.path + ".tmp";
-        if (!StageFile(temp, f.bytes, sync)) {
+        if (!StageFile(temp, f.bytes)) {
             for (const std::string& t : temps) unlink(t.c_str());
             return false;
         }
@@ -133,20 +130,8 @@ bool Replace(const std::vector<PendingFile>& files, bool sync) {
         const std::string folder = FolderOf(files[i].path);
         if (folders.empty() || folders.back() != folder) folders.push_back(folder);
     }
-    if (sync) {
-        for (const std::string& folder : folders) SyncFolder(folder);
-    }
+    for (const std::string& folder : folders) SyncFolder(folder);
     return ok;
-}
-
-}  // namespace
-
-bool ReplaceFiles(const std::vector<PendingFile>& files) {
-    return Replace(files, true);
-}
-
-bool ReplaceFilesUnsynced(const std::vector<PendingFile>& files) {
-    return Replace(files, false);
 }
 
 bool WriteFileAtomic(const std::string& path, const unsigned char* data, size_t size) {
@@ -222,7 +207,9 @@ bool ReadOwnFile(const std::string& path, size_t maxBytes, std::vector<unsigned 
     return ReadDescriptor(fd, maxBytes, out);
 }
 
-bool WriteSynced(const std::string& path, const std::vector<unsigned char>& bytes) {
+namespace {
+
+bool WriteInPlace(const std::string& path, const std::vector<unsigned char>& bytes, bool sync) {
     if (!Announce(Step::write, path)) return false;
     // O_NONBLOCK: a FIFO without a reader refuses at once instead of waiting for one.
     int fd = open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
@@ -244,8 +231,18 @@ bool WriteSynced(const std::string& path, const std::vector<unsigned char>& byte
         if (ok) done += static_cast<size_t>(n);
     }
     ok = ok && ftruncate(fd, static_cast<off_t>(bytes.size())) == 0;
-    ok = fsync(fd) == 0 && ok;
+    if (sync) ok = fsync(fd) == 0 && ok;
     return close(fd) == 0 && ok;
+}
+
+}  // namespace
+
+bool WriteSynced(const std::string& path, const std::vector<unsigned char>& bytes) {
+    return WriteInPlace(path, bytes, true);
+}
+
+bool WriteUnsynced(const std::string& path, const std::vector<unsigned char>& bytes) {
+    return WriteInPlace(path, bytes, false);
 }
 
 bool RemoveEntry(const std::string& path) {
