@@ -4,7 +4,7 @@
 # A new game walks from the town square into the records house and saves into slot 2 (the frames
 # from the confirming press on are the save's); a second run loads slot 2 from the title. For each,
 # the frames the save or the load spans and the five slowest frames by wall time are printed; the
-# whole reports stay in the scratch folder.
+# whole reports stay in the scratch folder (and the game directory too with KEEP=1).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
