@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Frame CPU times of a replay through floor 1's random battles, one core:
+# Frame CPU and wall times of a replay through floor 1's random battles, one core:
 #   bench/frame_times.sh [BUILD_DIR] [CORE]
 # A fresh game directory with the opening scenes marked seen; the party walks to and fro on floor 1
 # with M held (the next step meets a battle) and attacks with every command until it wins or falls. The report (one line
@@ -34,5 +34,5 @@ for k in 00 01 02 03 04; do printf '\x00\x0c' | dd of="$work/game/save/data/C$k.
 taskset -c "$core" "$build/replay" --seed 3 --dir "$work/game" --input "$work/walk.txt" \
     --state "$work/state.json" --frame-times "$work/frame_times.txt"
 grep -o '"battles":[0-9]*' "$work/state.json"
-grep '^# frames\|^# over' "$work/frame_times.txt"
+grep "^# cpu\|^# wall\|^# over" "$work/frame_times.txt"
 echo "report: $work/frame_times.txt"

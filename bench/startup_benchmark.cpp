@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <string>
@@ -59,10 +60,10 @@ const std::string& GameDir() {
 }
 
 struct Session {
-    explicit Session(uint32_t seed) {
+    explicit Session(uint32_t seed, bool headless = true) {
         previous = fs::current_path();
         fs::current_path(GameDir());
-        SetHeadless(true);
+        SetHeadless(headless);
         SetRandomSeed(seed);
         SetWindowCaption(kProductTitle);
         ChangeWindowMode(1);
@@ -88,16 +89,23 @@ class OneFrame : public FrameHost {
     bool KeepRunning(int64_t) override { return false; }
 };
 
+// Headless (state.range(0) 0), or in a 640 x 480 window on the display (1; run it under a desktop or
+// xvfb-run): the window, its renderer, the audio device and the controllers are set up first.
 void BM_StartupToFirstFrame(benchmark::State& state) {
-    if (GameDir().empty()) {
-        state.SkipWithError("no game directory");
+    const bool windowed = state.range(0) != 0;
+    if (GameDir().empty() || (windowed && std::getenv("DISPLAY") == nullptr)) {
+        state.SkipWithError(windowed ? "no DISPLAY" : "no game directory");
         return;
     }
     std::vector<double> cpu, wall;
     for (auto _ : state) {
         double c0 = CpuMs(), w0 = WallMs();
         {
-            Session s(1);
+            Session s(1, !windowed);
+            if (!s.ok) {
+                state.SkipWithError("the game library did not start");
+                break;
+            }
             OneFrame host;
             RunFrameLoop(s.game, &host);
             cpu.push_back(CpuMs() - c0);
@@ -107,6 +115,8 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
     }
     state.counters["cpu_ms_median"] = Median(cpu);
     state.counters["wall_ms_median"] = Median(wall);
+    // The first start of the process is a player's: the libraries the display needs not loaded yet.
+    if (!wall.empty()) state.counters["first_wall_ms"] = wall.front();
 }
 
 // Times each frame from one frame's input to the next: the clear, the frame itself and its present.
@@ -206,7 +216,12 @@ void BM_StartupRoadFrames(benchmark::State& state) {
                     f.screen.c_str(), f.loads);
 }
 
-BENCHMARK(BM_StartupToFirstFrame)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupToFirstFrame)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(15)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartupRoadFrames)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "app/shell/game.h"
-#include "app/system.h"
 #include "app/shell/title.h"
+#include "app/system.h"
 #include "platform/file_stream.h"
 #include "platform/safe_file.h"
 #include "support/contained.h"
@@ -163,13 +163,25 @@ TEST(SafeFile, EverySaveMapAndStateWriterReplacesAtomically) {
     w.menu->WriteObservedMap();
     ExpectStagedAndRenamed({"save/data/DT04.vqe"}, "camp menu map");
     // Two working maps differ from the slot's copies; the others already hold them and stay untouched.
+    // The working maps are no durable record: a load writes each over in place, in one step.
     for (const char* changed : {"save/data/DT01.vqe", "save/data/DT30.vqe"}) {
         std::ofstream(changed, std::ios::binary) << "a map from another game";
     }
     g_steps.clear();
     w.party->Load(1);
-    for (const auto& [step, path] : g_steps) EXPECT_EQ(path.find("DT02"), std::string::npos) << path;
-    ExpectStagedAndRenamed({"save/data/DT01.vqe", "save/data/DT30.vqe"}, "working maps");
+    for (const auto& [step, path] : g_steps) {
+        EXPECT_EQ(step, safefile::Step::write) << path;
+        EXPECT_TRUE(path.starts_with("save/data/DT") && path.ends_with(".vqe")) << path;
+        EXPECT_EQ(path.find("DT02"), std::string::npos) << path;
+    }
+    for (const char* changed : {"save/data/DT01.vqe", "save/data/DT30.vqe"}) {
+        EXPECT_NE(std::find(g_steps.begin(), g_steps.end(),
+                            std::make_pair(safefile::Step::write, std::string(changed))),
+                  g_steps.end())
+            << changed;
+        EXPECT_EQ(ReadBytes(changed), std::string(2500, '\xff')) << changed;  // the slot has no copy of it
+    }
+    g_steps.clear();
     // A slot is written whole into its spare folder, which then takes the slot's place in one step.
     ASSERT_TRUE(w.town->SaveSlot(3));
     ASSERT_FALSE(g_steps.empty());

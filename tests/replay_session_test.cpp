@@ -265,15 +265,20 @@ TEST(ReplaySession, SettingsFileOption) {
 
 namespace {
 
-TEST(ReplayFrameTimes, ReportCountsFramesOverTheBudget) {
-    const std::string report =
-        FrameTimeReport({5.0, 20.25, 16.6, 16.7, 17.0}, {"title", "town", "town", "battle", "battle"});
-    EXPECT_TRUE(Contains(report, "2 20.250 town\n")) << report;
-    EXPECT_TRUE(Contains(report, "# frames 5, slowest 20.250 ms (frame 2, town), over 16.7 ms: 2\n"))
+TEST(ReplayFrameTimes, ReportCountsFramesOverTheBudgetInCpuAndWallTime) {
+    // Frame 2 is slow on the processor, frame 3 only waits (for the disk, say), frame 5 both.
+    const std::string report = FrameTimeReport({5.0, 20.25, 16.6, 16.7, 17.0}, {6.0, 21.0, 40.5, 16.7, 18.0},
+                                               {"title", "town", "town", "battle", "battle"});
+    EXPECT_TRUE(Contains(report, "# frame cpu_ms wall_ms screen\n")) << report;
+    EXPECT_TRUE(Contains(report, "\n2 20.250 21.000 town\n")) << report;
+    EXPECT_TRUE(Contains(report, "# cpu: frames 5, slowest 20.250 ms (frame 2, town), over 16.7 ms: 2\n"))
         << report;
-    EXPECT_TRUE(Contains(report, "# over: frame 5 17.000 ms battle\n")) << report;
-    EXPECT_FALSE(Contains(report, "# over: frame 3")) << report;
-    EXPECT_TRUE(Contains(FrameTimeReport({}, {}), "# no frames"));
+    EXPECT_TRUE(Contains(report, "# wall: frames 5, slowest 40.500 ms (frame 3, town), over 16.7 ms: 3\n"))
+        << report;
+    EXPECT_TRUE(Contains(report, "# over: frame 3 cpu 16.600 ms wall 40.500 ms town\n")) << report;
+    EXPECT_TRUE(Contains(report, "# over: frame 5 cpu 17.000 ms wall 18.000 ms battle\n")) << report;
+    EXPECT_FALSE(Contains(report, "# over: frame 4")) << report;
+    EXPECT_TRUE(Contains(FrameTimeReport({}, {}, {}), "# no frames"));
 }
 
 TEST(ReplayFrameTimes, OneLinePerFrameWhenAsked) {
@@ -285,9 +290,10 @@ TEST(ReplayFrameTimes, OneLinePerFrameWhenAsked) {
     ReplayResult r = RunReplay(o);
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(r.frameCpuMs.size(), 40u);
+    EXPECT_EQ(r.frameWallMs.size(), 40u);
     const std::string text = ReadTestFile(o.frameTimesPath);
     EXPECT_TRUE(Contains(text, "\n40 ")) << text;
-    EXPECT_TRUE(Contains(text, "# frames 40, slowest ")) << text;
+    EXPECT_TRUE(Contains(text, "# wall: frames 40, slowest ")) << text;
     std::string args[] = {"replay", "--dir", "d", "--frame-times", "t.txt"};
     char* argv[5];
     for (int i = 0; i < 5; ++i) argv[i] = args[i].data();

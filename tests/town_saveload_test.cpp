@@ -5,11 +5,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <thread>
 
 #include "app/shell/title.h"
 #include "platform/platform.h"
@@ -70,6 +73,12 @@ class MemoryTempDir {
     std::string previous_;
     bool had_ = false;
 };
+
+// A game directory in memory, for tests that write the slots many times over.
+std::unique_ptr<TownWorld> WorldInMemory() {
+    MemoryTempDir memory;
+    return std::make_unique<TownWorld>();
+}
 
 // A recognisable game in progress.
 void Progress(TownWorld& w, int seed) {
@@ -304,11 +313,7 @@ bool SaidSaved(TownWorld& w) {
 // Whichever step of the save the disk refuses, the screen tells the truth and the slot holds the
 // previous save or the new one, whole, with nothing of the attempt left beside it after a look.
 TEST(TownSaveLoad, FailedSaveSaysSoAndKeepsThePreviousSave) {
-    std::unique_ptr<TownWorld> world;
-    {
-        MemoryTempDir memory;
-        world = std::make_unique<TownWorld>();
-    }
+    const std::unique_ptr<TownWorld> world = WorldInMemory();
     TownWorld& w = *world;
     Progress(w, 0);
     ASSERT_TRUE(w.town->SaveSlot(2));
@@ -469,6 +474,22 @@ bool EndAtLastStep(safefile::Step step, const std::string&) {
     return !g_noExchange || step != safefile::Step::exchange;
 }
 
+// Runs the work in a child process that ends at its disk step `last` (from 0), as a crash there
+// would, and waits for it.
+void EndAtStep(int last, const std::function<void()>& work) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        g_stepsTaken = 0;
+        g_lastStep = last;
+        safefile::SetStepHook(EndAtLastStep);
+        work();
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+}
+
 // The title's load screen, as the player uses it: open it, decide on slot 2, wait for the load.
 bool LoadFromTitle(TownWorld& w, CTitle& title) {
     title.mode = kTitleLoad;
@@ -493,11 +514,7 @@ class SaveEndedAtAnyStep : public testing::TestWithParam<bool> {};
 
 TEST_P(SaveEndedAtAnyStep, LoadsWholeFromTitleAndTown) {
     g_noExchange = GetParam();
-    std::unique_ptr<TownWorld> world;
-    {
-        MemoryTempDir memory;
-        world = std::make_unique<TownWorld>();
-    }
+    const std::unique_ptr<TownWorld> world = WorldInMemory();
     TownWorld& w = *world;
     CTitle title;
     title.SetKeyInput(&w.keys);
@@ -528,17 +545,7 @@ TEST_P(SaveEndedAtAnyStep, LoadsWholeFromTitleAndTown) {
         ASSERT_TRUE(w.town->LoadSlot(3));
         ASSERT_EQ(Capture(w), newState);
         RestoreSaveFiles(start);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            g_stepsTaken = 0;
-            g_lastStep = last;
-            safefile::SetStepHook(EndAtLastStep);
-            w.town->SaveSlot(2);
-            _exit(0);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EndAtStep(last, [&w] { w.town->SaveSlot(2); });
         const auto crashed = TakeSaveFiles();
         for (const bool fromTitle : {true, false}) {
             RestoreSaveFiles(crashed);
@@ -730,29 +737,35 @@ TEST(TownSaveLoad, StagedFilesLeftInTheSlotAreCleared) {
     }
 }
 
-int g_frameSteps = 0;
+std::atomic<int> g_frameSteps{0};
+std::atomic<int> g_stepsOnFrameThread{0};
+std::thread::id g_frameThread;
+int g_stepDelayMs = 0;  // a slow disk
 bool CountFrameStep(safefile::Step, const std::string&) {
     ++g_frameSteps;
+    if (std::this_thread::get_id() == g_frameThread) ++g_stepsOnFrameThread;
+    if (g_stepDelayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(g_stepDelayMs));
     return true;
 }
 
-// The save screen keeps drawing while a save is written: a few files a frame, "Saving..." on each
-// frame until the slot is whole, then the message; the full roster's slot takes a couple of dozen
-// frames instead of one long one.
-TEST(TownSaveLoad, SaveIsWrittenAFewFilesAFrame) {
+// The save screen keeps drawing while a save is written: the disk work runs beside the frames, a
+// few files for each frame, "Saving..." on each frame until the slot is whole, then the message;
+// the full roster's slot takes a couple of dozen frames instead of one long one.
+TEST(TownSaveLoad, SaveIsWrittenAFewFilesAFrameBesideTheFrames) {
     TownWorld w;
     Progress(w, 0);
     for (int k = 0; k < 40; ++k) w.Join(k);
     w.town->housePhase = 3;
     w.town->slotCursor = 0;
+    g_frameSteps = 0;
+    g_stepsOnFrameThread = 0;
+    g_frameThread = std::this_thread::get_id();
     safefile::SetStepHook(CountFrameStep);
     int frames = 0;
-    int most = 0;
     for (; w.town->saveDone == 0 && frames < 200; ++frames) {
-        g_frameSteps = 0;
         w.Release();
         w.town->UpdateSave();
-        most = std::max(most, g_frameSteps);
+        EXPECT_LE(g_frameSteps, 4 * (frames + 1)) << frames;
         ClearRecordedCalls();
         w.town->DrawSave();
         bool saving = false;
@@ -761,10 +774,88 @@ TEST(TownSaveLoad, SaveIsWrittenAFewFilesAFrame) {
     }
     safefile::SetStepHook(nullptr);
     EXPECT_EQ(w.town->saveDone, 1);
+    EXPECT_EQ(g_stepsOnFrameThread, 0);
     EXPECT_EQ(FolderFiles("save/save1").size(), 75u);
-    EXPECT_LE(most, 4);
     EXPECT_GE(frames, 20);
     EXPECT_TRUE(SaidSaved(w));
+}
+
+// A run ended at a frame of the save (the window closed) leaves the same steps done, and the save
+// takes the same frames, whether the disk is quick or slow.
+TEST(TownSaveLoad, SaveEndedAtAFrameLeavesTheSameStepsOnAQuickAndASlowDisk) {
+    for (const int endAt : {1, 5, 12}) {
+        std::vector<int> stepsDone;
+        for (const int delayMs : {0, 6}) {
+            TownWorld w;
+            Progress(w, 0);
+            w.town->housePhase = 3;
+            w.town->slotCursor = 0;
+            g_frameSteps = 0;
+            g_frameThread = std::this_thread::get_id();
+            g_stepDelayMs = delayMs;
+            safefile::SetStepHook(CountFrameStep);
+            for (int frame = 0; frame < endAt; ++frame) {
+                w.Release();
+                w.town->UpdateSave();
+                EXPECT_EQ(w.town->saveDone, 0) << endAt;
+            }
+            w.town.reset();  // the game closed: the steps under way finish, no more begin
+            safefile::SetStepHook(nullptr);
+            g_stepDelayMs = 0;
+            stepsDone.push_back(g_frameSteps);
+        }
+        EXPECT_EQ(stepsDone[0], stepsDone[1]) << "ended after frame " << endAt;
+        EXPECT_GT(stepsDone[0], 0) << endAt;
+    }
+}
+
+// Every working map, by floor.
+std::vector<std::string> WorkingMaps() {
+    std::vector<std::string> maps;
+    for (int n = 1; n <= 30; ++n)
+        maps.push_back(
+            ReadBytes("save/data/DT" + std::string(n < 10 ? "0" : "") + std::to_string(n) + ".vqe"));
+    return maps;
+}
+
+void WriteWorkingMaps(char base) {
+    for (int n = 1; n <= 30; ++n)
+        WriteBytes("save/data/DT" + std::string(n < 10 ? "0" : "") + std::to_string(n) + ".vqe",
+                   std::string(2500, static_cast<char>(base + n)));
+}
+
+// The load writes the working maps over in place, unsynced, as they are no durable record: a load
+// ended at any step leaves each map whole, the game's before or the slot's, and the next start and
+// load of the slot make them the slot's again.
+TEST(TownSaveLoad, LoadEndedAtAnyStepLeavesEachWorkingMapWholeAndTheNextLoadTheSlots) {
+    const std::unique_ptr<TownWorld> world = WorldInMemory();
+    TownWorld& w = *world;
+    Progress(w, 0);
+    WriteWorkingMaps(0);
+    ASSERT_TRUE(w.town->SaveSlot(2));
+    const std::vector<std::string> slotMaps = WorkingMaps();
+    WriteWorkingMaps(64);
+    const std::vector<std::string> playedMaps = WorkingMaps();
+    g_stepsTaken = 0;
+    safefile::SetStepHook(CountStep);
+    w.party->Load(2);
+    safefile::SetStepHook(nullptr);
+    const int steps = g_stepsTaken;
+    ASSERT_EQ(steps, 30);  // each map written over
+    ASSERT_EQ(WorkingMaps(), slotMaps);
+    const std::vector<std::string> unexplored(30, std::string(2500, '\xff'));
+    for (int last = 0; last < steps; ++last) {
+        WriteWorkingMaps(64);
+        EndAtStep(last, [&w] { w.party->Load(2); });
+        const std::vector<std::string> cut = WorkingMaps();
+        for (int n = 0; n < 30; ++n)
+            EXPECT_TRUE(cut[n] == slotMaps[n] || cut[n] == playedMaps[n])
+                << "floor " << n + 1 << ", step " << last;
+        w.party->Load(0);  // the next start
+        EXPECT_EQ(WorkingMaps(), unexplored) << last;
+        w.party->Load(2);
+        EXPECT_EQ(WorkingMaps(), slotMaps) << last;
+    }
 }
 
 TEST(TownSaveLoad, GameOverLoadListCannotBeLeft) {

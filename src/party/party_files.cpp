@@ -234,8 +234,10 @@ void CParty::Load(int slot) {
         LoadChara(k, slot);
         chara[k]->RecalcStats(0);
     }
-    // The 30 working maps are replaced together, so they never mix two games.
-    std::vector<safefile::PendingFile> maps;
+    // The working maps are no durable record: the slot is, and every start rewrites them before
+    // they are read again. Each is written over in place, in one step and unsynced, so that a load
+    // waits neither for the disk nor for a rename's flush, and a run ended part way leaves each map
+    // whole, the old game's or the slot's, for the next start to mend.
     for (int n = 1; n <= 30; ++n) {
         char name[32];
         std::vector<uint8_t> map;
@@ -245,13 +247,11 @@ void CParty::Load(int slot) {
         }
         map.resize(kMapFileSize, 0xFF);
         std::snprintf(name, sizeof name, "save/data/DT%02d.vqe", n);
-        // A map that already holds these bytes stays as it is: every start and every new game would
-        // otherwise rewrite and sync thirty unchanged files.
+        // A map that already holds these bytes stays as it is (every start and every new game).
         std::vector<uint8_t> current;
         if (safefile::ReadRegularFile(name, kMapFileSize + 1, current) && current == map) continue;
-        maps.push_back({name, std::move(map)});
+        safefile::WriteUnsynced(name, map);
     }
-    safefile::ReplaceFiles(maps);
 }
 
 std::vector<safefile::PendingFile> CParty::EncodeSaveFiles() const {

@@ -109,6 +109,7 @@ struct Library {
     bool windowed = true;
     bool started = false;
     bool windowOpen = false;
+    bool audioOpened = false;  // the device is opened once the first frame is on the screen
     bool log = false;
     std::string caption;
     std::vector<uint32_t> screen =
@@ -594,7 +595,7 @@ int StartLibrary() {
         if (!platform::window::Open(l.caption, l.windowed)) return -1;
         l.windowOpen = true;
     }
-    l.mixer.Start(!l.headless);
+    l.audioOpened = false;
     std::fill(l.screen.begin(), l.screen.end(), 0xFF000000u);
     l.clearPending = false;
     l.layerOpen = false;
@@ -672,6 +673,12 @@ int PresentFrame() {
     if (l.windowOpen) platform::window::Present(l.screen.data());
     // Without an audio device sounds still run their length, a frame's worth at a time.
     if (!l.mixer.HasDevice()) l.mixer.Advance(platform::kMixRate / 60);
+    // Opening the audio device can take longer than the rest of the start-up: the window shows its
+    // first frame first, and the sounds started before keep their place.
+    if (l.windowOpen && !l.audioOpened) {
+        l.audioOpened = true;
+        l.mixer.Start(true);
+    }
     return 0;
 }
 

@@ -207,7 +207,9 @@ bool ReadOwnFile(const std::string& path, size_t maxBytes, std::vector<unsigned 
     return ReadDescriptor(fd, maxBytes, out);
 }
 
-bool WriteSynced(const std::string& path, const std::vector<unsigned char>& bytes) {
+namespace {
+
+bool WriteInPlace(const std::string& path, const std::vector<unsigned char>& bytes, bool sync) {
     if (!Announce(Step::write, path)) return false;
     // O_NONBLOCK: a FIFO without a reader refuses at once instead of waiting for one.
     int fd = open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
@@ -229,8 +231,18 @@ bool WriteSynced(const std::string& path, const std::vector<unsigned char>& byte
         if (ok) done += static_cast<size_t>(n);
     }
     ok = ok && ftruncate(fd, static_cast<off_t>(bytes.size())) == 0;
-    ok = fsync(fd) == 0 && ok;
+    if (sync) ok = fsync(fd) == 0 && ok;
     return close(fd) == 0 && ok;
+}
+
+}  // namespace
+
+bool WriteSynced(const std::string& path, const std::vector<unsigned char>& bytes) {
+    return WriteInPlace(path, bytes, true);
+}
+
+bool WriteUnsynced(const std::string& path, const std::vector<unsigned char>& bytes) {
+    return WriteInPlace(path, bytes, false);
 }
 
 bool RemoveEntry(const std::string& path) {

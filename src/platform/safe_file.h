@@ -30,6 +30,10 @@ bool ReadOwnFile(const std::string& path, size_t maxBytes, std::vector<unsigned 
 // Writes a whole file in place and syncs it; whatever else sits at the path (a link, a folder, a
 // file with a second name elsewhere) is removed first, never written through.
 bool WriteSynced(const std::string& path, const std::vector<unsigned char>& bytes);
+// WriteSynced without the sync, for a working copy that is no durable record (the game rewrites it
+// from the durable one before it reads it after a crash). A file of a page or less is written in one
+// step, so the program stopping leaves it whole, old or new; a system crash may leave it cut.
+bool WriteUnsynced(const std::string& path, const std::vector<unsigned char>& bytes);
 // Removes what sits at path, a folder with all it holds; a link goes, not what it names. No sync.
 bool RemoveEntry(const std::string& path);
 // A new, empty folder (its parent must exist); false when something already sits at path.

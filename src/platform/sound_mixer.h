@@ -14,6 +14,7 @@ class Mixer {
   public:
     ~Mixer();
     // device: open the default audio output; a missing device leaves the mixer silent but timed.
+    // Without one, Start(true) may come later (the sounds added meanwhile play on from where they are).
     void Start(bool device);
     void Stop();  // closes the device and frees every sound
     bool HasDevice() const { return device_ != 0; }

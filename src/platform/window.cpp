@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <cstring>
+
 #include "platform/platform.h"
 
 namespace platform::window {
@@ -12,6 +15,8 @@ SDL_Window* g_window = nullptr;
 SDL_Renderer* g_renderer = nullptr;
 SDL_Texture* g_texture = nullptr;
 SDL_GameController* g_pad = nullptr;
+bool g_controllersSought = false;  // after the first frame
+bool g_controllers = false;        // the game-controller subsystem is up
 bool g_closed = false;
 Uint64 g_nextFrame = 0;
 
@@ -47,6 +52,80 @@ SDL_Scancode ToSdl(int code) {
     return SDL_SCANCODE_UNKNOWN;
 }
 
+// Drivers that show nothing on any screen: SDL falls back to offscreen when no display answers.
+bool IsInvisibleDriver(const char* name) {
+    return name != nullptr && (SDL_strcasecmp(name, "offscreen") == 0 || SDL_strcasecmp(name, "dummy") == 0);
+}
+
+bool IsSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value != nullptr && *value != '\0';
+}
+
+// Where libwayland looks for its socket; without one its probe only prints a complaint.
+bool WaylandReachable() {
+    const char* display = std::getenv("WAYLAND_DISPLAY");
+    return IsSet("WAYLAND_SOCKET") || (display != nullptr && display[0] == '/') || IsSet("XDG_RUNTIME_DIR");
+}
+
+// The drivers tried when the player names none: every visible one built in, in SDL's order.
+std::string VisibleDrivers() {
+    std::string list;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const char* name = SDL_GetVideoDriver(i);
+        if (name == nullptr || IsInvisibleDriver(name) || SDL_strcasecmp(name, "evdev") == 0) continue;
+        if (SDL_strcasecmp(name, "wayland") == 0 && !WaylandReachable()) continue;
+        list += (list.empty() ? "" : ",") + std::string(name);
+    }
+    return list;
+}
+
+// A driver as the player knows it: with the display it was pointed at.
+std::string DriverAndDisplay(const std::string& name) {
+    const char* variable = SDL_strcasecmp(name.c_str(), "x11") == 0       ? "DISPLAY"
+                           : SDL_strcasecmp(name.c_str(), "wayland") == 0 ? "WAYLAND_DISPLAY"
+                                                                          : nullptr;
+    if (variable == nullptr) return name;
+    const char* value = std::getenv(variable);
+    return name + (IsSet(variable) ? " on " + std::string(variable) + "=" + value
+                                   : " (" + std::string(variable) + " not set)");
+}
+
+std::string DisplayProblem(const std::string& tried) {
+    std::string names;
+    for (size_t begin = 0; begin < tried.size();) {
+        size_t end = tried.find(',', begin);
+        if (end == std::string::npos) end = tried.size();
+        names += (names.empty() ? "" : ", ") + DriverAndDisplay(tried.substr(begin, end - begin));
+        begin = end + 1;
+    }
+    if (names.empty()) names = "no video driver built in";
+    return "no display could be opened (tried " + names +
+           "); set DISPLAY or WAYLAND_DISPLAY to a running display, or SDL_VIDEODRIVER=offscreen to run "
+           "with no window to see";
+}
+
+// Starts SDL's video on a display the player can see, or on the driver SDL_VIDEODRIVER names.
+std::string InitVideo() {
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    const bool named = asked != nullptr && *asked != '\0';
+    const std::string tried = named ? asked : VisibleDrivers();
+    // An empty list would let SDL try every driver, the invisible ones too.
+    if (tried.empty()) return DisplayProblem(tried);
+    if (!named) SDL_SetHint(SDL_HINT_VIDEODRIVER, tried.c_str());
+    // A window's own surface (the chooser's, the software renderer's) is copied into it directly:
+    // SDL would otherwise start the graphics driver for it, which takes most of a second where the
+    // driver is itself software.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return DisplayProblem(tried);
+    const char* current = SDL_GetCurrentVideoDriver();
+    if (IsInvisibleDriver(current) && (!named || SDL_strcasestr(asked, current) == nullptr)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return DisplayProblem(tried);
+    }
+    return {};
+}
+
 void OpenFirstController() {
     if (g_pad) return;
     for (int i = 0; i < SDL_NumJoysticks(); ++i) {
@@ -59,16 +138,27 @@ void OpenFirstController() {
 
 }  // namespace
 
+std::string OpenDisplay() {
+    return InitVideo();
+}
+
 bool Open(const std::string& caption, bool windowed) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) return false;
+    if (!InitVideo().empty()) return false;
+    if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
     Uint32 flags = windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
     g_window = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth,
                                 kScreenHeight, flags);
     if (!g_window) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
-    g_renderer = SDL_CreateRenderer(g_window, -1, SDL_RENDERER_ACCELERATED);
+    // A 640 x 480 window shows the picture pixel for pixel: SDL's software renderer copies it into
+    // the window without the graphics driver's start-up. Full screen scales the picture and wants
+    // the graphics card for it.
+    if (!windowed) g_renderer = SDL_CreateRenderer(g_window, -1, SDL_RENDERER_ACCELERATED);
     if (!g_renderer) g_renderer = SDL_CreateRenderer(g_window, -1, SDL_RENDERER_SOFTWARE);
     if (g_renderer) {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -83,7 +173,6 @@ bool Open(const std::string& caption, bool windowed) {
     }
     g_closed = false;
     g_nextFrame = 0;
-    OpenFirstController();
     return true;
 }
 
@@ -96,7 +185,9 @@ void Close() {
     g_texture = nullptr;
     g_renderer = nullptr;
     g_window = nullptr;
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS);
+    if (g_controllers) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    g_controllers = g_controllersSought = false;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
 void SetCaption(const std::string& caption) {
@@ -127,6 +218,13 @@ void Present(const uint32_t* pixels) {
     SDL_RenderClear(g_renderer);
     SDL_RenderCopy(g_renderer, g_texture, nullptr, nullptr);
     SDL_RenderPresent(g_renderer);
+    // The controllers are looked for once the first frame is on the screen: the first frame reads
+    // no buttons, and the search can take a while.
+    if (!g_controllersSought) {
+        g_controllersSought = true;
+        g_controllers = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+        if (g_controllers) OpenFirstController();
+    }
     // Pace to 60 frames a second; after a long stall start counting afresh rather than racing.
     const Uint64 freq = SDL_GetPerformanceFrequency();
     const Uint64 period = freq / 60;

@@ -6,6 +6,10 @@
 
 namespace platform::window {
 
+// Opens the display the chooser and the game's window show on, and keeps it open: "" when one
+// opened, else one line for the player saying that none could, which were tried and what to set.
+// SDL's invisible drivers (offscreen, dummy) count only when SDL_VIDEODRIVER names them.
+std::string OpenDisplay();
 bool Open(const std::string& caption, bool windowed);
 void Close();
 void SetCaption(const std::string& caption);

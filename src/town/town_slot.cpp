@@ -20,9 +20,9 @@ constexpr int kRoster = 40;
 constexpr int kFrontRow = 4;
 constexpr int kItems = 150;
 constexpr int kEmpty = 255;
-// Files written and synced in one frame: a sync costs a few milliseconds on a disk, so the whole
-// save takes a few dozen frames instead of freezing one for half a second.
-constexpr int kStepsPerFrame = 3;
+// Steps a frame lets go, each a file written and synced: a sync costs a few milliseconds on a disk,
+// and a frame that has to wait for the steps of the frame before must still fit in a 60 Hz frame.
+constexpr int kStepsPerFrame = 2;
 
 struct MarkerEntry {
     std::string name;
@@ -278,20 +278,67 @@ bool LoadSlot(int slot, CParty& party, CEventList* events) {
 
 // ---- Writing a slot ----
 
+SlotWriter::~SlotWriter() {
+    Finish();
+}
+
 void SlotWriter::Begin(int slot, std::vector<safefile::PendingFile> files) {
+    Finish();
     slot_ = slot;
     files_ = std::move(files);
     unwanted_.clear();
     next_ = 0;
     stage_ = Stage::prepare;
     state_ = slot >= 1 && slot <= 3 ? State::writing : State::failed;
+    allowed_ = done_ = 0;
+    ended_ = ok_ = stop_ = false;
+    if (state_ == State::writing) worker_ = std::thread(&SlotWriter::Work, this);
 }
 
 SlotWriter::State SlotWriter::Step() {
-    for (int step = 0; step < kStepsPerFrame && state_ == State::writing; ++step) {
-        if (!Advance()) state_ = State::failed;
+    if (state_ != State::writing) return state_;
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        changed_.wait(lock, [this] { return ended_ || done_ >= allowed_; });
+        if (ended_)
+            state_ = ok_ ? State::saved : State::failed;
+        else
+            allowed_ += kStepsPerFrame;
     }
+    changed_.notify_all();
+    if (state_ != State::writing) Finish();
     return state_;
+}
+
+void SlotWriter::Finish() {
+    if (!worker_.joinable()) return;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stop_ = true;
+    }
+    changed_.notify_all();
+    worker_.join();
+}
+
+// The worker: each step once a frame has let it go, until the save is in, has failed, or the
+// steps let go are done after a stop.
+void SlotWriter::Work() {
+    for (;;) {
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            changed_.wait(lock, [this] { return stop_ || done_ < allowed_; });
+            if (done_ >= allowed_) return;
+        }
+        const bool ok = Advance();
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            ++done_;
+            ended_ = !ok || stage_ == Stage::done;
+            ok_ = ok;
+        }
+        changed_.notify_all();
+        if (!ok || stage_ == Stage::done) return;
+    }
 }
 
 // One piece of work that may wait for the disk.
@@ -314,7 +361,10 @@ bool SlotWriter::Advance() {
             stage_ = Stage::swap;
             return safefile::SyncFolder(spare);
         case Stage::swap:
+            stage_ = Stage::done;
             return Swap();
+        case Stage::done:
+            break;
     }
     return false;
 }
@@ -381,7 +431,6 @@ bool SlotWriter::Swap() {
                 break;
         }
     }
-    if (ok) state_ = State::saved;
     return ok;
 }
 

@@ -2,7 +2,10 @@
 // Save slot files on disk: checking a slot before it is shown or loaded, and writing a slot so
 // that a save cut short anywhere leaves the slot whole, old or new. The title's and the town's load
 // screens both go through CheckSlot and LoadSlot.
+#include <condition_variable>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/safe_file.h"
@@ -54,8 +57,11 @@ SlotSummary CheckSlot(int slot);
 bool LoadSlot(int slot, CParty& party, CEventList* events);
 
 // One save of a slot, spread over frames so that the screen keeps drawing: each file is written
-// and synced in the spare folder, a few a frame, and then the spare and the slot swap places in one
-// rename. Until that rename the slot is the old save, after it the new one.
+// and synced in the spare folder, and then the spare and the slot swap places in one rename. Until
+// that rename the slot is the old save, after it the new one. The disk work runs on a thread of its
+// own, a few steps for each frame: a frame lets the next few go and waits only for those the frame
+// before let go, so the frames a save takes, and what a run ended at a frame leaves on the disk, do
+// not depend on the disk's speed.
 class SlotWriter {
   public:
     enum class State {
@@ -64,25 +70,42 @@ class SlotWriter {
         saved,    // the slot holds the new save
         failed,   // the slot kept the old save
     };
+    SlotWriter() = default;
+    SlotWriter(const SlotWriter&) = delete;
+    SlotWriter& operator=(const SlotWriter&) = delete;
+    // Lets the steps already let go finish (a save is never cut by our own hand mid-file).
+    ~SlotWriter();
     // Takes the new save's files (by name, the slot's own names); the disk is first touched by Step.
     // Files of the slot that the save does not write (members who have not joined) are kept.
     void Begin(int slot, std::vector<safefile::PendingFile> files);
-    // One frame's share of the work; the state after it.
+    // One frame: the state once the steps the last frame let go are done; lets the next ones go.
     State Step();
     State state() const { return state_; }
 
   private:
-    enum class Stage { prepare, clear, write, swap };
+    enum class Stage { prepare, clear, write, swap, done };
+    void Work();
+    void Finish();
     bool Advance();
     bool Prepare();
     bool Swap();
 
     int slot_ = 0;
     State state_ = State::idle;
+    // The worker's own while it runs.
     Stage stage_ = Stage::prepare;
     std::vector<safefile::PendingFile> files_;
     std::vector<std::string> unwanted_;  // entries of the spare that are no file of the new save
     size_t next_ = 0;
+    // Shared with the worker, under mutex_.
+    std::thread worker_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    int allowed_ = 0;  // steps the frames have let go
+    int done_ = 0;     // steps finished
+    bool ended_ = false;
+    bool ok_ = false;
+    bool stop_ = false;
 };
 
 // Whether a name is one of a slot's own files (A00.vqe, B00, B01, F00, E00, C00..C39, DS01..DS30).

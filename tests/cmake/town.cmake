@@ -58,7 +58,7 @@ records_house() {
   press down 1
   press decide 150
   # Records House: save into slot 2
-  records_house save 20
+  records_house save 40
 } > "$work/save.txt"
 {
   # Close the message and leave the house.

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 
 #include "app/shell/game.h"
@@ -91,6 +93,15 @@ void NoteRecords(int64_t frame, const GameSession& s, BandResult& result) {
     result.recordsAt = frame;
 }
 
+// Where band i of a chain writes its frame report; "" without ROAD_FRAME_TIMES.
+std::string BandReportPath(size_t i, const char* name) {
+    const char* folder = std::getenv("ROAD_FRAME_TIMES");
+    if (folder == nullptr || *folder == '\0') return {};
+    char place[24];
+    std::snprintf(place, sizeof place, "%02zu ", i + 1);
+    return std::string(folder) + "/" + place + name + ".txt";
+}
+
 }  // namespace
 
 std::string NewGameScript() {
@@ -132,6 +143,7 @@ BandResult RunBand(const BandRun& run, BandWalker& walker) {
     options.seed = run.seed;
     options.dir = run.dir;
     options.shots = run.shots;
+    options.frameTimesPath = run.frameTimesPath;
     std::string error;
     if (!ParseReplayScript(run.script, options.input, error)) {
         result.replay.error = error;
@@ -169,6 +181,7 @@ int RunChain(const std::string& dir, const std::vector<ChainBand>& bands) {
         run.script = i == 0 ? NewGameScript() : LoadSlotScript(previous);
         run.frames = band.frames;
         run.saveSlot = slot;
+        run.frameTimesPath = BandReportPath(i, band.name);
         const auto start = std::chrono::steady_clock::now();
         const BandResult result = RunBand(run, *walker);
         const double seconds =

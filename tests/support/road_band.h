@@ -56,6 +56,7 @@ struct BandRun {
     int64_t frames = 0;  // the most frames the road and the way home may take
     int saveSlot = 0;    // 1..3: home and save there once the road is over; 0: the run ends with it
     std::vector<std::pair<int64_t, std::string>> shots;
+    std::string frameTimesPath;  // "" = no frame report (replay's --frame-times)
 };
 
 struct BandResult {
@@ -104,5 +105,7 @@ ChainBand ChainBandOf(const char* name, void (*expect)(const Walker&, const Band
 
 // Plays the bands in order in one game directory: the first from a new game, each other from the
 // slot the one before saved (the slots taken in turn, 1, 2, 3, 1, ...). Stops at the first band
-// whose road or save failed; the bands finished.
+// whose road or save failed; the bands finished. With ROAD_FRAME_TIMES naming a folder, each band
+// writes its frame report there, as "NN <band name>.txt" (NN its place in the chain from 01), for
+// bench/road_frame_times.sh.
 int RunChain(const std::string& dir, const std::vector<ChainBand>& bands);

@@ -2,11 +2,13 @@
 // game directory and exits.
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "app/shell/chooser.h"
 #include "app/shell/game.h"
 #include "app/shell/product.h"
 #include "platform/platform.h"
+#include "platform/window.h"
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--prepare") == 0) {
@@ -19,6 +21,12 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // Without a display the chooser and the game would wait in windows nobody can see.
+    const std::string problem = platform::window::OpenDisplay();
+    if (!problem.empty()) {
+        std::fprintf(stderr, "game: %s\n", problem.c_str());
+        return 1;
+    }
     SetWindowCaption(kProductTitle);
     ChangeWindowMode(SelectWindowMode(kProductTitle, 1));
     SetLogFileOutput(0);

@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -57,9 +58,11 @@ class ReplayHost : public FrameHost {
     void BeforeInput(int64_t frame) override {
         if (timed_) {
             frameStart_ = ThreadCpuMs();
+            wallStart_ = WallMs();
             // What the loop did after the last frame was drawn (pictures and sounds decoded in its
             // spare time, the present) belongs to that frame.
             if (!frameCpuMs.empty()) frameCpuMs.back() += frameStart_ - drawnAt_;
+            if (!frameWallMs.empty()) frameWallMs.back() += wallStart_ - wallDrawnAt_;
         }
         while (step_ < options_.input.size() && usedInStep_ >= options_.input[step_].frames) {
             ++step_;
@@ -74,7 +77,10 @@ class ReplayHost : public FrameHost {
             if (!options_.steer(frame, session_, pad)) steerDone_ = true;
             SetScriptedInput(pad, {});
             // The steering is the caller's work (a test planning its route), not the game's.
-            if (timed_) frameStart_ = ThreadCpuMs();
+            if (timed_) {
+                frameStart_ = ThreadCpuMs();
+                wallStart_ = WallMs();
+            }
         } else {
             SetScriptedInput(0, {});
         }
@@ -84,12 +90,16 @@ class ReplayHost : public FrameHost {
         if (timed_) {
             GetScreenPixels();  // finishes any drawing the library still holds back
             frameCpuMs.push_back(ThreadCpuMs() - frameStart_);
+            frameWallMs.push_back(WallMs() - wallStart_);
             screens.push_back(ActiveScreenName(session_));
         }
         framesRun = frame;
         for (const auto& shot : options_.shots)
             if (shot.first == frame && !SaveScreenPng(shot.second.c_str())) failedShot = shot.second;
-        if (timed_) drawnAt_ = ThreadCpuMs();
+        if (timed_) {
+            drawnAt_ = ThreadCpuMs();
+            wallDrawnAt_ = WallMs();
+        }
     }
 
     bool KeepRunning(int64_t frame) override { return !steerDone_ && frame < limit_; }
@@ -97,14 +107,17 @@ class ReplayHost : public FrameHost {
     int64_t framesRun = 0;
     std::string failedShot;
     std::vector<double> frameCpuMs;
+    std::vector<double> frameWallMs;
     std::vector<std::string> screens;
 
   private:
-    static double ThreadCpuMs() {
+    static double ClockMs(clockid_t clock) {
         timespec t{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        clock_gettime(clock, &t);
         return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
     }
+    static double ThreadCpuMs() { return ClockMs(CLOCK_THREAD_CPUTIME_ID); }
+    static double WallMs() { return ClockMs(CLOCK_MONOTONIC); }
 
     const ReplayOptions& options_;
     const GameSession& session_;
@@ -115,6 +128,8 @@ class ReplayHost : public FrameHost {
     bool timed_ = !options_.frameTimesPath.empty();
     double frameStart_ = 0;
     double drawnAt_ = 0;
+    double wallStart_ = 0;
+    double wallDrawnAt_ = 0;
 };
 
 // The battle under way: its phase, each enemy slot's id and HP (null when empty), and the front row's
@@ -186,28 +201,33 @@ std::string Absolute(const std::string& path) {
 
 }  // namespace
 
-std::string FrameTimeReport(const std::vector<double>& frameCpuMs, const std::vector<std::string>& screens) {
+std::string FrameTimeReport(const std::vector<double>& frameCpuMs, const std::vector<double>& frameWallMs,
+                            const std::vector<std::string>& screens) {
     std::ostringstream out;
-    out << "# frame cpu_ms screen\n";
-    size_t slowest = 0;
-    int over = 0;
-    char line[160];
-    for (size_t i = 0; i < frameCpuMs.size(); ++i) {
-        const std::string& screen = i < screens.size() ? screens[i] : "";
-        std::snprintf(line, sizeof(line), "%zu %.3f %s\n", i + 1, frameCpuMs[i], screen.c_str());
+    out << "# frame cpu_ms wall_ms screen\n";
+    const size_t n = std::min(frameCpuMs.size(), frameWallMs.size());
+    if (n == 0) return out.str() + "# no frames\n";
+    auto screen = [&screens](size_t i) { return i < screens.size() ? screens[i].c_str() : ""; };
+    char line[200];
+    for (size_t i = 0; i < n; ++i) {
+        std::snprintf(line, sizeof(line), "%zu %.3f %.3f %s\n", i + 1, frameCpuMs[i], frameWallMs[i],
+                      screen(i));
         out << line;
-        if (frameCpuMs[i] > frameCpuMs[slowest]) slowest = i;
-        over += frameCpuMs[i] > kFrameBudgetMs;
     }
-    if (frameCpuMs.empty()) return out.str() + "# no frames\n";
-    std::snprintf(line, sizeof(line), "# frames %zu, slowest %.3f ms (frame %zu, %s), over 16.7 ms: %d\n",
-                  frameCpuMs.size(), frameCpuMs[slowest], slowest + 1,
-                  slowest < screens.size() ? screens[slowest].c_str() : "", over);
-    out << line;
-    for (size_t i = 0; i < frameCpuMs.size(); ++i) {
-        if (frameCpuMs[i] <= kFrameBudgetMs) continue;
-        std::snprintf(line, sizeof(line), "# over: frame %zu %.3f ms %s\n", i + 1, frameCpuMs[i],
-                      i < screens.size() ? screens[i].c_str() : "");
+    for (const auto* times : {&frameCpuMs, &frameWallMs}) {
+        const auto slowest =
+            static_cast<size_t>(std::max_element(times->begin(), times->begin() + n) - times->begin());
+        const auto over =
+            std::count_if(times->begin(), times->begin() + n, [](double ms) { return ms > kFrameBudgetMs; });
+        std::snprintf(
+            line, sizeof(line), "# %s: frames %zu, slowest %.3f ms (frame %zu, %s), over 16.7 ms: %td\n",
+            times == &frameCpuMs ? "cpu" : "wall", n, (*times)[slowest], slowest + 1, screen(slowest), over);
+        out << line;
+    }
+    for (size_t i = 0; i < n; ++i) {
+        if (frameCpuMs[i] <= kFrameBudgetMs && frameWallMs[i] <= kFrameBudgetMs) continue;
+        std::snprintf(line, sizeof(line), "# over: frame %zu cpu %.3f ms wall %.3f ms %s\n", i + 1,
+                      frameCpuMs[i], frameWallMs[i], screen(i));
         out << line;
     }
     return out.str();
@@ -341,9 +361,10 @@ ReplayResult RunReplay(const ReplayOptions& given) {
         RunFrameLoop(session, &host);
         result.framesRun = host.framesRun;
         result.frameCpuMs = host.frameCpuMs;
+        result.frameWallMs = host.frameWallMs;
         if (!options.frameTimesPath.empty()) {
             std::ofstream out(options.frameTimesPath, std::ios::binary | std::ios::trunc);
-            out << FrameTimeReport(host.frameCpuMs, host.screens);
+            out << FrameTimeReport(host.frameCpuMs, host.frameWallMs, host.screens);
             if (!out) result.error = "cannot write " + options.frameTimesPath;
         }
         result.stateJson = StateJson(session);

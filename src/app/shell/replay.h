@@ -18,8 +18,9 @@
 // The same seed and input give the same frames and files on every run.
 //
 // --frame-times writes the CPU time of every frame (this thread's, from input to the finished screen,
-// so other work on the machine does not count) with the active screen, and ends with a summary: the
-// slowest frame and the frames over 16.7 ms, one frame's share of a 60 Hz display.
+// so other work on the machine does not count), its wall time (what a player waits, the disk
+// included) and the active screen, and ends with a summary: for each, the slowest frame and the
+// number of frames over 16.7 ms, one frame's share of a 60 Hz display, then those frames.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -54,11 +55,13 @@ struct ReplayResult {
     std::string error;
     std::string stateJson;
     int64_t framesRun = 0;
-    std::vector<double> frameCpuMs;  // per frame from frame 1, filled with --frame-times
+    std::vector<double> frameCpuMs;   // per frame from frame 1, filled with --frame-times
+    std::vector<double> frameWallMs;  // likewise
 };
 
 // The frame-time report's text: one line per frame, then the summary.
-std::string FrameTimeReport(const std::vector<double>& frameCpuMs, const std::vector<std::string>& screens);
+std::string FrameTimeReport(const std::vector<double>& frameCpuMs, const std::vector<double>& frameWallMs,
+                            const std::vector<std::string>& screens);
 
 // Parses an input script; false with a message naming the line on a bad one.
 bool ParseReplayScript(const std::string& text, std::vector<ReplayStep>& steps, std::string& error);
