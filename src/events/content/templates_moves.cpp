@@ -53,29 +53,6 @@ void NoticeGateOverlay(CEvent& ev, const char* const* lines, int count) {
     scene::OverlayFade(tpl::System(ev), ev.tick);  // the veil stands over every step, the notice's too
 }
 
-void StepOn(int facing, int& x, int& y) {
-    StepBack((facing + 2) % 4, x, y);
-}
-
-void StepBack(int facing, int& x, int& y) {
-    switch (facing) {
-        case Direction::west:
-            ++x;
-            break;
-        case Direction::south:
-            --y;
-            break;
-        case Direction::east:
-            --x;
-            break;
-        case Direction::north:
-            ++y;
-            break;
-        default:
-            break;
-    }
-}
-
 CStarGateEvent::CStarGateEvent(CEventList* list, const StarGateRow& r) : CEvent(list, r.id), row(r) {}
 
 bool CStarGateEvent::Opens() const {

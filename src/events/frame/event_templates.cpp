@@ -365,3 +365,26 @@ int CArrivalEvent::Update() {
     scene::StatusFooter(*this, true);
     return 0;
 }
+
+void StepOn(int facing, int& x, int& y) {
+    StepBack((facing + 2) % 4, x, y);
+}
+
+void StepBack(int facing, int& x, int& y) {
+    switch (facing) {
+        case Direction::west:
+            ++x;
+            break;
+        case Direction::south:
+            --y;
+            break;
+        case Direction::east:
+            --x;
+            break;
+        case Direction::north:
+            ++y;
+            break;
+        default:
+            break;
+    }
+}

@@ -190,7 +190,7 @@ class CArrivalEvent : public CEvent {
     int Finish();
 };
 
-// The cell one step against the facing the party arrived in (the content's gates define it).
+// The cell one step against the facing the party arrived in.
 void StepBack(int facing, int& x, int& y);
 // The cell one step on along it.
 void StepOn(int facing, int& x, int& y);
