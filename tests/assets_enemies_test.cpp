@@ -97,7 +97,8 @@ Box InkBox(const Alpha& p, int level = kInk) {
     return b;
 }
 
-// Two echoes of the prince share his name with their primal shapes; every other enemy has its own.
+// The trio's gargoyle echo shares its name with the lone gargoyle echo, and their primal shapes
+// likewise; every other enemy has its own.
 TEST(AssetsEnemies, EveryEnemyHasANameOfItsOwn) {
     const std::map<int, int> sharedWith = {{202, 196}, {303, 297}};
     std::map<std::string, int> seen;
@@ -120,7 +121,7 @@ TEST(AssetsEnemies, EveryEnemyHasANameOfItsOwn) {
 const std::vector<std::set<int>> kSharedPictures = {
     {76, 77, 78, 195, 296}, {107, 110, 171}, {7, 183, 284},  {6, 184, 285},   {9, 185, 286},
     {19, 186, 287},         {18, 187, 288},  {29, 188, 289}, {24, 189, 290},  {25, 190, 291},
-    {26, 191, 292},         {27, 192, 293},  {68, 193, 294}, {75, 194, 295},  {79, 196, 297, 202, 303},
+    {26, 191, 292},         {27, 192, 293},  {68, 193, 294}, {75, 194, 295},  {106, 196, 297, 202, 303},
     {80, 197, 298},         {81, 198, 299},  {83, 199, 300}, {104, 200, 301}, {105, 201, 302},
     {126, 203, 304},        {129, 204, 305}, {128, 205, 306}, {173, 206, 307}, {85, 207, 308},
     {174, 208, 309},        {179, 213},      {209, 280},     {210, 211, 276, 279}, {212, 277},
@@ -212,11 +213,11 @@ std::vector<Formation> WrittenFormations() {
     out.push_back({"battle 27, second form", {{109, 335, 95}}});
     out.push_back({"battle 21, summoned", {{79, 320, 120}, {80, 200, 220}, {81, 320, 220}, {80, 440, 220}}});
     out.push_back({"battle 21, summoned", {{79, 320, 120}, {81, 200, 220}, {80, 320, 220}, {81, 440, 220}}});
-    // The deep's summoners with what they call: the Sovereign's attendants, the seal kings' retinue,
-    // the prince's broods in both their shapes, and the root colossus risen where its skill sets it.
+    // The deep's summoners with what they call: the Sovereign's attendants, the seal kings' retinue, the
+    // gargoyle echo's broods in both its shapes, and the root colossus risen where its skill sets it.
     out.push_back({"battle 46, summoned", {{179, 320, 178}, {180, 458, 209}, {181, 148, 162}, {182, 308, 67}}});
     out.push_back({"battle 68, summoned", {{213, 320, 178}, {214, 490, 165}, {215, 143, 165}, {216, 317, 72}}});
-    // The brood stands where the call puts it, in front of the prince: half of him stays in view.
+    // The brood stands where the call puts it, in front of the gargoyle: half of it stays in view.
     for (int brood : {197, 198})
         out.push_back(
             {"battle 52, brood", {{196, 320, 180}, {brood, 200, 220}, {brood, 320, 220}, {brood, 440, 220}}, 0.5});
