@@ -176,6 +176,8 @@ struct Placed {
     int id;
     int x;
     int y;
+    std::string swapped;  // a picture a skill puts in place of the enemy's own
+    const std::string& Path() const { return swapped.empty() ? Pictures().at(id).path : swapped; }
 };
 
 struct Formation {
@@ -224,15 +226,36 @@ std::vector<Formation> WrittenFormations() {
     for (int brood : {298, 299})
         out.push_back({"set 30 roll 9, brood", {{297, 320, 120}, {brood, 200, 220}, {brood, 320, 220}, {brood, 440, 220}}});
     out.push_back({"battle 83, second form", {{283, 335, 95}}});
+    // The pictures the form skills swap in stand where the enemy's own stood, wherever it is placed.
+    std::vector<Placed> swaps = {{85, 0, 0, "img/Enemy_BOSS_BrassWarden2.png"},
+                                 {85, 0, 0, "img/Enemy_BOSS_BrassWarden3.png"}};
+    for (const char* form : {"Heat", "Cold", "Wind", "Nature", "Mystic", "Spirit", "Final"})
+        swaps.push_back({174, 0, 0, std::string("img/Enemy_BOSS_Wellspring_") + form + ".png"});
+    const size_t written = out.size();
+    for (const Placed& swap : swaps)
+        for (size_t k = 0; k < written; ++k) {
+            Formation f = out[k];
+            bool placed = false;
+            for (Placed& s : f.slots)
+                if (Pictures().at(s.id).path == Pictures().at(swap.id).path) {
+                    s.swapped = swap.swapped;
+                    placed = true;
+                }
+            f.label += ", " + swap.swapped;
+            if (placed) out.push_back(f);
+        }
     return out;
 }
 
+// The field is the battle frame's opening (x 21 to 618 from y 53): the enemies are drawn over the frame,
+// so ink outside the opening covers its gold border, and a creature keeps two rows clear under the top
+// border so as not to touch it. Below 350 the card strip covers the field.
 struct Screen {
-    static constexpr int kWidth = 640, kFieldBottom = 350;  // the card strip covers the screen below
+    static constexpr int kWidth = 640, kFieldLeft = 21, kFieldTop = 55, kFieldRight = 619, kFieldBottom = 350;
 };
 
-// Each enemy keeps most of its ink in view over the ones drawn after it, stands on the screen above the
-// card strip, and has its gauge bar under its own feet and clear of the other bars.
+// Each enemy keeps most of its ink in view over the ones drawn after it, stands inside the battle frame
+// above the card strip, and has its gauge bar under its own feet and clear of the other bars.
 TEST(AssetsEnemies, FormationsStayReadable) {
     constexpr int kBarGap = 8, kBarWidth = 60, kBarHeight = 8;
     const auto& pictures = Pictures();
@@ -244,7 +267,7 @@ TEST(AssetsEnemies, FormationsStayReadable) {
         auto cell = [&](int sx, int sy) -> int& { return owner[sy + 100][sx + 200]; };
         for (size_t i = 0; i < f.slots.size(); ++i) {
             const Placed& s = f.slots[i];
-            const Alpha& pic = LoadAlpha(pictures.at(s.id).path);
+            const Alpha& pic = LoadAlpha(s.Path());
             const int left = s.x - pic.width / 2, top = s.y - pic.height / 2;
             for (int y = 0; y < pic.height; ++y)
                 for (int x = 0; x < pic.width; ++x) {
@@ -257,7 +280,7 @@ TEST(AssetsEnemies, FormationsStayReadable) {
         }
         for (size_t i = 0; i < f.slots.size(); ++i) {
             const Placed& s = f.slots[i];
-            const Alpha& pic = LoadAlpha(pictures.at(s.id).path);
+            const Alpha& pic = LoadAlpha(s.Path());
             const Box ink = InkBox(pic);
             const int feet = InkBox(pic, kFeet).y1;
             const int left = s.x - pic.width / 2, top = s.y - pic.height / 2;
@@ -281,14 +304,15 @@ TEST(AssetsEnemies, FormationsStayReadable) {
             std::ostringstream why;
             if (!twin && visible < f.minVisible)
                 why << " shows " << static_cast<int>(visible * 100) << "% of its ink;";
-            if (inkTop < 0 || inkLeft < 0 || inkRight >= Screen::kWidth || inkBottom >= Screen::kFieldBottom)
-                why << " leaves the field (" << inkLeft << ", " << inkTop << ")-(" << inkRight << ", "
-                    << inkBottom << ");";
+            if (inkTop < Screen::kFieldTop || inkLeft < Screen::kFieldLeft || inkRight >= Screen::kFieldRight ||
+                inkBottom >= Screen::kFieldBottom)
+                why << " leaves the frame (" << inkLeft << ", " << inkTop << ")-(" << inkRight << ", "
+                    << inkBottom << ") in " << s.Path() << ";";
             if (barTop + kBarHeight > Screen::kFieldBottom)
                 why << " has its gauge under the cards (y " << barTop << ");";
             for (size_t j = 0; j < i; ++j) {  // two bars on top of each other read as one
                 const Placed& o = f.slots[j];
-                const int otherBar = o.y + LoadAlpha(pictures.at(o.id).path).height / 2;
+                const int otherBar = o.y + LoadAlpha(o.Path()).height / 2;
                 const bool same = o.x == s.x && o.y == s.y;
                 if (!same && std::abs(o.x - s.x) < kBarWidth && std::abs(otherBar - barTop) < kBarHeight)
                     why << " has its gauge on the gauge of " << o.id << ";";
