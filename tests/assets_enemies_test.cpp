@@ -97,7 +97,8 @@ Box InkBox(const Alpha& p, int level = kInk) {
     return b;
 }
 
-// Two echoes of the prince share his name with their primal shapes; every other enemy has its own.
+// The trio's gargoyle echo shares its name with the lone gargoyle echo, and their primal shapes
+// likewise; every other enemy has its own.
 TEST(AssetsEnemies, EveryEnemyHasANameOfItsOwn) {
     const std::map<int, int> sharedWith = {{202, 196}, {303, 297}};
     std::map<std::string, int> seen;
@@ -120,7 +121,7 @@ TEST(AssetsEnemies, EveryEnemyHasANameOfItsOwn) {
 const std::vector<std::set<int>> kSharedPictures = {
     {76, 77, 78, 195, 296}, {107, 110, 171}, {7, 183, 284},  {6, 184, 285},   {9, 185, 286},
     {19, 186, 287},         {18, 187, 288},  {29, 188, 289}, {24, 189, 290},  {25, 190, 291},
-    {26, 191, 292},         {27, 192, 293},  {68, 193, 294}, {75, 194, 295},  {79, 196, 297, 202, 303},
+    {26, 191, 292},         {27, 192, 293},  {68, 193, 294}, {75, 194, 295},  {106, 196, 297, 202, 303},
     {80, 197, 298},         {81, 198, 299},  {83, 199, 300}, {104, 200, 301}, {105, 201, 302},
     {126, 203, 304},        {129, 204, 305}, {128, 205, 306}, {173, 206, 307}, {85, 207, 308},
     {174, 208, 309},        {179, 213},      {209, 280},     {210, 211, 276, 279}, {212, 277},
@@ -175,6 +176,8 @@ struct Placed {
     int id;
     int x;
     int y;
+    std::string swapped;  // a picture a skill puts in place of the enemy's own
+    const std::string& Path() const { return swapped.empty() ? Pictures().at(id).path : swapped; }
 };
 
 struct Formation {
@@ -212,26 +215,47 @@ std::vector<Formation> WrittenFormations() {
     out.push_back({"battle 27, second form", {{109, 335, 95}}});
     out.push_back({"battle 21, summoned", {{79, 320, 120}, {80, 200, 220}, {81, 320, 220}, {80, 440, 220}}});
     out.push_back({"battle 21, summoned", {{79, 320, 120}, {81, 200, 220}, {80, 320, 220}, {81, 440, 220}}});
-    // The deep's summoners with what they call: the Sovereign's attendants, the seal kings' retinue,
-    // the prince's broods in both their shapes, and the root colossus risen where its skill sets it.
+    // The deep's summoners with what they call: the Sovereign's attendants, the seal kings' retinue, the
+    // gargoyle echo's broods in both its shapes, and the root colossus risen where its skill sets it.
     out.push_back({"battle 46, summoned", {{179, 320, 178}, {180, 458, 209}, {181, 148, 162}, {182, 308, 67}}});
     out.push_back({"battle 68, summoned", {{213, 320, 178}, {214, 490, 165}, {215, 143, 165}, {216, 317, 72}}});
-    // The brood stands where the call puts it, in front of the prince: half of him stays in view.
+    // The brood stands where the call puts it, in front of the gargoyle: half of it stays in view.
     for (int brood : {197, 198})
         out.push_back(
             {"battle 52, brood", {{196, 320, 180}, {brood, 200, 220}, {brood, 320, 220}, {brood, 440, 220}}, 0.5});
     for (int brood : {298, 299})
         out.push_back({"set 30 roll 9, brood", {{297, 320, 120}, {brood, 200, 220}, {brood, 320, 220}, {brood, 440, 220}}});
     out.push_back({"battle 83, second form", {{283, 335, 95}}});
+    // The pictures the form skills swap in stand where the enemy's own stood, wherever it is placed.
+    std::vector<Placed> swaps = {{85, 0, 0, "img/Enemy_BOSS_BrassWarden2.png"},
+                                 {85, 0, 0, "img/Enemy_BOSS_BrassWarden3.png"}};
+    for (const char* form : {"Heat", "Cold", "Wind", "Nature", "Mystic", "Spirit", "Final"})
+        swaps.push_back({174, 0, 0, std::string("img/Enemy_BOSS_Wellspring_") + form + ".png"});
+    const size_t written = out.size();
+    for (const Placed& swap : swaps)
+        for (size_t k = 0; k < written; ++k) {
+            Formation f = out[k];
+            bool placed = false;
+            for (Placed& s : f.slots)
+                if (Pictures().at(s.id).path == Pictures().at(swap.id).path) {
+                    s.swapped = swap.swapped;
+                    placed = true;
+                }
+            f.label += ", " + swap.swapped;
+            if (placed) out.push_back(f);
+        }
     return out;
 }
 
+// The field is the battle frame's opening (x 21 to 618 from y 53): the enemies are drawn over the frame,
+// so ink outside the opening covers its gold border, and a creature keeps two rows clear under the top
+// border so as not to touch it. Below 350 the card strip covers the field.
 struct Screen {
-    static constexpr int kWidth = 640, kFieldBottom = 350;  // the card strip covers the screen below
+    static constexpr int kWidth = 640, kFieldLeft = 21, kFieldTop = 55, kFieldRight = 619, kFieldBottom = 350;
 };
 
-// Each enemy keeps most of its ink in view over the ones drawn after it, stands on the screen above the
-// card strip, and has its gauge bar under its own feet and clear of the other bars.
+// Each enemy keeps most of its ink in view over the ones drawn after it, stands inside the battle frame
+// above the card strip, and has its gauge bar under its own feet and clear of the other bars.
 TEST(AssetsEnemies, FormationsStayReadable) {
     constexpr int kBarGap = 8, kBarWidth = 60, kBarHeight = 8;
     const auto& pictures = Pictures();
@@ -243,7 +267,7 @@ TEST(AssetsEnemies, FormationsStayReadable) {
         auto cell = [&](int sx, int sy) -> int& { return owner[sy + 100][sx + 200]; };
         for (size_t i = 0; i < f.slots.size(); ++i) {
             const Placed& s = f.slots[i];
-            const Alpha& pic = LoadAlpha(pictures.at(s.id).path);
+            const Alpha& pic = LoadAlpha(s.Path());
             const int left = s.x - pic.width / 2, top = s.y - pic.height / 2;
             for (int y = 0; y < pic.height; ++y)
                 for (int x = 0; x < pic.width; ++x) {
@@ -256,7 +280,7 @@ TEST(AssetsEnemies, FormationsStayReadable) {
         }
         for (size_t i = 0; i < f.slots.size(); ++i) {
             const Placed& s = f.slots[i];
-            const Alpha& pic = LoadAlpha(pictures.at(s.id).path);
+            const Alpha& pic = LoadAlpha(s.Path());
             const Box ink = InkBox(pic);
             const int feet = InkBox(pic, kFeet).y1;
             const int left = s.x - pic.width / 2, top = s.y - pic.height / 2;
@@ -280,14 +304,15 @@ TEST(AssetsEnemies, FormationsStayReadable) {
             std::ostringstream why;
             if (!twin && visible < f.minVisible)
                 why << " shows " << static_cast<int>(visible * 100) << "% of its ink;";
-            if (inkTop < 0 || inkLeft < 0 || inkRight >= Screen::kWidth || inkBottom >= Screen::kFieldBottom)
-                why << " leaves the field (" << inkLeft << ", " << inkTop << ")-(" << inkRight << ", "
-                    << inkBottom << ");";
+            if (inkTop < Screen::kFieldTop || inkLeft < Screen::kFieldLeft || inkRight >= Screen::kFieldRight ||
+                inkBottom >= Screen::kFieldBottom)
+                why << " leaves the frame (" << inkLeft << ", " << inkTop << ")-(" << inkRight << ", "
+                    << inkBottom << ") in " << s.Path() << ";";
             if (barTop + kBarHeight > Screen::kFieldBottom)
                 why << " has its gauge under the cards (y " << barTop << ");";
             for (size_t j = 0; j < i; ++j) {  // two bars on top of each other read as one
                 const Placed& o = f.slots[j];
-                const int otherBar = o.y + LoadAlpha(pictures.at(o.id).path).height / 2;
+                const int otherBar = o.y + LoadAlpha(o.Path()).height / 2;
                 const bool same = o.x == s.x && o.y == s.y;
                 if (!same && std::abs(o.x - s.x) < kBarWidth && std::abs(otherBar - barTop) < kBarHeight)
                     why << " has its gauge on the gauge of " << o.id << ";";

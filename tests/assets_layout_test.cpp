@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -115,6 +116,39 @@ TEST(AssetsLayout, LargeFacesCarryNoName) {
             }
         EXPECT_LE(lettering, 30) << assetgen::kPortraitWords[k] << ": " << lettering
                                  << " pixels of lettering";
+    }
+}
+
+// No portrait cuts a prop of its own at its edge. A large face's sides hold only its backdrop, whose
+// shade barely changes across a few columns; the figure's weapon would show there as a cut orb or
+// bar. A standing figure keeps its sides and top clear: standing at a side of a scene, the picture's
+// edge is the screen's.
+TEST(AssetsLayout, PortraitsKeepTheirPropsInside) {
+    constexpr int kBackdropStep = 16;  // the most a channel of the backdrop changes over 7 columns
+    auto channelGap = [](uint32_t p, uint32_t q) {
+        int gap = 0;
+        for (int shift : {0, 8, 16})
+            gap = std::max(gap, std::abs(int((p >> shift) & 255) - int((q >> shift) & 255)));
+        return gap;
+    };
+    for (int k = 0; k < 40; ++k) {
+        const platform::Image face = Load(assetgen::PortraitPath(k, "LFace"));
+        ASSERT_EQ(face.width, 108) << k;
+        int worst = 0;
+        for (int y = 2; y < face.height - 2; ++y) {
+            worst = std::max(worst, channelGap(Pixel(face, 2, y), Pixel(face, 9, y)));
+            worst =
+                std::max(worst, channelGap(Pixel(face, face.width - 3, y), Pixel(face, face.width - 10, y)));
+        }
+        EXPECT_LE(worst, kBackdropStep) << assetgen::PortraitPath(k, "LFace") << " has a prop at its side";
+        const platform::Image stand = Load(assetgen::PortraitPath(k, "Stand"));
+        ASSERT_GT(stand.width, 0) << k;
+        int edge = 0;
+        for (int y = 0; y < stand.height; ++y)
+            edge =
+                std::max({edge, int(Pixel(stand, 0, y) >> 24), int(Pixel(stand, stand.width - 1, y) >> 24)});
+        for (int x = 0; x < stand.width; ++x) edge = std::max(edge, int(Pixel(stand, x, 0) >> 24));
+        EXPECT_EQ(edge, 0) << assetgen::PortraitPath(k, "Stand") << " reaches its edge";
     }
 }
 

@@ -38,7 +38,7 @@ TEST(EnemiesRefightsTwo, RowsHoldTheirStatistics) {
         {296, 400, 10600000, 84320, 112000, 100, 112000, 820, {65, 300, 100, 300, 150, 100},
          0, 30, 50, 24, 744000, 176000, 137, 60, 60, 100, "img/Enemy_BOSS_Hollis.png"},
         {297, 400, 9600000, 40000, 70000, 84000, 0, 698, {120, 120, 120, 120, 400, 70},
-         0, 30, 50, 20, 800000, 200000, 134, 60, 40, 100, "img/Enemy_BOSS_PrinceCaspian.png"},
+         0, 30, 50, 20, 800000, 200000, 134, 60, 40, 100, "img/Enemy_BOSS_FountainGargoyle.png"},
         {197, 120, 240000, 8400, 18000, 100, 6000, 200, {100, 100, 100, 100, 100, 100},
          0, 10, 16, 50, 0, 0, 255, 0, 40, 100, "img/Enemy_BOSS_LanternGuard.png"},
         {299, 348, 1000000, 10, 0, 48000, 140000, 400, {100, 100, 100, 100, 100, 100},
@@ -275,7 +275,7 @@ TEST(EnemiesRefightsTwo, TheWatcherCountsItsPasses) {
     for (const TurnCase& c : cases) CheckTurnCase(c);
 }
 
-TEST(EnemiesRefightsTwo, CaspianCallsHisLanternsWhileFewStandByHim) {
+TEST(EnemiesRefightsTwo, TheGargoyleCallsTheLanternsWhileFewStandByIt) {
     const int lantern = 240000;
     const TurnCase cases[] = {
         {.id = 196, .draws = {R(0, 99)}, .skill = 407, .target = 0, .after = {{3, 1}, {4, 0}}},

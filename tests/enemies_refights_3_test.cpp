@@ -50,7 +50,7 @@ TEST(EnemiesRefightsThree, RowsHoldTheirStatistics) {
         {302, 400, 8000000, 1080, 100000, 60000, 100000, 660, {65, 100, 100, 100, 70, 100},
          10, 32, 50, 0, 0, 0, 255, 0, 0, 100, "img/Enemy_BOSS_FountainMaiden.png"},
         {303, 400, 7200000, 1000, 100000, 52000, 0, 672, {100, 100, 100, 100, 400, 50},
-         0, 20, 50, 0, 0, 0, 61, 0, 0, 100, "img/Enemy_BOSS_PrinceCaspian.png"},
+         0, 20, 50, 0, 0, 0, 61, 0, 0, 100, "img/Enemy_BOSS_FountainGargoyle.png"},
         {203, 176, 1500000, 9800, 12000, 17800, 36000, 300, {60, 200, 100, 100, 75, 600},
          0, 24, 50, 24, 240000, 128000, 78, 0, 160, 100, "img/Enemy_BOSS_WeepingBinding.png"},
         {305, 400, 109600000, 88000, 140000, 88000, 140000, 840, {500, 50, 100, 100, 100, 100},
@@ -60,7 +60,7 @@ TEST(EnemiesRefightsThree, RowsHoldTheirStatistics) {
         {307, 400, 11200000, 70000, 140000, 70000, 70000, 740, {500, 50, 100, 100, 500, 60},
          0, 50, 50, 24, 1020000, 216600, 139, 0, 80, 100, "img/Enemy_BOSS_Ragna.png"},
         {308, 184, 12000000, 80000, 200000, 98000, 200000, 960, {100, 100, 100, 50, 75, 200},
-         0, 30, 50, 10, 1120000, 288000, 146, 50, 80, 100, "img/Enemy_BOSS_BrassWarden.png"},
+         0, 30, 50, 10, 1120000, 288000, 146, 50, 80, 100, "img/Enemy_BOSS_BrassWarden1.png"},
     };
     // clang-format on
     CheckStatsCases(cases);
@@ -75,14 +75,14 @@ TEST(EnemiesRefightsThree, EveryIdIsBuiltWithANameOfItsOwn) {
     }
 }
 
-// Each echo shows the picture of the power it repeats, and its primal shape the same one; the prince
-// of the trio is named as his lone echo is.
+// Each echo shows the picture of the power it repeats, and its primal shape the same one; the gargoyle
+// of the trio is named as its lone echo is.
 TEST(EnemiesRefightsThree, EchoesShowThePicturesOfThePowersTheyRepeat) {
     struct Pair {
         int echo;
         int first;
     };
-    const Pair pairs[] = {{200, 104}, {201, 105}, {202, 79}, {203, 126}, {204, 129}, {205, 128}, {207, 85}};
+    const Pair pairs[] = {{200, 104}, {201, 105}, {202, 106}, {203, 126}, {204, 129}, {205, 128}, {207, 85}};
     for (const Pair p : pairs) {
         EXPECT_FALSE(ImageOf(p.first).empty()) << p.first;
         EXPECT_EQ(ImageOf(p.echo), ImageOf(p.first)) << p.echo;
@@ -91,7 +91,7 @@ TEST(EnemiesRefightsThree, EchoesShowThePicturesOfThePowersTheyRepeat) {
     if (Built(173)) {
         EXPECT_EQ(ImageOf(206), ImageOf(173));
     }
-    EXPECT_EQ(NameOf(202), "Prince Caspian Echo");
+    EXPECT_EQ(NameOf(202), "Fount Gargoyle Echo");
     if (Built(196)) {
         EXPECT_EQ(NameOf(202), NameOf(196));
     }
@@ -170,7 +170,7 @@ TEST(EnemiesRefightsThree, TheFountainMaiden) {
          .partners = 0b0100,
          .partnerHp = 9000000,
          .actorSlot = 1},
-        // The guard below 500,000: a chance of healing it; the prince below 360,000 a smaller one.
+        // The guard below 500,000: a chance of healing it; the gargoyle below 360,000 a smaller one.
         {.id = 201,
          .draws = {R(0, 99), C(0, 39)},
          .skill = 316,
@@ -265,7 +265,7 @@ TEST(EnemiesRefightsThree, TheFountainMaiden) {
     for (const TurnCase& c : cases) CheckTurnCase(c);
 }
 
-TEST(EnemiesRefightsThree, ThePrinceOfTheTrio) {
+TEST(EnemiesRefightsThree, TheGargoyleOfTheTrio) {
     const TurnCase cases[] = {
         {.id = 202, .draws = {R(0, 99)}, .skill = 196, .target = 2, .work = {{3, 7}}, .partners = 0b0011, .actorSlot = 2},
         // A follow-up due takes the eighth pass, which is lost.

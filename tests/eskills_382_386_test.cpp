@@ -352,7 +352,7 @@ TEST(EnemySkills384, ATargetOutsideTheEnemySlotsClearsNothing) {
 struct WardenRig : EnemySkillRig {
     WardenRig() {
         warden = new CEnemy();
-        SetupEnemy(*warden, &rig.battle, "Brass Warden", "img/Enemy_BOSS_BrassWarden.png");
+        SetupEnemy(*warden, &rig.battle, "Brass Warden", "img/Enemy_BOSS_BrassWarden1.png");
         rig.battle.enemy[2] = warden;
         first = warden->graph;
     }

@@ -290,7 +290,7 @@ constexpr EnemyRow kRows[] = {
      .heat = 70, .cold = 80, .wind = 150, .nature = 250, .mystic = 250, .spirit = 250, .poison = 0,
      .paralysis = 24, .death = 50, .debuff = 12, .exp = 3600, .skillPoints = 2400, .dropItem = 37,
      .dropRate = 20, .chain = &kChain84},
-    {.id = 85, .name = "Brass Warden", .image = "img/Enemy_BOSS_BrassWarden.png",
+    {.id = 85, .name = "Brass Warden", .image = "img/Enemy_BOSS_BrassWarden1.png",
      .level = 80, .maxHp = 660000, .atk = 2800, .def = 15000, .mag = 4800, .mnd = 15000, .spd = 240,
      .heat = 100, .cold = 100, .wind = 100, .nature = 50, .mystic = 100, .spirit = 300, .poison = 10,
      .paralysis = 30, .death = 50, .debuff = 0, .exp = 80000, .skillPoints = 64000, .dropItem = 91,

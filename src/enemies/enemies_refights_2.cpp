@@ -1,7 +1,7 @@
 // Echoes 191 to 199 and their primal shapes, 292 to 300: the memory pool's replays of the mender and
-// the guard beside the puppeteer, the coral colossus, Tamsin, the watcher in the coral, Prince Caspian
-// with his lantern guard and seer, and Juno. Each echo wears the picture of the foe it repeats; each
-// primal shape plays its echo's turn logic with its own numbers.
+// the guard beside the puppeteer, the coral colossus, Tamsin, the watcher in the coral, the fountain's
+// gargoyle calling the lantern guard and seer, and Juno. Each echo wears the picture of the foe it
+// repeats; each primal shape plays its echo's turn logic with its own numbers.
 #include "battle/battle.h"
 #include "battle/enemy_frame.h"
 #include "enemies/enemy_groups.h"
@@ -177,13 +177,13 @@ constexpr Rule kRules199[] = {
 template <int H1, int H2, int H3, int H4>
 constexpr Chain kChain199 = {.steps = kActionRoll, .rules = kRules199<H1, H2, H3, H4>};
 
-// The pictures are those of the foes repeated.
+// The pictures are those of the foes repeated; the gargoyle's is also worn by the trio's third echo.
 constexpr const char* kMenderImage = "img/Enemy_BOSS_DrownedMender.png";
 constexpr const char* kGuardImage = "img/Enemy_BOSS_DrownedGuard.png";
 constexpr const char* kColossusImage = "img/Enemy_BOSS_CoralColossus.png";
 constexpr const char* kTamsinImage = "img/Enemy_BOSS_Tamsin.png";
 constexpr const char* kWatcherImage = "img/Enemy_BOSS_Hollis.png";
-constexpr const char* kCaspianImage = "img/Enemy_BOSS_PrinceCaspian.png";
+constexpr const char* kGargoyleImage = "img/Enemy_BOSS_FountainGargoyle.png";
 constexpr const char* kLanternGuardImage = "img/Enemy_BOSS_LanternGuard.png";
 constexpr const char* kLanternSeerImage = "img/Enemy_BOSS_LanternSeer.png";
 constexpr const char* kJunoImage = "img/Enemy_BOSS_Juno.png";
@@ -239,12 +239,12 @@ constexpr EnemyRow kRows[] = {
      .mnd = 112000, .spd = 820, .eva = 60, .heat = 65, .cold = 300, .wind = 100, .nature = 300,
      .mystic = 150, .spirit = 100, .paralysis = 30, .death = 50, .debuff = 24, .exp = 744000,
      .skillPoints = 176000, .dropItem = 137, .dropRate = 60, .chain = &kChain195},
-    {.id = 196, .name = "Prince Caspian Echo", .image = kCaspianImage,
+    {.id = 196, .name = "Fount Gargoyle Echo", .image = kGargoyleImage,
      .level = 170, .maxHp = 1440000, .maxMp = 100, .atk = 4800, .def = 20000, .mag = 12800, .mnd = 100,
      .spd = 280, .eva = 40, .heat = 120, .cold = 120, .wind = 120, .nature = 120, .mystic = 400,
      .spirit = 70, .paralysis = 25, .death = 50, .debuff = 30, .exp = 160000, .skillPoints = 122000,
      .dropItem = 255, .chain = &kChain196<407>},
-    {.id = 297, .name = "Primal Caspian", .image = kCaspianImage,
+    {.id = 297, .name = "Primal Gargoyle", .image = kGargoyleImage,
      .level = 400, .maxHp = 9600000, .maxMp = 100, .atk = 40000, .def = 70000, .mag = 84000, .spd = 698,
      .eva = 40, .heat = 120, .cold = 120, .wind = 120, .nature = 120, .mystic = 400, .spirit = 70,
      .paralysis = 30, .death = 50, .debuff = 20, .exp = 800000, .skillPoints = 200000, .dropItem = 134,

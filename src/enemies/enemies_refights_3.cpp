@@ -10,7 +10,7 @@ namespace {
 
 constexpr Step kCountThenRoll[] = {AddWork(3), Roll()};
 
-// ---- The fountain trio: the guard (slot 0), the maiden (slot 1) and the prince (slot 2) ----
+// ---- The fountain trio: the guard (slot 0), the maiden (slot 1) and the gargoyle (slot 2) ----
 
 // The guard counts the lowered modifiers of the trio on every pass; with the maiden gone it may call
 // on 102; hurt below H while she stands, it may take 123 and follow it with 101 on its next turn.
@@ -33,7 +33,7 @@ constexpr Rule kRules200[] = {
 template <int H>
 constexpr Chain kChain200 = {.steps = kSteps200, .rules = kRules200<H>};
 
-// The maiden heals the guard below E0 and the prince below E2; with the guard gone she may call on
+// The maiden heals the guard below E0 and the gargoyle below E2; with the guard gone she may call on
 // 317; hurt below O, she may take 123 and follow it with 317 on her next turn.
 constexpr Band kBands201[] = {
     {.below = 20, .skill = 170, .aim = Aim::pick, .table = &kPickEven},
@@ -54,7 +54,7 @@ constexpr Rule kRules201[] = {
 template <int E0, int E2, int O>
 constexpr Chain kChain201 = {.steps = kActionRoll, .rules = kRules201<E0, E2, O>};
 
-// The prince counts its passes (work[3]): 196 on every eighth. Once per battle, below H, it takes 123
+// The gargoyle counts its passes (work[3]): 196 on every eighth. Once per battle, below H, it takes 123
 // (work[4]) and follows it with 193 on its next turn (work[5]); a follow-up due takes the eighth pass's
 // place. With the maiden gone it may call on 193.
 constexpr Band kBands202[] = {
@@ -243,17 +243,17 @@ constexpr Rule kRules207[] = {
 template <int P1, int P2>
 constexpr Chain kChain207 = {.steps = kSteps207, .rules = kRules207<P1, P2>};
 
-// The pictures of the powers the pool remembers. The prince's is also the fountain's third guardian's
-// in the old fight; Ragna's is her trial's; the warden starts from its first picture, and skills 385
+// The pictures of the powers the pool remembers. The trio's third is the fountain's gargoyle, as in
+// the old fight; Ragna's is her trial's; the warden starts from its first picture, and skills 385
 // and 386 swap in its second and third.
 constexpr const char* kGuardImage = "img/Enemy_BOSS_FountainGuard.png";
 constexpr const char* kMaidenImage = "img/Enemy_BOSS_FountainMaiden.png";
-constexpr const char* kCaspianImage = "img/Enemy_BOSS_PrinceCaspian.png";
+constexpr const char* kGargoyleImage = "img/Enemy_BOSS_FountainGargoyle.png";
 constexpr const char* kWeepingImage = "img/Enemy_BOSS_WeepingBinding.png";
 constexpr const char* kSabineImage = "img/Enemy_BOSS_Sabine.png";
 constexpr const char* kUnmaskedImage = "img/Enemy_BOSS_BindingUnmasked.png";
 constexpr const char* kRagnaImage = "img/Enemy_BOSS_Ragna.png";
-constexpr const char* kWardenImage = "img/Enemy_BOSS_BrassWarden.png";
+constexpr const char* kWardenImage = "img/Enemy_BOSS_BrassWarden1.png";
 
 // clang-format off
 constexpr EnemyRow kRows[] = {
@@ -277,11 +277,11 @@ constexpr EnemyRow kRows[] = {
      .spd = 660, .heat = 65, .cold = 100, .wind = 100, .nature = 100, .mystic = 70, .spirit = 100,
      .poison = 10, .paralysis = 32, .death = 50, .dropItem = 255,
      .chain = &kChain201<3000000, 2000000, 2000000>},
-    {.id = 202, .name = "Prince Caspian Echo", .image = kCaspianImage,
+    {.id = 202, .name = "Fount Gargoyle Echo", .image = kGargoyleImage,
      .level = 174, .maxHp = 1120000, .maxMp = 100, .atk = 1000, .def = 20000, .mag = 10800, .mnd = 100,
      .spd = 264, .heat = 100, .cold = 100, .wind = 100, .nature = 100, .mystic = 400, .spirit = 50,
      .death = 50, .dropItem = 61, .chain = &kChain202<120000>},
-    {.id = 303, .name = "Primal Caspian", .image = kCaspianImage,
+    {.id = 303, .name = "Primal Gargoyle", .image = kGargoyleImage,
      .level = 400, .maxHp = 7200000, .maxMp = 100, .atk = 1000, .def = 100000, .mag = 52000, .mnd = 0,
      .spd = 672, .heat = 100, .cold = 100, .wind = 100, .nature = 100, .mystic = 400, .spirit = 50,
      .paralysis = 20, .death = 50, .dropItem = 61, .chain = &kChain202<2000000>},

@@ -21,7 +21,7 @@ inline constexpr DeepEnemyPicture kDeepEnemyPictures[] = {
     {80, "img/Enemy_BOSS_LanternGuard.png", 110, 150},
     {81, "img/Enemy_BOSS_LanternSeer.png", 110, 150},
     {82, "img/Enemy_BOSS_RestlessCourtier.png", 180, 220},
-    {85, "img/Enemy_BOSS_BrassWarden.png", 230, 260},
+    {85, "img/Enemy_BOSS_BrassWarden1.png", 230, 260},
     {91, "img/Enemy_10F_PrismKnight.png", 110, 150},
     // The Sunken Streets, fathoms 11 to 15.
     {92, "img/Enemy_11F_StreetWarden.png", 110, 160},
@@ -38,7 +38,7 @@ inline constexpr DeepEnemyPicture kDeepEnemyPictures[] = {
     {103, "img/Enemy_12F_BelltowerGolem.png", 150, 170},
     {104, "img/Enemy_BOSS_FountainGuard.png", 200, 230},
     {105, "img/Enemy_BOSS_FountainMaiden.png", 140, 190},
-    {106, "img/Enemy_BOSS_FountainGargoyle.png", 150, 170},
+    {106, "img/Enemy_BOSS_FountainGargoyle.png", 200, 210},
     {108, "img/Enemy_BOSS_SunkenColossus1.png", 300, 280},
     {109, "img/Enemy_BOSS_SunkenColossus2.png", 320, 190},
     {112, "img/Enemy_13F_VineStrangler.png", 140, 150},

@@ -100,7 +100,7 @@ void Paint(const ImageAsset& asset, Canvas& canvas) {
             PaintEnemy(asset, canvas);
             return;
         case Look::kDeepEnemy:
-            PaintDeepEnemy(asset.variant, canvas);
+            PaintDeepEnemy(asset.variant, canvas, EnemyHeadroom(asset.path));
             return;
         case Look::kSkillArt:
             PaintSkillArt(asset, canvas);

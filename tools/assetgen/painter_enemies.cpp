@@ -1405,9 +1405,17 @@ void PaintForm(const Pen& p, const EnemyArt& art) {
 // Fitting: the design is painted once on a scratch canvas to find its ink, then again scaled and moved
 // so that the ink fills the picture inside a clear border, centred across and standing on the bottom
 // edge, where the battle screen draws the enemy's gauge bar. Glow that reaches past the border fades
-// out before it.
-void PaintFitted(Canvas& c, const std::function<void(Canvas&, float cx, float cy, float u)>& design) {
+// out before it. Headroom keeps the top rows clear: the gauge stays where the picture's size puts it
+// while the creature stays below the battle frame's top border.
+void PaintFitted(Canvas& c, const std::function<void(Canvas&, float cx, float cy, float u)>& design,
+                 int headroom) {
     constexpr int kSide = 3, kTop = 3, kBottom = 4, kFade = 6;
+    if (headroom > 0 && headroom < c.height() - kTop - kBottom) {
+        Canvas lower(c.width(), c.height() - headroom);
+        PaintFitted(lower, design, 0);
+        c.Paste(lower, 0, headroom);
+        return;
+    }
     constexpr float kSolid = 0.19f;  // what counts as the creature: its body, shadow and dense glow
     constexpr float kFaint = 0.03f;  // glow, which may be drawn smaller to stay inside
     const int w = c.width(), h = c.height();
@@ -1456,7 +1464,7 @@ void PaintFitted(Canvas& c, const std::function<void(Canvas&, float cx, float cy
 
 void PaintEnemy(const ImageAsset& a, Canvas& c) {
     const EnemyArt& art = kEnemyArt[static_cast<size_t>(a.variant) % std::size(kEnemyArt)];
-    PaintFitted(c, [&](Canvas& canvas, float cx, float cy, float u) {
+    const auto paint = [&](Canvas& canvas, float cx, float cy, float u) {
         const Color body = Hex(art.body);
         const Pen p{canvas,
                     cx,
@@ -1470,7 +1478,8 @@ void PaintEnemy(const ImageAsset& a, Canvas& c) {
                     kInk,
                     art.boss};
         PaintForm(p, art);
-    });
+    };
+    PaintFitted(c, paint, EnemyHeadroom(a.path));
 }
 
 }  // namespace assetgen

@@ -3443,23 +3443,14 @@ void PaintDesign(const Design* d, Ink& c, float cx, float cy, float u) {
 
 }  // namespace
 
-bool PaintDeepEnemy(int id, Canvas& canvas) {
+bool PaintDeepEnemy(int id, Canvas& canvas, int headroom) {
     const Design* d = FindDesign(id);
     if (d == nullptr) return false;
     auto paint = [&](Canvas& c, float cx, float cy, float u) {
         Ink ink(c, u);
         PaintDesign(d, ink, cx, cy, u);
     };
-    // The Wellspring's forms are tall pictures centred high on the field (y 154): their top rows stay
-    // clear so that the crown is not cut at the screen's edge.
-    constexpr int kWellspringHeadroom = 32;
-    if (d->plan != Plan::kWellspring || canvas.height() <= 2 * kWellspringHeadroom) {
-        PaintFitted(canvas, paint);
-        return true;
-    }
-    Canvas lower(canvas.width(), canvas.height() - kWellspringHeadroom);
-    PaintFitted(lower, paint);
-    canvas.Paste(lower, 0, kWellspringHeadroom);
+    PaintFitted(canvas, paint, headroom);
     return true;
 }
 

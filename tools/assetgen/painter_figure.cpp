@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 #include "painter.h"
 
@@ -123,9 +124,10 @@ void Weapon(Canvas& c, const FigureLook& f, float cx) {
             c.StrokePolygon({{cx + 50, 220}, {cx + 130, 220}, {cx + 130, 300}, {cx + 90, 350}, {cx + 50, 300}}, 5, metal);
             c.FillCircle(cx + 90, 275, 12, metal);
             break;
-        case 7:  // axe / scythe blade
+        case 7:  // axe / scythe blade, kept clear of the canvas's edge: a figure standing on the right of
+                 // a scene has that edge on the screen's
             c.Line(cx + 100, 100, cx + 100, 450, 7, wood);
-            c.FillPolygon({{cx + 100, 110}, {cx + 145, 90}, {cx + 150, 150}, {cx + 100, 140}}, metal);
+            c.FillPolygon({{cx + 100, 110}, {cx + 140, 92}, {cx + 144, 150}, {cx + 100, 140}}, metal);
             break;
         case 8:  // book held in front
             c.FillRoundRect(cx + 40, 270, cx + 100, 330, 4, f.trim);
@@ -204,12 +206,13 @@ void HairFront(Canvas& c, const FigureLook& f, float cx, float hy) {
     if (f.hairStyle != 4 && f.hairStyle != 5) c.Line(cx - 20, hy - 44, cx + 6, hy - 50, 3, WithAlpha(hl, 0.7f));
 }
 
-// The standing figure at full size, centred on x = 150 of a 300 x 450 canvas.
-void StandFigure(Canvas& c, const FigureLook& f, bool statue) {
+// The standing figure at full size, centred on x = 150 of a 300 x 450 canvas; unarmed, without the
+// weapon it holds.
+void StandFigure(Canvas& c, const FigureLook& f, bool statue, bool armed = true) {
     const float cx = 150, hy = 120;
     float sh = 70 * f.build;
     HairBack(c, f, cx, hy);
-    if (f.weapon == 2 || f.weapon == 3 || f.weapon == 7) Weapon(c, f, cx);
+    if (armed && (f.weapon == 2 || f.weapon == 3 || f.weapon == 7)) Weapon(c, f, cx);
     // Torso and legs.
     Color cloth = f.outfit, dark = Shade(f.outfit, 0.7f), light = Shade(f.outfit, 1.2f);
     std::vector<Point> torso = {{cx - sh, 200}, {cx + sh, 200}, {cx + sh * 0.8f, 340}, {cx - sh * 0.8f, 340}};
@@ -270,19 +273,19 @@ void StandFigure(Canvas& c, const FigureLook& f, bool statue) {
     c.Line(cx - 2, hy + 18, cx + 1, hy + 26, 2, Shade(f.skin, 0.75f));
     c.Line(cx - 8, hy + 36, cx + 8, hy + 36, 2.5f, Hex(0x8c3b3b));
     HairFront(c, f, cx, hy);
-    if (f.weapon != 2 && f.weapon != 3 && f.weapon != 7) Weapon(c, f, cx);
+    if (armed && f.weapon != 2 && f.weapon != 3 && f.weapon != 7) Weapon(c, f, cx);
     if (statue) c.Tint(Hex(0xf0e6c8), 0.35f);
 }
 
 // Faces are cut from the standing figure; each figure is drawn once per run.
-const Canvas& CachedStand(int variant) {
+const Canvas& CachedStand(int variant, bool armed) {
     static std::mutex lock;
-    static std::map<int, std::unique_ptr<Canvas>> cache;
+    static std::map<std::pair<int, bool>, std::unique_ptr<Canvas>> cache;
     std::lock_guard<std::mutex> hold(lock);
-    std::unique_ptr<Canvas>& slot = cache[variant];
+    std::unique_ptr<Canvas>& slot = cache[{variant, armed}];
     if (!slot) {
         slot = std::make_unique<Canvas>(300, 450);
-        StandFigure(*slot, LookOf(variant), false);
+        StandFigure(*slot, LookOf(variant), false, armed);
     }
     return *slot;
 }
@@ -385,15 +388,15 @@ void PaintFigure(const ImageAsset& a, Canvas& c) {
         case Look::kFaceLarge:
         case Look::kFaceSmall: {
             FigureLook f = LookOf(a.variant);
-            const Canvas& stand = CachedStand(a.variant);
             c.GradientRect(0, 0, static_cast<float>(w), static_cast<float>(h), Shade(f.trim, 0.75f), Shade(f.outfit, 0.45f));
             c.Glow(w * 0.5f, h * 0.35f, w * 0.6f, WithAlpha(kFoam, 0.25f), 1.5f);
             if (a.look == Look::kFaceLarge) {
                 // No name on the face: the battle's banner and numbers, and the bubbles of the town,
-                // are drawn over every part of a member card's face.
-                c.Paste(Resample(stand, 52, 58, 196, 127, w, h), 0, 0);
+                // are drawn over every part of a member card's face. The wide cut would halve the
+                // weapon at its side, so the face is cut from the figure unarmed.
+                c.Paste(Resample(CachedStand(a.variant, false), 52, 58, 196, 127, w, h), 0, 0);
             } else {
-                c.Paste(Resample(stand, 82, 56, 136, 136, w, h), 0, 0);
+                c.Paste(Resample(CachedStand(a.variant, true), 82, 56, 136, 136, w, h), 0, 0);
             }
             c.StrokeRoundRect(0.5f, 0.5f, w - 0.5f, h - 0.5f, 3, 1, WithAlpha(kAbyss, 0.8f));
             return;
