@@ -17,45 +17,6 @@
 
 namespace {
 
-// clang-format off
-// id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
-// hasAfterEffects, deathChance, element, gaugeAfter, last frame, pictures, sounds, ailment, statMod
-constexpr EnemySkillRow kRows[] = {
-    {164, 1, 1, 100, 0, 50, 0, 100, 175, 9999999, 0, 0, 0, 3500, 120, 3, 3, {}, {}},
-    {165, 1, 1, 60, 0, 50, 0, 100, 150, 9999999, 1, 0, 0, 4000, 100, 4, 3, {0, 400, 0}, {}},
-    {168, 1, 2, 0, 115, 0, 50, 100, 125, 9999999, 0, 0, 4, 4000, 152, 2, 4, {}, {}},
-    {169, 1, 1, 100, 0, 50, 0, 100, 115, 9999999, 1, 0, 3, 5000, 80, 3, 3, {0, 300, 0}, {}},
-    {170, 1, 1, 0, 100, 0, 50, 100, 115, 999999, 1, 0, 5, 5000, 80, 2, 2, {0, 60, 0}, {}},
-    {171, 1, 3, 0, 100, 0, 50, 100, 120, 9999999, 1, 0, 5, 2000, 90, 2, 3, {}, {-50, -50, -50, -50, 0, 0}},
-    {172, 1, 1, 100, 0, 20, 0, 100, 100, 9999999, 0, 0, 1, 5000, 76, 6, 3, {}, {}},
-    {173, 1, 3, 0, 200, 0, 50, 100, 100, 9999999, 0, 0, 5, 2000, 140, 3, 4, {}, {}},
-    {174, 1, 1, 125, 0, 50, 0, 100, 150, 9999999, 0, 0, 0, 3000, 110, 5, 5, {}, {}},
-    {175, 1, 1, 100, 0, 50, 0, 100, 100, 9999999, 1, 0, 0, 4000, 160, 1, 3, {400, 400, 0},
-     {0, 0, 0, 0, -100, -100}},
-    {176, 1, 1, 250, 0, 50, 0, 100, 200, 9999999, 0, 0, 0, 2000, 180, 9, 5, {}, {}},
-    {177, 1, 3, 0, 100, 0, 50, 100, 135, 9999999, 0, 0, 2, 3000, 110, 10, 3, {}, {}},
-    {178, 1, 2, 0, 100, 0, 50, 100, 120, 9999999, 0, 0, 5, 3500, 100, 3, 3, {}, {}},
-};
-// clang-format on
-
-TEST(EnemySkills164To178, RowsNamesResourcesAndLastFrames) {
-    EnemySkillRig r;
-    ExpectEnemySkillRows(r, kRows);
-}
-
-TEST(EnemySkills164To178, EveryFrameLeavesTheLibraryReset) {
-    EnemySkillRig r;
-    for (const EnemySkillRow& row : kRows) {
-        ExpectEveryFrameLeavesReset(r, row.id, row.last, {None()},
-                                    [&](int f, const std::vector<std::string>& calls) {
-                                        if (f < 30) {  // the banner's frames: nothing drawn, nothing played
-                                            for (const std::string& c : calls)
-                                                EXPECT_EQ(c, None()) << row.id << " frame " << f;
-                                        }
-                                    });
-    }
-}
-
 // The four corners of a square of half-size h turned, scaled and moved, as the skills lay them.
 std::vector<int> Corners(float h, float x, float y, float theta, float sx, float sy) {
     const WarpedCorners q = ComputeWarpedCorners(h, x, y, theta, sx, sy);
@@ -410,11 +371,6 @@ TEST(EnemySkills164To178, MindTetherRingsAreTheTethersOfTetherDrain) {
                                                 Rot(242, 406, 0.5 + 0.06 * 10, -0.1 * 40, "g1"), Add(40),
                                                 Screen("white", 1), None()}));
     EXPECT_NE(std::find(b.begin(), b.end(), ringsA[1]), b.end());
-}
-
-TEST(EnemySkills164To178, CutShortPathEndsOnTheLastFrame) {
-    EnemySkillRig r;
-    ExpectCutShortEndsOn(r, kRows);
 }
 
 }  // namespace

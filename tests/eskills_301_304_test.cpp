@@ -15,17 +15,6 @@
 
 namespace {
 
-// clang-format off
-// id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
-// hasAfterEffects, deathChance, element, gaugeAfter, last frame, pictures, sounds, ailment, statMod
-constexpr EnemySkillRow kRows[] = {
-    {301, 1, 3, 0, 85, 0, 50, 100, 150, 99999, 0, 0, 5, 4000, 120, 2, 4, {}, {}},
-    {302, 1, 1, 165, 0, 50, 0, 100, 100, 9999999, 0, 0, 0, 1000, 76, 4, 2, {}, {}},
-    {303, 1, 2, 100, 0, 50, 0, 100, 150, 999999, 0, 0, 0, 3000, 70, 3, 3, {}, {}},
-    {304, 1, 1, 150, 0, 50, 0, 100, 200, 999999, 0, 0, 4, 3800, 80, 10, 4, {}, {}},
-};
-// clang-format on
-
 std::vector<std::string> Slice(const std::vector<std::string>& v, size_t from, size_t count) {
     return std::vector<std::string>(v.begin() + from, v.begin() + std::min(v.size(), from + count));
 }
@@ -44,29 +33,6 @@ int LiveRecords(const CSpell& s, int stride, int count) {
 
 void RunUnrecorded(CSpell& s, int from, int to) {
     for (int f = from; f <= to; ++f) s.Update(f);
-}
-
-TEST(EnemySkills301To304, RowsNamesResourcesAndLastFrames) {
-    EnemySkillRig r;
-    ExpectEnemySkillRows(r, kRows);
-}
-
-TEST(EnemySkills301To304, EveryFrameLeavesTheLibraryResetAndTheBannerClear) {
-    EnemySkillRig r;
-    for (const EnemySkillRow& row : kRows) {
-        ExpectEveryFrameLeavesReset(r, row.id, row.last, {None()},
-                                    [&](int f, const std::vector<std::string>& calls) {
-                                        if (f < 30) {
-                                            for (const std::string& c : calls)
-                                                EXPECT_EQ(c, None()) << row.id << " frame " << f;
-                                        }
-                                    });
-    }
-}
-
-TEST(EnemySkills301To304, CutShortRunsFrameThirtyTwiceAndEndsOnTheLastFrame) {
-    EnemySkillRig r;
-    ExpectCutShortEndsOn(r, kRows);
 }
 
 // ---- 301 ----

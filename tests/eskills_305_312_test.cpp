@@ -15,21 +15,6 @@
 
 namespace {
 
-// clang-format off
-// id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
-// hasAfterEffects, deathChance, element, gaugeAfter, last frame, pictures, sounds, ailment, statMod
-constexpr EnemySkillRow kRows[] = {
-    {305, 1, 3, 150, 0, 50, 0, 100, 300, 999999, 0, 0, 4, 3000, 150, 7, 4, {}, {}},
-    {306, 1, 1, 100, 0, 50, 0, 100, 200, 999999, 1, 0, 5, 4000, 120, 4, 3, {}, {-100, -100, -100, -100, -100, 0}},
-    {307, 0, 0, 0, 0, 0, 0, 0, 0, 999999, 1, 0, 0, 5000, 90, 2, 3, {}, {0, 200, 0, 200, 0, 0}},
-    {308, 1, 3, 0, 100, 0, 50, 100, 130, 999999, 0, 0, 0, 3200, 130, 3, 4, {}, {}},
-    {309, 0, 3, 0, 0, 0, 0, 0, 0, 999999, 1, 0, 0, 5000, 90, 4, 4, {}, {33, 33, 33, 33, 33, 0}},
-    {310, 1, 3, 0, 150, 0, 50, 100, 100, 999999, 0, 0, 1, 3200, 150, 3, 4, {}, {}},
-    {311, 1, 3, 0, 100, 0, 50, 100, 150, 999999, 0, 0, 4, 5000, 100, 5, 4, {}, {}},
-    {312, 1, 3, 0, 150, 0, 0, 100, 300, 999999, 0, 0, 6, 2000, 150, 4, 8, {}, {}},
-};
-// clang-format on
-
 constexpr double kQuarter = 1.5700000000000003;
 
 const std::vector<std::string> kVeil170 = {Blend(1, 170), Screen("black", 1), None()};
@@ -37,30 +22,6 @@ const std::vector<std::string> kVeil170 = {Blend(1, 170), Screen("black", 1), No
 std::vector<int> Record(const CSpell& s, int base, int stride, int index) {
     const int start = base + stride * index;
     return std::vector<int>(s.work + start, s.work + start + stride);
-}
-
-TEST(EnemySkills305To312, RowsNamesResourcesAndLastFrames) {
-    EnemySkillRig r;
-    ExpectEnemySkillRows(r, kRows);
-}
-
-TEST(EnemySkills305To312, EveryFrameLeavesTheLibraryResetAndTheBannerFramesShowNothing) {
-    EnemySkillRig r;
-    for (const EnemySkillRow& row : kRows) {
-        ExpectEveryFrameLeavesReset(
-            r, row.id, row.last, {None(), Blend(0, 255)}, [&](int f, const std::vector<std::string>& calls) {
-                if (f >= 30) return;
-                for (const std::string& c : calls) {
-                    EXPECT_EQ(c.rfind("Draw", 0), std::string::npos) << row.id << " " << f;
-                    EXPECT_EQ(c.rfind("Play", 0), std::string::npos) << row.id << " " << f;
-                }
-            });
-    }
-}
-
-TEST(EnemySkills305To312, CutShortJumpsFromThirtyToTheLastFrame) {
-    EnemySkillRig r;
-    ExpectCutShortEndsOn(r, kRows);
 }
 
 TEST(EnemySkills305To312, EarthfallKeyFrames) {

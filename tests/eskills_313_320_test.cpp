@@ -12,52 +12,23 @@
 
 namespace {
 
-// clang-format off
-// id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
-// hasAfterEffects, deathChance, element, gaugeAfter, last frame, pictures, sounds, ailment, statMod
-constexpr EnemySkillRow kRows[] = {
-    {313, 1, 1, 0, 150, 50, 0, 100, 150, 999999, 0, 0, 5, 4000, 130, 3, 6, {}, {}},
-    {314, 1, 3, 0, 100, 0, 50, 100, 100, 999999, 1, 0, 2, 3500, 120, 2, 3, {}, {-30, 0, 0, 0, 0, 0}},
-    {315, 1, 3, 0, 100, 0, 50, 100, 100, 999999, 1, 0, 0, 3500, 110, 4, 10, {}, {0, 0, -30, 0, 0, 0}},
-    {316, 0, 1, 0, -1280, 0, 0, 100, 100, 999999, 0, 0, 0, 500, 100, 4, 3, {}, {}},
-    {317, 1, 3, 0, 135, 0, 0, 100, 350, 999999, 0, 0, 6, 2000, 120, 5, 4, {}, {}},
-    {318, 1, 3, 100, 100, 50, 50, 100, 160, 999999, 0, 0, 0, 5000, 210, 6, 3, {}, {}},
-    {319, 1, 3, 100, 0, 50, 0, 100, 200, 999999, 0, 0, 0, 4000, 160, 2, 3, {}, {}},
-    {320, 1, 1, 0, 150, 0, 50, 100, 200, 999999, 0, 0, 5, 3000, 76, 5, 3, {}, {}},
-};
-// clang-format on
-
 int LiveRecords(const CSpell& s, int base, int stride, int count) {
     int live = 0;
     for (int i = 0; i < count; ++i) live += s.work[base + stride * i] > 0 ? 1 : 0;
     return live;
 }
 
-TEST(EnemySkills313To320, RowsNamesResourcesAndLastFrames) {
+// Under the banner 314 draws nothing, and only its bubbles are heard, on its first frame.
+TEST(EnemySkills314, UnderTheBannerOnlyTheBubblesAreHeardOnTheFirstFrame) {
     EnemySkillRig r;
-    ExpectEnemySkillRows(r, kRows);
-}
-
-TEST(EnemySkills313To320, EveryFrameLeavesTheLibraryResetAndNothingShowsUnderTheBanner) {
-    EnemySkillRig r;
-    for (const EnemySkillRow& row : kRows) {
-        ExpectEveryFrameLeavesReset(r, row.id, row.last, {None()}, [&](int f, const std::vector<std::string>& calls) {
-            if (f >= 30) return;
-            for (const std::string& c : calls) {
-                EXPECT_EQ(c.rfind("Draw", 0), std::string::npos) << row.id << " frame " << f << ": " << c;
-            }
-            // Only the bubbles of 314 are heard under the banner, on its first frame.
-            const std::vector<std::string> plays = Only(calls, "PlaySoundHandle");
-            EXPECT_EQ(plays, (row.id == 314 && f == 0 ? std::vector<std::string>{Play(2)}
-                                                         : std::vector<std::string>{}))
-                << row.id << " frame " << f;
-        });
+    auto s = r.Make(314);
+    for (int f = 0; f < 30; ++f) {
+        const std::vector<std::string> calls = SpellFrame(*s, f);
+        for (const std::string& c : calls) EXPECT_NE(c.rfind("Draw", 0), 0u) << "frame " << f << ": " << c;
+        const std::vector<std::string> plays = Only(calls, "PlaySoundHandle");
+        EXPECT_EQ(plays, (f == 0 ? std::vector<std::string>{Play(2)} : std::vector<std::string>{}))
+            << "frame " << f;
     }
-}
-
-TEST(EnemySkills313To320, CutShortEachEndsOnItsLastFrame) {
-    EnemySkillRig r;
-    ExpectCutShortEndsOn(r, kRows);
 }
 
 // ---- 313 ----

@@ -21,39 +21,6 @@ std::span<const SkillRow> Skill323Unmade();
 
 namespace {
 
-// clang-format off
-// id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
-// hasAfterEffects, deathChance, element, gaugeAfter, last frame, pictures, sounds, ailment, statMod
-constexpr EnemySkillRow kRows[] = {
-    {321, 0, 0, 0, 0, 0, 0, 0, 0, 999999, 1, 0, 0, 0, 200, 2, 4, {}, {50, 50, 50, 50, 0, 0}},
-    {322, 1, 2, 0, 100, 0, 50, 100, 200, 999999, 0, 0, 0, 4000, 100, 6, 3, {}, {}},
-    {324, 1, 3, 200, 0, 50, 0, 100, 100, 999999, 0, 0, 3, 2000, 150, 4, 4, {}, {}},
-};
-// clang-format on
-
-TEST(EnemySkills321To324, RowsNamesResourcesAndLastFrames) {
-    EnemySkillRig r;
-    ExpectEnemySkillRows(r, kRows);
-}
-
-TEST(EnemySkills321To324, EveryFrameLeavesTheLibraryResetAndTheBannerFramesBare) {
-    EnemySkillRig r;
-    for (const EnemySkillRow& row : kRows) {
-        ExpectEveryFrameLeavesReset(r, row.id, row.last, {None()},
-                                    [&](int f, const std::vector<std::string>& calls) {
-                                        if (f < 30) {
-                                            for (const std::string& c : calls)
-                                                EXPECT_EQ(c, None()) << row.id << " frame " << f;
-                                        }
-                                    });
-    }
-}
-
-TEST(EnemySkills321To324, CutShortEndsOnTheLastFrame) {
-    EnemySkillRig r;
-    ExpectCutShortEndsOn(r, kRows);
-}
-
 // ---- 323: built, never asked for ----
 
 TEST(EnemySkills321To324, SmoulderHasNoFactoryCaseButItsClassIsBuiltAndDrivesToFrame60) {

@@ -15,27 +15,11 @@
 
 namespace {
 
-// clang-format off
-// id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
-// hasAfterEffects, deathChance, element, gaugeAfter, last frame, pictures, sounds, ailment, statMod
-constexpr EnemySkillRow kRows[] = {
-    {325, 1, 3, 100, 0, 50, 0, 100, 130, 999999, 0, 0, 1, 10000, 100, 9, 7, {}, {}},
-    {326, 1, 3, 100, 0, 50, 0, 100, 130, 999999, 0, 0, 1, 5000, 100, 9, 7, {}, {}},
-    {327, 1, 1, 150, 0, 50, 0, 100, 150, 999999, 0, 0, 3, 10000, 100, 4, 4, {}, {}},
-    {328, 1, 1, 150, 0, 50, 0, 100, 150, 999999, 0, 0, 3, 5000, 100, 4, 4, {}, {}},
-    {329, 1, 1, 0, 100, 0, 50, 100, 175, 999999, 1, 60, 0, 5000, 90, 4, 3, {}, {}},
-    {330, 1, 2, 0, 175, 0, 50, 100, 175, 9999999, 0, 0, 6, 3800, 120, 6, 3, {}, {}},
-    {331, 1, 3, 0, 80, 0, 50, 100, 250, 9999999, 1, 60, 6, 2500, 130, 3, 6, {}, {}},
-    {332, 1, 3, 0, 120, 0, 50, 100, 200, 9999999, 1, 200, 6, 500, 140, 17, 8, {}, {}},
-};
-// clang-format on
-
 constexpr double kDeg = 0.017444444444444446;
 
-TEST(EnemySkills325To332, RowsNamesResourcesAndLastFrames) {
+// 332 starts with its spin preset in the work area; every other cell is zero.
+TEST(EnemySkills332, StartsWithItsSpinPresetAndEveryOtherCellZero) {
     EnemySkillRig r;
-    // 332 starts with its spin preset in the work area; every other cell is zero.
-    ExpectEnemySkillRows(r, std::span(kRows).first(7));
     auto s = r.Make(332);
     EXPECT_EQ(s->work[9999], 12);
     EXPECT_EQ(s->work[9998], 10);
@@ -50,26 +34,11 @@ TEST(EnemySkills325To332, RowsNamesResourcesAndLastFrames) {
     EXPECT_STRNE(s->name, "");
     EXPECT_EQ(s->Update(139) + s->Update(141), 0);
     EXPECT_EQ(s->Update(140), 1);
+}
+
+TEST(EnemySkills325To332, TheTwinCastsShareTheirNames) {
     EXPECT_STREQ(EnemySkillName(325), EnemySkillName(326));
     EXPECT_STREQ(EnemySkillName(327), EnemySkillName(328));
-}
-
-TEST(EnemySkills325To332, EveryFrameLeavesTheLibraryReset) {
-    EnemySkillRig r;
-    for (const EnemySkillRow& row : kRows) {
-        ExpectEveryFrameLeavesReset(r, row.id, row.last, {None()},
-                                    [&](int f, const std::vector<std::string>& calls) {
-                                        if (f < 30) {  // the banner's frames: nothing drawn, nothing played
-                                            for (const std::string& c : calls)
-                                                EXPECT_EQ(c, None()) << row.id << " frame " << f;
-                                        }
-                                    });
-    }
-}
-
-TEST(EnemySkills325To332, CutShortEndsOnTheLastFrame) {
-    EnemySkillRig r;
-    ExpectCutShortEndsOn(r, kRows);
 }
 
 // 325 and 326: four embers a frame leave the caster (enemy slot 2 at (380, 140)) and jump 130 px out

@@ -15,20 +15,6 @@
 
 namespace {
 
-// clang-format off
-// id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
-// hasAfterEffects, deathChance, element, gaugeAfter, last frame, pictures, sounds, ailment, statMod
-constexpr EnemySkillRow kRows[] = {
-    {333, 1, 2, 100, 0, 50, 0, 100, 160, 9999999, 0, 0, 0, 3000, 100, 4, 4, {}, {}},
-    {334, 1, 2, 100, 100, 50, 50, 100, 100, 9999999, 0, 0, 4, 2000, 110, 13, 1, {}, {}},
-    {335, 1, 1, 100, 0, 50, 0, 100, 300, 9999999, 0, 0, 0, 2000, 90, 5, 3, {}, {}},
-    {336, 1, 1, 100, 0, 50, 0, 100, 125, 9999999, 0, 0, 0, 9900, 100, 2, 4, {}, {}},
-    {337, 1, 1, 100, 0, 50, 0, 100, 200, 9999999, 1, 0, 6, 4000, 130, 4, 6, {0, 0, 100}, {0, -100, 0, 0, 0, 0}},
-    {338, 1, 2, 150, 0, 50, 0, 100, 150, 9999999, 0, 0, 0, 3000, 120, 5, 4, {}, {}},
-    {339, 1, 3, 100, 100, 50, 50, 100, 160, 9999999, 0, 0, 1, 1500, 140, 7, 4, {}, {}},
-};
-// clang-format on
-
 std::string Line() {
     return "DrawLineSegment(0, 406, 640, 406, " + Num(MakeColorCode(255, 255, 255)) + ", 1)";
 }
@@ -40,30 +26,6 @@ void Skip(CSpell& s, int from, int to) {
 
 int Trunc(double v) {
     return static_cast<int>(v);
-}
-
-TEST(EnemySkills333To339, RowsNamesResourcesAndLastFrames) {
-    EnemySkillRig r;
-    ExpectEnemySkillRows(r, kRows);
-}
-
-TEST(EnemySkills333To339, EveryFrameLeavesTheLibraryResetAndTheBannerAlone) {
-    EnemySkillRig r;
-    for (const EnemySkillRow& row : kRows) {
-        // The petals end every call with mode none at parameter 255.
-        const std::string reset = row.id == 334 ? Blend(0, 255) : None();
-        ExpectEveryFrameLeavesReset(r, row.id, row.last, {reset},
-                                    [&](int f, const std::vector<std::string>& calls) {
-                                        if (f >= 30) return;
-                                        for (const std::string& c : calls)
-                                            EXPECT_EQ(c, reset) << row.id << " frame " << f;
-                                    });
-    }
-}
-
-TEST(EnemySkills333To339, CutShortRunsFromThirtyToTheLastFrame) {
-    EnemySkillRig r;
-    ExpectCutShortEndsOn(r, kRows);
 }
 
 TEST(EnemySkills333To339, ClosingSoulsPoisonIsTwentyTimesTheCastersLevel) {

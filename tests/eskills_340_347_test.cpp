@@ -11,21 +11,6 @@
 
 namespace {
 
-// clang-format off
-// id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
-// hasAfterEffects, deathChance, element, gaugeAfter, last frame, pictures, sounds, ailment, statMod
-constexpr EnemySkillRow kRows[] = {
-    {340, 1, 1, 140, 0, 50, 0, 100, 200, 99999999, 0, 0, 1, 4000, 90, 4, 7, {}, {}},
-    {341, 1, 3, 100, 100, 50, 50, 100, 100, 99999999, 1, 0, 3, 4000, 150, 4, 4, {}, {-100, 0, -100, 0, 0, 0}},
-    {342, 1, 2, 100, 0, 50, 0, 100, 200, 99999999, 0, 0, 4, 3000, 110, 4, 5, {}, {}},
-    {343, 1, 3, 150, 0, 50, 0, 100, 300, 99999999, 0, 0, 1, 0, 150, 5, 6, {}, {}},
-    {344, 0, 0, 0, 0, 0, 0, 0, 0, 99999, 1, 0, 0, 8000, 110, 3, 2, {}, {0, 15, 0, 15, 0, 0}},
-    {345, 0, 0, 0, 0, 0, 0, 0, 0, 999999, 1, 0, 0, 5000, 130, 2, 4, {}, {0, 15, 0, 15, 0, 0}},
-    {346, 1, 3, 100, 0, 50, 0, 100, 300, 300, 0, 0, 4, 1000, 140, 5, 5, {}, {}},
-    {347, 0, 3, 0, 0, 0, 0, 0, 0, 99999999, 1, 0, 0, 1000, 110, 4, 4, {}, {0, 100, 0, 100, 0, 0}},
-};
-// clang-format on
-
 // Live records (age at least 1) of a table of `count` records of `stride` ints from work[base].
 std::vector<int> LiveRecords(const CSpell& s, int base, int stride, int count) {
     std::vector<int> live;
@@ -33,30 +18,6 @@ std::vector<int> LiveRecords(const CSpell& s, int base, int stride, int count) {
         if (s.work[base + stride * i] >= 1) live.push_back(i);
     }
     return live;
-}
-
-TEST(EnemySkills340To347, RowsNamesResourcesAndLastFrames) {
-    EnemySkillRig r;
-    ExpectEnemySkillRows(r, kRows);
-}
-
-TEST(EnemySkills340To347, EveryFrameLeavesTheLibraryResetAndTheBannerFramesDark) {
-    EnemySkillRig r;
-    for (const EnemySkillRow& row : kRows) {
-        ExpectEveryFrameLeavesReset(
-            r, row.id, row.last, {None()}, [&](int f, const std::vector<std::string>& calls) {
-                if (f >= 30) return;
-                for (const std::string& c : calls) {
-                    EXPECT_EQ(c.find("DrawGraph"), std::string::npos) << row.id << " " << f;
-                    EXPECT_EQ(c.find("PlaySound"), std::string::npos) << row.id << " " << f;
-                }
-            });
-    }
-}
-
-TEST(EnemySkills340To347, CutShortEndsOnTheLastFrame) {
-    EnemySkillRig r;
-    ExpectCutShortEndsOn(r, kRows);
 }
 
 TEST(EnemySkills340To347, FirebirdDropsBelowTheTargetCardAndClimbsPastIt) {

@@ -17,23 +17,6 @@
 
 namespace {
 
-// clang-format off
-// id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
-// hasAfterEffects, deathChance, element, gaugeAfter, last frame, pictures, sounds, ailment, statMod
-constexpr EnemySkillRow kRows[] = {
-    {348, 1, 3, 0, 100, 0, 50, 100, 150, 99999999, 1, 0, 5, 2000, 120, 3, 3, {}, {0, 0, 0, 0, -50, 0}},
-    {349, 1, 3, 0, 125, 0, 50, 100, 175, 99999999, 0, 0, 4, 1000, 130, 3, 3, {}, {}},
-    {350, 1, 3, 0, 80, 0, 50, 100, 300, 99999999, 0, 0, 4, 1000, 90, 4, 7, {}, {}},
-    {351, 1, 1, 0, 150, 0, 50, 100, 120, 99999, 1, 0, 3, 5000, 60, 5, 4, {0, 50, 0}, {}},
-    {352, 0, 3, 0, 0, 0, 0, 0, 0, 999999, 1, 0, 0, 1000, 100, 2, 2, {}, {0, 25, 0, 25, 0, 0}},
-    {358, 1, 1, 0, 100, 0, 50, 100, 100, 9999999, 0, 0, 3, 10200, 60, 5, 4, {}, {}},
-    {359, 1, 3, 0, 110, 0, 50, 100, 200, 9999999, 0, 0, 1, 2000, 100, 4, 6, {}, {}},
-    {360, 1, 2, 120, 0, 0, 0, 100, 120, 9999999, 0, 0, 0, 3000, 90, 5, 4, {}, {}},
-    {361, 1, 1, 120, 0, 0, 0, 100, 150, 9999999, 0, 0, 0, 4500, 90, 3, 4, {}, {}},
-    {362, 1, 2, 120, 0, 0, 0, 100, 120, 9999999, 0, 0, 0, 5000, 90, 5, 5, {}, {}},
-};
-// clang-format on
-
 constexpr double kDeg = 0.017444444444444446;
 
 std::string Sub(int p) {
@@ -68,32 +51,11 @@ int LiveRecords(const CSpell& s, int base, int stride, int count) {
     return n;
 }
 
-TEST(EnemySkills348To362, RowsNamesResourcesAndLastFrames) {
-    EnemySkillRig r;
-    ExpectEnemySkillRows(r, kRows);
+TEST(EnemySkills348To362, NeighboursHaveNamesOfTheirOwn) {
     for (int id = 348; id < 362; ++id) {
         if (id > 352 && id < 358) continue;
         EXPECT_STRNE(EnemySkillName(id), EnemySkillName(id + (id == 352 ? 6 : 1))) << id;
     }
-}
-
-TEST(EnemySkills348To362, EveryFrameLeavesTheLibraryReset) {
-    EnemySkillRig r;
-    for (const EnemySkillRow& row : kRows) {
-        ExpectEveryFrameLeavesReset(
-            r, row.id, row.last, {None()}, [&](int f, const std::vector<std::string>& calls) {
-                if (f >= 30) return;  // the banner's frames: nothing drawn, nothing played
-                for (const std::string& c : calls) {
-                    const bool harmless = c == None() || c.rfind("SetDrawTint", 0) == 0;
-                    EXPECT_TRUE(harmless) << row.id << " frame " << f << ": " << c;
-                }
-            });
-    }
-}
-
-TEST(EnemySkills348To362, CutShortEndsOnTheLastFrame) {
-    EnemySkillRig r;
-    ExpectCutShortEndsOn(r, kRows);
 }
 
 // 348: the vortex on its first frame, then two motes that darken the screen where they fly.

@@ -12,20 +12,9 @@
 #include "party/chara.h"
 #include "platform/platform.h"
 #include "support/enemy_skill_rig.h"
+#include "support/enemy_skill_table.h"
 
 namespace {
-
-// clang-format off
-// id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
-// hasAfterEffects, deathChance, element, gaugeAfter, last frame, pictures, sounds, ailment, statMod
-constexpr EnemySkillRow kRows[] = {
-    {363, 1, 3, 0, 50, 0, 50, 100, 100, 9999999, 1, 0, 4, 3600, 110, 4, 2, {}, {}},
-    {366, 0, 3, 0, 0, 0, 0, 0, 0, 999999, 1, 0, 0, 2000, 140, 17, 3, {}, {0, 0, 0, 0, 60, 0}},
-    {367, 1, 2, 100, 0, 50, 0, 100, 250, 999999, 0, 0, 0, 2000, 90, 3, 4, {}, {}},
-    {368, 1, 2, 100, 0, 50, 0, 100, 100, 9999999, 1, 0, 0, 2500, 100, 5, 4, {0, 0, 128}, {}},
-    {369, 1, 3, 50, 0, 50, 0, 100, 100, 9999999, 1, 66, 0, 2500, 90, 6, 3, {}, {}},
-};
-// clang-format on
 
 std::vector<int> LiveRecords(const CSpell& s, int base, int stride, int count) {
     std::vector<int> live;
@@ -46,15 +35,6 @@ std::vector<int> Draws(Body body) {
     for (const RecordedCall& c : RecordCalls(body, {"PickRandom"}))
         out.push_back(static_cast<int>(c.args[0]));
     return out;
-}
-
-TEST(EnemySkills363To369, RowsNamesResourcesAndLastFrames) {
-    EnemySkillRig r;
-    std::vector<EnemySkillRow> whole;
-    for (const EnemySkillRow& row : kRows) {
-        if (row.id != 366) whole.push_back(row);
-    }
-    ExpectEnemySkillRows(r, whole);
 }
 
 TEST(EnemySkills363To369, QuickeningRainLeavesSevenPictureSlotsEmptyAndCutsSixCells) {
@@ -89,25 +69,6 @@ TEST(EnemySkills363To369, QuickeningRainLeavesSevenPictureSlotsEmptyAndCutsSixCe
     for (int i = 2; i <= 8; ++i) EXPECT_EQ(released[i].args[0], -1) << i;
 }
 
-TEST(EnemySkills363To369, EveryFrameLeavesTheLibraryResetAndTheBannerFramesDark) {
-    EnemySkillRig r;
-    for (const EnemySkillRow& row : kRows) {
-        ExpectEveryFrameLeavesReset(
-            r, row.id, row.last + 2, {None()}, [&](int f, const std::vector<std::string>& calls) {
-                if (f >= 30) return;
-                for (const std::string& c : calls) {
-                    EXPECT_NE(c.rfind("Draw", 0), 0u) << row.id << " " << f << " " << c;
-                    EXPECT_EQ(c.find("PlaySound"), std::string::npos) << row.id << " " << f;
-                }
-            });
-    }
-}
-
-TEST(EnemySkills363To369, CutShortEndsOnTheLastFrame) {
-    EnemySkillRig r;
-    ExpectCutShortEndsOn(r, kRows);
-}
-
 // What a skill of this block could write: the battle's tables and every member's HP, SP and TP.
 std::vector<int> BattleWrites(const EnemySkillRig& r) {
     const CBattle& b = r.rig.battle;
@@ -129,7 +90,8 @@ std::vector<int> BattleWrites(const EnemySkillRig& r) {
 
 // Neither path writes to the battle: on the last frame, shown whole or cut short, all is as it was.
 TEST(EnemySkills363To369, NoPathChangesTheBattle) {
-    for (const EnemySkillRow& row : kRows) {
+    for (const int id : {363, 366, 367, 368, 369}) {
+        const EnemySkillRow& row = EnemySkillRowOf(id);
         for (const int show : {1, 0}) {
             EnemySkillRig r;
             CBattle& b = r.rig.battle;

@@ -19,41 +19,6 @@
 
 namespace {
 
-// clang-format off
-// id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
-// hasAfterEffects, deathChance, element, gaugeAfter, last frame, pictures, sounds, ailment, statMod
-constexpr EnemySkillRow kRows[] = {
-    {373, 0, 0, 0, 0, 0, 0, 0, 0, 999999, 1, 0, 0, 0, 90, 4, 2, {}, {0, 20, 0, 20, 0, 0}},
-    {374, 1, 2, 0, 100, 0, 50, 100, 200, 9999999, 1, 0, 3, 3000, 110, 6, 4, {0, 100, 0}, {0, -30, 0, -30, 0, 0}},
-    {375, 1, 3, 0, 100, 0, 50, 100, 200, 9999999, 1, 0, 3, 1000, 150, 5, 5, {0, 200, 0}, {0, 0, 0, 0, -50, 0}},
-    {376, 1, 1, 0, 100, 0, 50, 100, 150, 999999, 1, 0, 6, 4500, 90, 3, 3, {}, {0, -50, 0, -50, 0, 0}},
-    {377, 1, 3, 0, 100, 0, 50, 100, 150, 9999999, 1, 0, 6, 2000, 120, 4, 4, {}, {0, -100, 0, -100, 0, 0}},
-};
-// clang-format on
-
-TEST(EnemySkills373To377, RowsNamesResourcesAndLastFrames) {
-    EnemySkillRig r;
-    ExpectEnemySkillRows(r, kRows);
-}
-
-TEST(EnemySkills373To377, EveryFrameLeavesTheLibraryResetAndTheBannerFramesBare) {
-    EnemySkillRig r;
-    for (const EnemySkillRow& row : kRows) {
-        ExpectEveryFrameLeavesReset(r, row.id, row.last, {None()},
-                                    [&](int f, const std::vector<std::string>& calls) {
-                                        if (f < 30) {
-                                            for (const std::string& c : calls)
-                                                EXPECT_EQ(c, None()) << row.id << " frame " << f;
-                                        }
-                                    });
-    }
-}
-
-TEST(EnemySkills373To377, CutShortEndsOnTheLastFrame) {
-    EnemySkillRig r;
-    ExpectCutShortEndsOn(r, kRows);
-}
-
 // ---- 373: the sentinel ----
 
 TEST(EnemySkills373To377, SentinelCallFlashPeaksOnTheFrameOfTheSummon) {

@@ -11,17 +11,6 @@
 
 namespace {
 
-// clang-format off
-// id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
-// hasAfterEffects, deathChance, element, gaugeAfter, last frame, pictures, sounds, ailment, statMod
-constexpr EnemySkillRow kRows[] = {
-    {378, 1, 3, 0, 70, 0, 50, 100, 250, 9999999, 1, 0, 6, 2000, 100, 2, 4, {}, {-50, 0, -50, 0, 0, 0}},
-    {379, 1, 2, 0, 150, 0, 50, 100, 150, 9999999, 0, 0, 3, 4000, 90, 6, 3, {}, {}},
-    {380, 1, 2, 0, 250, 0, 50, 100, 100, 9999999, 0, 0, 3, 2500, 160, 3, 4, {}, {}},
-    {381, 1, 2, 0, 100, 0, 50, 100, 200, 9999999, 1, 0, 6, 2000, 100, 4, 4, {0, 100, 0}, {0, 0, 0, 0, -40, 0}},
-};
-// clang-format on
-
 constexpr double kDeg = 0.017444444444444446;
 
 std::vector<int> LiveRecords(const CSpell& s, int base, int stride, int count) {
@@ -38,30 +27,6 @@ std::string Sub(int p) {
 
 void RunFrames(CSpell& s, int from, int to) {
     for (int f = from; f <= to; ++f) s.Update(f);
-}
-
-TEST(EnemySkills378To381, RowsNamesResourcesAndLastFrames) {
-    EnemySkillRig r;
-    ExpectEnemySkillRows(r, kRows);
-}
-
-TEST(EnemySkills378To381, EveryFrameLeavesTheLibraryResetAndTheBannerFramesDark) {
-    EnemySkillRig r;
-    for (const EnemySkillRow& row : kRows) {
-        ExpectEveryFrameLeavesReset(
-            r, row.id, row.last + 2, {None()}, [&](int f, const std::vector<std::string>& calls) {
-                if (f >= 30) return;
-                for (const std::string& c : calls) {
-                    EXPECT_EQ(c.find("DrawGraph"), std::string::npos) << row.id << " " << f;
-                    EXPECT_EQ(c.find("PlaySound"), std::string::npos) << row.id << " " << f;
-                }
-            });
-    }
-}
-
-TEST(EnemySkills378To381, CutShortEndsOnTheLastFrame) {
-    EnemySkillRig r;
-    ExpectCutShortEndsOn(r, kRows);
 }
 
 // ---- 378 ----

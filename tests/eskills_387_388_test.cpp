@@ -11,17 +11,9 @@
 #include "battle/spell_frame.h"
 #include "platform/platform.h"
 #include "support/enemy_skill_rig.h"
+#include "support/enemy_skill_table.h"
 
 namespace {
-
-// clang-format off
-// id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
-// hasAfterEffects, deathChance, element, gaugeAfter, last frame, pictures, sounds, ailment, statMod
-constexpr EnemySkillRow kRows[] = {
-    {387, 1, 1, 100, 0, 50, 0, 100, 250, 9999999, 0, 0, 0, 5000, 130, 4, 4, {}, {}},
-    {388, 1, 3, 100, 100, 50, 50, 100, 180, 9999999, 0, 0, 5, 1000, 120, 6, 5, {}, {}},
-};
-// clang-format on
 
 constexpr double kDeg = 0.017444444444444446;
 
@@ -40,31 +32,15 @@ std::vector<std::string> SoundsOf(CSpell& s, int last) {
     return out;
 }
 
-TEST(EnemySkills387To388, RowsNamesResourcesAndLastFrames) {
+// Run through its last frame, a skill ends nothing on the frames after it.
+TEST(EnemySkills387To388, EndNothingAfterTheLastFrame) {
     EnemySkillRig r;
-    ExpectEnemySkillRows(r, kRows);
-}
-
-TEST(EnemySkills387To388, EveryFrameLeavesTheLibraryResetAndTheBannerFramesDark) {
-    EnemySkillRig r;
-    for (const EnemySkillRow& row : kRows) {
-        ExpectEveryFrameLeavesReset(
-            r, row.id, row.last, {None()}, [&](int f, const std::vector<std::string>& calls) {
-                if (f >= 30) return;
-                for (const std::string& c : calls) {
-                    EXPECT_EQ(c.find("DrawGraph"), std::string::npos) << row.id << " " << f;
-                    EXPECT_EQ(c.find("PlaySound"), std::string::npos) << row.id << " " << f;
-                }
-            });
-        auto s = r.Make(row.id);
-        for (int f = 0; f <= row.last; ++f) s->Update(f);
-        for (int f = row.last + 1; f <= row.last + 3; ++f) EXPECT_EQ(s->Update(f), 0) << row.id;
+    for (const int id : {387, 388}) {
+        const int last = EnemySkillRowOf(id).last;
+        auto s = r.Make(id);
+        for (int f = 0; f <= last; ++f) s->Update(f);
+        for (int f = last + 1; f <= last + 3; ++f) EXPECT_EQ(s->Update(f), 0) << id;
     }
-}
-
-TEST(EnemySkills387To388, CutShortEndsOnTheLastFrame) {
-    EnemySkillRig r;
-    ExpectCutShortEndsOn(r, kRows);
 }
 
 // ---- 387 ----

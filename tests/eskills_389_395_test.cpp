@@ -20,20 +20,6 @@
 
 namespace {
 
-// clang-format off
-// id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
-// hasAfterEffects, deathChance, element, gaugeAfter, last frame, pictures, sounds, ailment, statMod
-constexpr EnemySkillRow kRows[] = {
-    {389, 1, 3, 100, 100, 50, 50, 100, 225, 9999999, 0, 0, 1, 0, 120, 7, 6, {}, {}},
-    {390, 0, 1, 0, 0, 0, 0, 0, 0, 999999, 1, 0, 0, 5000, 90, 4, 2, {}, {0, 7, 0, 7, 0, 0}},
-    {391, 0, 1, 0, 0, 0, 0, 0, 0, 999999, 1, 0, 0, 5000, 90, 4, 3, {}, {0, 7, 0, 7, 0, 0}},
-    {392, 1, 1, 100, 100, 50, 50, 100, 100, 9999999, 0, 0, 0, 5000, 76, 6, 4, {}, {}},
-    {393, 1, 3, 70, 70, 50, 50, 100, 135, 9999999, 0, 0, 0, 2500, 150, 7, 7, {}, {}},
-    {394, 1, 3, 0, 100, 0, 50, 100, 175, 9999999, 0, 0, 2, 3000, 110, 2, 4, {}, {}},
-    {395, 1, 3, 100, 100, 50, 50, 100, 150, 9999999, 0, 0, 4, 0, 120, 12, 6, {}, {}},
-};
-// clang-format on
-
 constexpr int kCaster = 2;  // the rig's acting enemy slot
 
 std::vector<int> LiveRecords(const CSpell& s, int base, int stride, int count) {
@@ -101,31 +87,6 @@ TEST(BossFormTable, EveryFormHasItsOwnPictureOfTheOneBoss) {
 }
 
 // ---- Rows and frames ----
-
-TEST(EnemySkills389To395, RowsNamesResourcesAndLastFrames) {
-    EnemySkillRig r;
-    ExpectEnemySkillRows(r, kRows);
-}
-
-TEST(EnemySkills389To395, EveryFrameLeavesTheLibraryResetAndTheBannerFramesDark) {
-    EnemySkillRig r;
-    r.rig.battle.enemy[kCaster] = MakeFormBoss(&r.rig.battle).release();
-    for (const EnemySkillRow& row : kRows) {
-        ExpectEveryFrameLeavesReset(
-            r, row.id, row.last, {None()}, [&](int f, const std::vector<std::string>& calls) {
-                if (f >= 30) return;
-                for (const std::string& c : calls) {
-                    EXPECT_EQ(c.find("DrawGraph"), std::string::npos) << row.id << " " << f;
-                    EXPECT_EQ(c.find("PlaySound"), std::string::npos) << row.id << " " << f;
-                }
-            });
-    }
-}
-
-TEST(EnemySkills389To395, CutShortEndsOnTheLastFrame) {
-    EnemySkillRig r;
-    ExpectCutShortEndsOn(r, kRows);
-}
 
 // ---- 389 ----
 

@@ -13,17 +13,6 @@
 
 namespace {
 
-// clang-format off
-// id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
-// hasAfterEffects, deathChance, element, gaugeAfter, last frame, pictures, sounds, ailment, statMod
-constexpr EnemySkillRow kRows[] = {
-    {396, 1, 2, 0, 100, 0, 50, 100, 300, 9999999, 0, 0, 5, 2000, 150, 4, 5, {}, {}},
-    {397, 0, 3, 0, 0, 0, 0, 0, 0, 999999, 1, 0, 0, 5000, 120, 2, 6, {}, {66, 66, 66, 66, 0, 0}},
-    {398, 0, 1, 0, 0, 0, 0, 0, 0, 999999, 1, 0, 0, 2500, 100, 2, 3, {}, {0, 0, 200, 0, 0, 0}},
-    {399, 1, 3, 0, 100, 0, 50, 100, 150, 999999, 1, 0, 6, 2500, 120, 4, 6, {}, {-100, -100, -100, -100, 0, 0}},
-};
-// clang-format on
-
 constexpr double kDeg = 0.017444444444444446;
 
 std::string Sub(int p) {
@@ -32,30 +21,6 @@ std::string Sub(int p) {
 
 void RunFrames(CSpell& s, int from, int to) {
     for (int f = from; f <= to; ++f) s.Update(f);
-}
-
-TEST(EnemySkills396To399, RowsNamesResourcesAndLastFrames) {
-    EnemySkillRig r;
-    ExpectEnemySkillRows(r, kRows);
-}
-
-TEST(EnemySkills396To399, EveryFrameLeavesTheLibraryResetAndTheBannerFramesDark) {
-    EnemySkillRig r;
-    for (const EnemySkillRow& row : kRows) {
-        ExpectEveryFrameLeavesReset(
-            r, row.id, row.last + 2, {None()}, [&](int f, const std::vector<std::string>& calls) {
-                if (f >= 30) return;
-                for (const std::string& c : calls) {
-                    EXPECT_EQ(c.find("DrawGraph"), std::string::npos) << row.id << " " << f;
-                    EXPECT_EQ(c.find("PlaySound"), std::string::npos) << row.id << " " << f;
-                }
-            });
-    }
-}
-
-TEST(EnemySkills396To399, CutShortEndsOnTheLastFrame) {
-    EnemySkillRig r;
-    ExpectCutShortEndsOn(r, kRows);
 }
 
 // ---- 396 ----

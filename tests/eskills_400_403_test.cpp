@@ -14,18 +14,6 @@
 
 namespace {
 
-// clang-format off
-// id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
-// hasAfterEffects, deathChance, element, gaugeAfter, last frame, pictures, sounds, ailment, statMod
-constexpr EnemySkillRow kRows[] = {
-    {400, 1, 2, 0, 300, 0, 50, 100, 100, 999999, 0, 0, 3, 2500, 190, 3, 5, {}, {}},
-    {401, 0, 1, 0, 0, 0, 0, 0, 0, 999999, 1, 0, 0, 5000, 120, 3, 4, {}, {50, 50, 50, 50, 50, 0}},
-    {402, 1, 1, 0, 100, 0, 50, 100, 150, 999999, 1, 0, 6, 4000, 90, 3, 4, {},
-     {-100, -100, -100, -100, -100, 0}},
-    {403, 1, 3, 100, 100, 50, 50, 100, 100, 999999, 0, 0, 5, 4000, 150, 8, 13, {}, {}},
-};
-// clang-format on
-
 constexpr double kDeg = 0.017444444444444446;
 
 std::string Sub(int p) {
@@ -51,28 +39,8 @@ std::string CentreRing(double a, double sx, double sy) {
     return out + "g0, 1)";
 }
 
-TEST(EnemySkills400To403, RowsNamesResourcesAndLastFrames) {
-    EnemySkillRig r;
-    ExpectEnemySkillRows(r, kRows);
+TEST(EnemySkills400To403, NeighboursHaveNamesOfTheirOwn) {
     for (int id : {400, 401, 402}) EXPECT_STRNE(EnemySkillName(id), EnemySkillName(id + 1)) << id;
-}
-
-TEST(EnemySkills400To403, EveryFrameLeavesTheLibraryReset) {
-    EnemySkillRig r;
-    for (const EnemySkillRow& row : kRows) {
-        ExpectEveryFrameLeavesReset(r, row.id, row.last, {None()},
-                                    [&](int f, const std::vector<std::string>& calls) {
-                                        if (f >= 30)
-                                            return;  // the banner's frames: nothing drawn, nothing played
-                                        for (const std::string& c : calls)
-                                            EXPECT_EQ(c, None()) << row.id << " frame " << f;
-                                    });
-    }
-}
-
-TEST(EnemySkills400To403, CutShortEndsOnTheLastFrame) {
-    EnemySkillRig r;
-    ExpectCutShortEndsOn(r, kRows);
 }
 
 // 400: the first burst gathers on its spawn frame; ten bursts, the last drawn for the last time at 175.

@@ -14,15 +14,6 @@
 
 namespace {
 
-// clang-format off
-// id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
-// hasAfterEffects, deathChance, element, gaugeAfter, last frame, pictures, sounds, ailment, statMod
-constexpr EnemySkillRow kRows[] = {
-    {408, 1, 3, 100, 100, 50, 50, 100, 200, 999999, 0, 0, 5, 5000, 110, 3, 4, {}, {}},
-    {409, 1, 3, 200, 200, 50, 50, 100, 100, 999999, 0, 0, 0, 2000, 110, 3, 5, {}, {}},
-};
-// clang-format on
-
 constexpr double kDeg = 0.017444444444444446;
 
 int LiveRecords(const CSpell& s, int base, int stride, int count) {
@@ -31,28 +22,8 @@ int LiveRecords(const CSpell& s, int base, int stride, int count) {
     return n;
 }
 
-TEST(EnemySkills408To409, RowsNamesResourcesAndLastFrames) {
-    EnemySkillRig r;
-    ExpectEnemySkillRows(r, kRows);
+TEST(EnemySkills408To409, EachHasANameOfItsOwn) {
     EXPECT_STRNE(EnemySkillName(408), EnemySkillName(409));
-}
-
-TEST(EnemySkills408To409, EveryFrameLeavesTheLibraryReset) {
-    EnemySkillRig r;
-    for (const EnemySkillRow& row : kRows) {
-        ExpectEveryFrameLeavesReset(r, row.id, row.last, {None()},
-                                    [&](int f, const std::vector<std::string>& calls) {
-                                        if (f >= 30)
-                                            return;  // the banner's frames: nothing drawn, nothing played
-                                        for (const std::string& c : calls)
-                                            EXPECT_EQ(c, None()) << row.id << " frame " << f;
-                                    });
-    }
-}
-
-TEST(EnemySkills408To409, CutShortEndsOnTheLastFrame) {
-    EnemySkillRig r;
-    ExpectCutShortEndsOn(r, kRows);
 }
 
 // 408 on frame 30 about the caster in slot 2 at (380, 140): twenty particles of each spiral, the ring

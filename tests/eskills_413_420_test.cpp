@@ -16,20 +16,6 @@
 
 namespace {
 
-// clang-format off
-// id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
-// hasAfterEffects, deathChance, element, gaugeAfter, last frame, pictures, sounds, ailment, statMod
-constexpr EnemySkillRow kRows[] = {
-    {413, 0, 0, 0, 0, 0, 0, 0, 0, 999999, 1, 0, 0, 4000, 90, 2, 2, {}, {0, 0, 25, 25, 0, 0}},
-    {414, 0, 0, 0, 0, 0, 0, 0, 0, 999999, 1, 0, 0, 4000, 100, 2, 3, {}, {0, 0, 25, 25, 0, 0}},
-    {415, 0, 0, 0, 0, 0, 0, 0, 0, 999999, 1, 0, 0, 4000, 110, 2, 4, {}, {0, 0, 25, 25, 0, 0}},
-    {417, 1, 1, 0, 125, 0, 50, 100, 150, 99999999, 0, 0, 4, 6600, 110, 10, 0, {}, {}},
-    {418, 1, 3, 0, 125, 0, 50, 100, 125, 99999999, 0, 0, 4, 1000, 150, 10, 0, {}, {}},
-    {419, 1, 3, 0, 125, 0, 50, 100, 200, 99999999, 0, 0, 4, 2400, 120, 12, 0, {}, {}},
-    {420, 1, 3, 0, 500, 0, 50, 100, 200, 99999999, 0, 0, 5, 0, 160, 9, 6, {}, {}},
-};
-// clang-format on
-
 constexpr double kDeg = 0.017444444444444446;
 
 void RunFrames(CSpell& s, int from, int to) {
@@ -40,31 +26,38 @@ int CountOf(const std::vector<std::string>& calls, const std::string& call) {
     return static_cast<int>(std::count(calls.begin(), calls.end(), call));
 }
 
-TEST(EnemySkills413To420, RowsNamesResourcesAndLastFrames) {
+TEST(EnemySkills413To416, TheBuffsShareOneName) {
     EnemySkillRig r;
-    ExpectEnemySkillRows(r, kRows);
     for (int id : {414, 415, 416}) EXPECT_STREQ(r.Make(id)->name, r.Make(413)->name) << id;
 }
 
-TEST(EnemySkills413To420, EveryFrameLeavesTheLibraryResetAndTheBannerFramesDark) {
+// 416 has picture slots left empty, so it stands outside the table of rows: its frames checked here.
+TEST(EnemySkills416, EveryFrameLeavesTheLibraryResetAndTheBannerFramesDark) {
     EnemySkillRig r;
-    const int lastFrames[8] = {90, 100, 110, 150, 110, 150, 120, 160};
-    for (int id = 413; id <= 420; ++id) {
-        const int last = lastFrames[id - 413];
-        ExpectEveryFrameLeavesReset(r, id, last + 2, {None()}, [&](int f, const std::vector<std::string>& calls) {
-            if (f >= (id == 420 ? 20 : 30)) return;
-            for (const std::string& c : calls) {
-                EXPECT_EQ(c.find("DrawGraph"), std::string::npos) << id << " " << f;
-                EXPECT_EQ(c.find("PlaySound"), std::string::npos) << id << " " << f;
-            }
-        });
-    }
+    ExpectEveryFrameLeavesReset(r, 416, 150 + 2, {None()}, [&](int f, const std::vector<std::string>& calls) {
+        if (f >= 30) return;
+        for (const std::string& c : calls) {
+            EXPECT_EQ(c.find("DrawGraph"), std::string::npos) << f;
+            EXPECT_EQ(c.find("PlaySound"), std::string::npos) << f;
+        }
+    });
 }
 
-TEST(EnemySkills413To420, CutShortEndsOnTheLastFrame) {
+TEST(EnemySkills416, CutShortEndsOnFrame150) {
     EnemySkillRig r;
-    ExpectCutShortEndsOn(r, kRows);
     ExpectCutShortEndsOn(r, 416, 150);
+}
+
+// 420 plays the dream skill, whose banner is over at frame 20.
+TEST(EnemySkills420, NothingDrawnOrPlayedBeforeFrame20) {
+    EnemySkillRig r;
+    auto s = r.Make(420);
+    for (int f = 0; f < 20; ++f) {
+        for (const std::string& c : SpellFrame(*s, f)) {
+            EXPECT_EQ(c.find("DrawGraph"), std::string::npos) << f;
+            EXPECT_EQ(c.find("PlaySound"), std::string::npos) << f;
+        }
+    }
 }
 
 // ---- 413 to 415 ----

@@ -14,21 +14,6 @@
 
 namespace {
 
-// clang-format off
-// id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
-// hasAfterEffects, deathChance, element, gaugeAfter, last frame, pictures, sounds, ailment, statMod
-constexpr EnemySkillRow kRows[] = {
-    {421, 1, 1, 400, 0, 0, 0, 100, 100, 99999999, 0, 0, 0, 0, 150, 6, 0, {}, {}},
-    // Cast by an enemy, 422 has no member whose level would set its poison.
-    {422, 1, 3, 0, 100, 0, 50, 100, 165, 99999999, 1, 40, 6, 2000, 140, 4, 0, {0, 40, 0},
-     {-40, -40, -40, -40, -40, -40}},
-    {423, 1, 3, 0, 150, 0, 50, 100, 250, 99999999, 0, 0, 0, 0, 120, 4, 0, {}, {}},
-    {424, 1, 3, 0, 300, 0, 0, 100, 100, 99999999, 0, 0, 5, 0, 130, 4, 0, {}, {}},
-    {425, 1, 3, 0, 150, 0, 50, 100, 150, 99999999, 0, 0, 1, 3800, 140, 4, 0, {}, {}},
-    {426, 1, 3, 0, 80, 0, 50, 100, 300, 99999999, 1, 0, 1, 3000, 120, 5, 0, {}, {0, 0, 0, -50, 0, 0}},
-};
-// clang-format on
-
 constexpr double kDeg = 0.017444444444444446;
 
 void RunFrames(CSpell& s, int from, int to) {
@@ -40,31 +25,15 @@ std::vector<std::string> CutIn(int f, int s) {
             Rot(10 * f, 280, 1.0, 0.0, "g1")};
 }
 
-TEST(EnemySkills421To426, RowsNamesResourcesAndLastFrames) {
+// Over the banner, 424 to 426 show only their cut-in.
+TEST(EnemySkills424To426, UnderTheBannerOnlyTheCutIn) {
     EnemySkillRig r;
-    ExpectEnemySkillRows(r, kRows);
-}
-
-TEST(EnemySkills421To426, EveryFrameLeavesTheLibraryResetAndOnlyTheCutInDrawsOverTheBanner) {
-    EnemySkillRig r;
-    for (const EnemySkillRow& row : kRows) {
-        const bool cutIn = row.id >= 424;
-        ExpectEveryFrameLeavesReset(
-            r, row.id, row.last + 2, {None()}, [&](int f, const std::vector<std::string>& c) {
-                if (f >= 30) return;
-                if (cutIn) {
-                    EXPECT_EQ(c, Join({CutIn(f, f <= 20 ? 12 * f : 495 - 12 * f), {None()}}))
-                        << row.id << " " << f;
-                } else {
-                    EXPECT_EQ(c, std::vector<std::string>{None()}) << row.id << " " << f;
-                }
-            });
+    for (const int id : {424, 425, 426}) {
+        auto s = r.Make(id);
+        for (int f = 0; f < 30; ++f)
+            EXPECT_EQ(SpellFrame(*s, f), Join({CutIn(f, f <= 20 ? 12 * f : 495 - 12 * f), {None()}}))
+                << id << " " << f;
     }
-}
-
-TEST(EnemySkills421To426, CutShortEndsOnTheLastFrame) {
-    EnemySkillRig r;
-    ExpectCutShortEndsOn(r, kRows);
 }
 
 // ---- 421 ----

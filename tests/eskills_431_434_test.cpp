@@ -14,46 +14,10 @@
 
 namespace {
 
-// clang-format off
-// id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
-// hasAfterEffects, deathChance, element, gaugeAfter, last frame, pictures, sounds, ailment, statMod
-constexpr EnemySkillRow kRows[] = {
-    {431, 0, 3, 0, 0, 0, 0, 0, 0, 99999999, 1, 0, 0, 5000, 110, 2, 4, {}, {0, 100, 0, 0, 0, 0}},
-    {432, 1, 3, 50, 0, 50, 0, 100, 100, 9999999, 1, 66, 0, 2500, 90, 6, 3, {}, {}},
-    {433, 1, 1, 150, 0, 25, 0, 100, 150, 9999999, 0, 0, 1, 5000, 76, 6, 3, {}, {}},
-    {434, 1, 2, 0, 200, 0, 50, 100, 200, 9999999, 1, 0, 3, 3000, 110, 6, 4, {0, 100, 0}, {0, -30, 0, -30, 0, 0}},
-};
-// clang-format on
-
 constexpr double kDeg = 0.017444444444444446;
 
 void RunFrames(CSpell& s, int from, int to) {
     for (int f = from; f <= to; ++f) s.Update(f);
-}
-
-TEST(EnemySkills431To434, RowsNamesResourcesAndLastFrames) {
-    EnemySkillRig r;
-    ExpectEnemySkillRows(r, kRows);
-}
-
-TEST(EnemySkills431To434, EveryFrameLeavesTheLibraryResetAndTheBannerFramesDark) {
-    EnemySkillRig r;
-    r.rig.battle.enemy[0] = new CEnemy();
-    for (const EnemySkillRow& row : kRows) {
-        ExpectEveryFrameLeavesReset(
-            r, row.id, row.last + 2, {None()}, [&](int f, const std::vector<std::string>& calls) {
-                if (f >= 30) return;
-                for (const std::string& c : calls) {
-                    EXPECT_EQ(c.find("DrawGraph"), std::string::npos) << row.id << " " << f;
-                    EXPECT_EQ(c.find("PlaySound"), std::string::npos) << row.id << " " << f;
-                }
-            });
-    }
-}
-
-TEST(EnemySkills431To434, CutShortEndsOnTheLastFrame) {
-    EnemySkillRig r;
-    ExpectCutShortEndsOn(r, kRows);
 }
 
 // ---- 431 ----

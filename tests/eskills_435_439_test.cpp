@@ -17,18 +17,6 @@
 
 namespace {
 
-// clang-format off
-// id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
-// hasAfterEffects, deathChance, element, gaugeAfter, last frame, pictures, sounds, ailment, statMod
-constexpr EnemySkillRow kRows[] = {
-    {435, 1, 1, 120, 0, 0, 0, 100, 100, 99999999, 1, 0, 0, 4000, 110, 5, 3, {0, 50, 0}, {}},
-    {436, 1, 1, 100, 0, 50, 0, 100, 300, 9999999, 0, 0, 0, 2000, 90, 5, 3, {}, {}},
-    {437, 1, 1, 0, 100, 0, 0, 100, 100, 99999999, 0, 0, 0, 4000, 90, 4, 6, {}, {}},
-    {438, 1, 3, 0, 175, 0, 50, 100, 300, 99999999, 0, 0, 4, 1000, 130, 3, 3, {}, {}},
-    {439, 1, 3, 0, 0, 0, 0, 0, 0, 99999999, 1, 20, 5, 2500, 120, 3, 4, {}, {}},
-};
-// clang-format on
-
 constexpr double kDeg = 0.017444444444444446;
 
 std::string White(int p) {
@@ -56,30 +44,6 @@ void RunFrames(CSpell& s, int from, int to) {
 
 std::vector<int> Record(const CSpell& s, int base, int stride) {
     return std::vector<int>(s.work + base, s.work + base + stride);
-}
-
-TEST(EnemySkills435To439, RowsNamesResourcesAndLastFrames) {
-    EnemySkillRig r;
-    ExpectEnemySkillRows(r, kRows);
-}
-
-TEST(EnemySkills435To439, EveryFrameLeavesTheLibraryResetAndTheBannerFramesDark) {
-    EnemySkillRig r;
-    for (const EnemySkillRow& row : kRows) {
-        ExpectEveryFrameLeavesReset(
-            r, row.id, row.last + 2, {None()}, [&](int f, const std::vector<std::string>& calls) {
-                if (f >= 30) return;
-                for (const std::string& c : calls) {
-                    EXPECT_EQ(c.find("DrawGraph"), std::string::npos) << row.id << " " << f;
-                    EXPECT_EQ(c.find("PlaySound"), std::string::npos) << row.id << " " << f;
-                }
-            });
-    }
-}
-
-TEST(EnemySkills435To439, CutShortEndsOnTheLastFrame) {
-    EnemySkillRig r;
-    ExpectCutShortEndsOn(r, kRows);
 }
 
 // ---- 435 ----

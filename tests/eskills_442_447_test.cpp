@@ -14,47 +14,11 @@
 
 namespace {
 
-// clang-format off
-// id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
-// hasAfterEffects, deathChance, element, gaugeAfter, last frame, pictures, sounds, ailment, statMod
-constexpr EnemySkillRow kRows[] = {
-    {442, 1, 2, 0, 100, 0, 50, 100, 400, 99999999, 1, 0, 6, 1000, 105, 6, 3, {0, 50, 0}, {}},
-    {444, 1, 2, 100, 0, 50, 0, 100, 250, 99999999, 0, 0, 0, 2000, 90, 3, 4, {}, {}},
-    {446, 1, 3, 0, 150, 0, 50, 100, 250, 99999999, 1, 0, 5, 2000, 120, 3, 3, {},
-     {-100, -100, -100, -100, -100, -100}},
-    {447, 1, 3, 0, 75, 0, 0, 100, 100, 99999999, 0, 0, 0, 0, 140, 3, 4, {}, {}},
-};
-// clang-format on
-
 constexpr double kDeg = 0.017444444444444446;
 constexpr double kUpright = 1.5700000000000003;
 
 void RunFrames(CSpell& s, int from, int to) {
     for (int f = from; f <= to; ++f) s.Update(f);
-}
-
-TEST(EnemySkills442To447, RowsNamesResourcesAndLastFrames) {
-    EnemySkillRig r;
-    ExpectEnemySkillRows(r, kRows);
-}
-
-TEST(EnemySkills442To447, EveryFrameLeavesTheLibraryResetAndTheBannerFramesDark) {
-    EnemySkillRig r;
-    for (const EnemySkillRow& row : kRows) {
-        ExpectEveryFrameLeavesReset(
-            r, row.id, row.last + 2, {None()}, [&](int f, const std::vector<std::string>& calls) {
-                if (f >= 30) return;
-                for (const std::string& c : calls) {
-                    EXPECT_EQ(c.find("DrawGraph"), std::string::npos) << row.id << " " << f;
-                    EXPECT_EQ(c.find("PlaySound"), std::string::npos) << row.id << " " << f;
-                }
-            });
-    }
-}
-
-TEST(EnemySkills442To447, CutShortEndsOnTheLastFrame) {
-    EnemySkillRig r;
-    ExpectCutShortEndsOn(r, kRows);
 }
 
 // ---- 442 ----

@@ -17,15 +17,6 @@
 
 namespace {
 
-// clang-format off
-// id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
-// hasAfterEffects, deathChance, element, gaugeAfter, last frame, pictures, sounds, ailment, statMod
-constexpr EnemySkillRow kRows[] = {
-    {445, 1, 3, 70, 70, 50, 50, 100, 100, 9999999, 1, 1000, 0, 0, 150, 7, 7, {}, {}},
-    {453, 1, 3, 0, 0, 0, 0, 100, 100, 99999999, 0, 0, 0, 0, 110, 2, 0, {}, {}},
-};
-// clang-format on
-
 constexpr double kDeg = 0.017444444444444446;
 
 void RunFrames(CSpell& s, int from, int to) {
@@ -36,30 +27,6 @@ std::string Warp(const std::vector<int>& xy, const std::string& g) {
     std::string out = "DrawGraphWarped(";
     for (int v : xy) out += Num(v) + ", ";
     return out + g + ", 1)";
-}
-
-TEST(EnemySkills445And453, RowsNamesResourcesAndLastFrames) {
-    EnemySkillRig r;
-    ExpectEnemySkillRows(r, kRows);
-}
-
-TEST(EnemySkills445And453, EveryFrameLeavesTheLibraryResetAndTheBannerFramesDark) {
-    EnemySkillRig r;
-    for (const EnemySkillRow& row : kRows) {
-        ExpectEveryFrameLeavesReset(
-            r, row.id, row.last + 2, {None()}, [&](int f, const std::vector<std::string>& calls) {
-                if (f >= 30) return;
-                for (const std::string& c : calls) {
-                    EXPECT_EQ(c.find("DrawGraph"), std::string::npos) << row.id << " " << f;
-                    EXPECT_EQ(c.find("PlaySound"), std::string::npos) << row.id << " " << f;
-                }
-            });
-    }
-}
-
-TEST(EnemySkills445And453, CutShortEndsOnTheLastFrame) {
-    EnemySkillRig r;
-    ExpectCutShortEndsOn(r, kRows);
 }
 
 // ---- 445 ----

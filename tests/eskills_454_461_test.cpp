@@ -17,49 +17,13 @@
 
 namespace {
 
-// clang-format off
-// id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
-// hasAfterEffects, deathChance, element, gaugeAfter, last frame, pictures, sounds, ailment, statMod
-constexpr EnemySkillRow kRows[] = {
-    {454, 0, 0, 0, 0, 0, 0, 0, 0, 999999, 1, 0, 0, 0, 200, 2, 4, {}, {50, 50, 50, 50, 0, 0}},
-    {456, 0, 3, 0, 0, 0, 0, 0, 0, 9999999, 1, 0, 0, 5000, 100, 2, 4, {}, {50, 0, 0, 0, 0, 0}},
-    {457, 0, 3, 0, 0, 0, 0, 0, 0, 9999999, 1, 0, 0, 5000, 100, 2, 4, {}, {0, 100, 0, 0, 0, 0}},
-    {458, 0, 3, 0, 0, 0, 0, 0, 0, 9999999, 1, 0, 0, 5000, 100, 2, 4, {}, {0, 0, 50, 0, 0, 0}},
-    {459, 0, 3, 0, 0, 0, 0, 0, 0, 9999999, 1, 0, 0, 5000, 100, 2, 4, {}, {0, 0, 0, 100, 0, 0}},
-    {460, 0, 3, 0, 0, 0, 0, 0, 0, 9999999, 1, 0, 0, 5000, 100, 2, 4, {}, {50, 100, 50, 100, 0, 0}},
-    {461, 0, 3, 0, 0, 0, 0, 0, 0, 9999999, 1, 0, 0, 5000, 100, 2, 4, {}, {0, 0, 0, 0, 100, 0}},
-};
-// clang-format on
 constexpr int kChants[] = {456, 457, 458, 459, 460, 461};
-
-TEST(EnemySkills454To461, RowsResourcesAndLastFrames) {
-    EnemySkillRig r;
-    ExpectEnemySkillRows(r, kRows);
-}
 
 TEST(EnemySkills454To461, EachHasANameOfItsOwn) {
     EnemySkillRig r;
     std::set<std::string> names;
-    for (const EnemySkillRow& row : kRows) names.insert(r.Make(row.id)->name);
+    for (const int id : {454, 456, 457, 458, 459, 460, 461}) names.insert(r.Make(id)->name);
     EXPECT_EQ(names.size(), 7u);
-}
-
-TEST(EnemySkills454To461, EveryFrameLeavesTheLibraryResetAndTheBannerFramesBare) {
-    EnemySkillRig r;
-    for (const EnemySkillRow& row : kRows) {
-        ExpectEveryFrameLeavesReset(r, row.id, row.last, {None()},
-                                    [&](int f, const std::vector<std::string>& calls) {
-                                        if (f < 30) {
-                                            for (const std::string& c : calls)
-                                                EXPECT_EQ(c, None()) << row.id << " frame " << f;
-                                        }
-                                    });
-    }
-}
-
-TEST(EnemySkills454To461, CutShortEndsOnTheLastFrame) {
-    EnemySkillRig r;
-    ExpectCutShortEndsOn(r, kRows);
 }
 
 // ---- 454: the shedding shell ----
