@@ -81,22 +81,12 @@ TEST(EnemySkills164To178, LeafWhirlDrawsItsSignsInOrder) {
     EnemySkillRig r;
     auto s = r.Make(168);
     for (int f = 0; f < 30; ++f) s->Update(f);
-    SetRandomSeed(77);
-    const int px = 50 + PickRandom(50);
-    const int pxSign = PickRandom(1);
-    const int py = 50 + PickRandom(50);
-    const int pySign = PickRandom(1);
-    PickRandom(20);
-    const int turn = 4 + PickRandom(4);
-    const int turnSign = PickRandom(1);
+    // Seed 77 draws the pivot (97, 77) with signs -, + and a turn of 6 degrees a frame, + (0.10467 rad
+    // with pi as 3.14).
     SetRandomSeed(77);
     const std::vector<std::string> f30 = SpellFrame(*s, 30);
-    const int wantX = pxSign == 1 ? -px : px;
-    const int wantY = pySign == 1 ? -py : py;
-    const int wantTurn = turnSign == 1 ? -turn : turn;
-    EXPECT_EQ(
-        Only(f30, "DrawGraphRotatedAbout"),
-        (std::vector<std::string>{About(320, 240, wantX, wantY, 1 - 0.05, wantTurn * kDegree * 1, "g0")}));
+    EXPECT_EQ(Only(f30, "DrawGraphRotatedAbout"),
+              (std::vector<std::string>{About(320, 240, -97, 77, 1 - 0.05, 0.10466666666666669, "g0")}));
     EXPECT_EQ(s->work[0], 2);
     EXPECT_GE(s->work[3], 20);
     EXPECT_LE(s->work[3], 40);
@@ -169,18 +159,15 @@ TEST(EnemySkills164To178, StarGatheringCountsAndItsAskewHeading) {
     EnemySkillRig r;
     auto s = r.Make(173);
     for (int f = 0; f < 30; ++f) s->Update(f);
-    SetRandomSeed(5);
-    const int x = PickRandom(840) - 100;
-    const int y = PickRandom(580) - 50;
+    // Seed 5 spawns the first mote at (678, 473). The heading reads the centre with its coordinates
+    // swapped, atan2(320 - 473, 180 - 678) = -163 degrees; the steps use them the right way round.
     SetRandomSeed(5);
     s->Update(30);
-    // The heading reads the centre with its coordinates swapped; the steps use them the right way round.
-    const int deg = static_cast<int>(std::atan2(320 - y, 180 - x) * 180 / 3.14);
     const int32_t* m = &s->work[0];
-    EXPECT_EQ(m[5], deg);
-    EXPECT_EQ(m[3], static_cast<int>(std::cos(deg * kDegree) * (std::abs(320 - x) / 20)));
-    EXPECT_EQ(m[4], static_cast<int>(std::sin(deg * kDegree) * (std::abs(180 - y) / 20)));
-    EXPECT_EQ(m[1], x + m[3]);
+    EXPECT_EQ(m[5], -163);
+    EXPECT_EQ(m[3], -16);  // cos(-163 deg) * (|320 - 678| / 20) = -0.956 * 17 = -16.25
+    EXPECT_EQ(m[4], -4);   // sin(-163 deg) * (|180 - 473| / 20) = -0.294 * 14 = -4.11
+    EXPECT_EQ(m[1], 678 - 16);
     EXPECT_EQ(m[0], 2);
     for (int f = 31; f <= 140; ++f) s->Update(f);
     int inflow = 0, outburst = 0;
@@ -221,23 +208,17 @@ TEST(EnemySkills164To178, SplinterStormFirstWaveUnderTheCard) {
     r.rig.battle.targetSlot = 1;
     auto s = r.Make(176);
     for (int f = 0; f < 38; ++f) s->Update(f);
-    SetRandomSeed(31);
-    const int dx = PickRandom(80);
-    const int dy = PickRandom(80);
-    const int deg = PickRandom(359);
+    // Seed 31 draws the offset (26, 77) and a heading of 240 degrees; the splinter starts 10 px along it.
     SetRandomSeed(31);
     s->Update(38);
     const int32_t* r0 = &s->work[0];
-    EXPECT_EQ(r0[1], 356 - 40 + dx + static_cast<int>(std::cos(deg * kDegree) * 10));
-    EXPECT_EQ(r0[2], 406 + dy + static_cast<int>(std::sin(deg * kDegree) * 10));
+    EXPECT_EQ(r0[1], 356 - 40 + 26 - 5);  // cos(240 deg) * 10 = -5.02
+    EXPECT_EQ(r0[2], 406 + 77 - 8);       // sin(240 deg) * 10 = -8.65
     for (int f = 39; f < 68; ++f) s->Update(f);
-    SetRandomSeed(32);
-    PickRandom(80);
-    const int dy2 = PickRandom(80);
-    const int deg2 = PickRandom(359);
+    // Seed 32 draws a drop of 80 and a heading of 93 degrees; this wave starts 100 px along it.
     SetRandomSeed(32);
     s->Update(68);
-    EXPECT_EQ(s->work[1000 + 2], 366 + dy2 + static_cast<int>(std::sin(deg2 * kDegree) * 100));
+    EXPECT_EQ(s->work[1000 + 2], 366 + 80 + 99);  // sin(93 deg) * 100 = 99.87
     EXPECT_EQ(Only(SpellFrame(*s, 128), "PlaySoundHandle"), (std::vector<std::string>{Play(3), Play(4)}));
 }
 

@@ -9,6 +9,7 @@
 #include "battle/spell_frame.h"
 #include "platform/platform.h"
 #include "support/enemy_skill_rig.h"
+#include "support/skill_angles.h"
 
 namespace {
 
@@ -115,11 +116,13 @@ TEST(EnemySkills313To320, BubblesDrawInTheirSpawnOrderUnderABluishVeil) {
     }
     SetRandomSeed(314);
     const std::vector<std::string> f30 = SpellFrame(*s, 30);
-    EXPECT_EQ(f30, (std::vector<std::string>{
-                       Tint(128, 128, 255), Blend(1, 17), Screen("gray", 1), None(), Tint(255, 255, 255), Add(100),
-                       Rot(240, 240, 2.8, 1.5700000000000003, "g0"), Rot(400, 240, 2.8, 4.710000000000001, "g0"),
-                       Add(12), Rot(want[0][1], want[0][2], want[0][7] / 100.0, want[0][3] * kDegree, "g1"), Add(12),
-                       Rot(want[1][1], want[1][2], want[1][7] / 100.0, want[1][3] * kDegree, "g1"), Play(0), None()}));
+    EXPECT_EQ(f30,
+              (std::vector<std::string>{
+                  Tint(128, 128, 255), Blend(1, 17), Screen("gray", 1), None(), Tint(255, 255, 255), Add(100),
+                  Rot(240, 240, 2.8, 1.5700000000000003, "g0"), Rot(400, 240, 2.8, 4.710000000000001, "g0"),
+                  Add(12), Rot(want[0][1], want[0][2], want[0][7] / 100.0, want[0][3] * kOneDegree, "g1"),
+                  Add(12), Rot(want[1][1], want[1][2], want[1][7] / 100.0, want[1][3] * kOneDegree, "g1"),
+                  Play(0), None()}));
     const int32_t* first = &s->work[0];
     EXPECT_EQ(first[3], want[0][3] + want[0][5]);
     EXPECT_EQ(first[7], want[0][7] + want[0][6]);
@@ -325,7 +328,8 @@ TEST(EnemySkills313To320, NeedleBurstsGrowFasterAndLarger) {
     const std::vector<std::string> f30 = SpellFrame(*s, 30);
     const std::vector<std::string> rots = Only(f30, "DrawGraphRotated");
     ASSERT_EQ(rots.size(), 20u);
-    for (int i = 0; i < 20; ++i) EXPECT_EQ(rots[i], Rot(380, 140, 1.0, (18 * i + base) * kDegree, "g0")) << i;
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(rots[i], Rot(380, 140, 1.0, (18 * i + base) * kOneDegree, "g0")) << i;
     EXPECT_EQ(Only(f30, "PlaySoundHandle"), (std::vector<std::string>{Play(0), Play(1), Play(2)}));
     EXPECT_EQ(f30.back(), None());
     for (int f = 31; f <= 160; ++f) s->Update(f);

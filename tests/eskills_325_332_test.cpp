@@ -12,10 +12,9 @@
 #include "party/chara.h"
 #include "platform/platform.h"
 #include "support/enemy_skill_rig.h"
+#include "support/skill_angles.h"
 
 namespace {
-
-constexpr double kDeg = 0.017444444444444446;
 
 // 332 starts with its spin preset in the work area; every other cell is zero.
 TEST(EnemySkills332, StartsWithItsSpinPresetAndEveryOtherCellZero) {
@@ -55,8 +54,8 @@ TEST(EnemySkills325To332, FireNovaJumpsOutOfTheCaster) {
             angle[i] = PickRandom(359);
         }
         for (int i = 0; i < 4; ++i) {
-            const int x = 380 + static_cast<int>(std::cos(angle[i] * kDeg) * 130.0);
-            const int y = 140 + static_cast<int>(std::sin(angle[i] * kDeg) * 130.0);
+            const int x = 380 + static_cast<int>(std::cos(angle[i] * kOneDegree) * 130.0);
+            const int y = 140 + static_cast<int>(std::sin(angle[i] * kOneDegree) * 130.0);
             want.push_back(Add(30));
             want.push_back(Rot(x, y, 0.1 + (size[i] == 10 ? 1 : 0), 0, "g6"));
             want.push_back(Add(118));
@@ -154,7 +153,7 @@ TEST(EnemySkills325To332, HollowNeedleDrawsOnTheCard) {
     EXPECT_EQ(rot[29], Rot(356, 406, 0.5, 0, "g2"));
     // The first needle of speed 12 goes right; the first of the fan of eight at 45 degrees, speed 20.
     EXPECT_EQ(s->work[1], 368);
-    EXPECT_EQ(s->work[6 * 13 + 1], 356 + static_cast<int>(std::cos(45 * kDeg) * 20));
+    EXPECT_EQ(s->work[6 * 13 + 1], 356 + static_cast<int>(std::cos(45 * kOneDegree) * 20));
     EXPECT_EQ(s->work[6 * 13 + 4], 19);
 }
 
@@ -223,10 +222,10 @@ TEST(EnemySkills325To332, WitheringKnellKeyFrames) {
     const std::vector<std::string> rot = Only(SpellFrame(*s, 30), "DrawGraphRotated");
     // 76 ring sprites at their start radius, then 28 sparks at the centre.
     ASSERT_EQ(rot.size(), 76u + 28u);
-    EXPECT_EQ(rot[0], Rot(395, 240, 0.805, 90 * kDeg, "g1"));
-    EXPECT_EQ(rot[16], Rot(271, 204, 0.805, (576 + 90) * kDeg, "g0"));
-    EXPECT_EQ(rot[36], Rot(300, 240, 0.805, (1620 + 90) * kDeg, "g0"));
-    EXPECT_EQ(rot[52], Rot(305, 266, 0.805, (1560 + 90) * kDeg, "g1"));
+    EXPECT_EQ(rot[0], Rot(395, 240, 0.805, 90 * kOneDegree, "g1"));
+    EXPECT_EQ(rot[16], Rot(271, 204, 0.805, (576 + 90) * kOneDegree, "g0"));
+    EXPECT_EQ(rot[36], Rot(300, 240, 0.805, (1620 + 90) * kOneDegree, "g0"));
+    EXPECT_EQ(rot[52], Rot(305, 266, 0.805, (1560 + 90) * kOneDegree, "g1"));
     EXPECT_EQ(rot[76], Rot(320, 240, 0.81, 0, "g1"));
     // The second draw is at radius 75 along the first angle; the radius then changes by its step.
     EXPECT_EQ(s->work[8 * 16 + 5], 70);
@@ -252,7 +251,7 @@ TEST(EnemySkills325To332, LastRequiemSpinsToAStop) {
         int blades = 0;
         for (const std::string& c : Only(calls, "DrawGraphRotated")) {
             if (c.find(", g2, ") == std::string::npos) continue;
-            EXPECT_EQ(c, Rot(320, 240, 2.0, (45 * blades + angle) * kDeg, "g2")) << f;
+            EXPECT_EQ(c, Rot(320, 240, 2.0, (45 * blades + angle) * kOneDegree, "g2")) << f;
             ++blades;
         }
         EXPECT_EQ(blades, InWindow(f, 30, 59) ? 4 : 0) << f;

@@ -14,10 +14,9 @@
 #include "battle/spell_frame.h"
 #include "platform/platform.h"
 #include "support/enemy_skill_rig.h"
+#include "support/skill_angles.h"
 
 namespace {
-
-constexpr double kDeg = 0.017444444444444446;
 
 std::string Sub(int p) {
     return Blend(3, p);
@@ -120,7 +119,7 @@ TEST(EnemySkills348To362, EdgeBurstsAlternateTopAndBottom) {
     SetRandomSeed(3);
     EXPECT_EQ(SpellFrame(*s, 30),
               Join({Veil(17),
-                    {Add(2000), Rot(x, 0, 0.3, angle * kDeg, "g0"), Add(560),
+                    {Add(2000), Rot(x, 0, 0.3, angle * kOneDegree, "g0"), Add(560),
                      Rot(bx, by, 0.4 + 0.12, 0.1, "g1"), Add(550), Rot(bx, by, 0.3 + 0.15, -0.1, "g1"),
                      Add(440), Rot(bx, by, 0.2 + 0.24, 0, "g2"), Play(0), Play(1), Play(2), None()}}));
     EXPECT_EQ(Only(SpellFrame(*s, 31), "PlaySoundHandle").size(), 0u);
@@ -195,8 +194,9 @@ TEST(EnemySkills348To362, ThreeStrokeFlashFirstFrame) {
     }
     std::vector<std::string> want =
         Join({Veil(17),
-              {Add(400), Rot(584, 406, 1, -135 * kDeg, "g0"), Add(400), Rot(584, 406, 1, -96 * kDeg, "g1"),
-               Add(400), Rot(584, 406, 1, -70 * kDeg, "g0"), Add(400), Rot(584, 406, 0.6, 0, "g4")}});
+              {Add(400), Rot(584, 406, 1, -135 * kOneDegree, "g0"), Add(400),
+               Rot(584, 406, 1, -96 * kOneDegree, "g1"), Add(400), Rot(584, 406, 1, -70 * kOneDegree, "g0"),
+               Add(400), Rot(584, 406, 0.6, 0, "g4")}});
     for (int i = 0; i < 60; ++i) {
         want.push_back(Add(500 - fade[i]));
         want.push_back(Rot(584, 406, grow[i] / 100.0 + 0.15, 0, "g3"));
@@ -318,8 +318,8 @@ TEST(EnemySkills348To362, FireBurstSparksFillTheirTable) {
         // Every fireball stopped where its ninth step left it.
         for (int i = 0; i < 10; ++i) {
             const int32_t* b = &s->work[5 * i];
-            EXPECT_EQ(b[1], 320 + 9 * static_cast<int>(std::cos(b[3] * kDeg) * b[4])) << i;
-            EXPECT_EQ(b[2], 240 + 9 * static_cast<int>(std::sin(b[3] * kDeg) * b[4])) << i;
+            EXPECT_EQ(b[1], 320 + 9 * static_cast<int>(std::cos(b[3] * kOneDegree) * b[4])) << i;
+            EXPECT_EQ(b[2], 240 + 9 * static_cast<int>(std::sin(b[3] * kOneDegree) * b[4])) << i;
         }
     }
 }
@@ -384,7 +384,7 @@ TEST(EnemySkills348To362, RowBeamFirstFrame) {
     int oy = PickRandom(100);
     if (PickRandom(1) == 1) oy = -oy;
     const int angle = PickRandom(40) - 20;
-    const double t = angle * kDeg;
+    const double t = angle * kOneDegree;
     SetRandomSeed(12);
     EXPECT_EQ(SpellFrame(*s, 30),
               Join({Veil(17),
@@ -450,7 +450,7 @@ TEST(EnemySkills348To362, CardBeamsCircleTheTarget) {
     if (PickRandom(1) == 1) ox = -ox;
     int oy = PickRandom(70);
     if (PickRandom(1) == 1) oy = -oy;
-    const double t = PickRandom(360) * kDeg;
+    const double t = PickRandom(360) * kOneDegree;
     SetRandomSeed(8);
     const std::vector<std::string> f30 = SpellFrame(*s, 30);
     EXPECT_EQ(f30, Join({Veil(17),

@@ -11,10 +11,9 @@
 #include "support/enemy_skill_rig.h"
 #include "support/enemy_skill_table.h"
 #include "support/platform_harness.h"
+#include "support/skill_angles.h"
 
 namespace {
-
-constexpr double kQuarter = 1.5700000000000003;
 
 // Run through its last frame, a skill ends nothing on the frames after it.
 TEST(EnemySkills353To357, EndNothingAfterTheLastFrame) {
@@ -39,10 +38,10 @@ TEST(EnemySkills353To357, AStarScattersOnItsFirstFrameAndItsPiecesAreDrawnAtOnce
     ASSERT_EQ(sf.draws.bounds, bounds);
     const std::vector<int>& v = sf.draws.values;
     const int x = v[0] + 40;
-    std::vector<std::string> want =
-        Join({Veil(51),
-              {Add(552), Rot(x, -160, 0.5 + 0.6 * 1, 0, "g3"), Add(540),
-               Rot(x, 240, 8 - 0.8 * 1, kQuarter, "g5"), Add(255), Rot(x, -40, 3.2, kQuarter, "g2")}});
+    std::vector<std::string> want = Join(
+        {Veil(51),
+         {Add(552), Rot(x, -160, 0.5 + 0.6 * 1, 0, "g3"), Add(540),
+          Rot(x, 240, 8 - 0.8 * 1, kQuarterTurn, "g5"), Add(255), Rot(x, -40, 3.2, kQuarterTurn, "g2")}});
     for (int k = 0; k < 6; ++k) {
         want.push_back(Add(255));
         want.push_back(Rot(x, -160, 2.0, 0.1, "g1"));
@@ -103,11 +102,11 @@ TEST(EnemySkills353To357, ShockRingGrowsAndFlashesFillTheirTenRecords) {
     ASSERT_EQ(sf.draws.bounds, (std::vector<int>{520, 120, 1, 1}));
     const std::vector<int>& v = sf.draws.values;
     const std::string img = "g" + std::to_string(v[3]);
-    EXPECT_EQ(sf.calls,
-              Join({Veil(17),
-                    {Add(255), Rot(320, 260, 1, 0, "g3"), Add(10),
-                     Rot(v[0] + 60, v[1] + 220, 1, 180 * v[2] * 0.017444444444444446, img),
-                     Rot(v[0] + 60, v[1] + 220, 1, -kQuarter, "g2"), Play(0), Play(1), Play(2), None()}}));
+    EXPECT_EQ(sf.calls, Join({Veil(17),
+                              {Add(255), Rot(320, 260, 1, 0, "g3"), Add(10),
+                               Rot(v[0] + 60, v[1] + 220, 1, 180 * v[2] * 0.017444444444444446, img),
+                               Rot(v[0] + 60, v[1] + 220, 1, -kQuarterTurn, "g2"), Play(0), Play(1), Play(2),
+                               None()}}));
     auto s = r.Make(354);
     for (int f = 0; f <= 83; ++f) s->Update(f);
     EXPECT_EQ(LiveCount(*s, 0, 5, 10), 9);

@@ -15,10 +15,9 @@
 #include "platform/platform.h"
 #include "support/enemy_skill_rig.h"
 #include "support/enemy_skill_table.h"
+#include "support/skill_angles.h"
 
 namespace {
-
-constexpr double kDeg = 0.017444444444444446;
 
 std::vector<int> LiveRecords(const CSpell& s, int base, int stride, int count) {
     std::vector<int> live;
@@ -50,9 +49,10 @@ void RunFrames(CSpell& s, int first, int last) {
 // The turning fan as its table gives it: ray i at add 400 - fade u, angle start + rate f.
 std::vector<std::string> Fan(int x, int y, int f, int u, const std::string& g, bool ninth) {
     const int fades[8] = {20, 25, 22, 30, 20, 25, 22, 30};
-    const double angles[8] = {0.01 * f + 120 * kDeg, 300 * kDeg - 0.01 * f, 0.014 * f + 180 * kDeg,
-                              40 * kDeg - 0.018 * f, 190 * kDeg - 0.01 * f, 260 * kDeg - 0.01 * f,
-                              0.014 * f + 90 * kDeg, 0.01 * f + 320 * kDeg};
+    const double angles[8] = {0.01 * f + 120 * kOneDegree,  300 * kOneDegree - 0.01 * f,
+                              0.014 * f + 180 * kOneDegree, 40 * kOneDegree - 0.018 * f,
+                              190 * kOneDegree - 0.01 * f,  260 * kOneDegree - 0.01 * f,
+                              0.014 * f + 90 * kOneDegree,  0.01 * f + 320 * kOneDegree};
     std::vector<std::string> out;
     for (int i = 0; i < 8; ++i) {
         out.push_back(Add(400 - fades[i] * u));

@@ -16,6 +16,7 @@
 #include "battle/spell_frame.h"
 #include "platform/platform.h"
 #include "support/enemy_skill_rig.h"
+#include "support/skill_angles.h"
 
 namespace {
 
@@ -138,7 +139,7 @@ TEST(EnemySkills374, BoltsDrawInOrderAndThrowFifteenSparksAsTheyAge) {
     }
     EXPECT_EQ(SpellFrame(*s, 30),
               Join({Veil(17),
-                    {Add(388), Rot(x, y, 1, angle * kDegree, g), Add(390), Rot(x, y, 0.06 + 0.6, 0, "g4"),
+                    {Add(388), Rot(x, y, 1, angle * kOneDegree, g), Add(390), Rot(x, y, 0.06 + 0.6, 0, "g4"),
                      Add(180), Rot(x, y, 0.5 + 1.0, 0, "g5")},
                     sparks,
                     {Add(100), Screen("white", 1), Play(0), Play(1), Play(2), Play(3), None()}}));
@@ -157,7 +158,7 @@ TEST(EnemySkills374, BoltsDrawInOrderAndThrowFifteenSparksAsTheyAge) {
     }
     EXPECT_EQ(SpellFrame(*s, 31),
               Join({Veil(34),
-                    {Add(376), Rot(x, y, 1, angle * kDegree, g), Add(380), Rot(x, y, 0.12 + 0.6, 0, "g4"),
+                    {Add(376), Rot(x, y, 1, angle * kOneDegree, g), Add(380), Rot(x, y, 0.12 + 0.6, 0, "g4"),
                      Add(160), Rot(x, y, 1.0 + 1.0, 0, "g5")},
                     sparks,
                     {Add(92), Screen("white", 1), None()}}));
@@ -314,7 +315,7 @@ TEST(EnemySkills375, BurstsKeyFrame70) {
     for (int i = 0; i < 2; ++i) {
         const int32_t* c = &s->work[6 * i];
         want.push_back(Add(300));
-        want.push_back(Rot(320, 240, c[5] / 10.0, c[1] * kDegree, "g" + std::to_string(c[2])));
+        want.push_back(Rot(320, 240, c[5] / 10.0, c[1] * kOneDegree, "g" + std::to_string(c[2])));
     }
     for (int i = 0; i < 2; ++i) {
         const int32_t* b = &s->work[800 + 4 * i];
@@ -342,9 +343,9 @@ TEST(EnemySkills376To377, StillingSealKeyFrameOnTheTargetCard) {
     EXPECT_EQ(e[1], 470);
     EXPECT_EQ(e[2], 405);
     EXPECT_EQ(calls, Join({Veil(170),
-                           {Add(135), Rot(470, 406, 1, 45 * kDegree, "g0"),
-                            Rot(470, 406, 1, -45 * kDegree, "g0"), Add(270), Rot(470, 405, 1, 0, "g1"),
-                            Add(360), Rot(470, 405, 1, e[3] * kDegree, "g2"), Play(1), Play(2), None()}}));
+                           {Add(135), Rot(470, 406, 1, kEighthTurn, "g0"),
+                            Rot(470, 406, 1, -kEighthTurn, "g0"), Add(270), Rot(470, 405, 1, 0, "g1"),
+                            Add(360), Rot(470, 405, 1, e[3] * kOneDegree, "g2"), Play(1), Play(2), None()}}));
     EXPECT_EQ(e[4], 110);
     EXPECT_EQ(Only(SpellFrame(*s, 30 + 10), "PlaySoundHandle").size(), 0u);
     // From frame 80 the seals fade by 25 a frame.
@@ -380,14 +381,15 @@ TEST(EnemySkills376To377, GreatSealTurnsSixImagesAndItsExpandersTurnBothImages) 
     for (int f = 0; f <= 34; ++f) s->Update(f);
     const std::vector<std::string> calls = SpellFrame(*s, 35);
     const int32_t* e = &s->work[0];
-    const double a = 45 * kDegree;
-    const double b = -45 * kDegree;
-    EXPECT_EQ(calls, Join({Veil(102),
-                           {Add(75), Rot(320, 240, 1.5, a, "g0"), Rot(320, 240, 1.5, b, "g0"),
-                            Rot(320, 240, 1.5, a, "g0"), Rot(320, 240, 1.5, b, "g0"),
-                            Rot(320, 240, 1.75, a, "g0"), Rot(320, 240, 1.75, b, "g0"), Add(270),
-                            Rot(320, 240, 1.5, e[3] * kDegree, "g1"), Add(360),
-                            Rot(320, 240, 1.0, e[3] * kDegree, "g2"), Play(1), Play(2), Play(3), None()}}));
+    const double a = kEighthTurn;
+    const double b = -kEighthTurn;
+    EXPECT_EQ(
+        calls,
+        Join({Veil(102),
+              {Add(75), Rot(320, 240, 1.5, a, "g0"), Rot(320, 240, 1.5, b, "g0"), Rot(320, 240, 1.5, a, "g0"),
+               Rot(320, 240, 1.5, b, "g0"), Rot(320, 240, 1.75, a, "g0"), Rot(320, 240, 1.75, b, "g0"),
+               Add(270), Rot(320, 240, 1.5, e[3] * kOneDegree, "g1"), Add(360),
+               Rot(320, 240, 1.0, e[3] * kOneDegree, "g2"), Play(1), Play(2), Play(3), None()}}));
     EXPECT_EQ(e[4], 170);
     EXPECT_EQ(Only(SpellFrame(*r.Make(377), 30), "PlaySoundHandle"), (std::vector<std::string>{Play(0)}));
 }

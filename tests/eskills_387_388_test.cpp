@@ -12,10 +12,9 @@
 #include "platform/platform.h"
 #include "support/enemy_skill_rig.h"
 #include "support/enemy_skill_table.h"
+#include "support/skill_angles.h"
 
 namespace {
-
-constexpr double kDeg = 0.017444444444444446;
 
 // The skills' seven star colours.
 const std::vector<std::string> kColours = {Tint(255, 100, 100), Tint(255, 175, 100), Tint(255, 255, 100),
@@ -73,11 +72,11 @@ TEST(EnemySkills387To388, TheRingNarrowsThenWidensAndFollowsTheTargetSlot) {
         // Record 4 (phase 80) after its first frame: age 2, 78 px out along its phase.
         const int* ring = &s->work[5 * 4];
         EXPECT_EQ((std::vector<int>{ring[0], ring[1], ring[2], ring[3], ring[4]}),
-                  (std::vector<int>{2, static_cast<int>(cx + std::cos(80 * kDeg) * 78), 240, 88, 4}))
+                  (std::vector<int>{2, static_cast<int>(cx + std::cos(80 * kOneDegree) * 78), 240, 88, 4}))
             << slot;
         for (int f = 31; f <= 80; ++f) s->Update(f);
         // From frame 80 the reach is 4 age - 170: 38 px at age 52, with phase 80 + 8 x 50.
-        EXPECT_EQ(ring[1], static_cast<int>(cx + std::cos(480 * kDeg) * 38)) << slot;
+        EXPECT_EQ(ring[1], static_cast<int>(cx + std::cos(480 * kOneDegree) * 38)) << slot;
         EXPECT_EQ(ring[0], 52);
         // The flying stars start around the card's x.
         for (int k = 0; k < 7; ++k) {
@@ -184,8 +183,9 @@ TEST(EnemySkills387To388, OrbitMotesAndTheFirstRingOnFrameThirty) {
         const int a = v[3 * k];
         const int y0 = k < 5 ? 440 : 40;
         want.push_back(Add(249));
-        want.push_back(Rot(static_cast<int>(std::cos(a * kDeg) * 50 + 320),
-                           static_cast<int>(std::sin(a * kDeg) * 50 / 3 + y0), 0.8, 0, k < 5 ? "g2" : "g3"));
+        want.push_back(Rot(static_cast<int>(std::cos(a * kOneDegree) * 50 + 320),
+                           static_cast<int>(std::sin(a * kOneDegree) * 50 / 3 + y0), 0.8, 0,
+                           k < 5 ? "g2" : "g3"));
     }
     want.insert(want.end(), {Add(8), Warped({413, 463, 249, 470, 226, 416, 390, 409}, "g4"), Play(0), Play(1),
                              Play(2), Play(3), Play(4), None()});
@@ -207,9 +207,9 @@ TEST(EnemySkills387To388, MotesSpiralOutAndTheirCentresClimbOrSink) {
         const int reach = 2 * growth + 50;
         const int y0 = top ? 40 : 440;
         EXPECT_EQ((std::vector<int>{m[0], m[1], m[2], m[3], m[4], m[5]}),
-                  (std::vector<int>{2, static_cast<int>(std::cos(a * kDeg) * reach + 320),
-                                    static_cast<int>(std::sin(a * kDeg) * reach / 3 + (y0 - 2 * rise)), a + 5,
-                                    rise, growth}))
+                  (std::vector<int>{2, static_cast<int>(std::cos(a * kOneDegree) * reach + 320),
+                                    static_cast<int>(std::sin(a * kOneDegree) * reach / 3 + (y0 - 2 * rise)),
+                                    a + 5, rise, growth}))
             << k;
     }
     EXPECT_EQ(s->work[9999], d.values[27]);  // the angle of the last mote made

@@ -11,10 +11,9 @@
 #include "battle/spell_frame.h"
 #include "platform/platform.h"
 #include "support/enemy_skill_rig.h"
+#include "support/skill_angles.h"
 
 namespace {
-
-constexpr double kDeg = 0.017444444444444446;
 
 std::string Sub(int p) {
     return Blend(3, p);
@@ -53,9 +52,9 @@ TEST(EnemySkills400To403, BlackGaleBursts) {
     const int heading = PickRandom(100) - 140;
     SetRandomSeed(11);
     EXPECT_EQ(SpellFrame(*s, 30), Join({Veil(17),
-                                        {Add(230), Rot(x, y, 10 - 0.9, heading * kDeg, "g0"),
-                                         Rot(x, y, 10 - 0.9, heading * kDeg, "g0"), Play(0), Play(1), Play(2),
-                                         Play(3), Play(4), None()}}));
+                                        {Add(230), Rot(x, y, 10 - 0.9, heading * kOneDegree, "g0"),
+                                         Rot(x, y, 10 - 0.9, heading * kOneDegree, "g0"), Play(0), Play(1),
+                                         Play(2), Play(3), Play(4), None()}}));
     for (int f = 31; f < 175; ++f) s->Update(f);
     EXPECT_EQ(LiveRecords(*s, 0, 4, 10), 10);
     EXPECT_FALSE(Only(SpellFrame(*s, 175), "DrawGraphRotated").empty());
@@ -79,8 +78,8 @@ TEST(EnemySkills400To403, VigourRingsAndSparks) {
                Add(0), Rot(320, 240, 1, 0, "g2")}});
     for (int i = 0; i < 2; ++i) {
         want.push_back(Add(255 - 8));
-        const int x = static_cast<int>(320 + 50 * std::cos(a[i] * kDeg));
-        const int y = static_cast<int>(240 + 50 * std::sin(a[i] * kDeg) / 3);
+        const int x = static_cast<int>(320 + 50 * std::cos(a[i] * kOneDegree));
+        const int y = static_cast<int>(240 + 50 * std::sin(a[i] * kOneDegree) / 3);
         want.push_back(Rot(x, y, 0.8, 0, "g1"));
     }
     for (const std::string& c : {Play(0), Play(1), Play(2), Play(3), None()}) want.push_back(c);
@@ -88,8 +87,8 @@ TEST(EnemySkills400To403, VigourRingsAndSparks) {
     EXPECT_EQ(SpellFrame(*s, 30), want);
     // Drawn, then moved out along the spiral: radius 50 + 2 spread, 2 rise higher; the angle turns by 5.
     const double r0 = 50 + 2 * spread[0];
-    EXPECT_EQ(s->work[1], static_cast<int>(320 + std::cos(a[0] * kDeg) * r0));
-    EXPECT_EQ(s->work[2], static_cast<int>(240 - 2 * rise[0] + std::sin(a[0] * kDeg) * r0 / 3));
+    EXPECT_EQ(s->work[1], static_cast<int>(320 + std::cos(a[0] * kOneDegree) * r0));
+    EXPECT_EQ(s->work[2], static_cast<int>(240 - 2 * rise[0] + std::sin(a[0] * kOneDegree) * r0 / 3));
     EXPECT_EQ(s->work[3], a[0] + 5);
     for (int f = 31; f <= 120; ++f) s->Update(f);
     EXPECT_EQ(LiveRecords(*s, 0, 6, 500), 100);
@@ -110,14 +109,14 @@ TEST(EnemySkills400To403, StillingSigilOnTheTargetCard) {
     const int a = PickRandom(359);
     SetRandomSeed(2);
     const int x = 242 + 114 * 3;
-    EXPECT_EQ(SpellFrame(*s, 39), Join({Veil(170), {Add(135), Rot(x, 406, 1.5, 45 * kDeg, "g0"),
-                                                    Add(135), Rot(x, 406, 1.5, -45 * kDeg, "g0"),
-                                                    Sub(135), Rot(x, 406, 1, -45 * kDeg, "g0"),
-                                                    Sub(135), Rot(x, 406, 1, 45 * kDeg, "g0"),
+    EXPECT_EQ(SpellFrame(*s, 39), Join({Veil(170), {Add(135), Rot(x, 406, 1.5, 45 * kOneDegree, "g0"),
+                                                    Add(135), Rot(x, 406, 1.5, -45 * kOneDegree, "g0"),
+                                                    Sub(135), Rot(x, 406, 1, -45 * kOneDegree, "g0"),
+                                                    Sub(135), Rot(x, 406, 1, 45 * kOneDegree, "g0"),
                                                     Add(270), Rot(x, 405, 1.4, 0, "g1"),
-                                                    Add(360), Rot(x, 405, 1.0, a * kDeg, "g2"),
+                                                    Add(360), Rot(x, 405, 1.0, a * kOneDegree, "g2"),
                                                     Sub(270), Rot(x, 405, 1.4 * 0.7, 0, "g1"),
-                                                    Sub(360), Rot(x, 405, 1.0 * 0.7, a * kDeg, "g2"),
+                                                    Sub(360), Rot(x, 405, 1.0 * 0.7, a * kOneDegree, "g2"),
                                                     Play(1),  Play(2),
                                                     Play(3),  None()}}));
     EXPECT_EQ(s->work[4], 154);

@@ -11,10 +11,9 @@
 #include "battle/spell_frame.h"
 #include "platform/platform.h"
 #include "support/enemy_skill_rig.h"
+#include "support/skill_angles.h"
 
 namespace {
-
-constexpr double kDeg = 0.017444444444444446;
 
 int LiveRecords(const CSpell& s, int base, int stride, int count) {
     int n = 0;
@@ -36,8 +35,8 @@ TEST(EnemySkills408To409, VortexFirstFrame) {
     auto spiral = [&](int first, double scale) {
         for (int n = 0; n < 20; ++n) {
             const int a = first + 18 * n;
-            const int x = static_cast<int>(380 + 100 * std::cos(a * kDeg));
-            const int y = static_cast<int>(140 + 100 * std::sin(a * kDeg));
+            const int x = static_cast<int>(380 + 100 * std::cos(a * kOneDegree));
+            const int y = static_cast<int>(140 + 100 * std::sin(a * kOneDegree));
             want.push_back(Add(255));
             want.push_back(Rot(x, y, scale, 0, "g0"));
             want.push_back(Rot(x, y, scale, 0, "g0"));
@@ -46,8 +45,8 @@ TEST(EnemySkills408To409, VortexFirstFrame) {
     spiral(30, 0.35);
     spiral(30 - 10800, 0.5);
     for (int m = 0; m < 10; ++m) {
-        const int x = static_cast<int>(380 + 100 * std::cos(36 * m * kDeg));
-        const int y = static_cast<int>(140 + 100 * std::sin(36 * m * kDeg));
+        const int x = static_cast<int>(380 + 100 * std::cos(36 * m * kOneDegree));
+        const int y = static_cast<int>(140 + 100 * std::sin(36 * m * kOneDegree));
         want.push_back(Add(1600));
         want.push_back(Rot(x, y, 0.7, 0.1 * 30, "g0"));
         want.push_back(Rot(x, y, 0.7, 0.1 * 30, "g0"));
@@ -55,8 +54,8 @@ TEST(EnemySkills408To409, VortexFirstFrame) {
     for (const std::string& c : {Play(0), Play(1), Play(2), Play(3), None()}) want.push_back(c);
     EXPECT_EQ(calls, want);
     // The first outer particle has moved 24 px along 30 degrees and turned by 4; the inner by -4.
-    EXPECT_EQ(s->work[1],
-              static_cast<int>(380 + 100 * std::cos(30 * kDeg)) + static_cast<int>(std::cos(30 * kDeg) * 24));
+    EXPECT_EQ(s->work[1], static_cast<int>(380 + 100 * std::cos(30 * kOneDegree)) +
+                              static_cast<int>(std::cos(30 * kOneDegree) * 24));
     EXPECT_EQ(s->work[3], 34);
     EXPECT_EQ(s->work[3600 + 3], 30 - 10800 - 4);
 }
@@ -73,8 +72,8 @@ TEST(EnemySkills408To409, VortexRingAndSpawnFrames) {
     EXPECT_EQ(f31[f31.size() - 20], Rot(480, 140, 0.7, 0.1 * 31, "g0"));
     const std::vector<std::string> f32 = Only(SpellFrame(*s, 32), "DrawGraphRotated");
     EXPECT_EQ(f32[f32.size() - 20],
-              Rot(static_cast<int>(380 + 100 * std::cos(9 * kDeg)),
-                  static_cast<int>(140 + 100 * std::sin(9 * kDeg)), 0.7, 0.1 * 32, "g0"));
+              Rot(static_cast<int>(380 + 100 * std::cos(9 * kOneDegree)),
+                  static_cast<int>(140 + 100 * std::sin(9 * kOneDegree)), 0.7, 0.1 * 32, "g0"));
     for (int f = 33; f < 90; ++f) s->Update(f);
     const int at89 = LiveRecords(*s, 0, 6, 500) + LiveRecords(*s, 3600, 6, 400);
     s->Update(90);
@@ -98,7 +97,7 @@ TEST(EnemySkills408To409, VortexParticlesOutsideAreDrawnOnce) {
     EXPECT_EQ(spins[0], Rot(706, 69, 0.35, 0, "g0"));
     EXPECT_EQ(spins[1], Rot(706, 69, 0.35, 0, "g0"));
     EXPECT_EQ(s->work[0], 0);
-    EXPECT_EQ(s->work[1], 706 + static_cast<int>(std::cos(30 * kDeg) * 24)) << "moved, then freed";
+    EXPECT_EQ(s->work[1], 706 + static_cast<int>(std::cos(30 * kOneDegree) * 24)) << "moved, then freed";
     // Twenty drawn of each spiral and the ring, whatever stands outside.
     EXPECT_EQ(spins.size(), 2u * (20 + 20 + 10));
     // Only those still inside are drawn again.

@@ -13,10 +13,9 @@
 #include "battle/spell_frame.h"
 #include "platform/platform.h"
 #include "support/enemy_skill_rig.h"
+#include "support/skill_angles.h"
 
 namespace {
-
-constexpr double kDeg = 0.017444444444444446;
 
 void RunFrames(CSpell& s, int from, int to) {
     for (int f = from; f <= to; ++f) s.Update(f);
@@ -318,7 +317,7 @@ TEST(EnemySkills418, TheDiscTurnsFlatAboutItsCentreAndSpiralsClimb) {
     // A spiral of age 2: on its circle of radius 50 + 2 spread, raised 2 rise.
     for (int i = 0; i < 5; ++i) {
         const int* p = &s->work[7 * i];
-        const double a = (p[3] - 5) * kDeg;
+        const double a = (p[3] - 5) * kOneDegree;
         EXPECT_EQ(p[0], 2);
         EXPECT_EQ(p[1], static_cast<int>(320 + std::cos(a) * (50 + 2 * p[5])));
         EXPECT_EQ(p[2], static_cast<int>(338 - 2 * p[4] + std::sin(a) * (50 + 2 * p[5]) / 3));

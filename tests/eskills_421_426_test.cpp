@@ -11,10 +11,9 @@
 #include "party/chara.h"
 #include "platform/platform.h"
 #include "support/enemy_skill_rig.h"
+#include "support/skill_angles.h"
 
 namespace {
-
-constexpr double kDeg = 0.017444444444444446;
 
 void RunFrames(CSpell& s, int from, int to) {
     for (int f = from; f <= to; ++f) s.Update(f);
@@ -167,15 +166,15 @@ TEST(EnemySkills423, FanSpokesDartsAndTheGrowingCore) {
         spokes.insert(spokes.end(), {Add(255), Rot(320, 240, 0.3, 0.0, "g0"), Rot(320, 240, 0.3, 0.0, "g0")});
     }
     EXPECT_EQ(SpellFrame(*s, 30), Join({Veil(17),
-                                        {Add(255), Rot(320, 240, 1.0, 90 * kDeg, "g1")},
+                                        {Add(255), Rot(320, 240, 1.0, 90 * kOneDegree, "g1")},
                                         spokes,
-                                        {Add(255), Rot(320, 240, 1.0, 90 * kDeg, "g2"), Add(255),
+                                        {Add(255), Rot(320, 240, 1.0, 90 * kOneDegree, "g2"), Add(255),
                                          Rot(320, 240, 0.5, 0.0, "g3"), None()}}));
-    EXPECT_EQ(90 * kDeg, 1.5700000000000003);
+    EXPECT_EQ(90 * kOneDegree, 1.5700000000000003);
     // Spoke i moved 5 along 160 + 20 i degrees, then speeds up and grows.
     const int* spoke1 = &s->work[6];
-    EXPECT_EQ(spoke1[1], 320 + static_cast<int>(std::cos(180 * kDeg) * 5));
-    EXPECT_EQ(spoke1[2], 240 + static_cast<int>(std::sin(180 * kDeg) * 5));
+    EXPECT_EQ(spoke1[1], 320 + static_cast<int>(std::cos(180 * kOneDegree) * 5));
+    EXPECT_EQ(spoke1[2], 240 + static_cast<int>(std::sin(180 * kOneDegree) * 5));
     EXPECT_EQ(spoke1[4], 6);
     EXPECT_EQ(spoke1[5], 34);
     // Frame 37: the second pair of the fan; frame 35: three darts at 90, 105 and 75 degrees.
@@ -187,9 +186,9 @@ TEST(EnemySkills423, FanSpokesDartsAndTheGrowingCore) {
     RunFrames(*s, 36, 36);
     const std::vector<std::string> f37 = SpellFrame(*s, 37);
     EXPECT_EQ(std::vector<std::string>(f37.begin() + 3, f37.begin() + 8),
-              (std::vector<std::string>{Add(220), Rot(320, 240, 1.0, 90 * kDeg, "g1"), Add(255),
-                                        Rot(320, 240, 1.0, 105 * kDeg, "g1"),
-                                        Rot(320, 240, 1.0, 75 * kDeg, "g1")}));
+              (std::vector<std::string>{Add(220), Rot(320, 240, 1.0, 90 * kOneDegree, "g1"), Add(255),
+                                        Rot(320, 240, 1.0, 105 * kOneDegree, "g1"),
+                                        Rot(320, 240, 1.0, 75 * kOneDegree, "g1")}));
     // 31 volleys of 12 spokes and 196 darts in all.
     RunFrames(*s, 38, 120);
     EXPECT_GE(s->work[6 * 371], 1);

@@ -11,10 +11,9 @@
 #include "battle/spell_frame.h"
 #include "platform/platform.h"
 #include "support/enemy_skill_rig.h"
+#include "support/skill_angles.h"
 
 namespace {
-
-constexpr double kDeg = 0.017444444444444446;
 
 void RunFrames(CSpell& s, int from, int to) {
     for (int f = from; f <= to; ++f) s.Update(f);
@@ -137,12 +136,12 @@ TEST(EnemySkills433, BrandOnTheCardAndFlecksThrownFartherFrameByFrame) {
     RunFrames(*s, 0, 29);
     const std::vector<std::string> f30 = SpellFrame(*s, 30);
     const std::vector<std::string> brand = {Add(200),
-                                            Rot(242, 406, 2, 90 * kDeg, "g1"),
+                                            Rot(242, 406, 2, 90 * kOneDegree, "g1"),
                                             Add(200),
-                                            Rot(242, 406, 5 + 0.3 * 0, -115 * kDeg, "g1"),
-                                            Rot(242, 406, 5 + 0.3 * 0, -115 * kDeg, "g1"),
+                                            Rot(242, 406, 5 + 0.3 * 0, -115 * kOneDegree, "g1"),
+                                            Rot(242, 406, 5 + 0.3 * 0, -115 * kOneDegree, "g1"),
                                             Add(255),
-                                            Rot(242, 106, 1.0 + 0, 90 * kDeg, "g1"),
+                                            Rot(242, 106, 1.0 + 0, 90 * kOneDegree, "g1"),
                                             Add(300),
                                             Rot(242, 406, 0.8 + 0.14 * 0, 0.07 * 0, "g2"),
                                             Add(300),
@@ -160,8 +159,8 @@ TEST(EnemySkills433, BrandOnTheCardAndFlecksThrownFartherFrameByFrame) {
         const int dir = PickRandom(359);
         const int* p = &s->work[2000 + 5 * n];
         EXPECT_EQ(p[0], 2) << n;
-        EXPECT_EQ(p[1], 242 + static_cast<int>(std::cos(dir * kDeg) * 130)) << n;
-        EXPECT_EQ(p[2], 406 + static_cast<int>(std::sin(dir * kDeg) * 130)) << n;
+        EXPECT_EQ(p[1], 242 + static_cast<int>(std::cos(dir * kOneDegree) * 130)) << n;
+        EXPECT_EQ(p[2], 406 + static_cast<int>(std::sin(dir * kOneDegree) * 130)) << n;
         EXPECT_EQ(p[3], size) << n;
         EXPECT_EQ(p[4], dir) << n;
     }
@@ -169,8 +168,8 @@ TEST(EnemySkills433, BrandOnTheCardAndFlecksThrownFartherFrameByFrame) {
     RunFrames(*s, 31, 35);
     const std::vector<std::string> f36 = SpellFrame(*s, 36);
     const int* last = &s->work[2000 + 5 * 24];
-    EXPECT_EQ(last[1], 242 + static_cast<int>(std::cos(last[4] * kDeg) * 202));
-    EXPECT_EQ(last[2], 406 + static_cast<int>(std::sin(last[4] * kDeg) * 202));
+    EXPECT_EQ(last[1], 242 + static_cast<int>(std::cos(last[4] * kOneDegree) * 202));
+    EXPECT_EQ(last[2], 406 + static_cast<int>(std::sin(last[4] * kOneDegree) * 202));
     EXPECT_EQ(LiveCount(*s, 2000, 5, 500), 28);
     EXPECT_EQ(Only(SpellFrame(*s, 37), "PlaySoundHandle"), (std::vector<std::string>{Play(2)}));
 }
@@ -213,7 +212,7 @@ TEST(EnemySkills434, FirstBoltAndItsFifteenSparksUnderASeed) {
               (std::vector<int>{2, x, y, tilt, image}));
     std::vector<std::string> want =
         Join({Veil(17),
-              {Add(388), Rot(x, y, 1.0, tilt * kDeg, "g" + std::to_string(image)), Add(390),
+              {Add(388), Rot(x, y, 1.0, tilt * kOneDegree, "g" + std::to_string(image)), Add(390),
                Rot(x, y, 0.06 * 1 + 0.6, 0, "g4"), Add(180), Rot(x, y, 0.5 * 1 + 1.0, 0, "g5")}});
     for (int k = 0; k < 15; ++k) {
         const int vx = PickRandom(32) - 16;

@@ -14,10 +14,9 @@
 #include "party/party.h"
 #include "platform/platform.h"
 #include "support/enemy_skill_rig.h"
+#include "support/skill_angles.h"
 
 namespace {
-
-constexpr double kDeg = 0.017444444444444446;
 
 std::string White(int p) {
     return Add(p) + "|" + Screen("white", 0);
@@ -202,7 +201,7 @@ TEST(EnemySkills438, ShootsAlternateEdgesAndBurstNearTheirRoots) {
     EXPECT_EQ(s0[0], 2);
     EXPECT_EQ(s0[2], 0);
     EXPECT_EQ(f30, Join({Veil(17),
-                         {Add(2000), Rot(s0[1], 0, 0.3, s0[3] * kDeg, "g0"), Add(560),
+                         {Add(2000), Rot(s0[1], 0, 0.3, s0[3] * kOneDegree, "g0"), Add(560),
                           Rot(s0[4], s0[5], 0.12 + 0.4, 0.1, "g1"), Add(550),
                           Rot(s0[4], s0[5], 0.15 + 0.3, -0.1, "g1"), Add(440),
                           Rot(s0[4], s0[5], 0.24 + 0.2, 0, "g2"), Play(0), Play(1), Play(2), None()}}));

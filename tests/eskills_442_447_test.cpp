@@ -11,11 +11,9 @@
 #include "battle/spell_frame.h"
 #include "platform/platform.h"
 #include "support/enemy_skill_rig.h"
+#include "support/skill_angles.h"
 
 namespace {
-
-constexpr double kDeg = 0.017444444444444446;
-constexpr double kUpright = 1.5700000000000003;
 
 void RunFrames(CSpell& s, int from, int to) {
     for (int f = from; f <= to; ++f) s.Update(f);
@@ -48,8 +46,8 @@ TEST(EnemySkill442, CometFirstFrameAndItsBurstUnderASeed) {
     const int x = 40 + PickRandom(560);
     EXPECT_EQ(std::vector<std::string>(f32.begin() + 3, f32.begin() + 9),
               (std::vector<std::string>{Add(552), Rot(x, -160, 0.5 + 0.6, 0, "g3"), Add(540),
-                                        Rot(x, 240, 8 - 0.8, kUpright, "g5"), Add(255),
-                                        Rot(x, -160 + 120, 3.2, kUpright, "g2")}));
+                                        Rot(x, 240, 8 - 0.8, kQuarterTurn, "g5"), Add(255),
+                                        Rot(x, -160 + 120, 3.2, kQuarterTurn, "g2")}));
     EXPECT_EQ(std::vector<int>(&s->work[0], &s->work[3]), (std::vector<int>{2, x, -160}));
     for (int k = 0; k < 6; ++k) {
         const int dx = PickRandom(20) - 10;
@@ -99,7 +97,7 @@ TEST(EnemySkill444, OneSlashAFrameFrom30To70GoneFromFrame82) {
     const int y = PickRandom(480);
     const int a = PickRandom(359);
     EXPECT_EQ(f30, Join({{Blend(1, 17), Screen("black", 1), None()},
-                         {Add(920), Rot(x, y, 2 - 0.1, a * kDeg, "g0"), Add(255), Screen("white", 0)},
+                         {Add(920), Rot(x, y, 2 - 0.1, a * kOneDegree, "g0"), Add(255), Screen("white", 0)},
                          {Play(0), Play(1), Play(2), Play(3), None()}}));
     RunFrames(*s, 31, 70);
     EXPECT_EQ(LiveCount(*s, 0, 4, 41), 41);
@@ -179,8 +177,8 @@ TEST(EnemySkill447, InflowPointsTowardsItsTargetAndBurstFillsFourHundredTwenty) 
         const int x = PickRandom(840) - 100;
         const int y = PickRandom(580) - 50;
         const int deg = static_cast<int>(std::atan2(320.0 - y, 180.0 - x) * 180 / 3.14);
-        const int dx = static_cast<int>(std::cos(deg * kDeg) * (std::abs(320 - x) / 20));
-        const int dy = static_cast<int>(std::sin(deg * kDeg) * (std::abs(180 - y) / 20));
+        const int dx = static_cast<int>(std::cos(deg * kOneDegree) * (std::abs(320 - x) / 20));
+        const int dy = static_cast<int>(std::sin(deg * kOneDegree) * (std::abs(180 - y) / 20));
         const int* p = &s->work[6 * k];
         EXPECT_EQ(std::vector<int>(p, p + 6), (std::vector<int>{2, x + dx, y + dy, dx, dy, deg})) << k;
     }

@@ -14,10 +14,9 @@
 #include "party/party.h"
 #include "platform/platform.h"
 #include "support/enemy_skill_rig.h"
+#include "support/skill_angles.h"
 
 namespace {
-
-constexpr double kDeg = 0.017444444444444446;
 
 void RunFrames(CSpell& s, int from, int to) {
     for (int f = from; f <= to; ++f) s.Update(f);
@@ -55,7 +54,7 @@ TEST(EnemySkill445, PillarsSwayAlongTheBottomEdgeOneFrameBehindTheirAngle) {
     RunFrames(*s, 0, 29);
     const std::vector<std::string> rot = Only(SpellFrame(*s, 30), "DrawGraphRotated");
     for (int j = 0; j < 14; ++j) {
-        const int x = static_cast<int>(std::cos(20 * j * kDeg) * 120 + 320);
+        const int x = static_cast<int>(std::cos(20 * j * kOneDegree) * 120 + 320);
         EXPECT_EQ(rot[j], Rot(x, 480, 1.5, 1.57, "g0")) << j;
         const int* p = &s->work[7 * j];
         EXPECT_EQ((std::vector<int>{p[0], p[1], p[2], p[3], p[4], p[5], p[6]}),
@@ -64,7 +63,7 @@ TEST(EnemySkill445, PillarsSwayAlongTheBottomEdgeOneFrameBehindTheirAngle) {
     }
     // Frame 31 draws where frame 30 aimed, then aims with the angle and radius of frame 31.
     s->Update(31);
-    EXPECT_EQ(s->work[7 * 3 + 1], static_cast<int>(std::cos(68 * kDeg) * 116 + 320));
+    EXPECT_EQ(s->work[7 * 3 + 1], static_cast<int>(std::cos(68 * kOneDegree) * 116 + 320));
     // Age 31 (frame 60): radius 0, every pillar on the centre; from age 70 (frame 99) they grow.
     RunFrames(*s, 32, 97);
     EXPECT_EQ(s->work[0], 69);
@@ -124,7 +123,8 @@ TEST(EnemySkill445, StreaksAndGlyphsDrawInOrderUnderASeed) {
             const std::string g = v[6] == 1 ? "g1" : "g2";
             EXPECT_EQ(stretched[k], Stretch(v[1], v[2] - v[4] * v[0], v[1] + w, v[2] - v[3] * v[0], g)) << k;
         }
-        const std::vector<std::string> glyph = {Add(10), Rot(gx, gy, gsize / 100.0, gdeg * kDeg, "g" + std::to_string(gslot))};
+        const std::vector<std::string> glyph = {
+            Add(10), Rot(gx, gy, gsize / 100.0, gdeg * kOneDegree, "g" + std::to_string(gslot))};
         bool found = false;
         for (size_t i = 0; i + 1 < f31.size(); ++i) found = found || (f31[i] == glyph[0] && f31[i + 1] == glyph[1]);
         EXPECT_TRUE(found) << seed;
@@ -217,7 +217,7 @@ TEST(EnemySkill453, DialTrailFollowsItsHead) {
     std::vector<std::string> dial;
     for (int i = 19; i >= 0; --i) {
         dial.push_back(Add(200 - 10 * i));
-        dial.push_back(Rot(320, 240, 1.5, -6 * i * kDeg, "g0"));
+        dial.push_back(Rot(320, 240, 1.5, -6 * i * kOneDegree, "g0"));
     }
     EXPECT_EQ(f30, Join({{Blend(1, 17), Screen("black", 1), None()}, dial, {None()}}));
     EXPECT_EQ(s->work[0], 6);

@@ -9,11 +9,10 @@
 
 #include "battle/factories.h"
 #include "platform/platform.h"
+#include "support/skill_angles.h"
 #include "support/skill_frames.h"
 
 namespace {
-
-constexpr double kDeg = 0.017444444444444446;  // 3.14 / 180
 
 class KeyFrames0To2 : public SkillKeyFrames {
   protected:
@@ -72,7 +71,7 @@ TEST_F(KeyFrames0To2, SpiritBladeOpensOverlapsAndEnds) {
     RunFrames(s, 0, 29);
     ExpectFrame(s, 30,
                 Join({VeilCalls(17),
-                      {Add(0), Spin(300, 200, 1, std::pow(50.0, 1.7) * kDeg, G(2)), Add(255)},
+                      {Add(0), Spin(300, 200, 1, std::pow(50.0, 1.7) * kOneDegree, G(2)), Add(255)},
                       {Play(0), None()}}));
     RunFrames(s, 31, 119);
     ExpectFrame(s, 120,
@@ -104,7 +103,7 @@ TEST_F(KeyFrames0To2, SpiritBladeOpensOverlapsAndEnds) {
     RunFrames(s, 161, 174);
     ExpectFrame(s, 175,
                 Join({VeilCalls(170),
-                      {Add(2030), Spin(300, 200, 1.6, std::pow(15.0, 1.8) * kDeg, G(2))},
+                      {Add(2030), Spin(300, 200, 1.6, std::pow(15.0, 1.8) * kOneDegree, G(2))},
                       {Add(75), Spin(300, 120, 2.1, 0, G(2)), Add(135), Spin(380, 200, 1.6, 0, G(2)),
                        Add(195), Spin(300, 280, 1.1, 0, G(2))},
                       {Add(255)},
@@ -118,7 +117,7 @@ TEST_F(KeyFrames0To2, SpiritBladeOpensOverlapsAndEnds) {
     RunFrames(s, 176, 219);
     ExpectFrame(s, 220,
                 Join({VeilCalls(0),
-                      {Add(2660), Spin(300, 200, 3.4, std::pow(60.0, 1.8) * kDeg, G(2)), Add(255)},
+                      {Add(2660), Spin(300, 200, 3.4, std::pow(60.0, 1.8) * kOneDegree, G(2)), Add(255)},
                       {Add(255), Spin(300, 200, 18, 26.4, G(4)), Add(128), Spin(300, 200, 3.9, 13.2, G(1)),
                        Spin(300, 200, 3.9, -13.2, G(1)), Add(255), Spin(300, 200, 4.8, 17.6, G(0))},
                       {Add(260), Screen(kWhite, 0), None()}}));
@@ -266,7 +265,7 @@ std::vector<Want> Particles4(const CSpell& s, int* drawn) {
         if (b < 1 || b > 50) continue;
         ++*drawn;
         out.push_back(Add(400 - 8 * b));
-        out.push_back(Spin(p[1], p[2], 0.4 + 0.1 * b, p[5] * kDeg + 0.15 * b, G(5)));
+        out.push_back(Spin(p[1], p[2], 0.4 + 0.1 * b, p[5] * kOneDegree + 0.15 * b, G(5)));
     }
     return out;
 }
@@ -308,7 +307,7 @@ TEST_F(KeyFrames0To2, HealingPanelOpensBurstsAtNinetyAndFadesOut) {
         const int vx = d[1] == 1 ? -(d[0] + 1) : d[0] + 1;
         const int vy = d[2] - 2;
         particles.push_back(Add(392));
-        particles.push_back(Spin(320, 420, 0.5, d[3] * kDeg + 0.15, G(5)));
+        particles.push_back(Spin(320, 420, 0.5, d[3] * kOneDegree + 0.15, G(5)));
         EXPECT_EQ((std::vector<int>{Rec(0, 6, j, 0), Rec(0, 6, j, 1), Rec(0, 6, j, 2)}),
                   (std::vector<int>{2, 320 + vx, 420 - vy}));
     }
@@ -618,7 +617,7 @@ std::vector<Want> Embers9(const CSpell& s, int first, int last) {
         const int a = r[0];
         EXPECT_TRUE(a >= 1 && a <= 32) << "ember " << i << " age " << a;
         out.push_back(Add(24 * a));
-        out.push_back(Spin(300, 200, 0.1 * r[1] * a, r[2] * kDeg, G(2)));
+        out.push_back(Spin(300, 200, 0.1 * r[1] * a, r[2] * kOneDegree, G(2)));
     }
     return out;
 }
@@ -629,7 +628,7 @@ std::vector<Want> Shards9(const CSpell& s, int count) {
     for (int l = 0; l < count; ++l) {
         const int32_t* r = &s.work[1000 + 4 * l];
         out.push_back(Add(6 * r[0]));
-        out.push_back(Spin(300, 200, 1, r[1] * kDeg, G(4 + r[3])));
+        out.push_back(Spin(300, 200, 1, r[1] * kOneDegree, G(4 + r[3])));
     }
     return out;
 }
@@ -668,7 +667,7 @@ TEST_F(KeyFrames0To2, AllOrNothingGathersChargesFiresAndBlasts) {
               embers70,
               {Add(128), Spin(300, 200, 8 - 0.12 * 30, 0.2 * 70, G(0)), Add(0), Spin(300, 200, 0.1, 0, G(0))},
               {Add(255), Spin(300, 200, 0.2, 0.2 * 70, G(1)), Add(255), Spin(300, 200, 0.2, -0.1 * 70, G(1))},
-              {Add(6), Spin(300, 200, 1, d[0] * kDeg, G(4 + d[3]))},
+              {Add(6), Spin(300, 200, 1, d[0] * kOneDegree, G(4 + d[3]))},
               {Play(4), Play(5), None()}}));
     // The last frame: the charge ring turned inside out, 46 shards and the full blast.
     RunFrames(s, 71, 159);
@@ -677,7 +676,7 @@ TEST_F(KeyFrames0To2, AllOrNothingGathersChargesFiresAndBlasts) {
     const FrameLog f160 = Log(s, 160);
     ASSERT_EQ(f160.bounds, (std::vector<int>{359, 4, 1, 2}));
     shards.push_back(Add(6));
-    shards.push_back(Spin(300, 200, 1, f160.draws[0] * kDeg, G(4 + f160.draws[3])));
+    shards.push_back(Spin(300, 200, 1, f160.draws[0] * kOneDegree, G(4 + f160.draws[3])));
     const int m = 42;
     ExpectCalls(s, 160, f160.calls,
                 Join({VeilCalls(170),

@@ -9,6 +9,7 @@
 
 #include "battle/factories.h"
 #include "battle/spell_frame.h"
+#include "support/skill_angles.h"
 #include "support/skill_frames.h"
 
 namespace {
@@ -42,10 +43,10 @@ std::vector<double> Repeat(std::initializer_list<double> group, int times) {
 }
 
 int CosStep(int degrees, double length) {
-    return static_cast<int>(std::cos(degrees * kDegree) * length);
+    return static_cast<int>(std::cos(degrees * kOneDegree) * length);
 }
 int SinStep(int degrees, double length) {
-    return static_cast<int>(std::sin(degrees * kDegree) * length);
+    return static_cast<int>(std::sin(degrees * kOneDegree) * length);
 }
 
 int CountDraws(const Frame& fr, const CSpell& s, int graph) {
@@ -69,17 +70,18 @@ TEST_F(KeyFrames20To22, RoyalCometsFirstCometShedsTwoSparksAsItFlies) {
     RunFrames(s, 0, 29);
     const Frame fr = Capture(s, 30);
     ASSERT_EQ(fr.bounds, (std::vector<double>{40, 40}));
-    const double a = 128 * kDegree;
+    const double a = 2.232888888888889;  // 128 degrees
     const int x = 400 + CosStep(128, 80);
     const int y = -60 + SinStep(128, 80);
-    ExpectCalls(
-        s, 30, fr.drawn,
-        Join({VeilCalls(17),
-              {Add(390), Spin(400, -60, 8.8, a, G(0)), Spin(400, -60, 8.8, a, G(0)),
-               Spin(400, -60, 2.5, a, G(1))},
-              {Add(290), Spin(x, y, 2, 0, G(3)), Spin(x, y, 3.9, (128 + fr.rolls[0] + 70) * kDegree, G(2))},
-              {Add(290), Spin(x, y, 2, 0, G(3)), Spin(x, y, 3.9, (128 + fr.rolls[1] - 110) * kDegree, G(2))},
-              {Play(0), Play(2), None()}}));
+    ExpectCalls(s, 30, fr.drawn,
+                Join({VeilCalls(17),
+                      {Add(390), Spin(400, -60, 8.8, a, G(0)), Spin(400, -60, 8.8, a, G(0)),
+                       Spin(400, -60, 2.5, a, G(1))},
+                      {Add(290), Spin(x, y, 2, 0, G(3)),
+                       Spin(x, y, 3.9, (128 + fr.rolls[0] + 70) * kOneDegree, G(2))},
+                      {Add(290), Spin(x, y, 2, 0, G(3)),
+                       Spin(x, y, 3.9, (128 + fr.rolls[1] - 110) * kOneDegree, G(2))},
+                      {Play(0), Play(2), None()}}));
 }
 
 // The comets cross the screen in a few frames; off it they stay put, still drawn to age 40, and shed no
@@ -107,7 +109,7 @@ TEST_F(KeyFrames20To22, CrownOfStarsDrawsFiveStarsAFrameAimedAtTheCentre) {
     const int y = (fr.rolls[1] - 50) * 100;
     const int angle = static_cast<int>(std::atan2(24000.0 - y, 32000.0 - x) * 180 / 3.14);
     ExpectCalls(s, 30, {fr.drawn[3], fr.drawn[4]},
-                {Add(243), Spin(x / 100, y / 100, 0.96, angle * kDegree, G(fr.rolls[2] + 1))});
+                {Add(243), Spin(x / 100, y / 100, 0.96, angle * kOneDegree, G(fr.rolls[2] + 1))});
     EXPECT_EQ(s.work[1], x + CosStep(angle, std::abs(32000 - x) / 20));
     EXPECT_EQ(s.work[2], y + SinStep(angle, std::abs(24000 - y) / 20));
 }
@@ -143,8 +145,8 @@ TEST_F(KeyFrames20To22, CourtBladesEnterFromAlternateSidesAndChipOnTheirFirstFra
     const int y = first.rolls[0] + 140;
     const int a = first.rolls[1] - 20;
     ExpectCalls(s, 30, {first.drawn.begin(), first.drawn.begin() + 7},
-                Join(VeilCalls(17), {Add(570), Spin(-160, y, 8.6, (a + 90) * kDegree, G(0)), Add(255),
-                                     Spin(-160, y, 3.2, a * kDegree, G(1))}));
+                Join(VeilCalls(17), {Add(570), Spin(-160, y, 8.6, (a + 90) * kOneDegree, G(0)), Add(255),
+                                     Spin(-160, y, 3.2, a * kOneDegree, G(1))}));
     ExpectCalls(s, 30, {first.drawn.end() - 5, first.drawn.end()},
                 {Play(0), Play(1), Play(2), Play(3), None()});
     EXPECT_EQ(CountDraws(first, s, 2), 6 + 2 * 18);
@@ -170,8 +172,8 @@ TEST_F(KeyFrames20To22, RoyalGuardLaysItsCirclesAndFirstMotesOnFrameThirty) {
     for (int m = 0; m < 5; ++m) {
         const int a = fr.rolls[3 * m];
         want.push_back(Add(247));
-        want.push_back(Spin(static_cast<int>(std::cos(a * kDegree) * 50 + 400),
-                            static_cast<int>(std::sin(a * kDegree) * 50 / 3 + 400), 0.8, 0, G(1)));
+        want.push_back(Spin(static_cast<int>(std::cos(a * kOneDegree) * 50 + 400),
+                            static_cast<int>(std::sin(a * kOneDegree) * 50 / 3 + 400), 0.8, 0, G(1)));
     }
     for (Want w : {Play(0), Play(1), Play(2), Play(3), None()}) want.push_back(w);
     ExpectCalls(s, 30, fr.drawn, want);
@@ -229,7 +231,7 @@ TEST_F(KeyFrames20To22, StarflaskThrowsSixOrbsThatStrewSparksAndBlooms) {
     for (int i = 0; i < 6; ++i) {
         const int* r = &fr.rolls[5 * i];
         want.push_back(Add(255));
-        want.push_back(Spin(320, 240, 1, 60 * i * kDegree, G(1)));
+        want.push_back(Spin(320, 240, 1, 60 * i * kOneDegree, G(1)));
         want.push_back(Spin(320, 240, 2, 0.1, G(2)));
         const int x = 320 + CosStep(60 * i, 24);
         const int y = 240 + SinStep(60 * i, 24);
@@ -275,8 +277,8 @@ TEST_F(KeyFrames20To22, FirebrewGlaresOpaqueThenBurstsOnFrameThirtyEight) {
     // The first shard: its piece, size and alpha from its draws.
     const int* r = &fr.rolls[0];
     ExpectCalls(s, 38, {fr.drawn[3], fr.drawn[4]},
-                {Add(255 - r[8]),
-                 Spin(300 + r[0] - 50, 200 + r[1] - 50, (r[6] + 10) / 100.0, r[4] * kDegree, G(r[10] + 1))});
+                {Add(255 - r[8]), Spin(300 + r[0] - 50, 200 + r[1] - 50, (r[6] + 10) / 100.0,
+                                       r[4] * kOneDegree, G(r[10] + 1))});
     EXPECT_EQ(CountDraws(fr, s, 5), 8);
     EXPECT_EQ(CountDraws(fr, s, 8), 60);
     ExpectCalls(s, 38, {fr.drawn.end() - 5, fr.drawn.end()}, {Add(100), White(1), Play(1), Play(2), None()});
@@ -349,18 +351,24 @@ TEST_F(KeyFrames20To22, OldForceOrbsCircleTheTargetAndThrowFourBeamsEach) {
     EXPECT_TRUE(fr.rolls.empty());
     std::vector<Want> want = Join(VeilCalls(17), {Tint(128, 128, 255)});
     std::vector<Want> beams = {Tint(255, 255, 255)};
+    // Orb i at (300 + 50 cos(10 i deg), 200 + 50 sin(36 i deg)); its beams from the circle of radius 52
+    // at 36 i degrees (orb 1: 300 + 49.24, 200 + 29.38; beams from 300 + 42.08, 200 + 30.55). Pi being
+    // 3.14, the circle is a pixel off its mirror image here and there.
+    const int orbs[10][2] = {{350, 200}, {349, 229}, {346, 247}, {343, 247}, {338, 229},
+                             {332, 200}, {325, 170}, {317, 152}, {308, 152}, {300, 170}};
+    const int from[10][2] = {{352, 200}, {342, 230}, {316, 249}, {283, 249}, {257, 230},
+                             {248, 200}, {257, 169}, {283, 150}, {315, 150}, {341, 169}};
     for (int i = 0; i < 10; ++i) {
         want.push_back(Add(2000));
-        want.push_back(Spin(static_cast<int>(50 * std::cos(10 * i * kDegree) + 300),
-                            static_cast<int>(50 * std::sin(36 * i * kDegree) + 200), 0.6, 3, G(0)));
-        const int x = static_cast<int>(52 * std::cos(36 * i * kDegree) + 300);
-        const int y = static_cast<int>(52 * std::sin(36 * i * kDegree) + 200);
+        want.push_back(Spin(orbs[i][0], orbs[i][1], 0.6, 3, G(0)));
+        const int x = from[i][0];
+        const int y = from[i][1];
         const int a = 36 * i + 3;
         const std::pair<int, int> kTurns[] = {{-56, 0}, {-64, 0}, {56, 1}, {64, 1}};
         for (const auto& [turn, colour] : kTurns) {
             beams.push_back(colour == 0 ? Tint(255, 128, 128) : Tint(128, 128, 255));
             beams.push_back(Add(2000));
-            beams.push_back(Spin(x, y, 1.5, (a + turn) * kDegree, G(1)));
+            beams.push_back(Spin(x, y, 1.5, (a + turn) * kOneDegree, G(1)));
         }
     }
     want = Join(
@@ -396,13 +404,13 @@ TEST_F(KeyFrames20To22, WinterBreathSoundsUnderTheBannerAndOpensUnderABlueVeil) 
     const Frame fr = Capture(s, 30);
     ASSERT_EQ(fr.bounds,
               (std::vector<double>{640, 400, 360, 5, 2, 1, 14, 40, 640, 400, 360, 5, 2, 1, 14, 40}));
-    std::vector<Want> want =
-        Join(TintedVeilCalls(17, 128, 128, 255),
-             {Add(100), Spin(240, 240, 2.8, 90 * kDegree, G(0)), Spin(400, 240, 2.8, 270 * kDegree, G(0))});
+    std::vector<Want> want = Join(
+        TintedVeilCalls(17, 128, 128, 255),
+        {Add(100), Spin(240, 240, 2.8, kQuarterTurn, G(0)), Spin(400, 240, 2.8, kThreeQuarterTurn, G(0))});
     for (int k : {0, 1}) {
         const int* r = &fr.rolls[8 * k];
         want.push_back(Add(12));
-        want.push_back(Spin(r[0], r[1], r[7] / 100.0, r[2] * kDegree, G(1)));
+        want.push_back(Spin(r[0], r[1], r[7] / 100.0, r[2] * kOneDegree, G(1)));
     }
     want.push_back(Play(0));
     want.push_back(None());
@@ -428,9 +436,11 @@ TEST_F(KeyFrames20To22, LongNightSwingsFourteenPillarsOverWideningRings) {
     std::vector<Want> want = Join(
         VeilCalls(17),
         {Add(0), Spin(320, 240, 3, 0, G(2)), Spin(320, 240, 3, 0, G(2)), Spin(320, 240, 0.3, 4.5, G(1))});
-    for (int i = 0; i < 14; ++i) {
+    // Pillar i stands at 320 + 120 cos(20 i deg): 440, 432.77, 411.95 ...
+    const int pillars[14] = {440, 432, 411, 380, 340, 299, 260, 228, 207, 200, 207, 227, 259, 298};
+    for (const int x : pillars) {
         want.push_back(Add(800));
-        want.push_back(Spin(static_cast<int>(120 * std::cos(20 * i * kDegree) + 320), 240, 1.5, 1.57, G(0)));
+        want.push_back(Spin(x, 240, 1.5, 1.57, G(0)));
     }
     want.push_back(Add(390));
     want.push_back(WarpedSquare(G(3), 120, 320, 240, 30.0f * 0.1f, 0.2f, 0.06f));
@@ -496,7 +506,7 @@ TEST_F(KeyFrames20To22, AuroraAtItsPeakAndTheFlashBeginning) {
                                {190, -0.03}, {260, -0.02}, {90, 0.024},  {320, 0.02}};
     for (const auto& r : rays) {
         want.push_back(Add(80));
-        want.push_back(Spin(320, 240, 1, r[0] * kDegree + r[1] * 100, G(4)));
+        want.push_back(Spin(320, 240, 1, r[0] * kOneDegree + r[1] * 100, G(4)));
     }
     for (Want w : {Add(0), White(1), Play(2), Play(3), None()}) want.push_back(w);
     ExpectFrame(s, 100, want);

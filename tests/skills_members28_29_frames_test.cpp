@@ -10,6 +10,7 @@
 
 #include "battle/factories.h"
 #include "battle/spell_frame.h"
+#include "support/skill_angles.h"
 #include "support/skill_frames.h"
 
 namespace {
@@ -114,7 +115,7 @@ std::vector<Want> BurstAndSpokes(int f, int d, int burst, int spoke) {
                    {20, 190, -0.03}, {25, 260, -0.02}, {22, 90, 0.024},  {30, 320, 0.02}};
     for (const auto& s : spokes) {
         out.push_back(Add(600 - s.fall * d));
-        out.push_back(Spin(300, 200, 1, s.deg * kDegree + s.rate * f, G(spoke)));
+        out.push_back(Spin(300, 200, 1, s.deg * kOneDegree + s.rate * f, G(spoke)));
     }
     return out;
 }
@@ -233,16 +234,19 @@ TEST_F(KeyFrames28To29, SquallGustsConvergeOnTheCentreAndFillTheirPoolOnFrame71)
 // the card, drawn at once; each spiral point then climbs a widening ellipse.
 TEST_F(KeyFrames28To29, FieldDressingSpiralsAndEmbersAboutTheAllysCard) {
     rig.battle().targetSlot = 2;
+    SetRandomSeed(243);
     CSpell& s = Make(243);
     RunFrames(s, 0, 29);
     const Recorded r = Record(s, 30);
     ASSERT_EQ(r.bounds, Concat(Repeat({359, 8, 4}, 5), Repeat({80, 20, 2, 4}, 4)));
+    // Seed 243 turns the five spiral points to 167, 255, 335, 46 and 315 degrees on the ellipse of
+    // radius 50 about (470, 400), a third as tall: 167 degrees is (470 - 48.70, 400 + 3.77).
+    ASSERT_EQ((std::vector<int>{r.rolled[0], r.rolled[3], r.rolled[6], r.rolled[9], r.rolled[12]}),
+              (std::vector<int>{167, 255, 335, 46, 315}));
     std::vector<Want> want = VeilCalls(17);
-    for (int k = 0; k < 5; ++k) {
-        const int a = r.rolled[3 * k];
+    for (const auto& [x, y] : {std::pair{421, 403}, {456, 383}, {515, 392}, {504, 411}, {505, 388}}) {
         want.push_back(Add(247));
-        want.push_back(Spin(int(50 * std::cos(a * kDegree) + 470), int(50 * std::sin(a * kDegree) / 3 + 400),
-                            0.8, 0, G(0)));
+        want.push_back(Spin(x, y, 0.8, 0, G(0)));
     }
     for (int k = 0; k < 4; ++k) {
         want.push_back(Add(255 - (8 + r.rolled[15 + 4 * k + 3])));
@@ -255,8 +259,10 @@ TEST_F(KeyFrames28To29, FieldDressingSpiralsAndEmbersAboutTheAllysCard) {
     const int a = r.rolled[0], rise = 4 + r.rolled[1], spread = 1 + r.rolled[2];
     const int radius = 2 * spread + 50;
     EXPECT_EQ(Work(0), 2);
-    EXPECT_EQ(Work(1), int(radius * std::cos(a * kDegree) + 470));
-    EXPECT_EQ(Work(2), int(radius * std::sin(a * kDegree) / 3 + 400 - 2 * rise));
+    ASSERT_EQ(radius, 56);
+    ASSERT_EQ(rise, 12);
+    EXPECT_EQ(Work(1), 415);  // 470 + 56 cos(167 deg) = 470 - 54.55
+    EXPECT_EQ(Work(2), 380);  // 400 + 56 sin(167 deg) / 3 - 2 * 12 = 400 + 4.23 - 24
     EXPECT_EQ(Work(3), a + 5);
     // Ember record 1000: its fall slows by one when it turns three.
     const int dy = Work(6000 + 4);
@@ -359,14 +365,18 @@ TEST_F(KeyFrames28To29, PiercingGaleWhooshesEveryFiveFramesWhileItFlies) {
 
 // Orbiting pieces keep their angle's sum of spins and drift one pixel outwards a frame.
 TEST_F(KeyFrames28To29, PiercingGalesPiecesCircleTheTarget) {
+    SetRandomSeed(245);
     CSpell& s = Make(245);
     RunFrames(s, 0, 29);
     const Recorded r = Record(s, 30);
     const int a = r.rolled[6], radius = 50 + r.rolled[7], spin = r.rolled[8] - 8;
     const int* orbit = &s.work[700];
     EXPECT_EQ(orbit[0], 2);
-    EXPECT_EQ(orbit[1], int(std::cos(a * kDegree) * (radius + 2) + 300));
-    EXPECT_EQ(orbit[2], int(std::sin(a * kDegree) * (radius + 2) + 200));
+    // Seed 245: angle 10, radius 50 + 12, two frames out.
+    ASSERT_EQ(a, 10);
+    ASSERT_EQ(radius, 62);
+    EXPECT_EQ(orbit[1], 363);  // 300 + cos(10 deg) * 64 = 300 + 63.03
+    EXPECT_EQ(orbit[2], 211);  // 200 + sin(10 deg) * 64 = 200 + 11.11
     EXPECT_EQ(orbit[3], a + spin);
     EXPECT_EQ(orbit[6], 3 + r.rolled[9]);
 }
@@ -381,7 +391,8 @@ TEST_F(KeyFrames28To29, SoulNeedleFansTwentyEightRaysAndSixtyMotes) {
     std::vector<Want> want = VeilCalls(17);
     for (int i = 0; i < 28; ++i) {
         want.push_back(Add(600));
-        want.push_back(Spin(300, 200, 0.8, (i < 12 ? 60 * i : 45 * (i - 12)) * kDegree, G(i < 12 ? 1 : 0)));
+        want.push_back(
+            Spin(300, 200, 0.8, (i < 12 ? 60 * i : 45 * (i - 12)) * kOneDegree, G(i < 12 ? 1 : 0)));
     }
     for (Want w : {Add(255), Spin(300, 200, 0.5, 0, G(2)), Spin(300, 200, 0.5, 0, G(2))}) want.push_back(w);
     want = Join(want, DebrisAtAgeOne(r.rolled, 0, 3));
@@ -471,12 +482,12 @@ TEST_F(KeyFrames28To29, DeathKnellCirclesItsNeedles) {
     ASSERT_EQ(at30.size(), 76u + 28u);
     EXPECT_EQ(at30[0].args[0], 395);  // record 0: angle 0 at radius 75
     EXPECT_EQ(at30[0].args[1], 240);
-    EXPECT_NEAR(at30[0].args[3], 90 * kDegree, 1e-12);
-    EXPECT_EQ(at30[36].args[0], int(std::cos(45 * 36 * kDegree) * 20 + 320));  // record 36 at radius 20
+    EXPECT_NEAR(at30[0].args[3], kQuarterTurn, 1e-12);
+    EXPECT_EQ(at30[36].args[0], 300);  // record 36 at radius 20: 320 + cos(1620 deg) * 20 = 300.002
     EXPECT_EQ(at30[36].args[4], s.graph[0]);
     EXPECT_EQ(at30[52].args[4], s.graph[1]);
     // After the frame: moved to radius 75 at the old angle, then turned and widened.
-    EXPECT_EQ(Work(8 * 16 + 1), int(std::cos(36 * 16 * kDegree) * 75 + 320));
+    EXPECT_EQ(Work(8 * 16 + 1), 259);  // 320 + cos(576 deg) * 75 = 259.10
     EXPECT_EQ(Work(8 * 16 + 3), 36 * 16 + 3);
     EXPECT_EQ(Work(8 * 16 + 5), 70);
     EXPECT_EQ(Work(8 * 35 + 4), -3);
@@ -531,7 +542,7 @@ TEST_F(KeyFrames28To29, RequiemOpensWithPillarsEmbersAndTheTurningBlades) {
                              Stretch(320, 15, 320, 345, G(0)), Add(255), Spin(320, 240, 0.5, 0, G(1))});
     want = Join(want, embers);
     want.push_back(Add(600));
-    for (int b = 0; b < 4; ++b) want.push_back(Spin(320, 240, 2.0, (45 * b + 12) * kDegree, G(2)));
+    for (int b = 0; b < 4; ++b) want.push_back(Spin(320, 240, 2.0, (45 * b + 12) * kOneDegree, G(2)));
     for (Want w : {Add(255), Spin(320, 240, 1.0, 0, G(3)), Add(255), Spin(320, 240, 0.2, 0, G(4)), Add(355),
                    Play(0), Play(1), Play(3), None()})
         want.push_back(w);

@@ -8,6 +8,7 @@
 
 #include "battle/factories.h"
 #include "battle/spell_frame.h"
+#include "support/skill_angles.h"
 #include "support/skill_frames.h"
 
 namespace {
@@ -51,7 +52,7 @@ int Live(const CSpell& s, int base, int stride, int count) {
 }
 
 double Deg(double d) {
-    return d * kDegree;
+    return d * kOneDegree;
 }
 
 class Members30To32KeyFrames : public SkillKeyFrames {};

@@ -14,12 +14,13 @@
 #include "battle/spell_frame.h"
 #include "platform/image_codec.h"
 #include "support/replay_tempdir.h"
+#include "support/skill_angles.h"
 #include "support/skill_frames.h"
 
 namespace {
 
 double Deg(double degrees) {
-    return degrees * kDegree;
+    return degrees * kOneDegree;
 }
 
 // One frame's drawing calls and its random draws (bounds and results), recorded together.

@@ -9,6 +9,7 @@
 
 #include "battle/factories.h"
 #include "battle/spell_frame.h"
+#include "support/skill_angles.h"
 #include "support/skill_frames.h"
 
 namespace {
@@ -111,6 +112,7 @@ TEST_F(Members36To39Frames, DeepGardenOpensWithItsGroundRingAndStem) {
 }
 
 TEST_F(Members36To39Frames, DeepGardenMotesSpiralOutAsTheyRise) {
+    SetRandomSeed(282);
     CSpell& s = Make(282);
     RunFrames(s, 0, 59);
     const Recorded r = Record(s, 60);
@@ -118,15 +120,18 @@ TEST_F(Members36To39Frames, DeepGardenMotesSpiralOutAsTheyRise) {
     const int a = r.results[0];
     const int rise = r.results[1] + 5;
     const int spread = r.results[2] + 2;
-    const int x0 = Trunc(320 + 50 * std::cos(a * kDegree));
-    const int y0 = Trunc(338 + 50 * std::sin(a * kDegree) / 3);
+    // Seed 282: the first mote at 313 degrees, rising 5 and spreading 3 a frame.
+    ASSERT_EQ(a, 313);
+    ASSERT_EQ(rise, 5);
+    ASSERT_EQ(spread, 3);
+    const int x0 = 353;  // 320 + 50 cos(313 deg) = 320 + 34.00
+    const int y0 = 325;  // 338 + 50 sin(313 deg) / 3 = 338 - 12.22
     // veil, ring, stem, then the first mote drawn where it was born
     ExpectCalls(s, 60, {r.drawn.begin() + 7, r.drawn.begin() + 9},
                 {Add(249), Spin(x0, y0, 1.2, 0, G(4 + r.results[3]))});
-    const int radius = 2 * spread + 50;
     EXPECT_EQ(s.work[0], 2);
-    EXPECT_EQ(s.work[1], Trunc(320 + std::cos(a * kDegree) * radius));
-    EXPECT_EQ(s.work[2], Trunc(std::sin(a * kDegree) * radius / 3 + (338 - 2 * rise)));
+    EXPECT_EQ(s.work[1], 358);  // radius 2 * 3 + 50 = 56: 320 + 56 cos(313 deg) = 320 + 38.08
+    EXPECT_EQ(s.work[2], 314);  // 338 - 2 * 5 - 56 * 0.731 / 3 = 328 - 13.69
     EXPECT_EQ(s.work[3], a + 5);
     EXPECT_EQ(s.work[9999], r.results[16]);              // the fifth mote's angle
     EXPECT_EQ(s.work[7 * 500 + 3], 12 - r.results[20]);  // the first spray's x step
@@ -172,7 +177,7 @@ TEST_F(Members36To39Frames, DreamingRingConvergesUnderTheBannerBeforeTheVeil) {
         s, 30, r.drawn,
         Join({VeilCalls(17),
               {Add(150), Spin(320, 240, 8 - 0.39 * 10, 6.0, G(3)), Add(24),
-               Spin(320, 240, 0.1 * (r.results[0] + 3), r.results[1] * kDegree, G(2)), Play(1), None()}}));
+               Spin(320, 240, 0.1 * (r.results[0] + 3), r.results[1] * kOneDegree, G(2)), Play(1), None()}}));
 }
 
 TEST_F(Members36To39Frames, DreamingFlashesAndOpensItsShellsOnFrame40) {
@@ -242,6 +247,7 @@ TEST_F(Members36To39Frames, StingStreaksFadeByFrame52) {
 }
 
 TEST_F(Members36To39Frames, NettleStormThrowsEightNettlesAFrameIntoFixedRecords) {
+    SetRandomSeed(287);
     CSpell& s = Make(287);
     RunFrames(s, 0, 29);
     const Recorded r = Record(s, 30);
@@ -249,13 +255,16 @@ TEST_F(Members36To39Frames, NettleStormThrowsEightNettlesAFrameIntoFixedRecords)
     std::vector<Want> want = Join({VeilCalls(17), {Add(255), Spin(320, 240, 0.2, 2.4, G(0))}});
     for (int k = 0; k < 8; ++k) {
         want.push_back(Add(250));
-        want.push_back(Spin(320, 240, 0.7, r.results[4 * k] * kDegree, G(1)));
+        want.push_back(Spin(320, 240, 0.7, r.results[4 * k] * kOneDegree, G(1)));
     }
     ExpectCalls(s, 30, r.drawn, Join({want, Plays({0, 1, 2}), {None()}}));
     const int32_t* n = &s.work[200 + 6 * 7];
     const int spin = r.results[30] * (r.results[31] == 1 ? -1 : 1);
     EXPECT_EQ(n[0], 2);
-    EXPECT_EQ(n[1], 320 + Trunc(std::cos(r.results[28] * kDegree) * (10 + r.results[29])));
+    // Seed 287: nettle 7 flies at 313 degrees, 10 + 7 out.
+    ASSERT_EQ(r.results[28], 313);
+    ASSERT_EQ(r.results[29], 7);
+    EXPECT_EQ(n[1], 320 + 11);  // cos(313 deg) * 17 = 11.56
     EXPECT_EQ(n[3], r.results[28] + spin);
     RunFrames(s, 31, 60);
     EXPECT_EQ(s.work[200 + 6 * 247], 2);
@@ -276,7 +285,7 @@ TEST_F(Members36To39Frames, HermitsRageBreaksIntoEighteenRingsWithTheFlashOnFram
     }
     ExpectFrame(s, 70, Join({want, {Add(240), White(1)}, Plays({2, 3, 4}), {None()}}));
     // ring 1 went out at 20 degrees at speed 5
-    EXPECT_EQ(s.work[6 + 1], 320 + Trunc(std::cos(20 * kDegree) * 5));
+    EXPECT_EQ(s.work[6 + 1], 320 + 4);  // cos(20 deg) * 5 = 4.70
     EXPECT_EQ(s.work[6 + 4], 6);
     EXPECT_EQ(s.work[6 + 5], 64);
     RunFrames(s, 71, 149);
@@ -290,8 +299,8 @@ TEST_F(Members36To39Frames, OldRemedyRisesAboutTheTargetCard) {
     const Recorded r = Record(s, 30);
     ASSERT_EQ(r.bounds, Concat(Repeat({359, 8, 4}, 5), Repeat({80, 20, 2, 4}, 4)));
     const int a = r.results[0];
-    const int x0 = Trunc(50 * std::cos(a * kDegree) + 356);
-    const int y0 = Trunc(50 * std::sin(a * kDegree) / 3 + 400);
+    const int x0 = Trunc(50 * std::cos(a * kOneDegree) + 356);
+    const int y0 = Trunc(50 * std::sin(a * kOneDegree) / 3 + 400);
     ExpectCalls(s, 30, {r.drawn.begin() + 3, r.drawn.begin() + 5}, {Add(247), Spin(x0, y0, 0.8, 0, G(0))});
     const int e = 15;  // the first ember's draws
     const int fade = 8 + r.results[e + 3];
@@ -336,16 +345,18 @@ TEST_F(Members36To39Frames, WarDrumsStandInARowTintedByWhatTheyRaise) {
         CSpell& s = Make(d.id);
         RunFrames(s, 0, 29);
         std::vector<Want> want = VeilCalls(17);
-        for (int i = 0; i < 18; ++i) {
-            const int x = Trunc(80 * std::cos(10 * i * kDegree) + 320);
+        // Drum i stands at 320 + 80 cos(10 i deg): 400, 398.79, 395.18 ...
+        const int drums[18] = {400, 398, 395, 389, 381, 371, 360, 347, 333,
+                               320, 306, 292, 280, 268, 258, 250, 244, 241};
+        for (const int x : drums) {
             for (Want w : {Tint(d.r, d.g, d.b), Add(700), Spin(x, 240, 1.5, 1.57, G(0)),
                            Spin(x, 240, 1, 0, G(1)), Spin(x, 240, 1, 0, G(1))})
                 want.push_back(w);
         }
         ExpectFrame(s, 30, Join({want, {Tint(255, 255, 255)}, Plays({0, 1, 2, 3}), {None()}}));
         // drum 1 turns onto the ellipse of radius 38, 20 degrees round
-        const int x1 = Trunc(38 * std::cos(20 * kDegree) + 320);
-        const int y1 = Trunc(38 * std::sin(20 * kDegree) / 3 + 240);
+        const int x1 = 320 + 35;  // 38 * cos(20 deg) = 35.71
+        const int y1 = 240 + 4;   // 38 * sin(20 deg) / 3 = 4.33
         const std::vector<RecordedCall> next = FrameCalls(s, 31, AnimationOps());
         ExpectCalls(s, 31, {next.begin() + 8, next.begin() + 13},
                     {Tint(d.r, d.g, d.b), Add(690), Spin(x1, 240, 1.5, 1.57, G(0)), Spin(x1, y1, 1, 0, G(1)),
@@ -421,7 +432,7 @@ TEST_F(Members36To39Frames, OldLightCometTrailsAndFreesItsTrailsAtTwenty) {
 TEST_F(Members36To39Frames, EndOfAgesOpensWithOneBeamTwelveRingsAndOneRay) {
     CSpell& s = Make(298);
     RunFrames(s, 0, 29);
-    std::vector<Want> want = Join({VeilCalls(17), {Add(255), Spin(320, 240, 1, 90 * kDegree, G(1))}});
+    std::vector<Want> want = Join({VeilCalls(17), {Add(255), Spin(320, 240, 1, kQuarterTurn, G(1))}});
     for (int i = 0; i < 12; ++i) {
         want.push_back(Add(255));
         want.push_back(Spin(320, 240, 0.3, 0, G(0)));
@@ -430,12 +441,12 @@ TEST_F(Members36To39Frames, EndOfAgesOpensWithOneBeamTwelveRingsAndOneRay) {
     ExpectFrame(
         s, 30,
         Join({want,
-              {Add(255), Spin(320, 240, 1, 90 * kDegree, G(2)), Add(255), Spin(320, 240, 0.5, 0, G(3))},
+              {Add(255), Spin(320, 240, 1, kQuarterTurn, G(2)), Add(255), Spin(320, 240, 0.5, 0, G(3))},
               Plays({0, 1, 2, 6, 3, 4, 5}),
               {None()}}));
     // ring 0 went out at 160 degrees
-    EXPECT_EQ(s.work[1], 320 + Trunc(std::cos(160 * kDegree) * 5));
-    EXPECT_EQ(s.work[5000 + 2], 240 + Trunc(std::sin(90 * kDegree) * 60));
+    EXPECT_EQ(s.work[1], 320 - 4);          // cos(160 deg) * 5 = -4.70
+    EXPECT_EQ(s.work[5000 + 2], 240 + 59);  // sin(90 deg) * 60 = 59.99998, pi being 3.14
 }
 
 TEST_F(Members36To39Frames, EndOfAgesFansItsRaysOutAlternately) {
