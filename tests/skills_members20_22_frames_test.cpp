@@ -9,38 +9,12 @@
 
 #include "battle/factories.h"
 #include "battle/spell_frame.h"
+#include "support/drawn_frame.h"
 #include "support/skill_angles.h"
 #include "support/skill_frames.h"
 
 namespace {
 
-// One frame as recorded: the drawing and sound calls, and the random draws with their bounds.
-struct Frame {
-    std::vector<RecordedCall> drawn;
-    std::vector<int> rolls;
-    std::vector<double> bounds;
-};
-
-Frame Capture(CSpell& s, int f) {
-    Frame out;
-    for (const RecordedCall& c : RecordCalls([&] { s.Update(f); })) {
-        if (c.op == "PickRandom") {
-            out.rolls.push_back(c.result);
-            out.bounds.push_back(c.args[0]);
-            continue;
-        }
-        for (const std::string& op : AnimationOps()) {
-            if (c.op == op) out.drawn.push_back(c);
-        }
-    }
-    return out;
-}
-
-std::vector<double> Repeat(std::initializer_list<double> group, int times) {
-    std::vector<double> out;
-    for (int n = 0; n < times; ++n) out.insert(out.end(), group.begin(), group.end());
-    return out;
-}
 
 int CosStep(int degrees, double length) {
     return static_cast<int>(std::cos(degrees * kOneDegree) * length);
@@ -49,7 +23,7 @@ int SinStep(int degrees, double length) {
     return static_cast<int>(std::sin(degrees * kOneDegree) * length);
 }
 
-int CountDraws(const Frame& fr, const CSpell& s, int graph) {
+int CountDraws(const DrawnFrame& fr, const CSpell& s, int graph) {
     int n = 0;
     for (const RecordedCall& c : fr.drawn) {
         if (c.op == "DrawGraphRotated" && c.args[4] == s.graph[graph]) ++n;
@@ -68,7 +42,7 @@ using KeyFrames20To22 = SkillKeyFrames;
 TEST_F(KeyFrames20To22, RoyalCometsFirstCometShedsTwoSparksAsItFlies) {
     CSpell& s = Make(201);
     RunFrames(s, 0, 29);
-    const Frame fr = Capture(s, 30);
+    const DrawnFrame fr = RecordDrawn(s, 30);
     ASSERT_EQ(fr.bounds, (std::vector<double>{40, 40}));
     const double a = 2.232888888888889;  // 128 degrees
     const int x = 400 + CosStep(128, 80);
@@ -78,9 +52,9 @@ TEST_F(KeyFrames20To22, RoyalCometsFirstCometShedsTwoSparksAsItFlies) {
                       {Add(390), Spin(400, -60, 8.8, a, G(0)), Spin(400, -60, 8.8, a, G(0)),
                        Spin(400, -60, 2.5, a, G(1))},
                       {Add(290), Spin(x, y, 2, 0, G(3)),
-                       Spin(x, y, 3.9, (128 + fr.rolls[0] + 70) * kOneDegree, G(2))},
+                       Spin(x, y, 3.9, (128 + fr.results[0] + 70) * kOneDegree, G(2))},
                       {Add(290), Spin(x, y, 2, 0, G(3)),
-                       Spin(x, y, 3.9, (128 + fr.rolls[1] - 110) * kOneDegree, G(2))},
+                       Spin(x, y, 3.9, (128 + fr.results[1] - 110) * kOneDegree, G(2))},
                       {Play(0), Play(2), None()}}));
 }
 
@@ -89,8 +63,8 @@ TEST_F(KeyFrames20To22, RoyalCometsFirstCometShedsTwoSparksAsItFlies) {
 TEST_F(KeyFrames20To22, RoyalCometsStopSheddingOnceOffTheScreen) {
     CSpell& s = Make(201);
     RunFrames(s, 0, 89);
-    const Frame fr = Capture(s, 90);
-    EXPECT_TRUE(fr.rolls.empty());
+    const DrawnFrame fr = RecordDrawn(s, 90);
+    EXPECT_TRUE(fr.results.empty());
     EXPECT_EQ(CountDraws(fr, s, 4), 2 * 1);  // comet 3 (age 31), an odd one
     for (int i = 0; i < 4; ++i) {
         const int x = s.work[5 * i + 1];
@@ -103,13 +77,13 @@ TEST_F(KeyFrames20To22, RoyalCometsStopSheddingOnceOffTheScreen) {
 TEST_F(KeyFrames20To22, CrownOfStarsDrawsFiveStarsAFrameAimedAtTheCentre) {
     CSpell& s = Make(202);
     RunFrames(s, 0, 29);
-    const Frame fr = Capture(s, 30);
+    const DrawnFrame fr = RecordDrawn(s, 30);
     ASSERT_EQ(fr.bounds, Repeat({840, 580, 5}, 5));
-    const int x = (fr.rolls[0] - 100) * 100;
-    const int y = (fr.rolls[1] - 50) * 100;
+    const int x = (fr.results[0] - 100) * 100;
+    const int y = (fr.results[1] - 50) * 100;
     const int angle = static_cast<int>(std::atan2(24000.0 - y, 32000.0 - x) * 180 / 3.14);
     ExpectCalls(s, 30, {fr.drawn[3], fr.drawn[4]},
-                {Add(243), Spin(x / 100, y / 100, 0.96, angle * kOneDegree, G(fr.rolls[2] + 1))});
+                {Add(243), Spin(x / 100, y / 100, 0.96, angle * kOneDegree, G(fr.results[2] + 1))});
     EXPECT_EQ(s.work[1], x + CosStep(angle, std::abs(32000 - x) / 20));
     EXPECT_EQ(s.work[2], y + SinStep(angle, std::abs(24000 - y) / 20));
 }
@@ -119,7 +93,7 @@ TEST_F(KeyFrames20To22, CrownOfStarsDrawsFiveStarsAFrameAimedAtTheCentre) {
 TEST_F(KeyFrames20To22, CrownOfStarsBurstsInSixRingsOnFrameEighty) {
     CSpell& s = Make(202);
     RunFrames(s, 0, 79);
-    const Frame fr = Capture(s, 80);
+    const DrawnFrame fr = RecordDrawn(s, 80);
     EXPECT_EQ(CountDraws(fr, s, 8), 20);
     EXPECT_EQ(CountDraws(fr, s, 7), 240);
     ExpectCalls(s, 80, {fr.drawn.end() - 6, fr.drawn.end()},
@@ -137,23 +111,23 @@ TEST_F(KeyFrames20To22, CrownOfStarsBurstsInSixRingsOnFrameEighty) {
 TEST_F(KeyFrames20To22, CourtBladesEnterFromAlternateSidesAndChipOnTheirFirstFrame) {
     CSpell& s = Make(203);
     RunFrames(s, 0, 29);
-    const Frame first = Capture(s, 30);
+    const DrawnFrame first = RecordDrawn(s, 30);
     std::vector<double> bounds = {200, 40};
     for (const std::vector<double>& chips : {Repeat({80, 80, 10, 6}, 6), Repeat({80, 80, 25, 8}, 18)})
         bounds.insert(bounds.end(), chips.begin(), chips.end());
     ASSERT_EQ(first.bounds, bounds);
-    const int y = first.rolls[0] + 140;
-    const int a = first.rolls[1] - 20;
+    const int y = first.results[0] + 140;
+    const int a = first.results[1] - 20;
     ExpectCalls(s, 30, {first.drawn.begin(), first.drawn.begin() + 7},
                 Join(VeilCalls(17), {Add(570), Spin(-160, y, 8.6, (a + 90) * kOneDegree, G(0)), Add(255),
                                      Spin(-160, y, 3.2, a * kOneDegree, G(1))}));
     ExpectCalls(s, 30, {first.drawn.end() - 5, first.drawn.end()},
                 {Play(0), Play(1), Play(2), Play(3), None()});
     EXPECT_EQ(CountDraws(first, s, 2), 6 + 2 * 18);
-    EXPECT_TRUE(Capture(s, 31).rolls.empty());
+    EXPECT_TRUE(RecordDrawn(s, 31).results.empty());
     RunFrames(s, 32, 34);
-    const Frame second = Capture(s, 35);
-    EXPECT_EQ(s.work[4 + 1], 800 + CosStep(second.rolls[1] - 20 + 180, 100));
+    const DrawnFrame second = RecordDrawn(s, 35);
+    EXPECT_EQ(s.work[4 + 1], 800 + CosStep(second.results[1] - 20 + 180, 100));
     EXPECT_GE(s.work[4 + 3], 160);
     EXPECT_LE(s.work[4 + 3], 200);
 }
@@ -161,7 +135,7 @@ TEST_F(KeyFrames20To22, CourtBladesEnterFromAlternateSidesAndChipOnTheirFirstFra
 TEST_F(KeyFrames20To22, RoyalGuardLaysItsCirclesAndFirstMotesOnFrameThirty) {
     CSpell& s = Make(204);
     RunFrames(s, 0, 29);
-    const Frame fr = Capture(s, 30);
+    const DrawnFrame fr = RecordDrawn(s, 30);
     ASSERT_EQ(fr.bounds, Repeat({359, 8, 8}, 5));
     std::vector<Want> want =
         Join(VeilCalls(17), {Add(0), WarpedSquare(G(0), 165, 400, 430, 0.12f * 30.0f, 1, 0.3f), Add(0),
@@ -170,21 +144,21 @@ TEST_F(KeyFrames20To22, RoyalGuardLaysItsCirclesAndFirstMotesOnFrameThirty) {
                              WarpedSquare(G(3), 120, 400, 400, -0.1f * 30.0f, 1.5f, 0.5f), Add(0),
                              Spin(400, 240, 1, 1.57, G(2))});
     for (int m = 0; m < 5; ++m) {
-        const int a = fr.rolls[3 * m];
+        const int a = fr.results[3 * m];
         want.push_back(Add(247));
         want.push_back(Spin(static_cast<int>(std::cos(a * kOneDegree) * 50 + 400),
                             static_cast<int>(std::sin(a * kOneDegree) * 50 / 3 + 400), 0.8, 0, G(1)));
     }
     for (Want w : {Play(0), Play(1), Play(2), Play(3), None()}) want.push_back(w);
     ExpectCalls(s, 30, fr.drawn, want);
-    EXPECT_EQ(s.work[9999], fr.rolls[12]);
+    EXPECT_EQ(s.work[9999], fr.results[12]);
 }
 
 // The third and fourth circles rise from the floor as they widen; all four fade from frame 100.
 TEST_F(KeyFrames20To22, RoyalCommandCirclesRiseAndFadeFromFrameHundred) {
     CSpell& s = Make(205);
     RunFrames(s, 0, 109);
-    const Frame fr = Capture(s, 110);
+    const DrawnFrame fr = RecordDrawn(s, 110);
     const float t = 80.0f;
     ExpectCalls(
         s, 110, {fr.drawn.begin() + 3, fr.drawn.begin() + 13},
@@ -200,21 +174,21 @@ TEST_F(KeyFrames20To22, RoyalCommandCirclesRiseAndFadeFromFrameHundred) {
 TEST_F(KeyFrames20To22, BitterStarsOpensUnderARedVeil) {
     CSpell& s = Make(206);
     RunFrames(s, 0, 29);
-    const Frame fr = Capture(s, 30);
+    const DrawnFrame fr = RecordDrawn(s, 30);
     ASSERT_EQ(fr.bounds, (std::vector<double>{359}));
     ExpectCalls(s, 30, fr.drawn,
                 Join(TintedVeilCalls(17, 255, 0, 0),
                      {Add(128), Spin(320, 240, 0.8, 0, G(0)), Spin(320, 240, 0.8, 0, G(0)),
                       Spin(320, 240, 0.8, 0, G(0)), Add(0), Spin(320, 240, 0.2, 0, G(1)), Add(142),
-                      Spin(320, 240, 0.5, fr.rolls[0], G(2)), Play(0), Play(1), Play(2), None()}));
+                      Spin(320, 240, 0.5, fr.results[0], G(2)), Play(0), Play(1), Play(2), None()}));
 }
 
 TEST_F(KeyFrames20To22, BitterStarsWidensTenRingsAndStopsWavesAfterEighty) {
     CSpell& s = Make(206);
     RunFrames(s, 0, 79);
-    EXPECT_EQ(Capture(s, 80).bounds.size(), 1u);
-    const Frame fr = Capture(s, 82);
-    EXPECT_TRUE(fr.rolls.empty());
+    EXPECT_EQ(RecordDrawn(s, 80).bounds.size(), 1u);
+    const DrawnFrame fr = RecordDrawn(s, 82);
+    EXPECT_TRUE(fr.results.empty());
     EXPECT_EQ(CountDraws(fr, s, 1), 10);
     ExpectCalls(s, 82, {fr.drawn.begin() + 5, fr.drawn.begin() + 9},
                 {Add(44), Spin(320, 240, 0.8 + 0.008 * 52, 0, G(0)),
@@ -224,12 +198,12 @@ TEST_F(KeyFrames20To22, BitterStarsWidensTenRingsAndStopsWavesAfterEighty) {
 TEST_F(KeyFrames20To22, StarflaskThrowsSixOrbsThatStrewSparksAndBlooms) {
     CSpell& s = Make(207);
     RunFrames(s, 0, 29);
-    const Frame fr = Capture(s, 30);
+    const DrawnFrame fr = RecordDrawn(s, 30);
     ASSERT_EQ(fr.bounds, Repeat({120, 120, 5, 40, 40}, 6));
     std::vector<Want> want = VeilCalls(17);
     std::vector<Want> sparks, blooms;
     for (int i = 0; i < 6; ++i) {
-        const int* r = &fr.rolls[5 * i];
+        const int* r = &fr.results[5 * i];
         want.push_back(Add(255));
         want.push_back(Spin(320, 240, 1, 60 * i * kOneDegree, G(1)));
         want.push_back(Spin(320, 240, 2, 0.1, G(2)));
@@ -256,7 +230,7 @@ TEST_F(KeyFrames20To22, StarflaskBloomGrowsHoldsAndShrinks) {
     bloom[4] = 3;
     const int sizes[] = {1, 4, 7, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 9, 8};
     for (int f = 0; f < 16; ++f) {
-        const Frame fr = Capture(s, f);
+        const DrawnFrame fr = RecordDrawn(s, f);
         ASSERT_EQ(fr.drawn.size(), 3u) << f;
         ExpectCalls(s, f, {fr.drawn[0], fr.drawn[1]}, {None(255), Spin(100, 110, sizes[f] / 20.0, 0, G(0))});
     }
@@ -269,13 +243,13 @@ TEST_F(KeyFrames20To22, FirebrewGlaresOpaqueThenBurstsOnFrameThirtyEight) {
                 Join(VeilCalls(68),
                      {None(160), Spin(300, 200, 3.4, 1.32, G(6)), Spin(300, 200, 2.4, -1.32, G(6)), None()}));
     RunFrames(s, 34, 37);
-    const Frame fr = Capture(s, 38);
+    const DrawnFrame fr = RecordDrawn(s, 38);
     std::vector<double> want = Repeat({100, 100, 16, 16, 359, 12, 30, 4, 50, 10, 3}, 30);
     const std::vector<double> glows = Repeat({24, 24, 5, 30}, 60);
     want.insert(want.end(), glows.begin(), glows.end());
     EXPECT_EQ(fr.bounds, want);
     // The first shard: its piece, size and alpha from its draws.
-    const int* r = &fr.rolls[0];
+    const int* r = &fr.results[0];
     ExpectCalls(s, 38, {fr.drawn[3], fr.drawn[4]},
                 {Add(255 - r[8]), Spin(300 + r[0] - 50, 200 + r[1] - 50, (r[6] + 10) / 100.0,
                                        r[4] * kOneDegree, G(r[10] + 1))});
@@ -289,7 +263,7 @@ TEST_F(KeyFrames20To22, FirebrewRaysFollowTheTarget) {
     CSpell& s = Make(208);
     RunFrames(s, 0, 49);
     rig.battle().enemyPos[1] = {120, 90};
-    const Frame fr = Capture(s, 50);
+    const DrawnFrame fr = RecordDrawn(s, 50);
     int rays = 0;
     for (const RecordedCall& c : fr.drawn) {
         if (c.op != "DrawGraphRotated" || c.args[4] != s.graph[5]) continue;
@@ -303,9 +277,10 @@ TEST_F(KeyFrames20To22, FirebrewRaysFollowTheTarget) {
 TEST_F(KeyFrames20To22, ToxicCloudDriftsFourLightsAFrameForFiftyFrames) {
     CSpell& s = Make(209);
     RunFrames(s, 0, 29);
-    const Frame fr = Capture(s, 30);
+    const DrawnFrame fr = RecordDrawn(s, 30);
     ASSERT_EQ(fr.bounds, Repeat({1, 560, 480}, 4));
-    ExpectCalls(s, 30, {fr.drawn[3], fr.drawn[4]}, {Add(3), Spin(fr.rolls[1] + 40, fr.rolls[2], 2, 0, G(0))});
+    ExpectCalls(s, 30, {fr.drawn[3], fr.drawn[4]},
+                {Add(3), Spin(fr.results[1] + 40, fr.results[2], 2, 0, G(0))});
     RunFrames(s, 31, 79);
     EXPECT_GT(s.work[4 * 199], 0);
     EXPECT_EQ(s.work[4 * 200], 0);
@@ -316,17 +291,17 @@ TEST_F(KeyFrames20To22, ElixirRingsAndStreaksRiseFromTheUsersOwnCard) {
     rig.battle().targetSlot = 2;
     CSpell& s = Make(210);
     RunFrames(s, 0, 29);
-    const Frame fr = Capture(s, 30);
+    const DrawnFrame fr = RecordDrawn(s, 30);
     ASSERT_EQ(fr.bounds, (std::vector<double>{10, 30, 60, 30, 4, 20, 4}));
     std::vector<Want> want = Join(VeilCalls(17), {Tint(255, 180, 180), Add(255), Spin(470, 406, 0.5, 0, G(0)),
                                                   None(), Tint(255, 255, 255)});
-    if (fr.rolls[0] > 0) {
-        const int a = fr.rolls[0];
-        const int x = 470 + fr.rolls[1] - fr.rolls[2];
-        const int y = 406 + fr.rolls[3];
+    if (fr.results[0] > 0) {
+        const int a = fr.results[0];
+        const int x = 470 + fr.results[1] - fr.results[2];
+        const int y = 406 + fr.results[3];
         want.push_back(Add(255 - 10 * a));
-        want.push_back(
-            Stretch(x, y - (fr.rolls[5] + 10) * a, x + fr.rolls[6] + 4, y - (fr.rolls[4] + 4) * a, G(1)));
+        want.push_back(Stretch(x, y - (fr.results[5] + 10) * a, x + fr.results[6] + 4,
+                               y - (fr.results[4] + 4) * a, G(1)));
     }
     for (Want w : {None(), Play(0), Play(1), Play(2), None()}) want.push_back(w);
     ExpectCalls(s, 30, fr.drawn, want);
@@ -336,9 +311,9 @@ TEST_F(KeyFrames20To22, ElixirRingsAndStreaksRiseFromTheUsersOwnCard) {
 TEST_F(KeyFrames20To22, ElixirVeilIsGoneForItsLastTenFrames) {
     CSpell& s = Make(210);
     RunFrames(s, 0, 94);
-    EXPECT_EQ(Capture(s, 95).drawn[0].args[1], 85);
+    EXPECT_EQ(RecordDrawn(s, 95).drawn[0].args[1], 85);
     RunFrames(s, 96, 99);
-    EXPECT_EQ(Capture(s, 100).drawn[0].args[1], 0);
+    EXPECT_EQ(RecordDrawn(s, 100).drawn[0].args[1], 0);
 }
 
 // ---- Halvard (211 to 215) ----
@@ -347,8 +322,8 @@ TEST_F(KeyFrames20To22, ElixirVeilIsGoneForItsLastTenFrames) {
 TEST_F(KeyFrames20To22, OldForceOrbsCircleTheTargetAndThrowFourBeamsEach) {
     CSpell& s = Make(211);
     RunFrames(s, 0, 29);
-    const Frame fr = Capture(s, 30);
-    EXPECT_TRUE(fr.rolls.empty());
+    const DrawnFrame fr = RecordDrawn(s, 30);
+    EXPECT_TRUE(fr.results.empty());
     std::vector<Want> want = Join(VeilCalls(17), {Tint(128, 128, 255)});
     std::vector<Want> beams = {Tint(255, 255, 255)};
     // Orb i at (300 + 50 cos(10 i deg), 200 + 50 sin(36 i deg)); its beams from the circle of radius 52
@@ -401,14 +376,14 @@ TEST_F(KeyFrames20To22, WinterBreathSoundsUnderTheBannerAndOpensUnderABlueVeil) 
     CSpell& s = Make(212);
     ExpectFrame(s, 0, {Play(2), None()});
     RunFrames(s, 1, 29);
-    const Frame fr = Capture(s, 30);
+    const DrawnFrame fr = RecordDrawn(s, 30);
     ASSERT_EQ(fr.bounds,
               (std::vector<double>{640, 400, 360, 5, 2, 1, 14, 40, 640, 400, 360, 5, 2, 1, 14, 40}));
     std::vector<Want> want = Join(
         TintedVeilCalls(17, 128, 128, 255),
         {Add(100), Spin(240, 240, 2.8, kQuarterTurn, G(0)), Spin(400, 240, 2.8, kThreeQuarterTurn, G(0))});
     for (int k : {0, 1}) {
-        const int* r = &fr.rolls[8 * k];
+        const int* r = &fr.results[8 * k];
         want.push_back(Add(12));
         want.push_back(Spin(r[0], r[1], r[7] / 100.0, r[2] * kOneDegree, G(1)));
     }
@@ -416,7 +391,7 @@ TEST_F(KeyFrames20To22, WinterBreathSoundsUnderTheBannerAndOpensUnderABlueVeil) 
     want.push_back(None());
     ExpectCalls(s, 30, fr.drawn, want);
     // Turn and scale step of the second flake, in record 50.
-    const int* r = &fr.rolls[8];
+    const int* r = &fr.results[8];
     EXPECT_EQ(s.work[8 * 50 + 5], r[5] == 1 ? -(r[4] + 1) : r[4] + 1);
     EXPECT_EQ(s.work[8 * 50 + 6], r[6] - 8);
     EXPECT_EQ(s.work[8 * 50 + 3], r[2] + s.work[8 * 50 + 5]);
@@ -425,7 +400,7 @@ TEST_F(KeyFrames20To22, WinterBreathSoundsUnderTheBannerAndOpensUnderABlueVeil) 
 TEST_F(KeyFrames20To22, WinterBreathFlakesFadeUnderAlphaPastAgeTwenty) {
     CSpell& s = Make(212);
     RunFrames(s, 0, 54);
-    const Frame fr = Capture(s, 55);
+    const DrawnFrame fr = RecordDrawn(s, 55);
     // Record 0 is 26 frames old: alpha 240 - 12 x 6.
     ExpectCalls(s, 55, {fr.drawn[8]}, {Alpha(168)});
 }
@@ -473,16 +448,16 @@ TEST_F(KeyFrames20To22, SharedYearsRainsDropsOnTheTargetsCard) {
     rig.battle().targetSlot = 3;
     CSpell& s = Make(214);
     RunFrames(s, 0, 29);
-    const Frame fr = Capture(s, 30);
+    const DrawnFrame fr = RecordDrawn(s, 30);
     ASSERT_EQ(fr.bounds, (std::vector<double>{120, 4, 12, 10, 30, 60, 30, 4, 20, 4}));
-    const int x = 584 - 60 + fr.rolls[0];
-    const int size = fr.rolls[2] + 6;
+    const int x = 584 - 60 + fr.results[0];
+    const int size = fr.results[2] + 6;
     ExpectCalls(s, 30, {fr.drawn.begin() + 3, fr.drawn.begin() + 12},
                 {Add(700), Spin(584, 6, 3.5, 0, G(0)), Add(251), Spin(x, 106, size / 10, 0.1, G(1)),
                  Tint(255, 180, 180), Add(255), Spin(584, 486, 0.5, 0, G(2)), None(), Tint(255, 255, 255)});
-    EXPECT_EQ(s.work[1000], fr.rolls[3] == 0 ? 0 : fr.rolls[3] + 1);  // a streak born at age 0 stays free
-    EXPECT_EQ(s.work[1001], 584 + fr.rolls[4] - fr.rolls[5]);
-    EXPECT_EQ(s.work[1002], 486 + fr.rolls[6]);
+    EXPECT_EQ(s.work[1000], fr.results[3] == 0 ? 0 : fr.results[3] + 1);  // a streak born at age 0 stays free
+    EXPECT_EQ(s.work[1001], 584 + fr.results[4] - fr.results[5]);
+    EXPECT_EQ(s.work[1002], 486 + fr.results[6]);
 }
 
 TEST_F(KeyFrames20To22, AuroraAtItsPeakAndTheFlashBeginning) {
@@ -511,7 +486,7 @@ TEST_F(KeyFrames20To22, AuroraAtItsPeakAndTheFlashBeginning) {
     for (Want w : {Add(0), White(1), Play(2), Play(3), None()}) want.push_back(w);
     ExpectFrame(s, 100, want);
     RunFrames(s, 101, 119);
-    const Frame last = Capture(s, 120);
+    const DrawnFrame last = RecordDrawn(s, 120);
     ExpectCalls(s, 120, {last.drawn.end() - 3, last.drawn.end()}, {Add(240), White(1), None()});
 }
 

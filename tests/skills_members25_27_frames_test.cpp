@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "battle/factories.h"
+#include "support/drawn_frame.h"
 #include "support/skill_frames.h"
 
 namespace {
@@ -31,33 +32,6 @@ Want Flash() {
     return White(1);
 }
 
-// One recorded Update: its drawing and sound calls, and the bounds and results of its random draws.
-struct Recorded {
-    std::vector<RecordedCall> drawn;
-    std::vector<double> bounds;
-    std::vector<int> results;
-};
-
-Recorded Record(CSpell& s, int f) {
-    Recorded out;
-    std::vector<std::string> ops = AnimationOps();
-    ops.push_back("PickRandom");
-    for (const RecordedCall& c : FrameCalls(s, f, ops)) {
-        if (c.op == "PickRandom") {
-            out.bounds.push_back(c.args[0]);
-            out.results.push_back(c.result);
-        } else {
-            out.drawn.push_back(c);
-        }
-    }
-    return out;
-}
-
-std::vector<double> Repeat(std::initializer_list<double> bounds, int times) {
-    std::vector<double> out;
-    for (int i = 0; i < times; ++i) out.insert(out.end(), bounds);
-    return out;
-}
 
 // How many records of a pool have been taken (age not 0).
 int Taken(const CSpell& s, int base, int stride, int count) {
@@ -87,7 +61,7 @@ class Members25To27AllyFrames : public SkillKeyFrames {
 TEST_F(Members25To27Frames, BloodAxeRaisesFourteenPillarsAndLoosesTheFirstArrow) {
     CSpell& s = Make(226);
     RunFrames(s, 0, 29);
-    const Recorded r = Record(s, 30);
+    const DrawnFrame r = RecordDrawn(s, 30);
     ASSERT_EQ(r.bounds, (std::vector<double>{200, 100, 5, 7}));  // record 20 is even: it veers right
     std::vector<Want> want = VeilCalls(17);
     for (int i = 0; i < 14; ++i) {
@@ -124,18 +98,18 @@ TEST_F(Members25To27Frames, BloodAxePillarsSwingInThenOut) {
 TEST_F(Members25To27Frames, BloodAxeHasSevenArrowsAndEachStrikesAtAgeFifty) {
     CSpell& s = Make(226);
     RunFrames(s, 0, 59);
-    EXPECT_EQ(Record(s, 60).bounds.size(), 4u);
+    EXPECT_EQ(RecordDrawn(s, 60).bounds.size(), 4u);
     RunFrames(s, 61, 64);
-    EXPECT_TRUE(Record(s, 65).bounds.empty());
+    EXPECT_TRUE(RecordDrawn(s, 65).bounds.empty());
     RunFrames(s, 66, 69);
-    EXPECT_TRUE(Record(s, 70).bounds.empty());
+    EXPECT_TRUE(RecordDrawn(s, 70).bounds.empty());
     EXPECT_EQ(Taken(s, 120, 6, 7), 7);
     EXPECT_EQ(s.work[162], 0);
     RunFrames(s, 71, 78);
     const int x = s.work[121];
     const int y = s.work[122];
     EXPECT_EQ(s.work[120], 50);
-    const Recorded r = Record(s, 79);
+    const DrawnFrame r = RecordDrawn(s, 79);
     const auto bolts = DrawsOf(r.drawn, s, 2);
     ASSERT_EQ(bolts.size(), 2u);  // only arrow 20 strikes yet
     for (const RecordedCall* c : bolts)
@@ -151,7 +125,7 @@ TEST_F(Members25To27Frames, BloodAxeHasSevenArrowsAndEachStrikesAtAgeFifty) {
 TEST_F(Members25To27Frames, BloodAxeFlashesFromFrameEighty) {
     CSpell& s = Make(226);
     RunFrames(s, 0, 79);
-    const Recorded r = Record(s, 80);
+    const DrawnFrame r = RecordDrawn(s, 80);
     ASSERT_GE(r.drawn.size(), 4u);
     ExpectCalls(s, 80, {r.drawn.end() - 5, r.drawn.end()}, {Add(120), Flash(), Play(1), Play(2), None()});
 }
@@ -159,7 +133,7 @@ TEST_F(Members25To27Frames, BloodAxeFlashesFromFrameEighty) {
 TEST_F(Members25To27Frames, WarCryOpensWithPillarsSpiralsAndARisingRing) {
     CSpell& s = Make(227);
     RunFrames(s, 0, 29);
-    const Recorded r = Record(s, 30);
+    const DrawnFrame r = RecordDrawn(s, 30);
     ASSERT_EQ(r.bounds, Repeat({359, 8, 8}, 10));
     std::vector<Want> want = VeilCalls(17);
     for (int i = 0; i < 28; ++i) {
@@ -214,7 +188,7 @@ TEST_F(Members25To27Frames, WarCryRingsAlternateAndGrow) {
 TEST_F(Members25To27Frames, InfernoRageOpensUnderARedVeilWithTwoBlades) {
     CSpell& s = Make(228);
     RunFrames(s, 0, 29);
-    const Recorded r = Record(s, 30);
+    const DrawnFrame r = RecordDrawn(s, 30);
     EXPECT_TRUE(r.bounds.empty());
     const std::vector<Want> want = {Tint(255, 0, 0),
                                     Alpha(17),
@@ -259,7 +233,7 @@ TEST_F(Members25To27Frames, InfernoRageBladesSlowOnEverySecondFrame) {
 TEST_F(Members25To27Frames, InfernoRageFireballsThrowSparksToBothSides) {
     CSpell& s = Make(228);
     RunFrames(s, 0, 79);
-    const Recorded r = Record(s, 80);
+    const DrawnFrame r = RecordDrawn(s, 80);
     std::vector<double> want = Repeat({200, 160}, 3);
     for (double b : Repeat({80, 6}, 6)) want.push_back(b);
     EXPECT_EQ(r.bounds, want);
@@ -275,7 +249,7 @@ TEST_F(Members25To27Frames, InfernoRageFireballsThrowSparksToBothSides) {
 TEST_F(Members25To27Frames, InfernoRageColumnSwellsFromFrameEighty) {
     CSpell& s = Make(228);
     RunFrames(s, 0, 99);
-    const Recorded r = Record(s, 100);
+    const DrawnFrame r = RecordDrawn(s, 100);
     const auto column = DrawsOf(r.drawn, s, 6);
     ASSERT_EQ(column.size(), 5u);
     for (size_t i = 0; i < 5; ++i) {
@@ -290,7 +264,7 @@ TEST_F(Members25To27Frames, InfernoRageColumnSwellsFromFrameEighty) {
 TEST_F(Members25To27Frames, ColdHandLandsTwoHitsAboutTheTarget) {
     CSpell& s = Make(231);
     RunFrames(s, 0, 29);
-    const Recorded r = Record(s, 30);
+    const DrawnFrame r = RecordDrawn(s, 30);
     ASSERT_EQ(r.bounds, Repeat({160, 160}, 2));
     std::vector<Want> want = VeilCalls(17);
     for (int h = 0; h < 2; ++h) {
@@ -325,7 +299,7 @@ TEST_F(Members25To27Frames, ColdHandCutShortTakesTwoMoreHitsOnFrameThirty) {
 TEST_F(Members25To27Frames, DrownedChoirSetsEightSoulsAndTheirWisps) {
     CSpell& s = Make(232);
     RunFrames(s, 0, 29);
-    const Recorded r = Record(s, 30);
+    const DrawnFrame r = RecordDrawn(s, 30);
     EXPECT_TRUE(r.bounds.empty());
     std::vector<Want> want = VeilCalls(17);
     std::vector<Want> wisps;
@@ -347,11 +321,11 @@ TEST_F(Members25To27Frames, DrownedChoirSetsEightSoulsAndTheirWisps) {
 TEST_F(Members25To27Frames, DrownedChoirSealSettlesOnFrame95) {
     CSpell& s = Make(232);
     RunFrames(s, 0, 93);
-    const Recorded r94 = Record(s, 94);
+    const DrawnFrame r94 = RecordDrawn(s, 94);
     ExpectCalls(s, 94, {r94.drawn.begin() + 3, r94.drawn.begin() + 6},
                 {Add(720), Spin(300, 200, 1.4, 0, G(2)), Spin(300, 200, 1.4, 9.4, G(3))});
     EXPECT_NE(r94.drawn[6].args[4], s.graph[3]);
-    const Recorded r95 = Record(s, 95);
+    const DrawnFrame r95 = RecordDrawn(s, 95);
     ExpectCalls(s, 95, {r95.drawn.begin() + 3, r95.drawn.begin() + 7},
                 {Add(700), Spin(300, 200, 1.5, 0, G(2)), Spin(300, 200, 1.5, 9.5, G(3)),
                  Spin(300, 200, 1.5, -9.5, G(3))});
@@ -367,7 +341,7 @@ TEST_F(Members25To27Frames, DrownedChoirUses232TrailDotsAnd152Wisps) {
 TEST_F(Members25To27Frames, SoulTideOpensWithTheSealTheFirstWaveAndABurst) {
     CSpell& s = Make(233);
     RunFrames(s, 0, 29);
-    const Recorded r = Record(s, 30);
+    const DrawnFrame r = RecordDrawn(s, 30);
     ASSERT_EQ(r.bounds, (std::vector<double>{359}));
     std::vector<Want> want = VeilCalls(17);
     for (const Want& w : {Add(1600), Spin(320, 240, 1.0, 0, G(2)), Spin(320, 240, 1.0, 3.0, G(3))})
@@ -404,7 +378,7 @@ TEST_F(Members25To27Frames, SoulTideFillsItsTrailOnFrame89AndUses360BurstRecords
 TEST_F(Members25To27Frames, PyreGhostsOpenWithTheFirstPairOfFlames) {
     CSpell& s = Make(234);
     RunFrames(s, 0, 29);
-    const Recorded r = Record(s, 30);
+    const DrawnFrame r = RecordDrawn(s, 30);
     EXPECT_TRUE(r.bounds.empty());
     std::vector<Want> want =
         Join(VeilCalls(17), {Add(0), Spin(320, 240, 1.2, 1.5, G(4)), Spin(320, 240, 3.0, 2.1, G(4)),
@@ -430,7 +404,7 @@ TEST_F(Members25To27Frames, PyreGhostsFlameTurnsFromGatheringToFlyingWithinOneFr
     CSpell& s = Make(234);
     RunFrames(s, 0, 47);
     const int x = s.work[1], y = s.work[2];
-    const Recorded r = Record(s, 48);
+    const DrawnFrame r = RecordDrawn(s, 48);
     ExpectCalls(s, 48, {r.drawn.begin() + 10, r.drawn.begin() + 18},
                 {Add(2040), Spin(x, y, 0.5, 0, G(0)), Spin(x, y, 0.5, 0, G(0)), Alpha(228),
                  Spin(x, y, 0.5, 0, G(1)), Add(2040), Spin(x, y, 0.5, 0, G(0)), Spin(x, y, 0.5, 0, G(0))});
@@ -447,7 +421,7 @@ TEST_F(Members25To27Frames, PyreGhostsFlameTurnsFromGatheringToFlyingWithinOneFr
 TEST_F(Members25To27Frames, CourtGlamourOpensWithTwoSparksTwoSpattersAndTheStar) {
     CSpell& s = Make(236);
     RunFrames(s, 0, 29);
-    const Recorded r = Record(s, 30);
+    const DrawnFrame r = RecordDrawn(s, 30);
     ASSERT_EQ(r.bounds, Repeat({200, 100, 12, 10}, 2));
     const int x1 = T(120 * std::cos(-6 * DF) + 320), y1 = T(120 * std::sin(-6 * DF) + 60);
     std::vector<Want> want =
@@ -469,7 +443,7 @@ TEST_F(Members25To27Frames, CourtGlamourOpensWithTwoSparksTwoSpattersAndTheStar)
 TEST_F(Members25To27Frames, CourtGlamourStarBurstsOpenOnFrame110) {
     CSpell& s = Make(236);
     RunFrames(s, 0, 109);
-    const Recorded r = Record(s, 110);
+    const DrawnFrame r = RecordDrawn(s, 110);
     ExpectCalls(s, 110, {r.drawn.end() - 10, r.drawn.end()},
                 {Add(160), Spin(320, 60, 0.78, 11.0, G(1)), Spin(320, 60, 1.1, -11.0, G(1)), Add(0),
                  Spin(320, 60, 0.3, 11.0, G(1)), Spin(320, 60, 0.3, -11.0, G(1)), Add(0), Flash(), Play(3),
@@ -486,7 +460,7 @@ TEST_F(Members25To27Frames, CourtGlamourUses202RecordsOfEachPool) {
 TEST_F(Members25To27AllyFrames, EnchantBurstsThirtySparksFromTheAllysCard) {
     CSpell& s = Make(237);
     RunFrames(s, 0, 29);
-    const Recorded r = Record(s, 30);
+    const DrawnFrame r = RecordDrawn(s, 30);
     ASSERT_EQ(r.bounds, Repeat({359}, 30));
     std::vector<Want> want = VeilCalls(17);
     for (int i = 0; i < 30; ++i) {
@@ -513,7 +487,7 @@ TEST_F(Members25To27AllyFrames, EnchantRingsOpenAtTheSparksOnFrame59) {
     CSpell& s = Make(237);
     RunFrames(s, 0, 58);
     const int x = s.work[1], y = s.work[2], d = s.work[4];
-    const Recorded r = Record(s, 59);
+    const DrawnFrame r = RecordDrawn(s, 59);
     ExpectCalls(s, 59, {r.drawn.begin() + 3, r.drawn.begin() + 10},
                 {Add(900), Spin(x, y, 0.5, 0, G(0)), Spin(x, y, 0.5, 0, G(0)), Add(0),
                  Spin(x, y, 0.3, 3.0, G(1)), Add(0), Spin(x, y, 0.3, (d - 45) * DF, G(2))});
@@ -525,7 +499,7 @@ TEST_F(Members25To27AllyFrames, EnchantRingsOpenAtTheSparksOnFrame59) {
 TEST_F(Members25To27Frames, GildedFlameOpensWithFourSparksOnTheRingAndTwoFans) {
     CSpell& s = Make(238);
     RunFrames(s, 0, 29);
-    const Recorded r = Record(s, 30);
+    const DrawnFrame r = RecordDrawn(s, 30);
     EXPECT_TRUE(r.bounds.empty());
     auto P = [](int deg) {
         return std::pair<int, int>{T(150 * std::cos(deg * DF) + 320), T(150 * std::sin(deg * DF) + 60)};
@@ -570,7 +544,7 @@ TEST_F(Members25To27Frames, GildedFlameUses242OfEachGroupAnd50Fans) {
 TEST_F(Members25To27Frames, RoseThornsSetsThirtySixStarsAndTheFirstSwirl) {
     CSpell& s = Make(239);
     RunFrames(s, 0, 29);
-    const Recorded r = Record(s, 30);
+    const DrawnFrame r = RecordDrawn(s, 30);
     ASSERT_EQ(r.bounds, Repeat({359}, 50));
     std::vector<Want> want = VeilCalls(17);
     for (int i = 0; i < 36; ++i) {
@@ -595,7 +569,7 @@ TEST_F(Members25To27Frames, RoseThornsSetsThirtySixStarsAndTheFirstSwirl) {
 TEST_F(Members25To27Frames, MasterpieceOpensWithSevenOrbsAndTheFirstRain) {
     CSpell& s = Make(240);
     RunFrames(s, 0, 29);
-    const Recorded r = Record(s, 30);
+    const DrawnFrame r = RecordDrawn(s, 30);
     EXPECT_TRUE(r.bounds.empty());
     const int orbs[7][2] = {{230, 230}, {260, 220}, {290, 210}, {320, 200},
                             {350, 210}, {380, 220}, {410, 230}};

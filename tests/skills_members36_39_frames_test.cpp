@@ -9,6 +9,7 @@
 
 #include "battle/factories.h"
 #include "battle/spell_frame.h"
+#include "support/drawn_frame.h"
 #include "support/skill_angles.h"
 #include "support/skill_frames.h"
 
@@ -16,39 +17,7 @@ namespace {
 
 using Members36To39Frames = SkillKeyFrames;
 
-// One recorded frame: its animation calls, and the bounds and results of its random draws in order.
-struct Recorded {
-    std::vector<RecordedCall> drawn;
-    std::vector<double> bounds;
-    std::vector<int> results;
-};
 
-Recorded Record(CSpell& s, int f) {
-    std::vector<std::string> ops = AnimationOps();
-    ops.push_back("PickRandom");
-    Recorded out;
-    for (const RecordedCall& c : FrameCalls(s, f, ops)) {
-        if (c.op == "PickRandom") {
-            out.bounds.push_back(c.args[0]);
-            out.results.push_back(c.result);
-        } else {
-            out.drawn.push_back(c);
-        }
-    }
-    return out;
-}
-
-// `times` repeats of a sequence of draw bounds.
-std::vector<double> Repeat(std::initializer_list<double> bounds, int times) {
-    std::vector<double> out;
-    for (int i = 0; i < times; ++i) out.insert(out.end(), bounds);
-    return out;
-}
-
-std::vector<double> Concat(std::vector<double> a, const std::vector<double>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 
 int CountDraws(const std::vector<RecordedCall>& calls, const CSpell& s, int first, int last) {
     int n = 0;
@@ -74,7 +43,7 @@ int Trunc(double v) {
 TEST_F(Members36To39Frames, ThornlingSowsItsFirstSeedNearTheTarget) {
     CSpell& s = Make(281);
     RunFrames(s, 0, 29);
-    const Recorded r = Record(s, 30);
+    const DrawnFrame r = RecordDrawn(s, 30);
     ASSERT_EQ(r.bounds, (std::vector<double>{80, 80, 4, 4}));
     const int x = 340 - r.results[0];
     const int y = 240 - r.results[1];
@@ -88,13 +57,13 @@ TEST_F(Members36To39Frames, ThornlingSowsItsFirstSeedNearTheTarget) {
 TEST_F(Members36To39Frames, ThornlingSeedBurstsIntoFortyPetalsOnFrame48AndBloomsNext) {
     CSpell& s = Make(281);
     RunFrames(s, 0, 47);
-    const Recorded burst = Record(s, 48);
+    const DrawnFrame burst = RecordDrawn(s, 48);
     EXPECT_EQ(burst.bounds, Repeat({12, 12, 5}, 40));
     EXPECT_EQ(CountDraws(burst.drawn, s, 4, 9), 40);
     EXPECT_EQ(CountDraws(burst.drawn, s, 0, 0), 2);  // the first seed's last flight and the second's
     const int x = s.work[1];
     const int y = s.work[2];
-    const Recorded bloom = Record(s, 49);
+    const DrawnFrame bloom = RecordDrawn(s, 49);
     ASSERT_GE(bloom.drawn.size(), 6u);
     ExpectCalls(s, 49, {bloom.drawn.begin() + 3, bloom.drawn.begin() + 6},
                 {Add(255), Spin(x, y, 0.2, 0.07 * 49, G(1)), Spin(x, y, 0.2, 0.07 * 49, G(1))});
@@ -115,7 +84,7 @@ TEST_F(Members36To39Frames, DeepGardenMotesSpiralOutAsTheyRise) {
     SetRandomSeed(282);
     CSpell& s = Make(282);
     RunFrames(s, 0, 59);
-    const Recorded r = Record(s, 60);
+    const DrawnFrame r = RecordDrawn(s, 60);
     EXPECT_EQ(r.bounds, Concat(Repeat({359, 10, 8, 5}, 5), Repeat({24, 2}, 5)));
     const int a = r.results[0];
     const int rise = r.results[1] + 5;
@@ -140,7 +109,7 @@ TEST_F(Members36To39Frames, DeepGardenMotesSpiralOutAsTheyRise) {
 TEST_F(Members36To39Frames, BloomOpensABlossomThatScattersThirtyPetals) {
     CSpell& s = Make(283);
     RunFrames(s, 0, 29);
-    const Recorded r = Record(s, 30);
+    const DrawnFrame r = RecordDrawn(s, 30);
     EXPECT_EQ(r.bounds, Concat({400, 360}, Repeat({12, 12, 5}, 30)));
     const int x = r.results[0] + 120;
     const int y = r.results[1] + 60;
@@ -171,7 +140,7 @@ TEST_F(Members36To39Frames, DreamingRingConvergesUnderTheBannerBeforeTheVeil) {
     RunFrames(s, 0, 19);
     ExpectFrame(s, 20, {Add(0), Spin(320, 240, 8, 4.0, G(3)), Play(0), None()});
     RunFrames(s, 21, 29);
-    const Recorded r = Record(s, 30);
+    const DrawnFrame r = RecordDrawn(s, 30);
     ASSERT_EQ(r.bounds, (std::vector<double>{6, 359}));
     ExpectCalls(
         s, 30, r.drawn,
@@ -213,7 +182,7 @@ TEST_F(Members36To39Frames, DreamingHoldsItsVeilToTheEndAndPassesTheTurnedScaleA
 TEST_F(Members36To39Frames, DreamingSwirlsDrawTheirSpinInOrder) {
     CSpell& s = Make(284);
     RunFrames(s, 0, 69);
-    const Recorded r = Record(s, 70);
+    const DrawnFrame r = RecordDrawn(s, 70);
     // the ray of frame 69 is not drawn on 70 (no ray frame); the swirl of frame 70 is
     ASSERT_EQ(r.bounds, (std::vector<double>{359, 4, 1, 2}));
     const int spin = (r.results[1] + 1) * (r.results[2] == 1 ? -1 : 1);
@@ -250,7 +219,7 @@ TEST_F(Members36To39Frames, NettleStormThrowsEightNettlesAFrameIntoFixedRecords)
     SetRandomSeed(287);
     CSpell& s = Make(287);
     RunFrames(s, 0, 29);
-    const Recorded r = Record(s, 30);
+    const DrawnFrame r = RecordDrawn(s, 30);
     ASSERT_EQ(r.bounds, Repeat({360, 10, 4, 1}, 8));
     std::vector<Want> want = Join({VeilCalls(17), {Add(255), Spin(320, 240, 0.2, 2.4, G(0))}});
     for (int k = 0; k < 8; ++k) {
@@ -296,7 +265,7 @@ TEST_F(Members36To39Frames, HermitsRageBreaksIntoEighteenRingsWithTheFlashOnFram
 TEST_F(Members36To39Frames, OldRemedyRisesAboutTheTargetCard) {
     CSpell& s = Make(289);  // the ally in front slot 1: card centre x 356
     RunFrames(s, 0, 29);
-    const Recorded r = Record(s, 30);
+    const DrawnFrame r = RecordDrawn(s, 30);
     ASSERT_EQ(r.bounds, Concat(Repeat({359, 8, 4}, 5), Repeat({80, 20, 2, 4}, 4)));
     const int a = r.results[0];
     const int x0 = Trunc(50 * std::cos(a * kOneDegree) + 356);
@@ -391,7 +360,7 @@ TEST_F(Members36To39Frames, DoomStrikeBladesCloseInPairsFromAboveAndBelow) {
 TEST_F(Members36To39Frames, DoomStrikeSplintersStandWhereTheyFall) {
     CSpell& s = Make(296);
     RunFrames(s, 0, 89);
-    const Recorded r = Record(s, 90);
+    const DrawnFrame r = RecordDrawn(s, 90);
     ASSERT_EQ(r.bounds, Repeat({400, 240, 18, 8}, 4));
     for (int j = 0; j < 4; ++j) {
         const int32_t* sp = &s.work[5 * j];
@@ -411,7 +380,7 @@ TEST_F(Members36To39Frames, DoomStrikeSplintersStandWhereTheyFall) {
 TEST_F(Members36To39Frames, OldLightCometTrailsAndFreesItsTrailsAtTwenty) {
     CSpell& s = Make(297);
     RunFrames(s, 0, 29);
-    const Recorded r = Record(s, 30);
+    const DrawnFrame r = RecordDrawn(s, 30);
     ASSERT_EQ(r.bounds, (std::vector<double>{480, 20, 24, 2, 6}));
     const int y = r.results[0];
     const int x1 = -20 + 20 + r.results[1];
