@@ -15,14 +15,6 @@
 
 namespace {
 
-
-int CosStep(int degrees, double length) {
-    return static_cast<int>(std::cos(degrees * kOneDegree) * length);
-}
-int SinStep(int degrees, double length) {
-    return static_cast<int>(std::sin(degrees * kOneDegree) * length);
-}
-
 int CountDraws(const DrawnFrame& fr, const CSpell& s, int graph) {
     int n = 0;
     for (const RecordedCall& c : fr.drawn) {
@@ -45,8 +37,8 @@ TEST_F(KeyFrames20To22, RoyalCometsFirstCometShedsTwoSparksAsItFlies) {
     const DrawnFrame fr = RecordDrawn(s, 30);
     ASSERT_EQ(fr.bounds, (std::vector<double>{40, 40}));
     const double a = 2.232888888888889;  // 128 degrees
-    const int x = 400 + CosStep(128, 80);
-    const int y = -60 + SinStep(128, 80);
+    const int x = 400 - 49;              // cos(128 deg) * 80 = -49.18
+    const int y = -60 + 63;              // sin(128 deg) * 80 = 63.10
     ExpectCalls(s, 30, fr.drawn,
                 Join({VeilCalls(17),
                       {Add(390), Spin(400, -60, 8.8, a, G(0)), Spin(400, -60, 8.8, a, G(0)),
@@ -75,17 +67,22 @@ TEST_F(KeyFrames20To22, RoyalCometsStopSheddingOnceOffTheScreen) {
 }
 
 TEST_F(KeyFrames20To22, CrownOfStarsDrawsFiveStarsAFrameAimedAtTheCentre) {
+    SetRandomSeed(202);
     CSpell& s = Make(202);
     RunFrames(s, 0, 29);
     const DrawnFrame fr = RecordDrawn(s, 30);
     ASSERT_EQ(fr.bounds, Repeat({840, 580, 5}, 5));
     const int x = (fr.results[0] - 100) * 100;
     const int y = (fr.results[1] - 50) * 100;
-    const int angle = static_cast<int>(std::atan2(24000.0 - y, 32000.0 - x) * 180 / 3.14);
+    // Seed 202 puts the first star at (512, 59) in hundredths; it aims at the centre (320, 240):
+    // atan2(24000 - 5900, 32000 - 51200) = 136.76 degrees.
+    ASSERT_EQ(x, 51200);
+    ASSERT_EQ(y, 5900);
+    const int angle = 136;
     ExpectCalls(s, 30, {fr.drawn[3], fr.drawn[4]},
-                {Add(243), Spin(x / 100, y / 100, 0.96, angle * kOneDegree, G(fr.results[2] + 1))});
-    EXPECT_EQ(s.work[1], x + CosStep(angle, std::abs(32000 - x) / 20));
-    EXPECT_EQ(s.work[2], y + SinStep(angle, std::abs(24000 - y) / 20));
+                {Add(243), Spin(512, 59, 0.96, angle * kOneDegree, G(fr.results[2] + 1))});
+    EXPECT_EQ(s.work[1], 51200 - 689);  // cos(136 deg) * (19200 / 20) = -689.76
+    EXPECT_EQ(s.work[2], 5900 + 629);   // sin(136 deg) * (18100 / 20) = 629.45
 }
 
 // Frame 80 clears the stars and lays six rings of forty lights; with pi taken as 3.14 a light sent
@@ -101,7 +98,7 @@ TEST_F(KeyFrames20To22, CrownOfStarsBurstsInSixRingsOnFrameEighty) {
     for (int i = 1200; i < 2100; ++i) ASSERT_EQ(s.work[i], 0) << "a star left at work[" << i << "]";
     struct Light {
         int record, x, y;
-    } lights[] = {{0, 330, 240}, {40, 337, 240}, {239, 320 + CosStep(2151, 50), 240 + SinStep(2151, 50)}};
+    } lights[] = {{0, 330, 240}, {40, 337, 240}, {239, 320 + 49, 240 - 8}};  // 2151 degrees: (49.23, -8.76)
     for (const Light& l : lights) {
         EXPECT_EQ(s.work[5 * l.record + 1], l.x) << l.record;
         EXPECT_EQ(s.work[5 * l.record + 2], l.y) << l.record;
@@ -109,6 +106,7 @@ TEST_F(KeyFrames20To22, CrownOfStarsBurstsInSixRingsOnFrameEighty) {
 }
 
 TEST_F(KeyFrames20To22, CourtBladesEnterFromAlternateSidesAndChipOnTheirFirstFrame) {
+    SetRandomSeed(203);
     CSpell& s = Make(203);
     RunFrames(s, 0, 29);
     const DrawnFrame first = RecordDrawn(s, 30);
@@ -127,12 +125,15 @@ TEST_F(KeyFrames20To22, CourtBladesEnterFromAlternateSidesAndChipOnTheirFirstFra
     EXPECT_TRUE(RecordDrawn(s, 31).results.empty());
     RunFrames(s, 32, 34);
     const DrawnFrame second = RecordDrawn(s, 35);
-    EXPECT_EQ(s.work[4 + 1], 800 + CosStep(second.results[1] - 20 + 180, 100));
+    // Seed 203: the second comet heads 13 - 20 + 180 = 173 degrees, 100 px a step: cos * 100 = -99.24.
+    ASSERT_EQ(second.results[1], 13);
+    EXPECT_EQ(s.work[4 + 1], 800 - 99);
     EXPECT_GE(s.work[4 + 3], 160);
     EXPECT_LE(s.work[4 + 3], 200);
 }
 
 TEST_F(KeyFrames20To22, RoyalGuardLaysItsCirclesAndFirstMotesOnFrameThirty) {
+    SetRandomSeed(204);
     CSpell& s = Make(204);
     RunFrames(s, 0, 29);
     const DrawnFrame fr = RecordDrawn(s, 30);
@@ -143,11 +144,13 @@ TEST_F(KeyFrames20To22, RoyalGuardLaysItsCirclesAndFirstMotesOnFrameThirty) {
                              WarpedSquare(G(3), 120, 400, 430, 0.12f * 30.0f, 1, 0.3f), Add(0),
                              WarpedSquare(G(3), 120, 400, 400, -0.1f * 30.0f, 1.5f, 0.5f), Add(0),
                              Spin(400, 240, 1, 1.57, G(2))});
-    for (int m = 0; m < 5; ++m) {
-        const int a = fr.results[3 * m];
+    // Seed 204 turns the five motes to 33, 317, 356, 46 and 18 degrees on the ellipse of radius 50 about
+    // (400, 400), a third as tall: 33 degrees is (400 + 41.94, 400 + 9.07).
+    ASSERT_EQ((std::vector<int>{fr.results[0], fr.results[3], fr.results[6], fr.results[9], fr.results[12]}),
+              (std::vector<int>{33, 317, 356, 46, 18}));
+    for (const auto& [x, y] : {std::pair{441, 409}, {436, 388}, {449, 398}, {434, 411}, {447, 405}}) {
         want.push_back(Add(247));
-        want.push_back(Spin(static_cast<int>(std::cos(a * kOneDegree) * 50 + 400),
-                            static_cast<int>(std::sin(a * kOneDegree) * 50 / 3 + 400), 0.8, 0, G(1)));
+        want.push_back(Spin(x, y, 0.8, 0, G(1)));
     }
     for (Want w : {Play(0), Play(1), Play(2), Play(3), None()}) want.push_back(w);
     ExpectCalls(s, 30, fr.drawn, want);
@@ -202,13 +205,15 @@ TEST_F(KeyFrames20To22, StarflaskThrowsSixOrbsThatStrewSparksAndBlooms) {
     ASSERT_EQ(fr.bounds, Repeat({120, 120, 5, 40, 40}, 6));
     std::vector<Want> want = VeilCalls(17);
     std::vector<Want> sparks, blooms;
+    // Every 60 degrees 24 px out: (24, 0), (12.01, 20.78), (-11.98, 20.80), (-24.00, 0.04) ...
+    const int kRing[6][2] = {{24, 0}, {12, 20}, {-11, 20}, {-23, 0}, {-12, -20}, {11, -20}};
     for (int i = 0; i < 6; ++i) {
         const int* r = &fr.results[5 * i];
         want.push_back(Add(255));
         want.push_back(Spin(320, 240, 1, 60 * i * kOneDegree, G(1)));
         want.push_back(Spin(320, 240, 2, 0.1, G(2)));
-        const int x = 320 + CosStep(60 * i, 24);
-        const int y = 240 + SinStep(60 * i, 24);
+        const int x = 320 + kRing[i][0];
+        const int y = 240 + kRing[i][1];
         blooms.push_back(None(255));
         blooms.push_back(Spin(x + r[0] - 60, y + r[1] - 60, 0.05, 0, G(0)));
         sparks.push_back(Add(243));

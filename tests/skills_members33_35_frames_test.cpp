@@ -236,6 +236,7 @@ class ResolveKeyFrames270 : public SkillKeyFrames {
 // Resolve centres on the caster's card: (242, 406) from slot 0, (584, 406) from slot 3.
 TEST_F(ResolveKeyFrames270, RingsAndMotesRiseFromTheCastersCard) {
     for (int slot : {0, 3}) {
+        SetRandomSeed(270);
         CSpell& s = MakeFrom(slot);
         const double cx = 242 + 114 * slot;
         RunFrames(s, 0, 29);
@@ -245,21 +246,24 @@ TEST_F(ResolveKeyFrames270, RingsAndMotesRiseFromTheCastersCard) {
             VeilCalls(17), {Add(0), WarpedSquare(G(0), 140, float(cx), 406, float(0.12 * 30), 1, 0.3f),
                             Add(0), WarpedSquare(G(0), 140, float(cx), 406, float(-0.12 * 30), 1.5f, 0.5f),
                             Add(0), Spin(cx, 406, 1, 0, G(2))});
-        for (int m = 0; m < 2; ++m) {
-            const double a = Deg(r.results[3 * m]);
+        // Seed 270: motes at 56 and 15 degrees on the ellipse of radius 50, a third as tall: (27.98, 13.81)
+        // and (48.30, 4.31) from the card's centre.
+        ASSERT_EQ(r.results[0], 56);
+        ASSERT_EQ(r.results[3], 15);
+        for (const auto& [dx, dy] : {std::pair{27, 13}, {48, 4}}) {
             want.push_back(Add(247));
-            want.push_back(Spin(std::trunc(std::cos(a) * 50 + cx), std::trunc(std::sin(a) * 50 / 3 + 406),
-                                0.8, 0, G(1)));
+            want.push_back(Spin(cx + dx, 406 + dy, 0.8, 0, G(1)));
         }
         ExpectCalls(s, 30, r.drawn, Join({want, Plays({0, 1, 2, 3}), {None()}}));
         EXPECT_EQ(s.work[9999], r.results[3]) << "the angle drawn last";
         // After its first frame the first mote stands on a wider ellipse, risen by its rise, turned by 5
         // degrees.
         const int32_t* m = s.work;
-        const double a = Deg(r.results[0]);
-        const int radius = 2 * (r.results[2] + 2) + 50;
-        EXPECT_EQ(m[1], int(std::cos(a) * radius + cx));
-        EXPECT_EQ(m[2], int(std::sin(a) * radius / 3 + 406 - 2 * (r.results[1] + 4)));
+        // Radius 2 * (0 + 2) + 50 = 54, rise 3 + 4: (30.22, 14.92 - 14) from the centre.
+        ASSERT_EQ(r.results[1], 3);
+        ASSERT_EQ(r.results[2], 0);
+        EXPECT_EQ(m[1], cx + 30);
+        EXPECT_EQ(m[2], 406);
         EXPECT_EQ(m[3], r.results[0] + 5);
     }
 }
@@ -424,6 +428,7 @@ TEST_F(KeyFrames33To35, RiftDartsWrapToTheOppositeEdgeOneAxisAFrame) {
 }
 
 TEST_F(KeyFrames33To35, FrostFangBurstsLeaveTheFoeTogether) {
+    SetRandomSeed(278);
     CSpell& s = Make(278);
     RunFrames(s, 0, 29);
     const DrawnFrame r = RecordDrawn(s, 30);
@@ -439,11 +444,14 @@ TEST_F(KeyFrames33To35, FrostFangBurstsLeaveTheFoeTogether) {
                  {None()}});
     ExpectCalls(s, 30, r.drawn, want);
     EXPECT_EQ(s.work[9999], r.results[0]);
-    const double a = Deg(r.results[0]);
+    // Seed 278 sends the fangs out at 160 degrees, fang i 4 i + 8 px: fang 0 (-7.51, 2.75), fang 3
+    // (-18.78, 6.87).
+    ASSERT_EQ(r.results[0], 160);
+    const int kAt[4][2] = {{293, 202}, {289, 204}, {285, 205}, {282, 206}};
     for (int i = 0; i < 4; ++i) {
         const int32_t* b = &s.work[7 * i];
-        EXPECT_EQ(b[1], 300 + int(std::cos(a) * (4 * i + 8))) << i;
-        EXPECT_EQ(b[2], 200 + int(std::sin(a) * (4 * i + 8))) << i;
+        EXPECT_EQ(b[1], kAt[i][0]) << i;
+        EXPECT_EQ(b[2], kAt[i][1]) << i;
         EXPECT_EQ(b[5], 20 * i + 60) << i;
     }
 }

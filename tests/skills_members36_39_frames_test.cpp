@@ -34,10 +34,6 @@ std::vector<Want> Plays(std::initializer_list<int> sounds) {
     return out;
 }
 
-int Trunc(double v) {
-    return static_cast<int>(v);
-}
-
 // ---- Briar (281 to 284) ----
 
 TEST_F(Members36To39Frames, ThornlingSowsItsFirstSeedNearTheTarget) {
@@ -263,13 +259,16 @@ TEST_F(Members36To39Frames, HermitsRageBreaksIntoEighteenRingsWithTheFlashOnFram
 }
 
 TEST_F(Members36To39Frames, OldRemedyRisesAboutTheTargetCard) {
+    SetRandomSeed(289);
     CSpell& s = Make(289);  // the ally in front slot 1: card centre x 356
     RunFrames(s, 0, 29);
     const DrawnFrame r = RecordDrawn(s, 30);
     ASSERT_EQ(r.bounds, Concat(Repeat({359, 8, 4}, 5), Repeat({80, 20, 2, 4}, 4)));
     const int a = r.results[0];
-    const int x0 = Trunc(50 * std::cos(a * kOneDegree) + 356);
-    const int y0 = Trunc(50 * std::sin(a * kOneDegree) / 3 + 400);
+    // Seed 289: the first spiral point at 7 degrees: (356 + 49.63, 400 + 2.03).
+    ASSERT_EQ(a, 7);
+    const int x0 = 405;
+    const int y0 = 402;
     ExpectCalls(s, 30, {r.drawn.begin() + 3, r.drawn.begin() + 5}, {Add(247), Spin(x0, y0, 0.8, 0, G(0))});
     const int e = 15;  // the first ember's draws
     const int fade = 8 + r.results[e + 3];
