@@ -153,7 +153,7 @@ TEST(EnemySkills325To332, HollowNeedleDrawsOnTheCard) {
     EXPECT_EQ(rot[29], Rot(356, 406, 0.5, 0, "g2"));
     // The first needle of speed 12 goes right; the first of the fan of eight at 45 degrees, speed 20.
     EXPECT_EQ(s->work[1], 368);
-    EXPECT_EQ(s->work[6 * 13 + 1], 356 + static_cast<int>(std::cos(45 * kOneDegree) * 20));
+    EXPECT_EQ(s->work[6 * 13 + 1], 356 + 14);  // cos(45 deg) * 20 = 14.15
     EXPECT_EQ(s->work[6 * 13 + 4], 19);
 }
 

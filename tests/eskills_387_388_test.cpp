@@ -72,11 +72,11 @@ TEST(EnemySkills387To388, TheRingNarrowsThenWidensAndFollowsTheTargetSlot) {
         // Record 4 (phase 80) after its first frame: age 2, 78 px out along its phase.
         const int* ring = &s->work[5 * 4];
         EXPECT_EQ((std::vector<int>{ring[0], ring[1], ring[2], ring[3], ring[4]}),
-                  (std::vector<int>{2, static_cast<int>(cx + std::cos(80 * kOneDegree) * 78), 240, 88, 4}))
+                  (std::vector<int>{2, cx + 13, 240, 88, 4}))  // cos(80 deg) * 78 = 13.60
             << slot;
         for (int f = 31; f <= 80; ++f) s->Update(f);
         // From frame 80 the reach is 4 age - 170: 38 px at age 52, with phase 80 + 8 x 50.
-        EXPECT_EQ(ring[1], static_cast<int>(cx + std::cos(480 * kOneDegree) * 38)) << slot;
+        EXPECT_EQ(ring[1], cx - 19) << slot;  // cos(480 deg) * 38 = -18.86
         EXPECT_EQ(ring[0], 52);
         // The flying stars start around the card's x.
         for (int k = 0; k < 7; ++k) {

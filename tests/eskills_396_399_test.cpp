@@ -47,7 +47,7 @@ TEST(EnemySkills396, PillarsStartOnACircleAndBob) {
     RunFrames(*s, 31, 79);
     s->Update(80);
     EXPECT_EQ(s->work[8000], 52);
-    EXPECT_EQ(s->work[8002], static_cast<int>(std::cos(400 * kOneDegree) * (4 * 52 - 170) + 240));
+    EXPECT_EQ(s->work[8002], 240 + 29);  // cos(400 deg) * (4 * 52 - 170) = 29.20
     EXPECT_EQ(s->work[8003], 408);
 }
 

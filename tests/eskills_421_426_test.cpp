@@ -173,8 +173,8 @@ TEST(EnemySkills423, FanSpokesDartsAndTheGrowingCore) {
     EXPECT_EQ(90 * kOneDegree, 1.5700000000000003);
     // Spoke i moved 5 along 160 + 20 i degrees, then speeds up and grows.
     const int* spoke1 = &s->work[6];
-    EXPECT_EQ(spoke1[1], 320 + static_cast<int>(std::cos(180 * kOneDegree) * 5));
-    EXPECT_EQ(spoke1[2], 240 + static_cast<int>(std::sin(180 * kOneDegree) * 5));
+    EXPECT_EQ(spoke1[1], 320 - 4);  // 180 degrees with pi as 3.14: cos * 5 = -4.999994
+    EXPECT_EQ(spoke1[2], 240);      // and sin * 5 = 0.008
     EXPECT_EQ(spoke1[4], 6);
     EXPECT_EQ(spoke1[5], 34);
     // Frame 37: the second pair of the fan; frame 35: three darts at 90, 105 and 75 degrees.

@@ -53,8 +53,10 @@ TEST(EnemySkill445, PillarsSwayAlongTheBottomEdgeOneFrameBehindTheirAngle) {
     auto s = r.Make(445);
     RunFrames(*s, 0, 29);
     const std::vector<std::string> rot = Only(SpellFrame(*s, 30), "DrawGraphRotated");
+    // Pillar j stands at 320 + 120 cos(20 j deg): 440, 432.77, 411.95 ...
+    const int pillars[14] = {440, 432, 411, 380, 340, 299, 260, 228, 207, 200, 207, 227, 259, 298};
     for (int j = 0; j < 14; ++j) {
-        const int x = static_cast<int>(std::cos(20 * j * kOneDegree) * 120 + 320);
+        const int x = pillars[j];
         EXPECT_EQ(rot[j], Rot(x, 480, 1.5, 1.57, "g0")) << j;
         const int* p = &s->work[7 * j];
         EXPECT_EQ((std::vector<int>{p[0], p[1], p[2], p[3], p[4], p[5], p[6]}),
@@ -63,7 +65,7 @@ TEST(EnemySkill445, PillarsSwayAlongTheBottomEdgeOneFrameBehindTheirAngle) {
     }
     // Frame 31 draws where frame 30 aimed, then aims with the angle and radius of frame 31.
     s->Update(31);
-    EXPECT_EQ(s->work[7 * 3 + 1], static_cast<int>(std::cos(68 * kOneDegree) * 116 + 320));
+    EXPECT_EQ(s->work[7 * 3 + 1], 320 + 43);  // cos(68 deg) * 116 = 43.52
     // Age 31 (frame 60): radius 0, every pillar on the centre; from age 70 (frame 99) they grow.
     RunFrames(*s, 32, 97);
     EXPECT_EQ(s->work[0], 69);
