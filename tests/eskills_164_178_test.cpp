@@ -14,6 +14,7 @@
 #include "party/chara.h"
 #include "platform/platform.h"
 #include "support/enemy_skill_rig.h"
+#include "support/skill_angles.h"
 
 namespace {
 
@@ -135,14 +136,13 @@ TEST(EnemySkills164To178, FallingBrandKeyFrameAndEmbers) {
     for (int f = 0; f < 32; ++f) s->Update(f);
     const std::vector<std::string> f32 = SpellFrame(*s, 32);
     const int x = 242 + 228;
-    EXPECT_EQ(
-        std::vector<std::string>(f32.begin(), f32.begin() + 15),
-        (std::vector<std::string>{
-            Blend(1, 51), Screen("black", 1), None(), Add(176), Rot(x, 406, 2, DegreeAngle(90), "g1"),
-            Add(176), Rot(x, 406, 5 + 0.3 * 2, DegreeAngle(-115), "g1"),
-            Rot(x, 406, 5 + 0.3 * 2, DegreeAngle(-115), "g1"), Add(255),
-            Rot(x, 406, 3, DegreeAngle(90), "g1"), Add(276), Rot(x, 406, 0.8 + 0.14 * 2, 0.07 * 2, "g2"),
-            Add(276), Rot(x, 406, 1 + 0.15 * 2, -0.07 * 2, "g2"), Add(90)}));
+    EXPECT_EQ(std::vector<std::string>(f32.begin(), f32.begin() + 15),
+              (std::vector<std::string>{
+                  Blend(1, 51), Screen("black", 1), None(), Add(176), Rot(x, 406, 2, kQuarterTurn, "g1"),
+                  Add(176), Rot(x, 406, 5 + 0.3 * 2, -2.006111111111111 /* -115 degrees */, "g1"),
+                  Rot(x, 406, 5 + 0.3 * 2, -2.006111111111111 /* -115 degrees */, "g1"), Add(255),
+                  Rot(x, 406, 3, kQuarterTurn, "g1"), Add(276), Rot(x, 406, 0.8 + 0.14 * 2, 0.07 * 2, "g2"),
+                  Add(276), Rot(x, 406, 1 + 0.15 * 2, -0.07 * 2, "g2"), Add(90)}));
     for (int f = 33; f <= 76; ++f) s->Update(f);
     int embers = 0;
     for (int i = 0; i < 500; ++i) embers += s->work[2000 + 5 * i] > 0 ? 1 : 0;

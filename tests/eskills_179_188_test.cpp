@@ -13,6 +13,7 @@
 #include "battle/spell_frame.h"
 #include "platform/platform.h"
 #include "support/enemy_skill_rig.h"
+#include "support/skill_angles.h"
 
 namespace {
 
@@ -260,7 +261,7 @@ TEST(EnemySkills179To188, CoralSpikesRingsOfThirtySix) {
     EXPECT_EQ(std::vector<std::string>(f30.begin(), f30.begin() + 7),
               (std::vector<std::string>{Blend(1, 17), Screen("black", 1), None(), Add(255),
                                         Rot(320, 240, 0.5, 0.1 * 30, "g0"), Add(255),
-                                        Rot(345, 240, 0.12 + 0.01, DegreeAngle(-90), "g1")}));
+                                        Rot(345, 240, 0.12 + 0.01, -kQuarterTurn, "g1")}));
     EXPECT_EQ(Only(f30, "DrawGraphRotated").size(), 1u + 36u);
     // A spike moves by whole pixels toward zero: 20 px up along -90 degrees is -19.
     EXPECT_EQ(s->work[1], 345);

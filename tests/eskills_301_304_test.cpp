@@ -12,6 +12,7 @@
 #include "party/chara.h"
 #include "platform/platform.h"
 #include "support/enemy_skill_rig.h"
+#include "support/skill_angles.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ TEST(EnemySkills301To304, MotesSpawnInPairsWithTheirDrawsInOrder) {
     const std::vector<std::string> f30 = SpellFrame(*s, 30);
     std::vector<std::string> want = Veil(17);
     for (const Mote& mote : m) {
-        const double a = mote.deg * 0.017444444444444446;
+        const double a = mote.deg * kOneDegree;
         for (const std::string& c :
              {Add(12), Rot(mote.x, mote.y, mote.size / 50.0, a, "g1"), Rot(mote.x, mote.y, mote.size / 50.0, a, "g1"),
               Blend(1, 12), Rot(mote.x, mote.y, mote.size / 100.0, a, "g0")})
@@ -71,7 +72,7 @@ TEST(EnemySkills301To304, MotesSpawnInPairsWithTheirDrawsInOrder) {
     const int records[2] = {0, 50};
     for (int k = 0; k < 2; ++k) {
         const int32_t* rec = &s->work[8 * records[k]];
-        const double a = m[k].deg * 0.017444444444444446;
+        const double a = m[k].deg * kOneDegree;
         EXPECT_EQ(rec[0], 2);
         EXPECT_EQ(rec[1], m[k].x + static_cast<int>(std::cos(a) * m[k].speed));
         EXPECT_EQ(rec[2], m[k].y + static_cast<int>(std::sin(a) * m[k].speed));

@@ -8,6 +8,7 @@
 #include "battle/spell_frame.h"
 #include "platform/platform.h"
 #include "support/enemy_skill_rig.h"
+#include "support/skill_angles.h"
 
 namespace {
 
@@ -192,8 +193,7 @@ TEST(EnemySkills340To347, LightsGatherInTheBand) {
     const std::string g = "g" + std::to_string(light[5]);
     EXPECT_EQ(SpellFrame(*s, 31),
               Join({Veil(34),
-                    {Add(10), Rot(light[1], light[2], light[4] / 100.0, light[3] * 0.017444444444444446, g),
-                     None()}}));
+                    {Add(10), Rot(light[1], light[2], light[4] / 100.0, light[3] * kOneDegree, g), None()}}));
     EXPECT_EQ(Only(SpellFrame(*s, 35), "PlaySoundHandle"), (std::vector<std::string>{Play(1), Play(4)}));
     auto on = r.Make(346);
     EXPECT_EQ(RunToEnd(*on, 1), 140);

@@ -104,7 +104,7 @@ TEST(EnemySkills353To357, ShockRingGrowsAndFlashesFillTheirTenRecords) {
     const std::string img = "g" + std::to_string(v[3]);
     EXPECT_EQ(sf.calls, Join({Veil(17),
                               {Add(255), Rot(320, 260, 1, 0, "g3"), Add(10),
-                               Rot(v[0] + 60, v[1] + 220, 1, 180 * v[2] * 0.017444444444444446, img),
+                               Rot(v[0] + 60, v[1] + 220, 1, 180 * v[2] * kOneDegree, img),
                                Rot(v[0] + 60, v[1] + 220, 1, -kQuarterTurn, "g2"), Play(0), Play(1), Play(2),
                                None()}}));
     auto s = r.Make(354);

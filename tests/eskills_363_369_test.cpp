@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 #include "support/enemy_skill_rig.h"
 #include "support/enemy_skill_table.h"
+#include "support/skill_angles.h"
 
 namespace {
 
@@ -217,13 +218,12 @@ TEST(EnemySkills363To369, RainFirstFrameUnderASeed) {
                             Rot(q.x, q.y, 0.8, 0, "g" + std::to_string(q.cell)), Tint(255, 255, 255)});
     }
     SetRandomSeed(366);
-    EXPECT_EQ(
-        SpellFrame(*s, 30),
-        Join({Veil(17),
-              {Add(1100), Rot(320, -140, 3.5, 0, "g0"), Rot(320, -800, 10, 0, "g0"), Add(15),
-               Rot(320, -200, 1.4, spin * 0.017444444444444446 * 1 + start * 0.017444444444444446, "g1")},
-              fallerCalls,
-              {Play(0), Play(1), Play(2), None()}}));
+    EXPECT_EQ(SpellFrame(*s, 30),
+              Join({Veil(17),
+                    {Add(1100), Rot(320, -140, 3.5, 0, "g0"), Rot(320, -800, 10, 0, "g0"), Add(15),
+                     Rot(320, -200, 1.4, spin * kOneDegree * 1 + start * kOneDegree, "g1")},
+                    fallerCalls,
+                    {Play(0), Play(1), Play(2), None()}}));
     for (int i = 0; i < 100; ++i) {
         const int* q = &s->work[3000 + 6 * i];
         const Faller& w = fallers[i];
@@ -325,13 +325,12 @@ TEST(EnemySkills363To369, GlintsShrinkUnderTheFlash) {
     const int y = PickRandom(480);
     const int deg = PickRandom(359);
     SetRandomSeed(367);
-    EXPECT_EQ(SpellFrame(*s, 30),
-              Join({Veil(17),
-                    {Add(920), Rot(x, y, 2 - 0.1, deg * 0.017444444444444446, "g0"), Add(255),
-                     Screen("white", 0), Play(0), Play(1), Play(2), Play(3), None()}}));
+    EXPECT_EQ(SpellFrame(*s, 30), Join({Veil(17),
+                                        {Add(920), Rot(x, y, 2 - 0.1, deg * kOneDegree, "g0"), Add(255),
+                                         Screen("white", 0), Play(0), Play(1), Play(2), Play(3), None()}}));
     const std::vector<std::string> f31 = SpellFrame(*s, 31);
     EXPECT_EQ(f31[3], Add(840));
-    EXPECT_EQ(f31[4], Rot(x, y, 2 - 0.1 * 2, deg * 0.017444444444444446, "g0"));
+    EXPECT_EQ(f31[4], Rot(x, y, 2 - 0.1 * 2, deg * kOneDegree, "g0"));
     EXPECT_EQ(Only(f31, "PlaySoundHandle"), std::vector<std::string>{});
     EXPECT_EQ(Only(SpellFrame(*s, 32), "PlaySoundHandle"),
               (std::vector<std::string>{Play(1), Play(2), Play(3)}));

@@ -17,6 +17,7 @@
 #include "party/party.h"
 #include "platform/platform.h"
 #include "support/enemy_skill_rig.h"
+#include "support/skill_angles.h"
 
 namespace {
 
@@ -264,13 +265,11 @@ TEST(EnemySkills384, LightPoursFromAboveTheScreen) {
     EXPECT_EQ(s->work[1], spin);
     EXPECT_EQ(s->work[2], draws[2].result);
     // Frame 31, no new ray: the ray at age 2.
-    EXPECT_EQ(
-        SpellFrame(*s, 31),
-        Join({Veil(34),
-              {Add(1090), Rot(320, -140, 3.5 + 0.04 * 1, 0, "g0"), Rot(320, -800, 10 + 0.3 * 1, 0, "g0"),
-               Add(30),
-               Rot(320, -200, 1.4, 0.017444444444444446 * s->work[2] + 0.017444444444444446 * spin * 2, "g1"),
-               None()}}));
+    EXPECT_EQ(SpellFrame(*s, 31),
+              Join({Veil(34),
+                    {Add(1090), Rot(320, -140, 3.5 + 0.04 * 1, 0, "g0"),
+                     Rot(320, -800, 10 + 0.3 * 1, 0, "g0"), Add(30),
+                     Rot(320, -200, 1.4, kOneDegree * s->work[2] + kOneDegree * spin * 2, "g1"), None()}}));
     EXPECT_EQ(Only(SpellFrame(*s, 36), "PlaySoundHandle"), (std::vector<std::string>{Play(1), Play(2)}));
 }
 

@@ -17,6 +17,7 @@
 #include "platform/platform.h"
 #include "support/enemy_skill_rig.h"
 #include "support/form_boss.h"
+#include "support/skill_angles.h"
 
 namespace {
 
@@ -98,9 +99,9 @@ TEST(EnemySkills389To395, SunfallStormKeyFrames) {
     EXPECT_EQ(SpellFrame(*s, 30),
               Join({red,
                     {Add(255), Rot(360, 80, 0.6, 0.1, "g3"), Rot(360, 80, 1, 0, "g4"),
-                     Rot(360, 80, 1.03, DegreeAngle(45), "g5"), Add(255), Rot(280, 80, 0.6, 0.1, "g3"),
-                     Rot(280, 80, 1, 0, "g4"), Rot(280, 80, 1.03, DegreeAngle(135), "g5"), Play(0), Play(1),
-                     None()}}));
+                     Rot(360, 80, 1.03, kEighthTurn, "g5"), Add(255), Rot(280, 80, 0.6, 0.1, "g3"),
+                     Rot(280, 80, 1, 0, "g4"), Rot(280, 80, 1.03, 2.3550000000000004 /* 135 degrees */, "g5"),
+                     Play(0), Play(1), None()}}));
     // After the first frame: orb 0 moved by its first dx, which slows on even ages only.
     EXPECT_EQ((std::vector<int>{s->work[0], s->work[1], s->work[3], s->work[4]}),
               (std::vector<int>{2, 342, -17, 41}));
@@ -464,13 +465,12 @@ TEST(EnemySkills389To395, SeveringCircleKeyFrames) {
     }
     ASSERT_EQ(pillars.size(), 14u);
     EXPECT_EQ(pillars[0], Rot(440, 480, 1.5, 1.57, "g0"));
-    EXPECT_EQ(pillars[9],
-              Rot(static_cast<int>(std::cos(DegreeAngle(180)) * 120 + 320), 480, 1.5, 1.57, "g0"));
+    EXPECT_EQ(pillars[9], Rot(200, 480, 1.5, 1.57, "g0"));  // 320 + cos(180 deg) * 120 = 200.0002
     // Pillar 0 swings in by its radius step and angle.
     EXPECT_EQ((std::vector<int>{s->work[0], s->work[1], s->work[3], s->work[5]}),
               (std::vector<int>{2, 440, 8, 116}));
     s->Update(31);
-    EXPECT_EQ(s->work[1], static_cast<int>(std::cos(DegreeAngle(8)) * 116 + 320));
+    EXPECT_EQ(s->work[1], 320 + 114);  // cos(8 deg) * 116 = 114.87
     EXPECT_EQ(Only(f30, "PlaySoundHandle"),
               (std::vector<std::string>{Play(0), Play(1), Play(2), Play(3), Play(0)}));
     // Six streak creations a frame; those drawn with age 0 stay free, so the table holds the rest.
