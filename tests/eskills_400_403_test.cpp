@@ -65,31 +65,24 @@ TEST(EnemySkills400To403, BlackGaleBursts) {
 TEST(EnemySkills400To403, VigourRingsAndSparks) {
     EnemySkillRig r;
     auto s = r.Make(401);
-    SetRandomSeed(5);
-    int a[2], rise[2], spread[2];
-    for (int i = 0; i < 2; ++i) {
-        a[i] = PickRandom(359);
-        rise[i] = 4 + PickRandom(8);
-        spread[i] = 2 + PickRandom(8);
-    }
+    // Seed 5 draws the first two spiral points at 251 and 165 degrees on the ellipse of radius 50, a
+    // third as tall: (320 - 16.38, 240 - 15.75) and (320 - 48.28, 240 + 4.34). The first rises 7 and
+    // spreads 9.
     std::vector<std::string> want =
         Join({Veil(17),
               {Add(0), CentreRing(0.12f * 30.0f, 1, 0.3f), Add(0), CentreRing(-0.12f * 30.0f, 1.5f, 0.5f),
                Add(0), Rot(320, 240, 1, 0, "g2")}});
-    for (int i = 0; i < 2; ++i) {
+    for (const auto& [x, y] : {std::pair{303, 224}, {271, 244}}) {
         want.push_back(Add(255 - 8));
-        const int x = static_cast<int>(320 + 50 * std::cos(a[i] * kOneDegree));
-        const int y = static_cast<int>(240 + 50 * std::sin(a[i] * kOneDegree) / 3);
         want.push_back(Rot(x, y, 0.8, 0, "g1"));
     }
     for (const std::string& c : {Play(0), Play(1), Play(2), Play(3), None()}) want.push_back(c);
     SetRandomSeed(5);
     EXPECT_EQ(SpellFrame(*s, 30), want);
     // Drawn, then moved out along the spiral: radius 50 + 2 spread, 2 rise higher; the angle turns by 5.
-    const double r0 = 50 + 2 * spread[0];
-    EXPECT_EQ(s->work[1], static_cast<int>(320 + std::cos(a[0] * kOneDegree) * r0));
-    EXPECT_EQ(s->work[2], static_cast<int>(240 - 2 * rise[0] + std::sin(a[0] * kOneDegree) * r0 / 3));
-    EXPECT_EQ(s->work[3], a[0] + 5);
+    EXPECT_EQ(s->work[1], 297);  // radius 50 + 2 * 9 = 68: 320 + cos(251 deg) * 68 = 320 - 22.28
+    EXPECT_EQ(s->work[2], 204);  // 240 - 2 * 7 + sin(251 deg) * 68 / 3 = 226 - 21.42
+    EXPECT_EQ(s->work[3], 251 + 5);
     for (int f = 31; f <= 120; ++f) s->Update(f);
     EXPECT_EQ(LiveRecords(*s, 0, 6, 500), 100);
     const std::vector<std::string> f100 = Only(SpellFrame(*s, 100), "SetBlendMode");

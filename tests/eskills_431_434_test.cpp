@@ -153,16 +153,21 @@ TEST(EnemySkills433, BrandOnTheCardAndFlecksThrownFartherFrameByFrame) {
               (std::vector<std::string>{Add(128), Screen("white", 1), Play(0), Play(1), None()}));
 
     // Size, then direction, fleck by fleck; each lands 130 px out on frame 30, 202 px out on frame 36.
-    SetRandomSeed(433);
+    // Seed 433 gives the first four sizes 10, 5, 10 and 8 and directions 95, 254, 257 and 230 degrees:
+    // 130 px out along 95 degrees is (-11.22, 129.51).
+    struct Fleck {
+        int size, dir, x, y;
+    };
+    const Fleck kFlecks[4] = {
+        {10, 95, 231, 535}, {5, 254, 206, 282}, {10, 257, 213, 280}, {8, 230, 159, 307}};
     for (int n = 0; n < 4; ++n) {
-        const int size = PickRandom(6) + 4;
-        const int dir = PickRandom(359);
+        const Fleck& want = kFlecks[n];
         const int* p = &s->work[2000 + 5 * n];
         EXPECT_EQ(p[0], 2) << n;
-        EXPECT_EQ(p[1], 242 + static_cast<int>(std::cos(dir * kOneDegree) * 130)) << n;
-        EXPECT_EQ(p[2], 406 + static_cast<int>(std::sin(dir * kOneDegree) * 130)) << n;
-        EXPECT_EQ(p[3], size) << n;
-        EXPECT_EQ(p[4], dir) << n;
+        EXPECT_EQ(p[1], want.x) << n;
+        EXPECT_EQ(p[2], want.y) << n;
+        EXPECT_EQ(p[3], want.size) << n;
+        EXPECT_EQ(p[4], want.dir) << n;
     }
     SetRandomSeed(4330);
     RunFrames(*s, 31, 35);

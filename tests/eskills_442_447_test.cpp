@@ -172,15 +172,22 @@ TEST(EnemySkill447, InflowPointsTowardsItsTargetAndBurstFillsFourHundredTwenty) 
     RunFrames(*s, 0, 29);
     SetRandomSeed(447);
     s->Update(30);
-    SetRandomSeed(447);
+    // Seed 447 spawns the first ten points here. Each heads with the centre's coordinates swapped,
+    // atan2(320 - y, 180 - x), and steps |320 - x| / 20 and |180 - y| / 20 along it: the first, at
+    // (657, 381), heads -172.80 degrees and steps cos * 16 = -15.84 and sin * 10 = -1.41.
+    struct Point {
+        int x, y, dx, dy, deg;
+    };
+    const Point kPoints[10] = {{657, 381, -15, -1, -172}, {346, 473, 0, -9, -137}, {391, 357, -2, -1, -170},
+                               {726, 227, -19, 0, 170},   {402, 217, -3, 0, 155},  {333, 201, 0, 0, 142},
+                               {199, 275, -2, 3, 112},    {89, 312, 10, 0, 5},     {215, 163, -1, 0, 102},
+                               {71, 179, 7, 0, 52}};
     for (int k = 0; k < 10; ++k) {
-        const int x = PickRandom(840) - 100;
-        const int y = PickRandom(580) - 50;
-        const int deg = static_cast<int>(std::atan2(320.0 - y, 180.0 - x) * 180 / 3.14);
-        const int dx = static_cast<int>(std::cos(deg * kOneDegree) * (std::abs(320 - x) / 20));
-        const int dy = static_cast<int>(std::sin(deg * kOneDegree) * (std::abs(180 - y) / 20));
+        const Point& q = kPoints[k];
         const int* p = &s->work[6 * k];
-        EXPECT_EQ(std::vector<int>(p, p + 6), (std::vector<int>{2, x + dx, y + dy, dx, dy, deg})) << k;
+        EXPECT_EQ(std::vector<int>(p, p + 6),
+                  (std::vector<int>{2, q.x + q.dx, q.y + q.dy, q.dx, q.dy, q.deg}))
+            << k;
     }
     RunFrames(*s, 31, 79);
     EXPECT_EQ(LiveCount(*s, 0, 6, 210), 210);
