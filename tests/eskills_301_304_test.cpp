@@ -69,13 +69,15 @@ TEST(EnemySkills301To304, MotesSpawnInPairsWithTheirDrawsInOrder) {
     for (const std::string& c : {Play(0), Play(1), Play(2), Play(3), None()}) want.push_back(c);
     EXPECT_EQ(f30, want);
     // Record 0 and record 50 (f + 20) took them; each moved once along its heading.
+    // Seed 2024: the first from (290, 252) at 277 degrees, speed 18, so (2.15, -17.87) on; the second
+    // from (281, 326) at 63 degrees, speed 17, so (7.73, 15.14) on.
     const int records[2] = {0, 50};
+    const int moved[2][2] = {{292, 235}, {288, 341}};
     for (int k = 0; k < 2; ++k) {
         const int32_t* rec = &s->work[8 * records[k]];
-        const double a = m[k].deg * kOneDegree;
         EXPECT_EQ(rec[0], 2);
-        EXPECT_EQ(rec[1], m[k].x + static_cast<int>(std::cos(a) * m[k].speed));
-        EXPECT_EQ(rec[2], m[k].y + static_cast<int>(std::sin(a) * m[k].speed));
+        EXPECT_EQ(rec[1], moved[k][0]);
+        EXPECT_EQ(rec[2], moved[k][1]);
         EXPECT_EQ(rec[3], m[k].deg + m[k].spin);
         EXPECT_EQ(rec[7], m[k].size + m[k].growth);
     }

@@ -48,16 +48,15 @@ TEST(EnemySkills325To332, FireNovaJumpsOutOfTheCaster) {
         auto s = r.Make(id);
         SetRandomSeed(5);
         std::vector<std::string> want = {Blend(1, 17), Screen("black", 1), None()};
-        int size[4], angle[4];
-        for (int i = 0; i < 4; ++i) {
-            size[i] = PickRandom(6) + 4;
-            angle[i] = PickRandom(359);
-        }
-        for (int i = 0; i < 4; ++i) {
-            const int x = 380 + static_cast<int>(std::cos(angle[i] * kOneDegree) * 130.0);
-            const int y = 140 + static_cast<int>(std::sin(angle[i] * kOneDegree) * 130.0);
+        // Seed 5: sizes 5, 6, 10 and 5 thrown 130 px from (380, 140) at 174, 165, 70 and 353 degrees:
+        // the first lands (-129.27, 13.79) away. Only a size of 10 shows large.
+        struct Spark {
+            int size, x, y;
+        };
+        const Spark kSparks[4] = {{5, 251, 153}, {6, 255, 173}, {10, 424, 262}, {5, 508, 124}};
+        for (const auto& [size, x, y] : kSparks) {
             want.push_back(Add(30));
-            want.push_back(Rot(x, y, 0.1 + (size[i] == 10 ? 1 : 0), 0, "g6"));
+            want.push_back(Rot(x, y, 0.1 + (size == 10 ? 1 : 0), 0, "g6"));
             want.push_back(Add(118));
             want.push_back(Rot(x, y, 0.18 + 0.3, 0, "g7"));
         }
