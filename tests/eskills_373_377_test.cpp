@@ -208,9 +208,10 @@ TEST(EnemySkills374, SoundsOnEveryThirdFrameTo69AndFlashFadesBy43) {
 
 TEST(EnemySkills375, StreaksHeadForTheCentreFromTheirSeededStarts) {
     EnemySkillRig r;
-    SetRandomSeed(375);
-    const int X = (PickRandom(840) - 100) * 100;
-    const int Y = (PickRandom(580) - 50) * 100;
+    // Seed 375 spawns the first at (-13, 282) in hundredths; it aims at the centre (320, 240):
+    // atan2(24000 - 28200, 32000 + 1300) = -7.19 degrees.
+    const int X = -1300;
+    const int Y = 28200;
     SetRandomSeed(375);
     auto s = r.Make(375);
     for (int f = 0; f <= 30; ++f) s->Update(f);
@@ -218,7 +219,7 @@ TEST(EnemySkills375, StreaksHeadForTheCentreFromTheirSeededStarts) {
     EXPECT_EQ(first[0], 2);
     EXPECT_EQ(first[1] - first[3], X);
     EXPECT_EQ(first[2] - first[4], Y);
-    EXPECT_EQ(first[5], static_cast<int>(std::atan2(24000 - Y, 32000 - X) * 180 / 3.14));
+    EXPECT_EQ(first[5], -7);
     for (int f = 31; f <= 50; ++f) s->Update(f);
     EXPECT_EQ(LiveCount(*s, 0, 6, 300), 210);
     for (int i = 0; i < 210; ++i) {

@@ -179,13 +179,16 @@ TEST(EnemySkills387To388, OrbitMotesAndTheFirstRingOnFrameThirty) {
     std::vector<std::string> want = Veil(17);
     for (int i = 0; i < 14; ++i) want.insert(want.end(), {Add(500), Rot(inner[i], 240, 1.5, 1.57, "g0")});
     for (int i = 0; i < 14; ++i) want.insert(want.end(), {Add(500), Rot(outer[i], 240, 1.5, 1.57, "g1")});
+    // Seed 388 turns the ten motes to 314, 289, 179, 171, 209 degrees (below, about (320, 440)) and 29,
+    // 304, 156, 32, 35 (above, about (320, 40)), on the ellipse of radius 50 a third as tall: the first
+    // at (320 + 34.63, 440 - 12.02).
+    ASSERT_EQ((std::vector<int>{v[0], v[3], v[6], v[9], v[12], v[15], v[18], v[21], v[24], v[27]}),
+              (std::vector<int>{314, 289, 179, 171, 209, 29, 304, 156, 32, 35}));
+    const int motes[10][2] = {{354, 427}, {336, 424}, {270, 440}, {270, 442}, {276, 431},
+                              {363, 48},  {347, 26},  {274, 46},  {362, 48},  {360, 49}};
     for (int k = 0; k < 10; ++k) {
-        const int a = v[3 * k];
-        const int y0 = k < 5 ? 440 : 40;
         want.push_back(Add(249));
-        want.push_back(Rot(static_cast<int>(std::cos(a * kOneDegree) * 50 + 320),
-                           static_cast<int>(std::sin(a * kOneDegree) * 50 / 3 + y0), 0.8, 0,
-                           k < 5 ? "g2" : "g3"));
+        want.push_back(Rot(motes[k][0], motes[k][1], 0.8, 0, k < 5 ? "g2" : "g3"));
     }
     want.insert(want.end(), {Add(8), Warped({413, 463, 249, 470, 226, 416, 390, 409}, "g4"), Play(0), Play(1),
                              Play(2), Play(3), Play(4), None()});
@@ -198,20 +201,15 @@ TEST(EnemySkills387To388, MotesSpiralOutAndTheirCentresClimbOrSink) {
     auto s = r.Make(388);
     for (int f = 0; f <= 29; ++f) s->Update(f);
     const Draws d = DrawsOf(*s, 30);
-    for (int k : {0, 5}) {
-        const bool top = k == 5;
-        const int* m = &s->work[top ? 3000 : 600];
-        const int a = d.values[3 * k];
-        const int rise = top ? -d.values[3 * k + 1] - 4 : d.values[3 * k + 1] + 4;
-        const int growth = d.values[3 * k + 2] + 2;
-        const int reach = 2 * growth + 50;
-        const int y0 = top ? 40 : 440;
-        EXPECT_EQ((std::vector<int>{m[0], m[1], m[2], m[3], m[4], m[5]}),
-                  (std::vector<int>{2, static_cast<int>(std::cos(a * kOneDegree) * reach + 320),
-                                    static_cast<int>(std::sin(a * kOneDegree) * reach / 3 + (y0 - 2 * rise)),
-                                    a + 5, rise, growth}))
-            << k;
-    }
+    // Seed 3880: the first mote below draws 213 degrees, rise 5 + 4 and growth 7 + 2, so it reaches
+    // 2 * 9 + 50 = 68: (320 - 57.10, 440 - 2 * 9 - 12.31). The first above draws 234 degrees, rise
+    // -(1 + 4) and growth 6 + 2, reaching 66: (320 - 38.90, 40 + 2 * 5 - 17.77).
+    ASSERT_EQ((std::vector<int>{d.values[0], d.values[1], d.values[2]}), (std::vector<int>{213, 5, 7}));
+    ASSERT_EQ((std::vector<int>{d.values[15], d.values[16], d.values[17]}), (std::vector<int>{234, 1, 6}));
+    const int* below = &s->work[600];
+    const int* above = &s->work[3000];
+    EXPECT_EQ((std::vector<int>(below, below + 6)), (std::vector<int>{2, 262, 409, 218, 9, 9}));
+    EXPECT_EQ((std::vector<int>(above, above + 6)), (std::vector<int>{2, 281, 32, 239, -5, 8}));
     EXPECT_EQ(s->work[9999], d.values[27]);  // the angle of the last mote made
     // 250 motes a side with the animation on; five more a side cut short.
     for (int show : {1, 0}) {

@@ -315,12 +315,17 @@ TEST(EnemySkills418, TheDiscTurnsFlatAboutItsCentreAndSpiralsClimb) {
     EXPECT_EQ(LiveCount(*s, 0, 7, 500), 5);
     EXPECT_EQ(LiveCount(*s, 3500, 7, 500), 5);
     // A spiral of age 2: on its circle of radius 50 + 2 spread, raised 2 rise.
+    // Seed 418: spiral 0 drew 81 degrees, rise 8 and spread 2, so it stands on radius 54 at
+    // (320 + 8.49, 338 - 16 + 17.78); the others as worked the same way.
+    const int spirals[5][5] = {{328, 339, 86, 8, 2},
+                               {292, 302, 252, 7, 10},
+                               {259, 303, 199, 15, 6},
+                               {372, 316, 333, 5, 6},
+                               {298, 300, 253, 10, 3}};
     for (int i = 0; i < 5; ++i) {
         const int* p = &s->work[7 * i];
-        const double a = (p[3] - 5) * kOneDegree;
         EXPECT_EQ(p[0], 2);
-        EXPECT_EQ(p[1], static_cast<int>(320 + std::cos(a) * (50 + 2 * p[5])));
-        EXPECT_EQ(p[2], static_cast<int>(338 - 2 * p[4] + std::sin(a) * (50 + 2 * p[5]) / 3));
+        EXPECT_EQ((std::vector<int>(p + 1, p + 6)), (std::vector<int>(spirals[i], spirals[i] + 5))) << i;
     }
     EXPECT_EQ(s->work[CSpell::kWorkSize - 1], s->work[7 * 4 + 3] - 5) << "the last angle rolled";
     RunFrames(*s, 61, 150);

@@ -173,8 +173,10 @@ TEST(EnemySkills433, BrandOnTheCardAndFlecksThrownFartherFrameByFrame) {
     RunFrames(*s, 31, 35);
     const std::vector<std::string> f36 = SpellFrame(*s, 36);
     const int* last = &s->work[2000 + 5 * 24];
-    EXPECT_EQ(last[1], 242 + static_cast<int>(std::cos(last[4] * kOneDegree) * 202));
-    EXPECT_EQ(last[2], 406 + static_cast<int>(std::sin(last[4] * kOneDegree) * 202));
+    // Seed 4330 throws the last of them at 112 degrees: 202 px out is (-75.48, 187.37).
+    ASSERT_EQ(last[4], 112);
+    EXPECT_EQ(last[1], 242 - 75);
+    EXPECT_EQ(last[2], 406 + 187);
     EXPECT_EQ(LiveCount(*s, 2000, 5, 500), 28);
     EXPECT_EQ(Only(SpellFrame(*s, 37), "PlaySoundHandle"), (std::vector<std::string>{Play(2)}));
 }
