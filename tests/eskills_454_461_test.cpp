@@ -14,6 +14,7 @@
 #include "battle/spell_frame.h"
 #include "support/battle_fixture.h"
 #include "support/enemy_skill_rig.h"
+#include "support/spell_action.h"
 
 namespace {
 
@@ -228,17 +229,7 @@ class EnemySkills454To461Battle : public BattleFixture {
         battle->targetSlot = 0;
         battle->showAnimation = showAnimation;
         battle->CreateSpell(id);
-        ASSERT_NE(battle->currentSpell, nullptr);
-        ASSERT_FALSE(IsStandInSpell(battle->currentSpell)) << id;
-        battle->phase = BattlePhase::resolveSpell;
-        battle->resolveStep = ResolveStep::animation;
-        battle->actionFrame = 0;
-        battle->Draw();
-        for (int frames = 0; battle->phase == BattlePhase::resolveSpell && frames < 1000; ++frames) {
-            battle->Update();
-            battle->Draw();
-        }
-        ASSERT_EQ(battle->phase, BattlePhase::pickActor) << id;
+        PlayCurrentSpell(*battle, id);
     }
     // The boss alone in slot 0, poisoned and with DEF raised by 80, sheds its shell: enemy 283 stands in
     // slot 0 keeping the poison, and the action's end gives it the four raises (DEF 80 + 50 capped at
