@@ -64,9 +64,10 @@ TEST_F(Members25To27Frames, BloodAxeRaisesFourteenPillarsAndLoosesTheFirstArrow)
     const DrawnFrame r = RecordDrawn(s, 30);
     ASSERT_EQ(r.bounds, (std::vector<double>{200, 100, 5, 7}));  // record 20 is even: it veers right
     std::vector<Want> want = VeilCalls(17);
+    // Pillar i at 300 + 80 cos(10 i deg): 380, 378.79, 375.18 ...
+    const int pillars[14] = {380, 378, 375, 369, 361, 351, 340, 327, 313, 300, 286, 272, 260, 248};
     for (int i = 0; i < 14; ++i) {
-        for (const Want& w :
-             {Colour(i % 7), Add(500), Spin(T(300 + 80 * std::cos(10 * i * DF)), 240, 1.5, 1.57, G(0))})
+        for (const Want& w : {Colour(i % 7), Add(500), Spin(pillars[i], 240, 1.5, 1.57, G(0))})
             want.push_back(w);
     }
     const int x = 400 - r.results[0];
@@ -88,10 +89,10 @@ TEST_F(Members25To27Frames, BloodAxePillarsSwingInThenOut) {
     EXPECT_EQ(s.work[1], 378);
     EXPECT_EQ(s.work[3], 8);
     RunFrames(s, 31, 79);
-    EXPECT_EQ(s.work[1], T(300 + 29 * std::cos(392 * DF)));
+    EXPECT_EQ(s.work[1], 300 + 24);  // 29 cos(392 deg) = 24.65
     s.Update(80);
-    EXPECT_EQ(s.work[1], T(300 + 38 * std::cos(400 * DF)));
-    EXPECT_EQ(s.work[5 + 1], T(300 + 38 * std::cos(420 * DF)));  // pillar 1, 20 degrees on
+    EXPECT_EQ(s.work[1], 300 + 29);      // 38 cos(400 deg) = 29.20
+    EXPECT_EQ(s.work[5 + 1], 300 + 19);  // pillar 1, 20 degrees on: 38 cos(420 deg) = 19.12
 }
 
 // Arrows are loosed on 30, 35, ..., 60 into records 20..26; the births of 65 and 70 find none.
@@ -136,10 +137,12 @@ TEST_F(Members25To27Frames, WarCryOpensWithPillarsSpiralsAndARisingRing) {
     const DrawnFrame r = RecordDrawn(s, 30);
     ASSERT_EQ(r.bounds, Repeat({359, 8, 8}, 10));
     std::vector<Want> want = VeilCalls(17);
+    // Pillar i at 320 + 20 cos(20 i deg) for the first fourteen, 320 + 120 cos(20 i deg) for the rest.
+    const int pillars[28] = {340, 338, 335, 330, 323, 316, 310, 304, 301, 300, 301, 304, 309, 316,
+                             340, 379, 411, 432, 439, 432, 412, 380, 341, 299, 260, 228, 207, 200};
     for (int i = 0; i < 28; ++i) {
-        const int amplitude = i < 14 ? 20 : 120;
         want.push_back(Add(500));
-        want.push_back(Spin(T(320 + amplitude * std::cos(20 * i * DF)), 240, 1.5, 1.57, G(i < 14 ? 0 : 1)));
+        want.push_back(Spin(pillars[i], 240, 1.5, 1.57, G(i < 14 ? 0 : 1)));
     }
     for (int half = 0; half < 2; ++half) {
         const int line = half == 0 ? 440 : 40;
@@ -303,9 +306,12 @@ TEST_F(Members25To27Frames, DrownedChoirSetsEightSoulsAndTheirWisps) {
     EXPECT_TRUE(r.bounds.empty());
     std::vector<Want> want = VeilCalls(17);
     std::vector<Want> wisps;
+    // Eight wisps 150 px about (300, 200), 45 degrees apart; pi being 3.14, the far ones fall a pixel short.
+    const int at[8][2] = {{450, 200}, {406, 306}, {300, 349}, {194, 306},
+                          {150, 200}, {193, 94},  {299, 50},  {405, 93}};
     for (int k = 0; k < 8; ++k) {
-        const int x = T(300 + 150 * std::cos(45 * k * DF));
-        const int y = T(200 + 150 * std::sin(45 * k * DF));
+        const int x = at[k][0];
+        const int y = at[k][1];
         for (const Want& w : {Add(255), Spin(x, y, 0.99, 0, G(0)), Spin(x, y, 0.99, 0, G(0))})
             want.push_back(w);
         // The soul moves with its angle before the turn, so its first wisp hangs where it started.
@@ -346,9 +352,12 @@ TEST_F(Members25To27Frames, SoulTideOpensWithTheSealTheFirstWaveAndABurst) {
     std::vector<Want> want = VeilCalls(17);
     for (const Want& w : {Add(1600), Spin(320, 240, 1.0, 0, G(2)), Spin(320, 240, 1.0, 3.0, G(3))})
         want.push_back(w);
+    // Eight souls 50 px about (320, 240), 45 degrees apart.
+    const int at[8][2] = {{370, 240}, {355, 275}, {320, 289}, {284, 275},
+                          {270, 240}, {284, 204}, {319, 190}, {355, 204}};
     for (int k = 0; k < 8; ++k) {
-        const int x = T(320 + 50 * std::cos(45 * k * DF));
-        const int y = T(240 + 50 * std::sin(45 * k * DF));
+        const int x = at[k][0];
+        const int y = at[k][1];
         for (const Want& w : {Add(255), Spin(x, y, 1.015, 0, G(0)), Spin(x, y, 1.015, 0, G(0))})
             want.push_back(w);
     }
@@ -360,7 +369,7 @@ TEST_F(Members25To27Frames, SoulTideOpensWithTheSealTheFirstWaveAndABurst) {
     ExpectCalls(s, 30, r.drawn, want);
     // Soul 0 after its move: the centre drifted 16 px along 0 degrees, the soul turned 6 degrees out to 53.
     EXPECT_EQ(s.work[5], 336);
-    EXPECT_EQ(s.work[1], T(336 + 53 * std::cos(6 * DF)));
+    EXPECT_EQ(s.work[1], 336 + 52);  // 53 cos(6 deg) = 52.71
     EXPECT_EQ(s.work[3], 6);
 }
 
@@ -411,7 +420,7 @@ TEST_F(Members25To27Frames, PyreGhostsFlameTurnsFromGatheringToFlyingWithinOneFr
     EXPECT_EQ(s.work[0], 21);
     EXPECT_EQ(s.work[4], 2);
     s.Update(49);
-    EXPECT_EQ(s.work[2], y + T(2 * std::sin(-270 * DF)) / 2);
+    EXPECT_EQ(s.work[2], y);  // 2 sin(-270 deg) = 1.999994 truncates to 1, and half of it to nothing
     RunFrames(s, 50, 140);
     EXPECT_EQ(Taken(s, 0, 5, 300), 222);
 }
@@ -423,7 +432,7 @@ TEST_F(Members25To27Frames, CourtGlamourOpensWithTwoSparksTwoSpattersAndTheStar)
     RunFrames(s, 0, 29);
     const DrawnFrame r = RecordDrawn(s, 30);
     ASSERT_EQ(r.bounds, Repeat({200, 100, 12, 10}, 2));
-    const int x1 = T(120 * std::cos(-6 * DF) + 320), y1 = T(120 * std::sin(-6 * DF) + 60);
+    const int x1 = 439, y1 = 47;  // 120 px from (320, 60) at -6 degrees: (439.34, 47.46)
     std::vector<Want> want =
         Join(VeilCalls(17), {Add(255), Colour(2), Spin(380, 60, 0.16, -60 * DF, G(0)),
                              Spin(380, 60, 0.16, -60 * DF, G(0)), Add(255), Colour(5),
@@ -547,8 +556,15 @@ TEST_F(Members25To27Frames, RoseThornsSetsThirtySixStarsAndTheFirstSwirl) {
     const DrawnFrame r = RecordDrawn(s, 30);
     ASSERT_EQ(r.bounds, Repeat({359}, 50));
     std::vector<Want> want = VeilCalls(17);
+    // Two turns of 60 px about (320, 240), 20 degrees apart; pi being 3.14, the second turn lags a little.
+    const int at[36][2] = {{380, 240}, {376, 260}, {365, 278}, {350, 291}, {330, 299}, {309, 299},
+                           {290, 291}, {274, 278}, {263, 260}, {260, 240}, {263, 219}, {273, 201},
+                           {289, 188}, {309, 180}, {330, 180}, {349, 187}, {365, 201}, {376, 219},
+                           {379, 239}, {376, 260}, {366, 278}, {350, 291}, {330, 299}, {309, 299},
+                           {290, 292}, {274, 278}, {263, 260}, {260, 240}, {263, 219}, {273, 201},
+                           {289, 188}, {309, 180}, {330, 180}, {349, 187}, {365, 201}, {376, 219}};
     for (int i = 0; i < 36; ++i) {
-        const int x = T(60 * std::cos(20 * i * DF) + 320), y = T(60 * std::sin(20 * i * DF) + 240);
+        const int x = at[i][0], y = at[i][1];
         want.push_back(Add(1400));
         want.push_back(i < 18 ? Spin(x, y, 4.9, (20 * i - 90) * DF, G(2))
                               : Spin(x, y, 0.4, (20 * i) * DF, G(3)));
