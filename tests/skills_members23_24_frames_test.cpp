@@ -386,8 +386,7 @@ TEST_F(Members23To24Frames, StormFrontBurstsEveryFourthFrameTwentyFiveTimes) {
                 {Add(128), Spin(320, 180, 1, 0, G(0)), Add(162), Spin(320, 160, 1.25, 0, G(0))});
     const int* a = &s.work[6 * 8];
     EXPECT_EQ((std::vector<int>(a, a + 6)),
-              (std::vector<int>{2, 320 + int(std::cos(16 * DF) * 21), 240 + int(std::sin(16 * DF) * 21), 16,
-                                21, 12}));
+              (std::vector<int>{2, 320 + 20, 240 + 5, 16, 21, 12}));  // 21 px at 16 degrees: (20.19, 5.79)
     const int* b = &s.work[5000 + 6 * 9];
     EXPECT_EQ(b[3], -16 - 45);
     EXPECT_EQ(b[5], 11);

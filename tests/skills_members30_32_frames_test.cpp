@@ -39,8 +39,8 @@ TEST_F(Members30To32KeyFrames, SparkCoilsFirstBeamShedsTwoSparksAsItMoves) {
     RunFrames(s, 0, 29);
     const DrawnFrame fr = RecordDrawn(s, 30);
     ASSERT_EQ(fr.bounds, (std::vector<double>{40, 40}));
-    const int x = 400 + int(std::cos(Deg(128)) * 80);
-    const int y = -60 + int(std::sin(Deg(128)) * 80);
+    const int x = 400 - 49;  // 80 px at 128 degrees: (-49.18, 63.10)
+    const int y = -60 + 63;
     std::vector<Want> want = VeilCalls(17);
     for (Want w : {Add(390), Spin(400, -60, 8.8, Deg(128), G(0)), Spin(400, -60, 8.8, Deg(128), G(0)),
                    Spin(400, -60, 2.5, Deg(128), G(1))}) {
@@ -314,15 +314,18 @@ TEST_F(Members30To32KeyFrames, StarHalberdsColumnsStartOnTheirRing) {
     RunFrames(s, 0, 29);
     const DrawnFrame fr = RecordDrawn(s, 30);
     std::vector<Want> want = VeilCalls(17);
-    for (int i = 0; i < 14; ++i) {
+    // Column i at 240 + 80 cos(10 i deg): 320, 318.79, 315.18 ...
+    const int columns[14] = {320, 318, 315, 309, 301, 291, 280, 267, 253, 240, 226, 212, 200, 188};
+    for (const int y : columns) {
         want.push_back(Add(700));
-        want.push_back(Spin(320, int(80 * std::cos(Deg(10 * i)) + 240), 1.5, 1.57, G(0)));
+        want.push_back(Spin(320, y, 1.5, 1.57, G(0)));
     }
     for (Want w : {Play(0), Play(1), None()}) want.push_back(w);
     ExpectCalls(s, 30, fr.drawn, want);
     // After frame 30 each column stands on its own angle (20 i) at 80 - 2 from the middle.
-    for (int i = 0; i < 14; ++i)
-        EXPECT_EQ(s.work[8000 + 5 * i + 2], int(std::cos(Deg(20 * i)) * 78 + 240)) << i;
+    // 240 + 78 cos(20 i deg): 318, 313.30, 299.77 ...
+    const int moved[14] = {318, 313, 299, 279, 253, 226, 201, 180, 166, 162, 166, 180, 200, 226};
+    for (int i = 0; i < 14; ++i) EXPECT_EQ(s.work[8000 + 5 * i + 2], moved[i]) << i;
 }
 
 TEST_F(Members30To32KeyFrames, StarHalberdsStarsEachScatterSixSparksAndEighteenMotes) {
@@ -349,7 +352,9 @@ TEST_F(Members30To32KeyFrames, CourtsFuryRaisesFourteenPillarsAndPlaysSoundZeroT
                 {Add(0), WarpedSquare(G(3), 200, 320, 300, 0.18f * 30, 0.3f, 0.3f / 4)});
     ExpectCalls(s, 30, {fr.drawn.end() - 6, fr.drawn.end()},
                 {Play(0), Play(1), Play(2), Play(3), Play(0), None()});
-    for (int i = 0; i < 14; ++i) EXPECT_EQ(s.work[7 * i + 1], int(std::cos(Deg(20 * i)) * 120 + 320));
+    // Pillar i at 320 + 120 cos(20 i deg): 440, 432.77, 411.95 ...
+    const int pillars[14] = {440, 432, 411, 380, 340, 299, 260, 228, 207, 200, 207, 227, 259, 298};
+    for (int i = 0; i < 14; ++i) EXPECT_EQ(s.work[7 * i + 1], pillars[i]) << i;
     RunFrames(s, 31, 99);
     const DrawnFrame at100 = RecordDrawn(s, 100);
     ExpectCalls(s, 100, {at100.drawn.end() - 5, at100.drawn.end()},
