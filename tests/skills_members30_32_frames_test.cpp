@@ -87,6 +87,7 @@ TEST_F(Members30To32KeyFrames, SparkCoilsDarkBeamsSubtractAndEveryBeamStopsOutsi
 }
 
 TEST_F(Members30To32KeyFrames, FanBlastLaunchesThreeCraftsAndDropsTheFourth) {
+    SetRandomSeed(252);
     CSpell& s = Make(252);
     RunFrames(s, 0, 29);
     const DrawnFrame fr = RecordDrawn(s, 30);
@@ -94,6 +95,8 @@ TEST_F(Members30To32KeyFrames, FanBlastLaunchesThreeCraftsAndDropsTheFourth) {
     const int x = fr.results[0] + 100;
     const int y = fr.results[1] + 160;
     const int d = fr.results[2] - 140;
+    // Seed 252: the first craft at (165, 180) heading -61 degrees.
+    ASSERT_EQ((std::vector<int>{x, y, d}), (std::vector<int>{165, 180, -61}));
     ExpectCalls(s, 30, fr.drawn,
                 Join(VeilCalls(17), {Add(230), Spin(x, y, 9.1, Deg(d), G(0)), Spin(x, y, 9.1, Deg(d), G(0)),
                                      Play(0), Play(1), Play(2), Play(3), None()}));
@@ -105,8 +108,8 @@ TEST_F(Members30To32KeyFrames, FanBlastLaunchesThreeCraftsAndDropsTheFourth) {
     // Age 24: the first dash, from the far side of the point, and the cross flare fading.
     RunFrames(s, 49, 52);
     const DrawnFrame dash = RecordDrawn(s, 53);
-    const int px = x + int(std::cos(Deg(d)) * -960.0);
-    const int py = y + int(std::sin(Deg(d)) * -960.0);
+    const int px = 165 - 465;  // 960 px back along -61 degrees: (-465.87, 839.38)
+    const int py = 180 + 839;
     ExpectCalls(s, 53, AfterVeil(dash, 8),
                 {Add(150), Spin(px, py, 7.0, 0, G(2)), Add(255), Spin(px, py, 2.5, Deg(d), G(1)), Add(255),
                  Spin(x, y, 4.0, Deg(d), G(0)), Add(155), Spin(x, y, 6.4, Deg(d + 90), G(0))});
@@ -128,15 +131,18 @@ TEST_F(Members30To32KeyFrames, FanBlastsLaterDashesRunLevelAndRaised) {
 }
 
 TEST_F(Members30To32KeyFrames, GearShotsFamiliarFliesInFiresAndLeaves) {
+    SetRandomSeed(253);
     CSpell& s = Make(253);
     RunFrames(s, 0, 29);
     const DrawnFrame fr = RecordDrawn(s, 30);
     ASSERT_EQ(fr.bounds, (std::vector<double>{100, 1, 100, 1, 359}));
     const int dx = fr.results[1] == 1 ? -fr.results[0] : fr.results[0];
     const int dy = fr.results[3] == 1 ? -fr.results[2] : fr.results[2];
-    const double phi = Deg(fr.results[4]);
-    const int px = 300 + int(std::cos(phi) * -300.0) + dx;
-    const int py = 200 + int(std::sin(phi) * -300.0) + dy;
+    // Seed 253: the familiar aims (-25, -57) off the foe and comes in along 44 degrees from 300 px back:
+    // (-215.88, -208.31).
+    ASSERT_EQ((std::vector<int>{dx, dy, fr.results[4]}), (std::vector<int>{-25, -57, 44}));
+    const int px = 300 - 215 - 25;
+    const int py = 200 - 208 - 57;
     ExpectCalls(
         s, 30, fr.drawn,
         Join(VeilCalls(17), {Add(255), Spin(800, -100, 0.8, 6, G(2)), Spin(800, -100, 1.2, 6, G(2)), None(),
@@ -155,18 +161,21 @@ TEST_F(Members30To32KeyFrames, GearShotsFamiliarFliesInFiresAndLeaves) {
 }
 
 TEST_F(Members30To32KeyFrames, GearShotsStrikeBloomsFromAgeFourAndItsSparksStayOnTheFoe) {
+    SetRandomSeed(2530);
     CSpell& s = Make(253);
     RunFrames(s, 0, 32);
     const int dx = s.work[1201];
     const int dy = s.work[1202];
-    const double phi = Deg(s.work[1203]);
+    // Seed 2530: the first strike aims (37, 65) off the foe along 339 degrees, drawn 120 px back:
+    // (-111.90, 43.34).
+    ASSERT_EQ((std::vector<int>{dx, dy, s.work[1203]}), (std::vector<int>{37, 65, 339}));
     const DrawnFrame fr = RecordDrawn(s, 33);  // the first strike at age 4
-    const int px = 300 + int(std::cos(phi) * -120.0) + dx;
-    const int py = 200 + int(std::sin(phi) * -120.0) + dy;
+    const int px = 300 - 111 + 37;
+    const int py = 200 + 43 + 65;
     ExpectCalls(s, 33, {fr.drawn.begin() + 8, fr.drawn.end()},
                 {Add(255), Spin(px, py, 1, -3.3, G(2)), None(255), Spin(px, py, 1, 9.9, G(1)), Add(600),
                  Spin(300 + dx, 200 + dy, 0.8, 0, G(4)), Spin(300 + dx, 200 + dy, 0.6, 0, G(4)), Add(255),
-                 Spin(300 + dx, 200 + dy, 1.0, phi + 90, G(5)), None(255)});
+                 Spin(300 + dx, 200 + dy, 1.0, 339 * kOneDegree + 90, G(5)), None(255)});
     RunFrames(s, 34, 120);
     EXPECT_EQ(Live(s, 0, 6, 100), 14);  // 51, 54, ..., 90
     EXPECT_EQ(Live(s, 1200, 4, 10), 6);
