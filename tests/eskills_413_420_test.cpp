@@ -30,7 +30,7 @@ TEST(EnemySkills413To416, TheBuffsShareOneName) {
     for (int id : {414, 415, 416}) EXPECT_STREQ(r.Make(id)->name, r.Make(413)->name) << id;
 }
 
-// 416 has picture slots left empty, so it stands outside the table of rows: its frames checked here.
+// 416 is made and checked by its own row test below rather than from the table of rows: its frames here.
 TEST(EnemySkills416, EveryFrameLeavesTheLibraryResetAndTheBannerFramesDark) {
     EnemySkillRig r;
     ExpectEveryFrameLeavesReset(r, 416, 150 + 2, {None()}, [&](int f, const std::vector<std::string>& calls) {
