@@ -132,6 +132,7 @@ TEST_F(Members25To27Frames, BloodAxeFlashesFromFrameEighty) {
 }
 
 TEST_F(Members25To27Frames, WarCryOpensWithPillarsSpiralsAndARisingRing) {
+    SetRandomSeed(227);
     CSpell& s = Make(227);
     RunFrames(s, 0, 29);
     const DrawnFrame r = RecordDrawn(s, 30);
@@ -144,13 +145,18 @@ TEST_F(Members25To27Frames, WarCryOpensWithPillarsSpiralsAndARisingRing) {
         want.push_back(Add(500));
         want.push_back(Spin(pillars[i], 240, 1.5, 1.57, G(i < 14 ? 0 : 1)));
     }
+    // Seed 227 turns the five lower spirals to 248, 338, 350, 284 and 81 degrees about (320, 440) and the
+    // five upper ones to 313, 47, 286, 57 and 96 about (320, 40), on the ellipse of radius 50 a third as
+    // tall: 248 degrees is (320 - 18.83, 440 - 15.44).
+    ASSERT_EQ((std::vector<int>{r.results[0], r.results[3], r.results[6], r.results[9], r.results[12],
+                                r.results[15], r.results[18], r.results[21], r.results[24], r.results[27]}),
+              (std::vector<int>{248, 338, 350, 284, 81, 313, 47, 286, 57, 96}));
+    const int spirals[2][5][2] = {{{301, 424}, {366, 433}, {369, 437}, {331, 423}, {327, 456}},
+                                  {{353, 27}, {354, 52}, {333, 23}, {347, 53}, {314, 56}}};
     for (int half = 0; half < 2; ++half) {
-        const int line = half == 0 ? 440 : 40;
-        for (int k = 0; k < 5; ++k) {
-            const int a = r.results[15 * half + 3 * k];
+        for (const auto& [x, y] : spirals[half]) {
             want.push_back(Add(249));
-            want.push_back(Spin(T(320 + 50 * std::cos(a * DF)), T(line + 50 * std::sin(a * DF) / 3), 0.8, 0,
-                                G(2 + half)));
+            want.push_back(Spin(x, y, 0.8, 0, G(2 + half)));
         }
     }
     want.push_back(Add(8));
@@ -160,14 +166,10 @@ TEST_F(Members25To27Frames, WarCryOpensWithPillarsSpiralsAndARisingRing) {
     ExpectCalls(s, 30, r.drawn, want);
     EXPECT_EQ(s.work[9999], r.results[27]);
     // The first lower spiral record after its move: radius 2 spread + 50, two climbs up, 5 degrees on.
-    const int a = r.results[0], climb = r.results[1] + 4, spread = r.results[2] + 2;
-    const int radius = 2 * spread + 50;
-    const int want100[6] = {2,
-                            T(320 + radius * std::cos(a * DF)),
-                            T(440 - 2 * climb + radius * std::sin(a * DF) / 3),
-                            a + 5,
-                            climb,
-                            spread};
+    // Climb 7 + 4 and spread 4 + 2: radius 62 at 248 degrees, raised 2 * 11, is (320 - 23.35,
+    // 440 - 22 - 19.14) = (296.65, 398.86).
+    ASSERT_EQ((std::vector<int>{r.results[1], r.results[2]}), (std::vector<int>{7, 4}));
+    const int want100[6] = {2, 296, 398, 248 + 5, 11, 6};
     for (int k = 0; k < 6; ++k) EXPECT_EQ(s.work[600 + k], want100[k]) << k;
 }
 
