@@ -12,34 +12,6 @@
 
 namespace {
 
-// clang-format off
-// id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
-// hasAfterEffects, deathChance, element, gaugeAfter, last frame, pictures, sounds, ailment, statMod
-constexpr EnemySkillRow kRows[] = {
-    {100, 1, 3, 0, 120, 0, 60, 100, 100, 80, 0, 0, 2, 3500, 80, 1, 2, {}, {}},
-    {101, 1, 3, 0, 0, 0, 0, 0, 0, 80, 1, 0, 0, 3500, 90, 10, 3, {}, {0, 0, 0, 0, -30, 0}},
-    {102, 1, 2, 0, 115, 0, 50, 100, 100, 9999999, 0, 0, 4, 3800, 120, 1, 2, {}, {}},
-    {103, 1, 2, 0, 100, 0, 50, 100, 100, 9999999, 0, 0, 4, 3800, 120, 1, 3, {}, {}},
-    {104, 1, 1, 125, 0, 50, 0, 100, 100, 9999999, 0, 0, 0, 4400, 120, 3, 5, {}, {}},
-    {105, 1, 1, 80, 0, 50, 0, 100, 300, 9999999, 0, 0, 6, 5000, 100, 4, 3, {}, {}},
-    {106, 1, 1, 100, 0, 15, 0, 100, 100, 9999999, 0, 0, 0, 5000, 120, 5, 5, {}, {}},
-    {107, 1, 1, 110, 0, 50, 0, 100, 100, 9999999, 0, 0, 0, 8500, 90, 3, 6, {}, {}},
-    {108, 1, 2, 100, 0, 0, 50, 100, 100, 9999999, 0, 0, 1, 6500, 110, 1, 3, {}, {}},
-    {109, 0, 0, 0, 0, 0, 0, 0, 0, 9999999, 1, 0, 0, 7500, 70, 2, 4, {}, {50, 0, 0, 0, 0, 0}},
-};
-// clang-format on
-
-TEST(EnemySkills100To109, RowsNamesResourcesAndLastFrames) {
-    EnemySkillRig r;
-    ExpectEnemySkillRows(r, kRows);
-}
-
-// Every frame of every skill leaves blend none and a neutral tint behind.
-TEST(EnemySkills100To109, EveryFrameLeavesTheLibraryReset) {
-    EnemySkillRig r;
-    ExpectEveryFrameLeavesReset(r, kRows, {None(), Blend(0, 255)});
-}
-
 TEST(EnemySkills100To109, FrostDriftsOverOccupiedCardsOnly) {
     EnemySkillRig r;
     r.rig.SetFront(0, 255, 2, 3);
@@ -231,12 +203,6 @@ TEST(EnemySkills100To109, WarCryCentresOnTheCaster) {
     EXPECT_EQ(Only(f60, "DrawGraphRotated").back(), Rot(380, 140, 0.2 * 2 + 0.5, 0, "g0"));
     r.rig.battle.targetSlot = 0;
     EXPECT_EQ(Only(SpellFrame(*s, 61), "DrawGraphRotated").front(), Rot(120, 160, 0.2 * 31 + 0.5, 0, "g0"));
-}
-
-// Without animations every skill runs out within the frame of 30 and draws nothing once released.
-TEST(EnemySkills100To109, CutShortPathEndsOnTheLastFrame) {
-    EnemySkillRig r;
-    ExpectCutShortEndsOn(r, kRows);
 }
 
 }  // namespace

@@ -12,28 +12,6 @@
 
 namespace {
 
-// clang-format off
-// id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
-// hasAfterEffects, deathChance, element, gaugeAfter, last frame, pictures, sounds, ailment, statMod
-constexpr EnemySkillRow kRows[] = {
-    {110, 0, 0, -100, -100, 0, 0, 100, 100, 9999999, 0, 0, 0, 5000, 160, 6, 4, {}, {}},
-    {111, 1, 1, 120, 0, 40, 0, 100, 100, 9999999, 0, 0, 0, 4500, 50, 3, 1, {}, {}},
-    {112, 1, 3, 0, 50, 0, 50, 100, 100, 9999999, 1, 0, 0, 3000, 130, 2, 4, {0, 20, 0}, {}},
-    {113, 1, 3, 0, 50, 0, 50, 100, 100, 9999999, 1, 0, 0, 3000, 140, 1, 2, {0, 0, 0}, {}},
-    {114, 1, 1, 0, 110, 0, 50, 100, 100, 9999999, 0, 0, 2, 4000, 120, 9, 4, {}, {}},
-    {115, 1, 1, 0, 120, 0, 50, 100, 100, 9999999, 0, 0, 1, 4000, 140, 3, 4, {}, {}},
-    {116, 1, 1, 100, 100, 50, 50, 100, 70, 9999999, 1, 0, 2, 5000, 108, 9, 3, {}, {0, 0, 0, 0, -100, 0}},
-    {117, 1, 3, 30, 100, 15, 50, 100, 75, 9999999, 1, 0, 2, 5000, 134, 10, 5, {0, 40, 0}, {}},
-    {118, 1, 3, 50, 100, 25, 50, 100, 80, 9999999, 1, 0, 2, 3000, 180, 10, 4, {}, {0, 0, 0, 0, -40, 0}},
-    {119, 1, 1, 100, 0, 50, 0, 100, 175, 9999999, 0, 0, 0, 5000, 90, 4, 5, {}, {}},
-};
-// clang-format on
-
-TEST(EnemySkills110To119, RowsNamesResourcesAndLastFrames) {
-    EnemySkillRig r;
-    ExpectEnemySkillRows(r, kRows);
-}
-
 TEST(EnemySkills110To119, PoisonMistScalesWithTheCastersLevel) {
     EnemySkillRig r;
     EXPECT_EQ(r.Make(113)->ailment[0], 0);  // no caster in the slot: no strength, no fault
@@ -44,11 +22,6 @@ TEST(EnemySkills110To119, PoisonMistScalesWithTheCastersLevel) {
     auto s = r.Make(113);
     r.rig.battle.enemy[2]->level = 50;  // read once, at construction
     EXPECT_EQ(s->ailment[0], 120);
-}
-
-TEST(EnemySkills110To119, EveryFrameLeavesTheLibraryReset) {
-    EnemySkillRig r;
-    ExpectEveryFrameLeavesReset(r, kRows, {None()});
 }
 
 TEST(EnemySkills110To119, ShadowsOnlyForSlotsOccupiedOnTheirTurn) {
@@ -171,11 +144,6 @@ TEST(EnemySkills110To119, MendingDiscAndRingsAreWarped) {
     EXPECT_NE(quads[1].find(", g5, 1)"), std::string::npos);
     EXPECT_EQ(Only(f50, "SetBlendMode"),
               (std::vector<std::string>{Blend(1, 170), None(), Add(128), None(), Add(12), None(), None()}));
-}
-
-TEST(EnemySkills110To119, CutShortPathEndsOnTheLastFrame) {
-    EnemySkillRig r;
-    ExpectCutShortEndsOn(r, kRows);
 }
 
 }  // namespace

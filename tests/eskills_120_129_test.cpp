@@ -9,41 +9,15 @@
 #include "battle/spell_frame.h"
 #include "platform/platform.h"
 #include "support/enemy_skill_rig.h"
+#include "support/enemy_skill_table.h"
 
 namespace {
 
-// clang-format off
-// id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
-// hasAfterEffects, deathChance, element, gaugeAfter, last frame, pictures, sounds, ailment, statMod
-constexpr EnemySkillRow kRows[] = {
-    {120, 1, 1, 100, 0, 50, 0, 100, 250, 9999999, 0, 0, 0, 5000, 200, 4, 7, {}, {}},
-    {121, 1, 3, 100, 0, 50, 0, 100, 200, 9999999, 0, 0, 3, 3000, 180, 5, 7, {}, {}},
-    {122, 1, 3, 100, 0, 50, 0, 100, 100, 9999999, 0, 0, 4, 3000, 210, 13, 7, {}, {}},
-    {123, 0, 0, 0, 0, 0, 0, 0, 0, 9999999, 0, 0, 0, 0, 100, 2, 3, {}, {0, 0, 0, 20, 0, 0}},
-    {124, 1, 3, 0, 100, 0, 50, 100, 130, 9999999, 0, 0, 2, 4000, 110, 2, 2, {}, {}},
-    {125, 1, 1, 0, 100, 0, 50, 100, 100, 9999999, 1, 0, 6, 4000, 110, 2, 3, {0, 100, 0}, {}},
-    {126, 0, 1, 0, 0, 0, 0, 0, 0, 9999999, 1, 0, 0, 5000, 70, 2, 0, {}, {50, -10, 0, -10, 0, 0}},
-    {127, 1, 1, 100, 0, 50, 0, 100, 200, 9999999, 0, 0, 0, 4000, 70, 3, 3, {}, {}},
-    {128, 1, 1, 120, 0, 40, 0, 100, 140, 9999999, 0, 0, 0, 4000, 60, 4, 3, {}, {}},
-    {129, 1, 3, 0, 100, 0, 50, 100, 130, 9999999, 0, 0, 1, 4000, 110, 2, 2, {}, {}},
-};
-// clang-format on
-
-TEST(EnemySkills120To129, RowsNamesResourcesAndLastFrames) {
+TEST(EnemySkills126, PlaysNoSoundOnAnyFrame) {
     EnemySkillRig r;
-    ExpectEnemySkillRows(r, kRows);
-}
-
-TEST(EnemySkills120To129, EveryFrameLeavesTheLibraryResetAnd126IsSilent) {
-    EnemySkillRig r;
-    for (const EnemySkillRow& row : kRows) {
-        ExpectEveryFrameLeavesReset(r, row.id, row.last, {None()},
-                                    [&](int, const std::vector<std::string>& calls) {
-                                        if (row.id == 126) {
-                                            EXPECT_TRUE(Only(calls, "PlaySoundHandle").empty());
-                                        }
-                                    });
-    }
+    auto s = r.Make(126);
+    for (int f = 0; f <= EnemySkillRowOf(126).last; ++f)
+        EXPECT_TRUE(Only(SpellFrame(*s, f), "PlaySoundHandle").empty()) << f;
 }
 
 TEST(EnemySkills120To129, CutsNeverRepeatTheLastThreeDirections) {
@@ -169,11 +143,6 @@ TEST(EnemySkills120To129, DivingStrikeKeyFrame) {
                   Blend(1, 170), Screen("black", 1), None(), Add(400), Rot(356, 400, 1.4, 1.57, "g0"),
                   Add(100), Rot(356, 500, 1, 1.57, "g1"), Add(155), Rot(356, 406, 0.3 * 5 + 3, 0, "g2"),
                   Add(55), Rot(356, 406, 0.8 * 5 + 3, 1.57, "g3"), Add(80), Screen("white", 1), None()}));
-}
-
-TEST(EnemySkills120To129, CutShortPathEndsOnTheLastFrame) {
-    EnemySkillRig r;
-    ExpectCutShortEndsOn(r, kRows);
 }
 
 }  // namespace

@@ -12,37 +12,6 @@
 
 namespace {
 
-// clang-format off
-// id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
-// hasAfterEffects, deathChance, element, gaugeAfter, last frame, pictures, sounds, ailment, statMod
-constexpr EnemySkillRow kRows[] = {
-    {130, 0, 0, 0, 0, 0, 0, 0, 0, 9999, 1, 0, 0, 6000, 80, 2, 2, {}, {0, 100, 0, 0, 0, 0}},
-    {131, 0, 3, 0, 0, 0, 0, 0, 0, 9999999, 1, 0, 0, 5000, 110, 2, 4, {}, {0, 60, 0, 0, 0, 0}},
-    {132, 1, 2, 125, 0, 50, 0, 100, 100, 9999999, 0, 0, 3, 3800, 70, 3, 4, {}, {}},
-    {133, 1, 1, 0, 100, 0, 70, 100, 200, 9999999, 0, 0, 5, 5000, 76, 3, 5, {}, {}},
-    {134, 1, 1, 0, 80, 0, 100, 100, 250, 9999999, 0, 0, 5, 5000, 150, 5, 4, {}, {}},
-    {135, 1, 3, 0, 80, 0, 0, 100, 100, 9999999, 0, 0, 5, 3600, 160, 5, 5, {}, {}},
-    {136, 1, 3, 0, 100, 0, 100, 100, 100, 9999999, 1, 0, 5, 5000, 150, 2, 4, {},
-     {-50, -50, -50, -50, -50, 0}},
-    {137, 1, 1, 100, 0, 50, 0, 100, 120, 9999999, 0, 0, 0, 6500, 100, 3, 3, {}, {}},
-    {138, 1, 3, 0, 50, 0, 50, 100, 100, 9999999, 1, 0, 0, 4000, 140, 2, 3, {0, 120, 0}, {}},
-    {139, 1, 1, 0, 0, 0, 0, 0, 0, 9999999, 1, 0, 0, 4500, 90, 2, 3, {0, 0, 200}, {}},
-    {140, 1, 2, 0, 100, 0, 50, 100, 150, 9999999, 0, 0, 1, 3500, 130, 3, 4, {}, {}},
-    {141, 1, 1, 0, 130, 0, 50, 100, 100, 9999999, 0, 0, 4, 4500, 90, 3, 4, {}, {}},
-    {142, 1, 2, 0, 100, 0, 75, 100, 175, 9999999, 0, 0, 1, 4800, 100, 2, 2, {}, {}},
-};
-// clang-format on
-
-TEST(EnemySkills130To142, RowsNamesResourcesAndLastFrames) {
-    EnemySkillRig r;
-    ExpectEnemySkillRows(r, kRows);
-}
-
-TEST(EnemySkills130To142, EveryFrameLeavesTheLibraryReset) {
-    EnemySkillRig r;
-    ExpectEveryFrameLeavesReset(r, kRows, {None()});
-}
-
 TEST(EnemySkills130To142, ShellClosesOnTheCaster) {
     EnemySkillRig r;
     r.rig.battle.targetSlot = 3;
@@ -146,11 +115,6 @@ TEST(EnemySkills130To142, SlashImpactsOnTheirFour) {
         }
     }
     EXPECT_EQ(spawned, (std::vector<int>{35, 39, 47, 51}));
-}
-
-TEST(EnemySkills130To142, CutShortPathEndsOnTheLastFrame) {
-    EnemySkillRig r;
-    ExpectCutShortEndsOn(r, kRows);
 }
 
 }  // namespace

@@ -13,35 +13,6 @@
 
 namespace {
 
-// clang-format off
-// id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
-// hasAfterEffects, deathChance, element, gaugeAfter, last frame, pictures, sounds, ailment, statMod
-constexpr EnemySkillRow kRows[] = {
-    {144, 1, 3, 0, 100, 0, 50, 100, 175, 999999, 0, 0, 1, 3000, 110, 2, 5, {}, {}},
-    {145, 1, 1, 0, 0, 0, 0, 0, 0, 9999999, 1, 0, 0, 4500, 110, 2, 2, {0, 250, 0}, {}},
-    {146, 1, 1, 0, 100, 70, 0, 100, 150, 999999, 0, 0, 0, 4500, 120, 5, 4, {}, {}},
-    {147, 1, 3, 0, 100, 0, 50, 100, 100, 999999, 1, 0, 5, 4500, 200, 6, 5, {}, {0, -66, 0, 0, 0, 0}},
-    {148, 1, 3, 0, 150, 50, 0, 100, 100, 999999, 0, 0, 0, 3000, 180, 5, 4, {}, {}},
-    {149, 1, 1, 0, 150, 70, 0, 100, 150, 999999, 0, 0, 0, 3000, 120, 5, 5, {}, {}},
-    {150, 1, 3, 0, 0, 0, 0, 0, 0, 9999999, 1, 0, 0, 3000, 140, 1, 2, {0, 0, 100}, {}},
-    {151, 0, 1, 0, 0, 0, 0, 0, 0, 9999999, 1, 0, 0, 5000, 100, 2, 4, {}, {0, 0, 0, 200, 0, 0}},
-    {152, 1, 3, 0, 100, 0, 50, 100, 130, 9999999, 0, 0, 3, 4000, 110, 2, 3, {}, {}},
-    {153, 1, 3, 0, 100, 0, 50, 100, 130, 9999, 0, 0, 4, 4000, 110, 2, 3, {}, {}},
-    {154, 1, 3, 0, 100, 0, 50, 100, 130, 9999999, 0, 0, 5, 4000, 110, 2, 4, {}, {}},
-    {155, 1, 3, 0, 100, 0, 50, 100, 130, 9999999, 0, 0, 6, 4000, 110, 2, 3, {}, {}},
-};
-// clang-format on
-
-TEST(EnemySkills144To155, RowsNamesResourcesAndLastFrames) {
-    EnemySkillRig r;
-    ExpectEnemySkillRows(r, kRows);
-}
-
-TEST(EnemySkills144To155, EveryFrameLeavesTheLibraryReset) {
-    EnemySkillRig r;
-    ExpectEveryFrameLeavesReset(r, kRows, {None()});
-}
-
 TEST(EnemySkills144To155, TintedSwirlsSpawnTheirRingsAndWashFirst) {
     EnemySkillRig r;
     struct Case {
@@ -161,11 +132,6 @@ TEST(EnemySkills144To155, OrbitersSetOffTheirBlastsAtAgeTen) {
     EXPECT_EQ(Only(f39, "DrawGraphAt").back(), Screen("white", 0));
     EXPECT_EQ(Only(f39, "DrawGraphRotatedAbout").size(), 4u);  // orbiters of 30, 33, 36 and 39
     EXPECT_EQ(Only(f39, "PlaySoundHandle").size(), 4u);
-}
-
-TEST(EnemySkills144To155, CutShortPathEndsOnTheLastFrame) {
-    EnemySkillRig r;
-    ExpectCutShortEndsOn(r, kRows);
 }
 
 }  // namespace

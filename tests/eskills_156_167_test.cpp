@@ -15,32 +15,6 @@
 
 namespace {
 
-// clang-format off
-// id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
-// hasAfterEffects, deathChance, element, gaugeAfter, last frame, pictures, sounds, ailment, statMod
-constexpr EnemySkillRow kRows[] = {
-    {156, 0, 1, 0, -3300, 0, 0, 100, 100, 9999999, 0, 0, 0, 5000, 140, 2, 4, {}, {}},
-    {157, 1, 1, 0, 0, 0, 0, 0, 0, 9999999, 1, 0, 0, 3000, 140, 2, 3, {}, {-100, -100, -100, -100, -100, 0}},
-    {158, 0, 3, 0, -200, 0, 0, 100, 100, 9999999, 0, 0, 0, 3000, 140, 2, 3, {}, {}},
-    {159, 0, 1, 0, 0, 0, 0, 0, 0, 9999999, 1, 0, 0, 5000, 100, 2, 3, {}, {0, 200, 0, 0, 0, 0}},
-    {160, 1, 1, 100, 0, 50, 0, 100, 140, 9999999, 1, 0, 0, 4000, 90, 3, 3, {0, 40, 0}, {}},
-    {161, 1, 1, 100, 0, 50, 0, 100, 100, 9999999, 1, 0, 0, 4500, 70, 3, 4, {}, {}},
-    {162, 1, 3, 50, 0, 50, 0, 100, 100, 9999999, 1, 0, 4, 4000, 140, 2, 3, {}, {}},
-    {163, 1, 1, 100, 0, 20, 0, 100, 100, 9999999, 0, 0, 0, 4500, 80, 2, 3, {}, {}},
-    {167, 1, 3, 50, 0, 50, 0, 100, 100, 9999999, 1, 0, 4, 4000, 140, 2, 3, {0, 128, 0}, {}},
-};
-// clang-format on
-
-TEST(EnemySkills156To167, RowsNamesResourcesAndLastFrames) {
-    EnemySkillRig r;
-    ExpectEnemySkillRows(r, kRows);
-}
-
-TEST(EnemySkills156To167, EveryFrameLeavesTheLibraryReset) {
-    EnemySkillRig r;
-    ExpectEveryFrameLeavesReset(r, kRows, {None()});
-}
-
 TEST(EnemySkills156To167, PoisonScalesWithTheCastersLevel) {
     EnemySkillRig r;
     r.rig.battle.enemy[2] = new CEnemy();
@@ -108,11 +82,6 @@ TEST(EnemySkills156To167, SporesTwoAFrameAndStabsThirtySparksEach) {
     int sparks = 0;
     for (int i = 0; i < 300; ++i) sparks += stabs->work[100 + 7 * i] > 0 ? 1 : 0;
     EXPECT_EQ(sparks, 60);
-}
-
-TEST(EnemySkills156To167, CutShortPathEndsOnTheLastFrame) {
-    EnemySkillRig r;
-    ExpectCutShortEndsOn(r, kRows);
 }
 
 }  // namespace

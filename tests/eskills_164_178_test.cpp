@@ -14,47 +14,9 @@
 #include "party/chara.h"
 #include "platform/platform.h"
 #include "support/enemy_skill_rig.h"
+#include "support/skill_angles.h"
 
 namespace {
-
-// clang-format off
-// id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
-// hasAfterEffects, deathChance, element, gaugeAfter, last frame, pictures, sounds, ailment, statMod
-constexpr EnemySkillRow kRows[] = {
-    {164, 1, 1, 100, 0, 50, 0, 100, 175, 9999999, 0, 0, 0, 3500, 120, 3, 3, {}, {}},
-    {165, 1, 1, 60, 0, 50, 0, 100, 150, 9999999, 1, 0, 0, 4000, 100, 4, 3, {0, 400, 0}, {}},
-    {168, 1, 2, 0, 115, 0, 50, 100, 125, 9999999, 0, 0, 4, 4000, 152, 2, 4, {}, {}},
-    {169, 1, 1, 100, 0, 50, 0, 100, 115, 9999999, 1, 0, 3, 5000, 80, 3, 3, {0, 300, 0}, {}},
-    {170, 1, 1, 0, 100, 0, 50, 100, 115, 999999, 1, 0, 5, 5000, 80, 2, 2, {0, 60, 0}, {}},
-    {171, 1, 3, 0, 100, 0, 50, 100, 120, 9999999, 1, 0, 5, 2000, 90, 2, 3, {}, {-50, -50, -50, -50, 0, 0}},
-    {172, 1, 1, 100, 0, 20, 0, 100, 100, 9999999, 0, 0, 1, 5000, 76, 6, 3, {}, {}},
-    {173, 1, 3, 0, 200, 0, 50, 100, 100, 9999999, 0, 0, 5, 2000, 140, 3, 4, {}, {}},
-    {174, 1, 1, 125, 0, 50, 0, 100, 150, 9999999, 0, 0, 0, 3000, 110, 5, 5, {}, {}},
-    {175, 1, 1, 100, 0, 50, 0, 100, 100, 9999999, 1, 0, 0, 4000, 160, 1, 3, {400, 400, 0},
-     {0, 0, 0, 0, -100, -100}},
-    {176, 1, 1, 250, 0, 50, 0, 100, 200, 9999999, 0, 0, 0, 2000, 180, 9, 5, {}, {}},
-    {177, 1, 3, 0, 100, 0, 50, 100, 135, 9999999, 0, 0, 2, 3000, 110, 10, 3, {}, {}},
-    {178, 1, 2, 0, 100, 0, 50, 100, 120, 9999999, 0, 0, 5, 3500, 100, 3, 3, {}, {}},
-};
-// clang-format on
-
-TEST(EnemySkills164To178, RowsNamesResourcesAndLastFrames) {
-    EnemySkillRig r;
-    ExpectEnemySkillRows(r, kRows);
-}
-
-TEST(EnemySkills164To178, EveryFrameLeavesTheLibraryReset) {
-    EnemySkillRig r;
-    for (const EnemySkillRow& row : kRows) {
-        ExpectEveryFrameLeavesReset(r, row.id, row.last, {None()},
-                                    [&](int f, const std::vector<std::string>& calls) {
-                                        if (f < 30) {  // the banner's frames: nothing drawn, nothing played
-                                            for (const std::string& c : calls)
-                                                EXPECT_EQ(c, None()) << row.id << " frame " << f;
-                                        }
-                                    });
-    }
-}
 
 // The four corners of a square of half-size h turned, scaled and moved, as the skills lay them.
 std::vector<int> Corners(float h, float x, float y, float theta, float sx, float sy) {
@@ -120,22 +82,12 @@ TEST(EnemySkills164To178, LeafWhirlDrawsItsSignsInOrder) {
     EnemySkillRig r;
     auto s = r.Make(168);
     for (int f = 0; f < 30; ++f) s->Update(f);
-    SetRandomSeed(77);
-    const int px = 50 + PickRandom(50);
-    const int pxSign = PickRandom(1);
-    const int py = 50 + PickRandom(50);
-    const int pySign = PickRandom(1);
-    PickRandom(20);
-    const int turn = 4 + PickRandom(4);
-    const int turnSign = PickRandom(1);
+    // Seed 77 draws the pivot (97, 77) with signs -, + and a turn of 6 degrees a frame, + (0.10467 rad
+    // with pi as 3.14).
     SetRandomSeed(77);
     const std::vector<std::string> f30 = SpellFrame(*s, 30);
-    const int wantX = pxSign == 1 ? -px : px;
-    const int wantY = pySign == 1 ? -py : py;
-    const int wantTurn = turnSign == 1 ? -turn : turn;
-    EXPECT_EQ(
-        Only(f30, "DrawGraphRotatedAbout"),
-        (std::vector<std::string>{About(320, 240, wantX, wantY, 1 - 0.05, wantTurn * kDegree * 1, "g0")}));
+    EXPECT_EQ(Only(f30, "DrawGraphRotatedAbout"),
+              (std::vector<std::string>{About(320, 240, -97, 77, 1 - 0.05, 0.10466666666666669, "g0")}));
     EXPECT_EQ(s->work[0], 2);
     EXPECT_GE(s->work[3], 20);
     EXPECT_LE(s->work[3], 40);
@@ -184,14 +136,13 @@ TEST(EnemySkills164To178, FallingBrandKeyFrameAndEmbers) {
     for (int f = 0; f < 32; ++f) s->Update(f);
     const std::vector<std::string> f32 = SpellFrame(*s, 32);
     const int x = 242 + 228;
-    EXPECT_EQ(
-        std::vector<std::string>(f32.begin(), f32.begin() + 15),
-        (std::vector<std::string>{
-            Blend(1, 51), Screen("black", 1), None(), Add(176), Rot(x, 406, 2, DegreeAngle(90), "g1"),
-            Add(176), Rot(x, 406, 5 + 0.3 * 2, DegreeAngle(-115), "g1"),
-            Rot(x, 406, 5 + 0.3 * 2, DegreeAngle(-115), "g1"), Add(255),
-            Rot(x, 406, 3, DegreeAngle(90), "g1"), Add(276), Rot(x, 406, 0.8 + 0.14 * 2, 0.07 * 2, "g2"),
-            Add(276), Rot(x, 406, 1 + 0.15 * 2, -0.07 * 2, "g2"), Add(90)}));
+    EXPECT_EQ(std::vector<std::string>(f32.begin(), f32.begin() + 15),
+              (std::vector<std::string>{
+                  Blend(1, 51), Screen("black", 1), None(), Add(176), Rot(x, 406, 2, kQuarterTurn, "g1"),
+                  Add(176), Rot(x, 406, 5 + 0.3 * 2, -2.006111111111111 /* -115 degrees */, "g1"),
+                  Rot(x, 406, 5 + 0.3 * 2, -2.006111111111111 /* -115 degrees */, "g1"), Add(255),
+                  Rot(x, 406, 3, kQuarterTurn, "g1"), Add(276), Rot(x, 406, 0.8 + 0.14 * 2, 0.07 * 2, "g2"),
+                  Add(276), Rot(x, 406, 1 + 0.15 * 2, -0.07 * 2, "g2"), Add(90)}));
     for (int f = 33; f <= 76; ++f) s->Update(f);
     int embers = 0;
     for (int i = 0; i < 500; ++i) embers += s->work[2000 + 5 * i] > 0 ? 1 : 0;
@@ -208,18 +159,15 @@ TEST(EnemySkills164To178, StarGatheringCountsAndItsAskewHeading) {
     EnemySkillRig r;
     auto s = r.Make(173);
     for (int f = 0; f < 30; ++f) s->Update(f);
-    SetRandomSeed(5);
-    const int x = PickRandom(840) - 100;
-    const int y = PickRandom(580) - 50;
+    // Seed 5 spawns the first mote at (678, 473). The heading reads the centre with its coordinates
+    // swapped, atan2(320 - 473, 180 - 678) = -163 degrees; the steps use them the right way round.
     SetRandomSeed(5);
     s->Update(30);
-    // The heading reads the centre with its coordinates swapped; the steps use them the right way round.
-    const int deg = static_cast<int>(std::atan2(320 - y, 180 - x) * 180 / 3.14);
     const int32_t* m = &s->work[0];
-    EXPECT_EQ(m[5], deg);
-    EXPECT_EQ(m[3], static_cast<int>(std::cos(deg * kDegree) * (std::abs(320 - x) / 20)));
-    EXPECT_EQ(m[4], static_cast<int>(std::sin(deg * kDegree) * (std::abs(180 - y) / 20)));
-    EXPECT_EQ(m[1], x + m[3]);
+    EXPECT_EQ(m[5], -163);
+    EXPECT_EQ(m[3], -16);  // cos(-163 deg) * (|320 - 678| / 20) = -0.956 * 17 = -16.25
+    EXPECT_EQ(m[4], -4);   // sin(-163 deg) * (|180 - 473| / 20) = -0.294 * 14 = -4.11
+    EXPECT_EQ(m[1], 678 - 16);
     EXPECT_EQ(m[0], 2);
     for (int f = 31; f <= 140; ++f) s->Update(f);
     int inflow = 0, outburst = 0;
@@ -260,23 +208,17 @@ TEST(EnemySkills164To178, SplinterStormFirstWaveUnderTheCard) {
     r.rig.battle.targetSlot = 1;
     auto s = r.Make(176);
     for (int f = 0; f < 38; ++f) s->Update(f);
-    SetRandomSeed(31);
-    const int dx = PickRandom(80);
-    const int dy = PickRandom(80);
-    const int deg = PickRandom(359);
+    // Seed 31 draws the offset (26, 77) and a heading of 240 degrees; the splinter starts 10 px along it.
     SetRandomSeed(31);
     s->Update(38);
     const int32_t* r0 = &s->work[0];
-    EXPECT_EQ(r0[1], 356 - 40 + dx + static_cast<int>(std::cos(deg * kDegree) * 10));
-    EXPECT_EQ(r0[2], 406 + dy + static_cast<int>(std::sin(deg * kDegree) * 10));
+    EXPECT_EQ(r0[1], 356 - 40 + 26 - 5);  // cos(240 deg) * 10 = -5.02
+    EXPECT_EQ(r0[2], 406 + 77 - 8);       // sin(240 deg) * 10 = -8.65
     for (int f = 39; f < 68; ++f) s->Update(f);
-    SetRandomSeed(32);
-    PickRandom(80);
-    const int dy2 = PickRandom(80);
-    const int deg2 = PickRandom(359);
+    // Seed 32 draws a drop of 80 and a heading of 93 degrees; this wave starts 100 px along it.
     SetRandomSeed(32);
     s->Update(68);
-    EXPECT_EQ(s->work[1000 + 2], 366 + dy2 + static_cast<int>(std::sin(deg2 * kDegree) * 100));
+    EXPECT_EQ(s->work[1000 + 2], 366 + 80 + 99);  // sin(93 deg) * 100 = 99.87
     EXPECT_EQ(Only(SpellFrame(*s, 128), "PlaySoundHandle"), (std::vector<std::string>{Play(3), Play(4)}));
 }
 
@@ -410,11 +352,6 @@ TEST(EnemySkills164To178, MindTetherRingsAreTheTethersOfTetherDrain) {
                                                 Rot(242, 406, 0.5 + 0.06 * 10, -0.1 * 40, "g1"), Add(40),
                                                 Screen("white", 1), None()}));
     EXPECT_NE(std::find(b.begin(), b.end(), ringsA[1]), b.end());
-}
-
-TEST(EnemySkills164To178, CutShortPathEndsOnTheLastFrame) {
-    EnemySkillRig r;
-    ExpectCutShortEndsOn(r, kRows);
 }
 
 }  // namespace

@@ -13,55 +13,11 @@
 #include "battle/spell_frame.h"
 #include "platform/platform.h"
 #include "support/enemy_skill_rig.h"
+#include "support/skill_angles.h"
 
 namespace {
 
 // attackScale is 100 for every skill with a damage step, 0 for the three own-side ones.
-// clang-format off
-// id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
-// hasAfterEffects, deathChance, element, gaugeAfter, last frame, pictures, sounds, ailment, statMod
-constexpr EnemySkillRow kRows[] = {
-    {179, 1, 1, 0, 100, 0, 50, 100, 100, 9999999, 1, 300, 6, 3500, 100, 2, 2, {}, {}},
-    {180, 1, 3, 0, 80, 0, 50, 100, 100, 9999999, 1, 0, 0, 3500, 70, 2, 1, {0, 200, 100}, {}},
-    {181, 1, 2, 100, 100, 50, 50, 100, 100, 9999999, 0, 0, 4, 4000, 110, 13, 1, {}, {}},
-    {182, 1, 1, 75, 0, 50, 0, 100, 250, 9999999, 1, 0, 5, 4500, 140, 2, 4, {0, 70, 0}, {}},
-    {183, 1, 3, 0, 70, 0, 50, 100, 200, 9999999, 0, 0, 2, 3500, 120, 2, 2, {}, {}},
-    {184, 1, 1, 125, 0, 50, 0, 100, 250, 9999999, 0, 0, 4, 0, 150, 6, 3, {}, {}},
-    {185, 1, 3, 0, 100, 0, 50, 100, 175, 9999999, 0, 0, 4, 0, 150, 3, 6, {}, {}},
-    {186, 1, 1, 100, 0, 50, 0, 100, 200, 9999999, 0, 0, 1, 5000, 85, 2, 2, {}, {}},
-    {187, 1, 2, 100, 0, 50, 0, 100, 150, 9999999, 0, 0, 2, 3000, 140, 3, 3, {}, {}},
-    {188, 1, 3, 100, 0, 50, 0, 100, 100, 9999999, 0, 0, 4, 3000, 100, 2, 2, {}, {}},
-    {189, 0, 0, 0, 0, 0, 0, 0, 0, 9999999, 1, 0, 0, 5000, 90, 2, 4, {}, {0, 100, 0, 100, 50, 100}},
-    {190, 1, 1, 300, 0, 50, 0, 100, 100, 9999999, 0, 0, 1, 1000, 140, 8, 5, {}, {}},
-    {192, 1, 3, 0, 100, 0, 50, 100, 100, 9999999, 1, 0, 5, 3500, 90, 3, 3, {}, {0, -25, 0, -25, 0, 0}},
-    {193, 1, 3, 0, 100, 0, 50, 100, 200, 9999999, 1, 0, 5, 3000, 80, 3, 4, {}, {-50, -50, -50, -50, -50, 0}},
-    {194, 1, 1, 0, 150, 0, 50, 100, 100, 9999999, 1, 0, 5, 4000, 90, 9, 3, {},
-     {-100, -100, -100, -100, -100, 0}},
-    {195, 1, 3, 0, 75, 0, 50, 100, 100, 9999999, 1, 0, 4, 3500, 130, 2, 2, {600, 0, 0}, {}},
-    {196, 0, 0, 0, 0, 0, 0, 0, 0, 9999999, 1, 0, 0, 5000, 100, 2, 3, {}, {40, 40, 40, 40, 40, 0}},
-    {197, 1, 1, 0, 100, 0, 50, 100, 125, 9999999, 1, 100, 6, 4000, 100, 3, 4, {}, {}},
-    {198, 1, 3, 0, 100, 0, 50, 100, 100, 9999999, 1, 50, 6, 2500, 120, 3, 4, {}, {}},
-    {199, 1, 2, 0, 100, 0, 50, 100, 100, 9999999, 0, 0, 1, 4000, 150, 3, 5, {}, {}},
-};
-// clang-format on
-
-TEST(EnemySkills179To199, RowsNamesResourcesAndLastFrames) {
-    EnemySkillRig r;
-    ExpectEnemySkillRows(r, kRows);
-}
-
-TEST(EnemySkills179To199, EveryFrameLeavesTheLibraryReset) {
-    EnemySkillRig r;
-    for (const EnemySkillRow& row : kRows) {
-        // 181 ends its frames with (0, 255), which is the same reset.
-        ExpectEveryFrameLeavesReset(r, row.id, row.last, {row.id == 181 ? Blend(0, 255) : None()});
-    }
-}
-
-TEST(EnemySkills179To199, CutShortPathEndsOnTheLastFrame) {
-    EnemySkillRig r;
-    ExpectCutShortEndsOn(r, kRows);
-}
 
 // The maxima of the PickRandom calls one frame makes, in order.
 std::vector<int> DrawMaxima(CSpell& s, int f) {
@@ -305,7 +261,7 @@ TEST(EnemySkills179To188, CoralSpikesRingsOfThirtySix) {
     EXPECT_EQ(std::vector<std::string>(f30.begin(), f30.begin() + 7),
               (std::vector<std::string>{Blend(1, 17), Screen("black", 1), None(), Add(255),
                                         Rot(320, 240, 0.5, 0.1 * 30, "g0"), Add(255),
-                                        Rot(345, 240, 0.12 + 0.01, DegreeAngle(-90), "g1")}));
+                                        Rot(345, 240, 0.12 + 0.01, -kQuarterTurn, "g1")}));
     EXPECT_EQ(Only(f30, "DrawGraphRotated").size(), 1u + 36u);
     // A spike moves by whole pixels toward zero: 20 px up along -90 degrees is -19.
     EXPECT_EQ(s->work[1], 345);

@@ -5,6 +5,7 @@
 
 #include "battle/factories.h"
 #include "support/battle_fixture.h"
+#include "support/spell_action.h"
 
 namespace {
 
@@ -23,18 +24,8 @@ class EnemySkillBattle : public BattleFixture {
         battle->actorSlot = 2;
         battle->showAnimation = showAnimation;
         battle->CreateSpell(id);
-        ASSERT_NE(battle->currentSpell, nullptr);
-        ASSERT_FALSE(IsStandInSpell(battle->currentSpell)) << id;
         battle->targetSlot = target;
-        battle->phase = BattlePhase::resolveSpell;
-        battle->resolveStep = ResolveStep::animation;
-        battle->actionFrame = 0;
-        battle->Draw();
-        for (int frames = 0; battle->phase == BattlePhase::resolveSpell && frames < 1000; ++frames) {
-            battle->Update();
-            battle->Draw();
-        }
-        ASSERT_EQ(battle->phase, BattlePhase::pickActor) << id;
+        PlayCurrentSpell(*battle, id);
     }
     static constexpr int kMemberHp = 5000;  // no blow knocks a member out
     CEnemy* caster = nullptr;

@@ -12,19 +12,9 @@
 #include "party/chara.h"
 #include "platform/platform.h"
 #include "support/enemy_skill_rig.h"
+#include "support/skill_angles.h"
 
 namespace {
-
-// clang-format off
-// id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
-// hasAfterEffects, deathChance, element, gaugeAfter, last frame, pictures, sounds, ailment, statMod
-constexpr EnemySkillRow kRows[] = {
-    {301, 1, 3, 0, 85, 0, 50, 100, 150, 99999, 0, 0, 5, 4000, 120, 2, 4, {}, {}},
-    {302, 1, 1, 165, 0, 50, 0, 100, 100, 9999999, 0, 0, 0, 1000, 76, 4, 2, {}, {}},
-    {303, 1, 2, 100, 0, 50, 0, 100, 150, 999999, 0, 0, 0, 3000, 70, 3, 3, {}, {}},
-    {304, 1, 1, 150, 0, 50, 0, 100, 200, 999999, 0, 0, 4, 3800, 80, 10, 4, {}, {}},
-};
-// clang-format on
 
 std::vector<std::string> Slice(const std::vector<std::string>& v, size_t from, size_t count) {
     return std::vector<std::string>(v.begin() + from, v.begin() + std::min(v.size(), from + count));
@@ -44,29 +34,6 @@ int LiveRecords(const CSpell& s, int stride, int count) {
 
 void RunUnrecorded(CSpell& s, int from, int to) {
     for (int f = from; f <= to; ++f) s.Update(f);
-}
-
-TEST(EnemySkills301To304, RowsNamesResourcesAndLastFrames) {
-    EnemySkillRig r;
-    ExpectEnemySkillRows(r, kRows);
-}
-
-TEST(EnemySkills301To304, EveryFrameLeavesTheLibraryResetAndTheBannerClear) {
-    EnemySkillRig r;
-    for (const EnemySkillRow& row : kRows) {
-        ExpectEveryFrameLeavesReset(r, row.id, row.last, {None()},
-                                    [&](int f, const std::vector<std::string>& calls) {
-                                        if (f < 30) {
-                                            for (const std::string& c : calls)
-                                                EXPECT_EQ(c, None()) << row.id << " frame " << f;
-                                        }
-                                    });
-    }
-}
-
-TEST(EnemySkills301To304, CutShortRunsFrameThirtyTwiceAndEndsOnTheLastFrame) {
-    EnemySkillRig r;
-    ExpectCutShortEndsOn(r, kRows);
 }
 
 // ---- 301 ----
@@ -93,7 +60,7 @@ TEST(EnemySkills301To304, MotesSpawnInPairsWithTheirDrawsInOrder) {
     const std::vector<std::string> f30 = SpellFrame(*s, 30);
     std::vector<std::string> want = Veil(17);
     for (const Mote& mote : m) {
-        const double a = mote.deg * 0.017444444444444446;
+        const double a = mote.deg * kOneDegree;
         for (const std::string& c :
              {Add(12), Rot(mote.x, mote.y, mote.size / 50.0, a, "g1"), Rot(mote.x, mote.y, mote.size / 50.0, a, "g1"),
               Blend(1, 12), Rot(mote.x, mote.y, mote.size / 100.0, a, "g0")})
@@ -102,13 +69,15 @@ TEST(EnemySkills301To304, MotesSpawnInPairsWithTheirDrawsInOrder) {
     for (const std::string& c : {Play(0), Play(1), Play(2), Play(3), None()}) want.push_back(c);
     EXPECT_EQ(f30, want);
     // Record 0 and record 50 (f + 20) took them; each moved once along its heading.
+    // Seed 2024: the first from (290, 252) at 277 degrees, speed 18, so (2.15, -17.87) on; the second
+    // from (281, 326) at 63 degrees, speed 17, so (7.73, 15.14) on.
     const int records[2] = {0, 50};
+    const int moved[2][2] = {{292, 235}, {288, 341}};
     for (int k = 0; k < 2; ++k) {
         const int32_t* rec = &s->work[8 * records[k]];
-        const double a = m[k].deg * 0.017444444444444446;
         EXPECT_EQ(rec[0], 2);
-        EXPECT_EQ(rec[1], m[k].x + static_cast<int>(std::cos(a) * m[k].speed));
-        EXPECT_EQ(rec[2], m[k].y + static_cast<int>(std::sin(a) * m[k].speed));
+        EXPECT_EQ(rec[1], moved[k][0]);
+        EXPECT_EQ(rec[2], moved[k][1]);
         EXPECT_EQ(rec[3], m[k].deg + m[k].spin);
         EXPECT_EQ(rec[7], m[k].size + m[k].growth);
     }

@@ -12,55 +12,15 @@
 #include "battle/spell_frame.h"
 #include "platform/platform.h"
 #include "support/enemy_skill_rig.h"
+#include "support/skill_angles.h"
 
 namespace {
-
-// clang-format off
-// id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
-// hasAfterEffects, deathChance, element, gaugeAfter, last frame, pictures, sounds, ailment, statMod
-constexpr EnemySkillRow kRows[] = {
-    {305, 1, 3, 150, 0, 50, 0, 100, 300, 999999, 0, 0, 4, 3000, 150, 7, 4, {}, {}},
-    {306, 1, 1, 100, 0, 50, 0, 100, 200, 999999, 1, 0, 5, 4000, 120, 4, 3, {}, {-100, -100, -100, -100, -100, 0}},
-    {307, 0, 0, 0, 0, 0, 0, 0, 0, 999999, 1, 0, 0, 5000, 90, 2, 3, {}, {0, 200, 0, 200, 0, 0}},
-    {308, 1, 3, 0, 100, 0, 50, 100, 130, 999999, 0, 0, 0, 3200, 130, 3, 4, {}, {}},
-    {309, 0, 3, 0, 0, 0, 0, 0, 0, 999999, 1, 0, 0, 5000, 90, 4, 4, {}, {33, 33, 33, 33, 33, 0}},
-    {310, 1, 3, 0, 150, 0, 50, 100, 100, 999999, 0, 0, 1, 3200, 150, 3, 4, {}, {}},
-    {311, 1, 3, 0, 100, 0, 50, 100, 150, 999999, 0, 0, 4, 5000, 100, 5, 4, {}, {}},
-    {312, 1, 3, 0, 150, 0, 0, 100, 300, 999999, 0, 0, 6, 2000, 150, 4, 8, {}, {}},
-};
-// clang-format on
-
-constexpr double kQuarter = 1.5700000000000003;
 
 const std::vector<std::string> kVeil170 = {Blend(1, 170), Screen("black", 1), None()};
 
 std::vector<int> Record(const CSpell& s, int base, int stride, int index) {
     const int start = base + stride * index;
     return std::vector<int>(s.work + start, s.work + start + stride);
-}
-
-TEST(EnemySkills305To312, RowsNamesResourcesAndLastFrames) {
-    EnemySkillRig r;
-    ExpectEnemySkillRows(r, kRows);
-}
-
-TEST(EnemySkills305To312, EveryFrameLeavesTheLibraryResetAndTheBannerFramesShowNothing) {
-    EnemySkillRig r;
-    for (const EnemySkillRow& row : kRows) {
-        ExpectEveryFrameLeavesReset(
-            r, row.id, row.last, {None(), Blend(0, 255)}, [&](int f, const std::vector<std::string>& calls) {
-                if (f >= 30) return;
-                for (const std::string& c : calls) {
-                    EXPECT_EQ(c.rfind("Draw", 0), std::string::npos) << row.id << " " << f;
-                    EXPECT_EQ(c.rfind("Play", 0), std::string::npos) << row.id << " " << f;
-                }
-            });
-    }
-}
-
-TEST(EnemySkills305To312, CutShortJumpsFromThirtyToTheLastFrame) {
-    EnemySkillRig r;
-    ExpectCutShortEndsOn(r, kRows);
 }
 
 TEST(EnemySkills305To312, EarthfallKeyFrames) {
@@ -75,7 +35,7 @@ TEST(EnemySkills305To312, EarthfallKeyFrames) {
               Join({kVeil170,
                     {Add(-145), Rot(320, 240, 21, 0, "g6"), Blend(1, 452), Rot(320, 280, 1, 0, "g0"),
                      Rot(400, 560, 1, 0, "g1"), Add(225), Rot(320, 240, 0.8 * 5 + 0.2, 0, "g4"),
-                     Rot(320, 240, 1.2 * 5 + 0.2, 0, "g4"), Rot(320, 240, 5.0 - 0.12 * 5, kQuarter, "g5"),
+                     Rot(320, 240, 1.2 * 5 + 0.2, 0, "g4"), Rot(320, 240, 5.0 - 0.12 * 5, kQuarterTurn, "g5"),
                      None()}}));
     EXPECT_EQ(Only(SpellFrame(*s, 114), "PlaySoundHandle"), (std::vector<std::string>{Play(2), Play(3)}));
     EXPECT_EQ(Only(SpellFrame(*s, 120), "DrawGraphRotated").size(), 9u + 3u);
@@ -103,8 +63,8 @@ TEST(EnemySkills305To312, HexingLightFallsOnTheTargetCardAndBurstsInOrder) {
     const std::vector<std::string> f90 = SpellFrame(*s, 90);
     EXPECT_EQ(f90, Join({kVeil170,
                          {Add(-145), Rot(356, 406, 21, 0, "g0"), Add(-45), Rot(356, 406, 16, 0, "g0"),
-                          Add(200), Rot(356, 406, 5, kQuarter, "g1"), Add(300), Rot(356, 406, 0.8, 0, "g2"),
-                          Add(300), Rot(356, 406, 1, -0.07 * 0, "g2")},
+                          Add(200), Rot(356, 406, 5, kQuarterTurn, "g1"), Add(300),
+                          Rot(356, 406, 0.8, 0, "g2"), Add(300), Rot(356, 406, 1, -0.07 * 0, "g2")},
                          sparks,
                          {Add(300), Rot(356, 406, 1, 0, "g3"), Add(300), Rot(356, 406, 1, 0, "g3"), Play(1),
                           Play(2), None()}}));
@@ -125,11 +85,11 @@ TEST(EnemySkills305To312, GuardingGlowShinesOnTheTargetSlotWithStarsThatStandSti
     const int fade = PickRandom(15) + 15;
     SetRandomSeed(7);
     const double k = grow / 100.0 + 0.15;
-    EXPECT_EQ(
-        SpellFrame(*s, 30),
-        (std::vector<std::string>{Blend(1, 17), Screen("black", 1), None(), Add(0), Rot(120, 160, 1, 0, "g0"),
-                                  Add(250 - fade), Rot(x, y, k, angle * kDegree, "g1"),
-                                  Rot(x, y, k, angle * kDegree, "g1"), Play(0), Play(1), Play(2), None()}));
+    EXPECT_EQ(SpellFrame(*s, 30),
+              (std::vector<std::string>{
+                  Blend(1, 17), Screen("black", 1), None(), Add(0), Rot(120, 160, 1, 0, "g0"),
+                  Add(250 - fade), Rot(x, y, k, angle * kOneDegree, "g1"),
+                  Rot(x, y, k, angle * kOneDegree, "g1"), Play(0), Play(1), Play(2), None()}));
     EXPECT_EQ(Record(*s, 0, 7, 0), (std::vector<int>{2, x, y, 0, angle, grow, fade}));
     for (int f = 31; f <= 60; ++f) s->Update(f);
     EXPECT_EQ(Record(*s, 0, 7, 0), (std::vector<int>{20, x, y, 0, angle, grow, fade}))
@@ -150,17 +110,18 @@ TEST(EnemySkills305To312, PrismRainRaysStartOnTheirRingsByRecordIndex) {
     EXPECT_EQ(Record(*s, 0, 6, 0), (std::vector<int>{2, 380 + 20, 60 - 34, -60, 40, 2}))
         << "spawned at (380, 60), then moved along -60 degrees";
     EXPECT_EQ(std::vector<std::string>(f30.begin() + 3, f30.begin() + 6),
-              (std::vector<std::string>{Add(255), Tint(255, 255, 100),
-                                        Rot(380, 60, 1 * 0.15 + 0.01, -60 * kDegree, "g0")}));
-    EXPECT_EQ(f30[9], Rot(439, 47, 1 * 0.15 + 0.01, 54 * kDegree, "g0"));
+              (std::vector<std::string>{
+                  Add(255), Tint(255, 255, 100),
+                  Rot(380, 60, 1 * 0.15 + 0.01, -1.0466666666666669, "g0")}));   // -60 degrees, pi as 3.14
+    EXPECT_EQ(f30[9], Rot(439, 47, 1 * 0.15 + 0.01, 0.9420000000000001, "g0"));  // 54 degrees
     EXPECT_EQ(f30[8], Tint(100, 100, 255));
     EXPECT_EQ(std::vector<std::string>(f30.end() - 8, f30.end()),
               (std::vector<std::string>{Tint(255, 255, 255), Add(0), Rot(320, 60, 0.3, 0.1 * 30, "g1"),
                                         Rot(320, 60, 0.3, -0.1 * 30, "g1"), Play(0), Play(1), Play(2),
                                         Blend(0, 255)}));
     s->Update(31);
-    EXPECT_EQ(s->work[6 * 2 + 1], 378 + static_cast<int>(std::cos(-48 * kDegree) * 40));
-    EXPECT_EQ(s->work[6 * 3 + 2], 22 + static_cast<int>(std::sin(42 * kDegree) * 32));
+    EXPECT_EQ(s->work[6 * 2 + 1], 378 + 26);  // cos(-48 deg) * 40 = 26.78
+    EXPECT_EQ(s->work[6 * 3 + 2], 22 + 21);   // sin(42 deg) * 32 = 21.40
     for (int f = 32; f <= 130; ++f) s->Update(f);
     EXPECT_EQ(s->work[6 * 201], 2) << "202 rays by the last frame";
     EXPECT_EQ(s->work[6 * 202], 0);
@@ -198,13 +159,11 @@ TEST(EnemySkills305To312, BloomingRallySparksSlowDownAndBloom) {
     EnemySkillRig r;
     auto s = r.Make(309);
     for (int f = 0; f < 30; ++f) s->Update(f);
-    SetRandomSeed(9);
-    const int angle = PickRandom(359);
+    // Seed 9 sends the first spark out at 190 degrees: 18 px is (-17.73, -3.10).
     SetRandomSeed(9);
     s->Update(30);
-    EXPECT_EQ(Record(*s, 0, 5, 0),
-              (std::vector<int>{2, 320 + static_cast<int>(std::cos(angle * kDegree) * 18),
-                                240 + static_cast<int>(std::sin(angle * kDegree) * 18), 17, angle}));
+    const int angle = 190;
+    EXPECT_EQ(Record(*s, 0, 5, 0), (std::vector<int>{2, 320 - 17, 240 - 3, 17, angle}));
     for (int f = 31; f <= 59; ++f) s->Update(f);
     EXPECT_EQ(s->work[3], 1) << "seventeen moves, 18 down to 1";
     const std::vector<int> before = Record(*s, 0, 5, 0);
@@ -212,10 +171,11 @@ TEST(EnemySkills305To312, BloomingRallySparksSlowDownAndBloom) {
     EXPECT_EQ(Record(*s, 0, 5, 0)[1], before[1]) << "at rest";
     const int x = before[1];
     const int y = before[2];
-    EXPECT_EQ(std::vector<std::string>(f60.begin() + 3, f60.begin() + 10),
-              (std::vector<std::string>{Add(930), Rot(x, y, 0.5, 0, "g0"), Rot(x, y, 0.5, 0, "g0"), Add(6),
-                                        Rot(x, y, 0.02 + 0.3, 0.1 * 31, "g1"), Add(10),
-                                        Rot(x, y, 0.05 + 0.3, (angle - 45) * kDegree, "g2")}));
+    EXPECT_EQ(
+        std::vector<std::string>(f60.begin() + 3, f60.begin() + 10),
+        (std::vector<std::string>{Add(930), Rot(x, y, 0.5, 0, "g0"), Rot(x, y, 0.5, 0, "g0"), Add(6),
+                                  Rot(x, y, 0.02 + 0.3, 0.1 * 31, "g1"), Add(10),
+                                  Rot(x, y, 0.05 + 0.3, 2.5294444444444446, "g2")}));  // 190 - 45 degrees
     EXPECT_EQ(std::vector<std::string>(f60.end() - 5, f60.end()),
               (std::vector<std::string>{Add(100), Rot(320, 240, 0.05 * 10 + 0.1, 0.1 * 60, "g3"),
                                         Rot(320, 240, 0.1 * 10 + 0.1, 0.1 * 60, "g3"),
@@ -232,11 +192,11 @@ TEST(EnemySkills305To312, BurningArcsGlintsAndEmbersTakeTheirPlaceFromTheIndex) 
     EXPECT_EQ(Record(*s, 0, 5, 1), (std::vector<int>{2, 335, 209, 264, 0}));
     EXPECT_EQ(Record(*s, 0, 5, 300)[3], 1890);
     EXPECT_EQ(Record(*s, 0, 5, 301)[3], -1716);
-    EXPECT_EQ(Record(*s, 0, 5, 300)[1], 322 + static_cast<int>(std::cos(1890 * kDegree) * 16) / 2);
+    EXPECT_EQ(Record(*s, 0, 5, 300)[1], 322);  // cos(1890 deg) * 16 = 0.27, nothing to halve
     EXPECT_EQ(s->work[3600], 2);
-    EXPECT_EQ(Record(*s, 3600, 6, 1),
-              (std::vector<int>{2, 580 + static_cast<int>(std::cos(90 * kDegree) * 32),
-                                60 + static_cast<int>(std::sin(90 * kDegree) * 32), 90, 32, 0}));
+    EXPECT_EQ(
+        Record(*s, 3600, 6, 1),
+        (std::vector<int>{2, 580, 60 + 31, 90, 32, 0}));  // 90 degrees: cos * 32 = 0.03, sin * 32 = 31.99
     for (int f = 31; f <= 47; ++f) s->Update(f);
     EXPECT_EQ(s->work[0], 19);
     // Frame 48: age 19 draws in both branches and so ages twice, starting to move on the same call.
@@ -272,8 +232,8 @@ TEST(EnemySkills305To312, ClosingCircleAndRedSpiral) {
     for (int f = 31; f <= 33; ++f) s->Update(f);
     // Frame 34: kind 1 images at age 5 reach scale 0.
     const std::vector<std::string> f34 = Only(SpellFrame(*s, 34), "DrawGraphRotated");
-    EXPECT_EQ(f34[18], Rot(379, 239, 0.5 - 0.1 * 5, 360 * kDegree, "g3"));
-    EXPECT_EQ(f34[0], Rot(380, 240, 5.0 - 0.1 * 5, -90 * kDegree, "g2"));
+    EXPECT_EQ(f34[18], Rot(379, 239, 0.5 - 0.1 * 5, kFullTurn, "g3"));
+    EXPECT_EQ(f34[0], Rot(380, 240, 5.0 - 0.1 * 5, -kQuarterTurn, "g2"));
     for (int f = 35; f <= 60; ++f) s->Update(f);
     for (int group = 0; group < 4; ++group) {
         EXPECT_GT(s->work[1000 + 6 * 50 * group], 0) << group;
@@ -293,9 +253,8 @@ TEST(EnemySkills305To312, SevenfoldOrbsBoltsTurnOnceTowardsTheParty) {
     EXPECT_EQ(Record(*s, 1000, 6, 1)[3], 90);
     EXPECT_EQ(Record(*s, 1000, 6, 6)[3], -30) << "the second six turn the other way";
     s->Update(50);
-    EXPECT_EQ(Record(*s, 0, 7, 62),
-              (std::vector<int>{2, 410 + static_cast<int>(std::cos(390 * kDegree) * 11),
-                                230 + static_cast<int>(std::sin(390 * kDegree) * 11), 390, 11, 6, 0}));
+    EXPECT_EQ(Record(*s, 0, 7, 62), (std::vector<int>{2, 410 + 9, 230 + 5, 390, 11, 6,
+                                                      0}));  // 390 deg: cos * 11 = 9.55, sin * 11 = 5.47
     EXPECT_EQ(Record(*s, 0, 7, 63)[0], 0);
     for (int f = 51; f <= 76; ++f) s->Update(f);
     EXPECT_EQ(Record(*s, 0, 7, 0), (std::vector<int>{28, -13, 365, 150, 11, 0, 0}));

@@ -9,23 +9,9 @@
 #include "battle/spell_frame.h"
 #include "platform/platform.h"
 #include "support/enemy_skill_rig.h"
+#include "support/skill_angles.h"
 
 namespace {
-
-// clang-format off
-// id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
-// hasAfterEffects, deathChance, element, gaugeAfter, last frame, pictures, sounds, ailment, statMod
-constexpr EnemySkillRow kRows[] = {
-    {313, 1, 1, 0, 150, 50, 0, 100, 150, 999999, 0, 0, 5, 4000, 130, 3, 6, {}, {}},
-    {314, 1, 3, 0, 100, 0, 50, 100, 100, 999999, 1, 0, 2, 3500, 120, 2, 3, {}, {-30, 0, 0, 0, 0, 0}},
-    {315, 1, 3, 0, 100, 0, 50, 100, 100, 999999, 1, 0, 0, 3500, 110, 4, 10, {}, {0, 0, -30, 0, 0, 0}},
-    {316, 0, 1, 0, -1280, 0, 0, 100, 100, 999999, 0, 0, 0, 500, 100, 4, 3, {}, {}},
-    {317, 1, 3, 0, 135, 0, 0, 100, 350, 999999, 0, 0, 6, 2000, 120, 5, 4, {}, {}},
-    {318, 1, 3, 100, 100, 50, 50, 100, 160, 999999, 0, 0, 0, 5000, 210, 6, 3, {}, {}},
-    {319, 1, 3, 100, 0, 50, 0, 100, 200, 999999, 0, 0, 0, 4000, 160, 2, 3, {}, {}},
-    {320, 1, 1, 0, 150, 0, 50, 100, 200, 999999, 0, 0, 5, 3000, 76, 5, 3, {}, {}},
-};
-// clang-format on
 
 int LiveRecords(const CSpell& s, int base, int stride, int count) {
     int live = 0;
@@ -33,31 +19,17 @@ int LiveRecords(const CSpell& s, int base, int stride, int count) {
     return live;
 }
 
-TEST(EnemySkills313To320, RowsNamesResourcesAndLastFrames) {
+// Under the banner 314 draws nothing, and only its bubbles are heard, on its first frame.
+TEST(EnemySkills314, UnderTheBannerOnlyTheBubblesAreHeardOnTheFirstFrame) {
     EnemySkillRig r;
-    ExpectEnemySkillRows(r, kRows);
-}
-
-TEST(EnemySkills313To320, EveryFrameLeavesTheLibraryResetAndNothingShowsUnderTheBanner) {
-    EnemySkillRig r;
-    for (const EnemySkillRow& row : kRows) {
-        ExpectEveryFrameLeavesReset(r, row.id, row.last, {None()}, [&](int f, const std::vector<std::string>& calls) {
-            if (f >= 30) return;
-            for (const std::string& c : calls) {
-                EXPECT_EQ(c.rfind("Draw", 0), std::string::npos) << row.id << " frame " << f << ": " << c;
-            }
-            // Only the bubbles of 314 are heard under the banner, on its first frame.
-            const std::vector<std::string> plays = Only(calls, "PlaySoundHandle");
-            EXPECT_EQ(plays, (row.id == 314 && f == 0 ? std::vector<std::string>{Play(2)}
-                                                         : std::vector<std::string>{}))
-                << row.id << " frame " << f;
-        });
+    auto s = r.Make(314);
+    for (int f = 0; f < 30; ++f) {
+        const std::vector<std::string> calls = SpellFrame(*s, f);
+        for (const std::string& c : calls) EXPECT_NE(c.rfind("Draw", 0), 0u) << "frame " << f << ": " << c;
+        const std::vector<std::string> plays = Only(calls, "PlaySoundHandle");
+        EXPECT_EQ(plays, (f == 0 ? std::vector<std::string>{Play(2)} : std::vector<std::string>{}))
+            << "frame " << f;
     }
-}
-
-TEST(EnemySkills313To320, CutShortEachEndsOnItsLastFrame) {
-    EnemySkillRig r;
-    ExpectCutShortEndsOn(r, kRows);
 }
 
 // ---- 313 ----
@@ -144,11 +116,13 @@ TEST(EnemySkills313To320, BubblesDrawInTheirSpawnOrderUnderABluishVeil) {
     }
     SetRandomSeed(314);
     const std::vector<std::string> f30 = SpellFrame(*s, 30);
-    EXPECT_EQ(f30, (std::vector<std::string>{
-                       Tint(128, 128, 255), Blend(1, 17), Screen("gray", 1), None(), Tint(255, 255, 255), Add(100),
-                       Rot(240, 240, 2.8, 1.5700000000000003, "g0"), Rot(400, 240, 2.8, 4.710000000000001, "g0"),
-                       Add(12), Rot(want[0][1], want[0][2], want[0][7] / 100.0, want[0][3] * kDegree, "g1"), Add(12),
-                       Rot(want[1][1], want[1][2], want[1][7] / 100.0, want[1][3] * kDegree, "g1"), Play(0), None()}));
+    EXPECT_EQ(f30,
+              (std::vector<std::string>{
+                  Tint(128, 128, 255), Blend(1, 17), Screen("gray", 1), None(), Tint(255, 255, 255), Add(100),
+                  Rot(240, 240, 2.8, 1.5700000000000003, "g0"), Rot(400, 240, 2.8, 4.710000000000001, "g0"),
+                  Add(12), Rot(want[0][1], want[0][2], want[0][7] / 100.0, want[0][3] * kOneDegree, "g1"),
+                  Add(12), Rot(want[1][1], want[1][2], want[1][7] / 100.0, want[1][3] * kOneDegree, "g1"),
+                  Play(0), None()}));
     const int32_t* first = &s->work[0];
     EXPECT_EQ(first[3], want[0][3] + want[0][5]);
     EXPECT_EQ(first[7], want[0][7] + want[0][6]);
@@ -354,7 +328,8 @@ TEST(EnemySkills313To320, NeedleBurstsGrowFasterAndLarger) {
     const std::vector<std::string> f30 = SpellFrame(*s, 30);
     const std::vector<std::string> rots = Only(f30, "DrawGraphRotated");
     ASSERT_EQ(rots.size(), 20u);
-    for (int i = 0; i < 20; ++i) EXPECT_EQ(rots[i], Rot(380, 140, 1.0, (18 * i + base) * kDegree, "g0")) << i;
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(rots[i], Rot(380, 140, 1.0, (18 * i + base) * kOneDegree, "g0")) << i;
     EXPECT_EQ(Only(f30, "PlaySoundHandle"), (std::vector<std::string>{Play(0), Play(1), Play(2)}));
     EXPECT_EQ(f30.back(), None());
     for (int f = 31; f <= 160; ++f) s->Update(f);

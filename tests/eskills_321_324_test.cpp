@@ -15,44 +15,12 @@
 #include "platform/platform.h"
 #include "skills/skill_blocks.h"
 #include "support/enemy_skill_rig.h"
+#include "support/skill_angles.h"
 
 // Skill 323's row, which the factory's tables leave out.
 std::span<const SkillRow> Skill323Unmade();
 
 namespace {
-
-// clang-format off
-// id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
-// hasAfterEffects, deathChance, element, gaugeAfter, last frame, pictures, sounds, ailment, statMod
-constexpr EnemySkillRow kRows[] = {
-    {321, 0, 0, 0, 0, 0, 0, 0, 0, 999999, 1, 0, 0, 0, 200, 2, 4, {}, {50, 50, 50, 50, 0, 0}},
-    {322, 1, 2, 0, 100, 0, 50, 100, 200, 999999, 0, 0, 0, 4000, 100, 6, 3, {}, {}},
-    {324, 1, 3, 200, 0, 50, 0, 100, 100, 999999, 0, 0, 3, 2000, 150, 4, 4, {}, {}},
-};
-// clang-format on
-
-TEST(EnemySkills321To324, RowsNamesResourcesAndLastFrames) {
-    EnemySkillRig r;
-    ExpectEnemySkillRows(r, kRows);
-}
-
-TEST(EnemySkills321To324, EveryFrameLeavesTheLibraryResetAndTheBannerFramesBare) {
-    EnemySkillRig r;
-    for (const EnemySkillRow& row : kRows) {
-        ExpectEveryFrameLeavesReset(r, row.id, row.last, {None()},
-                                    [&](int f, const std::vector<std::string>& calls) {
-                                        if (f < 30) {
-                                            for (const std::string& c : calls)
-                                                EXPECT_EQ(c, None()) << row.id << " frame " << f;
-                                        }
-                                    });
-    }
-}
-
-TEST(EnemySkills321To324, CutShortEndsOnTheLastFrame) {
-    EnemySkillRig r;
-    ExpectCutShortEndsOn(r, kRows);
-}
 
 // ---- 323: built, never asked for ----
 
@@ -241,24 +209,23 @@ TEST(EnemySkills321To324, TwinBeaconsKeyFrames) {
     auto s = r.Make(322);
     // Frame 30 (twice on the cut-short path): no turn yet, so both calls draw alike.
     const std::vector<std::string> first = SpellFrame(*s, 30);
-    EXPECT_EQ(first, (std::vector<std::string>{Blend(1, 17), Screen("black", 1), None(), Add(0),
-                                               Rot(280, 180, 1, 90 * kDegree, "g0"),
-                                               Rot(280, 180, 1, 90 * kDegree, "g0"), Add(600),
-                                               Rot(280, 180, 0.4, 0, "g2"), Add(600), Rot(280, 180, 0.3, -0.0, "g2"),
-                                               Play(0), Play(1), None()}));
+    EXPECT_EQ(first,
+              (std::vector<std::string>{
+                  Blend(1, 17), Screen("black", 1), None(), Add(0), Rot(280, 180, 1, kQuarterTurn, "g0"),
+                  Rot(280, 180, 1, kQuarterTurn, "g0"), Add(600), Rot(280, 180, 0.4, 0, "g2"), Add(600),
+                  Rot(280, 180, 0.3, -0.0, "g2"), Play(0), Play(1), None()}));
     EXPECT_EQ(SpellFrame(*s, 30), first);
     for (int f = 31; f <= 49; ++f) s->Update(f);
     // Frame 50: the first beacon has turned 90 degrees, the second lights; sounds 2 then 0.
     // The turn reaches 90 on frame 49 and 100 on frame 50.
-    const double turn = -10 * kDegree;
+    const double turn = -0.17444444444444446;  // -10 degrees, pi as 3.14
     EXPECT_EQ(SpellFrame(*s, 50),
-              (std::vector<std::string>{Blend(1, 170), Screen("black", 1), None(), Add(190),
-                                        Rot(280, 180, 1, turn, "g0"), Rot(280, 180, 1, turn, "g0"), Add(200),
-                                        Rot(280, 180, 0.4 + 0.05 * 20, 0.06 * 20, "g2"), Add(100),
-                                        Rot(280, 180, 0.3 + 0.07 * 20, -0.06 * 20, "g2"), Add(0),
-                                        Rot(360, 180, 1, -90 * kDegree, "g1"), Add(600),
-                                        Rot(360, 180, 0.4, 0, "g3"), Add(600), Rot(360, 180, 0.3, -0.0, "g3"),
-                                        Play(2), Play(0), None()}));
+              (std::vector<std::string>{
+                  Blend(1, 170), Screen("black", 1), None(), Add(190), Rot(280, 180, 1, turn, "g0"),
+                  Rot(280, 180, 1, turn, "g0"), Add(200), Rot(280, 180, 0.4 + 0.05 * 20, 0.06 * 20, "g2"),
+                  Add(100), Rot(280, 180, 0.3 + 0.07 * 20, -0.06 * 20, "g2"), Add(0),
+                  Rot(360, 180, 1, -kQuarterTurn, "g1"), Add(600), Rot(360, 180, 0.4, 0, "g3"), Add(600),
+                  Rot(360, 180, 0.3, -0.0, "g3"), Play(2), Play(0), None()}));
 }
 
 TEST(EnemySkills321To324, TwinBeaconsBurstOnOccupiedCardsOnly) {
@@ -389,8 +356,8 @@ TEST(EnemySkills321To324, GalePillarKeyFrame72) {
     ASSERT_EQ(spins.size(), 3u + 12u);
     for (int m = 0; m < 3; ++m) EXPECT_EQ(spins[m], Rot(320, 220 + 40 * m, 3, 0.1 * 72, "g1")) << m;
     const int32_t* rec = &s->work[4 * 3];
-    EXPECT_EQ(spins[3], Rot(rec[1], rec[2], 1, rec[3] * kDegree, "g2"));
-    EXPECT_EQ(spins[4], Rot(rec[1], rec[2], 0.5, rec[3] * kDegree, "g3"));
+    EXPECT_EQ(spins[3], Rot(rec[1], rec[2], 1, rec[3] * kOneDegree, "g2"));
+    EXPECT_EQ(spins[4], Rot(rec[1], rec[2], 0.5, rec[3] * kOneDegree, "g3"));
     const std::vector<std::string> blends = Only(calls, "SetBlendMode");
     EXPECT_EQ(blends[blends.size() - 2], Add(130)) << "the flash";
     EXPECT_EQ(calls[calls.size() - 2], Screen("white", 1));

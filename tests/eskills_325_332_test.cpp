@@ -12,30 +12,13 @@
 #include "party/chara.h"
 #include "platform/platform.h"
 #include "support/enemy_skill_rig.h"
+#include "support/skill_angles.h"
 
 namespace {
 
-// clang-format off
-// id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
-// hasAfterEffects, deathChance, element, gaugeAfter, last frame, pictures, sounds, ailment, statMod
-constexpr EnemySkillRow kRows[] = {
-    {325, 1, 3, 100, 0, 50, 0, 100, 130, 999999, 0, 0, 1, 10000, 100, 9, 7, {}, {}},
-    {326, 1, 3, 100, 0, 50, 0, 100, 130, 999999, 0, 0, 1, 5000, 100, 9, 7, {}, {}},
-    {327, 1, 1, 150, 0, 50, 0, 100, 150, 999999, 0, 0, 3, 10000, 100, 4, 4, {}, {}},
-    {328, 1, 1, 150, 0, 50, 0, 100, 150, 999999, 0, 0, 3, 5000, 100, 4, 4, {}, {}},
-    {329, 1, 1, 0, 100, 0, 50, 100, 175, 999999, 1, 60, 0, 5000, 90, 4, 3, {}, {}},
-    {330, 1, 2, 0, 175, 0, 50, 100, 175, 9999999, 0, 0, 6, 3800, 120, 6, 3, {}, {}},
-    {331, 1, 3, 0, 80, 0, 50, 100, 250, 9999999, 1, 60, 6, 2500, 130, 3, 6, {}, {}},
-    {332, 1, 3, 0, 120, 0, 50, 100, 200, 9999999, 1, 200, 6, 500, 140, 17, 8, {}, {}},
-};
-// clang-format on
-
-constexpr double kDeg = 0.017444444444444446;
-
-TEST(EnemySkills325To332, RowsNamesResourcesAndLastFrames) {
+// 332 starts with its spin preset in the work area; every other cell is zero.
+TEST(EnemySkills332, StartsWithItsSpinPresetAndEveryOtherCellZero) {
     EnemySkillRig r;
-    // 332 starts with its spin preset in the work area; every other cell is zero.
-    ExpectEnemySkillRows(r, std::span(kRows).first(7));
     auto s = r.Make(332);
     EXPECT_EQ(s->work[9999], 12);
     EXPECT_EQ(s->work[9998], 10);
@@ -50,26 +33,11 @@ TEST(EnemySkills325To332, RowsNamesResourcesAndLastFrames) {
     EXPECT_STRNE(s->name, "");
     EXPECT_EQ(s->Update(139) + s->Update(141), 0);
     EXPECT_EQ(s->Update(140), 1);
+}
+
+TEST(EnemySkills325To332, TheTwinCastsShareTheirNames) {
     EXPECT_STREQ(EnemySkillName(325), EnemySkillName(326));
     EXPECT_STREQ(EnemySkillName(327), EnemySkillName(328));
-}
-
-TEST(EnemySkills325To332, EveryFrameLeavesTheLibraryReset) {
-    EnemySkillRig r;
-    for (const EnemySkillRow& row : kRows) {
-        ExpectEveryFrameLeavesReset(r, row.id, row.last, {None()},
-                                    [&](int f, const std::vector<std::string>& calls) {
-                                        if (f < 30) {  // the banner's frames: nothing drawn, nothing played
-                                            for (const std::string& c : calls)
-                                                EXPECT_EQ(c, None()) << row.id << " frame " << f;
-                                        }
-                                    });
-    }
-}
-
-TEST(EnemySkills325To332, CutShortEndsOnTheLastFrame) {
-    EnemySkillRig r;
-    ExpectCutShortEndsOn(r, kRows);
 }
 
 // 325 and 326: four embers a frame leave the caster (enemy slot 2 at (380, 140)) and jump 130 px out
@@ -80,16 +48,15 @@ TEST(EnemySkills325To332, FireNovaJumpsOutOfTheCaster) {
         auto s = r.Make(id);
         SetRandomSeed(5);
         std::vector<std::string> want = {Blend(1, 17), Screen("black", 1), None()};
-        int size[4], angle[4];
-        for (int i = 0; i < 4; ++i) {
-            size[i] = PickRandom(6) + 4;
-            angle[i] = PickRandom(359);
-        }
-        for (int i = 0; i < 4; ++i) {
-            const int x = 380 + static_cast<int>(std::cos(angle[i] * kDeg) * 130.0);
-            const int y = 140 + static_cast<int>(std::sin(angle[i] * kDeg) * 130.0);
+        // Seed 5: sizes 5, 6, 10 and 5 thrown 130 px from (380, 140) at 174, 165, 70 and 353 degrees:
+        // the first lands (-129.27, 13.79) away. Only a size of 10 shows large.
+        struct Spark {
+            int size, x, y;
+        };
+        const Spark kSparks[4] = {{5, 251, 153}, {6, 255, 173}, {10, 424, 262}, {5, 508, 124}};
+        for (const auto& [size, x, y] : kSparks) {
             want.push_back(Add(30));
-            want.push_back(Rot(x, y, 0.1 + (size[i] == 10 ? 1 : 0), 0, "g6"));
+            want.push_back(Rot(x, y, 0.1 + (size == 10 ? 1 : 0), 0, "g6"));
             want.push_back(Add(118));
             want.push_back(Rot(x, y, 0.18 + 0.3, 0, "g7"));
         }
@@ -185,7 +152,7 @@ TEST(EnemySkills325To332, HollowNeedleDrawsOnTheCard) {
     EXPECT_EQ(rot[29], Rot(356, 406, 0.5, 0, "g2"));
     // The first needle of speed 12 goes right; the first of the fan of eight at 45 degrees, speed 20.
     EXPECT_EQ(s->work[1], 368);
-    EXPECT_EQ(s->work[6 * 13 + 1], 356 + static_cast<int>(std::cos(45 * kDeg) * 20));
+    EXPECT_EQ(s->work[6 * 13 + 1], 356 + 14);  // cos(45 deg) * 20 = 14.15
     EXPECT_EQ(s->work[6 * 13 + 4], 19);
 }
 
@@ -254,10 +221,10 @@ TEST(EnemySkills325To332, WitheringKnellKeyFrames) {
     const std::vector<std::string> rot = Only(SpellFrame(*s, 30), "DrawGraphRotated");
     // 76 ring sprites at their start radius, then 28 sparks at the centre.
     ASSERT_EQ(rot.size(), 76u + 28u);
-    EXPECT_EQ(rot[0], Rot(395, 240, 0.805, 90 * kDeg, "g1"));
-    EXPECT_EQ(rot[16], Rot(271, 204, 0.805, (576 + 90) * kDeg, "g0"));
-    EXPECT_EQ(rot[36], Rot(300, 240, 0.805, (1620 + 90) * kDeg, "g0"));
-    EXPECT_EQ(rot[52], Rot(305, 266, 0.805, (1560 + 90) * kDeg, "g1"));
+    EXPECT_EQ(rot[0], Rot(395, 240, 0.805, 90 * kOneDegree, "g1"));
+    EXPECT_EQ(rot[16], Rot(271, 204, 0.805, (576 + 90) * kOneDegree, "g0"));
+    EXPECT_EQ(rot[36], Rot(300, 240, 0.805, (1620 + 90) * kOneDegree, "g0"));
+    EXPECT_EQ(rot[52], Rot(305, 266, 0.805, (1560 + 90) * kOneDegree, "g1"));
     EXPECT_EQ(rot[76], Rot(320, 240, 0.81, 0, "g1"));
     // The second draw is at radius 75 along the first angle; the radius then changes by its step.
     EXPECT_EQ(s->work[8 * 16 + 5], 70);
@@ -283,7 +250,7 @@ TEST(EnemySkills325To332, LastRequiemSpinsToAStop) {
         int blades = 0;
         for (const std::string& c : Only(calls, "DrawGraphRotated")) {
             if (c.find(", g2, ") == std::string::npos) continue;
-            EXPECT_EQ(c, Rot(320, 240, 2.0, (45 * blades + angle) * kDeg, "g2")) << f;
+            EXPECT_EQ(c, Rot(320, 240, 2.0, (45 * blades + angle) * kOneDegree, "g2")) << f;
             ++blades;
         }
         EXPECT_EQ(blades, InWindow(f, 30, 59) ? 4 : 0) << f;

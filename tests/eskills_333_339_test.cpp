@@ -12,22 +12,9 @@
 #include "battle/spell_frame.h"
 #include "platform/platform.h"
 #include "support/enemy_skill_rig.h"
+#include "support/skill_angles.h"
 
 namespace {
-
-// clang-format off
-// id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
-// hasAfterEffects, deathChance, element, gaugeAfter, last frame, pictures, sounds, ailment, statMod
-constexpr EnemySkillRow kRows[] = {
-    {333, 1, 2, 100, 0, 50, 0, 100, 160, 9999999, 0, 0, 0, 3000, 100, 4, 4, {}, {}},
-    {334, 1, 2, 100, 100, 50, 50, 100, 100, 9999999, 0, 0, 4, 2000, 110, 13, 1, {}, {}},
-    {335, 1, 1, 100, 0, 50, 0, 100, 300, 9999999, 0, 0, 0, 2000, 90, 5, 3, {}, {}},
-    {336, 1, 1, 100, 0, 50, 0, 100, 125, 9999999, 0, 0, 0, 9900, 100, 2, 4, {}, {}},
-    {337, 1, 1, 100, 0, 50, 0, 100, 200, 9999999, 1, 0, 6, 4000, 130, 4, 6, {0, 0, 100}, {0, -100, 0, 0, 0, 0}},
-    {338, 1, 2, 150, 0, 50, 0, 100, 150, 9999999, 0, 0, 0, 3000, 120, 5, 4, {}, {}},
-    {339, 1, 3, 100, 100, 50, 50, 100, 160, 9999999, 0, 0, 1, 1500, 140, 7, 4, {}, {}},
-};
-// clang-format on
 
 std::string Line() {
     return "DrawLineSegment(0, 406, 640, 406, " + Num(MakeColorCode(255, 255, 255)) + ", 1)";
@@ -36,34 +23,6 @@ std::string Line() {
 // Runs frames from .. to - 1 unrecorded.
 void Skip(CSpell& s, int from, int to) {
     for (int f = from; f < to; ++f) s.Update(f);
-}
-
-int Trunc(double v) {
-    return static_cast<int>(v);
-}
-
-TEST(EnemySkills333To339, RowsNamesResourcesAndLastFrames) {
-    EnemySkillRig r;
-    ExpectEnemySkillRows(r, kRows);
-}
-
-TEST(EnemySkills333To339, EveryFrameLeavesTheLibraryResetAndTheBannerAlone) {
-    EnemySkillRig r;
-    for (const EnemySkillRow& row : kRows) {
-        // The petals end every call with mode none at parameter 255.
-        const std::string reset = row.id == 334 ? Blend(0, 255) : None();
-        ExpectEveryFrameLeavesReset(r, row.id, row.last, {reset},
-                                    [&](int f, const std::vector<std::string>& calls) {
-                                        if (f >= 30) return;
-                                        for (const std::string& c : calls)
-                                            EXPECT_EQ(c, reset) << row.id << " frame " << f;
-                                    });
-    }
-}
-
-TEST(EnemySkills333To339, CutShortRunsFromThirtyToTheLastFrame) {
-    EnemySkillRig r;
-    ExpectCutShortEndsOn(r, kRows);
 }
 
 TEST(EnemySkills333To339, ClosingSoulsPoisonIsTwentyTimesTheCastersLevel) {
@@ -305,12 +264,20 @@ TEST(EnemySkills333To339, ClosingSoulsCircleTheTargetCard) {
     auto s = r.Make(337);
     Skip(*s, 0, 30);
     std::vector<std::string> lights, darts;
-    for (int k = 0; k < 8; ++k) {
-        const double a = DegreeAngle(45 * k);
-        const int x = Trunc(242 + std::cos(a) * 150);
-        const int y = Trunc(std::sin(a) * 150 + 406);
-        lights.insert(lights.end(), {Add(255), Rot(x, y, 1 - 0.01, 0, "g0"), Rot(x, y, 1 - 0.01, 0, "g0")});
-        darts.insert(darts.end(), {Blend(1, 2000), Rot(x, y, 1, DegreeAngle(45 * k + 3 - 180), "g1")});
+    // Light k 150 px out from (242, 406) at 45 k degrees, its dart turned back by 177: light 1 at
+    // (242 + 106.11, 406 + 106.02), its dart at 45 + 3 - 180 = -132 degrees.
+    struct Light {
+        int x, y;
+        double dart;
+    };
+    const Light kLights[8] = {{392, 406, -3.0876666666666672}, {348, 512, -2.302666666666667},
+                              {242, 555, -1.517666666666667},  {136, 512, -0.7326666666666668},
+                              {92, 406, 0.05233333333333334},  {135, 300, 0.8373333333333335},
+                              {241, 256, 1.6223333333333336},  {347, 299, 2.4073333333333338}};
+    for (const Light& l : kLights) {
+        lights.insert(lights.end(),
+                      {Add(255), Rot(l.x, l.y, 1 - 0.01, 0, "g0"), Rot(l.x, l.y, 1 - 0.01, 0, "g0")});
+        darts.insert(darts.end(), {Blend(1, 2000), Rot(l.x, l.y, 1, l.dart, "g1")});
     }
     EXPECT_EQ(SpellFrame(*s, 30),
               Join({Veil(17), lights, darts, {Play(0), Play(1), Play(3), Play(4), None()}}));
@@ -353,7 +320,7 @@ TEST(EnemySkills333To339, SoulSpiralOpensOnTheScreenCentre) {
         if (c.find("g4") != std::string::npos) bursts.push_back(c);
     }
     ASSERT_EQ(bursts.size(), 20u);
-    EXPECT_EQ(bursts[1], Rot(320, 240, 1.0, DegreeAngle(18 + turn), "g4"));
+    EXPECT_EQ(bursts[1], Rot(320, 240, 1.0, (18 + turn) * kOneDegree, "g4"));
     EXPECT_EQ(Only(f30, "PlaySoundHandle"), (std::vector<std::string>{Play(0), Play(1), Play(2), Play(3)}));
     // The 800 rising sparks are all taken by frame 89.
     Skip(*s, 31, 90);
@@ -365,10 +332,11 @@ TEST(EnemySkills333To339, PyreArmsSetOffAPairOfLightsEachFrame) {
     auto s = r.Make(339);
     Skip(*s, 0, 30);
     const std::vector<std::string> f30 = SpellFrame(*s, 30);
-    const int x0 = Trunc(std::cos(DegreeAngle(90)) * 150 + 320);
-    const int y0 = Trunc(std::sin(DegreeAngle(90)) * 150 + 240);
-    const int x1 = Trunc(std::cos(DegreeAngle(84)) * 150 + 320);
-    const int y1 = Trunc(std::sin(DegreeAngle(84)) * 150 + 240);
+    // 150 px out at 90 and 84 degrees: (0.12, 150.00) and (15.79, 149.17).
+    const int x0 = 320;
+    const int y0 = 240 + 149;
+    const int x1 = 320 + 15;
+    const int y1 = 240 + 149;
     EXPECT_EQ(f30, Join({Veil(17),
                          {Add(0),
                           Rot(320, 240, 1.2, 0.05 * 30, "g4"),

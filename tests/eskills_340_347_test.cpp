@@ -8,23 +8,9 @@
 #include "battle/spell_frame.h"
 #include "platform/platform.h"
 #include "support/enemy_skill_rig.h"
+#include "support/skill_angles.h"
 
 namespace {
-
-// clang-format off
-// id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
-// hasAfterEffects, deathChance, element, gaugeAfter, last frame, pictures, sounds, ailment, statMod
-constexpr EnemySkillRow kRows[] = {
-    {340, 1, 1, 140, 0, 50, 0, 100, 200, 99999999, 0, 0, 1, 4000, 90, 4, 7, {}, {}},
-    {341, 1, 3, 100, 100, 50, 50, 100, 100, 99999999, 1, 0, 3, 4000, 150, 4, 4, {}, {-100, 0, -100, 0, 0, 0}},
-    {342, 1, 2, 100, 0, 50, 0, 100, 200, 99999999, 0, 0, 4, 3000, 110, 4, 5, {}, {}},
-    {343, 1, 3, 150, 0, 50, 0, 100, 300, 99999999, 0, 0, 1, 0, 150, 5, 6, {}, {}},
-    {344, 0, 0, 0, 0, 0, 0, 0, 0, 99999, 1, 0, 0, 8000, 110, 3, 2, {}, {0, 15, 0, 15, 0, 0}},
-    {345, 0, 0, 0, 0, 0, 0, 0, 0, 999999, 1, 0, 0, 5000, 130, 2, 4, {}, {0, 15, 0, 15, 0, 0}},
-    {346, 1, 3, 100, 0, 50, 0, 100, 300, 300, 0, 0, 4, 1000, 140, 5, 5, {}, {}},
-    {347, 0, 3, 0, 0, 0, 0, 0, 0, 99999999, 1, 0, 0, 1000, 110, 4, 4, {}, {0, 100, 0, 100, 0, 0}},
-};
-// clang-format on
 
 // Live records (age at least 1) of a table of `count` records of `stride` ints from work[base].
 std::vector<int> LiveRecords(const CSpell& s, int base, int stride, int count) {
@@ -33,30 +19,6 @@ std::vector<int> LiveRecords(const CSpell& s, int base, int stride, int count) {
         if (s.work[base + stride * i] >= 1) live.push_back(i);
     }
     return live;
-}
-
-TEST(EnemySkills340To347, RowsNamesResourcesAndLastFrames) {
-    EnemySkillRig r;
-    ExpectEnemySkillRows(r, kRows);
-}
-
-TEST(EnemySkills340To347, EveryFrameLeavesTheLibraryResetAndTheBannerFramesDark) {
-    EnemySkillRig r;
-    for (const EnemySkillRow& row : kRows) {
-        ExpectEveryFrameLeavesReset(
-            r, row.id, row.last, {None()}, [&](int f, const std::vector<std::string>& calls) {
-                if (f >= 30) return;
-                for (const std::string& c : calls) {
-                    EXPECT_EQ(c.find("DrawGraph"), std::string::npos) << row.id << " " << f;
-                    EXPECT_EQ(c.find("PlaySound"), std::string::npos) << row.id << " " << f;
-                }
-            });
-    }
-}
-
-TEST(EnemySkills340To347, CutShortEndsOnTheLastFrame) {
-    EnemySkillRig r;
-    ExpectCutShortEndsOn(r, kRows);
 }
 
 TEST(EnemySkills340To347, FirebirdDropsBelowTheTargetCardAndClimbsPastIt) {
@@ -231,8 +193,7 @@ TEST(EnemySkills340To347, LightsGatherInTheBand) {
     const std::string g = "g" + std::to_string(light[5]);
     EXPECT_EQ(SpellFrame(*s, 31),
               Join({Veil(34),
-                    {Add(10), Rot(light[1], light[2], light[4] / 100.0, light[3] * 0.017444444444444446, g),
-                     None()}}));
+                    {Add(10), Rot(light[1], light[2], light[4] / 100.0, light[3] * kOneDegree, g), None()}}));
     EXPECT_EQ(Only(SpellFrame(*s, 35), "PlaySoundHandle"), (std::vector<std::string>{Play(1), Play(4)}));
     auto on = r.Make(346);
     EXPECT_EQ(RunToEnd(*on, 1), 140);

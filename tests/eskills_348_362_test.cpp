@@ -14,27 +14,9 @@
 #include "battle/spell_frame.h"
 #include "platform/platform.h"
 #include "support/enemy_skill_rig.h"
+#include "support/skill_angles.h"
 
 namespace {
-
-// clang-format off
-// id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
-// hasAfterEffects, deathChance, element, gaugeAfter, last frame, pictures, sounds, ailment, statMod
-constexpr EnemySkillRow kRows[] = {
-    {348, 1, 3, 0, 100, 0, 50, 100, 150, 99999999, 1, 0, 5, 2000, 120, 3, 3, {}, {0, 0, 0, 0, -50, 0}},
-    {349, 1, 3, 0, 125, 0, 50, 100, 175, 99999999, 0, 0, 4, 1000, 130, 3, 3, {}, {}},
-    {350, 1, 3, 0, 80, 0, 50, 100, 300, 99999999, 0, 0, 4, 1000, 90, 4, 7, {}, {}},
-    {351, 1, 1, 0, 150, 0, 50, 100, 120, 99999, 1, 0, 3, 5000, 60, 5, 4, {0, 50, 0}, {}},
-    {352, 0, 3, 0, 0, 0, 0, 0, 0, 999999, 1, 0, 0, 1000, 100, 2, 2, {}, {0, 25, 0, 25, 0, 0}},
-    {358, 1, 1, 0, 100, 0, 50, 100, 100, 9999999, 0, 0, 3, 10200, 60, 5, 4, {}, {}},
-    {359, 1, 3, 0, 110, 0, 50, 100, 200, 9999999, 0, 0, 1, 2000, 100, 4, 6, {}, {}},
-    {360, 1, 2, 120, 0, 0, 0, 100, 120, 9999999, 0, 0, 0, 3000, 90, 5, 4, {}, {}},
-    {361, 1, 1, 120, 0, 0, 0, 100, 150, 9999999, 0, 0, 0, 4500, 90, 3, 4, {}, {}},
-    {362, 1, 2, 120, 0, 0, 0, 100, 120, 9999999, 0, 0, 0, 5000, 90, 5, 5, {}, {}},
-};
-// clang-format on
-
-constexpr double kDeg = 0.017444444444444446;
 
 std::string Sub(int p) {
     return Blend(3, p);
@@ -68,32 +50,11 @@ int LiveRecords(const CSpell& s, int base, int stride, int count) {
     return n;
 }
 
-TEST(EnemySkills348To362, RowsNamesResourcesAndLastFrames) {
-    EnemySkillRig r;
-    ExpectEnemySkillRows(r, kRows);
+TEST(EnemySkills348To362, NeighboursHaveNamesOfTheirOwn) {
     for (int id = 348; id < 362; ++id) {
         if (id > 352 && id < 358) continue;
         EXPECT_STRNE(EnemySkillName(id), EnemySkillName(id + (id == 352 ? 6 : 1))) << id;
     }
-}
-
-TEST(EnemySkills348To362, EveryFrameLeavesTheLibraryReset) {
-    EnemySkillRig r;
-    for (const EnemySkillRow& row : kRows) {
-        ExpectEveryFrameLeavesReset(
-            r, row.id, row.last, {None()}, [&](int f, const std::vector<std::string>& calls) {
-                if (f >= 30) return;  // the banner's frames: nothing drawn, nothing played
-                for (const std::string& c : calls) {
-                    const bool harmless = c == None() || c.rfind("SetDrawTint", 0) == 0;
-                    EXPECT_TRUE(harmless) << row.id << " frame " << f << ": " << c;
-                }
-            });
-    }
-}
-
-TEST(EnemySkills348To362, CutShortEndsOnTheLastFrame) {
-    EnemySkillRig r;
-    ExpectCutShortEndsOn(r, kRows);
 }
 
 // 348: the vortex on its first frame, then two motes that darken the screen where they fly.
@@ -158,7 +119,7 @@ TEST(EnemySkills348To362, EdgeBurstsAlternateTopAndBottom) {
     SetRandomSeed(3);
     EXPECT_EQ(SpellFrame(*s, 30),
               Join({Veil(17),
-                    {Add(2000), Rot(x, 0, 0.3, angle * kDeg, "g0"), Add(560),
+                    {Add(2000), Rot(x, 0, 0.3, angle * kOneDegree, "g0"), Add(560),
                      Rot(bx, by, 0.4 + 0.12, 0.1, "g1"), Add(550), Rot(bx, by, 0.3 + 0.15, -0.1, "g1"),
                      Add(440), Rot(bx, by, 0.2 + 0.24, 0, "g2"), Play(0), Play(1), Play(2), None()}}));
     EXPECT_EQ(Only(SpellFrame(*s, 31), "PlaySoundHandle").size(), 0u);
@@ -233,8 +194,9 @@ TEST(EnemySkills348To362, ThreeStrokeFlashFirstFrame) {
     }
     std::vector<std::string> want =
         Join({Veil(17),
-              {Add(400), Rot(584, 406, 1, -135 * kDeg, "g0"), Add(400), Rot(584, 406, 1, -96 * kDeg, "g1"),
-               Add(400), Rot(584, 406, 1, -70 * kDeg, "g0"), Add(400), Rot(584, 406, 0.6, 0, "g4")}});
+              {Add(400), Rot(584, 406, 1, -135 * kOneDegree, "g0"), Add(400),
+               Rot(584, 406, 1, -96 * kOneDegree, "g1"), Add(400), Rot(584, 406, 1, -70 * kOneDegree, "g0"),
+               Add(400), Rot(584, 406, 0.6, 0, "g4")}});
     for (int i = 0; i < 60; ++i) {
         want.push_back(Add(500 - fade[i]));
         want.push_back(Rot(584, 406, grow[i] / 100.0 + 0.15, 0, "g3"));
@@ -356,8 +318,8 @@ TEST(EnemySkills348To362, FireBurstSparksFillTheirTable) {
         // Every fireball stopped where its ninth step left it.
         for (int i = 0; i < 10; ++i) {
             const int32_t* b = &s->work[5 * i];
-            EXPECT_EQ(b[1], 320 + 9 * static_cast<int>(std::cos(b[3] * kDeg) * b[4])) << i;
-            EXPECT_EQ(b[2], 240 + 9 * static_cast<int>(std::sin(b[3] * kDeg) * b[4])) << i;
+            EXPECT_EQ(b[1], 320 + 9 * static_cast<int>(std::cos(b[3] * kOneDegree) * b[4])) << i;
+            EXPECT_EQ(b[2], 240 + 9 * static_cast<int>(std::sin(b[3] * kOneDegree) * b[4])) << i;
         }
     }
 }
@@ -422,7 +384,7 @@ TEST(EnemySkills348To362, RowBeamFirstFrame) {
     int oy = PickRandom(100);
     if (PickRandom(1) == 1) oy = -oy;
     const int angle = PickRandom(40) - 20;
-    const double t = angle * kDeg;
+    const double t = angle * kOneDegree;
     SetRandomSeed(12);
     EXPECT_EQ(SpellFrame(*s, 30),
               Join({Veil(17),
@@ -488,7 +450,7 @@ TEST(EnemySkills348To362, CardBeamsCircleTheTarget) {
     if (PickRandom(1) == 1) ox = -ox;
     int oy = PickRandom(70);
     if (PickRandom(1) == 1) oy = -oy;
-    const double t = PickRandom(360) * kDeg;
+    const double t = PickRandom(360) * kOneDegree;
     SetRandomSeed(8);
     const std::vector<std::string> f30 = SpellFrame(*s, 30);
     EXPECT_EQ(f30, Join({Veil(17),

@@ -9,46 +9,21 @@
 #include "battle/spell_frame.h"
 #include "platform/platform.h"
 #include "support/enemy_skill_rig.h"
+#include "support/enemy_skill_table.h"
 #include "support/platform_harness.h"
+#include "support/skill_angles.h"
 
 namespace {
 
-// clang-format off
-// id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
-// hasAfterEffects, deathChance, element, gaugeAfter, last frame, pictures, sounds, ailment, statMod
-constexpr EnemySkillRow kRows[] = {
-    {353, 1, 2, 0, 100, 0, 50, 100, 250, 99999999, 1, 0, 6, 1000, 105, 6, 3, {0, 50, 0}, {}},
-    {354, 1, 3, 100, 0, 50, 0, 100, 135, 9999999, 0, 0, 4, 2000, 150, 4, 3, {}, {}},
-    {355, 1, 3, 100, 0, 50, 0, 100, 100, 9999999, 0, 0, 0, 3000, 100, 4, 3, {}, {}},
-    {356, 1, 2, 100, 0, 50, 0, 100, 175, 9999999, 0, 0, 3, 3000, 80, 2, 3, {}, {}},
-    {357, 1, 3, 100, 100, 50, 50, 100, 100, 9999999, 1, 50, 5, 0, 100, 4, 4, {0, 50, 100}, {-50, -50, -50, -50, 0, 0}},
-};
-// clang-format on
-
-constexpr double kQuarter = 1.5700000000000003;
-
-TEST(EnemySkills353To357, RowsNamesResourcesAndLastFrames) {
+// Run through its last frame, a skill ends nothing on the frames after it.
+TEST(EnemySkills353To357, EndNothingAfterTheLastFrame) {
     EnemySkillRig r;
-    ExpectEnemySkillRows(r, kRows);
-}
-
-TEST(EnemySkills353To357, EveryFrameLeavesTheLibraryResetAndTheBannerFramesDark) {
-    EnemySkillRig r;
-    for (const EnemySkillRow& row : kRows) {
-        ExpectEveryFrameLeavesReset(
-            r, row.id, row.last, {None()}, [&](int f, const std::vector<std::string>& calls) {
-                if (f >= 30) return;
-                EXPECT_TRUE(calls == std::vector<std::string>{None()}) << row.id << " " << f;
-            });
-        auto s = r.Make(row.id);
-        for (int f = 0; f <= row.last; ++f) s->Update(f);
-        for (int f = row.last + 1; f <= row.last + 3; ++f) EXPECT_EQ(s->Update(f), 0) << row.id;
+    for (const int id : {353, 354, 355, 356, 357}) {
+        const int last = EnemySkillRowOf(id).last;
+        auto s = r.Make(id);
+        for (int f = 0; f <= last; ++f) s->Update(f);
+        for (int f = last + 1; f <= last + 3; ++f) EXPECT_EQ(s->Update(f), 0) << id;
     }
-}
-
-TEST(EnemySkills353To357, CutShortEndsOnTheLastFrame) {
-    EnemySkillRig r;
-    ExpectCutShortEndsOn(r, kRows);
 }
 
 // ---- 353 ----
@@ -63,10 +38,10 @@ TEST(EnemySkills353To357, AStarScattersOnItsFirstFrameAndItsPiecesAreDrawnAtOnce
     ASSERT_EQ(sf.draws.bounds, bounds);
     const std::vector<int>& v = sf.draws.values;
     const int x = v[0] + 40;
-    std::vector<std::string> want =
-        Join({Veil(51),
-              {Add(552), Rot(x, -160, 0.5 + 0.6 * 1, 0, "g3"), Add(540),
-               Rot(x, 240, 8 - 0.8 * 1, kQuarter, "g5"), Add(255), Rot(x, -40, 3.2, kQuarter, "g2")}});
+    std::vector<std::string> want = Join(
+        {Veil(51),
+         {Add(552), Rot(x, -160, 0.5 + 0.6 * 1, 0, "g3"), Add(540),
+          Rot(x, 240, 8 - 0.8 * 1, kQuarterTurn, "g5"), Add(255), Rot(x, -40, 3.2, kQuarterTurn, "g2")}});
     for (int k = 0; k < 6; ++k) {
         want.push_back(Add(255));
         want.push_back(Rot(x, -160, 2.0, 0.1, "g1"));
@@ -127,11 +102,11 @@ TEST(EnemySkills353To357, ShockRingGrowsAndFlashesFillTheirTenRecords) {
     ASSERT_EQ(sf.draws.bounds, (std::vector<int>{520, 120, 1, 1}));
     const std::vector<int>& v = sf.draws.values;
     const std::string img = "g" + std::to_string(v[3]);
-    EXPECT_EQ(sf.calls,
-              Join({Veil(17),
-                    {Add(255), Rot(320, 260, 1, 0, "g3"), Add(10),
-                     Rot(v[0] + 60, v[1] + 220, 1, 180 * v[2] * 0.017444444444444446, img),
-                     Rot(v[0] + 60, v[1] + 220, 1, -kQuarter, "g2"), Play(0), Play(1), Play(2), None()}}));
+    EXPECT_EQ(sf.calls, Join({Veil(17),
+                              {Add(255), Rot(320, 260, 1, 0, "g3"), Add(10),
+                               Rot(v[0] + 60, v[1] + 220, 1, 180 * v[2] * kOneDegree, img),
+                               Rot(v[0] + 60, v[1] + 220, 1, -kQuarterTurn, "g2"), Play(0), Play(1), Play(2),
+                               None()}}));
     auto s = r.Make(354);
     for (int f = 0; f <= 83; ++f) s->Update(f);
     EXPECT_EQ(LiveCount(*s, 0, 5, 10), 9);

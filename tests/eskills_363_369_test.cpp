@@ -12,20 +12,10 @@
 #include "party/chara.h"
 #include "platform/platform.h"
 #include "support/enemy_skill_rig.h"
+#include "support/enemy_skill_table.h"
+#include "support/skill_angles.h"
 
 namespace {
-
-// clang-format off
-// id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
-// hasAfterEffects, deathChance, element, gaugeAfter, last frame, pictures, sounds, ailment, statMod
-constexpr EnemySkillRow kRows[] = {
-    {363, 1, 3, 0, 50, 0, 50, 100, 100, 9999999, 1, 0, 4, 3600, 110, 4, 2, {}, {}},
-    {366, 0, 3, 0, 0, 0, 0, 0, 0, 999999, 1, 0, 0, 2000, 140, 17, 3, {}, {0, 0, 0, 0, 60, 0}},
-    {367, 1, 2, 100, 0, 50, 0, 100, 250, 999999, 0, 0, 0, 2000, 90, 3, 4, {}, {}},
-    {368, 1, 2, 100, 0, 50, 0, 100, 100, 9999999, 1, 0, 0, 2500, 100, 5, 4, {0, 0, 128}, {}},
-    {369, 1, 3, 50, 0, 50, 0, 100, 100, 9999999, 1, 66, 0, 2500, 90, 6, 3, {}, {}},
-};
-// clang-format on
 
 std::vector<int> LiveRecords(const CSpell& s, int base, int stride, int count) {
     std::vector<int> live;
@@ -46,15 +36,6 @@ std::vector<int> Draws(Body body) {
     for (const RecordedCall& c : RecordCalls(body, {"PickRandom"}))
         out.push_back(static_cast<int>(c.args[0]));
     return out;
-}
-
-TEST(EnemySkills363To369, RowsNamesResourcesAndLastFrames) {
-    EnemySkillRig r;
-    std::vector<EnemySkillRow> whole;
-    for (const EnemySkillRow& row : kRows) {
-        if (row.id != 366) whole.push_back(row);
-    }
-    ExpectEnemySkillRows(r, whole);
 }
 
 TEST(EnemySkills363To369, QuickeningRainLeavesSevenPictureSlotsEmptyAndCutsSixCells) {
@@ -89,25 +70,6 @@ TEST(EnemySkills363To369, QuickeningRainLeavesSevenPictureSlotsEmptyAndCutsSixCe
     for (int i = 2; i <= 8; ++i) EXPECT_EQ(released[i].args[0], -1) << i;
 }
 
-TEST(EnemySkills363To369, EveryFrameLeavesTheLibraryResetAndTheBannerFramesDark) {
-    EnemySkillRig r;
-    for (const EnemySkillRow& row : kRows) {
-        ExpectEveryFrameLeavesReset(
-            r, row.id, row.last + 2, {None()}, [&](int f, const std::vector<std::string>& calls) {
-                if (f >= 30) return;
-                for (const std::string& c : calls) {
-                    EXPECT_NE(c.rfind("Draw", 0), 0u) << row.id << " " << f << " " << c;
-                    EXPECT_EQ(c.find("PlaySound"), std::string::npos) << row.id << " " << f;
-                }
-            });
-    }
-}
-
-TEST(EnemySkills363To369, CutShortEndsOnTheLastFrame) {
-    EnemySkillRig r;
-    ExpectCutShortEndsOn(r, kRows);
-}
-
 // What a skill of this block could write: the battle's tables and every member's HP, SP and TP.
 std::vector<int> BattleWrites(const EnemySkillRig& r) {
     const CBattle& b = r.rig.battle;
@@ -129,7 +91,8 @@ std::vector<int> BattleWrites(const EnemySkillRig& r) {
 
 // Neither path writes to the battle: on the last frame, shown whole or cut short, all is as it was.
 TEST(EnemySkills363To369, NoPathChangesTheBattle) {
-    for (const EnemySkillRow& row : kRows) {
+    for (const int id : {363, 366, 367, 368, 369}) {
+        const EnemySkillRow& row = EnemySkillRowOf(id);
         for (const int show : {1, 0}) {
             EnemySkillRig r;
             CBattle& b = r.rig.battle;
@@ -255,13 +218,12 @@ TEST(EnemySkills363To369, RainFirstFrameUnderASeed) {
                             Rot(q.x, q.y, 0.8, 0, "g" + std::to_string(q.cell)), Tint(255, 255, 255)});
     }
     SetRandomSeed(366);
-    EXPECT_EQ(
-        SpellFrame(*s, 30),
-        Join({Veil(17),
-              {Add(1100), Rot(320, -140, 3.5, 0, "g0"), Rot(320, -800, 10, 0, "g0"), Add(15),
-               Rot(320, -200, 1.4, spin * 0.017444444444444446 * 1 + start * 0.017444444444444446, "g1")},
-              fallerCalls,
-              {Play(0), Play(1), Play(2), None()}}));
+    EXPECT_EQ(SpellFrame(*s, 30),
+              Join({Veil(17),
+                    {Add(1100), Rot(320, -140, 3.5, 0, "g0"), Rot(320, -800, 10, 0, "g0"), Add(15),
+                     Rot(320, -200, 1.4, spin * kOneDegree * 1 + start * kOneDegree, "g1")},
+                    fallerCalls,
+                    {Play(0), Play(1), Play(2), None()}}));
     for (int i = 0; i < 100; ++i) {
         const int* q = &s->work[3000 + 6 * i];
         const Faller& w = fallers[i];
@@ -363,13 +325,12 @@ TEST(EnemySkills363To369, GlintsShrinkUnderTheFlash) {
     const int y = PickRandom(480);
     const int deg = PickRandom(359);
     SetRandomSeed(367);
-    EXPECT_EQ(SpellFrame(*s, 30),
-              Join({Veil(17),
-                    {Add(920), Rot(x, y, 2 - 0.1, deg * 0.017444444444444446, "g0"), Add(255),
-                     Screen("white", 0), Play(0), Play(1), Play(2), Play(3), None()}}));
+    EXPECT_EQ(SpellFrame(*s, 30), Join({Veil(17),
+                                        {Add(920), Rot(x, y, 2 - 0.1, deg * kOneDegree, "g0"), Add(255),
+                                         Screen("white", 0), Play(0), Play(1), Play(2), Play(3), None()}}));
     const std::vector<std::string> f31 = SpellFrame(*s, 31);
     EXPECT_EQ(f31[3], Add(840));
-    EXPECT_EQ(f31[4], Rot(x, y, 2 - 0.1 * 2, deg * 0.017444444444444446, "g0"));
+    EXPECT_EQ(f31[4], Rot(x, y, 2 - 0.1 * 2, deg * kOneDegree, "g0"));
     EXPECT_EQ(Only(f31, "PlaySoundHandle"), std::vector<std::string>{});
     EXPECT_EQ(Only(SpellFrame(*s, 32), "PlaySoundHandle"),
               (std::vector<std::string>{Play(1), Play(2), Play(3)}));

@@ -14,22 +14,10 @@
 #include "party/party.h"
 #include "platform/platform.h"
 #include "support/enemy_skill_rig.h"
+#include "support/enemy_skill_table.h"
+#include "support/skill_angles.h"
 
 namespace {
-
-constexpr double kDeg = 0.017444444444444446;
-
-// clang-format off
-// id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
-// hasAfterEffects, deathChance, element, gaugeAfter, last frame, pictures, sounds, ailment, statMod
-constexpr EnemySkillRow kRows[] = {
-    {364, 1, 1, 120, 0, 0, 0, 100, 100, 9999999, 1, 0, 0, 5000, 110, 5, 3, {0, 200, 0}, {}},
-    {365, 1, 3, 0, 100, 0, 25, 100, 100, 999999, 0, 0, 1, 3000, 80, 4, 4, {}, {}},
-    {370, 1, 1, 500, 0, 50, 0, 100, 500, 9999999, 1, 100, 0, 3000, 76, 6, 3, {0, 500, 250}, {}},
-    {371, 1, 1, 200, 0, 0, 0, 100, 100, 9999999, 1, 0, 0, 3000, 110, 6, 5, {0, 200, 0}, {}},
-    {372, 1, 3, 0, 100, 0, 50, 100, 180, 999999, 1, 50, 5, 0, 80, 4, 3, {0, 200, 100}, {}},
-};
-// clang-format on
 
 std::vector<int> LiveRecords(const CSpell& s, int base, int stride, int count) {
     std::vector<int> live;
@@ -61,9 +49,10 @@ void RunFrames(CSpell& s, int first, int last) {
 // The turning fan as its table gives it: ray i at add 400 - fade u, angle start + rate f.
 std::vector<std::string> Fan(int x, int y, int f, int u, const std::string& g, bool ninth) {
     const int fades[8] = {20, 25, 22, 30, 20, 25, 22, 30};
-    const double angles[8] = {0.01 * f + 120 * kDeg, 300 * kDeg - 0.01 * f, 0.014 * f + 180 * kDeg,
-                              40 * kDeg - 0.018 * f, 190 * kDeg - 0.01 * f, 260 * kDeg - 0.01 * f,
-                              0.014 * f + 90 * kDeg, 0.01 * f + 320 * kDeg};
+    const double angles[8] = {0.01 * f + 120 * kOneDegree,  300 * kOneDegree - 0.01 * f,
+                              0.014 * f + 180 * kOneDegree, 40 * kOneDegree - 0.018 * f,
+                              190 * kOneDegree - 0.01 * f,  260 * kOneDegree - 0.01 * f,
+                              0.014 * f + 90 * kOneDegree,  0.01 * f + 320 * kOneDegree};
     std::vector<std::string> out;
     for (int i = 0; i < 8; ++i) {
         out.push_back(Add(400 - fades[i] * u));
@@ -106,28 +95,9 @@ bool Same(const BattleTables& a, const BattleTables& b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-TEST(EnemySkills364To372, RowsNamesResourcesAndLastFrames) {
-    EnemySkillRig r;
-    ExpectEnemySkillRows(r, kRows);
-}
-
-TEST(EnemySkills364To372, EveryFrameLeavesTheLibraryResetAndTheBannerFramesDark) {
-    EnemySkillRig r;
-    for (const EnemySkillRow& row : kRows) {
-        ExpectEveryFrameLeavesReset(
-            r, row.id, row.last, {None()}, [&](int f, const std::vector<std::string>& calls) {
-                if (f >= 30) return;
-                for (const std::string& c : calls) {
-                    EXPECT_EQ(c.find("DrawGraph"), std::string::npos) << row.id << " " << f;
-                    EXPECT_EQ(c.find("PlaySound"), std::string::npos) << row.id << " " << f;
-                }
-            });
-    }
-}
-
 // Cut short, frame 30 runs twice: the respawned burst, grower or sparks end at the same ages as with
 // the animation shown, and the battle is left as it was on both paths.
-TEST(EnemySkills364To372, CutShortEndsOnTheLastFrameWithTheSameRecordsAndTheBattleUntouched) {
+TEST(EnemySkills364To372, CutShortLeavesTheSameRecordsAndTheBattleUntouched) {
     struct Pool {
         int id, stride, count;
     };
@@ -140,15 +110,13 @@ TEST(EnemySkills364To372, CutShortEndsOnTheLastFrameWithTheSameRecordsAndTheBatt
         const BattleTables before = Snapshot(r);
         auto on = r.Make(p.id);
         auto cut = r.Make(p.id);
-        const int last = kRows[&p - pools].last;
+        const int last = EnemySkillRowOf(p.id).last;
         EXPECT_EQ(RunToEnd(*on, 1), last) << p.id;
         EXPECT_TRUE(Same(Snapshot(r), before)) << p.id;
         EXPECT_EQ(RunToEnd(*cut, 0), last) << p.id;
         EXPECT_TRUE(Same(Snapshot(r), before)) << p.id;
         EXPECT_EQ(Ages(*cut, 0, p.stride, p.count), Ages(*on, 0, p.stride, p.count)) << p.id;
     }
-    EnemySkillRig r;
-    ExpectCutShortEndsOn(r, kRows);
 }
 
 // ---- 364 ----

@@ -16,43 +16,9 @@
 #include "battle/spell_frame.h"
 #include "platform/platform.h"
 #include "support/enemy_skill_rig.h"
+#include "support/skill_angles.h"
 
 namespace {
-
-// clang-format off
-// id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
-// hasAfterEffects, deathChance, element, gaugeAfter, last frame, pictures, sounds, ailment, statMod
-constexpr EnemySkillRow kRows[] = {
-    {373, 0, 0, 0, 0, 0, 0, 0, 0, 999999, 1, 0, 0, 0, 90, 4, 2, {}, {0, 20, 0, 20, 0, 0}},
-    {374, 1, 2, 0, 100, 0, 50, 100, 200, 9999999, 1, 0, 3, 3000, 110, 6, 4, {0, 100, 0}, {0, -30, 0, -30, 0, 0}},
-    {375, 1, 3, 0, 100, 0, 50, 100, 200, 9999999, 1, 0, 3, 1000, 150, 5, 5, {0, 200, 0}, {0, 0, 0, 0, -50, 0}},
-    {376, 1, 1, 0, 100, 0, 50, 100, 150, 999999, 1, 0, 6, 4500, 90, 3, 3, {}, {0, -50, 0, -50, 0, 0}},
-    {377, 1, 3, 0, 100, 0, 50, 100, 150, 9999999, 1, 0, 6, 2000, 120, 4, 4, {}, {0, -100, 0, -100, 0, 0}},
-};
-// clang-format on
-
-TEST(EnemySkills373To377, RowsNamesResourcesAndLastFrames) {
-    EnemySkillRig r;
-    ExpectEnemySkillRows(r, kRows);
-}
-
-TEST(EnemySkills373To377, EveryFrameLeavesTheLibraryResetAndTheBannerFramesBare) {
-    EnemySkillRig r;
-    for (const EnemySkillRow& row : kRows) {
-        ExpectEveryFrameLeavesReset(r, row.id, row.last, {None()},
-                                    [&](int f, const std::vector<std::string>& calls) {
-                                        if (f < 30) {
-                                            for (const std::string& c : calls)
-                                                EXPECT_EQ(c, None()) << row.id << " frame " << f;
-                                        }
-                                    });
-    }
-}
-
-TEST(EnemySkills373To377, CutShortEndsOnTheLastFrame) {
-    EnemySkillRig r;
-    ExpectCutShortEndsOn(r, kRows);
-}
 
 // ---- 373: the sentinel ----
 
@@ -173,7 +139,7 @@ TEST(EnemySkills374, BoltsDrawInOrderAndThrowFifteenSparksAsTheyAge) {
     }
     EXPECT_EQ(SpellFrame(*s, 30),
               Join({Veil(17),
-                    {Add(388), Rot(x, y, 1, angle * kDegree, g), Add(390), Rot(x, y, 0.06 + 0.6, 0, "g4"),
+                    {Add(388), Rot(x, y, 1, angle * kOneDegree, g), Add(390), Rot(x, y, 0.06 + 0.6, 0, "g4"),
                      Add(180), Rot(x, y, 0.5 + 1.0, 0, "g5")},
                     sparks,
                     {Add(100), Screen("white", 1), Play(0), Play(1), Play(2), Play(3), None()}}));
@@ -192,7 +158,7 @@ TEST(EnemySkills374, BoltsDrawInOrderAndThrowFifteenSparksAsTheyAge) {
     }
     EXPECT_EQ(SpellFrame(*s, 31),
               Join({Veil(34),
-                    {Add(376), Rot(x, y, 1, angle * kDegree, g), Add(380), Rot(x, y, 0.12 + 0.6, 0, "g4"),
+                    {Add(376), Rot(x, y, 1, angle * kOneDegree, g), Add(380), Rot(x, y, 0.12 + 0.6, 0, "g4"),
                      Add(160), Rot(x, y, 1.0 + 1.0, 0, "g5")},
                     sparks,
                     {Add(92), Screen("white", 1), None()}}));
@@ -242,9 +208,10 @@ TEST(EnemySkills374, SoundsOnEveryThirdFrameTo69AndFlashFadesBy43) {
 
 TEST(EnemySkills375, StreaksHeadForTheCentreFromTheirSeededStarts) {
     EnemySkillRig r;
-    SetRandomSeed(375);
-    const int X = (PickRandom(840) - 100) * 100;
-    const int Y = (PickRandom(580) - 50) * 100;
+    // Seed 375 spawns the first at (-13, 282) in hundredths; it aims at the centre (320, 240):
+    // atan2(24000 - 28200, 32000 + 1300) = -7.19 degrees.
+    const int X = -1300;
+    const int Y = 28200;
     SetRandomSeed(375);
     auto s = r.Make(375);
     for (int f = 0; f <= 30; ++f) s->Update(f);
@@ -252,7 +219,7 @@ TEST(EnemySkills375, StreaksHeadForTheCentreFromTheirSeededStarts) {
     EXPECT_EQ(first[0], 2);
     EXPECT_EQ(first[1] - first[3], X);
     EXPECT_EQ(first[2] - first[4], Y);
-    EXPECT_EQ(first[5], static_cast<int>(std::atan2(24000 - Y, 32000 - X) * 180 / 3.14));
+    EXPECT_EQ(first[5], -7);
     for (int f = 31; f <= 50; ++f) s->Update(f);
     EXPECT_EQ(LiveCount(*s, 0, 6, 300), 210);
     for (int i = 0; i < 210; ++i) {
@@ -349,7 +316,7 @@ TEST(EnemySkills375, BurstsKeyFrame70) {
     for (int i = 0; i < 2; ++i) {
         const int32_t* c = &s->work[6 * i];
         want.push_back(Add(300));
-        want.push_back(Rot(320, 240, c[5] / 10.0, c[1] * kDegree, "g" + std::to_string(c[2])));
+        want.push_back(Rot(320, 240, c[5] / 10.0, c[1] * kOneDegree, "g" + std::to_string(c[2])));
     }
     for (int i = 0; i < 2; ++i) {
         const int32_t* b = &s->work[800 + 4 * i];
@@ -377,9 +344,9 @@ TEST(EnemySkills376To377, StillingSealKeyFrameOnTheTargetCard) {
     EXPECT_EQ(e[1], 470);
     EXPECT_EQ(e[2], 405);
     EXPECT_EQ(calls, Join({Veil(170),
-                           {Add(135), Rot(470, 406, 1, 45 * kDegree, "g0"),
-                            Rot(470, 406, 1, -45 * kDegree, "g0"), Add(270), Rot(470, 405, 1, 0, "g1"),
-                            Add(360), Rot(470, 405, 1, e[3] * kDegree, "g2"), Play(1), Play(2), None()}}));
+                           {Add(135), Rot(470, 406, 1, kEighthTurn, "g0"),
+                            Rot(470, 406, 1, -kEighthTurn, "g0"), Add(270), Rot(470, 405, 1, 0, "g1"),
+                            Add(360), Rot(470, 405, 1, e[3] * kOneDegree, "g2"), Play(1), Play(2), None()}}));
     EXPECT_EQ(e[4], 110);
     EXPECT_EQ(Only(SpellFrame(*s, 30 + 10), "PlaySoundHandle").size(), 0u);
     // From frame 80 the seals fade by 25 a frame.
@@ -415,14 +382,15 @@ TEST(EnemySkills376To377, GreatSealTurnsSixImagesAndItsExpandersTurnBothImages) 
     for (int f = 0; f <= 34; ++f) s->Update(f);
     const std::vector<std::string> calls = SpellFrame(*s, 35);
     const int32_t* e = &s->work[0];
-    const double a = 45 * kDegree;
-    const double b = -45 * kDegree;
-    EXPECT_EQ(calls, Join({Veil(102),
-                           {Add(75), Rot(320, 240, 1.5, a, "g0"), Rot(320, 240, 1.5, b, "g0"),
-                            Rot(320, 240, 1.5, a, "g0"), Rot(320, 240, 1.5, b, "g0"),
-                            Rot(320, 240, 1.75, a, "g0"), Rot(320, 240, 1.75, b, "g0"), Add(270),
-                            Rot(320, 240, 1.5, e[3] * kDegree, "g1"), Add(360),
-                            Rot(320, 240, 1.0, e[3] * kDegree, "g2"), Play(1), Play(2), Play(3), None()}}));
+    const double a = kEighthTurn;
+    const double b = -kEighthTurn;
+    EXPECT_EQ(
+        calls,
+        Join({Veil(102),
+              {Add(75), Rot(320, 240, 1.5, a, "g0"), Rot(320, 240, 1.5, b, "g0"), Rot(320, 240, 1.5, a, "g0"),
+               Rot(320, 240, 1.5, b, "g0"), Rot(320, 240, 1.75, a, "g0"), Rot(320, 240, 1.75, b, "g0"),
+               Add(270), Rot(320, 240, 1.5, e[3] * kOneDegree, "g1"), Add(360),
+               Rot(320, 240, 1.0, e[3] * kOneDegree, "g2"), Play(1), Play(2), Play(3), None()}}));
     EXPECT_EQ(e[4], 170);
     EXPECT_EQ(Only(SpellFrame(*r.Make(377), 30), "PlaySoundHandle"), (std::vector<std::string>{Play(0)}));
 }

@@ -8,21 +8,9 @@
 #include "battle/spell_frame.h"
 #include "platform/platform.h"
 #include "support/enemy_skill_rig.h"
+#include "support/skill_angles.h"
 
 namespace {
-
-// clang-format off
-// id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
-// hasAfterEffects, deathChance, element, gaugeAfter, last frame, pictures, sounds, ailment, statMod
-constexpr EnemySkillRow kRows[] = {
-    {378, 1, 3, 0, 70, 0, 50, 100, 250, 9999999, 1, 0, 6, 2000, 100, 2, 4, {}, {-50, 0, -50, 0, 0, 0}},
-    {379, 1, 2, 0, 150, 0, 50, 100, 150, 9999999, 0, 0, 3, 4000, 90, 6, 3, {}, {}},
-    {380, 1, 2, 0, 250, 0, 50, 100, 100, 9999999, 0, 0, 3, 2500, 160, 3, 4, {}, {}},
-    {381, 1, 2, 0, 100, 0, 50, 100, 200, 9999999, 1, 0, 6, 2000, 100, 4, 4, {0, 100, 0}, {0, 0, 0, 0, -40, 0}},
-};
-// clang-format on
-
-constexpr double kDeg = 0.017444444444444446;
 
 std::vector<int> LiveRecords(const CSpell& s, int base, int stride, int count) {
     std::vector<int> live;
@@ -38,30 +26,6 @@ std::string Sub(int p) {
 
 void RunFrames(CSpell& s, int from, int to) {
     for (int f = from; f <= to; ++f) s.Update(f);
-}
-
-TEST(EnemySkills378To381, RowsNamesResourcesAndLastFrames) {
-    EnemySkillRig r;
-    ExpectEnemySkillRows(r, kRows);
-}
-
-TEST(EnemySkills378To381, EveryFrameLeavesTheLibraryResetAndTheBannerFramesDark) {
-    EnemySkillRig r;
-    for (const EnemySkillRow& row : kRows) {
-        ExpectEveryFrameLeavesReset(
-            r, row.id, row.last + 2, {None()}, [&](int f, const std::vector<std::string>& calls) {
-                if (f >= 30) return;
-                for (const std::string& c : calls) {
-                    EXPECT_EQ(c.find("DrawGraph"), std::string::npos) << row.id << " " << f;
-                    EXPECT_EQ(c.find("PlaySound"), std::string::npos) << row.id << " " << f;
-                }
-            });
-    }
-}
-
-TEST(EnemySkills378To381, CutShortEndsOnTheLastFrame) {
-    EnemySkillRig r;
-    ExpectCutShortEndsOn(r, kRows);
 }
 
 // ---- 378 ----
@@ -113,7 +77,7 @@ TEST(EnemySkills378To381, EdgeStreaksDrawTheirSpeedBeforeTheirSize) {
                   (std::vector<int>{2, e.x + dx, e.y + dy, dx, dy, e.angle, size}))
             << k;
         streaks.push_back(Add(251));
-        streaks.push_back(Rot(e.x, e.y, size / 10.0, e.angle * kDeg, "g0"));
+        streaks.push_back(Rot(e.x, e.y, size / 10.0, e.angle * kOneDegree, "g0"));
     }
     EXPECT_EQ(f30, Join({Veil(17), streaks, {Play(0), Play(1), Play(2), Play(3), None()}}));
     EXPECT_EQ(LiveCount(*s, 0, 7, 20), 12);
@@ -222,7 +186,7 @@ TEST(EnemySkills380, ShotsLeaveAlongTheAngleThenToTheRight) {
     s->work[1] = 200;
     s->work[2] = 250;
     s->work[3] = -90;
-    const double up = -90 * kDeg;
+    const double up = -90 * kOneDegree;
     EXPECT_EQ(SpellFrame(*s, 55),
               Join({Veil(170),
                     {Add(150), Rot(200, 1209, 7, 0, "g2"), Add(255), Rot(200, 1209, 2.5, up, "g1"), Add(255),
@@ -237,7 +201,7 @@ TEST(EnemySkills380, ShotsLeaveAlongTheAngleThenToTheRight) {
                      Rot(200, 130, 15 - 1.4 * 12, 0, "g0"), None()}}));
     // Aged 50: the second shot, along -90 + 270 degrees.
     s->work[0] = 50;
-    const double down = 180 * kDeg;
+    const double down = 180 * kOneDegree;
     const std::vector<std::string> f57 = SpellFrame(*s, 57);
     EXPECT_EQ(Only(f57, "DrawGraphRotated"),
               (std::vector<std::string>{Rot(200, 250, 7, 0, "g2"), Rot(200, 250, 2.5, down, "g1"),
@@ -257,14 +221,15 @@ TEST(EnemySkills381, FirstStreakFallsAndThrowsTwoSparks) {
     SetRandomSeed(381);
     auto s = r.Make(381);
     RunFrames(*s, 0, 29);
-    const double a = 128 * kDeg;
+    const double a = 128 * kOneDegree;
     // One step of 80 along 128 degrees: (400, -60) to (351, 3).
-    EXPECT_EQ(SpellFrame(*s, 30),
-              Join({Veil(17),
-                    {Add(390), Rot(400, -60, 9 - 0.2, a, "g0"), Rot(400, -60, 9 - 0.2, a, "g0"),
-                     Rot(400, -60, 2.5, a, "g1"), Add(290), Rot(351, 3, 2, 0, "g3"),
-                     Rot(351, 3, 4 - 0.1, (128 + first + 70) * kDeg, "g2"), Add(290), Rot(351, 3, 2, 0, "g3"),
-                     Rot(351, 3, 4 - 0.1, (128 + second - 110) * kDeg, "g2"), Play(0), Play(1), None()}}));
+    EXPECT_EQ(
+        SpellFrame(*s, 30),
+        Join({Veil(17),
+              {Add(390), Rot(400, -60, 9 - 0.2, a, "g0"), Rot(400, -60, 9 - 0.2, a, "g0"),
+               Rot(400, -60, 2.5, a, "g1"), Add(290), Rot(351, 3, 2, 0, "g3"),
+               Rot(351, 3, 4 - 0.1, (128 + first + 70) * kOneDegree, "g2"), Add(290), Rot(351, 3, 2, 0, "g3"),
+               Rot(351, 3, 4 - 0.1, (128 + second - 110) * kOneDegree, "g2"), Play(0), Play(1), None()}}));
     EXPECT_EQ((std::vector<int>{s->work[150], s->work[151], s->work[152], s->work[154]}),
               (std::vector<int>{2, 351, 3, 0}));
 }

@@ -17,20 +17,9 @@
 #include "party/party.h"
 #include "platform/platform.h"
 #include "support/enemy_skill_rig.h"
+#include "support/skill_angles.h"
 
 namespace {
-
-// clang-format off
-// id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
-// hasAfterEffects, deathChance, element, gaugeAfter, last frame, pictures, sounds, ailment, statMod
-constexpr EnemySkillRow kRows[] = {
-    {382, 0, 3, 0, 0, 0, 0, 0, 0, 999999, 1, 0, 6, 5000, 120, 4, 3, {}, {50, 50, 50, 50, 50, 50}},
-    {383, 1, 3, 0, 0, 0, 0, 100, 100, 999999, 0, 0, 0, 0, 140, 4, 4, {}, {}},
-    {384, 0, 1, 0, 0, 0, 0, 0, 0, 999999, 1, 0, 0, 5000, 140, 2, 3, {-1, -1, 0}, {}},
-    {385, 0, 0, 0, 0, 0, 0, 0, 0, 999999, 1, 0, 0, 5000, 90, 4, 2, {}, {0, 50, 0, 50, 0, 0}},
-    {386, 0, 0, 0, 0, 0, 0, 0, 0, 999999, 1, 0, 0, 5000, 90, 4, 2, {}, {0, 50, 0, 50, 0, 0}},
-};
-// clang-format on
 
 constexpr const char* kSecondForm = "img/Enemy_BOSS_BrassWarden2.png";
 constexpr const char* kThirdForm = "img/Enemy_BOSS_BrassWarden3.png";
@@ -41,37 +30,20 @@ bool GraphAlive(int handle) {
     return QueryGraphSize(handle, &w, &h) == 0;
 }
 
-TEST(EnemySkills382To386, RowsNamesResourcesAndLastFrames) {
+TEST(EnemySkills385And386, OneNameForBothCasings) {
     EnemySkillRig r;
-    ExpectEnemySkillRows(r, kRows);
-    auto a = r.Make(385);
-    auto b = r.Make(386);
-    EXPECT_STREQ(a->name, b->name) << "one name for both casings";
+    EXPECT_STREQ(r.Make(385)->name, r.Make(386)->name);
 }
 
-TEST(EnemySkills382To386, EveryFrameLeavesTheLibraryResetAndTheBannerFramesDark) {
+// 382 lays its own veil on every frame; under the banner its strength is nothing.
+TEST(EnemySkills382, UnderTheBannerOnlyItsVeilAtNothing) {
     EnemySkillRig r;
-    for (const EnemySkillRow& row : kRows) {
-        ExpectEveryFrameLeavesReset(
-            r, row.id, row.last, {None()}, [&](int f, const std::vector<std::string>& calls) {
-                if (f >= 30) return;
-                // 382 lays its own veil on every frame; below 30 its strength is nothing.
-                if (row.id == 382) {
-                    EXPECT_EQ(calls, (std::vector<std::string>{Blend(1, 12 * (f - 29)), Screen("black", 0),
-                                                               None()}));
-                    return;
-                }
-                for (const std::string& c : calls) {
-                    EXPECT_EQ(c.find("DrawGraph"), std::string::npos) << row.id << " " << f;
-                    EXPECT_EQ(c.find("PlaySound"), std::string::npos) << row.id << " " << f;
-                }
-            });
+    auto s = r.Make(382);
+    for (int f = 0; f < 30; ++f) {
+        EXPECT_EQ(SpellFrame(*s, f),
+                  (std::vector<std::string>{Blend(1, 12 * (f - 29)), Screen("black", 0), None()}))
+            << "frame " << f;
     }
-}
-
-TEST(EnemySkills382To386, CutShortEndsOnTheLastFrame) {
-    EnemySkillRig r;
-    ExpectCutShortEndsOn(r, kRows);
 }
 
 // ---- 382 ----
@@ -293,13 +265,11 @@ TEST(EnemySkills384, LightPoursFromAboveTheScreen) {
     EXPECT_EQ(s->work[1], spin);
     EXPECT_EQ(s->work[2], draws[2].result);
     // Frame 31, no new ray: the ray at age 2.
-    EXPECT_EQ(
-        SpellFrame(*s, 31),
-        Join({Veil(34),
-              {Add(1090), Rot(320, -140, 3.5 + 0.04 * 1, 0, "g0"), Rot(320, -800, 10 + 0.3 * 1, 0, "g0"),
-               Add(30),
-               Rot(320, -200, 1.4, 0.017444444444444446 * s->work[2] + 0.017444444444444446 * spin * 2, "g1"),
-               None()}}));
+    EXPECT_EQ(SpellFrame(*s, 31),
+              Join({Veil(34),
+                    {Add(1090), Rot(320, -140, 3.5 + 0.04 * 1, 0, "g0"),
+                     Rot(320, -800, 10 + 0.3 * 1, 0, "g0"), Add(30),
+                     Rot(320, -200, 1.4, kOneDegree * s->work[2] + kOneDegree * spin * 2, "g1"), None()}}));
     EXPECT_EQ(Only(SpellFrame(*s, 36), "PlaySoundHandle"), (std::vector<std::string>{Play(1), Play(2)}));
 }
 

@@ -11,19 +11,10 @@
 #include "battle/spell_frame.h"
 #include "platform/platform.h"
 #include "support/enemy_skill_rig.h"
+#include "support/enemy_skill_table.h"
+#include "support/skill_angles.h"
 
 namespace {
-
-// clang-format off
-// id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
-// hasAfterEffects, deathChance, element, gaugeAfter, last frame, pictures, sounds, ailment, statMod
-constexpr EnemySkillRow kRows[] = {
-    {387, 1, 1, 100, 0, 50, 0, 100, 250, 9999999, 0, 0, 0, 5000, 130, 4, 4, {}, {}},
-    {388, 1, 3, 100, 100, 50, 50, 100, 180, 9999999, 0, 0, 5, 1000, 120, 6, 5, {}, {}},
-};
-// clang-format on
-
-constexpr double kDeg = 0.017444444444444446;
 
 // The skills' seven star colours.
 const std::vector<std::string> kColours = {Tint(255, 100, 100), Tint(255, 175, 100), Tint(255, 255, 100),
@@ -40,31 +31,15 @@ std::vector<std::string> SoundsOf(CSpell& s, int last) {
     return out;
 }
 
-TEST(EnemySkills387To388, RowsNamesResourcesAndLastFrames) {
+// Run through its last frame, a skill ends nothing on the frames after it.
+TEST(EnemySkills387To388, EndNothingAfterTheLastFrame) {
     EnemySkillRig r;
-    ExpectEnemySkillRows(r, kRows);
-}
-
-TEST(EnemySkills387To388, EveryFrameLeavesTheLibraryResetAndTheBannerFramesDark) {
-    EnemySkillRig r;
-    for (const EnemySkillRow& row : kRows) {
-        ExpectEveryFrameLeavesReset(
-            r, row.id, row.last, {None()}, [&](int f, const std::vector<std::string>& calls) {
-                if (f >= 30) return;
-                for (const std::string& c : calls) {
-                    EXPECT_EQ(c.find("DrawGraph"), std::string::npos) << row.id << " " << f;
-                    EXPECT_EQ(c.find("PlaySound"), std::string::npos) << row.id << " " << f;
-                }
-            });
-        auto s = r.Make(row.id);
-        for (int f = 0; f <= row.last; ++f) s->Update(f);
-        for (int f = row.last + 1; f <= row.last + 3; ++f) EXPECT_EQ(s->Update(f), 0) << row.id;
+    for (const int id : {387, 388}) {
+        const int last = EnemySkillRowOf(id).last;
+        auto s = r.Make(id);
+        for (int f = 0; f <= last; ++f) s->Update(f);
+        for (int f = last + 1; f <= last + 3; ++f) EXPECT_EQ(s->Update(f), 0) << id;
     }
-}
-
-TEST(EnemySkills387To388, CutShortEndsOnTheLastFrame) {
-    EnemySkillRig r;
-    ExpectCutShortEndsOn(r, kRows);
 }
 
 // ---- 387 ----
@@ -97,11 +72,11 @@ TEST(EnemySkills387To388, TheRingNarrowsThenWidensAndFollowsTheTargetSlot) {
         // Record 4 (phase 80) after its first frame: age 2, 78 px out along its phase.
         const int* ring = &s->work[5 * 4];
         EXPECT_EQ((std::vector<int>{ring[0], ring[1], ring[2], ring[3], ring[4]}),
-                  (std::vector<int>{2, static_cast<int>(cx + std::cos(80 * kDeg) * 78), 240, 88, 4}))
+                  (std::vector<int>{2, cx + 13, 240, 88, 4}))  // cos(80 deg) * 78 = 13.60
             << slot;
         for (int f = 31; f <= 80; ++f) s->Update(f);
         // From frame 80 the reach is 4 age - 170: 38 px at age 52, with phase 80 + 8 x 50.
-        EXPECT_EQ(ring[1], static_cast<int>(cx + std::cos(480 * kDeg) * 38)) << slot;
+        EXPECT_EQ(ring[1], cx - 19) << slot;  // cos(480 deg) * 38 = -18.86
         EXPECT_EQ(ring[0], 52);
         // The flying stars start around the card's x.
         for (int k = 0; k < 7; ++k) {
@@ -204,12 +179,16 @@ TEST(EnemySkills387To388, OrbitMotesAndTheFirstRingOnFrameThirty) {
     std::vector<std::string> want = Veil(17);
     for (int i = 0; i < 14; ++i) want.insert(want.end(), {Add(500), Rot(inner[i], 240, 1.5, 1.57, "g0")});
     for (int i = 0; i < 14; ++i) want.insert(want.end(), {Add(500), Rot(outer[i], 240, 1.5, 1.57, "g1")});
+    // Seed 388 turns the ten motes to 314, 289, 179, 171, 209 degrees (below, about (320, 440)) and 29,
+    // 304, 156, 32, 35 (above, about (320, 40)), on the ellipse of radius 50 a third as tall: the first
+    // at (320 + 34.63, 440 - 12.02).
+    ASSERT_EQ((std::vector<int>{v[0], v[3], v[6], v[9], v[12], v[15], v[18], v[21], v[24], v[27]}),
+              (std::vector<int>{314, 289, 179, 171, 209, 29, 304, 156, 32, 35}));
+    const int motes[10][2] = {{354, 427}, {336, 424}, {270, 440}, {270, 442}, {276, 431},
+                              {363, 48},  {347, 26},  {274, 46},  {362, 48},  {360, 49}};
     for (int k = 0; k < 10; ++k) {
-        const int a = v[3 * k];
-        const int y0 = k < 5 ? 440 : 40;
         want.push_back(Add(249));
-        want.push_back(Rot(static_cast<int>(std::cos(a * kDeg) * 50 + 320),
-                           static_cast<int>(std::sin(a * kDeg) * 50 / 3 + y0), 0.8, 0, k < 5 ? "g2" : "g3"));
+        want.push_back(Rot(motes[k][0], motes[k][1], 0.8, 0, k < 5 ? "g2" : "g3"));
     }
     want.insert(want.end(), {Add(8), Warped({413, 463, 249, 470, 226, 416, 390, 409}, "g4"), Play(0), Play(1),
                              Play(2), Play(3), Play(4), None()});
@@ -222,20 +201,15 @@ TEST(EnemySkills387To388, MotesSpiralOutAndTheirCentresClimbOrSink) {
     auto s = r.Make(388);
     for (int f = 0; f <= 29; ++f) s->Update(f);
     const Draws d = DrawsOf(*s, 30);
-    for (int k : {0, 5}) {
-        const bool top = k == 5;
-        const int* m = &s->work[top ? 3000 : 600];
-        const int a = d.values[3 * k];
-        const int rise = top ? -d.values[3 * k + 1] - 4 : d.values[3 * k + 1] + 4;
-        const int growth = d.values[3 * k + 2] + 2;
-        const int reach = 2 * growth + 50;
-        const int y0 = top ? 40 : 440;
-        EXPECT_EQ((std::vector<int>{m[0], m[1], m[2], m[3], m[4], m[5]}),
-                  (std::vector<int>{2, static_cast<int>(std::cos(a * kDeg) * reach + 320),
-                                    static_cast<int>(std::sin(a * kDeg) * reach / 3 + (y0 - 2 * rise)), a + 5,
-                                    rise, growth}))
-            << k;
-    }
+    // Seed 3880: the first mote below draws 213 degrees, rise 5 + 4 and growth 7 + 2, so it reaches
+    // 2 * 9 + 50 = 68: (320 - 57.10, 440 - 2 * 9 - 12.31). The first above draws 234 degrees, rise
+    // -(1 + 4) and growth 6 + 2, reaching 66: (320 - 38.90, 40 + 2 * 5 - 17.77).
+    ASSERT_EQ((std::vector<int>{d.values[0], d.values[1], d.values[2]}), (std::vector<int>{213, 5, 7}));
+    ASSERT_EQ((std::vector<int>{d.values[15], d.values[16], d.values[17]}), (std::vector<int>{234, 1, 6}));
+    const int* below = &s->work[600];
+    const int* above = &s->work[3000];
+    EXPECT_EQ((std::vector<int>(below, below + 6)), (std::vector<int>{2, 262, 409, 218, 9, 9}));
+    EXPECT_EQ((std::vector<int>(above, above + 6)), (std::vector<int>{2, 281, 32, 239, -5, 8}));
     EXPECT_EQ(s->work[9999], d.values[27]);  // the angle of the last mote made
     // 250 motes a side with the animation on; five more a side cut short.
     for (int show : {1, 0}) {

@@ -17,22 +17,9 @@
 #include "platform/platform.h"
 #include "support/enemy_skill_rig.h"
 #include "support/form_boss.h"
+#include "support/skill_angles.h"
 
 namespace {
-
-// clang-format off
-// id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
-// hasAfterEffects, deathChance, element, gaugeAfter, last frame, pictures, sounds, ailment, statMod
-constexpr EnemySkillRow kRows[] = {
-    {389, 1, 3, 100, 100, 50, 50, 100, 225, 9999999, 0, 0, 1, 0, 120, 7, 6, {}, {}},
-    {390, 0, 1, 0, 0, 0, 0, 0, 0, 999999, 1, 0, 0, 5000, 90, 4, 2, {}, {0, 7, 0, 7, 0, 0}},
-    {391, 0, 1, 0, 0, 0, 0, 0, 0, 999999, 1, 0, 0, 5000, 90, 4, 3, {}, {0, 7, 0, 7, 0, 0}},
-    {392, 1, 1, 100, 100, 50, 50, 100, 100, 9999999, 0, 0, 0, 5000, 76, 6, 4, {}, {}},
-    {393, 1, 3, 70, 70, 50, 50, 100, 135, 9999999, 0, 0, 0, 2500, 150, 7, 7, {}, {}},
-    {394, 1, 3, 0, 100, 0, 50, 100, 175, 9999999, 0, 0, 2, 3000, 110, 2, 4, {}, {}},
-    {395, 1, 3, 100, 100, 50, 50, 100, 150, 9999999, 0, 0, 4, 0, 120, 12, 6, {}, {}},
-};
-// clang-format on
 
 constexpr int kCaster = 2;  // the rig's acting enemy slot
 
@@ -102,31 +89,6 @@ TEST(BossFormTable, EveryFormHasItsOwnPictureOfTheOneBoss) {
 
 // ---- Rows and frames ----
 
-TEST(EnemySkills389To395, RowsNamesResourcesAndLastFrames) {
-    EnemySkillRig r;
-    ExpectEnemySkillRows(r, kRows);
-}
-
-TEST(EnemySkills389To395, EveryFrameLeavesTheLibraryResetAndTheBannerFramesDark) {
-    EnemySkillRig r;
-    r.rig.battle.enemy[kCaster] = MakeFormBoss(&r.rig.battle).release();
-    for (const EnemySkillRow& row : kRows) {
-        ExpectEveryFrameLeavesReset(
-            r, row.id, row.last, {None()}, [&](int f, const std::vector<std::string>& calls) {
-                if (f >= 30) return;
-                for (const std::string& c : calls) {
-                    EXPECT_EQ(c.find("DrawGraph"), std::string::npos) << row.id << " " << f;
-                    EXPECT_EQ(c.find("PlaySound"), std::string::npos) << row.id << " " << f;
-                }
-            });
-    }
-}
-
-TEST(EnemySkills389To395, CutShortEndsOnTheLastFrame) {
-    EnemySkillRig r;
-    ExpectCutShortEndsOn(r, kRows);
-}
-
 // ---- 389 ----
 
 TEST(EnemySkills389To395, SunfallStormKeyFrames) {
@@ -137,9 +99,9 @@ TEST(EnemySkills389To395, SunfallStormKeyFrames) {
     EXPECT_EQ(SpellFrame(*s, 30),
               Join({red,
                     {Add(255), Rot(360, 80, 0.6, 0.1, "g3"), Rot(360, 80, 1, 0, "g4"),
-                     Rot(360, 80, 1.03, DegreeAngle(45), "g5"), Add(255), Rot(280, 80, 0.6, 0.1, "g3"),
-                     Rot(280, 80, 1, 0, "g4"), Rot(280, 80, 1.03, DegreeAngle(135), "g5"), Play(0), Play(1),
-                     None()}}));
+                     Rot(360, 80, 1.03, kEighthTurn, "g5"), Add(255), Rot(280, 80, 0.6, 0.1, "g3"),
+                     Rot(280, 80, 1, 0, "g4"), Rot(280, 80, 1.03, 2.3550000000000004 /* 135 degrees */, "g5"),
+                     Play(0), Play(1), None()}}));
     // After the first frame: orb 0 moved by its first dx, which slows on even ages only.
     EXPECT_EQ((std::vector<int>{s->work[0], s->work[1], s->work[3], s->work[4]}),
               (std::vector<int>{2, 342, -17, 41}));
@@ -503,13 +465,12 @@ TEST(EnemySkills389To395, SeveringCircleKeyFrames) {
     }
     ASSERT_EQ(pillars.size(), 14u);
     EXPECT_EQ(pillars[0], Rot(440, 480, 1.5, 1.57, "g0"));
-    EXPECT_EQ(pillars[9],
-              Rot(static_cast<int>(std::cos(DegreeAngle(180)) * 120 + 320), 480, 1.5, 1.57, "g0"));
+    EXPECT_EQ(pillars[9], Rot(200, 480, 1.5, 1.57, "g0"));  // 320 + cos(180 deg) * 120 = 200.0002
     // Pillar 0 swings in by its radius step and angle.
     EXPECT_EQ((std::vector<int>{s->work[0], s->work[1], s->work[3], s->work[5]}),
               (std::vector<int>{2, 440, 8, 116}));
     s->Update(31);
-    EXPECT_EQ(s->work[1], static_cast<int>(std::cos(DegreeAngle(8)) * 116 + 320));
+    EXPECT_EQ(s->work[1], 320 + 114);  // cos(8 deg) * 116 = 114.87
     EXPECT_EQ(Only(f30, "PlaySoundHandle"),
               (std::vector<std::string>{Play(0), Play(1), Play(2), Play(3), Play(0)}));
     // Six streak creations a frame; those drawn with age 0 stay free, so the table holds the rest.

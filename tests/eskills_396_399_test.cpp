@@ -10,21 +10,9 @@
 #include "battle/spell_frame.h"
 #include "platform/platform.h"
 #include "support/enemy_skill_rig.h"
+#include "support/skill_angles.h"
 
 namespace {
-
-// clang-format off
-// id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
-// hasAfterEffects, deathChance, element, gaugeAfter, last frame, pictures, sounds, ailment, statMod
-constexpr EnemySkillRow kRows[] = {
-    {396, 1, 2, 0, 100, 0, 50, 100, 300, 9999999, 0, 0, 5, 2000, 150, 4, 5, {}, {}},
-    {397, 0, 3, 0, 0, 0, 0, 0, 0, 999999, 1, 0, 0, 5000, 120, 2, 6, {}, {66, 66, 66, 66, 0, 0}},
-    {398, 0, 1, 0, 0, 0, 0, 0, 0, 999999, 1, 0, 0, 2500, 100, 2, 3, {}, {0, 0, 200, 0, 0, 0}},
-    {399, 1, 3, 0, 100, 0, 50, 100, 150, 999999, 1, 0, 6, 2500, 120, 4, 6, {}, {-100, -100, -100, -100, 0, 0}},
-};
-// clang-format on
-
-constexpr double kDeg = 0.017444444444444446;
 
 std::string Sub(int p) {
     return Blend(3, p);
@@ -32,30 +20,6 @@ std::string Sub(int p) {
 
 void RunFrames(CSpell& s, int from, int to) {
     for (int f = from; f <= to; ++f) s.Update(f);
-}
-
-TEST(EnemySkills396To399, RowsNamesResourcesAndLastFrames) {
-    EnemySkillRig r;
-    ExpectEnemySkillRows(r, kRows);
-}
-
-TEST(EnemySkills396To399, EveryFrameLeavesTheLibraryResetAndTheBannerFramesDark) {
-    EnemySkillRig r;
-    for (const EnemySkillRow& row : kRows) {
-        ExpectEveryFrameLeavesReset(
-            r, row.id, row.last + 2, {None()}, [&](int f, const std::vector<std::string>& calls) {
-                if (f >= 30) return;
-                for (const std::string& c : calls) {
-                    EXPECT_EQ(c.find("DrawGraph"), std::string::npos) << row.id << " " << f;
-                    EXPECT_EQ(c.find("PlaySound"), std::string::npos) << row.id << " " << f;
-                }
-            });
-    }
-}
-
-TEST(EnemySkills396To399, CutShortEndsOnTheLastFrame) {
-    EnemySkillRig r;
-    ExpectCutShortEndsOn(r, kRows);
 }
 
 // ---- 396 ----
@@ -83,7 +47,7 @@ TEST(EnemySkills396, PillarsStartOnACircleAndBob) {
     RunFrames(*s, 31, 79);
     s->Update(80);
     EXPECT_EQ(s->work[8000], 52);
-    EXPECT_EQ(s->work[8002], static_cast<int>(std::cos(400 * kDeg) * (4 * 52 - 170) + 240));
+    EXPECT_EQ(s->work[8002], 240 + 29);  // cos(400 deg) * (4 * 52 - 170) = 29.20
     EXPECT_EQ(s->work[8003], 408);
 }
 
@@ -183,7 +147,7 @@ TEST(EnemySkills397, OneRingAndOneSparkAFrameUnderASeed) {
     RunFrames(*s, 0, 29);
     EXPECT_EQ(SpellFrame(*s, 30),
               Join({Veil(17),
-                    {Add(255 - fade), Rot(320, 240, growth / 100.0 + 0.1, angle * kDeg, "g0"), Add(290),
+                    {Add(255 - fade), Rot(320, 240, growth / 100.0 + 0.1, angle * kOneDegree, "g0"), Add(290),
                      Rot(320, 240, grow / 100.0 + 0.1, 0, "g1"), Play(0), Play(2), Play(3), Play(4), Play(5),
                      Play(5), None()}}));
     EXPECT_EQ((std::vector<int>{s->work[1200], s->work[1201], s->work[1202]}),
@@ -301,8 +265,8 @@ TEST(EnemySkills399, VortexTurnsBothWaysAndDimsAfterFrame110) {
     auto s = r.Make(399);
     RunFrames(*s, 0, 114);
     const std::vector<std::string> f115 = SpellFrame(*s, 115);
-    const double plus = (85 * kDeg) * 9;
-    const double minus = (85 * -kDeg) * 9;
+    const double plus = (85 * kOneDegree) * 9;
+    const double minus = (85 * -kOneDegree) * 9;
     const std::vector<std::string> vortex(f115.begin() + 3, f115.begin() + 19);
     EXPECT_EQ(
         vortex,
@@ -325,8 +289,9 @@ TEST(EnemySkills399, FourteenRingsWidenUnderASeed) {
     EXPECT_EQ(s->work[3], angle);
     const std::vector<std::string> f36 = SpellFrame(*s, 36);
     const std::vector<std::string> ring(f36.end() - 5, f36.end());
-    EXPECT_EQ(ring, (std::vector<std::string>{Add(240), Rot(320, 240, 1.7, angle * kDeg, "g1"), Add(320),
-                                              Rot(320, 240, 1.5, angle * kDeg, "g2"), None()}));
+    EXPECT_EQ(ring,
+              (std::vector<std::string>{Add(240), Rot(320, 240, 1.7, angle * kOneDegree, "g1"), Add(320),
+                                        Rot(320, 240, 1.5, angle * kOneDegree, "g2"), None()}));
     auto on = r.Make(399);
     EXPECT_EQ(RunToEnd(*on, 1), 120);
     EXPECT_EQ(LiveCount(*on, 0, 6, 30), 14);

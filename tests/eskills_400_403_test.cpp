@@ -11,22 +11,9 @@
 #include "battle/spell_frame.h"
 #include "platform/platform.h"
 #include "support/enemy_skill_rig.h"
+#include "support/skill_angles.h"
 
 namespace {
-
-// clang-format off
-// id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
-// hasAfterEffects, deathChance, element, gaugeAfter, last frame, pictures, sounds, ailment, statMod
-constexpr EnemySkillRow kRows[] = {
-    {400, 1, 2, 0, 300, 0, 50, 100, 100, 999999, 0, 0, 3, 2500, 190, 3, 5, {}, {}},
-    {401, 0, 1, 0, 0, 0, 0, 0, 0, 999999, 1, 0, 0, 5000, 120, 3, 4, {}, {50, 50, 50, 50, 50, 0}},
-    {402, 1, 1, 0, 100, 0, 50, 100, 150, 999999, 1, 0, 6, 4000, 90, 3, 4, {},
-     {-100, -100, -100, -100, -100, 0}},
-    {403, 1, 3, 100, 100, 50, 50, 100, 100, 999999, 0, 0, 5, 4000, 150, 8, 13, {}, {}},
-};
-// clang-format on
-
-constexpr double kDeg = 0.017444444444444446;
 
 std::string Sub(int p) {
     return Blend(3, p);
@@ -51,28 +38,8 @@ std::string CentreRing(double a, double sx, double sy) {
     return out + "g0, 1)";
 }
 
-TEST(EnemySkills400To403, RowsNamesResourcesAndLastFrames) {
-    EnemySkillRig r;
-    ExpectEnemySkillRows(r, kRows);
+TEST(EnemySkills400To403, NeighboursHaveNamesOfTheirOwn) {
     for (int id : {400, 401, 402}) EXPECT_STRNE(EnemySkillName(id), EnemySkillName(id + 1)) << id;
-}
-
-TEST(EnemySkills400To403, EveryFrameLeavesTheLibraryReset) {
-    EnemySkillRig r;
-    for (const EnemySkillRow& row : kRows) {
-        ExpectEveryFrameLeavesReset(r, row.id, row.last, {None()},
-                                    [&](int f, const std::vector<std::string>& calls) {
-                                        if (f >= 30)
-                                            return;  // the banner's frames: nothing drawn, nothing played
-                                        for (const std::string& c : calls)
-                                            EXPECT_EQ(c, None()) << row.id << " frame " << f;
-                                    });
-    }
-}
-
-TEST(EnemySkills400To403, CutShortEndsOnTheLastFrame) {
-    EnemySkillRig r;
-    ExpectCutShortEndsOn(r, kRows);
 }
 
 // 400: the first burst gathers on its spawn frame; ten bursts, the last drawn for the last time at 175.
@@ -85,9 +52,9 @@ TEST(EnemySkills400To403, BlackGaleBursts) {
     const int heading = PickRandom(100) - 140;
     SetRandomSeed(11);
     EXPECT_EQ(SpellFrame(*s, 30), Join({Veil(17),
-                                        {Add(230), Rot(x, y, 10 - 0.9, heading * kDeg, "g0"),
-                                         Rot(x, y, 10 - 0.9, heading * kDeg, "g0"), Play(0), Play(1), Play(2),
-                                         Play(3), Play(4), None()}}));
+                                        {Add(230), Rot(x, y, 10 - 0.9, heading * kOneDegree, "g0"),
+                                         Rot(x, y, 10 - 0.9, heading * kOneDegree, "g0"), Play(0), Play(1),
+                                         Play(2), Play(3), Play(4), None()}}));
     for (int f = 31; f < 175; ++f) s->Update(f);
     EXPECT_EQ(LiveRecords(*s, 0, 4, 10), 10);
     EXPECT_FALSE(Only(SpellFrame(*s, 175), "DrawGraphRotated").empty());
@@ -98,31 +65,24 @@ TEST(EnemySkills400To403, BlackGaleBursts) {
 TEST(EnemySkills400To403, VigourRingsAndSparks) {
     EnemySkillRig r;
     auto s = r.Make(401);
-    SetRandomSeed(5);
-    int a[2], rise[2], spread[2];
-    for (int i = 0; i < 2; ++i) {
-        a[i] = PickRandom(359);
-        rise[i] = 4 + PickRandom(8);
-        spread[i] = 2 + PickRandom(8);
-    }
+    // Seed 5 draws the first two spiral points at 251 and 165 degrees on the ellipse of radius 50, a
+    // third as tall: (320 - 16.38, 240 - 15.75) and (320 - 48.28, 240 + 4.34). The first rises 7 and
+    // spreads 9.
     std::vector<std::string> want =
         Join({Veil(17),
               {Add(0), CentreRing(0.12f * 30.0f, 1, 0.3f), Add(0), CentreRing(-0.12f * 30.0f, 1.5f, 0.5f),
                Add(0), Rot(320, 240, 1, 0, "g2")}});
-    for (int i = 0; i < 2; ++i) {
+    for (const auto& [x, y] : {std::pair{303, 224}, {271, 244}}) {
         want.push_back(Add(255 - 8));
-        const int x = static_cast<int>(320 + 50 * std::cos(a[i] * kDeg));
-        const int y = static_cast<int>(240 + 50 * std::sin(a[i] * kDeg) / 3);
         want.push_back(Rot(x, y, 0.8, 0, "g1"));
     }
     for (const std::string& c : {Play(0), Play(1), Play(2), Play(3), None()}) want.push_back(c);
     SetRandomSeed(5);
     EXPECT_EQ(SpellFrame(*s, 30), want);
     // Drawn, then moved out along the spiral: radius 50 + 2 spread, 2 rise higher; the angle turns by 5.
-    const double r0 = 50 + 2 * spread[0];
-    EXPECT_EQ(s->work[1], static_cast<int>(320 + std::cos(a[0] * kDeg) * r0));
-    EXPECT_EQ(s->work[2], static_cast<int>(240 - 2 * rise[0] + std::sin(a[0] * kDeg) * r0 / 3));
-    EXPECT_EQ(s->work[3], a[0] + 5);
+    EXPECT_EQ(s->work[1], 297);  // radius 50 + 2 * 9 = 68: 320 + cos(251 deg) * 68 = 320 - 22.28
+    EXPECT_EQ(s->work[2], 204);  // 240 - 2 * 7 + sin(251 deg) * 68 / 3 = 226 - 21.42
+    EXPECT_EQ(s->work[3], 251 + 5);
     for (int f = 31; f <= 120; ++f) s->Update(f);
     EXPECT_EQ(LiveRecords(*s, 0, 6, 500), 100);
     const std::vector<std::string> f100 = Only(SpellFrame(*s, 100), "SetBlendMode");
@@ -142,14 +102,14 @@ TEST(EnemySkills400To403, StillingSigilOnTheTargetCard) {
     const int a = PickRandom(359);
     SetRandomSeed(2);
     const int x = 242 + 114 * 3;
-    EXPECT_EQ(SpellFrame(*s, 39), Join({Veil(170), {Add(135), Rot(x, 406, 1.5, 45 * kDeg, "g0"),
-                                                    Add(135), Rot(x, 406, 1.5, -45 * kDeg, "g0"),
-                                                    Sub(135), Rot(x, 406, 1, -45 * kDeg, "g0"),
-                                                    Sub(135), Rot(x, 406, 1, 45 * kDeg, "g0"),
+    EXPECT_EQ(SpellFrame(*s, 39), Join({Veil(170), {Add(135), Rot(x, 406, 1.5, 45 * kOneDegree, "g0"),
+                                                    Add(135), Rot(x, 406, 1.5, -45 * kOneDegree, "g0"),
+                                                    Sub(135), Rot(x, 406, 1, -45 * kOneDegree, "g0"),
+                                                    Sub(135), Rot(x, 406, 1, 45 * kOneDegree, "g0"),
                                                     Add(270), Rot(x, 405, 1.4, 0, "g1"),
-                                                    Add(360), Rot(x, 405, 1.0, a * kDeg, "g2"),
+                                                    Add(360), Rot(x, 405, 1.0, a * kOneDegree, "g2"),
                                                     Sub(270), Rot(x, 405, 1.4 * 0.7, 0, "g1"),
-                                                    Sub(360), Rot(x, 405, 1.0 * 0.7, a * kDeg, "g2"),
+                                                    Sub(360), Rot(x, 405, 1.0 * 0.7, a * kOneDegree, "g2"),
                                                     Play(1),  Play(2),
                                                     Play(3),  None()}}));
     EXPECT_EQ(s->work[4], 154);

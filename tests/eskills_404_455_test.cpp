@@ -15,26 +15,6 @@
 
 namespace {
 
-// clang-format off
-// id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
-// hasAfterEffects, deathChance, element, gaugeAfter, last frame, pictures, sounds, ailment, statMod
-constexpr EnemySkillRow kRows[] = {
-    {404, 0, 0, 0, 0, 0, 0, 0, 0, 999999, 1, 0, 0, 0, 90, 2, 2, {}, {0, 15, 0, 15, 0, 0}},
-    {405, 0, 0, 0, 0, 0, 0, 0, 0, 999999, 1, 0, 0, 0, 90, 2, 2, {}, {0, 15, 0, 15, 0, 0}},
-    {406, 0, 0, 0, 0, 0, 0, 0, 0, 999999, 1, 0, 0, 0, 90, 2, 2, {}, {0, 15, 0, 15, 0, 0}},
-    {407, 0, 0, 0, 0, 0, 0, 0, 0, 99999, 1, 0, 0, 0, 90, 2, 2, {}, {0, 15, 0, 15, 0, 0}},
-    {410, 0, 0, 0, 0, 0, 0, 0, 0, 999999, 1, 0, 0, 0, 90, 2, 2, {}, {0, 10, 0, 10, 0, 0}},
-    {411, 0, 0, 0, 0, 0, 0, 0, 0, 999999, 1, 0, 0, 0, 90, 2, 2, {}, {0, 10, 0, 10, 0, 0}},
-    {412, 0, 0, 0, 0, 0, 0, 0, 0, 999999, 1, 0, 0, 0, 90, 2, 2, {}, {0, 10, 0, 10, 0, 0}},
-    {455, 0, 0, 0, 0, 0, 0, 0, 0, 9999999, 1, 0, 0, 0, 90, 2, 2, {}, {0, 15, 0, 15, 0, 0}},
-};
-// clang-format on
-
-TEST(EnemySkills404To455, RowsResourcesAndLastFrames) {
-    EnemySkillRig r;
-    ExpectEnemySkillRows(r, kRows);
-}
-
 // The six retinue calls share one name, the two brood calls another.
 TEST(EnemySkills404To455, TheRetinueCallsShareOneNameAndTheBroodCallsAnother) {
     EnemySkillRig r;
@@ -43,24 +23,6 @@ TEST(EnemySkills404To455, TheRetinueCallsShareOneNameAndTheBroodCallsAnother) {
     EXPECT_NE(retinue, brood);
     for (int id : {405, 406, 410, 411, 412}) EXPECT_EQ(r.Make(id)->name, retinue) << id;
     EXPECT_EQ(r.Make(455)->name, brood);
-}
-
-TEST(EnemySkills404To455, EveryFrameLeavesTheLibraryResetAndTheBannerFramesBare) {
-    EnemySkillRig r;
-    for (const EnemySkillRow& row : kRows) {
-        ExpectEveryFrameLeavesReset(r, row.id, row.last, {None()},
-                                    [&](int f, const std::vector<std::string>& calls) {
-                                        if (f < 30) {
-                                            for (const std::string& c : calls)
-                                                EXPECT_EQ(c, None()) << row.id << " frame " << f;
-                                        }
-                                    });
-    }
-}
-
-TEST(EnemySkills404To455, CutShortEndsOnTheLastFrame) {
-    EnemySkillRig r;
-    ExpectCutShortEndsOn(r, kRows);
 }
 
 // The call: the veil fading from frame 80, the white flash rising 10 a frame from 30 (clamped by the
@@ -82,11 +44,10 @@ TEST(EnemySkills404To455, TheCallsKeyFrames) {
         {89, {Blend(1, 17), Screen("black", 1), None(), Add(-35), Screen("white", 1), None()}},
         {90, {Blend(1, 0), Screen("black", 1), None(), None()}},
     };
-    for (const EnemySkillRow& row : kRows) {
+    for (const int id : {404, 405, 406, 407, 410, 411, 412, 455}) {
         EnemySkillRig r;
-        auto s = r.Make(row.id);
-        for (const Case& c : cases)
-            EXPECT_EQ(SpellFrame(*s, c.frame), c.calls) << row.id << " frame " << c.frame;
+        auto s = r.Make(id);
+        for (const Case& c : cases) EXPECT_EQ(SpellFrame(*s, c.frame), c.calls) << id << " frame " << c.frame;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/battle.h"
@@ -11,19 +12,9 @@
 #include "battle/spell_frame.h"
 #include "platform/platform.h"
 #include "support/enemy_skill_rig.h"
+#include "support/skill_angles.h"
 
 namespace {
-
-// clang-format off
-// id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
-// hasAfterEffects, deathChance, element, gaugeAfter, last frame, pictures, sounds, ailment, statMod
-constexpr EnemySkillRow kRows[] = {
-    {408, 1, 3, 100, 100, 50, 50, 100, 200, 999999, 0, 0, 5, 5000, 110, 3, 4, {}, {}},
-    {409, 1, 3, 200, 200, 50, 50, 100, 100, 999999, 0, 0, 0, 2000, 110, 3, 5, {}, {}},
-};
-// clang-format on
-
-constexpr double kDeg = 0.017444444444444446;
 
 int LiveRecords(const CSpell& s, int base, int stride, int count) {
     int n = 0;
@@ -31,28 +22,8 @@ int LiveRecords(const CSpell& s, int base, int stride, int count) {
     return n;
 }
 
-TEST(EnemySkills408To409, RowsNamesResourcesAndLastFrames) {
-    EnemySkillRig r;
-    ExpectEnemySkillRows(r, kRows);
+TEST(EnemySkills408To409, EachHasANameOfItsOwn) {
     EXPECT_STRNE(EnemySkillName(408), EnemySkillName(409));
-}
-
-TEST(EnemySkills408To409, EveryFrameLeavesTheLibraryReset) {
-    EnemySkillRig r;
-    for (const EnemySkillRow& row : kRows) {
-        ExpectEveryFrameLeavesReset(r, row.id, row.last, {None()},
-                                    [&](int f, const std::vector<std::string>& calls) {
-                                        if (f >= 30)
-                                            return;  // the banner's frames: nothing drawn, nothing played
-                                        for (const std::string& c : calls)
-                                            EXPECT_EQ(c, None()) << row.id << " frame " << f;
-                                    });
-    }
-}
-
-TEST(EnemySkills408To409, CutShortEndsOnTheLastFrame) {
-    EnemySkillRig r;
-    ExpectCutShortEndsOn(r, kRows);
 }
 
 // 408 on frame 30 about the caster in slot 2 at (380, 140): twenty particles of each spiral, the ring
@@ -62,21 +33,29 @@ TEST(EnemySkills408To409, VortexFirstFrame) {
     auto s = r.Make(408);
     const std::vector<std::string> calls = SpellFrame(*s, 30);
     std::vector<std::string> want = Veil(17);
-    auto spiral = [&](int first, double scale) {
-        for (int n = 0; n < 20; ++n) {
-            const int a = first + 18 * n;
-            const int x = static_cast<int>(380 + 100 * std::cos(a * kDeg));
-            const int y = static_cast<int>(140 + 100 * std::sin(a * kDeg));
+    using Points = std::vector<std::pair<int, int>>;
+    auto spiral = [&](const Points& points, double scale) {
+        for (const auto& [x, y] : points) {
             want.push_back(Add(255));
             want.push_back(Rot(x, y, scale, 0, "g0"));
             want.push_back(Rot(x, y, scale, 0, "g0"));
         }
     };
-    spiral(30, 0.35);
-    spiral(30 - 10800, 0.5);
-    for (int m = 0; m < 10; ++m) {
-        const int x = static_cast<int>(380 + 100 * std::cos(36 * m * kDeg));
-        const int y = static_cast<int>(140 + 100 * std::sin(36 * m * kDeg));
+    // Twenty points 18 degrees apart on the circle of radius 100 about (380, 140), from 30 degrees: the
+    // first at (380 + 86.62, 140 + 49.98). The inner spiral starts 10800 degrees back, which with pi
+    // taken as 3.14 is not a whole number of turns: its points stand a little further round.
+    spiral({{466, 189}, {446, 214}, {420, 231}, {390, 239}, {359, 237}, {330, 226}, {305, 207},
+            {288, 180}, {280, 150}, {282, 119}, {293, 90},  {312, 65},  {339, 48},  {369, 40},
+            {400, 42},  {429, 53},  {454, 72},  {471, 99},  {479, 129}, {477, 160}},
+           0.35);
+    spiral({{461, 198}, {439, 220}, {411, 234}, {380, 239}, {350, 235}, {322, 221}, {299, 199},
+            {285, 171}, {280, 141}, {284, 110}, {298, 82},  {320, 59},  {348, 45},  {378, 40},
+            {409, 44},  {437, 58},  {460, 80},  {474, 107}, {479, 138}, {475, 169}},
+           0.5);
+    // The ring: ten points 36 degrees apart on the same circle.
+    const Points ring = {{480, 140}, {460, 198}, {410, 235}, {349, 235}, {299, 198},
+                         {280, 140}, {298, 81},  {348, 44},  {410, 44},  {460, 80}};
+    for (const auto& [x, y] : ring) {
         want.push_back(Add(1600));
         want.push_back(Rot(x, y, 0.7, 0.1 * 30, "g0"));
         want.push_back(Rot(x, y, 0.7, 0.1 * 30, "g0"));
@@ -84,8 +63,7 @@ TEST(EnemySkills408To409, VortexFirstFrame) {
     for (const std::string& c : {Play(0), Play(1), Play(2), Play(3), None()}) want.push_back(c);
     EXPECT_EQ(calls, want);
     // The first outer particle has moved 24 px along 30 degrees and turned by 4; the inner by -4.
-    EXPECT_EQ(s->work[1],
-              static_cast<int>(380 + 100 * std::cos(30 * kDeg)) + static_cast<int>(std::cos(30 * kDeg) * 24));
+    EXPECT_EQ(s->work[1], 466 + 20);  // cos(30 deg) * 24 = 20.79
     EXPECT_EQ(s->work[3], 34);
     EXPECT_EQ(s->work[3600 + 3], 30 - 10800 - 4);
 }
@@ -102,8 +80,7 @@ TEST(EnemySkills408To409, VortexRingAndSpawnFrames) {
     EXPECT_EQ(f31[f31.size() - 20], Rot(480, 140, 0.7, 0.1 * 31, "g0"));
     const std::vector<std::string> f32 = Only(SpellFrame(*s, 32), "DrawGraphRotated");
     EXPECT_EQ(f32[f32.size() - 20],
-              Rot(static_cast<int>(380 + 100 * std::cos(9 * kDeg)),
-                  static_cast<int>(140 + 100 * std::sin(9 * kDeg)), 0.7, 0.1 * 32, "g0"));
+              Rot(478, 155, 0.7, 0.1 * 32, "g0"));  // 9 degrees round: (380 + 98.77, 140 + 15.64)
     for (int f = 33; f < 90; ++f) s->Update(f);
     const int at89 = LiveRecords(*s, 0, 6, 500) + LiveRecords(*s, 3600, 6, 400);
     s->Update(90);
@@ -127,7 +104,7 @@ TEST(EnemySkills408To409, VortexParticlesOutsideAreDrawnOnce) {
     EXPECT_EQ(spins[0], Rot(706, 69, 0.35, 0, "g0"));
     EXPECT_EQ(spins[1], Rot(706, 69, 0.35, 0, "g0"));
     EXPECT_EQ(s->work[0], 0);
-    EXPECT_EQ(s->work[1], 706 + static_cast<int>(std::cos(30 * kDeg) * 24)) << "moved, then freed";
+    EXPECT_EQ(s->work[1], 706 + 20) << "moved, then freed";  // cos(30 deg) * 24 = 20.79
     // Twenty drawn of each spiral and the ring, whatever stands outside.
     EXPECT_EQ(spins.size(), 2u * (20 + 20 + 10));
     // Only those still inside are drawn again.

@@ -13,24 +13,9 @@
 #include "battle/spell_frame.h"
 #include "platform/platform.h"
 #include "support/enemy_skill_rig.h"
+#include "support/skill_angles.h"
 
 namespace {
-
-// clang-format off
-// id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
-// hasAfterEffects, deathChance, element, gaugeAfter, last frame, pictures, sounds, ailment, statMod
-constexpr EnemySkillRow kRows[] = {
-    {413, 0, 0, 0, 0, 0, 0, 0, 0, 999999, 1, 0, 0, 4000, 90, 2, 2, {}, {0, 0, 25, 25, 0, 0}},
-    {414, 0, 0, 0, 0, 0, 0, 0, 0, 999999, 1, 0, 0, 4000, 100, 2, 3, {}, {0, 0, 25, 25, 0, 0}},
-    {415, 0, 0, 0, 0, 0, 0, 0, 0, 999999, 1, 0, 0, 4000, 110, 2, 4, {}, {0, 0, 25, 25, 0, 0}},
-    {417, 1, 1, 0, 125, 0, 50, 100, 150, 99999999, 0, 0, 4, 6600, 110, 10, 0, {}, {}},
-    {418, 1, 3, 0, 125, 0, 50, 100, 125, 99999999, 0, 0, 4, 1000, 150, 10, 0, {}, {}},
-    {419, 1, 3, 0, 125, 0, 50, 100, 200, 99999999, 0, 0, 4, 2400, 120, 12, 0, {}, {}},
-    {420, 1, 3, 0, 500, 0, 50, 100, 200, 99999999, 0, 0, 5, 0, 160, 9, 6, {}, {}},
-};
-// clang-format on
-
-constexpr double kDeg = 0.017444444444444446;
 
 void RunFrames(CSpell& s, int from, int to) {
     for (int f = from; f <= to; ++f) s.Update(f);
@@ -40,31 +25,38 @@ int CountOf(const std::vector<std::string>& calls, const std::string& call) {
     return static_cast<int>(std::count(calls.begin(), calls.end(), call));
 }
 
-TEST(EnemySkills413To420, RowsNamesResourcesAndLastFrames) {
+TEST(EnemySkills413To416, TheBuffsShareOneName) {
     EnemySkillRig r;
-    ExpectEnemySkillRows(r, kRows);
     for (int id : {414, 415, 416}) EXPECT_STREQ(r.Make(id)->name, r.Make(413)->name) << id;
 }
 
-TEST(EnemySkills413To420, EveryFrameLeavesTheLibraryResetAndTheBannerFramesDark) {
+// 416 is made and checked by its own row test below rather than from the table of rows: its frames here.
+TEST(EnemySkills416, EveryFrameLeavesTheLibraryResetAndTheBannerFramesDark) {
     EnemySkillRig r;
-    const int lastFrames[8] = {90, 100, 110, 150, 110, 150, 120, 160};
-    for (int id = 413; id <= 420; ++id) {
-        const int last = lastFrames[id - 413];
-        ExpectEveryFrameLeavesReset(r, id, last + 2, {None()}, [&](int f, const std::vector<std::string>& calls) {
-            if (f >= (id == 420 ? 20 : 30)) return;
-            for (const std::string& c : calls) {
-                EXPECT_EQ(c.find("DrawGraph"), std::string::npos) << id << " " << f;
-                EXPECT_EQ(c.find("PlaySound"), std::string::npos) << id << " " << f;
-            }
-        });
-    }
+    ExpectEveryFrameLeavesReset(r, 416, 150 + 2, {None()}, [&](int f, const std::vector<std::string>& calls) {
+        if (f >= 30) return;
+        for (const std::string& c : calls) {
+            EXPECT_EQ(c.find("DrawGraph"), std::string::npos) << f;
+            EXPECT_EQ(c.find("PlaySound"), std::string::npos) << f;
+        }
+    });
 }
 
-TEST(EnemySkills413To420, CutShortEndsOnTheLastFrame) {
+TEST(EnemySkills416, CutShortEndsOnFrame150) {
     EnemySkillRig r;
-    ExpectCutShortEndsOn(r, kRows);
     ExpectCutShortEndsOn(r, 416, 150);
+}
+
+// 420 plays the dream skill, whose banner is over at frame 20.
+TEST(EnemySkills420, NothingDrawnOrPlayedBeforeFrame20) {
+    EnemySkillRig r;
+    auto s = r.Make(420);
+    for (int f = 0; f < 20; ++f) {
+        for (const std::string& c : SpellFrame(*s, f)) {
+            EXPECT_EQ(c.find("DrawGraph"), std::string::npos) << f;
+            EXPECT_EQ(c.find("PlaySound"), std::string::npos) << f;
+        }
+    }
 }
 
 // ---- 413 to 415 ----
@@ -323,12 +315,17 @@ TEST(EnemySkills418, TheDiscTurnsFlatAboutItsCentreAndSpiralsClimb) {
     EXPECT_EQ(LiveCount(*s, 0, 7, 500), 5);
     EXPECT_EQ(LiveCount(*s, 3500, 7, 500), 5);
     // A spiral of age 2: on its circle of radius 50 + 2 spread, raised 2 rise.
+    // Seed 418: spiral 0 drew 81 degrees, rise 8 and spread 2, so it stands on radius 54 at
+    // (320 + 8.49, 338 - 16 + 17.78); the others as worked the same way.
+    const int spirals[5][5] = {{328, 339, 86, 8, 2},
+                               {292, 302, 252, 7, 10},
+                               {259, 303, 199, 15, 6},
+                               {372, 316, 333, 5, 6},
+                               {298, 300, 253, 10, 3}};
     for (int i = 0; i < 5; ++i) {
         const int* p = &s->work[7 * i];
-        const double a = (p[3] - 5) * kDeg;
         EXPECT_EQ(p[0], 2);
-        EXPECT_EQ(p[1], static_cast<int>(320 + std::cos(a) * (50 + 2 * p[5])));
-        EXPECT_EQ(p[2], static_cast<int>(338 - 2 * p[4] + std::sin(a) * (50 + 2 * p[5]) / 3));
+        EXPECT_EQ((std::vector<int>(p + 1, p + 6)), (std::vector<int>(spirals[i], spirals[i] + 5))) << i;
     }
     EXPECT_EQ(s->work[CSpell::kWorkSize - 1], s->work[7 * 4 + 3] - 5) << "the last angle rolled";
     RunFrames(*s, 61, 150);

@@ -11,25 +11,9 @@
 #include "party/chara.h"
 #include "platform/platform.h"
 #include "support/enemy_skill_rig.h"
+#include "support/skill_angles.h"
 
 namespace {
-
-// clang-format off
-// id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
-// hasAfterEffects, deathChance, element, gaugeAfter, last frame, pictures, sounds, ailment, statMod
-constexpr EnemySkillRow kRows[] = {
-    {421, 1, 1, 400, 0, 0, 0, 100, 100, 99999999, 0, 0, 0, 0, 150, 6, 0, {}, {}},
-    // Cast by an enemy, 422 has no member whose level would set its poison.
-    {422, 1, 3, 0, 100, 0, 50, 100, 165, 99999999, 1, 40, 6, 2000, 140, 4, 0, {0, 40, 0},
-     {-40, -40, -40, -40, -40, -40}},
-    {423, 1, 3, 0, 150, 0, 50, 100, 250, 99999999, 0, 0, 0, 0, 120, 4, 0, {}, {}},
-    {424, 1, 3, 0, 300, 0, 0, 100, 100, 99999999, 0, 0, 5, 0, 130, 4, 0, {}, {}},
-    {425, 1, 3, 0, 150, 0, 50, 100, 150, 99999999, 0, 0, 1, 3800, 140, 4, 0, {}, {}},
-    {426, 1, 3, 0, 80, 0, 50, 100, 300, 99999999, 1, 0, 1, 3000, 120, 5, 0, {}, {0, 0, 0, -50, 0, 0}},
-};
-// clang-format on
-
-constexpr double kDeg = 0.017444444444444446;
 
 void RunFrames(CSpell& s, int from, int to) {
     for (int f = from; f <= to; ++f) s.Update(f);
@@ -40,31 +24,15 @@ std::vector<std::string> CutIn(int f, int s) {
             Rot(10 * f, 280, 1.0, 0.0, "g1")};
 }
 
-TEST(EnemySkills421To426, RowsNamesResourcesAndLastFrames) {
+// Over the banner, 424 to 426 show only their cut-in.
+TEST(EnemySkills424To426, UnderTheBannerOnlyTheCutIn) {
     EnemySkillRig r;
-    ExpectEnemySkillRows(r, kRows);
-}
-
-TEST(EnemySkills421To426, EveryFrameLeavesTheLibraryResetAndOnlyTheCutInDrawsOverTheBanner) {
-    EnemySkillRig r;
-    for (const EnemySkillRow& row : kRows) {
-        const bool cutIn = row.id >= 424;
-        ExpectEveryFrameLeavesReset(
-            r, row.id, row.last + 2, {None()}, [&](int f, const std::vector<std::string>& c) {
-                if (f >= 30) return;
-                if (cutIn) {
-                    EXPECT_EQ(c, Join({CutIn(f, f <= 20 ? 12 * f : 495 - 12 * f), {None()}}))
-                        << row.id << " " << f;
-                } else {
-                    EXPECT_EQ(c, std::vector<std::string>{None()}) << row.id << " " << f;
-                }
-            });
+    for (const int id : {424, 425, 426}) {
+        auto s = r.Make(id);
+        for (int f = 0; f < 30; ++f)
+            EXPECT_EQ(SpellFrame(*s, f), Join({CutIn(f, f <= 20 ? 12 * f : 495 - 12 * f), {None()}}))
+                << id << " " << f;
     }
-}
-
-TEST(EnemySkills421To426, CutShortEndsOnTheLastFrame) {
-    EnemySkillRig r;
-    ExpectCutShortEndsOn(r, kRows);
 }
 
 // ---- 421 ----
@@ -198,15 +166,15 @@ TEST(EnemySkills423, FanSpokesDartsAndTheGrowingCore) {
         spokes.insert(spokes.end(), {Add(255), Rot(320, 240, 0.3, 0.0, "g0"), Rot(320, 240, 0.3, 0.0, "g0")});
     }
     EXPECT_EQ(SpellFrame(*s, 30), Join({Veil(17),
-                                        {Add(255), Rot(320, 240, 1.0, 90 * kDeg, "g1")},
+                                        {Add(255), Rot(320, 240, 1.0, 90 * kOneDegree, "g1")},
                                         spokes,
-                                        {Add(255), Rot(320, 240, 1.0, 90 * kDeg, "g2"), Add(255),
+                                        {Add(255), Rot(320, 240, 1.0, 90 * kOneDegree, "g2"), Add(255),
                                          Rot(320, 240, 0.5, 0.0, "g3"), None()}}));
-    EXPECT_EQ(90 * kDeg, 1.5700000000000003);
+    EXPECT_EQ(90 * kOneDegree, 1.5700000000000003);
     // Spoke i moved 5 along 160 + 20 i degrees, then speeds up and grows.
     const int* spoke1 = &s->work[6];
-    EXPECT_EQ(spoke1[1], 320 + static_cast<int>(std::cos(180 * kDeg) * 5));
-    EXPECT_EQ(spoke1[2], 240 + static_cast<int>(std::sin(180 * kDeg) * 5));
+    EXPECT_EQ(spoke1[1], 320 - 4);  // 180 degrees with pi as 3.14: cos * 5 = -4.999994
+    EXPECT_EQ(spoke1[2], 240);      // and sin * 5 = 0.008
     EXPECT_EQ(spoke1[4], 6);
     EXPECT_EQ(spoke1[5], 34);
     // Frame 37: the second pair of the fan; frame 35: three darts at 90, 105 and 75 degrees.
@@ -218,9 +186,9 @@ TEST(EnemySkills423, FanSpokesDartsAndTheGrowingCore) {
     RunFrames(*s, 36, 36);
     const std::vector<std::string> f37 = SpellFrame(*s, 37);
     EXPECT_EQ(std::vector<std::string>(f37.begin() + 3, f37.begin() + 8),
-              (std::vector<std::string>{Add(220), Rot(320, 240, 1.0, 90 * kDeg, "g1"), Add(255),
-                                        Rot(320, 240, 1.0, 105 * kDeg, "g1"),
-                                        Rot(320, 240, 1.0, 75 * kDeg, "g1")}));
+              (std::vector<std::string>{Add(220), Rot(320, 240, 1.0, 90 * kOneDegree, "g1"), Add(255),
+                                        Rot(320, 240, 1.0, 105 * kOneDegree, "g1"),
+                                        Rot(320, 240, 1.0, 75 * kOneDegree, "g1")}));
     // 31 volleys of 12 spokes and 196 darts in all.
     RunFrames(*s, 38, 120);
     EXPECT_GE(s->work[6 * 371], 1);

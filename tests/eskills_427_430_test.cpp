@@ -14,17 +14,6 @@
 
 namespace {
 
-// clang-format off
-// id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
-// hasAfterEffects, deathChance, element, gaugeAfter, last frame, pictures, sounds, ailment, statMod
-constexpr EnemySkillRow kRows[] = {
-    {427, 1, 2, 150, 0, 50, 0, 100, 150, 99999999, 0, 0, 0, 6000, 70, 3, 3, {}, {}},
-    {428, 1, 1, 0, 200, 0, 50, 100, 200, 99999999, 0, 0, 5, 5000, 130, 4, 3, {}, {}},
-    {429, 1, 3, 0, 175, 0, 50, 100, 175, 99999999, 1, 0, 1, 3000, 110, 2, 5, {}, {-50, 0, 0, 0, 0, 0}},
-    {430, 1, 3, 0, 170, 0, 50, 100, 170, 9999999, 1, 0, 2, 3000, 110, 2, 4, {}, {0, 0, -50, 0, 0, 0}},
-};
-// clang-format on
-
 constexpr double kSlashAngle = 0.7850000000000001;  // 45 degrees at 3.14 / 180
 
 void RunUnrecorded(CSpell& s, int from, int to) {
@@ -44,28 +33,6 @@ size_t CountWith(const std::vector<std::string>& calls, const std::string& part)
 std::vector<std::string> Slice(const std::vector<std::string>& v, size_t from, size_t count) {
     return std::vector<std::string>(v.begin() + static_cast<long>(std::min(v.size(), from)),
                                     v.begin() + static_cast<long>(std::min(v.size(), from + count)));
-}
-
-TEST(EnemySkills427To430, RowsNamesResourcesAndLastFrames) {
-    EnemySkillRig r;
-    ExpectEnemySkillRows(r, kRows);
-}
-
-TEST(EnemySkills427To430, EveryFrameLeavesTheLibraryResetAndTheBannerClear) {
-    EnemySkillRig r;
-    for (const EnemySkillRow& row : kRows) {
-        ExpectEveryFrameLeavesReset(r, row.id, row.last + 2, {None()},
-                                    [&](int f, const std::vector<std::string>& calls) {
-                                        if (f >= 30) return;
-                                        for (const std::string& c : calls)
-                                            EXPECT_EQ(c, None()) << row.id << " frame " << f;
-                                    });
-    }
-}
-
-TEST(EnemySkills427To430, CutShortRunsFrameThirtyTwiceAndEndsOnTheLastFrame) {
-    EnemySkillRig r;
-    ExpectCutShortEndsOn(r, kRows);
 }
 
 // ---- 427 ----

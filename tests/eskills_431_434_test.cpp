@@ -11,49 +11,12 @@
 #include "battle/spell_frame.h"
 #include "platform/platform.h"
 #include "support/enemy_skill_rig.h"
+#include "support/skill_angles.h"
 
 namespace {
 
-// clang-format off
-// id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
-// hasAfterEffects, deathChance, element, gaugeAfter, last frame, pictures, sounds, ailment, statMod
-constexpr EnemySkillRow kRows[] = {
-    {431, 0, 3, 0, 0, 0, 0, 0, 0, 99999999, 1, 0, 0, 5000, 110, 2, 4, {}, {0, 100, 0, 0, 0, 0}},
-    {432, 1, 3, 50, 0, 50, 0, 100, 100, 9999999, 1, 66, 0, 2500, 90, 6, 3, {}, {}},
-    {433, 1, 1, 150, 0, 25, 0, 100, 150, 9999999, 0, 0, 1, 5000, 76, 6, 3, {}, {}},
-    {434, 1, 2, 0, 200, 0, 50, 100, 200, 9999999, 1, 0, 3, 3000, 110, 6, 4, {0, 100, 0}, {0, -30, 0, -30, 0, 0}},
-};
-// clang-format on
-
-constexpr double kDeg = 0.017444444444444446;
-
 void RunFrames(CSpell& s, int from, int to) {
     for (int f = from; f <= to; ++f) s.Update(f);
-}
-
-TEST(EnemySkills431To434, RowsNamesResourcesAndLastFrames) {
-    EnemySkillRig r;
-    ExpectEnemySkillRows(r, kRows);
-}
-
-TEST(EnemySkills431To434, EveryFrameLeavesTheLibraryResetAndTheBannerFramesDark) {
-    EnemySkillRig r;
-    r.rig.battle.enemy[0] = new CEnemy();
-    for (const EnemySkillRow& row : kRows) {
-        ExpectEveryFrameLeavesReset(
-            r, row.id, row.last + 2, {None()}, [&](int f, const std::vector<std::string>& calls) {
-                if (f >= 30) return;
-                for (const std::string& c : calls) {
-                    EXPECT_EQ(c.find("DrawGraph"), std::string::npos) << row.id << " " << f;
-                    EXPECT_EQ(c.find("PlaySound"), std::string::npos) << row.id << " " << f;
-                }
-            });
-    }
-}
-
-TEST(EnemySkills431To434, CutShortEndsOnTheLastFrame) {
-    EnemySkillRig r;
-    ExpectCutShortEndsOn(r, kRows);
 }
 
 // ---- 431 ----
@@ -173,12 +136,12 @@ TEST(EnemySkills433, BrandOnTheCardAndFlecksThrownFartherFrameByFrame) {
     RunFrames(*s, 0, 29);
     const std::vector<std::string> f30 = SpellFrame(*s, 30);
     const std::vector<std::string> brand = {Add(200),
-                                            Rot(242, 406, 2, 90 * kDeg, "g1"),
+                                            Rot(242, 406, 2, 90 * kOneDegree, "g1"),
                                             Add(200),
-                                            Rot(242, 406, 5 + 0.3 * 0, -115 * kDeg, "g1"),
-                                            Rot(242, 406, 5 + 0.3 * 0, -115 * kDeg, "g1"),
+                                            Rot(242, 406, 5 + 0.3 * 0, -115 * kOneDegree, "g1"),
+                                            Rot(242, 406, 5 + 0.3 * 0, -115 * kOneDegree, "g1"),
                                             Add(255),
-                                            Rot(242, 106, 1.0 + 0, 90 * kDeg, "g1"),
+                                            Rot(242, 106, 1.0 + 0, 90 * kOneDegree, "g1"),
                                             Add(300),
                                             Rot(242, 406, 0.8 + 0.14 * 0, 0.07 * 0, "g2"),
                                             Add(300),
@@ -190,23 +153,30 @@ TEST(EnemySkills433, BrandOnTheCardAndFlecksThrownFartherFrameByFrame) {
               (std::vector<std::string>{Add(128), Screen("white", 1), Play(0), Play(1), None()}));
 
     // Size, then direction, fleck by fleck; each lands 130 px out on frame 30, 202 px out on frame 36.
-    SetRandomSeed(433);
+    // Seed 433 gives the first four sizes 10, 5, 10 and 8 and directions 95, 254, 257 and 230 degrees:
+    // 130 px out along 95 degrees is (-11.22, 129.51).
+    struct Fleck {
+        int size, dir, x, y;
+    };
+    const Fleck kFlecks[4] = {
+        {10, 95, 231, 535}, {5, 254, 206, 282}, {10, 257, 213, 280}, {8, 230, 159, 307}};
     for (int n = 0; n < 4; ++n) {
-        const int size = PickRandom(6) + 4;
-        const int dir = PickRandom(359);
+        const Fleck& want = kFlecks[n];
         const int* p = &s->work[2000 + 5 * n];
         EXPECT_EQ(p[0], 2) << n;
-        EXPECT_EQ(p[1], 242 + static_cast<int>(std::cos(dir * kDeg) * 130)) << n;
-        EXPECT_EQ(p[2], 406 + static_cast<int>(std::sin(dir * kDeg) * 130)) << n;
-        EXPECT_EQ(p[3], size) << n;
-        EXPECT_EQ(p[4], dir) << n;
+        EXPECT_EQ(p[1], want.x) << n;
+        EXPECT_EQ(p[2], want.y) << n;
+        EXPECT_EQ(p[3], want.size) << n;
+        EXPECT_EQ(p[4], want.dir) << n;
     }
     SetRandomSeed(4330);
     RunFrames(*s, 31, 35);
     const std::vector<std::string> f36 = SpellFrame(*s, 36);
     const int* last = &s->work[2000 + 5 * 24];
-    EXPECT_EQ(last[1], 242 + static_cast<int>(std::cos(last[4] * kDeg) * 202));
-    EXPECT_EQ(last[2], 406 + static_cast<int>(std::sin(last[4] * kDeg) * 202));
+    // Seed 4330 throws the last of them at 112 degrees: 202 px out is (-75.48, 187.37).
+    ASSERT_EQ(last[4], 112);
+    EXPECT_EQ(last[1], 242 - 75);
+    EXPECT_EQ(last[2], 406 + 187);
     EXPECT_EQ(LiveCount(*s, 2000, 5, 500), 28);
     EXPECT_EQ(Only(SpellFrame(*s, 37), "PlaySoundHandle"), (std::vector<std::string>{Play(2)}));
 }
@@ -249,7 +219,7 @@ TEST(EnemySkills434, FirstBoltAndItsFifteenSparksUnderASeed) {
               (std::vector<int>{2, x, y, tilt, image}));
     std::vector<std::string> want =
         Join({Veil(17),
-              {Add(388), Rot(x, y, 1.0, tilt * kDeg, "g" + std::to_string(image)), Add(390),
+              {Add(388), Rot(x, y, 1.0, tilt * kOneDegree, "g" + std::to_string(image)), Add(390),
                Rot(x, y, 0.06 * 1 + 0.6, 0, "g4"), Add(180), Rot(x, y, 0.5 * 1 + 1.0, 0, "g5")}});
     for (int k = 0; k < 15; ++k) {
         const int vx = PickRandom(32) - 16;

@@ -14,22 +14,9 @@
 #include "party/party.h"
 #include "platform/platform.h"
 #include "support/enemy_skill_rig.h"
+#include "support/skill_angles.h"
 
 namespace {
-
-// clang-format off
-// id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
-// hasAfterEffects, deathChance, element, gaugeAfter, last frame, pictures, sounds, ailment, statMod
-constexpr EnemySkillRow kRows[] = {
-    {435, 1, 1, 120, 0, 0, 0, 100, 100, 99999999, 1, 0, 0, 4000, 110, 5, 3, {0, 50, 0}, {}},
-    {436, 1, 1, 100, 0, 50, 0, 100, 300, 9999999, 0, 0, 0, 2000, 90, 5, 3, {}, {}},
-    {437, 1, 1, 0, 100, 0, 0, 100, 100, 99999999, 0, 0, 0, 4000, 90, 4, 6, {}, {}},
-    {438, 1, 3, 0, 175, 0, 50, 100, 300, 99999999, 0, 0, 4, 1000, 130, 3, 3, {}, {}},
-    {439, 1, 3, 0, 0, 0, 0, 0, 0, 99999999, 1, 20, 5, 2500, 120, 3, 4, {}, {}},
-};
-// clang-format on
-
-constexpr double kDeg = 0.017444444444444446;
 
 std::string White(int p) {
     return Add(p) + "|" + Screen("white", 0);
@@ -56,30 +43,6 @@ void RunFrames(CSpell& s, int from, int to) {
 
 std::vector<int> Record(const CSpell& s, int base, int stride) {
     return std::vector<int>(s.work + base, s.work + base + stride);
-}
-
-TEST(EnemySkills435To439, RowsNamesResourcesAndLastFrames) {
-    EnemySkillRig r;
-    ExpectEnemySkillRows(r, kRows);
-}
-
-TEST(EnemySkills435To439, EveryFrameLeavesTheLibraryResetAndTheBannerFramesDark) {
-    EnemySkillRig r;
-    for (const EnemySkillRow& row : kRows) {
-        ExpectEveryFrameLeavesReset(
-            r, row.id, row.last + 2, {None()}, [&](int f, const std::vector<std::string>& calls) {
-                if (f >= 30) return;
-                for (const std::string& c : calls) {
-                    EXPECT_EQ(c.find("DrawGraph"), std::string::npos) << row.id << " " << f;
-                    EXPECT_EQ(c.find("PlaySound"), std::string::npos) << row.id << " " << f;
-                }
-            });
-    }
-}
-
-TEST(EnemySkills435To439, CutShortEndsOnTheLastFrame) {
-    EnemySkillRig r;
-    ExpectCutShortEndsOn(r, kRows);
 }
 
 // ---- 435 ----
@@ -238,7 +201,7 @@ TEST(EnemySkills438, ShootsAlternateEdgesAndBurstNearTheirRoots) {
     EXPECT_EQ(s0[0], 2);
     EXPECT_EQ(s0[2], 0);
     EXPECT_EQ(f30, Join({Veil(17),
-                         {Add(2000), Rot(s0[1], 0, 0.3, s0[3] * kDeg, "g0"), Add(560),
+                         {Add(2000), Rot(s0[1], 0, 0.3, s0[3] * kOneDegree, "g0"), Add(560),
                           Rot(s0[4], s0[5], 0.12 + 0.4, 0.1, "g1"), Add(550),
                           Rot(s0[4], s0[5], 0.15 + 0.3, -0.1, "g1"), Add(440),
                           Rot(s0[4], s0[5], 0.24 + 0.2, 0, "g2"), Play(0), Play(1), Play(2), None()}}));

@@ -13,20 +13,6 @@
 
 namespace {
 
-// clang-format off
-// id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
-// hasAfterEffects, deathChance, element, gaugeAfter, last frame, pictures, sounds, ailment, statMod
-constexpr EnemySkillRow kRows[] = {
-    {440, 0, 1, 0, 0, 0, 0, 0, 0, 99999999, 1, 0, 0, 5000, 110, 2, 2, {}, {0, 0, 0, 0, 50, 0}},
-    {441, 0, 1, 0, 0, 0, 0, 0, 0, 99999999, 1, 0, 0, 5000, 110, 2, 2, {}, {0, 10, 0, 10, 0, 0}},
-    {443, 0, 1, 0, 0, 0, 0, 0, 0, 99999999, 1, 0, 0, 5000, 110, 2, 2, {}, {50, 0, 0, 0, 0, 0}},
-    {448, 0, 1, 0, 0, 0, 0, 0, 0, 99999999, 1, 0, 0, 5000, 110, 2, 2, {}, {0, 10, 0, 10, 0, 0}},
-    {449, 0, 1, 0, 0, 0, 0, 0, 0, 99999999, 1, 0, 0, 10000, 110, 2, 2, {}, {0, 0, 0, 0, 200, 0}},
-    {450, 0, 1, 0, 0, 0, 0, 0, 0, 99999999, 1, 0, 0, 10000, 110, 2, 2, {}, {0, 10, 0, 10, 0, 0}},
-    {451, 0, 1, 0, -4000, 0, 0, 100, 100, 99999999, 0, 0, 0, 2500, 100, 4, 3, {}, {}},
-    {452, 0, 1, 0, -15000, 0, 0, 100, 100, 99999999, 0, 0, 0, 0, 100, 4, 3, {}, {}},
-};
-// clang-format on
 constexpr int kAuraIds[] = {440, 441, 443, 448, 449, 450};
 
 void RunFrames(CSpell& s, int from, int to) {
@@ -72,30 +58,6 @@ std::vector<std::string> StreakDrawn(const StreakRoll& r, const std::string& g) 
     if (r.age < 1) return {};
     return {Add(255 - 10 * r.age),
             Stretch(r.x, r.y - r.top * r.age, r.x + r.width, r.y - r.bottom * r.age, g)};
-}
-
-TEST(EnemySkills440To452, RowsNamesResourcesAndLastFrames) {
-    SelfRig r;
-    ExpectEnemySkillRows(r, kRows);
-}
-
-TEST(EnemySkills440To452, EveryFrameLeavesTheLibraryResetAndTheBannerFramesDark) {
-    SelfRig r;
-    for (const EnemySkillRow& row : kRows) {
-        ExpectEveryFrameLeavesReset(
-            r, row.id, row.last + 2, {None()}, [&](int f, const std::vector<std::string>& calls) {
-                if (f >= 30) return;
-                for (const std::string& c : calls) {
-                    EXPECT_EQ(c.find("DrawGraph"), std::string::npos) << row.id << " " << f;
-                    EXPECT_EQ(c.find("PlaySound"), std::string::npos) << row.id << " " << f;
-                }
-            });
-    }
-}
-
-TEST(EnemySkills440To452, CutShortEndsOnTheLastFrame) {
-    SelfRig r;
-    ExpectCutShortEndsOn(r, kRows);
 }
 
 TEST(EnemySkills440To452, TheSixEmpoweringSkillsDrawOneAuraAndTheTwoRestorativesOneRain) {

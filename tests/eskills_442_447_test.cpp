@@ -11,50 +11,12 @@
 #include "battle/spell_frame.h"
 #include "platform/platform.h"
 #include "support/enemy_skill_rig.h"
+#include "support/skill_angles.h"
 
 namespace {
 
-// clang-format off
-// id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
-// hasAfterEffects, deathChance, element, gaugeAfter, last frame, pictures, sounds, ailment, statMod
-constexpr EnemySkillRow kRows[] = {
-    {442, 1, 2, 0, 100, 0, 50, 100, 400, 99999999, 1, 0, 6, 1000, 105, 6, 3, {0, 50, 0}, {}},
-    {444, 1, 2, 100, 0, 50, 0, 100, 250, 99999999, 0, 0, 0, 2000, 90, 3, 4, {}, {}},
-    {446, 1, 3, 0, 150, 0, 50, 100, 250, 99999999, 1, 0, 5, 2000, 120, 3, 3, {},
-     {-100, -100, -100, -100, -100, -100}},
-    {447, 1, 3, 0, 75, 0, 0, 100, 100, 99999999, 0, 0, 0, 0, 140, 3, 4, {}, {}},
-};
-// clang-format on
-
-constexpr double kDeg = 0.017444444444444446;
-constexpr double kUpright = 1.5700000000000003;
-
 void RunFrames(CSpell& s, int from, int to) {
     for (int f = from; f <= to; ++f) s.Update(f);
-}
-
-TEST(EnemySkills442To447, RowsNamesResourcesAndLastFrames) {
-    EnemySkillRig r;
-    ExpectEnemySkillRows(r, kRows);
-}
-
-TEST(EnemySkills442To447, EveryFrameLeavesTheLibraryResetAndTheBannerFramesDark) {
-    EnemySkillRig r;
-    for (const EnemySkillRow& row : kRows) {
-        ExpectEveryFrameLeavesReset(
-            r, row.id, row.last + 2, {None()}, [&](int f, const std::vector<std::string>& calls) {
-                if (f >= 30) return;
-                for (const std::string& c : calls) {
-                    EXPECT_EQ(c.find("DrawGraph"), std::string::npos) << row.id << " " << f;
-                    EXPECT_EQ(c.find("PlaySound"), std::string::npos) << row.id << " " << f;
-                }
-            });
-    }
-}
-
-TEST(EnemySkills442To447, CutShortEndsOnTheLastFrame) {
-    EnemySkillRig r;
-    ExpectCutShortEndsOn(r, kRows);
 }
 
 // ---- 442 ----
@@ -84,8 +46,8 @@ TEST(EnemySkill442, CometFirstFrameAndItsBurstUnderASeed) {
     const int x = 40 + PickRandom(560);
     EXPECT_EQ(std::vector<std::string>(f32.begin() + 3, f32.begin() + 9),
               (std::vector<std::string>{Add(552), Rot(x, -160, 0.5 + 0.6, 0, "g3"), Add(540),
-                                        Rot(x, 240, 8 - 0.8, kUpright, "g5"), Add(255),
-                                        Rot(x, -160 + 120, 3.2, kUpright, "g2")}));
+                                        Rot(x, 240, 8 - 0.8, kQuarterTurn, "g5"), Add(255),
+                                        Rot(x, -160 + 120, 3.2, kQuarterTurn, "g2")}));
     EXPECT_EQ(std::vector<int>(&s->work[0], &s->work[3]), (std::vector<int>{2, x, -160}));
     for (int k = 0; k < 6; ++k) {
         const int dx = PickRandom(20) - 10;
@@ -135,7 +97,7 @@ TEST(EnemySkill444, OneSlashAFrameFrom30To70GoneFromFrame82) {
     const int y = PickRandom(480);
     const int a = PickRandom(359);
     EXPECT_EQ(f30, Join({{Blend(1, 17), Screen("black", 1), None()},
-                         {Add(920), Rot(x, y, 2 - 0.1, a * kDeg, "g0"), Add(255), Screen("white", 0)},
+                         {Add(920), Rot(x, y, 2 - 0.1, a * kOneDegree, "g0"), Add(255), Screen("white", 0)},
                          {Play(0), Play(1), Play(2), Play(3), None()}}));
     RunFrames(*s, 31, 70);
     EXPECT_EQ(LiveCount(*s, 0, 4, 41), 41);
@@ -210,15 +172,22 @@ TEST(EnemySkill447, InflowPointsTowardsItsTargetAndBurstFillsFourHundredTwenty) 
     RunFrames(*s, 0, 29);
     SetRandomSeed(447);
     s->Update(30);
-    SetRandomSeed(447);
+    // Seed 447 spawns the first ten points here. Each heads with the centre's coordinates swapped,
+    // atan2(320 - y, 180 - x), and steps |320 - x| / 20 and |180 - y| / 20 along it: the first, at
+    // (657, 381), heads -172.80 degrees and steps cos * 16 = -15.84 and sin * 10 = -1.41.
+    struct Point {
+        int x, y, dx, dy, deg;
+    };
+    const Point kPoints[10] = {{657, 381, -15, -1, -172}, {346, 473, 0, -9, -137}, {391, 357, -2, -1, -170},
+                               {726, 227, -19, 0, 170},   {402, 217, -3, 0, 155},  {333, 201, 0, 0, 142},
+                               {199, 275, -2, 3, 112},    {89, 312, 10, 0, 5},     {215, 163, -1, 0, 102},
+                               {71, 179, 7, 0, 52}};
     for (int k = 0; k < 10; ++k) {
-        const int x = PickRandom(840) - 100;
-        const int y = PickRandom(580) - 50;
-        const int deg = static_cast<int>(std::atan2(320.0 - y, 180.0 - x) * 180 / 3.14);
-        const int dx = static_cast<int>(std::cos(deg * kDeg) * (std::abs(320 - x) / 20));
-        const int dy = static_cast<int>(std::sin(deg * kDeg) * (std::abs(180 - y) / 20));
+        const Point& q = kPoints[k];
         const int* p = &s->work[6 * k];
-        EXPECT_EQ(std::vector<int>(p, p + 6), (std::vector<int>{2, x + dx, y + dy, dx, dy, deg})) << k;
+        EXPECT_EQ(std::vector<int>(p, p + 6),
+                  (std::vector<int>{2, q.x + q.dx, q.y + q.dy, q.dx, q.dy, q.deg}))
+            << k;
     }
     RunFrames(*s, 31, 79);
     EXPECT_EQ(LiveCount(*s, 0, 6, 210), 210);

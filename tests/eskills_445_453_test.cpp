@@ -14,19 +14,9 @@
 #include "party/party.h"
 #include "platform/platform.h"
 #include "support/enemy_skill_rig.h"
+#include "support/skill_angles.h"
 
 namespace {
-
-// clang-format off
-// id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
-// hasAfterEffects, deathChance, element, gaugeAfter, last frame, pictures, sounds, ailment, statMod
-constexpr EnemySkillRow kRows[] = {
-    {445, 1, 3, 70, 70, 50, 50, 100, 100, 9999999, 1, 1000, 0, 0, 150, 7, 7, {}, {}},
-    {453, 1, 3, 0, 0, 0, 0, 100, 100, 99999999, 0, 0, 0, 0, 110, 2, 0, {}, {}},
-};
-// clang-format on
-
-constexpr double kDeg = 0.017444444444444446;
 
 void RunFrames(CSpell& s, int from, int to) {
     for (int f = from; f <= to; ++f) s.Update(f);
@@ -36,30 +26,6 @@ std::string Warp(const std::vector<int>& xy, const std::string& g) {
     std::string out = "DrawGraphWarped(";
     for (int v : xy) out += Num(v) + ", ";
     return out + g + ", 1)";
-}
-
-TEST(EnemySkills445And453, RowsNamesResourcesAndLastFrames) {
-    EnemySkillRig r;
-    ExpectEnemySkillRows(r, kRows);
-}
-
-TEST(EnemySkills445And453, EveryFrameLeavesTheLibraryResetAndTheBannerFramesDark) {
-    EnemySkillRig r;
-    for (const EnemySkillRow& row : kRows) {
-        ExpectEveryFrameLeavesReset(
-            r, row.id, row.last + 2, {None()}, [&](int f, const std::vector<std::string>& calls) {
-                if (f >= 30) return;
-                for (const std::string& c : calls) {
-                    EXPECT_EQ(c.find("DrawGraph"), std::string::npos) << row.id << " " << f;
-                    EXPECT_EQ(c.find("PlaySound"), std::string::npos) << row.id << " " << f;
-                }
-            });
-    }
-}
-
-TEST(EnemySkills445And453, CutShortEndsOnTheLastFrame) {
-    EnemySkillRig r;
-    ExpectCutShortEndsOn(r, kRows);
 }
 
 // ---- 445 ----
@@ -87,8 +53,10 @@ TEST(EnemySkill445, PillarsSwayAlongTheBottomEdgeOneFrameBehindTheirAngle) {
     auto s = r.Make(445);
     RunFrames(*s, 0, 29);
     const std::vector<std::string> rot = Only(SpellFrame(*s, 30), "DrawGraphRotated");
+    // Pillar j stands at 320 + 120 cos(20 j deg): 440, 432.77, 411.95 ...
+    const int pillars[14] = {440, 432, 411, 380, 340, 299, 260, 228, 207, 200, 207, 227, 259, 298};
     for (int j = 0; j < 14; ++j) {
-        const int x = static_cast<int>(std::cos(20 * j * kDeg) * 120 + 320);
+        const int x = pillars[j];
         EXPECT_EQ(rot[j], Rot(x, 480, 1.5, 1.57, "g0")) << j;
         const int* p = &s->work[7 * j];
         EXPECT_EQ((std::vector<int>{p[0], p[1], p[2], p[3], p[4], p[5], p[6]}),
@@ -97,7 +65,7 @@ TEST(EnemySkill445, PillarsSwayAlongTheBottomEdgeOneFrameBehindTheirAngle) {
     }
     // Frame 31 draws where frame 30 aimed, then aims with the angle and radius of frame 31.
     s->Update(31);
-    EXPECT_EQ(s->work[7 * 3 + 1], static_cast<int>(std::cos(68 * kDeg) * 116 + 320));
+    EXPECT_EQ(s->work[7 * 3 + 1], 320 + 43);  // cos(68 deg) * 116 = 43.52
     // Age 31 (frame 60): radius 0, every pillar on the centre; from age 70 (frame 99) they grow.
     RunFrames(*s, 32, 97);
     EXPECT_EQ(s->work[0], 69);
@@ -157,7 +125,8 @@ TEST(EnemySkill445, StreaksAndGlyphsDrawInOrderUnderASeed) {
             const std::string g = v[6] == 1 ? "g1" : "g2";
             EXPECT_EQ(stretched[k], Stretch(v[1], v[2] - v[4] * v[0], v[1] + w, v[2] - v[3] * v[0], g)) << k;
         }
-        const std::vector<std::string> glyph = {Add(10), Rot(gx, gy, gsize / 100.0, gdeg * kDeg, "g" + std::to_string(gslot))};
+        const std::vector<std::string> glyph = {
+            Add(10), Rot(gx, gy, gsize / 100.0, gdeg * kOneDegree, "g" + std::to_string(gslot))};
         bool found = false;
         for (size_t i = 0; i + 1 < f31.size(); ++i) found = found || (f31[i] == glyph[0] && f31[i + 1] == glyph[1]);
         EXPECT_TRUE(found) << seed;
@@ -250,7 +219,7 @@ TEST(EnemySkill453, DialTrailFollowsItsHead) {
     std::vector<std::string> dial;
     for (int i = 19; i >= 0; --i) {
         dial.push_back(Add(200 - 10 * i));
-        dial.push_back(Rot(320, 240, 1.5, -6 * i * kDeg, "g0"));
+        dial.push_back(Rot(320, 240, 1.5, -6 * i * kOneDegree, "g0"));
     }
     EXPECT_EQ(f30, Join({{Blend(1, 17), Screen("black", 1), None()}, dial, {None()}}));
     EXPECT_EQ(s->work[0], 6);

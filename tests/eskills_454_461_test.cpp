@@ -14,52 +14,17 @@
 #include "battle/spell_frame.h"
 #include "support/battle_fixture.h"
 #include "support/enemy_skill_rig.h"
+#include "support/spell_action.h"
 
 namespace {
 
-// clang-format off
-// id, targetSide, scope, atkRate, magRate, defRate, mndRate, attackScale, damageScale, hitValue,
-// hasAfterEffects, deathChance, element, gaugeAfter, last frame, pictures, sounds, ailment, statMod
-constexpr EnemySkillRow kRows[] = {
-    {454, 0, 0, 0, 0, 0, 0, 0, 0, 999999, 1, 0, 0, 0, 200, 2, 4, {}, {50, 50, 50, 50, 0, 0}},
-    {456, 0, 3, 0, 0, 0, 0, 0, 0, 9999999, 1, 0, 0, 5000, 100, 2, 4, {}, {50, 0, 0, 0, 0, 0}},
-    {457, 0, 3, 0, 0, 0, 0, 0, 0, 9999999, 1, 0, 0, 5000, 100, 2, 4, {}, {0, 100, 0, 0, 0, 0}},
-    {458, 0, 3, 0, 0, 0, 0, 0, 0, 9999999, 1, 0, 0, 5000, 100, 2, 4, {}, {0, 0, 50, 0, 0, 0}},
-    {459, 0, 3, 0, 0, 0, 0, 0, 0, 9999999, 1, 0, 0, 5000, 100, 2, 4, {}, {0, 0, 0, 100, 0, 0}},
-    {460, 0, 3, 0, 0, 0, 0, 0, 0, 9999999, 1, 0, 0, 5000, 100, 2, 4, {}, {50, 100, 50, 100, 0, 0}},
-    {461, 0, 3, 0, 0, 0, 0, 0, 0, 9999999, 1, 0, 0, 5000, 100, 2, 4, {}, {0, 0, 0, 0, 100, 0}},
-};
-// clang-format on
 constexpr int kChants[] = {456, 457, 458, 459, 460, 461};
-
-TEST(EnemySkills454To461, RowsResourcesAndLastFrames) {
-    EnemySkillRig r;
-    ExpectEnemySkillRows(r, kRows);
-}
 
 TEST(EnemySkills454To461, EachHasANameOfItsOwn) {
     EnemySkillRig r;
     std::set<std::string> names;
-    for (const EnemySkillRow& row : kRows) names.insert(r.Make(row.id)->name);
+    for (const int id : {454, 456, 457, 458, 459, 460, 461}) names.insert(r.Make(id)->name);
     EXPECT_EQ(names.size(), 7u);
-}
-
-TEST(EnemySkills454To461, EveryFrameLeavesTheLibraryResetAndTheBannerFramesBare) {
-    EnemySkillRig r;
-    for (const EnemySkillRow& row : kRows) {
-        ExpectEveryFrameLeavesReset(r, row.id, row.last, {None()},
-                                    [&](int f, const std::vector<std::string>& calls) {
-                                        if (f < 30) {
-                                            for (const std::string& c : calls)
-                                                EXPECT_EQ(c, None()) << row.id << " frame " << f;
-                                        }
-                                    });
-    }
-}
-
-TEST(EnemySkills454To461, CutShortEndsOnTheLastFrame) {
-    EnemySkillRig r;
-    ExpectCutShortEndsOn(r, kRows);
 }
 
 // ---- 454: the shedding shell ----
@@ -264,17 +229,7 @@ class EnemySkills454To461Battle : public BattleFixture {
         battle->targetSlot = 0;
         battle->showAnimation = showAnimation;
         battle->CreateSpell(id);
-        ASSERT_NE(battle->currentSpell, nullptr);
-        ASSERT_FALSE(IsStandInSpell(battle->currentSpell)) << id;
-        battle->phase = BattlePhase::resolveSpell;
-        battle->resolveStep = ResolveStep::animation;
-        battle->actionFrame = 0;
-        battle->Draw();
-        for (int frames = 0; battle->phase == BattlePhase::resolveSpell && frames < 1000; ++frames) {
-            battle->Update();
-            battle->Draw();
-        }
-        ASSERT_EQ(battle->phase, BattlePhase::pickActor) << id;
+        PlayCurrentSpell(*battle, id);
     }
     // The boss alone in slot 0, poisoned and with DEF raised by 80, sheds its shell: enemy 283 stands in
     // slot 0 keeping the poison, and the action's end gives it the four raises (DEF 80 + 50 capped at

@@ -9,11 +9,11 @@
 
 #include "battle/factories.h"
 #include "platform/platform.h"
+#include "support/drawn_frame.h"
+#include "support/skill_angles.h"
 #include "support/skill_frames.h"
 
 namespace {
-
-constexpr double kDeg = 0.017444444444444446;  // 3.14 / 180
 
 class KeyFrames0To2 : public SkillKeyFrames {
   protected:
@@ -32,35 +32,6 @@ Want Quad(double g, float h, double x, double y, double a, double sx, double sy)
     return WarpedSquare(g, h, float(x), float(y), float(a), float(sx), float(sy));
 }
 
-
-// One frame recorded once: the bounds and results of its random draws, and its animation calls.
-struct FrameLog {
-    std::vector<int> bounds;
-    std::vector<int> draws;
-    std::vector<RecordedCall> calls;
-};
-
-FrameLog Log(CSpell& s, int f) {
-    std::vector<std::string> ops = AnimationOps();
-    ops.push_back("PickRandom");
-    FrameLog log;
-    for (const RecordedCall& c : FrameCalls(s, f, ops)) {
-        if (c.op == "PickRandom") {
-            log.bounds.push_back(int(c.args[0]));
-            log.draws.push_back(c.result);
-        } else {
-            log.calls.push_back(c);
-        }
-    }
-    return log;
-}
-
-std::vector<int> Repeat(const std::vector<int>& unit, int times) {
-    std::vector<int> out;
-    for (int i = 0; i < times; ++i) out.insert(out.end(), unit.begin(), unit.end());
-    return out;
-}
-
 }  // namespace
 
 // ---- Arden (1 to 5) ----
@@ -72,7 +43,7 @@ TEST_F(KeyFrames0To2, SpiritBladeOpensOverlapsAndEnds) {
     RunFrames(s, 0, 29);
     ExpectFrame(s, 30,
                 Join({VeilCalls(17),
-                      {Add(0), Spin(300, 200, 1, std::pow(50.0, 1.7) * kDeg, G(2)), Add(255)},
+                      {Add(0), Spin(300, 200, 1, std::pow(50.0, 1.7) * kOneDegree, G(2)), Add(255)},
                       {Play(0), None()}}));
     RunFrames(s, 31, 119);
     ExpectFrame(s, 120,
@@ -104,7 +75,7 @@ TEST_F(KeyFrames0To2, SpiritBladeOpensOverlapsAndEnds) {
     RunFrames(s, 161, 174);
     ExpectFrame(s, 175,
                 Join({VeilCalls(170),
-                      {Add(2030), Spin(300, 200, 1.6, std::pow(15.0, 1.8) * kDeg, G(2))},
+                      {Add(2030), Spin(300, 200, 1.6, std::pow(15.0, 1.8) * kOneDegree, G(2))},
                       {Add(75), Spin(300, 120, 2.1, 0, G(2)), Add(135), Spin(380, 200, 1.6, 0, G(2)),
                        Add(195), Spin(300, 280, 1.1, 0, G(2))},
                       {Add(255)},
@@ -118,7 +89,7 @@ TEST_F(KeyFrames0To2, SpiritBladeOpensOverlapsAndEnds) {
     RunFrames(s, 176, 219);
     ExpectFrame(s, 220,
                 Join({VeilCalls(0),
-                      {Add(2660), Spin(300, 200, 3.4, std::pow(60.0, 1.8) * kDeg, G(2)), Add(255)},
+                      {Add(2660), Spin(300, 200, 3.4, std::pow(60.0, 1.8) * kOneDegree, G(2)), Add(255)},
                       {Add(255), Spin(300, 200, 18, 26.4, G(4)), Add(128), Spin(300, 200, 3.9, 13.2, G(1)),
                        Spin(300, 200, 3.9, -13.2, G(1)), Add(255), Spin(300, 200, 4.8, 17.6, G(0))},
                       {Add(260), Screen(kWhite, 0), None()}}));
@@ -194,12 +165,12 @@ std::vector<Want> TurningOrb3(const CSpell& s, int i, int a, int set) {
 TEST_F(KeyFrames0To2, SpiritOrbsFirstOrbFirstBurstAndLastFrame) {
     CSpell& s = Make(3);
     RunFrames(s, 0, 29);
-    const FrameLog f30 = Log(s, 30);
-    ASSERT_EQ(f30.bounds, (std::vector<int>{440, 240, 1}));
-    const int x = f30.draws[0] + 100;
-    const int y = f30.draws[1] + 80;
-    const int turn = f30.draws[2] == 1 ? 1 : -1;
-    ExpectCalls(s, 30, f30.calls,
+    const DrawnFrame f30 = RecordDrawn(s, 30);
+    ASSERT_EQ(f30.bounds, (std::vector<double>{440, 240, 1}));
+    const int x = f30.results[0] + 100;
+    const int y = f30.results[1] + 80;
+    const int turn = f30.results[2] == 1 ? 1 : -1;
+    ExpectCalls(s, 30, f30.drawn,
                 Join({VeilCalls(17),
                       {Add(255), About(x, y, 200, 2 - 0.021, 0.08 * turn, G(0))},
                       {Play(0), Play(1), None()}}));
@@ -209,11 +180,11 @@ TEST_F(KeyFrames0To2, SpiritOrbsFirstOrbFirstBurstAndLastFrame) {
     RunFrames(s, 31, 118);
     const int x0 = s.work[1];
     const int y0 = s.work[2];
-    const FrameLog f119 = Log(s, 119);
+    const DrawnFrame f119 = RecordDrawn(s, 119);
     ASSERT_EQ(f119.bounds, Repeat({8, 120, 160, 120, 160, 6}, 30));
     std::vector<Want> particles;
     for (int j = 0; j < 30; ++j) {
-        const int* d = &f119.draws[6 * j];
+        const int* d = &f119.results[6 * j];
         const int b = d[0] + 1;
         const int px = x0 + d[1] - d[2];
         const int py = y0 + d[3] - d[4];
@@ -223,7 +194,7 @@ TEST_F(KeyFrames0To2, SpiritOrbsFirstOrbFirstBurstAndLastFrame) {
                                            Add(128 - 5 * b), Spin(px, py, 0.05 * b + 0.3, 0, G(4))});
     }
     EXPECT_EQ(Rec(1000, 5, 30, 0), 0);
-    ExpectCalls(s, 119, f119.calls,
+    ExpectCalls(s, 119, f119.drawn,
                 Join({VeilCalls(170),
                       {Add(600), Spin(x0, y0, 1, 0, G(2)), Spin(x0, y0, 0.7, 0, G(2)), Add(255),
                        Spin(x0, y0, 0.5, 0, G(1)), Spin(x0, y0, 0.3, 0, G(1))},
@@ -266,7 +237,7 @@ std::vector<Want> Particles4(const CSpell& s, int* drawn) {
         if (b < 1 || b > 50) continue;
         ++*drawn;
         out.push_back(Add(400 - 8 * b));
-        out.push_back(Spin(p[1], p[2], 0.4 + 0.1 * b, p[5] * kDeg + 0.15 * b, G(5)));
+        out.push_back(Spin(p[1], p[2], 0.4 + 0.1 * b, p[5] * kOneDegree + 0.15 * b, G(5)));
     }
     return out;
 }
@@ -300,19 +271,19 @@ TEST_F(KeyFrames0To2, HealingPanelOpensBurstsAtNinetyAndFadesOut) {
     // the panel stands still (speed 0).
     RunFrames(s, 86, 89);
     const int w90 = s.work[9999];
-    const FrameLog f90 = Log(s, 90);
+    const DrawnFrame f90 = RecordDrawn(s, 90);
     ASSERT_EQ(f90.bounds, Repeat({5, 1, 10, 360}, 2));
     std::vector<Want> particles;
     for (int j = 0; j < 2; ++j) {
-        const int* d = &f90.draws[4 * j];
+        const int* d = &f90.results[4 * j];
         const int vx = d[1] == 1 ? -(d[0] + 1) : d[0] + 1;
         const int vy = d[2] - 2;
         particles.push_back(Add(392));
-        particles.push_back(Spin(320, 420, 0.5, d[3] * kDeg + 0.15, G(5)));
+        particles.push_back(Spin(320, 420, 0.5, d[3] * kOneDegree + 0.15, G(5)));
         EXPECT_EQ((std::vector<int>{Rec(0, 6, j, 0), Rec(0, 6, j, 1), Rec(0, 6, j, 2)}),
                   (std::vector<int>{2, 320 + vx, 420 - vy}));
     }
-    ExpectCalls(s, 90, f90.calls,
+    ExpectCalls(s, 90, f90.drawn,
                 Join({VeilCalls(170),
                       {Add(488), Quad(G(4), 200, 320, 454, 0.18 * 61, 0.5, 0.165)},
                       {Add(255), Spin(320, 454, 0.33, 0, G(3)), Add(255), Spin(320, 454, 0.33, 0, G(3))},
@@ -431,10 +402,10 @@ std::vector<Want> Burst6(int x, int y, int k) {
 }
 
 // The sparks a group's spawn frame wrote, checked against its draws: 30 sparks of nine draws each.
-void ExpectSparksFromDraws6(const CSpell& s, const FrameLog& log, int first, int px, int py) {
+void ExpectSparksFromDraws6(const CSpell& s, const DrawnFrame& log, int first, int px, int py) {
     ASSERT_EQ(log.bounds, Repeat({40, 1, 40, 1, 1, 10, 4, 1, 32}, 30));
     for (int n = 0; n < 30; ++n) {
-        const int* d = &log.draws[9 * n];
+        const int* d = &log.results[9 * n];
         const int vx = d[1] == 1 ? -(d[0] + 16) : d[0] + 16;
         int vy = (d[2] + 16) * (d[3] - 1);
         if (d[4] == 1) vy = -vy;
@@ -451,9 +422,9 @@ TEST_F(KeyFrames0To2, StarBoltsLandInTurnAndTheirSparksFly) {
     // Frame 50: the first bolt lands (sparks spawned, not drawn) while the second flies, its scale a whole
     // step: 2 - 5 / 12 = 2.
     RunFrames(s, 31, 49);
-    const FrameLog f50 = Log(s, 50);
+    const DrawnFrame f50 = RecordDrawn(s, 50);
     ExpectSparksFromDraws6(s, f50, 0, 280, 170);
-    ExpectCalls(s, 50, f50.calls,
+    ExpectCalls(s, 50, f50.drawn,
                 Join({VeilCalls(170),
                       {Spin(410, 155, 2, 0, G(0))},
                       Burst6(280, 170, 0),
@@ -461,9 +432,9 @@ TEST_F(KeyFrames0To2, StarBoltsLandInTurnAndTheirSparksFly) {
     // Frame 80: two spark groups fly, the third lands; all three bursts.
     RunFrames(s, 51, 79);
     const std::vector<Want> groups = Join({Sparks6(s, 0, 80), Sparks6(s, 30, 80)});
-    const FrameLog f80 = Log(s, 80);
+    const DrawnFrame f80 = RecordDrawn(s, 80);
     ExpectSparksFromDraws6(s, f80, 60, 290, 230);
-    ExpectCalls(s, 80, f80.calls,
+    ExpectCalls(s, 80, f80.drawn,
                 Join({VeilCalls(170),
                       groups,
                       Burst6(280, 170, 30),
@@ -494,25 +465,25 @@ Want InnerRing7(int x, int y, double angle, double sy) {
 TEST_F(KeyFrames0To2, BeamEmittersStartFireAndFade) {
     CSpell& s = Make(7);
     RunFrames(s, 0, 29);
-    const FrameLog f30 = Log(s, 30);
-    ASSERT_EQ(f30.bounds, (std::vector<int>{140, 300}));
-    const int x0 = f30.draws[0] + 20;
-    const int y0 = f30.draws[1] + 40;
-    ExpectCalls(s, 30, f30.calls, Join({VeilCalls(17), {Add(12), OuterRing7(x0, y0, 1)}, {None()}}));
+    const DrawnFrame f30 = RecordDrawn(s, 30);
+    ASSERT_EQ(f30.bounds, (std::vector<double>{140, 300}));
+    const int x0 = f30.results[0] + 20;
+    const int y0 = f30.results[1] + 40;
+    ExpectCalls(s, 30, f30.drawn, Join({VeilCalls(17), {Add(12), OuterRing7(x0, y0, 1)}, {None()}}));
 
     // Frame 90: seven emitters at ages 61 (beam), 51 and 41 (pulses), 31 (centre and flash), 21, 11, 1.
     RunFrames(s, 31, 89);
-    const FrameLog f90 = Log(s, 90);
-    ASSERT_EQ(f90.bounds, (std::vector<int>{140, 300}));
+    const DrawnFrame f90 = RecordDrawn(s, 90);
+    ASSERT_EQ(f90.bounds, (std::vector<double>{140, 300}));
     int x[7];
     int y[7];
     for (int b = 0; b < 7; ++b) {
         x[b] = Rec(0, 3, b, 1);
         y[b] = Rec(0, 3, b, 2);
     }
-    EXPECT_EQ(x[6], f90.draws[0] + 20);
-    EXPECT_EQ(y[6], f90.draws[1] + 40);
-    ExpectCalls(s, 90, f90.calls,
+    EXPECT_EQ(x[6], f90.results[0] + 20);
+    EXPECT_EQ(y[6], f90.results[1] + 40);
+    ExpectCalls(s, 90, f90.drawn,
                 Join({VeilCalls(170),
                       {Add(250), InnerRing7(x[0], y[0], 0.36 * 61, 0.4 + 0.04 * 1), Add(585),
                        Stretch(x[0], y[0] - 28, x[0] + 100, y[0] + 28, G(4)), Add(468),
@@ -580,28 +551,28 @@ TEST_F(KeyFrames0To2, StarburstConvergesBurstsAndFillsTheField) {
          None()});
     // Frame 63: the burst, the band and the first star, drawn on its spawn frame.
     RunFrames(s, 35, 62);
-    const FrameLog f63 = Log(s, 63);
-    ASSERT_EQ(f63.bounds, (std::vector<int>{5, 80, 1, 80, 1, 16}));
-    EXPECT_EQ(
-        (std::vector<int>{s.work[0], s.work[1], s.work[2], s.work[3], s.work[4]}),
-        (std::vector<int>{2, f63.draws[0], f63.draws[2] == 1 ? -(f63.draws[1] + 40) : f63.draws[1] + 40,
-                          f63.draws[4] == 1 ? -(f63.draws[3] + 40) : f63.draws[3] + 40, f63.draws[5] + 4}));
+    const DrawnFrame f63 = RecordDrawn(s, 63);
+    ASSERT_EQ(f63.bounds, (std::vector<double>{5, 80, 1, 80, 1, 16}));
+    EXPECT_EQ((std::vector<int>{s.work[0], s.work[1], s.work[2], s.work[3], s.work[4]}),
+              (std::vector<int>{
+                  2, f63.results[0], f63.results[2] == 1 ? -(f63.results[1] + 40) : f63.results[1] + 40,
+                  f63.results[4] == 1 ? -(f63.results[3] + 40) : f63.results[3] + 40, f63.results[5] + 4}));
     const std::vector<Want> star = Stars8(s, 1);
     ExpectCalls(
-        s, 63, f63.calls,
+        s, 63, f63.drawn,
         Join({{Alpha(128), Screen(kBlack, 0), None(), Add(255), Add(205), Add(155), Add(105), Add(55),
                Add(255), Spin(320, 190, 0.04, 0.24 * 63, G(2)), Stretch(0, 175, 640, 205, G(0)), Add(255)},
               star,
               {Add(255), None()}}));
     // The last frame: three expanding rings, the widest band and 118 stars, the newest at age 1.
     RunFrames(s, 64, 179);
-    const FrameLog f180 = Log(s, 180);
+    const DrawnFrame f180 = RecordDrawn(s, 180);
     ASSERT_EQ(f180.bounds.size(), 6u);
     const std::vector<Want> stars = Stars8(s, 118);
     EXPECT_EQ(s.work[5 * 117], 2);
     EXPECT_EQ(s.work[5 * 118], 0);
     ExpectCalls(
-        s, 180, f180.calls,
+        s, 180, f180.drawn,
         Join({{Alpha(128), Screen(kBlack, 0), None(), Add(255), Add(205), Add(155), Add(105), Add(55),
                Add(255), Spin(320, 190, 0.04 * 118, 0.24 * 180, G(2)),
                Spin(320, 190, 0.052 * 108, 0.24 * 180, G(2)), Spin(320, 190, 0.066 * 98, 0.24 * 180, G(2)),
@@ -618,7 +589,7 @@ std::vector<Want> Embers9(const CSpell& s, int first, int last) {
         const int a = r[0];
         EXPECT_TRUE(a >= 1 && a <= 32) << "ember " << i << " age " << a;
         out.push_back(Add(24 * a));
-        out.push_back(Spin(300, 200, 0.1 * r[1] * a, r[2] * kDeg, G(2)));
+        out.push_back(Spin(300, 200, 0.1 * r[1] * a, r[2] * kOneDegree, G(2)));
     }
     return out;
 }
@@ -629,7 +600,7 @@ std::vector<Want> Shards9(const CSpell& s, int count) {
     for (int l = 0; l < count; ++l) {
         const int32_t* r = &s.work[1000 + 4 * l];
         out.push_back(Add(6 * r[0]));
-        out.push_back(Spin(300, 200, 1, r[1] * kDeg, G(4 + r[3])));
+        out.push_back(Spin(300, 200, 1, r[1] * kOneDegree, G(4 + r[3])));
     }
     return out;
 }
@@ -642,10 +613,10 @@ TEST_F(KeyFrames0To2, AllOrNothingGathersChargesFiresAndBlasts) {
     ExpectFrame(s, 20, {Add(0), Spin(300, 200, 8, 0.2 * 20, G(3)), Play(0), None()});
     // Ember 3 starts on 39: size, then angle.
     RunFrames(s, 21, 38);
-    const FrameLog f39 = Log(s, 39);
-    ASSERT_EQ(f39.bounds, (std::vector<int>{6, 359}));
+    const DrawnFrame f39 = RecordDrawn(s, 39);
+    ASSERT_EQ(f39.bounds, (std::vector<double>{6, 359}));
     EXPECT_EQ((std::vector<int>{Rec(0, 3, 3, 0), Rec(0, 3, 3, 1), Rec(0, 3, 3, 2)}),
-              (std::vector<int>{2, f39.draws[0] + 3, f39.draws[1]}));
+              (std::vector<int>{2, f39.results[0] + 3, f39.results[1]}));
     const std::vector<Want> embers40 = Embers9(s, 0, 3);  // started on 30, 33, 36 and 39
     ExpectFrame(s, 40,
                 Join({VeilCalls(170),
@@ -657,29 +628,29 @@ TEST_F(KeyFrames0To2, AllOrNothingGathersChargesFiresAndBlasts) {
     // Frame 70: the beam's first ring and the swirls start, and the first shard, drawn at age 1.
     RunFrames(s, 41, 69);
     const std::vector<Want> embers70 = Embers9(s, 3, 13);
-    const FrameLog f70 = Log(s, 70);
-    ASSERT_EQ(f70.bounds, (std::vector<int>{359, 4, 1, 2}));
-    const int* d = f70.draws.data();
+    const DrawnFrame f70 = RecordDrawn(s, 70);
+    ASSERT_EQ(f70.bounds, (std::vector<double>{359, 4, 1, 2}));
+    const int* d = f70.results.data();
     EXPECT_EQ((std::vector<int>{Rec(1000, 4, 0, 0), Rec(1000, 4, 0, 2), Rec(1000, 4, 0, 3)}),
               (std::vector<int>{2, d[2] == 1 ? -(d[1] + 1) : d[1] + 1, d[3]}));
     ExpectCalls(
-        s, 70, f70.calls,
+        s, 70, f70.drawn,
         Join({VeilCalls(170),
               embers70,
               {Add(128), Spin(300, 200, 8 - 0.12 * 30, 0.2 * 70, G(0)), Add(0), Spin(300, 200, 0.1, 0, G(0))},
               {Add(255), Spin(300, 200, 0.2, 0.2 * 70, G(1)), Add(255), Spin(300, 200, 0.2, -0.1 * 70, G(1))},
-              {Add(6), Spin(300, 200, 1, d[0] * kDeg, G(4 + d[3]))},
+              {Add(6), Spin(300, 200, 1, d[0] * kOneDegree, G(4 + d[3]))},
               {Play(4), Play(5), None()}}));
     // The last frame: the charge ring turned inside out, 46 shards and the full blast.
     RunFrames(s, 71, 159);
     const std::vector<Want> embers160 = Embers9(s, 33, 43);
     std::vector<Want> shards = Shards9(s, 45);
-    const FrameLog f160 = Log(s, 160);
-    ASSERT_EQ(f160.bounds, (std::vector<int>{359, 4, 1, 2}));
+    const DrawnFrame f160 = RecordDrawn(s, 160);
+    ASSERT_EQ(f160.bounds, (std::vector<double>{359, 4, 1, 2}));
     shards.push_back(Add(6));
-    shards.push_back(Spin(300, 200, 1, f160.draws[0] * kDeg, G(4 + f160.draws[3])));
+    shards.push_back(Spin(300, 200, 1, f160.results[0] * kOneDegree, G(4 + f160.results[3])));
     const int m = 42;
-    ExpectCalls(s, 160, f160.calls,
+    ExpectCalls(s, 160, f160.drawn,
                 Join({VeilCalls(170),
                       embers160,
                       {Add(128), Spin(300, 200, 8 - 0.12 * 120, 0.2 * 160, G(0))},
@@ -776,10 +747,10 @@ TEST_F(KeyFrames0To2, WakeTheCurseDropsOrbsSealsAndMist) {
     rig.battle().actorSlot = 2;
     CSpell& s = Make(12);
     RunFrames(s, 0, 29);
-    const FrameLog f30 = Log(s, 30);
-    ASSERT_EQ(f30.bounds, (std::vector<int>{1, 20}));
-    const int y0 = f30.draws[0] == 1 ? 406 + f30.draws[1] : 406 - f30.draws[1];
-    ExpectCalls(s, 30, f30.calls,
+    const DrawnFrame f30 = RecordDrawn(s, 30);
+    ASSERT_EQ(f30.bounds, (std::vector<double>{1, 20}));
+    const int y0 = f30.results[0] == 1 ? 406 + f30.results[1] : 406 - f30.results[1];
+    ExpectCalls(s, 30, f30.drawn,
                 Join({VeilCalls(17),
                       {Add(12), Spin(440, int(std::pow(1, 2) / 5 + (y0 - 180)), 0.8, 0, G(1)), Play(0),
                        Play(2), None()}}));
@@ -806,16 +777,16 @@ TEST_F(KeyFrames0To2, WakeTheCurseDropsOrbsSealsAndMist) {
     const int a0 = m0[0];
     const std::vector<Want> mist0 = {Sub(a0 < 15 ? 10 * a0 : 150 - 10 * (a0 - 15)),
                                      Spin(m0[1], m0[2], 0.8, 0, G(5))};
-    const FrameLog f80 = Log(s, 80);
-    ASSERT_EQ(f80.bounds, (std::vector<int>{5, 1, 32, 48, 1, 3, 6}));
-    const int* d = f80.draws.data();
+    const DrawnFrame f80 = RecordDrawn(s, 80);
+    ASSERT_EQ(f80.bounds, (std::vector<double>{5, 1, 32, 48, 1, 3, 6}));
+    const int* d = f80.results.data();
     const int age = d[0] + 1;
     const int mx = d[1] == 1 ? 440 + d[2] : 440 - d[2];
     const int my = y0 - d[3];
     EXPECT_EQ((std::vector<int>{s.work[1005], s.work[1008], s.work[1009]}),
               (std::vector<int>{age + 1, d[4] == 1 ? d[5] : -d[5], -d[6]}));
     ExpectCalls(
-        s, 80, f80.calls,
+        s, 80, f80.drawn,
         Join({VeilCalls(170),
               {Add(100), Quad(G(3), 117, 470, 406, 0.1 * 51, 1, 0.33), Add(100),
                Quad(G(0), 100, 470, 406, 0.16 * 51, 0.02 * 20, 0.02 * 20 / 3)},

@@ -8,6 +8,7 @@
 
 #include "battle/factories.h"
 #include "battle/spell_frame.h"
+#include "support/skill_angles.h"
 #include "support/skill_frames.h"
 
 namespace {
@@ -436,11 +437,11 @@ std::vector<Star> StarsOnFrame(const std::vector<StarRing>& rings, int frame) {
     for (const StarRing& r : rings) {
         if (frame < r.start) continue;
         for (int i = r.first; i < r.first + 36; ++i) {
-            Star st{int(std::cos(10 * i * kDegree) * r.radius + r.cx),
-                    int(std::sin(10 * i * kDegree) * r.radius + r.cy), 10 * i + r.turn, 1};
+            Star st{int(std::cos(10 * i * kOneDegree) * r.radius + r.cx),
+                    int(std::sin(10 * i * kOneDegree) * r.radius + r.cy), 10 * i + r.turn, 1};
             for (int f = r.start; f < frame; ++f) {
-                st.x += int(std::cos(st.angle * kDegree) * r.speed);
-                st.y += int(std::sin(st.angle * kDegree) * r.speed);
+                st.x += int(std::cos(st.angle * kOneDegree) * r.speed);
+                st.y += int(std::sin(st.angle * kOneDegree) * r.speed);
                 ++st.age;
             }
             out.push_back(st);
@@ -489,16 +490,16 @@ TEST_F(KeyFrames, TwinCutsSpinTheirMarkFirstAndCutAtFortyFive) {
     RunFrames(s, 0, 29);
     ExpectFrame(
         s, 30,
-        Join(VeilCalls(17), {Add(300), Spin(308, 240, 1.6, (370 - 480) * kDegree, G(0)), Play(0), None()}));
+        Join(VeilCalls(17), {Add(300), Spin(308, 240, 1.6, -1.918888888888889, G(0)), Play(0), None()}));
     RunFrames(s, 31, 44);
     const std::vector<RecordedCall> f45 = FrameCalls(s, 45, AnimationOps());
     const double a = -0.7326666666666668;
     const std::vector<Want> head =
         Join(VeilCalls(170),
-             {Add(150), Spin(308, 240, 1.6, (370 - 720) * kDegree, G(0)), Add(300),
-              Spin(320, 160, 2, 0, G(1)), Add(300), Spin(320, 160, 3.5, a, G(1)), Add(255),
-              Spin(120, 160, 1, 0, G(1)), Add(300), Spin(320, 160, 0.5, 0, G(2)), Add(300),
-              Spin(320, 160, 0.7, -0.0, G(2)), Add(300), Spin(358, 280, 1.6, (560 - 720) * kDegree, G(0))});
+             {Add(150), Spin(308, 240, 1.6, -6.105555555555556, G(0)), Add(300), Spin(320, 160, 2, 0, G(1)),
+              Add(300), Spin(320, 160, 3.5, a, G(1)), Add(255), Spin(120, 160, 1, 0, G(1)), Add(300),
+              Spin(320, 160, 0.5, 0, G(2)), Add(300), Spin(320, 160, 0.7, -0.0, G(2)), Add(300),
+              Spin(358, 280, 1.6, -2.7911111111111113, G(0))});
     ASSERT_EQ(f45.size(), head.size() + 2 * 30 + 6);
     ExpectCalls(s, 45, std::vector<RecordedCall>(f45.begin(), f45.begin() + head.size()), head);
     // Thirty flecks start at the first cut's point and are drawn there on the same frame.
@@ -517,7 +518,7 @@ std::vector<Want> StarDraws(const std::vector<Star>& stars, double grow, double 
     std::vector<Want> out;
     for (const Star& st : stars) {
         out.push_back(Add(255));
-        out.push_back(Spin(st.x, st.y, base + grow * st.age, st.angle * kDegree, graph));
+        out.push_back(Spin(st.x, st.y, base + grow * st.age, st.angle * kOneDegree, graph));
     }
     return out;
 }

@@ -9,46 +9,13 @@
 
 #include "battle/factories.h"
 #include "battle/spell_frame.h"
+#include "support/drawn_frame.h"
+#include "support/skill_angles.h"
 #include "support/skill_frames.h"
 
 namespace {
 
-// One frame as recorded: the drawing and sound calls, and the random draws with their bounds.
-struct Frame {
-    std::vector<RecordedCall> drawn;
-    std::vector<int> rolls;
-    std::vector<double> bounds;
-};
-
-Frame Capture(CSpell& s, int f) {
-    Frame out;
-    for (const RecordedCall& c : RecordCalls([&] { s.Update(f); })) {
-        if (c.op == "PickRandom") {
-            out.rolls.push_back(c.result);
-            out.bounds.push_back(c.args[0]);
-            continue;
-        }
-        for (const std::string& op : AnimationOps()) {
-            if (c.op == op) out.drawn.push_back(c);
-        }
-    }
-    return out;
-}
-
-std::vector<double> Repeat(std::initializer_list<double> group, int times) {
-    std::vector<double> out;
-    for (int n = 0; n < times; ++n) out.insert(out.end(), group.begin(), group.end());
-    return out;
-}
-
-int CosStep(int degrees, double length) {
-    return static_cast<int>(std::cos(degrees * kDegree) * length);
-}
-int SinStep(int degrees, double length) {
-    return static_cast<int>(std::sin(degrees * kDegree) * length);
-}
-
-int CountDraws(const Frame& fr, const CSpell& s, int graph) {
+int CountDraws(const DrawnFrame& fr, const CSpell& s, int graph) {
     int n = 0;
     for (const RecordedCall& c : fr.drawn) {
         if (c.op == "DrawGraphRotated" && c.args[4] == s.graph[graph]) ++n;
@@ -67,19 +34,20 @@ using KeyFrames20To22 = SkillKeyFrames;
 TEST_F(KeyFrames20To22, RoyalCometsFirstCometShedsTwoSparksAsItFlies) {
     CSpell& s = Make(201);
     RunFrames(s, 0, 29);
-    const Frame fr = Capture(s, 30);
+    const DrawnFrame fr = RecordDrawn(s, 30);
     ASSERT_EQ(fr.bounds, (std::vector<double>{40, 40}));
-    const double a = 128 * kDegree;
-    const int x = 400 + CosStep(128, 80);
-    const int y = -60 + SinStep(128, 80);
-    ExpectCalls(
-        s, 30, fr.drawn,
-        Join({VeilCalls(17),
-              {Add(390), Spin(400, -60, 8.8, a, G(0)), Spin(400, -60, 8.8, a, G(0)),
-               Spin(400, -60, 2.5, a, G(1))},
-              {Add(290), Spin(x, y, 2, 0, G(3)), Spin(x, y, 3.9, (128 + fr.rolls[0] + 70) * kDegree, G(2))},
-              {Add(290), Spin(x, y, 2, 0, G(3)), Spin(x, y, 3.9, (128 + fr.rolls[1] - 110) * kDegree, G(2))},
-              {Play(0), Play(2), None()}}));
+    const double a = 2.232888888888889;  // 128 degrees
+    const int x = 400 - 49;              // cos(128 deg) * 80 = -49.18
+    const int y = -60 + 63;              // sin(128 deg) * 80 = 63.10
+    ExpectCalls(s, 30, fr.drawn,
+                Join({VeilCalls(17),
+                      {Add(390), Spin(400, -60, 8.8, a, G(0)), Spin(400, -60, 8.8, a, G(0)),
+                       Spin(400, -60, 2.5, a, G(1))},
+                      {Add(290), Spin(x, y, 2, 0, G(3)),
+                       Spin(x, y, 3.9, (128 + fr.results[0] + 70) * kOneDegree, G(2))},
+                      {Add(290), Spin(x, y, 2, 0, G(3)),
+                       Spin(x, y, 3.9, (128 + fr.results[1] - 110) * kOneDegree, G(2))},
+                      {Play(0), Play(2), None()}}));
 }
 
 // The comets cross the screen in a few frames; off it they stay put, still drawn to age 40, and shed no
@@ -87,8 +55,8 @@ TEST_F(KeyFrames20To22, RoyalCometsFirstCometShedsTwoSparksAsItFlies) {
 TEST_F(KeyFrames20To22, RoyalCometsStopSheddingOnceOffTheScreen) {
     CSpell& s = Make(201);
     RunFrames(s, 0, 89);
-    const Frame fr = Capture(s, 90);
-    EXPECT_TRUE(fr.rolls.empty());
+    const DrawnFrame fr = RecordDrawn(s, 90);
+    EXPECT_TRUE(fr.results.empty());
     EXPECT_EQ(CountDraws(fr, s, 4), 2 * 1);  // comet 3 (age 31), an odd one
     for (int i = 0; i < 4; ++i) {
         const int x = s.work[5 * i + 1];
@@ -99,17 +67,22 @@ TEST_F(KeyFrames20To22, RoyalCometsStopSheddingOnceOffTheScreen) {
 }
 
 TEST_F(KeyFrames20To22, CrownOfStarsDrawsFiveStarsAFrameAimedAtTheCentre) {
+    SetRandomSeed(202);
     CSpell& s = Make(202);
     RunFrames(s, 0, 29);
-    const Frame fr = Capture(s, 30);
+    const DrawnFrame fr = RecordDrawn(s, 30);
     ASSERT_EQ(fr.bounds, Repeat({840, 580, 5}, 5));
-    const int x = (fr.rolls[0] - 100) * 100;
-    const int y = (fr.rolls[1] - 50) * 100;
-    const int angle = static_cast<int>(std::atan2(24000.0 - y, 32000.0 - x) * 180 / 3.14);
+    const int x = (fr.results[0] - 100) * 100;
+    const int y = (fr.results[1] - 50) * 100;
+    // Seed 202 puts the first star at (512, 59) in hundredths; it aims at the centre (320, 240):
+    // atan2(24000 - 5900, 32000 - 51200) = 136.76 degrees.
+    ASSERT_EQ(x, 51200);
+    ASSERT_EQ(y, 5900);
+    const int angle = 136;
     ExpectCalls(s, 30, {fr.drawn[3], fr.drawn[4]},
-                {Add(243), Spin(x / 100, y / 100, 0.96, angle * kDegree, G(fr.rolls[2] + 1))});
-    EXPECT_EQ(s.work[1], x + CosStep(angle, std::abs(32000 - x) / 20));
-    EXPECT_EQ(s.work[2], y + SinStep(angle, std::abs(24000 - y) / 20));
+                {Add(243), Spin(512, 59, 0.96, angle * kOneDegree, G(fr.results[2] + 1))});
+    EXPECT_EQ(s.work[1], 51200 - 689);  // cos(136 deg) * (19200 / 20) = -689.76
+    EXPECT_EQ(s.work[2], 5900 + 629);   // sin(136 deg) * (18100 / 20) = 629.45
 }
 
 // Frame 80 clears the stars and lays six rings of forty lights; with pi taken as 3.14 a light sent
@@ -117,7 +90,7 @@ TEST_F(KeyFrames20To22, CrownOfStarsDrawsFiveStarsAFrameAimedAtTheCentre) {
 TEST_F(KeyFrames20To22, CrownOfStarsBurstsInSixRingsOnFrameEighty) {
     CSpell& s = Make(202);
     RunFrames(s, 0, 79);
-    const Frame fr = Capture(s, 80);
+    const DrawnFrame fr = RecordDrawn(s, 80);
     EXPECT_EQ(CountDraws(fr, s, 8), 20);
     EXPECT_EQ(CountDraws(fr, s, 7), 240);
     ExpectCalls(s, 80, {fr.drawn.end() - 6, fr.drawn.end()},
@@ -125,7 +98,7 @@ TEST_F(KeyFrames20To22, CrownOfStarsBurstsInSixRingsOnFrameEighty) {
     for (int i = 1200; i < 2100; ++i) ASSERT_EQ(s.work[i], 0) << "a star left at work[" << i << "]";
     struct Light {
         int record, x, y;
-    } lights[] = {{0, 330, 240}, {40, 337, 240}, {239, 320 + CosStep(2151, 50), 240 + SinStep(2151, 50)}};
+    } lights[] = {{0, 330, 240}, {40, 337, 240}, {239, 320 + 49, 240 - 8}};  // 2151 degrees: (49.23, -8.76)
     for (const Light& l : lights) {
         EXPECT_EQ(s.work[5 * l.record + 1], l.x) << l.record;
         EXPECT_EQ(s.work[5 * l.record + 2], l.y) << l.record;
@@ -133,33 +106,37 @@ TEST_F(KeyFrames20To22, CrownOfStarsBurstsInSixRingsOnFrameEighty) {
 }
 
 TEST_F(KeyFrames20To22, CourtBladesEnterFromAlternateSidesAndChipOnTheirFirstFrame) {
+    SetRandomSeed(203);
     CSpell& s = Make(203);
     RunFrames(s, 0, 29);
-    const Frame first = Capture(s, 30);
+    const DrawnFrame first = RecordDrawn(s, 30);
     std::vector<double> bounds = {200, 40};
     for (const std::vector<double>& chips : {Repeat({80, 80, 10, 6}, 6), Repeat({80, 80, 25, 8}, 18)})
         bounds.insert(bounds.end(), chips.begin(), chips.end());
     ASSERT_EQ(first.bounds, bounds);
-    const int y = first.rolls[0] + 140;
-    const int a = first.rolls[1] - 20;
+    const int y = first.results[0] + 140;
+    const int a = first.results[1] - 20;
     ExpectCalls(s, 30, {first.drawn.begin(), first.drawn.begin() + 7},
-                Join(VeilCalls(17), {Add(570), Spin(-160, y, 8.6, (a + 90) * kDegree, G(0)), Add(255),
-                                     Spin(-160, y, 3.2, a * kDegree, G(1))}));
+                Join(VeilCalls(17), {Add(570), Spin(-160, y, 8.6, (a + 90) * kOneDegree, G(0)), Add(255),
+                                     Spin(-160, y, 3.2, a * kOneDegree, G(1))}));
     ExpectCalls(s, 30, {first.drawn.end() - 5, first.drawn.end()},
                 {Play(0), Play(1), Play(2), Play(3), None()});
     EXPECT_EQ(CountDraws(first, s, 2), 6 + 2 * 18);
-    EXPECT_TRUE(Capture(s, 31).rolls.empty());
+    EXPECT_TRUE(RecordDrawn(s, 31).results.empty());
     RunFrames(s, 32, 34);
-    const Frame second = Capture(s, 35);
-    EXPECT_EQ(s.work[4 + 1], 800 + CosStep(second.rolls[1] - 20 + 180, 100));
+    const DrawnFrame second = RecordDrawn(s, 35);
+    // Seed 203: the second comet heads 13 - 20 + 180 = 173 degrees, 100 px a step: cos * 100 = -99.24.
+    ASSERT_EQ(second.results[1], 13);
+    EXPECT_EQ(s.work[4 + 1], 800 - 99);
     EXPECT_GE(s.work[4 + 3], 160);
     EXPECT_LE(s.work[4 + 3], 200);
 }
 
 TEST_F(KeyFrames20To22, RoyalGuardLaysItsCirclesAndFirstMotesOnFrameThirty) {
+    SetRandomSeed(204);
     CSpell& s = Make(204);
     RunFrames(s, 0, 29);
-    const Frame fr = Capture(s, 30);
+    const DrawnFrame fr = RecordDrawn(s, 30);
     ASSERT_EQ(fr.bounds, Repeat({359, 8, 8}, 5));
     std::vector<Want> want =
         Join(VeilCalls(17), {Add(0), WarpedSquare(G(0), 165, 400, 430, 0.12f * 30.0f, 1, 0.3f), Add(0),
@@ -167,22 +144,24 @@ TEST_F(KeyFrames20To22, RoyalGuardLaysItsCirclesAndFirstMotesOnFrameThirty) {
                              WarpedSquare(G(3), 120, 400, 430, 0.12f * 30.0f, 1, 0.3f), Add(0),
                              WarpedSquare(G(3), 120, 400, 400, -0.1f * 30.0f, 1.5f, 0.5f), Add(0),
                              Spin(400, 240, 1, 1.57, G(2))});
-    for (int m = 0; m < 5; ++m) {
-        const int a = fr.rolls[3 * m];
+    // Seed 204 turns the five motes to 33, 317, 356, 46 and 18 degrees on the ellipse of radius 50 about
+    // (400, 400), a third as tall: 33 degrees is (400 + 41.94, 400 + 9.07).
+    ASSERT_EQ((std::vector<int>{fr.results[0], fr.results[3], fr.results[6], fr.results[9], fr.results[12]}),
+              (std::vector<int>{33, 317, 356, 46, 18}));
+    for (const auto& [x, y] : {std::pair{441, 409}, {436, 388}, {449, 398}, {434, 411}, {447, 405}}) {
         want.push_back(Add(247));
-        want.push_back(Spin(static_cast<int>(std::cos(a * kDegree) * 50 + 400),
-                            static_cast<int>(std::sin(a * kDegree) * 50 / 3 + 400), 0.8, 0, G(1)));
+        want.push_back(Spin(x, y, 0.8, 0, G(1)));
     }
     for (Want w : {Play(0), Play(1), Play(2), Play(3), None()}) want.push_back(w);
     ExpectCalls(s, 30, fr.drawn, want);
-    EXPECT_EQ(s.work[9999], fr.rolls[12]);
+    EXPECT_EQ(s.work[9999], fr.results[12]);
 }
 
 // The third and fourth circles rise from the floor as they widen; all four fade from frame 100.
 TEST_F(KeyFrames20To22, RoyalCommandCirclesRiseAndFadeFromFrameHundred) {
     CSpell& s = Make(205);
     RunFrames(s, 0, 109);
-    const Frame fr = Capture(s, 110);
+    const DrawnFrame fr = RecordDrawn(s, 110);
     const float t = 80.0f;
     ExpectCalls(
         s, 110, {fr.drawn.begin() + 3, fr.drawn.begin() + 13},
@@ -198,21 +177,21 @@ TEST_F(KeyFrames20To22, RoyalCommandCirclesRiseAndFadeFromFrameHundred) {
 TEST_F(KeyFrames20To22, BitterStarsOpensUnderARedVeil) {
     CSpell& s = Make(206);
     RunFrames(s, 0, 29);
-    const Frame fr = Capture(s, 30);
+    const DrawnFrame fr = RecordDrawn(s, 30);
     ASSERT_EQ(fr.bounds, (std::vector<double>{359}));
     ExpectCalls(s, 30, fr.drawn,
                 Join(TintedVeilCalls(17, 255, 0, 0),
                      {Add(128), Spin(320, 240, 0.8, 0, G(0)), Spin(320, 240, 0.8, 0, G(0)),
                       Spin(320, 240, 0.8, 0, G(0)), Add(0), Spin(320, 240, 0.2, 0, G(1)), Add(142),
-                      Spin(320, 240, 0.5, fr.rolls[0], G(2)), Play(0), Play(1), Play(2), None()}));
+                      Spin(320, 240, 0.5, fr.results[0], G(2)), Play(0), Play(1), Play(2), None()}));
 }
 
 TEST_F(KeyFrames20To22, BitterStarsWidensTenRingsAndStopsWavesAfterEighty) {
     CSpell& s = Make(206);
     RunFrames(s, 0, 79);
-    EXPECT_EQ(Capture(s, 80).bounds.size(), 1u);
-    const Frame fr = Capture(s, 82);
-    EXPECT_TRUE(fr.rolls.empty());
+    EXPECT_EQ(RecordDrawn(s, 80).bounds.size(), 1u);
+    const DrawnFrame fr = RecordDrawn(s, 82);
+    EXPECT_TRUE(fr.results.empty());
     EXPECT_EQ(CountDraws(fr, s, 1), 10);
     ExpectCalls(s, 82, {fr.drawn.begin() + 5, fr.drawn.begin() + 9},
                 {Add(44), Spin(320, 240, 0.8 + 0.008 * 52, 0, G(0)),
@@ -222,17 +201,19 @@ TEST_F(KeyFrames20To22, BitterStarsWidensTenRingsAndStopsWavesAfterEighty) {
 TEST_F(KeyFrames20To22, StarflaskThrowsSixOrbsThatStrewSparksAndBlooms) {
     CSpell& s = Make(207);
     RunFrames(s, 0, 29);
-    const Frame fr = Capture(s, 30);
+    const DrawnFrame fr = RecordDrawn(s, 30);
     ASSERT_EQ(fr.bounds, Repeat({120, 120, 5, 40, 40}, 6));
     std::vector<Want> want = VeilCalls(17);
     std::vector<Want> sparks, blooms;
+    // Every 60 degrees 24 px out: (24, 0), (12.01, 20.78), (-11.98, 20.80), (-24.00, 0.04) ...
+    const int kRing[6][2] = {{24, 0}, {12, 20}, {-11, 20}, {-23, 0}, {-12, -20}, {11, -20}};
     for (int i = 0; i < 6; ++i) {
-        const int* r = &fr.rolls[5 * i];
+        const int* r = &fr.results[5 * i];
         want.push_back(Add(255));
-        want.push_back(Spin(320, 240, 1, 60 * i * kDegree, G(1)));
+        want.push_back(Spin(320, 240, 1, 60 * i * kOneDegree, G(1)));
         want.push_back(Spin(320, 240, 2, 0.1, G(2)));
-        const int x = 320 + CosStep(60 * i, 24);
-        const int y = 240 + SinStep(60 * i, 24);
+        const int x = 320 + kRing[i][0];
+        const int y = 240 + kRing[i][1];
         blooms.push_back(None(255));
         blooms.push_back(Spin(x + r[0] - 60, y + r[1] - 60, 0.05, 0, G(0)));
         sparks.push_back(Add(243));
@@ -254,7 +235,7 @@ TEST_F(KeyFrames20To22, StarflaskBloomGrowsHoldsAndShrinks) {
     bloom[4] = 3;
     const int sizes[] = {1, 4, 7, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 9, 8};
     for (int f = 0; f < 16; ++f) {
-        const Frame fr = Capture(s, f);
+        const DrawnFrame fr = RecordDrawn(s, f);
         ASSERT_EQ(fr.drawn.size(), 3u) << f;
         ExpectCalls(s, f, {fr.drawn[0], fr.drawn[1]}, {None(255), Spin(100, 110, sizes[f] / 20.0, 0, G(0))});
     }
@@ -267,16 +248,16 @@ TEST_F(KeyFrames20To22, FirebrewGlaresOpaqueThenBurstsOnFrameThirtyEight) {
                 Join(VeilCalls(68),
                      {None(160), Spin(300, 200, 3.4, 1.32, G(6)), Spin(300, 200, 2.4, -1.32, G(6)), None()}));
     RunFrames(s, 34, 37);
-    const Frame fr = Capture(s, 38);
+    const DrawnFrame fr = RecordDrawn(s, 38);
     std::vector<double> want = Repeat({100, 100, 16, 16, 359, 12, 30, 4, 50, 10, 3}, 30);
     const std::vector<double> glows = Repeat({24, 24, 5, 30}, 60);
     want.insert(want.end(), glows.begin(), glows.end());
     EXPECT_EQ(fr.bounds, want);
     // The first shard: its piece, size and alpha from its draws.
-    const int* r = &fr.rolls[0];
+    const int* r = &fr.results[0];
     ExpectCalls(s, 38, {fr.drawn[3], fr.drawn[4]},
-                {Add(255 - r[8]),
-                 Spin(300 + r[0] - 50, 200 + r[1] - 50, (r[6] + 10) / 100.0, r[4] * kDegree, G(r[10] + 1))});
+                {Add(255 - r[8]), Spin(300 + r[0] - 50, 200 + r[1] - 50, (r[6] + 10) / 100.0,
+                                       r[4] * kOneDegree, G(r[10] + 1))});
     EXPECT_EQ(CountDraws(fr, s, 5), 8);
     EXPECT_EQ(CountDraws(fr, s, 8), 60);
     ExpectCalls(s, 38, {fr.drawn.end() - 5, fr.drawn.end()}, {Add(100), White(1), Play(1), Play(2), None()});
@@ -287,7 +268,7 @@ TEST_F(KeyFrames20To22, FirebrewRaysFollowTheTarget) {
     CSpell& s = Make(208);
     RunFrames(s, 0, 49);
     rig.battle().enemyPos[1] = {120, 90};
-    const Frame fr = Capture(s, 50);
+    const DrawnFrame fr = RecordDrawn(s, 50);
     int rays = 0;
     for (const RecordedCall& c : fr.drawn) {
         if (c.op != "DrawGraphRotated" || c.args[4] != s.graph[5]) continue;
@@ -301,9 +282,10 @@ TEST_F(KeyFrames20To22, FirebrewRaysFollowTheTarget) {
 TEST_F(KeyFrames20To22, ToxicCloudDriftsFourLightsAFrameForFiftyFrames) {
     CSpell& s = Make(209);
     RunFrames(s, 0, 29);
-    const Frame fr = Capture(s, 30);
+    const DrawnFrame fr = RecordDrawn(s, 30);
     ASSERT_EQ(fr.bounds, Repeat({1, 560, 480}, 4));
-    ExpectCalls(s, 30, {fr.drawn[3], fr.drawn[4]}, {Add(3), Spin(fr.rolls[1] + 40, fr.rolls[2], 2, 0, G(0))});
+    ExpectCalls(s, 30, {fr.drawn[3], fr.drawn[4]},
+                {Add(3), Spin(fr.results[1] + 40, fr.results[2], 2, 0, G(0))});
     RunFrames(s, 31, 79);
     EXPECT_GT(s.work[4 * 199], 0);
     EXPECT_EQ(s.work[4 * 200], 0);
@@ -314,17 +296,17 @@ TEST_F(KeyFrames20To22, ElixirRingsAndStreaksRiseFromTheUsersOwnCard) {
     rig.battle().targetSlot = 2;
     CSpell& s = Make(210);
     RunFrames(s, 0, 29);
-    const Frame fr = Capture(s, 30);
+    const DrawnFrame fr = RecordDrawn(s, 30);
     ASSERT_EQ(fr.bounds, (std::vector<double>{10, 30, 60, 30, 4, 20, 4}));
     std::vector<Want> want = Join(VeilCalls(17), {Tint(255, 180, 180), Add(255), Spin(470, 406, 0.5, 0, G(0)),
                                                   None(), Tint(255, 255, 255)});
-    if (fr.rolls[0] > 0) {
-        const int a = fr.rolls[0];
-        const int x = 470 + fr.rolls[1] - fr.rolls[2];
-        const int y = 406 + fr.rolls[3];
+    if (fr.results[0] > 0) {
+        const int a = fr.results[0];
+        const int x = 470 + fr.results[1] - fr.results[2];
+        const int y = 406 + fr.results[3];
         want.push_back(Add(255 - 10 * a));
-        want.push_back(
-            Stretch(x, y - (fr.rolls[5] + 10) * a, x + fr.rolls[6] + 4, y - (fr.rolls[4] + 4) * a, G(1)));
+        want.push_back(Stretch(x, y - (fr.results[5] + 10) * a, x + fr.results[6] + 4,
+                               y - (fr.results[4] + 4) * a, G(1)));
     }
     for (Want w : {None(), Play(0), Play(1), Play(2), None()}) want.push_back(w);
     ExpectCalls(s, 30, fr.drawn, want);
@@ -334,9 +316,9 @@ TEST_F(KeyFrames20To22, ElixirRingsAndStreaksRiseFromTheUsersOwnCard) {
 TEST_F(KeyFrames20To22, ElixirVeilIsGoneForItsLastTenFrames) {
     CSpell& s = Make(210);
     RunFrames(s, 0, 94);
-    EXPECT_EQ(Capture(s, 95).drawn[0].args[1], 85);
+    EXPECT_EQ(RecordDrawn(s, 95).drawn[0].args[1], 85);
     RunFrames(s, 96, 99);
-    EXPECT_EQ(Capture(s, 100).drawn[0].args[1], 0);
+    EXPECT_EQ(RecordDrawn(s, 100).drawn[0].args[1], 0);
 }
 
 // ---- Halvard (211 to 215) ----
@@ -345,22 +327,28 @@ TEST_F(KeyFrames20To22, ElixirVeilIsGoneForItsLastTenFrames) {
 TEST_F(KeyFrames20To22, OldForceOrbsCircleTheTargetAndThrowFourBeamsEach) {
     CSpell& s = Make(211);
     RunFrames(s, 0, 29);
-    const Frame fr = Capture(s, 30);
-    EXPECT_TRUE(fr.rolls.empty());
+    const DrawnFrame fr = RecordDrawn(s, 30);
+    EXPECT_TRUE(fr.results.empty());
     std::vector<Want> want = Join(VeilCalls(17), {Tint(128, 128, 255)});
     std::vector<Want> beams = {Tint(255, 255, 255)};
+    // Orb i at (300 + 50 cos(10 i deg), 200 + 50 sin(36 i deg)); its beams from the circle of radius 52
+    // at 36 i degrees (orb 1: 300 + 49.24, 200 + 29.38; beams from 300 + 42.08, 200 + 30.55). Pi being
+    // 3.14, the circle is a pixel off its mirror image here and there.
+    const int orbs[10][2] = {{350, 200}, {349, 229}, {346, 247}, {343, 247}, {338, 229},
+                             {332, 200}, {325, 170}, {317, 152}, {308, 152}, {300, 170}};
+    const int from[10][2] = {{352, 200}, {342, 230}, {316, 249}, {283, 249}, {257, 230},
+                             {248, 200}, {257, 169}, {283, 150}, {315, 150}, {341, 169}};
     for (int i = 0; i < 10; ++i) {
         want.push_back(Add(2000));
-        want.push_back(Spin(static_cast<int>(50 * std::cos(10 * i * kDegree) + 300),
-                            static_cast<int>(50 * std::sin(36 * i * kDegree) + 200), 0.6, 3, G(0)));
-        const int x = static_cast<int>(52 * std::cos(36 * i * kDegree) + 300);
-        const int y = static_cast<int>(52 * std::sin(36 * i * kDegree) + 200);
+        want.push_back(Spin(orbs[i][0], orbs[i][1], 0.6, 3, G(0)));
+        const int x = from[i][0];
+        const int y = from[i][1];
         const int a = 36 * i + 3;
         const std::pair<int, int> kTurns[] = {{-56, 0}, {-64, 0}, {56, 1}, {64, 1}};
         for (const auto& [turn, colour] : kTurns) {
             beams.push_back(colour == 0 ? Tint(255, 128, 128) : Tint(128, 128, 255));
             beams.push_back(Add(2000));
-            beams.push_back(Spin(x, y, 1.5, (a + turn) * kDegree, G(1)));
+            beams.push_back(Spin(x, y, 1.5, (a + turn) * kOneDegree, G(1)));
         }
     }
     want = Join(
@@ -393,22 +381,22 @@ TEST_F(KeyFrames20To22, WinterBreathSoundsUnderTheBannerAndOpensUnderABlueVeil) 
     CSpell& s = Make(212);
     ExpectFrame(s, 0, {Play(2), None()});
     RunFrames(s, 1, 29);
-    const Frame fr = Capture(s, 30);
+    const DrawnFrame fr = RecordDrawn(s, 30);
     ASSERT_EQ(fr.bounds,
               (std::vector<double>{640, 400, 360, 5, 2, 1, 14, 40, 640, 400, 360, 5, 2, 1, 14, 40}));
-    std::vector<Want> want =
-        Join(TintedVeilCalls(17, 128, 128, 255),
-             {Add(100), Spin(240, 240, 2.8, 90 * kDegree, G(0)), Spin(400, 240, 2.8, 270 * kDegree, G(0))});
+    std::vector<Want> want = Join(
+        TintedVeilCalls(17, 128, 128, 255),
+        {Add(100), Spin(240, 240, 2.8, kQuarterTurn, G(0)), Spin(400, 240, 2.8, kThreeQuarterTurn, G(0))});
     for (int k : {0, 1}) {
-        const int* r = &fr.rolls[8 * k];
+        const int* r = &fr.results[8 * k];
         want.push_back(Add(12));
-        want.push_back(Spin(r[0], r[1], r[7] / 100.0, r[2] * kDegree, G(1)));
+        want.push_back(Spin(r[0], r[1], r[7] / 100.0, r[2] * kOneDegree, G(1)));
     }
     want.push_back(Play(0));
     want.push_back(None());
     ExpectCalls(s, 30, fr.drawn, want);
     // Turn and scale step of the second flake, in record 50.
-    const int* r = &fr.rolls[8];
+    const int* r = &fr.results[8];
     EXPECT_EQ(s.work[8 * 50 + 5], r[5] == 1 ? -(r[4] + 1) : r[4] + 1);
     EXPECT_EQ(s.work[8 * 50 + 6], r[6] - 8);
     EXPECT_EQ(s.work[8 * 50 + 3], r[2] + s.work[8 * 50 + 5]);
@@ -417,7 +405,7 @@ TEST_F(KeyFrames20To22, WinterBreathSoundsUnderTheBannerAndOpensUnderABlueVeil) 
 TEST_F(KeyFrames20To22, WinterBreathFlakesFadeUnderAlphaPastAgeTwenty) {
     CSpell& s = Make(212);
     RunFrames(s, 0, 54);
-    const Frame fr = Capture(s, 55);
+    const DrawnFrame fr = RecordDrawn(s, 55);
     // Record 0 is 26 frames old: alpha 240 - 12 x 6.
     ExpectCalls(s, 55, {fr.drawn[8]}, {Alpha(168)});
 }
@@ -428,9 +416,11 @@ TEST_F(KeyFrames20To22, LongNightSwingsFourteenPillarsOverWideningRings) {
     std::vector<Want> want = Join(
         VeilCalls(17),
         {Add(0), Spin(320, 240, 3, 0, G(2)), Spin(320, 240, 3, 0, G(2)), Spin(320, 240, 0.3, 4.5, G(1))});
-    for (int i = 0; i < 14; ++i) {
+    // Pillar i stands at 320 + 120 cos(20 i deg): 440, 432.77, 411.95 ...
+    const int pillars[14] = {440, 432, 411, 380, 340, 299, 260, 228, 207, 200, 207, 227, 259, 298};
+    for (const int x : pillars) {
         want.push_back(Add(800));
-        want.push_back(Spin(static_cast<int>(120 * std::cos(20 * i * kDegree) + 320), 240, 1.5, 1.57, G(0)));
+        want.push_back(Spin(x, 240, 1.5, 1.57, G(0)));
     }
     want.push_back(Add(390));
     want.push_back(WarpedSquare(G(3), 120, 320, 240, 30.0f * 0.1f, 0.2f, 0.06f));
@@ -463,16 +453,16 @@ TEST_F(KeyFrames20To22, SharedYearsRainsDropsOnTheTargetsCard) {
     rig.battle().targetSlot = 3;
     CSpell& s = Make(214);
     RunFrames(s, 0, 29);
-    const Frame fr = Capture(s, 30);
+    const DrawnFrame fr = RecordDrawn(s, 30);
     ASSERT_EQ(fr.bounds, (std::vector<double>{120, 4, 12, 10, 30, 60, 30, 4, 20, 4}));
-    const int x = 584 - 60 + fr.rolls[0];
-    const int size = fr.rolls[2] + 6;
+    const int x = 584 - 60 + fr.results[0];
+    const int size = fr.results[2] + 6;
     ExpectCalls(s, 30, {fr.drawn.begin() + 3, fr.drawn.begin() + 12},
                 {Add(700), Spin(584, 6, 3.5, 0, G(0)), Add(251), Spin(x, 106, size / 10, 0.1, G(1)),
                  Tint(255, 180, 180), Add(255), Spin(584, 486, 0.5, 0, G(2)), None(), Tint(255, 255, 255)});
-    EXPECT_EQ(s.work[1000], fr.rolls[3] == 0 ? 0 : fr.rolls[3] + 1);  // a streak born at age 0 stays free
-    EXPECT_EQ(s.work[1001], 584 + fr.rolls[4] - fr.rolls[5]);
-    EXPECT_EQ(s.work[1002], 486 + fr.rolls[6]);
+    EXPECT_EQ(s.work[1000], fr.results[3] == 0 ? 0 : fr.results[3] + 1);  // a streak born at age 0 stays free
+    EXPECT_EQ(s.work[1001], 584 + fr.results[4] - fr.results[5]);
+    EXPECT_EQ(s.work[1002], 486 + fr.results[6]);
 }
 
 TEST_F(KeyFrames20To22, AuroraAtItsPeakAndTheFlashBeginning) {
@@ -496,12 +486,12 @@ TEST_F(KeyFrames20To22, AuroraAtItsPeakAndTheFlashBeginning) {
                                {190, -0.03}, {260, -0.02}, {90, 0.024},  {320, 0.02}};
     for (const auto& r : rays) {
         want.push_back(Add(80));
-        want.push_back(Spin(320, 240, 1, r[0] * kDegree + r[1] * 100, G(4)));
+        want.push_back(Spin(320, 240, 1, r[0] * kOneDegree + r[1] * 100, G(4)));
     }
     for (Want w : {Add(0), White(1), Play(2), Play(3), None()}) want.push_back(w);
     ExpectFrame(s, 100, want);
     RunFrames(s, 101, 119);
-    const Frame last = Capture(s, 120);
+    const DrawnFrame last = RecordDrawn(s, 120);
     ExpectCalls(s, 120, {last.drawn.end() - 3, last.drawn.end()}, {Add(240), White(1), None()});
 }
 

@@ -365,12 +365,17 @@ TEST_F(Members23To24Frames, StormFrontTintsOnlyItsFirstPool) {
     EXPECT_EQ(s.work[9999], 8);
     EXPECT_EQ(s.work[9998], -8);
     // Pool A flew 20 px along its angle; pool B sped up to 3 first and flew 3.
+    // Pool A's record k heads 45 k + 8 degrees (the first (19.81, 2.78) on), pool B's -8 - 45 k (the first
+    // (2.97, -0.42) on).
+    const int poolA[8][2] = {{339, 242}, {332, 255}, {318, 259}, {305, 252},
+                             {301, 238}, {308, 225}, {322, 221}, {335, 228}};
+    const int poolB[8][2] = {{322, 240}, {321, 238}, {320, 238}, {318, 239},
+                             {318, 240}, {319, 242}, {320, 242}, {322, 241}};
     for (int k = 0; k < 8; ++k) {
-        const double a = (45 * k + 8) * DF, b = (-8 - 45 * k) * DF;
-        EXPECT_EQ(s.work[6 * k + 1], 320 + int(std::cos(a) * 20)) << k;
-        EXPECT_EQ(s.work[6 * k + 2], 240 + int(std::sin(a) * 20)) << k;
-        EXPECT_EQ(s.work[5000 + 6 * k + 1], 320 + int(std::cos(b) * 3)) << k;
-        EXPECT_EQ(s.work[5000 + 6 * k + 2], 240 + int(std::sin(b) * 3)) << k;
+        EXPECT_EQ(s.work[6 * k + 1], poolA[k][0]) << k;
+        EXPECT_EQ(s.work[6 * k + 2], poolA[k][1]) << k;
+        EXPECT_EQ(s.work[5000 + 6 * k + 1], poolB[k][0]) << k;
+        EXPECT_EQ(s.work[5000 + 6 * k + 2], poolB[k][1]) << k;
         EXPECT_EQ(s.work[5000 + 6 * k + 4], 3) << k;
     }
 }
@@ -386,8 +391,7 @@ TEST_F(Members23To24Frames, StormFrontBurstsEveryFourthFrameTwentyFiveTimes) {
                 {Add(128), Spin(320, 180, 1, 0, G(0)), Add(162), Spin(320, 160, 1.25, 0, G(0))});
     const int* a = &s.work[6 * 8];
     EXPECT_EQ((std::vector<int>(a, a + 6)),
-              (std::vector<int>{2, 320 + int(std::cos(16 * DF) * 21), 240 + int(std::sin(16 * DF) * 21), 16,
-                                21, 12}));
+              (std::vector<int>{2, 320 + 20, 240 + 5, 16, 21, 12}));  // 21 px at 16 degrees: (20.19, 5.79)
     const int* b = &s.work[5000 + 6 * 9];
     EXPECT_EQ(b[3], -16 - 45);
     EXPECT_EQ(b[5], 11);

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "battle/factories.h"
+#include "support/drawn_frame.h"
 #include "support/skill_frames.h"
 
 namespace {
@@ -31,33 +32,6 @@ Want Flash() {
     return White(1);
 }
 
-// One recorded Update: its drawing and sound calls, and the bounds and results of its random draws.
-struct Recorded {
-    std::vector<RecordedCall> drawn;
-    std::vector<double> bounds;
-    std::vector<int> results;
-};
-
-Recorded Record(CSpell& s, int f) {
-    Recorded out;
-    std::vector<std::string> ops = AnimationOps();
-    ops.push_back("PickRandom");
-    for (const RecordedCall& c : FrameCalls(s, f, ops)) {
-        if (c.op == "PickRandom") {
-            out.bounds.push_back(c.args[0]);
-            out.results.push_back(c.result);
-        } else {
-            out.drawn.push_back(c);
-        }
-    }
-    return out;
-}
-
-std::vector<double> Repeat(std::initializer_list<double> bounds, int times) {
-    std::vector<double> out;
-    for (int i = 0; i < times; ++i) out.insert(out.end(), bounds);
-    return out;
-}
 
 // How many records of a pool have been taken (age not 0).
 int Taken(const CSpell& s, int base, int stride, int count) {
@@ -87,12 +61,13 @@ class Members25To27AllyFrames : public SkillKeyFrames {
 TEST_F(Members25To27Frames, BloodAxeRaisesFourteenPillarsAndLoosesTheFirstArrow) {
     CSpell& s = Make(226);
     RunFrames(s, 0, 29);
-    const Recorded r = Record(s, 30);
+    const DrawnFrame r = RecordDrawn(s, 30);
     ASSERT_EQ(r.bounds, (std::vector<double>{200, 100, 5, 7}));  // record 20 is even: it veers right
     std::vector<Want> want = VeilCalls(17);
+    // Pillar i at 300 + 80 cos(10 i deg): 380, 378.79, 375.18 ...
+    const int pillars[14] = {380, 378, 375, 369, 361, 351, 340, 327, 313, 300, 286, 272, 260, 248};
     for (int i = 0; i < 14; ++i) {
-        for (const Want& w :
-             {Colour(i % 7), Add(500), Spin(T(300 + 80 * std::cos(10 * i * DF)), 240, 1.5, 1.57, G(0))})
+        for (const Want& w : {Colour(i % 7), Add(500), Spin(pillars[i], 240, 1.5, 1.57, G(0))})
             want.push_back(w);
     }
     const int x = 400 - r.results[0];
@@ -114,28 +89,28 @@ TEST_F(Members25To27Frames, BloodAxePillarsSwingInThenOut) {
     EXPECT_EQ(s.work[1], 378);
     EXPECT_EQ(s.work[3], 8);
     RunFrames(s, 31, 79);
-    EXPECT_EQ(s.work[1], T(300 + 29 * std::cos(392 * DF)));
+    EXPECT_EQ(s.work[1], 300 + 24);  // 29 cos(392 deg) = 24.65
     s.Update(80);
-    EXPECT_EQ(s.work[1], T(300 + 38 * std::cos(400 * DF)));
-    EXPECT_EQ(s.work[5 + 1], T(300 + 38 * std::cos(420 * DF)));  // pillar 1, 20 degrees on
+    EXPECT_EQ(s.work[1], 300 + 29);      // 38 cos(400 deg) = 29.20
+    EXPECT_EQ(s.work[5 + 1], 300 + 19);  // pillar 1, 20 degrees on: 38 cos(420 deg) = 19.12
 }
 
 // Arrows are loosed on 30, 35, ..., 60 into records 20..26; the births of 65 and 70 find none.
 TEST_F(Members25To27Frames, BloodAxeHasSevenArrowsAndEachStrikesAtAgeFifty) {
     CSpell& s = Make(226);
     RunFrames(s, 0, 59);
-    EXPECT_EQ(Record(s, 60).bounds.size(), 4u);
+    EXPECT_EQ(RecordDrawn(s, 60).bounds.size(), 4u);
     RunFrames(s, 61, 64);
-    EXPECT_TRUE(Record(s, 65).bounds.empty());
+    EXPECT_TRUE(RecordDrawn(s, 65).bounds.empty());
     RunFrames(s, 66, 69);
-    EXPECT_TRUE(Record(s, 70).bounds.empty());
+    EXPECT_TRUE(RecordDrawn(s, 70).bounds.empty());
     EXPECT_EQ(Taken(s, 120, 6, 7), 7);
     EXPECT_EQ(s.work[162], 0);
     RunFrames(s, 71, 78);
     const int x = s.work[121];
     const int y = s.work[122];
     EXPECT_EQ(s.work[120], 50);
-    const Recorded r = Record(s, 79);
+    const DrawnFrame r = RecordDrawn(s, 79);
     const auto bolts = DrawsOf(r.drawn, s, 2);
     ASSERT_EQ(bolts.size(), 2u);  // only arrow 20 strikes yet
     for (const RecordedCall* c : bolts)
@@ -151,29 +126,37 @@ TEST_F(Members25To27Frames, BloodAxeHasSevenArrowsAndEachStrikesAtAgeFifty) {
 TEST_F(Members25To27Frames, BloodAxeFlashesFromFrameEighty) {
     CSpell& s = Make(226);
     RunFrames(s, 0, 79);
-    const Recorded r = Record(s, 80);
+    const DrawnFrame r = RecordDrawn(s, 80);
     ASSERT_GE(r.drawn.size(), 4u);
     ExpectCalls(s, 80, {r.drawn.end() - 5, r.drawn.end()}, {Add(120), Flash(), Play(1), Play(2), None()});
 }
 
 TEST_F(Members25To27Frames, WarCryOpensWithPillarsSpiralsAndARisingRing) {
+    SetRandomSeed(227);
     CSpell& s = Make(227);
     RunFrames(s, 0, 29);
-    const Recorded r = Record(s, 30);
+    const DrawnFrame r = RecordDrawn(s, 30);
     ASSERT_EQ(r.bounds, Repeat({359, 8, 8}, 10));
     std::vector<Want> want = VeilCalls(17);
+    // Pillar i at 320 + 20 cos(20 i deg) for the first fourteen, 320 + 120 cos(20 i deg) for the rest.
+    const int pillars[28] = {340, 338, 335, 330, 323, 316, 310, 304, 301, 300, 301, 304, 309, 316,
+                             340, 379, 411, 432, 439, 432, 412, 380, 341, 299, 260, 228, 207, 200};
     for (int i = 0; i < 28; ++i) {
-        const int amplitude = i < 14 ? 20 : 120;
         want.push_back(Add(500));
-        want.push_back(Spin(T(320 + amplitude * std::cos(20 * i * DF)), 240, 1.5, 1.57, G(i < 14 ? 0 : 1)));
+        want.push_back(Spin(pillars[i], 240, 1.5, 1.57, G(i < 14 ? 0 : 1)));
     }
+    // Seed 227 turns the five lower spirals to 248, 338, 350, 284 and 81 degrees about (320, 440) and the
+    // five upper ones to 313, 47, 286, 57 and 96 about (320, 40), on the ellipse of radius 50 a third as
+    // tall: 248 degrees is (320 - 18.83, 440 - 15.44).
+    ASSERT_EQ((std::vector<int>{r.results[0], r.results[3], r.results[6], r.results[9], r.results[12],
+                                r.results[15], r.results[18], r.results[21], r.results[24], r.results[27]}),
+              (std::vector<int>{248, 338, 350, 284, 81, 313, 47, 286, 57, 96}));
+    const int spirals[2][5][2] = {{{301, 424}, {366, 433}, {369, 437}, {331, 423}, {327, 456}},
+                                  {{353, 27}, {354, 52}, {333, 23}, {347, 53}, {314, 56}}};
     for (int half = 0; half < 2; ++half) {
-        const int line = half == 0 ? 440 : 40;
-        for (int k = 0; k < 5; ++k) {
-            const int a = r.results[15 * half + 3 * k];
+        for (const auto& [x, y] : spirals[half]) {
             want.push_back(Add(249));
-            want.push_back(Spin(T(320 + 50 * std::cos(a * DF)), T(line + 50 * std::sin(a * DF) / 3), 0.8, 0,
-                                G(2 + half)));
+            want.push_back(Spin(x, y, 0.8, 0, G(2 + half)));
         }
     }
     want.push_back(Add(8));
@@ -183,14 +166,10 @@ TEST_F(Members25To27Frames, WarCryOpensWithPillarsSpiralsAndARisingRing) {
     ExpectCalls(s, 30, r.drawn, want);
     EXPECT_EQ(s.work[9999], r.results[27]);
     // The first lower spiral record after its move: radius 2 spread + 50, two climbs up, 5 degrees on.
-    const int a = r.results[0], climb = r.results[1] + 4, spread = r.results[2] + 2;
-    const int radius = 2 * spread + 50;
-    const int want100[6] = {2,
-                            T(320 + radius * std::cos(a * DF)),
-                            T(440 - 2 * climb + radius * std::sin(a * DF) / 3),
-                            a + 5,
-                            climb,
-                            spread};
+    // Climb 7 + 4 and spread 4 + 2: radius 62 at 248 degrees, raised 2 * 11, is (320 - 23.35,
+    // 440 - 22 - 19.14) = (296.65, 398.86).
+    ASSERT_EQ((std::vector<int>{r.results[1], r.results[2]}), (std::vector<int>{7, 4}));
+    const int want100[6] = {2, 296, 398, 248 + 5, 11, 6};
     for (int k = 0; k < 6; ++k) EXPECT_EQ(s.work[600 + k], want100[k]) << k;
 }
 
@@ -214,7 +193,7 @@ TEST_F(Members25To27Frames, WarCryRingsAlternateAndGrow) {
 TEST_F(Members25To27Frames, InfernoRageOpensUnderARedVeilWithTwoBlades) {
     CSpell& s = Make(228);
     RunFrames(s, 0, 29);
-    const Recorded r = Record(s, 30);
+    const DrawnFrame r = RecordDrawn(s, 30);
     EXPECT_TRUE(r.bounds.empty());
     const std::vector<Want> want = {Tint(255, 0, 0),
                                     Alpha(17),
@@ -259,7 +238,7 @@ TEST_F(Members25To27Frames, InfernoRageBladesSlowOnEverySecondFrame) {
 TEST_F(Members25To27Frames, InfernoRageFireballsThrowSparksToBothSides) {
     CSpell& s = Make(228);
     RunFrames(s, 0, 79);
-    const Recorded r = Record(s, 80);
+    const DrawnFrame r = RecordDrawn(s, 80);
     std::vector<double> want = Repeat({200, 160}, 3);
     for (double b : Repeat({80, 6}, 6)) want.push_back(b);
     EXPECT_EQ(r.bounds, want);
@@ -275,7 +254,7 @@ TEST_F(Members25To27Frames, InfernoRageFireballsThrowSparksToBothSides) {
 TEST_F(Members25To27Frames, InfernoRageColumnSwellsFromFrameEighty) {
     CSpell& s = Make(228);
     RunFrames(s, 0, 99);
-    const Recorded r = Record(s, 100);
+    const DrawnFrame r = RecordDrawn(s, 100);
     const auto column = DrawsOf(r.drawn, s, 6);
     ASSERT_EQ(column.size(), 5u);
     for (size_t i = 0; i < 5; ++i) {
@@ -290,7 +269,7 @@ TEST_F(Members25To27Frames, InfernoRageColumnSwellsFromFrameEighty) {
 TEST_F(Members25To27Frames, ColdHandLandsTwoHitsAboutTheTarget) {
     CSpell& s = Make(231);
     RunFrames(s, 0, 29);
-    const Recorded r = Record(s, 30);
+    const DrawnFrame r = RecordDrawn(s, 30);
     ASSERT_EQ(r.bounds, Repeat({160, 160}, 2));
     std::vector<Want> want = VeilCalls(17);
     for (int h = 0; h < 2; ++h) {
@@ -325,13 +304,16 @@ TEST_F(Members25To27Frames, ColdHandCutShortTakesTwoMoreHitsOnFrameThirty) {
 TEST_F(Members25To27Frames, DrownedChoirSetsEightSoulsAndTheirWisps) {
     CSpell& s = Make(232);
     RunFrames(s, 0, 29);
-    const Recorded r = Record(s, 30);
+    const DrawnFrame r = RecordDrawn(s, 30);
     EXPECT_TRUE(r.bounds.empty());
     std::vector<Want> want = VeilCalls(17);
     std::vector<Want> wisps;
+    // Eight wisps 150 px about (300, 200), 45 degrees apart; pi being 3.14, the far ones fall a pixel short.
+    const int at[8][2] = {{450, 200}, {406, 306}, {300, 349}, {194, 306},
+                          {150, 200}, {193, 94},  {299, 50},  {405, 93}};
     for (int k = 0; k < 8; ++k) {
-        const int x = T(300 + 150 * std::cos(45 * k * DF));
-        const int y = T(200 + 150 * std::sin(45 * k * DF));
+        const int x = at[k][0];
+        const int y = at[k][1];
         for (const Want& w : {Add(255), Spin(x, y, 0.99, 0, G(0)), Spin(x, y, 0.99, 0, G(0))})
             want.push_back(w);
         // The soul moves with its angle before the turn, so its first wisp hangs where it started.
@@ -347,11 +329,11 @@ TEST_F(Members25To27Frames, DrownedChoirSetsEightSoulsAndTheirWisps) {
 TEST_F(Members25To27Frames, DrownedChoirSealSettlesOnFrame95) {
     CSpell& s = Make(232);
     RunFrames(s, 0, 93);
-    const Recorded r94 = Record(s, 94);
+    const DrawnFrame r94 = RecordDrawn(s, 94);
     ExpectCalls(s, 94, {r94.drawn.begin() + 3, r94.drawn.begin() + 6},
                 {Add(720), Spin(300, 200, 1.4, 0, G(2)), Spin(300, 200, 1.4, 9.4, G(3))});
     EXPECT_NE(r94.drawn[6].args[4], s.graph[3]);
-    const Recorded r95 = Record(s, 95);
+    const DrawnFrame r95 = RecordDrawn(s, 95);
     ExpectCalls(s, 95, {r95.drawn.begin() + 3, r95.drawn.begin() + 7},
                 {Add(700), Spin(300, 200, 1.5, 0, G(2)), Spin(300, 200, 1.5, 9.5, G(3)),
                  Spin(300, 200, 1.5, -9.5, G(3))});
@@ -367,14 +349,17 @@ TEST_F(Members25To27Frames, DrownedChoirUses232TrailDotsAnd152Wisps) {
 TEST_F(Members25To27Frames, SoulTideOpensWithTheSealTheFirstWaveAndABurst) {
     CSpell& s = Make(233);
     RunFrames(s, 0, 29);
-    const Recorded r = Record(s, 30);
+    const DrawnFrame r = RecordDrawn(s, 30);
     ASSERT_EQ(r.bounds, (std::vector<double>{359}));
     std::vector<Want> want = VeilCalls(17);
     for (const Want& w : {Add(1600), Spin(320, 240, 1.0, 0, G(2)), Spin(320, 240, 1.0, 3.0, G(3))})
         want.push_back(w);
+    // Eight souls 50 px about (320, 240), 45 degrees apart.
+    const int at[8][2] = {{370, 240}, {355, 275}, {320, 289}, {284, 275},
+                          {270, 240}, {284, 204}, {319, 190}, {355, 204}};
     for (int k = 0; k < 8; ++k) {
-        const int x = T(320 + 50 * std::cos(45 * k * DF));
-        const int y = T(240 + 50 * std::sin(45 * k * DF));
+        const int x = at[k][0];
+        const int y = at[k][1];
         for (const Want& w : {Add(255), Spin(x, y, 1.015, 0, G(0)), Spin(x, y, 1.015, 0, G(0))})
             want.push_back(w);
     }
@@ -386,7 +371,7 @@ TEST_F(Members25To27Frames, SoulTideOpensWithTheSealTheFirstWaveAndABurst) {
     ExpectCalls(s, 30, r.drawn, want);
     // Soul 0 after its move: the centre drifted 16 px along 0 degrees, the soul turned 6 degrees out to 53.
     EXPECT_EQ(s.work[5], 336);
-    EXPECT_EQ(s.work[1], T(336 + 53 * std::cos(6 * DF)));
+    EXPECT_EQ(s.work[1], 336 + 52);  // 53 cos(6 deg) = 52.71
     EXPECT_EQ(s.work[3], 6);
 }
 
@@ -404,7 +389,7 @@ TEST_F(Members25To27Frames, SoulTideFillsItsTrailOnFrame89AndUses360BurstRecords
 TEST_F(Members25To27Frames, PyreGhostsOpenWithTheFirstPairOfFlames) {
     CSpell& s = Make(234);
     RunFrames(s, 0, 29);
-    const Recorded r = Record(s, 30);
+    const DrawnFrame r = RecordDrawn(s, 30);
     EXPECT_TRUE(r.bounds.empty());
     std::vector<Want> want =
         Join(VeilCalls(17), {Add(0), Spin(320, 240, 1.2, 1.5, G(4)), Spin(320, 240, 3.0, 2.1, G(4)),
@@ -430,14 +415,14 @@ TEST_F(Members25To27Frames, PyreGhostsFlameTurnsFromGatheringToFlyingWithinOneFr
     CSpell& s = Make(234);
     RunFrames(s, 0, 47);
     const int x = s.work[1], y = s.work[2];
-    const Recorded r = Record(s, 48);
+    const DrawnFrame r = RecordDrawn(s, 48);
     ExpectCalls(s, 48, {r.drawn.begin() + 10, r.drawn.begin() + 18},
                 {Add(2040), Spin(x, y, 0.5, 0, G(0)), Spin(x, y, 0.5, 0, G(0)), Alpha(228),
                  Spin(x, y, 0.5, 0, G(1)), Add(2040), Spin(x, y, 0.5, 0, G(0)), Spin(x, y, 0.5, 0, G(0))});
     EXPECT_EQ(s.work[0], 21);
     EXPECT_EQ(s.work[4], 2);
     s.Update(49);
-    EXPECT_EQ(s.work[2], y + T(2 * std::sin(-270 * DF)) / 2);
+    EXPECT_EQ(s.work[2], y);  // 2 sin(-270 deg) = 1.999994 truncates to 1, and half of it to nothing
     RunFrames(s, 50, 140);
     EXPECT_EQ(Taken(s, 0, 5, 300), 222);
 }
@@ -447,9 +432,9 @@ TEST_F(Members25To27Frames, PyreGhostsFlameTurnsFromGatheringToFlyingWithinOneFr
 TEST_F(Members25To27Frames, CourtGlamourOpensWithTwoSparksTwoSpattersAndTheStar) {
     CSpell& s = Make(236);
     RunFrames(s, 0, 29);
-    const Recorded r = Record(s, 30);
+    const DrawnFrame r = RecordDrawn(s, 30);
     ASSERT_EQ(r.bounds, Repeat({200, 100, 12, 10}, 2));
-    const int x1 = T(120 * std::cos(-6 * DF) + 320), y1 = T(120 * std::sin(-6 * DF) + 60);
+    const int x1 = 439, y1 = 47;  // 120 px from (320, 60) at -6 degrees: (439.34, 47.46)
     std::vector<Want> want =
         Join(VeilCalls(17), {Add(255), Colour(2), Spin(380, 60, 0.16, -60 * DF, G(0)),
                              Spin(380, 60, 0.16, -60 * DF, G(0)), Add(255), Colour(5),
@@ -469,7 +454,7 @@ TEST_F(Members25To27Frames, CourtGlamourOpensWithTwoSparksTwoSpattersAndTheStar)
 TEST_F(Members25To27Frames, CourtGlamourStarBurstsOpenOnFrame110) {
     CSpell& s = Make(236);
     RunFrames(s, 0, 109);
-    const Recorded r = Record(s, 110);
+    const DrawnFrame r = RecordDrawn(s, 110);
     ExpectCalls(s, 110, {r.drawn.end() - 10, r.drawn.end()},
                 {Add(160), Spin(320, 60, 0.78, 11.0, G(1)), Spin(320, 60, 1.1, -11.0, G(1)), Add(0),
                  Spin(320, 60, 0.3, 11.0, G(1)), Spin(320, 60, 0.3, -11.0, G(1)), Add(0), Flash(), Play(3),
@@ -486,7 +471,7 @@ TEST_F(Members25To27Frames, CourtGlamourUses202RecordsOfEachPool) {
 TEST_F(Members25To27AllyFrames, EnchantBurstsThirtySparksFromTheAllysCard) {
     CSpell& s = Make(237);
     RunFrames(s, 0, 29);
-    const Recorded r = Record(s, 30);
+    const DrawnFrame r = RecordDrawn(s, 30);
     ASSERT_EQ(r.bounds, Repeat({359}, 30));
     std::vector<Want> want = VeilCalls(17);
     for (int i = 0; i < 30; ++i) {
@@ -513,7 +498,7 @@ TEST_F(Members25To27AllyFrames, EnchantRingsOpenAtTheSparksOnFrame59) {
     CSpell& s = Make(237);
     RunFrames(s, 0, 58);
     const int x = s.work[1], y = s.work[2], d = s.work[4];
-    const Recorded r = Record(s, 59);
+    const DrawnFrame r = RecordDrawn(s, 59);
     ExpectCalls(s, 59, {r.drawn.begin() + 3, r.drawn.begin() + 10},
                 {Add(900), Spin(x, y, 0.5, 0, G(0)), Spin(x, y, 0.5, 0, G(0)), Add(0),
                  Spin(x, y, 0.3, 3.0, G(1)), Add(0), Spin(x, y, 0.3, (d - 45) * DF, G(2))});
@@ -525,7 +510,7 @@ TEST_F(Members25To27AllyFrames, EnchantRingsOpenAtTheSparksOnFrame59) {
 TEST_F(Members25To27Frames, GildedFlameOpensWithFourSparksOnTheRingAndTwoFans) {
     CSpell& s = Make(238);
     RunFrames(s, 0, 29);
-    const Recorded r = Record(s, 30);
+    const DrawnFrame r = RecordDrawn(s, 30);
     EXPECT_TRUE(r.bounds.empty());
     auto P = [](int deg) {
         return std::pair<int, int>{T(150 * std::cos(deg * DF) + 320), T(150 * std::sin(deg * DF) + 60)};
@@ -570,11 +555,18 @@ TEST_F(Members25To27Frames, GildedFlameUses242OfEachGroupAnd50Fans) {
 TEST_F(Members25To27Frames, RoseThornsSetsThirtySixStarsAndTheFirstSwirl) {
     CSpell& s = Make(239);
     RunFrames(s, 0, 29);
-    const Recorded r = Record(s, 30);
+    const DrawnFrame r = RecordDrawn(s, 30);
     ASSERT_EQ(r.bounds, Repeat({359}, 50));
     std::vector<Want> want = VeilCalls(17);
+    // Two turns of 60 px about (320, 240), 20 degrees apart; pi being 3.14, the second turn lags a little.
+    const int at[36][2] = {{380, 240}, {376, 260}, {365, 278}, {350, 291}, {330, 299}, {309, 299},
+                           {290, 291}, {274, 278}, {263, 260}, {260, 240}, {263, 219}, {273, 201},
+                           {289, 188}, {309, 180}, {330, 180}, {349, 187}, {365, 201}, {376, 219},
+                           {379, 239}, {376, 260}, {366, 278}, {350, 291}, {330, 299}, {309, 299},
+                           {290, 292}, {274, 278}, {263, 260}, {260, 240}, {263, 219}, {273, 201},
+                           {289, 188}, {309, 180}, {330, 180}, {349, 187}, {365, 201}, {376, 219}};
     for (int i = 0; i < 36; ++i) {
-        const int x = T(60 * std::cos(20 * i * DF) + 320), y = T(60 * std::sin(20 * i * DF) + 240);
+        const int x = at[i][0], y = at[i][1];
         want.push_back(Add(1400));
         want.push_back(i < 18 ? Spin(x, y, 4.9, (20 * i - 90) * DF, G(2))
                               : Spin(x, y, 0.4, (20 * i) * DF, G(3)));
@@ -595,7 +587,7 @@ TEST_F(Members25To27Frames, RoseThornsSetsThirtySixStarsAndTheFirstSwirl) {
 TEST_F(Members25To27Frames, MasterpieceOpensWithSevenOrbsAndTheFirstRain) {
     CSpell& s = Make(240);
     RunFrames(s, 0, 29);
-    const Recorded r = Record(s, 30);
+    const DrawnFrame r = RecordDrawn(s, 30);
     EXPECT_TRUE(r.bounds.empty());
     const int orbs[7][2] = {{230, 230}, {260, 220}, {290, 210}, {320, 200},
                             {350, 210}, {380, 220}, {410, 230}};

@@ -10,6 +10,8 @@
 
 #include "battle/factories.h"
 #include "battle/spell_frame.h"
+#include "support/drawn_frame.h"
+#include "support/skill_angles.h"
 #include "support/skill_frames.h"
 
 namespace {
@@ -19,60 +21,12 @@ class KeyFrames28To29 : public SkillKeyFrames {
     int Work(int index) const { return spell->work[index]; }
 };
 
-std::vector<double> Bounds(const std::vector<RecordedCall>& calls) {
-    std::vector<double> out;
-    for (const RecordedCall& c : calls) {
-        if (c.op == "PickRandom") out.push_back(c.args[0]);
-    }
-    return out;
-}
-
-std::vector<int> Results(const std::vector<RecordedCall>& calls) {
-    std::vector<int> out;
-    for (const RecordedCall& c : calls) {
-        if (c.op == "PickRandom") out.push_back(c.result);
-    }
-    return out;
-}
-
-std::vector<RecordedCall> Drawing(const std::vector<RecordedCall>& calls) {
-    std::vector<RecordedCall> out;
-    for (const RecordedCall& c : calls) {
-        for (const std::string& op : AnimationOps()) {
-            if (c.op == op) out.push_back(c);
-        }
-    }
-    return out;
-}
-
-// Records one frame with the random draws and the drawing together.
-struct Recorded {
-    std::vector<RecordedCall> drawn;
-    std::vector<int> rolled;
-    std::vector<double> bounds;
-};
-Recorded Record(CSpell& s, int f) {
-    const std::vector<RecordedCall> calls = RecordCalls([&] { s.Update(f); });
-    return {Drawing(calls), Results(calls), Bounds(calls)};
-}
-
 int CountDraws(const std::vector<RecordedCall>& calls, const CSpell& s, int graph) {
     int n = 0;
     for (const RecordedCall& c : calls) {
         if (c.op == "DrawGraphRotated" && c.args[4] == s.graph[graph]) ++n;
     }
     return n;
-}
-
-std::vector<double> Repeat(std::initializer_list<double> group, int times) {
-    std::vector<double> out;
-    for (int k = 0; k < times; ++k) out.insert(out.end(), group);
-    return out;
-}
-
-std::vector<double> Concat(std::vector<double> a, const std::vector<double>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
 }
 
 // The draws of the debris and the fragments of a rock's strike on the frame it lands, at the target
@@ -114,7 +68,7 @@ std::vector<Want> BurstAndSpokes(int f, int d, int burst, int spoke) {
                    {20, 190, -0.03}, {25, 260, -0.02}, {22, 90, 0.024},  {30, 320, 0.02}};
     for (const auto& s : spokes) {
         out.push_back(Add(600 - s.fall * d));
-        out.push_back(Spin(300, 200, 1, s.deg * kDegree + s.rate * f, G(spoke)));
+        out.push_back(Spin(300, 200, 1, s.deg * kOneDegree + s.rate * f, G(spoke)));
     }
     return out;
 }
@@ -151,13 +105,13 @@ TEST_F(KeyFrames28To29, ThornShotsRockTopsOutAndFallsPastTheTarget) {
 TEST_F(KeyFrames28To29, ThornShotStrikesOnFrameEighty) {
     CSpell& s = Make(241);
     RunFrames(s, 0, 79);
-    const Recorded r = Record(s, 80);
+    const DrawnFrame r = RecordDrawn(s, 80);
     ASSERT_EQ(r.bounds, kStrikeBounds);
     const std::vector<Want> want = Join({VeilCalls(170),
                                          BurstAndSpokes(80, 0, 0, 2),
-                                         DebrisAtAgeOne(r.rolled, 0, 3),
+                                         DebrisAtAgeOne(r.results, 0, 3),
                                          StrikeRings(0, 4, 1),
-                                         FragmentsAtStrike(r.rolled, 240, 80, 7),
+                                         FragmentsAtStrike(r.results, 240, 80, 7),
                                          {Add(120), White(1), Play(2), Play(3), None()}});
     ExpectCalls(s, 80, r.drawn, want);
     // The veil opens from 110 and is gone on the last frame.
@@ -198,11 +152,11 @@ TEST_F(KeyFrames28To29, SquallRingsAndVortexHoldThenFade) {
 TEST_F(KeyFrames28To29, SquallGustsConvergeOnTheCentreAndFillTheirPoolOnFrame71) {
     CSpell& s = Make(242);
     RunFrames(s, 0, 29);
-    const Recorded first = Record(s, 30);
+    const DrawnFrame first = RecordDrawn(s, 30);
     ASSERT_EQ(first.bounds, Repeat({840, 580}, 12));
     for (int k = 0; k < 12; ++k) {
-        const int x = (first.rolled[2 * k] - 100) * 100;
-        const int y = (first.rolled[2 * k + 1] - 50) * 100;
+        const int x = (first.results[2 * k] - 100) * 100;
+        const int y = (first.results[2 * k + 1] - 50) * 100;
         const int* r = &s.work[6 * k];
         EXPECT_EQ(r[0], 2);
         EXPECT_EQ(r[5], int(std::atan2(24000 - y, 32000 - x) * 180 / 3.14)) << k;
@@ -211,8 +165,8 @@ TEST_F(KeyFrames28To29, SquallGustsConvergeOnTheCentreAndFillTheirPoolOnFrame71)
     }
     RunFrames(s, 31, 48);
     for (int k = 0; k < 12; ++k) {
-        const int x0 = (first.rolled[2 * k] - 100) * 100;
-        const int y0 = (first.rolled[2 * k + 1] - 50) * 100;
+        const int x0 = (first.results[2 * k] - 100) * 100;
+        const int y0 = (first.results[2 * k + 1] - 50) * 100;
         const int* r = &s.work[6 * k];  // after 19 steps: the twentieth drawing comes next
         EXPECT_LE(std::abs(r[1] - 32000), std::abs(x0 - 32000)) << k;
         EXPECT_LE(std::abs(r[2] - 24000), std::abs(y0 - 24000)) << k;
@@ -221,9 +175,9 @@ TEST_F(KeyFrames28To29, SquallGustsConvergeOnTheCentreAndFillTheirPoolOnFrame71)
     }
     RunFrames(s, 49, 70);
     EXPECT_EQ(Work(6 * 499), 0);
-    EXPECT_EQ(Record(s, 71).bounds, Repeat({840, 580}, 8));
+    EXPECT_EQ(RecordDrawn(s, 71).bounds, Repeat({840, 580}, 8));
     EXPECT_GT(Work(6 * 499), 0);
-    EXPECT_TRUE(Record(s, 72).bounds.empty());
+    EXPECT_TRUE(RecordDrawn(s, 72).bounds.empty());
     RunFrames(s, 73, 89);
     EXPECT_GT(CountDraws(FrameCalls(s, 90, AnimationOps()), s, 2), 1);
     EXPECT_EQ(CountDraws(FrameCalls(s, 91, AnimationOps()), s, 2), 1);  // the core alone
@@ -233,30 +187,35 @@ TEST_F(KeyFrames28To29, SquallGustsConvergeOnTheCentreAndFillTheirPoolOnFrame71)
 // the card, drawn at once; each spiral point then climbs a widening ellipse.
 TEST_F(KeyFrames28To29, FieldDressingSpiralsAndEmbersAboutTheAllysCard) {
     rig.battle().targetSlot = 2;
+    SetRandomSeed(243);
     CSpell& s = Make(243);
     RunFrames(s, 0, 29);
-    const Recorded r = Record(s, 30);
+    const DrawnFrame r = RecordDrawn(s, 30);
     ASSERT_EQ(r.bounds, Concat(Repeat({359, 8, 4}, 5), Repeat({80, 20, 2, 4}, 4)));
+    // Seed 243 turns the five spiral points to 167, 255, 335, 46 and 315 degrees on the ellipse of
+    // radius 50 about (470, 400), a third as tall: 167 degrees is (470 - 48.70, 400 + 3.77).
+    ASSERT_EQ((std::vector<int>{r.results[0], r.results[3], r.results[6], r.results[9], r.results[12]}),
+              (std::vector<int>{167, 255, 335, 46, 315}));
     std::vector<Want> want = VeilCalls(17);
-    for (int k = 0; k < 5; ++k) {
-        const int a = r.rolled[3 * k];
+    for (const auto& [x, y] : {std::pair{421, 403}, {456, 383}, {515, 392}, {504, 411}, {505, 388}}) {
         want.push_back(Add(247));
-        want.push_back(Spin(int(50 * std::cos(a * kDegree) + 470), int(50 * std::sin(a * kDegree) / 3 + 400),
-                            0.8, 0, G(0)));
+        want.push_back(Spin(x, y, 0.8, 0, G(0)));
     }
     for (int k = 0; k < 4; ++k) {
-        want.push_back(Add(255 - (8 + r.rolled[15 + 4 * k + 3])));
-        want.push_back(Spin(430 + r.rolled[15 + 4 * k], 406, 1.1, 0, G(0)));
+        want.push_back(Add(255 - (8 + r.results[15 + 4 * k + 3])));
+        want.push_back(Spin(430 + r.results[15 + 4 * k], 406, 1.1, 0, G(0)));
     }
     for (Want w : {Play(0), Play(1), Play(2), None()}) want.push_back(w);
     ExpectCalls(s, 30, r.drawn, want);
-    EXPECT_EQ(Work(9999), r.rolled[12]);  // the angle of the last spiral point
+    EXPECT_EQ(Work(9999), r.results[12]);  // the angle of the last spiral point
     // Spiral record 0 after its first step: age 2, radius 2 spread + 50, raised by 2 rises, turned 5.
-    const int a = r.rolled[0], rise = 4 + r.rolled[1], spread = 1 + r.rolled[2];
+    const int a = r.results[0], rise = 4 + r.results[1], spread = 1 + r.results[2];
     const int radius = 2 * spread + 50;
     EXPECT_EQ(Work(0), 2);
-    EXPECT_EQ(Work(1), int(radius * std::cos(a * kDegree) + 470));
-    EXPECT_EQ(Work(2), int(radius * std::sin(a * kDegree) / 3 + 400 - 2 * rise));
+    ASSERT_EQ(radius, 56);
+    ASSERT_EQ(rise, 12);
+    EXPECT_EQ(Work(1), 415);  // 470 + 56 cos(167 deg) = 470 - 54.55
+    EXPECT_EQ(Work(2), 380);  // 400 + 56 sin(167 deg) / 3 - 2 * 12 = 400 + 4.23 - 24
     EXPECT_EQ(Work(3), a + 5);
     // Ember record 1000: its fall slows by one when it turns three.
     const int dy = Work(6000 + 4);
@@ -285,7 +244,7 @@ TEST_F(KeyFrames28To29, HideRingsOpenOneEveryFourFramesUnderARoseTint) {
     rig.battle().targetSlot = 3;
     CSpell& s = Make(244);
     RunFrames(s, 0, 33);
-    const Recorded r = Record(s, 34);
+    const DrawnFrame r = RecordDrawn(s, 34);
     ASSERT_EQ(r.bounds, Repeat({10, 30, 60, 30, 4, 20, 4}, 1));
     std::vector<Want> want =
         Join(VeilCalls(85), {Tint(255, 180, 180), Add(215), Spin(584, 406, 0.9, 0, G(0)), Add(255),
@@ -302,14 +261,14 @@ TEST_F(KeyFrames28To29, HideRingsOpenOneEveryFourFramesUnderARoseTint) {
     want.push_back(None());
     ExpectCalls(s, 34, r.drawn, want);
     const int* last = &s.work[6 * 4];
-    EXPECT_EQ(last[1], 584 + r.rolled[1] - r.rolled[2]);
-    EXPECT_EQ(last[2], 406 + r.rolled[3]);
+    EXPECT_EQ(last[1], 584 + r.results[1] - r.results[2]);
+    EXPECT_EQ(last[2], 406 + r.results[3]);
 }
 
 TEST_F(KeyFrames28To29, HideStopsSpawningAfterFiftyStreaks) {
     CSpell& s = Make(244);
     RunFrames(s, 0, 79);
-    EXPECT_TRUE(Record(s, 80).bounds.empty());
+    EXPECT_TRUE(RecordDrawn(s, 80).bounds.empty());
     EXPECT_EQ(Work(6 * 50 + 1), 0);
 }
 
@@ -317,10 +276,10 @@ TEST_F(KeyFrames28To29, HideStopsSpawningAfterFiftyStreaks) {
 TEST_F(KeyFrames28To29, PiercingGaleThrowsOnFortyAndStrikesOnNinety) {
     CSpell& s = Make(245);
     RunFrames(s, 0, 29);
-    const Recorded at30 = Record(s, 30);
+    const DrawnFrame at30 = RecordDrawn(s, 30);
     EXPECT_EQ(at30.bounds, Concat(Repeat({359, 16, 15, 5, 4, 359}, 1), Repeat({359, 50, 16, 5}, 20)));
-    EXPECT_EQ(Work(9999), at30.rolled.end()[-4]);  // the last orbit's angle and radius
-    EXPECT_EQ(Work(9998), 50 + at30.rolled.end()[-3]);
+    EXPECT_EQ(Work(9999), at30.results.end()[-4]);  // the last orbit's angle and radius
+    EXPECT_EQ(Work(9998), 50 + at30.results.end()[-3]);
     RunFrames(s, 31, 58);
     const auto at59 = FrameCalls(s, 59, {"DrawGraphRotated"});
     int rocks = 0;
@@ -332,7 +291,7 @@ TEST_F(KeyFrames28To29, PiercingGaleThrowsOnFortyAndStrikesOnNinety) {
     }
     EXPECT_EQ(rocks, 1);
     RunFrames(s, 60, 89);
-    const Recorded at90 = Record(s, 90);
+    const DrawnFrame at90 = RecordDrawn(s, 90);
     ASSERT_EQ(at90.bounds, Concat(Repeat({359, 16, 15, 5, 4, 359}, 1), kStrikeBounds));
     // The bursts and spokes open the strike, after the whirl, the dust and the orbiting pieces.
     std::vector<Want> strike = BurstAndSpokes(90, 0, 9, 10);
@@ -359,16 +318,20 @@ TEST_F(KeyFrames28To29, PiercingGaleWhooshesEveryFiveFramesWhileItFlies) {
 
 // Orbiting pieces keep their angle's sum of spins and drift one pixel outwards a frame.
 TEST_F(KeyFrames28To29, PiercingGalesPiecesCircleTheTarget) {
+    SetRandomSeed(245);
     CSpell& s = Make(245);
     RunFrames(s, 0, 29);
-    const Recorded r = Record(s, 30);
-    const int a = r.rolled[6], radius = 50 + r.rolled[7], spin = r.rolled[8] - 8;
+    const DrawnFrame r = RecordDrawn(s, 30);
+    const int a = r.results[6], radius = 50 + r.results[7], spin = r.results[8] - 8;
     const int* orbit = &s.work[700];
     EXPECT_EQ(orbit[0], 2);
-    EXPECT_EQ(orbit[1], int(std::cos(a * kDegree) * (radius + 2) + 300));
-    EXPECT_EQ(orbit[2], int(std::sin(a * kDegree) * (radius + 2) + 200));
+    // Seed 245: angle 10, radius 50 + 12, two frames out.
+    ASSERT_EQ(a, 10);
+    ASSERT_EQ(radius, 62);
+    EXPECT_EQ(orbit[1], 363);  // 300 + cos(10 deg) * 64 = 300 + 63.03
+    EXPECT_EQ(orbit[2], 211);  // 200 + sin(10 deg) * 64 = 200 + 11.11
     EXPECT_EQ(orbit[3], a + spin);
-    EXPECT_EQ(orbit[6], 3 + r.rolled[9]);
+    EXPECT_EQ(orbit[6], 3 + r.results[9]);
 }
 
 // ---- Seraphine (246 to 249) ----
@@ -376,15 +339,16 @@ TEST_F(KeyFrames28To29, PiercingGalesPiecesCircleTheTarget) {
 TEST_F(KeyFrames28To29, SoulNeedleFansTwentyEightRaysAndSixtyMotes) {
     CSpell& s = Make(246);
     RunFrames(s, 0, 29);
-    const Recorded r = Record(s, 30);
+    const DrawnFrame r = RecordDrawn(s, 30);
     ASSERT_EQ(r.bounds, Repeat({24, 24, 3, 20}, 60));
     std::vector<Want> want = VeilCalls(17);
     for (int i = 0; i < 28; ++i) {
         want.push_back(Add(600));
-        want.push_back(Spin(300, 200, 0.8, (i < 12 ? 60 * i : 45 * (i - 12)) * kDegree, G(i < 12 ? 1 : 0)));
+        want.push_back(
+            Spin(300, 200, 0.8, (i < 12 ? 60 * i : 45 * (i - 12)) * kOneDegree, G(i < 12 ? 1 : 0)));
     }
     for (Want w : {Add(255), Spin(300, 200, 0.5, 0, G(2)), Spin(300, 200, 0.5, 0, G(2))}) want.push_back(w);
-    want = Join(want, DebrisAtAgeOne(r.rolled, 0, 3));
+    want = Join(want, DebrisAtAgeOne(r.results, 0, 3));
     for (Want w : {Play(0), Play(1), Play(2), None()}) want.push_back(w);
     ExpectCalls(s, 30, r.drawn, want);
 }
@@ -420,9 +384,9 @@ TEST_F(KeyFrames28To29, PaleWaveOpensItsColumnAtTheLeft) {
 TEST_F(KeyFrames28To29, PaleWaveBoltsThrowSparksAsTheyTurnTwo) {
     CSpell& s = Make(247);
     RunFrames(s, 0, 51);
-    const Recorded r = Record(s, 52);
+    const DrawnFrame r = RecordDrawn(s, 52);
     ASSERT_EQ(r.bounds, Concat({80, 240}, Concat(Repeat({18, 20, 6}, 6), Repeat({17, 20, 4}, 18))));
-    const int x = 140 - r.rolled[0], y = 360 - r.rolled[1];
+    const int x = 140 - r.results[0], y = 360 - r.results[1];
     std::vector<Want> want = Join(
         VeilCalls(170), {Add(1160), Stretch(-48, 75, 168, 405, G(0)), Add(552), Spin(x, y, 1.1, 0, G(3)),
                          Add(540), Spin(320, y, 3.3, 0, G(5)), Add(255), Spin(x + 120, y, 2.5, 0, G(2))});
@@ -440,9 +404,9 @@ TEST_F(KeyFrames28To29, PaleWaveBoltsThrowSparksAsTheyTurnTwo) {
     ExpectCalls(s, 52, r.drawn, want);
     const int* fast = &s.work[100];
     EXPECT_EQ(fast[0], 2);
-    EXPECT_EQ(fast[1], x + 18 + r.rolled[2]);
-    EXPECT_EQ(fast[2], y + r.rolled[3] - 10);
-    EXPECT_EQ(fast[5], 255 - (6 + r.rolled[4]));
+    EXPECT_EQ(fast[1], x + 18 + r.results[2]);
+    EXPECT_EQ(fast[2], y + r.results[3] - 10);
+    EXPECT_EQ(fast[5], 255 - (6 + r.results[4]));
     // A spark whose strength has run out is neither drawn nor moved again.
     RunFrames(s, 53, 100);
     EXPECT_LE(fast[5], 1);
@@ -471,12 +435,12 @@ TEST_F(KeyFrames28To29, DeathKnellCirclesItsNeedles) {
     ASSERT_EQ(at30.size(), 76u + 28u);
     EXPECT_EQ(at30[0].args[0], 395);  // record 0: angle 0 at radius 75
     EXPECT_EQ(at30[0].args[1], 240);
-    EXPECT_NEAR(at30[0].args[3], 90 * kDegree, 1e-12);
-    EXPECT_EQ(at30[36].args[0], int(std::cos(45 * 36 * kDegree) * 20 + 320));  // record 36 at radius 20
+    EXPECT_NEAR(at30[0].args[3], kQuarterTurn, 1e-12);
+    EXPECT_EQ(at30[36].args[0], 300);  // record 36 at radius 20: 320 + cos(1620 deg) * 20 = 300.002
     EXPECT_EQ(at30[36].args[4], s.graph[0]);
     EXPECT_EQ(at30[52].args[4], s.graph[1]);
     // After the frame: moved to radius 75 at the old angle, then turned and widened.
-    EXPECT_EQ(Work(8 * 16 + 1), int(std::cos(36 * 16 * kDegree) * 75 + 320));
+    EXPECT_EQ(Work(8 * 16 + 1), 259);  // 320 + cos(576 deg) * 75 = 259.10
     EXPECT_EQ(Work(8 * 16 + 3), 36 * 16 + 3);
     EXPECT_EQ(Work(8 * 16 + 5), 70);
     EXPECT_EQ(Work(8 * 35 + 4), -3);
@@ -507,19 +471,19 @@ TEST_F(KeyFrames28To29, RequiemOpensWithPillarsEmbersAndTheTurningBlades) {
     EXPECT_EQ(Work(9999), 12);
     EXPECT_EQ(Work(9998), 10);
     RunFrames(s, 0, 29);
-    const Recorded r = Record(s, 30);
+    const DrawnFrame r = RecordDrawn(s, 30);
     std::vector<double> bounds;
     size_t k = 0;
     std::vector<Want> embers;
     for (int i = 0; i < 100; ++i) {
         for (double b : {5.0, 120.0, 80.0, 1.0}) bounds.push_back(b);
-        const int age = r.rolled[k] + 1;
-        const int x = r.rolled[k + 1] + 260, y = r.rolled[k + 2] + 200;
-        const bool right = r.rolled[k + 3] == 1;
+        const int age = r.results[k] + 1;
+        const int x = r.results[k + 1] + 260, y = r.results[k + 2] + 200;
+        const bool right = r.results[k + 3] == 1;
         bounds.push_back(right ? 4 : 8);
         bounds.push_back(120);
         bounds.push_back(5);
-        const int image = r.rolled[k + 6] + 10;
+        const int image = r.results[k + 6] + 10;
         k += 7;
         ASSERT_GE(age, 1);
         for (Want w : {Add(128), Spin(x, y, 1.0, 0, G(16)), Add(255), Spin(x, y, 0.8, 0, G(image))})
@@ -531,7 +495,7 @@ TEST_F(KeyFrames28To29, RequiemOpensWithPillarsEmbersAndTheTurningBlades) {
                              Stretch(320, 15, 320, 345, G(0)), Add(255), Spin(320, 240, 0.5, 0, G(1))});
     want = Join(want, embers);
     want.push_back(Add(600));
-    for (int b = 0; b < 4; ++b) want.push_back(Spin(320, 240, 2.0, (45 * b + 12) * kDegree, G(2)));
+    for (int b = 0; b < 4; ++b) want.push_back(Spin(320, 240, 2.0, (45 * b + 12) * kOneDegree, G(2)));
     for (Want w : {Add(255), Spin(320, 240, 1.0, 0, G(3)), Add(255), Spin(320, 240, 0.2, 0, G(4)), Add(355),
                    Play(0), Play(1), Play(3), None()})
         want.push_back(w);

@@ -8,40 +8,16 @@
 
 #include "battle/factories.h"
 #include "battle/spell_frame.h"
+#include "support/drawn_frame.h"
+#include "support/skill_angles.h"
 #include "support/skill_frames.h"
 
 namespace {
 
-// One recorded frame split into its random draws and its drawing and sound calls.
-struct Frame {
-    std::vector<double> bounds;
-    std::vector<int> draws;
-    std::vector<RecordedCall> calls;
-};
-
-Frame Record(CSpell& s, int f) {
-    Frame out;
-    for (const RecordedCall& c : RecordCalls([&] { s.Update(f); })) {
-        if (c.op == "PickRandom") {
-            out.bounds.push_back(c.args[0]);
-            out.draws.push_back(c.result);
-        }
-        for (const std::string& op : AnimationOps()) {
-            if (c.op == op) out.calls.push_back(c);
-        }
-    }
-    return out;
-}
-
-std::vector<double> Repeat(std::initializer_list<double> bounds, int times) {
-    std::vector<double> out;
-    for (int i = 0; i < times; ++i) out.insert(out.end(), bounds);
-    return out;
-}
 
 // The first `n` calls after the veil's three.
-std::vector<RecordedCall> AfterVeil(const Frame& fr, size_t n) {
-    return {fr.calls.begin() + 3, fr.calls.begin() + 3 + n};
+std::vector<RecordedCall> AfterVeil(const DrawnFrame& fr, size_t n) {
+    return {fr.drawn.begin() + 3, fr.drawn.begin() + 3 + n};
 }
 
 int Live(const CSpell& s, int base, int stride, int count) {
@@ -51,7 +27,7 @@ int Live(const CSpell& s, int base, int stride, int count) {
 }
 
 double Deg(double d) {
-    return d * kDegree;
+    return d * kOneDegree;
 }
 
 class Members30To32KeyFrames : public SkillKeyFrames {};
@@ -61,32 +37,32 @@ class Members30To32KeyFrames : public SkillKeyFrames {};
 TEST_F(Members30To32KeyFrames, SparkCoilsFirstBeamShedsTwoSparksAsItMoves) {
     CSpell& s = Make(251);
     RunFrames(s, 0, 29);
-    const Frame fr = Record(s, 30);
+    const DrawnFrame fr = RecordDrawn(s, 30);
     ASSERT_EQ(fr.bounds, (std::vector<double>{40, 40}));
-    const int x = 400 + int(std::cos(Deg(128)) * 80);
-    const int y = -60 + int(std::sin(Deg(128)) * 80);
+    const int x = 400 - 49;  // 80 px at 128 degrees: (-49.18, 63.10)
+    const int y = -60 + 63;
     std::vector<Want> want = VeilCalls(17);
     for (Want w : {Add(390), Spin(400, -60, 8.8, Deg(128), G(0)), Spin(400, -60, 8.8, Deg(128), G(0)),
                    Spin(400, -60, 2.5, Deg(128), G(1))}) {
         want.push_back(w);
     }
     for (int k = 0; k < 2; ++k) {
-        const double direction = (k == 0 ? 198 : 18) + fr.draws[k];
+        const double direction = (k == 0 ? 198 : 18) + fr.results[k];
         for (Want w : {Add(290), Spin(x, y, 2.0, 0, G(3)), Spin(x, y, 3.9, Deg(direction), G(2))})
             want.push_back(w);
     }
     for (Want w : {Play(0), Play(1), None()}) want.push_back(w);
-    ExpectCalls(s, 30, fr.calls, want);
+    ExpectCalls(s, 30, fr.drawn, want);
 }
 
 TEST_F(Members30To32KeyFrames, SparkCoilsDarkBeamsSubtractAndEveryBeamStopsOutsideTheBox) {
     CSpell& s = Make(251);
     RunFrames(s, 0, 39);
-    const Frame fr = Record(s, 40);
+    const DrawnFrame fr = RecordDrawn(s, 40);
     bool found = false;
-    for (size_t i = 0; i + 1 < fr.calls.size() && !found; ++i) {
-        found = DescribeCall(fr.calls[i]) == "SetBlendMode(3, 390)";
-        if (found) ExpectCalls(s, 40, {fr.calls[i + 1]}, {Spin(240, -60, 8.8, Deg(45), G(0))});
+    for (size_t i = 0; i + 1 < fr.drawn.size() && !found; ++i) {
+        found = DescribeCall(fr.drawn[i]) == "SetBlendMode(3, 390)";
+        if (found) ExpectCalls(s, 40, {fr.drawn[i + 1]}, {Spin(240, -60, 8.8, Deg(45), G(0))});
     }
     EXPECT_TRUE(found);
     RunFrames(s, 41, 100);
@@ -111,26 +87,29 @@ TEST_F(Members30To32KeyFrames, SparkCoilsDarkBeamsSubtractAndEveryBeamStopsOutsi
 }
 
 TEST_F(Members30To32KeyFrames, FanBlastLaunchesThreeCraftsAndDropsTheFourth) {
+    SetRandomSeed(252);
     CSpell& s = Make(252);
     RunFrames(s, 0, 29);
-    const Frame fr = Record(s, 30);
+    const DrawnFrame fr = RecordDrawn(s, 30);
     ASSERT_EQ(fr.bounds, (std::vector<double>{160, 160, 100}));
-    const int x = fr.draws[0] + 100;
-    const int y = fr.draws[1] + 160;
-    const int d = fr.draws[2] - 140;
-    ExpectCalls(s, 30, fr.calls,
+    const int x = fr.results[0] + 100;
+    const int y = fr.results[1] + 160;
+    const int d = fr.results[2] - 140;
+    // Seed 252: the first craft at (165, 180) heading -61 degrees.
+    ASSERT_EQ((std::vector<int>{x, y, d}), (std::vector<int>{165, 180, -61}));
+    ExpectCalls(s, 30, fr.drawn,
                 Join(VeilCalls(17), {Add(230), Spin(x, y, 9.1, Deg(d), G(0)), Spin(x, y, 9.1, Deg(d), G(0)),
                                      Play(0), Play(1), Play(2), Play(3), None()}));
     RunFrames(s, 31, 47);
-    EXPECT_TRUE(Record(s, 48).bounds.empty());
+    EXPECT_TRUE(RecordDrawn(s, 48).bounds.empty());
     EXPECT_EQ(s.work[0], 20);
     EXPECT_EQ(s.work[4], 14);
     EXPECT_EQ(s.work[8], 8);
     // Age 24: the first dash, from the far side of the point, and the cross flare fading.
     RunFrames(s, 49, 52);
-    const Frame dash = Record(s, 53);
-    const int px = x + int(std::cos(Deg(d)) * -960.0);
-    const int py = y + int(std::sin(Deg(d)) * -960.0);
+    const DrawnFrame dash = RecordDrawn(s, 53);
+    const int px = 165 - 465;  // 960 px back along -61 degrees: (-465.87, 839.38)
+    const int py = 180 + 839;
     ExpectCalls(s, 53, AfterVeil(dash, 8),
                 {Add(150), Spin(px, py, 7.0, 0, G(2)), Add(255), Spin(px, py, 2.5, Deg(d), G(1)), Add(255),
                  Spin(x, y, 4.0, Deg(d), G(0)), Add(155), Spin(x, y, 6.4, Deg(d + 90), G(0))});
@@ -145,52 +124,58 @@ TEST_F(Members30To32KeyFrames, FanBlastsLaterDashesRunLevelAndRaised) {
     RunFrames(s, 31, 29 + 89);
     // Age 90 of the first craft, drawn first: the level dash 500 px right of its point, the raised flare
     // already spent.
-    const Frame fr = Record(s, 30 + 89);
+    const DrawnFrame fr = RecordDrawn(s, 30 + 89);
     ExpectCalls(s, 119, AfterVeil(fr, 8),
                 {Add(150), Spin(x + 500, y, 15, 0, G(2)), Add(255), Spin(x + 500, y, 5.0, 0, G(1)), Add(95),
                  Spin(x, y, 2.0, 0, G(0)), Add(-45), Spin(x, y - 120, 15 - 1.4 * 12, 0, G(0))});
 }
 
 TEST_F(Members30To32KeyFrames, GearShotsFamiliarFliesInFiresAndLeaves) {
+    SetRandomSeed(253);
     CSpell& s = Make(253);
     RunFrames(s, 0, 29);
-    const Frame fr = Record(s, 30);
+    const DrawnFrame fr = RecordDrawn(s, 30);
     ASSERT_EQ(fr.bounds, (std::vector<double>{100, 1, 100, 1, 359}));
-    const int dx = fr.draws[1] == 1 ? -fr.draws[0] : fr.draws[0];
-    const int dy = fr.draws[3] == 1 ? -fr.draws[2] : fr.draws[2];
-    const double phi = Deg(fr.draws[4]);
-    const int px = 300 + int(std::cos(phi) * -300.0) + dx;
-    const int py = 200 + int(std::sin(phi) * -300.0) + dy;
+    const int dx = fr.results[1] == 1 ? -fr.results[0] : fr.results[0];
+    const int dy = fr.results[3] == 1 ? -fr.results[2] : fr.results[2];
+    // Seed 253: the familiar aims (-25, -57) off the foe and comes in along 44 degrees from 300 px back:
+    // (-215.88, -208.31).
+    ASSERT_EQ((std::vector<int>{dx, dy, fr.results[4]}), (std::vector<int>{-25, -57, 44}));
+    const int px = 300 - 215 - 25;
+    const int py = 200 - 208 - 57;
     ExpectCalls(
-        s, 30, fr.calls,
+        s, 30, fr.drawn,
         Join(VeilCalls(17), {Add(255), Spin(800, -100, 0.8, 6, G(2)), Spin(800, -100, 1.2, 6, G(2)), None(),
                              Spin(800, -100, 1, -7.5, G(0)), Add(255), Spin(px, py, 1, -3, G(2)), None(255),
                              Spin(px, py, 1, 9, G(1)), Play(0), Play(1), None(255)}));
     RunFrames(s, 31, 59);
-    const Frame at60 = Record(s, 60);
+    const DrawnFrame at60 = RecordDrawn(s, 60);
     EXPECT_EQ(at60.bounds, (std::vector<double>{20, 15, 359, 100, 1, 100, 1, 359}));
     ExpectCalls(s, 60, AfterVeil(at60, 5),
                 {Add(255), Spin(300, 200, 0.8, 12, G(2)), Spin(300, 200, 1.2, 12, G(2)), None(),
                  Spin(300, 200, 1, -15, G(0))});
     RunFrames(s, 61, 94);
-    ExpectCalls(s, 95, AfterVeil(Record(s, 95), 5),
+    ExpectCalls(s, 95, AfterVeil(RecordDrawn(s, 95), 5),
                 {Add(255), Spin(175, 125, 0.8, 19, G(2)), Spin(175, 125, 1.2, 19, G(2)), None(),
                  Spin(175, 125, 1, -23.75, G(0))});
 }
 
 TEST_F(Members30To32KeyFrames, GearShotsStrikeBloomsFromAgeFourAndItsSparksStayOnTheFoe) {
+    SetRandomSeed(2530);
     CSpell& s = Make(253);
     RunFrames(s, 0, 32);
     const int dx = s.work[1201];
     const int dy = s.work[1202];
-    const double phi = Deg(s.work[1203]);
-    const Frame fr = Record(s, 33);  // the first strike at age 4
-    const int px = 300 + int(std::cos(phi) * -120.0) + dx;
-    const int py = 200 + int(std::sin(phi) * -120.0) + dy;
-    ExpectCalls(s, 33, {fr.calls.begin() + 8, fr.calls.end()},
+    // Seed 2530: the first strike aims (37, 65) off the foe along 339 degrees, drawn 120 px back:
+    // (-111.90, 43.34).
+    ASSERT_EQ((std::vector<int>{dx, dy, s.work[1203]}), (std::vector<int>{37, 65, 339}));
+    const DrawnFrame fr = RecordDrawn(s, 33);  // the first strike at age 4
+    const int px = 300 - 111 + 37;
+    const int py = 200 + 43 + 65;
+    ExpectCalls(s, 33, {fr.drawn.begin() + 8, fr.drawn.end()},
                 {Add(255), Spin(px, py, 1, -3.3, G(2)), None(255), Spin(px, py, 1, 9.9, G(1)), Add(600),
                  Spin(300 + dx, 200 + dy, 0.8, 0, G(4)), Spin(300 + dx, 200 + dy, 0.6, 0, G(4)), Add(255),
-                 Spin(300 + dx, 200 + dy, 1.0, phi + 90, G(5)), None(255)});
+                 Spin(300 + dx, 200 + dy, 1.0, 339 * kOneDegree + 90, G(5)), None(255)});
     RunFrames(s, 34, 120);
     EXPECT_EQ(Live(s, 0, 6, 100), 14);  // 51, 54, ..., 90
     EXPECT_EQ(Live(s, 1200, 4, 10), 6);
@@ -207,16 +192,16 @@ TEST_F(Members30To32KeyFrames, OverclockCuesTwoSoundsUnderTheBanner) {
     RunFrames(s, 21, 24);
     ExpectFrame(s, 25, {Tint(0, 255, 255), Tint(255, 255, 255), Play(0), None()});
     RunFrames(s, 26, 29);
-    const Frame fr = Record(s, 30);
+    const DrawnFrame fr = RecordDrawn(s, 30);
     EXPECT_EQ(fr.bounds, Repeat({360, 16, 10, 1}, 8));
     for (int k = 0; k < 8; ++k) EXPECT_EQ(s.work[200 + 6 * k], 2) << k;
     EXPECT_EQ(s.work[200 + 6 * 8], 0);
     RunFrames(s, 31, 49);
-    ExpectCalls(s, 50, AfterVeil(Record(s, 50), 6),
+    ExpectCalls(s, 50, AfterVeil(RecordDrawn(s, 50), 6),
                 {Tint(0, 255, 255), Add(180), Spin(320, 240, 1, 10, G(0)), Add(90),
                  Spin(320, 240, 1, -10, G(0)), Tint(255, 255, 255)});
     RunFrames(s, 51, 60);
-    EXPECT_TRUE(Record(s, 61).bounds.empty());
+    EXPECT_TRUE(RecordDrawn(s, 61).bounds.empty());
     EXPECT_EQ(Live(s, 200, 6, 500), 248);
 }
 
@@ -250,17 +235,17 @@ TEST_F(Members30To32KeyFrames, BrassWardRaisesARingOnEveryPostOnFrame50) {
 TEST_F(Members30To32KeyFrames, BrassWardsRisingRingsClimbEverSlower) {
     CSpell& s = Make(255);
     RunFrames(s, 0, 101);
-    const Frame fr = Record(s, 102);
+    const DrawnFrame fr = RecordDrawn(s, 102);
     // Ring of frame 90 after 12 frames: lift 30 + 29 + ... + 18 = 312; ring of frame 102 just started.
     const std::vector<Want> want = {
         Add(260), WarpedSquare(G(1), 200, 408, 374.0f - 0.74482757f * 312, 0.18f * 13, 1, 0.33f), None(),
         Add(180), WarpedSquare(G(1), 200, 408, 374.0f - 0.74482757f * 234, 0.18f * 9, 1, 0.33f)};
     size_t at = 0;
-    while (at < fr.calls.size() && DescribeCall(fr.calls[at]) != "SetBlendMode(2, 260)") ++at;
-    ASSERT_LT(at + want.size(), fr.calls.size());
-    ExpectCalls(s, 102, {fr.calls.begin() + at, fr.calls.begin() + at + want.size()}, want);
-    EXPECT_EQ(DescribeCall(fr.calls.back()), "SetBlendMode(0, 0)");
-    EXPECT_EQ(DescribeCall(fr.calls[fr.calls.size() - 2]),
+    while (at < fr.drawn.size() && DescribeCall(fr.drawn[at]) != "SetBlendMode(2, 260)") ++at;
+    ASSERT_LT(at + want.size(), fr.drawn.size());
+    ExpectCalls(s, 102, {fr.drawn.begin() + at, fr.drawn.begin() + at + want.size()}, want);
+    EXPECT_EQ(DescribeCall(fr.drawn.back()), "SetBlendMode(0, 0)");
+    EXPECT_EQ(DescribeCall(fr.drawn[fr.drawn.size() - 2]),
               DescribeCall({"DrawGraphAt", {0, 0, 7002, 0}, ""}));
 }
 
@@ -269,7 +254,7 @@ TEST_F(Members30To32KeyFrames, BrassWardsRisingRingsClimbEverSlower) {
 TEST_F(Members30To32KeyFrames, GuardLungeOpensWithNineBladesAndSixtySparks) {
     CSpell& s = Make(256);
     RunFrames(s, 0, 29);
-    const Frame fr = Record(s, 30);
+    const DrawnFrame fr = RecordDrawn(s, 30);
     ASSERT_EQ(fr.bounds, Repeat({24, 24, 2, 20}, 60));
     std::vector<Want> want = VeilCalls(17);
     const double blades[9][3] = {{20, 120, 0.01},  {25, 300, -0.01}, {22, 180, 0.014},
@@ -285,26 +270,26 @@ TEST_F(Members30To32KeyFrames, GuardLungeOpensWithNineBladesAndSixtySparks) {
         want.push_back(w);
     }
     for (int i = 0; i < 60; ++i) {
-        const int grow = fr.draws[4 * i + 2];
-        const int fade = fr.draws[4 * i + 3] + 15;
+        const int grow = fr.results[4 * i + 2];
+        const int fade = fr.results[4 * i + 3] + 15;
         want.push_back(Add(500 - fade));
         want.push_back(Spin(300, 200, grow / 100.0 + 0.15, 0, G(3)));
     }
     for (Want w : {Add(80), White(1), Play(0), Play(1), Play(2), Play(3), None()}) want.push_back(w);
-    ExpectCalls(s, 30, fr.calls, want);
+    ExpectCalls(s, 30, fr.drawn, want);
 }
 
 TEST_F(Members30To32KeyFrames, OathThrowsOneBurstAndOneSparkAFrame) {
     CSpell& s = Make(257);
     RunFrames(s, 0, 29);
-    const Frame fr = Record(s, 30);
+    const DrawnFrame fr = RecordDrawn(s, 30);
     ASSERT_EQ(fr.bounds, (std::vector<double>{5, 4, 359, 32, 32, 8}));
-    const int growth = fr.draws[0] + 3;
-    const int fade = fr.draws[1] + 8;
+    const int growth = fr.results[0] + 3;
+    const int fade = fr.results[1] + 8;
     ExpectCalls(
-        s, 30, fr.calls,
-        Join(VeilCalls(17), {Add(255 - fade), Spin(320, 240, growth / 100.0 + 0.1, Deg(fr.draws[2]), G(0)),
-                             Add(290), Spin(320, 240, (fr.draws[5] + 2) / 100.0 + 0.1, 0, G(1)), Play(0),
+        s, 30, fr.drawn,
+        Join(VeilCalls(17), {Add(255 - fade), Spin(320, 240, growth / 100.0 + 0.1, Deg(fr.results[2]), G(0)),
+                             Add(290), Spin(320, 240, (fr.results[5] + 2) / 100.0 + 0.1, 0, G(1)), Play(0),
                              Play(2), Play(3), Play(4), Play(5), Play(5), None()}));
     RunFrames(s, 31, 120);
     EXPECT_EQ(Live(s, 0, 6, 100), 67);
@@ -314,12 +299,12 @@ TEST_F(Members30To32KeyFrames, OathThrowsOneBurstAndOneSparkAFrame) {
 TEST_F(Members30To32KeyFrames, ThornChargeScattersAHundredPetalsThatCycleThroughTheStrip) {
     CSpell& s = Make(258);
     RunFrames(s, 0, 49);
-    EXPECT_EQ(Record(s, 50).bounds, Repeat({5, 1, 60, 1, 40, 1, 4, 120, 5}, 100));
+    EXPECT_EQ(RecordDrawn(s, 50).bounds, Repeat({5, 1, 60, 1, 40, 1, 4, 120, 5}, 100));
     RunFrames(s, 51, 99);
     const int x = s.work[1];
     const int y = s.work[2];
     const int piece = s.work[5];
-    const Frame fr = Record(s, 100);
+    const DrawnFrame fr = RecordDrawn(s, 100);
     ExpectCalls(s, 100, AfterVeil(fr, 14),
                 {Add(200), At(0, 0, G(1)), Add(255), At(0, 0, G(2)), Add(160), Spin(320, 240, 2, 10, G(11)),
                  Add(210), Spin(320, 240, 3, -10, G(11)), Add(128), Spin(x, y, 1, 0, G(10)),
@@ -336,17 +321,20 @@ TEST_F(Members30To32KeyFrames, ThornChargeScattersAHundredPetalsThatCycleThrough
 TEST_F(Members30To32KeyFrames, StarHalberdsColumnsStartOnTheirRing) {
     CSpell& s = Make(259);
     RunFrames(s, 0, 29);
-    const Frame fr = Record(s, 30);
+    const DrawnFrame fr = RecordDrawn(s, 30);
     std::vector<Want> want = VeilCalls(17);
-    for (int i = 0; i < 14; ++i) {
+    // Column i at 240 + 80 cos(10 i deg): 320, 318.79, 315.18 ...
+    const int columns[14] = {320, 318, 315, 309, 301, 291, 280, 267, 253, 240, 226, 212, 200, 188};
+    for (const int y : columns) {
         want.push_back(Add(700));
-        want.push_back(Spin(320, int(80 * std::cos(Deg(10 * i)) + 240), 1.5, 1.57, G(0)));
+        want.push_back(Spin(320, y, 1.5, 1.57, G(0)));
     }
     for (Want w : {Play(0), Play(1), None()}) want.push_back(w);
-    ExpectCalls(s, 30, fr.calls, want);
+    ExpectCalls(s, 30, fr.drawn, want);
     // After frame 30 each column stands on its own angle (20 i) at 80 - 2 from the middle.
-    for (int i = 0; i < 14; ++i)
-        EXPECT_EQ(s.work[8000 + 5 * i + 2], int(std::cos(Deg(20 * i)) * 78 + 240)) << i;
+    // 240 + 78 cos(20 i deg): 318, 313.30, 299.77 ...
+    const int moved[14] = {318, 313, 299, 279, 253, 226, 201, 180, 166, 162, 166, 180, 200, 226};
+    for (int i = 0; i < 14; ++i) EXPECT_EQ(s.work[8000 + 5 * i + 2], moved[i]) << i;
 }
 
 TEST_F(Members30To32KeyFrames, StarHalberdsStarsEachScatterSixSparksAndEighteenMotes) {
@@ -356,8 +344,8 @@ TEST_F(Members30To32KeyFrames, StarHalberdsStarsEachScatterSixSparksAndEighteenM
     std::vector<double> bounds = {400};
     for (double b : Repeat({18, 20, 6}, 6)) bounds.push_back(b);
     for (double b : Repeat({48, 45, 8}, 18)) bounds.push_back(b);
-    EXPECT_EQ(Record(s, 80).bounds, bounds);
-    EXPECT_TRUE(Record(s, 81).bounds.empty());
+    EXPECT_EQ(RecordDrawn(s, 80).bounds, bounds);
+    EXPECT_TRUE(RecordDrawn(s, 81).bounds.empty());
     RunFrames(s, 82, 150);
     EXPECT_EQ(Live(s, 0, 3, 20), 8);
     EXPECT_EQ(Live(s, 100, 7, 250), 48);
@@ -367,16 +355,18 @@ TEST_F(Members30To32KeyFrames, StarHalberdsStarsEachScatterSixSparksAndEighteenM
 TEST_F(Members30To32KeyFrames, CourtsFuryRaisesFourteenPillarsAndPlaysSoundZeroTwiceOnFrame30) {
     CSpell& s = Make(260);
     RunFrames(s, 0, 29);
-    const Frame fr = Record(s, 30);
+    const DrawnFrame fr = RecordDrawn(s, 30);
     ASSERT_GE(fr.bounds.size(), 6u * 7 + 5);
     ExpectCalls(s, 30, AfterVeil(fr, 2),
                 {Add(0), WarpedSquare(G(3), 200, 320, 300, 0.18f * 30, 0.3f, 0.3f / 4)});
-    ExpectCalls(s, 30, {fr.calls.end() - 6, fr.calls.end()},
+    ExpectCalls(s, 30, {fr.drawn.end() - 6, fr.drawn.end()},
                 {Play(0), Play(1), Play(2), Play(3), Play(0), None()});
-    for (int i = 0; i < 14; ++i) EXPECT_EQ(s.work[7 * i + 1], int(std::cos(Deg(20 * i)) * 120 + 320));
+    // Pillar i at 320 + 120 cos(20 i deg): 440, 432.77, 411.95 ...
+    const int pillars[14] = {440, 432, 411, 380, 340, 299, 260, 228, 207, 200, 207, 227, 259, 298};
+    for (int i = 0; i < 14; ++i) EXPECT_EQ(s.work[7 * i + 1], pillars[i]) << i;
     RunFrames(s, 31, 99);
-    const Frame at100 = Record(s, 100);
-    ExpectCalls(s, 100, {at100.calls.end() - 5, at100.calls.end()},
+    const DrawnFrame at100 = RecordDrawn(s, 100);
+    ExpectCalls(s, 100, {at100.drawn.end() - 5, at100.drawn.end()},
                 {Play(3), Play(6), Play(6), Play(6), None()});
     RunFrames(s, 101, 150);
     EXPECT_EQ(Live(s, 0, 7, 14), 14);
@@ -387,13 +377,13 @@ TEST_F(Members30To32KeyFrames, CourtsFuryRaisesFourteenPillarsAndPlaysSoundZeroT
 TEST_F(Members30To32KeyFrames, CourtsFuryRaysDrawOnlyWhatTheirDrawsGive) {
     CSpell& s = Make(260);
     RunFrames(s, 0, 29);
-    const Frame fr = Record(s, 30);
+    const DrawnFrame fr = RecordDrawn(s, 30);
     // Six rays: age, x, y, lower and upper rise, width and kind, the kind drawn once or twice.
     size_t k = 0;
     for (int ray = 0; ray < 6; ++ray) {
         const std::vector<double> head = {10, 180, 200, 8, 10, 4, 7};
         ASSERT_EQ(std::vector<double>(fr.bounds.begin() + k, fr.bounds.begin() + k + 7), head) << ray;
-        k += fr.draws[k + 6] == 0 ? 7 : 8;
+        k += fr.results[k + 6] == 0 ? 7 : 8;
     }
 }
 
@@ -427,11 +417,11 @@ TEST_F(Members30To32KeyFrames, SlowPokesLeadDialSlowsStopsAndTurnsBack) {
 TEST_F(Members30To32KeyFrames, WindUpsRisersAndBandsFill100And20Records) {
     CSpell& s = Make(262);
     RunFrames(s, 0, 29);
-    const Frame fr = Record(s, 30);
+    const DrawnFrame fr = RecordDrawn(s, 30);
     ASSERT_EQ(fr.bounds, (std::vector<double>{640, 4, 6, 180, 640, 4, 6, 180, 640, 8, 500}));
-    const std::vector<int>& d = fr.draws;
+    const std::vector<int>& d = fr.results;
     const int bandDx = 4 - d[9] == 0 ? 1 : 4 - d[9];
-    ExpectCalls(s, 30, fr.calls,
+    ExpectCalls(s, 30, fr.drawn,
                 Join(VeilCalls(17),
                      {Add(249), Spin(d[0], 540, (d[3] + 20) / 100.0, 0, G(0)), Add(249),
                       Spin(d[4], 540, (d[7] + 20) / 100.0, 0, G(0)), Add(25),
@@ -451,9 +441,9 @@ TEST_F(Members30To32KeyFrames, PranksThreeTricksGatherThenBurst) {
                                       Spin(340, 120, 2.8, 0, G(1)), Spin(340, 120, 2.8, 0, G(1)),
                                       Spin(420, 320, 2.8, 0, G(2)), Spin(420, 320, 2.8, 0, G(2)), None()}));
     RunFrames(s, 51, 69);
-    const Frame fr = Record(s, 70);
+    const DrawnFrame fr = RecordDrawn(s, 70);
     EXPECT_EQ(fr.bounds, Repeat({359, 8, 200}, 10));
-    ExpectCalls(s, 70, {fr.calls.end() - 10, fr.calls.end()},
+    ExpectCalls(s, 70, {fr.drawn.end() - 10, fr.drawn.end()},
                 {Add(255), Spin(320, 240, 0.5, 0, G(4)), Spin(320, 240, 0.5, 0, G(5)),
                  Spin(320, 240, 0.5, 0, G(6)), Add(200), White(1), Play(3), Play(4), Play(5), None()});
     RunFrames(s, 71, 110);

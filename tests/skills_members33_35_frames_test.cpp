@@ -13,47 +13,17 @@
 #include "battle/factories.h"
 #include "battle/spell_frame.h"
 #include "platform/image_codec.h"
+#include "support/drawn_frame.h"
 #include "support/replay_tempdir.h"
+#include "support/skill_angles.h"
 #include "support/skill_frames.h"
 
 namespace {
 
 double Deg(double degrees) {
-    return degrees * kDegree;
+    return degrees * kOneDegree;
 }
 
-// One frame's drawing calls and its random draws (bounds and results), recorded together.
-struct Recorded {
-    std::vector<RecordedCall> drawn;
-    std::vector<double> bounds;
-    std::vector<int> draws;
-};
-
-Recorded RecordFrame(CSpell& s, int f) {
-    std::vector<std::string> ops = AnimationOps();
-    ops.push_back("PickRandom");
-    Recorded out;
-    for (const RecordedCall& c : FrameCalls(s, f, ops)) {
-        if (c.op == "PickRandom") {
-            out.bounds.push_back(c.args[0]);
-            out.draws.push_back(c.result);
-        } else {
-            out.drawn.push_back(c);
-        }
-    }
-    return out;
-}
-
-std::vector<double> Repeat(std::initializer_list<double> bounds, int times) {
-    std::vector<double> out;
-    for (int i = 0; i < times; ++i) out.insert(out.end(), bounds);
-    return out;
-}
-
-std::vector<double> Concat(std::vector<double> a, const std::vector<double>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 
 std::vector<Want> Plays(std::initializer_list<int> sounds) {
     std::vector<Want> out;
@@ -77,9 +47,9 @@ class KeyFrames33To35 : public SkillKeyFrames {};
 TEST_F(KeyFrames33To35, PenanceLaysItsFirstRingOnFrame39) {
     CSpell& s = Make(266);
     RunFrames(s, 0, 38);
-    const Recorded r = RecordFrame(s, 39);
+    const DrawnFrame r = RecordDrawn(s, 39);
     ASSERT_EQ(r.bounds, (std::vector<double>{359}));
-    const double a = Deg(r.draws[0]);
+    const double a = Deg(r.results[0]);
     ExpectCalls(s, 39, r.drawn,
                 Join({VeilCalls(170),
                       {Add(135), Spin(300, 200, 1.5, Deg(45), G(0)), Spin(300, 200, 1.5, Deg(-45), G(0)),
@@ -105,9 +75,9 @@ TEST_F(KeyFrames33To35, PenanceFadesFromFrame80AndEndsOn90) {
 TEST_F(KeyFrames33To35, AtonementsGreatSigilTurnsBothWaysUnderAndOverTheField) {
     CSpell& s = Make(267);
     RunFrames(s, 0, 34);
-    const Recorded r = RecordFrame(s, 35);
+    const DrawnFrame r = RecordDrawn(s, 35);
     ASSERT_EQ(r.bounds, (std::vector<double>{359}));
-    const double a = Deg(r.draws[0]);
+    const double a = Deg(r.results[0]);
     const double t = Deg(45);
     ExpectCalls(s, 35, r.drawn,
                 Join({VeilCalls(102),
@@ -139,11 +109,11 @@ TEST_F(KeyFrames33To35, AtonementOpensWithItsDarkPeal) {
 TEST_F(KeyFrames33To35, DarkDuelOpensWithThreeStars) {
     CSpell& s = Make(268);
     RunFrames(s, 0, 29);
-    const Recorded r = RecordFrame(s, 30);
+    const DrawnFrame r = RecordDrawn(s, 30);
     ASSERT_EQ(r.bounds, Repeat({440, 320, 5, 359, 1}, 3));
     std::vector<Want> want = VeilCalls(17);
     for (int i = 0; i < 3; ++i) {
-        const int* d = &r.draws[5 * i];
+        const int* d = &r.results[5 * i];
         const double x = 120 + d[0], y = 80 + d[1];
         for (Want w : {Add(255), Spin(x, y, (5 + d[2]) / 10.0, Deg(d[3]), G(d[4])), Add(240),
                        Spin(x, y, 1.5, 0, G(2))})
@@ -172,10 +142,10 @@ TEST_F(KeyFrames33To35, DarkDuelsFlashesMeetOnFrames76And86) {
 TEST_F(KeyFrames33To35, DarkDuelBreaksTheSkyOnFrame106) {
     CSpell& s = Make(268);
     RunFrames(s, 0, 105);
-    const Recorded r = RecordFrame(s, 106);
+    const DrawnFrame r = RecordDrawn(s, 106);
     ASSERT_EQ(r.bounds, Concat(Repeat({100, 100, 24, 24, 359, 12, 30, 4, 50, 10, 3}, 30),
                                Repeat({440, 320, 5, 359, 1}, 5)));
-    const int* d = r.draws.data();
+    const int* d = r.results.data();
     // The first shard, drawn where it broke off.
     ExpectCalls(
         s, 106, std::vector<RecordedCall>(r.drawn.begin() + 3, r.drawn.begin() + 5),
@@ -237,15 +207,16 @@ TEST_F(KeyFrames33To35, BlackGalesBoltsStartBehindAndRunFarAhead) {
 TEST_F(KeyFrames33To35, BlackGalesLastRecordIsLastDrawnOnFrame175) {
     CSpell& s = Make(269);
     RunFrames(s, 0, 29);
-    const Recorded first = RecordFrame(s, 30);
+    const DrawnFrame first = RecordDrawn(s, 30);
     ASSERT_EQ(first.bounds, (std::vector<double>{160, 160, 100}));
-    const double heading = first.draws[2] - 140.0;
-    ExpectCalls(s, 30, first.drawn,
-                Join({VeilCalls(17),
-                      {Add(230), Spin(100 + first.draws[0], 160 + first.draws[1], 9.1, Deg(heading), G(0)),
-                       Spin(100 + first.draws[0], 160 + first.draws[1], 9.1, Deg(heading), G(0))},
-                      Plays({0, 1, 2, 3, 4}),
-                      {None()}}));
+    const double heading = first.results[2] - 140.0;
+    ExpectCalls(
+        s, 30, first.drawn,
+        Join({VeilCalls(17),
+              {Add(230), Spin(100 + first.results[0], 160 + first.results[1], 9.1, Deg(heading), G(0)),
+               Spin(100 + first.results[0], 160 + first.results[1], 9.1, Deg(heading), G(0))},
+              Plays({0, 1, 2, 3, 4}),
+              {None()}}));
     RunFrames(s, 31, 174);
     EXPECT_EQ(s.work[36], 101);  // record 9, started on frame 75
     EXPECT_EQ(FrameCalls(s, 175, {"DrawGraphRotated"}).size(), 3u);
@@ -265,31 +236,35 @@ class ResolveKeyFrames270 : public SkillKeyFrames {
 // Resolve centres on the caster's card: (242, 406) from slot 0, (584, 406) from slot 3.
 TEST_F(ResolveKeyFrames270, RingsAndMotesRiseFromTheCastersCard) {
     for (int slot : {0, 3}) {
+        SetRandomSeed(270);
         CSpell& s = MakeFrom(slot);
         const double cx = 242 + 114 * slot;
         RunFrames(s, 0, 29);
-        const Recorded r = RecordFrame(s, 30);
+        const DrawnFrame r = RecordDrawn(s, 30);
         ASSERT_EQ(r.bounds, Repeat({359, 8, 8}, 2));
         std::vector<Want> want = Join(
             VeilCalls(17), {Add(0), WarpedSquare(G(0), 140, float(cx), 406, float(0.12 * 30), 1, 0.3f),
                             Add(0), WarpedSquare(G(0), 140, float(cx), 406, float(-0.12 * 30), 1.5f, 0.5f),
                             Add(0), Spin(cx, 406, 1, 0, G(2))});
-        for (int m = 0; m < 2; ++m) {
-            const double a = Deg(r.draws[3 * m]);
+        // Seed 270: motes at 56 and 15 degrees on the ellipse of radius 50, a third as tall: (27.98, 13.81)
+        // and (48.30, 4.31) from the card's centre.
+        ASSERT_EQ(r.results[0], 56);
+        ASSERT_EQ(r.results[3], 15);
+        for (const auto& [dx, dy] : {std::pair{27, 13}, {48, 4}}) {
             want.push_back(Add(247));
-            want.push_back(Spin(std::trunc(std::cos(a) * 50 + cx), std::trunc(std::sin(a) * 50 / 3 + 406),
-                                0.8, 0, G(1)));
+            want.push_back(Spin(cx + dx, 406 + dy, 0.8, 0, G(1)));
         }
         ExpectCalls(s, 30, r.drawn, Join({want, Plays({0, 1, 2, 3}), {None()}}));
-        EXPECT_EQ(s.work[9999], r.draws[3]) << "the angle drawn last";
+        EXPECT_EQ(s.work[9999], r.results[3]) << "the angle drawn last";
         // After its first frame the first mote stands on a wider ellipse, risen by its rise, turned by 5
         // degrees.
         const int32_t* m = s.work;
-        const double a = Deg(r.draws[0]);
-        const int radius = 2 * (r.draws[2] + 2) + 50;
-        EXPECT_EQ(m[1], int(std::cos(a) * radius + cx));
-        EXPECT_EQ(m[2], int(std::sin(a) * radius / 3 + 406 - 2 * (r.draws[1] + 4)));
-        EXPECT_EQ(m[3], r.draws[0] + 5);
+        // Radius 2 * (0 + 2) + 50 = 54, rise 3 + 4: (30.22, 14.92 - 14) from the centre.
+        ASSERT_EQ(r.results[1], 3);
+        ASSERT_EQ(r.results[2], 0);
+        EXPECT_EQ(m[1], cx + 30);
+        EXPECT_EQ(m[2], 406);
+        EXPECT_EQ(m[3], r.results[0] + 5);
     }
 }
 
@@ -324,15 +299,15 @@ TEST_F(KeyFrames33To35, AshesSweepRunsUnderTheBannerFromFrame0) {
 TEST_F(KeyFrames33To35, DeepStarsFirstEmberGlowsWhereItFalls) {
     CSpell& s = Make(271);
     RunFrames(s, 0, 31);
-    const Recorded r = RecordFrame(s, 32);
+    const DrawnFrame r = RecordDrawn(s, 32);
     ASSERT_EQ(r.bounds, (std::vector<double>{640, 150}));
-    const double x = r.draws[0];
+    const double x = r.results[0];
     ExpectCalls(
         s, 32, r.drawn,
         Join({VeilCalls(51),
               {Add(111), Spin(320, 200, 1, 0, G(0)), Spin(320, 120, 1, 0, G(1)), Spin(320, 280, 1, 0, G(1))},
               {Add(228), Spin(x, 40, 0.4, 0, G(3)), Add(255),
-               Spin(x, 47, (r.draws[1] + 120) / 100.0, 0, G(2))},
+               Spin(x, 47, (r.results[1] + 120) / 100.0, 0, G(2))},
               Plays({3, 4, 5, 6}),
               {None()}}));
 }
@@ -341,9 +316,9 @@ TEST_F(KeyFrames33To35, DeepStarsFirstEmberGlowsWhereItFalls) {
 TEST_F(KeyFrames33To35, EmberRainThrowsACoreAndTwoHalos) {
     CSpell& s = Make(272);
     RunFrames(s, 0, 29);
-    const Recorded r = RecordFrame(s, 30);
+    const DrawnFrame r = RecordDrawn(s, 30);
     ASSERT_EQ(r.bounds, Concat(Repeat({4, 1, 4, 1, 60}, 1), Repeat({8, 1, 8, 1, 60}, 2)));
-    const int* d = r.draws.data();
+    const int* d = r.results.data();
     ExpectCalls(
         s, 30, r.drawn,
         Join({VeilCalls(17),
@@ -403,11 +378,11 @@ TEST_F(KeyFrames33To35, GhostEdgeDropsItsPairsFurtherOutEachTime) {
 TEST_F(KeyFrames33To35, RiftThrowsTwoFansOfFourFromTheCentre) {
     CSpell& s = Make(277);
     RunFrames(s, 0, 29);
-    const Recorded r = RecordFrame(s, 30);
+    const DrawnFrame r = RecordDrawn(s, 30);
     ASSERT_EQ(r.bounds, Repeat({8, 3}, 8));
     std::vector<Want> want = VeilCalls(17);
     for (int k = 0; k < 8; ++k) {
-        const int heading = k < 4 ? 124 - r.draws[2 * k] : 214 - r.draws[2 * k];
+        const int heading = k < 4 ? 124 - r.results[2 * k] : 214 - r.results[2 * k];
         want.push_back(Add(255));
         want.push_back(Spin(320, 240, 1, Deg(heading), G(k < 4 ? 0 : 1)));
     }
@@ -416,7 +391,7 @@ TEST_F(KeyFrames33To35, RiftThrowsTwoFansOfFourFromTheCentre) {
                  Plays({0, 1, 2, 3}),
                  {None()}});
     ExpectCalls(s, 30, r.drawn, want);
-    EXPECT_EQ(s.work[5000 + 4], r.draws[1] + 3) << "the speed grows by 3 before the move";
+    EXPECT_EQ(s.work[5000 + 4], r.results[1] + 3) << "the speed grows by 3 before the move";
 }
 
 struct WrapCase {
@@ -453,9 +428,10 @@ TEST_F(KeyFrames33To35, RiftDartsWrapToTheOppositeEdgeOneAxisAFrame) {
 }
 
 TEST_F(KeyFrames33To35, FrostFangBurstsLeaveTheFoeTogether) {
+    SetRandomSeed(278);
     CSpell& s = Make(278);
     RunFrames(s, 0, 29);
-    const Recorded r = RecordFrame(s, 30);
+    const DrawnFrame r = RecordDrawn(s, 30);
     ASSERT_EQ(r.bounds, (std::vector<double>{359}));
     std::vector<Want> want = VeilCalls(17);
     for (double k : {0.5, 0.7, 0.9, 1.1}) {
@@ -467,12 +443,15 @@ TEST_F(KeyFrames33To35, FrostFangBurstsLeaveTheFoeTogether) {
                  Plays({0, 1, 2, 3}),
                  {None()}});
     ExpectCalls(s, 30, r.drawn, want);
-    EXPECT_EQ(s.work[9999], r.draws[0]);
-    const double a = Deg(r.draws[0]);
+    EXPECT_EQ(s.work[9999], r.results[0]);
+    // Seed 278 sends the fangs out at 160 degrees, fang i 4 i + 8 px: fang 0 (-7.51, 2.75), fang 3
+    // (-18.78, 6.87).
+    ASSERT_EQ(r.results[0], 160);
+    const int kAt[4][2] = {{293, 202}, {289, 204}, {285, 205}, {282, 206}};
     for (int i = 0; i < 4; ++i) {
         const int32_t* b = &s.work[7 * i];
-        EXPECT_EQ(b[1], 300 + int(std::cos(a) * (4 * i + 8))) << i;
-        EXPECT_EQ(b[2], 200 + int(std::sin(a) * (4 * i + 8))) << i;
+        EXPECT_EQ(b[1], kAt[i][0]) << i;
+        EXPECT_EQ(b[2], kAt[i][1]) << i;
         EXPECT_EQ(b[5], 20 * i + 60) << i;
     }
 }
@@ -493,9 +472,9 @@ TEST_F(KeyFrames33To35, BlackSquallOpensWithAClosingRingAndBreaksOnFrame50) {
               {Add(400), Spin(320, 240, 0.7, 4, G(1)), Spin(320, 240, 0.9, -4, G(0)), Add(120), White(1)},
               Plays({2, 3, 4, 5}),
               {None()}}));
-    const Recorded r = RecordFrame(s, 51);
+    const DrawnFrame r = RecordDrawn(s, 51);
     ASSERT_EQ(r.bounds, (std::vector<double>{200, 80, 50, 10, 359, 5, 4}));
-    const int* d = r.draws.data();
+    const int* d = r.results.data();
     ExpectCalls(
         s, 51, r.drawn,
         Join({VeilCalls(170),

@@ -9,45 +9,15 @@
 
 #include "battle/factories.h"
 #include "battle/spell_frame.h"
+#include "support/drawn_frame.h"
+#include "support/skill_angles.h"
 #include "support/skill_frames.h"
 
 namespace {
 
 using Members36To39Frames = SkillKeyFrames;
 
-// One recorded frame: its animation calls, and the bounds and results of its random draws in order.
-struct Recorded {
-    std::vector<RecordedCall> drawn;
-    std::vector<double> bounds;
-    std::vector<int> results;
-};
 
-Recorded Record(CSpell& s, int f) {
-    std::vector<std::string> ops = AnimationOps();
-    ops.push_back("PickRandom");
-    Recorded out;
-    for (const RecordedCall& c : FrameCalls(s, f, ops)) {
-        if (c.op == "PickRandom") {
-            out.bounds.push_back(c.args[0]);
-            out.results.push_back(c.result);
-        } else {
-            out.drawn.push_back(c);
-        }
-    }
-    return out;
-}
-
-// `times` repeats of a sequence of draw bounds.
-std::vector<double> Repeat(std::initializer_list<double> bounds, int times) {
-    std::vector<double> out;
-    for (int i = 0; i < times; ++i) out.insert(out.end(), bounds);
-    return out;
-}
-
-std::vector<double> Concat(std::vector<double> a, const std::vector<double>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 
 int CountDraws(const std::vector<RecordedCall>& calls, const CSpell& s, int first, int last) {
     int n = 0;
@@ -64,16 +34,12 @@ std::vector<Want> Plays(std::initializer_list<int> sounds) {
     return out;
 }
 
-int Trunc(double v) {
-    return static_cast<int>(v);
-}
-
 // ---- Briar (281 to 284) ----
 
 TEST_F(Members36To39Frames, ThornlingSowsItsFirstSeedNearTheTarget) {
     CSpell& s = Make(281);
     RunFrames(s, 0, 29);
-    const Recorded r = Record(s, 30);
+    const DrawnFrame r = RecordDrawn(s, 30);
     ASSERT_EQ(r.bounds, (std::vector<double>{80, 80, 4, 4}));
     const int x = 340 - r.results[0];
     const int y = 240 - r.results[1];
@@ -87,13 +53,13 @@ TEST_F(Members36To39Frames, ThornlingSowsItsFirstSeedNearTheTarget) {
 TEST_F(Members36To39Frames, ThornlingSeedBurstsIntoFortyPetalsOnFrame48AndBloomsNext) {
     CSpell& s = Make(281);
     RunFrames(s, 0, 47);
-    const Recorded burst = Record(s, 48);
+    const DrawnFrame burst = RecordDrawn(s, 48);
     EXPECT_EQ(burst.bounds, Repeat({12, 12, 5}, 40));
     EXPECT_EQ(CountDraws(burst.drawn, s, 4, 9), 40);
     EXPECT_EQ(CountDraws(burst.drawn, s, 0, 0), 2);  // the first seed's last flight and the second's
     const int x = s.work[1];
     const int y = s.work[2];
-    const Recorded bloom = Record(s, 49);
+    const DrawnFrame bloom = RecordDrawn(s, 49);
     ASSERT_GE(bloom.drawn.size(), 6u);
     ExpectCalls(s, 49, {bloom.drawn.begin() + 3, bloom.drawn.begin() + 6},
                 {Add(255), Spin(x, y, 0.2, 0.07 * 49, G(1)), Spin(x, y, 0.2, 0.07 * 49, G(1))});
@@ -111,22 +77,26 @@ TEST_F(Members36To39Frames, DeepGardenOpensWithItsGroundRingAndStem) {
 }
 
 TEST_F(Members36To39Frames, DeepGardenMotesSpiralOutAsTheyRise) {
+    SetRandomSeed(282);
     CSpell& s = Make(282);
     RunFrames(s, 0, 59);
-    const Recorded r = Record(s, 60);
+    const DrawnFrame r = RecordDrawn(s, 60);
     EXPECT_EQ(r.bounds, Concat(Repeat({359, 10, 8, 5}, 5), Repeat({24, 2}, 5)));
     const int a = r.results[0];
     const int rise = r.results[1] + 5;
     const int spread = r.results[2] + 2;
-    const int x0 = Trunc(320 + 50 * std::cos(a * kDegree));
-    const int y0 = Trunc(338 + 50 * std::sin(a * kDegree) / 3);
+    // Seed 282: the first mote at 313 degrees, rising 5 and spreading 3 a frame.
+    ASSERT_EQ(a, 313);
+    ASSERT_EQ(rise, 5);
+    ASSERT_EQ(spread, 3);
+    const int x0 = 353;  // 320 + 50 cos(313 deg) = 320 + 34.00
+    const int y0 = 325;  // 338 + 50 sin(313 deg) / 3 = 338 - 12.22
     // veil, ring, stem, then the first mote drawn where it was born
     ExpectCalls(s, 60, {r.drawn.begin() + 7, r.drawn.begin() + 9},
                 {Add(249), Spin(x0, y0, 1.2, 0, G(4 + r.results[3]))});
-    const int radius = 2 * spread + 50;
     EXPECT_EQ(s.work[0], 2);
-    EXPECT_EQ(s.work[1], Trunc(320 + std::cos(a * kDegree) * radius));
-    EXPECT_EQ(s.work[2], Trunc(std::sin(a * kDegree) * radius / 3 + (338 - 2 * rise)));
+    EXPECT_EQ(s.work[1], 358);  // radius 2 * 3 + 50 = 56: 320 + 56 cos(313 deg) = 320 + 38.08
+    EXPECT_EQ(s.work[2], 314);  // 338 - 2 * 5 - 56 * 0.731 / 3 = 328 - 13.69
     EXPECT_EQ(s.work[3], a + 5);
     EXPECT_EQ(s.work[9999], r.results[16]);              // the fifth mote's angle
     EXPECT_EQ(s.work[7 * 500 + 3], 12 - r.results[20]);  // the first spray's x step
@@ -135,7 +105,7 @@ TEST_F(Members36To39Frames, DeepGardenMotesSpiralOutAsTheyRise) {
 TEST_F(Members36To39Frames, BloomOpensABlossomThatScattersThirtyPetals) {
     CSpell& s = Make(283);
     RunFrames(s, 0, 29);
-    const Recorded r = Record(s, 30);
+    const DrawnFrame r = RecordDrawn(s, 30);
     EXPECT_EQ(r.bounds, Concat({400, 360}, Repeat({12, 12, 5}, 30)));
     const int x = r.results[0] + 120;
     const int y = r.results[1] + 60;
@@ -166,13 +136,13 @@ TEST_F(Members36To39Frames, DreamingRingConvergesUnderTheBannerBeforeTheVeil) {
     RunFrames(s, 0, 19);
     ExpectFrame(s, 20, {Add(0), Spin(320, 240, 8, 4.0, G(3)), Play(0), None()});
     RunFrames(s, 21, 29);
-    const Recorded r = Record(s, 30);
+    const DrawnFrame r = RecordDrawn(s, 30);
     ASSERT_EQ(r.bounds, (std::vector<double>{6, 359}));
     ExpectCalls(
         s, 30, r.drawn,
         Join({VeilCalls(17),
               {Add(150), Spin(320, 240, 8 - 0.39 * 10, 6.0, G(3)), Add(24),
-               Spin(320, 240, 0.1 * (r.results[0] + 3), r.results[1] * kDegree, G(2)), Play(1), None()}}));
+               Spin(320, 240, 0.1 * (r.results[0] + 3), r.results[1] * kOneDegree, G(2)), Play(1), None()}}));
 }
 
 TEST_F(Members36To39Frames, DreamingFlashesAndOpensItsShellsOnFrame40) {
@@ -208,7 +178,7 @@ TEST_F(Members36To39Frames, DreamingHoldsItsVeilToTheEndAndPassesTheTurnedScaleA
 TEST_F(Members36To39Frames, DreamingSwirlsDrawTheirSpinInOrder) {
     CSpell& s = Make(284);
     RunFrames(s, 0, 69);
-    const Recorded r = Record(s, 70);
+    const DrawnFrame r = RecordDrawn(s, 70);
     // the ray of frame 69 is not drawn on 70 (no ray frame); the swirl of frame 70 is
     ASSERT_EQ(r.bounds, (std::vector<double>{359, 4, 1, 2}));
     const int spin = (r.results[1] + 1) * (r.results[2] == 1 ? -1 : 1);
@@ -242,20 +212,24 @@ TEST_F(Members36To39Frames, StingStreaksFadeByFrame52) {
 }
 
 TEST_F(Members36To39Frames, NettleStormThrowsEightNettlesAFrameIntoFixedRecords) {
+    SetRandomSeed(287);
     CSpell& s = Make(287);
     RunFrames(s, 0, 29);
-    const Recorded r = Record(s, 30);
+    const DrawnFrame r = RecordDrawn(s, 30);
     ASSERT_EQ(r.bounds, Repeat({360, 10, 4, 1}, 8));
     std::vector<Want> want = Join({VeilCalls(17), {Add(255), Spin(320, 240, 0.2, 2.4, G(0))}});
     for (int k = 0; k < 8; ++k) {
         want.push_back(Add(250));
-        want.push_back(Spin(320, 240, 0.7, r.results[4 * k] * kDegree, G(1)));
+        want.push_back(Spin(320, 240, 0.7, r.results[4 * k] * kOneDegree, G(1)));
     }
     ExpectCalls(s, 30, r.drawn, Join({want, Plays({0, 1, 2}), {None()}}));
     const int32_t* n = &s.work[200 + 6 * 7];
     const int spin = r.results[30] * (r.results[31] == 1 ? -1 : 1);
     EXPECT_EQ(n[0], 2);
-    EXPECT_EQ(n[1], 320 + Trunc(std::cos(r.results[28] * kDegree) * (10 + r.results[29])));
+    // Seed 287: nettle 7 flies at 313 degrees, 10 + 7 out.
+    ASSERT_EQ(r.results[28], 313);
+    ASSERT_EQ(r.results[29], 7);
+    EXPECT_EQ(n[1], 320 + 11);  // cos(313 deg) * 17 = 11.56
     EXPECT_EQ(n[3], r.results[28] + spin);
     RunFrames(s, 31, 60);
     EXPECT_EQ(s.work[200 + 6 * 247], 2);
@@ -276,7 +250,7 @@ TEST_F(Members36To39Frames, HermitsRageBreaksIntoEighteenRingsWithTheFlashOnFram
     }
     ExpectFrame(s, 70, Join({want, {Add(240), White(1)}, Plays({2, 3, 4}), {None()}}));
     // ring 1 went out at 20 degrees at speed 5
-    EXPECT_EQ(s.work[6 + 1], 320 + Trunc(std::cos(20 * kDegree) * 5));
+    EXPECT_EQ(s.work[6 + 1], 320 + 4);  // cos(20 deg) * 5 = 4.70
     EXPECT_EQ(s.work[6 + 4], 6);
     EXPECT_EQ(s.work[6 + 5], 64);
     RunFrames(s, 71, 149);
@@ -285,13 +259,16 @@ TEST_F(Members36To39Frames, HermitsRageBreaksIntoEighteenRingsWithTheFlashOnFram
 }
 
 TEST_F(Members36To39Frames, OldRemedyRisesAboutTheTargetCard) {
+    SetRandomSeed(289);
     CSpell& s = Make(289);  // the ally in front slot 1: card centre x 356
     RunFrames(s, 0, 29);
-    const Recorded r = Record(s, 30);
+    const DrawnFrame r = RecordDrawn(s, 30);
     ASSERT_EQ(r.bounds, Concat(Repeat({359, 8, 4}, 5), Repeat({80, 20, 2, 4}, 4)));
     const int a = r.results[0];
-    const int x0 = Trunc(50 * std::cos(a * kDegree) + 356);
-    const int y0 = Trunc(50 * std::sin(a * kDegree) / 3 + 400);
+    // Seed 289: the first spiral point at 7 degrees: (356 + 49.63, 400 + 2.03).
+    ASSERT_EQ(a, 7);
+    const int x0 = 405;
+    const int y0 = 402;
     ExpectCalls(s, 30, {r.drawn.begin() + 3, r.drawn.begin() + 5}, {Add(247), Spin(x0, y0, 0.8, 0, G(0))});
     const int e = 15;  // the first ember's draws
     const int fade = 8 + r.results[e + 3];
@@ -336,16 +313,18 @@ TEST_F(Members36To39Frames, WarDrumsStandInARowTintedByWhatTheyRaise) {
         CSpell& s = Make(d.id);
         RunFrames(s, 0, 29);
         std::vector<Want> want = VeilCalls(17);
-        for (int i = 0; i < 18; ++i) {
-            const int x = Trunc(80 * std::cos(10 * i * kDegree) + 320);
+        // Drum i stands at 320 + 80 cos(10 i deg): 400, 398.79, 395.18 ...
+        const int drums[18] = {400, 398, 395, 389, 381, 371, 360, 347, 333,
+                               320, 306, 292, 280, 268, 258, 250, 244, 241};
+        for (const int x : drums) {
             for (Want w : {Tint(d.r, d.g, d.b), Add(700), Spin(x, 240, 1.5, 1.57, G(0)),
                            Spin(x, 240, 1, 0, G(1)), Spin(x, 240, 1, 0, G(1))})
                 want.push_back(w);
         }
         ExpectFrame(s, 30, Join({want, {Tint(255, 255, 255)}, Plays({0, 1, 2, 3}), {None()}}));
         // drum 1 turns onto the ellipse of radius 38, 20 degrees round
-        const int x1 = Trunc(38 * std::cos(20 * kDegree) + 320);
-        const int y1 = Trunc(38 * std::sin(20 * kDegree) / 3 + 240);
+        const int x1 = 320 + 35;  // 38 * cos(20 deg) = 35.71
+        const int y1 = 240 + 4;   // 38 * sin(20 deg) / 3 = 4.33
         const std::vector<RecordedCall> next = FrameCalls(s, 31, AnimationOps());
         ExpectCalls(s, 31, {next.begin() + 8, next.begin() + 13},
                     {Tint(d.r, d.g, d.b), Add(690), Spin(x1, 240, 1.5, 1.57, G(0)), Spin(x1, y1, 1, 0, G(1)),
@@ -380,7 +359,7 @@ TEST_F(Members36To39Frames, DoomStrikeBladesCloseInPairsFromAboveAndBelow) {
 TEST_F(Members36To39Frames, DoomStrikeSplintersStandWhereTheyFall) {
     CSpell& s = Make(296);
     RunFrames(s, 0, 89);
-    const Recorded r = Record(s, 90);
+    const DrawnFrame r = RecordDrawn(s, 90);
     ASSERT_EQ(r.bounds, Repeat({400, 240, 18, 8}, 4));
     for (int j = 0; j < 4; ++j) {
         const int32_t* sp = &s.work[5 * j];
@@ -400,7 +379,7 @@ TEST_F(Members36To39Frames, DoomStrikeSplintersStandWhereTheyFall) {
 TEST_F(Members36To39Frames, OldLightCometTrailsAndFreesItsTrailsAtTwenty) {
     CSpell& s = Make(297);
     RunFrames(s, 0, 29);
-    const Recorded r = Record(s, 30);
+    const DrawnFrame r = RecordDrawn(s, 30);
     ASSERT_EQ(r.bounds, (std::vector<double>{480, 20, 24, 2, 6}));
     const int y = r.results[0];
     const int x1 = -20 + 20 + r.results[1];
@@ -421,7 +400,7 @@ TEST_F(Members36To39Frames, OldLightCometTrailsAndFreesItsTrailsAtTwenty) {
 TEST_F(Members36To39Frames, EndOfAgesOpensWithOneBeamTwelveRingsAndOneRay) {
     CSpell& s = Make(298);
     RunFrames(s, 0, 29);
-    std::vector<Want> want = Join({VeilCalls(17), {Add(255), Spin(320, 240, 1, 90 * kDegree, G(1))}});
+    std::vector<Want> want = Join({VeilCalls(17), {Add(255), Spin(320, 240, 1, kQuarterTurn, G(1))}});
     for (int i = 0; i < 12; ++i) {
         want.push_back(Add(255));
         want.push_back(Spin(320, 240, 0.3, 0, G(0)));
@@ -430,12 +409,12 @@ TEST_F(Members36To39Frames, EndOfAgesOpensWithOneBeamTwelveRingsAndOneRay) {
     ExpectFrame(
         s, 30,
         Join({want,
-              {Add(255), Spin(320, 240, 1, 90 * kDegree, G(2)), Add(255), Spin(320, 240, 0.5, 0, G(3))},
+              {Add(255), Spin(320, 240, 1, kQuarterTurn, G(2)), Add(255), Spin(320, 240, 0.5, 0, G(3))},
               Plays({0, 1, 2, 6, 3, 4, 5}),
               {None()}}));
     // ring 0 went out at 160 degrees
-    EXPECT_EQ(s.work[1], 320 + Trunc(std::cos(160 * kDegree) * 5));
-    EXPECT_EQ(s.work[5000 + 2], 240 + Trunc(std::sin(90 * kDegree) * 60));
+    EXPECT_EQ(s.work[1], 320 - 4);          // cos(160 deg) * 5 = -4.70
+    EXPECT_EQ(s.work[5000 + 2], 240 + 59);  // sin(90 deg) * 60 = 59.99998, pi being 3.14
 }
 
 TEST_F(Members36To39Frames, EndOfAgesFansItsRaysOutAlternately) {

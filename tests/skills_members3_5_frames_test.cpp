@@ -10,6 +10,7 @@
 #include "battle/factories.h"
 #include "battle/spell_frame.h"
 #include "platform/platform.h"
+#include "support/skill_angles.h"
 #include "support/skill_frames.h"
 
 namespace {
@@ -91,8 +92,8 @@ struct Blade16 {
 // Where blade `b` stands, and its angle, when drawn at age `age` (it moves after each draw).
 Blade16 BladeAtAge(Blade16 b, int age) {
     for (int a = 1; a < age; ++a) {
-        b.x += int(std::cos(b.ang * kDegree) * b.speed);
-        b.y += int(std::sin(b.ang * kDegree) * b.speed);
+        b.x += int(std::cos(b.ang * kOneDegree) * b.speed);
+        b.y += int(std::sin(b.ang * kOneDegree) * b.speed);
         b.ang += b.spin;
     }
     return b;
@@ -143,7 +144,7 @@ TEST_F(KeyFrames3To5, FlashBurstGathersItsHaloThenBurstsOnSixtyAndEndsWithTheLas
     }
     std::vector<Blade16> blades;
     for (int i = 0; i < 8; ++i) blades.push_back(StartBlade16(dice));
-    for (const Blade16& b : blades) Append(want, {Add(255), Spin(b.x, b.y, 1, b.ang * kDegree, G(2))});
+    for (const Blade16& b : blades) Append(want, {Add(255), Spin(b.x, b.y, 1, b.ang * kOneDegree, G(2))});
     Append(want, {Add(200), Screen(kWhite, 1), Play(1), Play(2), Play(3), Play(4), None()});
     ExpectCalls(s, 60, f60, want);
     EXPECT_TRUE(dice.Spent());
@@ -160,7 +161,7 @@ TEST_F(KeyFrames3To5, FlashBurstGathersItsHaloThenBurstsOnSixtyAndEndsWithTheLas
     Append(want, Halo16(124));
     for (int i = 200; i < 240; ++i) {
         const Blade16 b = BladeAtAge(blades[size_t(i)], 124 - (60 + i / 8) + 1);
-        Append(want, {Add(255), Spin(b.x, b.y, 1, b.ang * kDegree, G(2))});
+        Append(want, {Add(255), Spin(b.x, b.y, 1, b.ang * kOneDegree, G(2))});
     }
     want.push_back(None());
     int last = 0;
@@ -194,7 +195,7 @@ TEST_F(KeyFrames3To5, KnifeStormThrowsOnThirtyAimsOnEightyNineAndFliesOnNinety) 
     Append(want, {Add(0), Spin(300, 200, 0.5, 0.12 * 30, G(2)), None()});
     for (const Knife17& k : knives) {
         const double turn = k.vx >= 0 ? 0.38 : -0.38;
-        Append(want, {Add(255), Spin(k.x, k.y, 1, k.ang * kDegree + turn, G(0))});
+        Append(want, {Add(255), Spin(k.x, k.y, 1, k.ang * kOneDegree + turn, G(0))});
     }
     Append(want, {Add(200), Screen(kWhite, 1), Play(0), Play(1), None()});
     ExpectCalls(s, 30, f30, want);
@@ -207,13 +208,13 @@ TEST_F(KeyFrames3To5, KnifeStormThrowsOnThirtyAimsOnEightyNineAndFliesOnNinety) 
             k.vy += 1;
         }
         k.ang = int(std::atan2(200 - k.y, 300 - k.x) * 180 / 3.14);
-        k.vx = int(std::cos(k.ang * kDegree) * 40);
-        k.vy = int(std::sin(k.ang * kDegree) * 40);
+        k.vx = int(std::cos(k.ang * kOneDegree) * 40);
+        k.vy = int(std::sin(k.ang * kOneDegree) * 40);
     }
     RunFrames(s, 31, 88);
     want = VeilCalls(170);
     Append(want, {Add(472), Spin(300, 200, 0.5 + 0.005 * 59, 0.12 * 89, G(2)), None()});
-    for (const Knife17& k : knives) Append(want, {Add(255), Spin(k.x, k.y, 1, k.ang * kDegree, G(0))});
+    for (const Knife17& k : knives) Append(want, {Add(255), Spin(k.x, k.y, 1, k.ang * kOneDegree, G(0))});
     want.push_back(None());
     ExpectCalls(s, 89, Record(s, 89, dice), want);
 
@@ -221,7 +222,7 @@ TEST_F(KeyFrames3To5, KnifeStormThrowsOnThirtyAimsOnEightyNineAndFliesOnNinety) 
     Append(want,
            {Add(255), Spin(300, 200, 0.8, 0.12 * 90, G(2)), Spin(300, 200, 0.8, 0.12 * 90, G(2)), None()});
     for (const Knife17& k : knives) {
-        Append(want, {Add(255), Spin(k.x + k.vx, k.y + k.vy, 1, k.ang * kDegree, G(0))});
+        Append(want, {Add(255), Spin(k.x + k.vx, k.y + k.vy, 1, k.ang * kOneDegree, G(0))});
     }
     Append(want, {Add(200), Screen(kWhite, 1), Play(2), Play(4), None()});
     ExpectCalls(s, 90, Record(s, 90, dice), want);
@@ -238,7 +239,7 @@ std::vector<Want> BlowDraws(const Blow18& b, int a) {
     return {Add(600 - 40 * a),  Spin(b.x, b.y, 0.5 + 0.07 * a, 0.066 * a, G(1)),
             Add(600 - 60 * a),  Spin(b.x, b.y, 0.4 + 0.1 * a, -0.066 * a, G(1)),
             Add(255 - 20 * a),  Spin(b.x, b.y, 0.2 + 0.2 * a, b.ang + 0.785, G(0)),
-            Add(1000 - 80 * a), Spin(b.x, b.y, 2 - 0.1 * a, b.ang * kDegree, G(0)),
+            Add(1000 - 80 * a), Spin(b.x, b.y, 2 - 0.1 * a, b.ang * kOneDegree, G(0)),
             Add(500 - 60 * a),  Spin(b.x, b.y, 0.2 + 0.13 * a, 0, G(2))};
 }
 
@@ -418,7 +419,7 @@ Ring21 StartRing21(Dice& dice, int f) {
 
 std::vector<Want> RingDraws21(const Ring21& r, int f) {
     const int s = f - r.start + 1;
-    return {Add(6 * s), Spin(320, 240, 1, (r.deg + r.spin * (s - 1)) * kDegree, G(8 + r.kind))};
+    return {Add(6 * s), Spin(320, 240, 1, (r.deg + r.spin * (s - 1)) * kOneDegree, G(8 + r.kind))};
 }
 
 TEST_F(KeyFrames3To5, SunflareGathersOnThirtyBurstsOnEightySixAndWhitensFromOneSixty) {
@@ -427,12 +428,13 @@ TEST_F(KeyFrames3To5, SunflareGathersOnThirtyBurstsOnEightySixAndWhitensFromOneS
     RunFrames(s, 0, 29);
     const std::vector<RecordedCall> f30 = Record(s, 30, dice);
     std::vector<Spark21> first = {StartSpark21(dice, 320)};
-    const double swirl = 12 * kDegree * 30;
+    const double swirl = kFullTurn;  // 12 degrees a frame for 30 frames
     ExpectCalls(s, 30, f30,
                 Join(Join({Alpha(13), Screen(kBlack, 1), Add(50),
-                           Spin(320, 240, 0.8, std::pow(54.0, 1.8) * kDegree, G(2)), Tint(255, 30, 0), Add(0),
-                           Spin(320, 240, 0.05 * 54, swirl, G(3)), Spin(320, 240, 0.055 * 54, swirl, G(3)),
-                           Spin(320, 240, 0.06 * 54, swirl, G(3)), Tint(255, 255, 255), None()},
+                           Spin(320, 240, 0.8, 22.90687841315553 /* 54^1.8 = 1313.13 degrees */, G(2)),
+                           Tint(255, 30, 0), Add(0), Spin(320, 240, 0.05 * 54, swirl, G(3)),
+                           Spin(320, 240, 0.055 * 54, swirl, G(3)), Spin(320, 240, 0.06 * 54, swirl, G(3)),
+                           Tint(255, 255, 255), None()},
                           SparkDraws21(first[0], 1)),
                      {Play(0), Play(1), Play(2), None()}));
 
@@ -709,7 +711,7 @@ struct Blade26 {
 
 std::vector<Want> BladeDraws26(const Blade26& b, int f) {
     const int s = f - b.start + 1;
-    const double a = b.deg * kDegree;
+    const double a = b.deg * kOneDegree;
     const int qx = 300 + b.ox;
     const int qy = 200 + b.oy;
     std::vector<Want> out;

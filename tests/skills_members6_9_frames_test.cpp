@@ -9,6 +9,7 @@
 #include "battle/factories.h"
 #include "battle/spell_frame.h"
 #include "platform/platform.h"
+#include "support/skill_angles.h"
 #include "support/skill_frames.h"
 
 namespace {
@@ -66,17 +67,18 @@ TEST_F(KeyFrames6To9, SoulPalmOnFrame45LiftsTheVeilAndStartsItsCore) {
 TEST_F(KeyFrames6To9, RisingPillarOpensWithPillarRingAndSpinningMark) {
     CSpell& s = Make(32);
     RunFrames(s, 0, 29);
-    ExpectFrame(s, 30,
-                Join(VeilCalls(17), {Add(500),
-                                     {"DrawGraphStretched", {270, 440, 330, 660, G(0), 1}},
-                                     Add(128),
-                                     Spin(300, 380, 7, 0, G(2)),
-                                     Add(0),
-                                     Spin(300, 200, 0.6, std::pow(50.0, 1.7) * kDegree, G(4)),
-                                     Play(0),
-                                     Play(1),
-                                     Play(2),
-                                     None()}));
+    ExpectFrame(
+        s, 30,
+        Join(VeilCalls(17), {Add(500),
+                             {"DrawGraphStretched", {270, 440, 330, 660, G(0), 1}},
+                             Add(128),
+                             Spin(300, 380, 7, 0, G(2)),
+                             Add(0),
+                             Spin(300, 200, 0.6, 13.486714074896026 /* 50^1.7 = 773.12 degrees */, G(4)),
+                             Play(0),
+                             Play(1),
+                             Play(2),
+                             None()}));
 }
 
 TEST_F(KeyFrames6To9, RisingPillarScattersThirtyPiecesAndDrawsEveryOneWhateverItsState) {
@@ -520,11 +522,11 @@ TEST_F(KeyFrames6To9, SealingStormStartsItsFirstSlashOn32AndItsFinaleOn170) {
     ASSERT_EQ(r[0], 2);
     const double x = r[1];
     const double y = r[2] + 8;
-    std::vector<Want> want =
-        Join(VeilCalls(51), {Add(24), Spin(300, 200, 1, std::pow(118.0, 1.5) * kDegree, G(3)), Add(567),
-                             Spin(x, y, 0.49, 0.1, G(0)), Add(560), Spin(x, y, 0.42, -0.1, G(0)), Add(376),
-                             Spin(x, y, 2, r[3] * kDegree, G(1)), Add(450), Spin(x, y, 0.6, 0, G(2)),
-                             Add(100), Screen(kWhite, 1), Play(2), Play(3), None()});
+    std::vector<Want> want = Join(
+        VeilCalls(51), {Add(24), Spin(300, 200, 1, 22.36043015333058 /* 118^1.5 = 1281.81 degrees */, G(3)),
+                        Add(567), Spin(x, y, 0.49, 0.1, G(0)), Add(560), Spin(x, y, 0.42, -0.1, G(0)),
+                        Add(376), Spin(x, y, 2, r[3] * kOneDegree, G(1)), Add(450), Spin(x, y, 0.6, 0, G(2)),
+                        Add(100), Screen(kWhite, 1), Play(2), Play(3), None()});
     ExpectCalls(s, 32, f32, want);
     RunFrames(s, 33, 169);
     ExpectFrame(

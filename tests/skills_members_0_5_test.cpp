@@ -17,6 +17,7 @@
 #include "battle/spell_frame.h"
 #include "support/content_fixture.h"
 #include "support/enemy_skill_rig.h"
+#include "support/skill_angles.h"
 
 namespace {
 
@@ -529,6 +530,7 @@ TEST(WakeTheCurse, GlowAndSplashOfTheFirstOrb) {
 TEST(FlashBurst, GlintsAndBladesDrawInTheirOrderOnFrameSixty) {
     SkillRig r;
     r.rig.battle.actorSlot = 2;
+    SetRandomSeed(16);
     auto s = r.Make(16);
     for (int f = 0; f < 60; ++f) s->Update(f);
     auto draws = RecordCalls([&] { s->Update(60); }, {"PickRandom"});
@@ -539,8 +541,10 @@ TEST(FlashBurst, GlintsAndBladesDrawInTheirOrderOnFrameSixty) {
     for (int i = 0; i < 4; ++i) EXPECT_EQ(draws[240 + i].args[0], blade[i]);
     // Blades start on the caster's card and move along their angle.
     EXPECT_EQ(s->work[200], 2);
-    const int ang = s->work[203] - s->work[205];
-    EXPECT_EQ(s->work[201], 114 * 2 + 242 + static_cast<int>(std::cos(ang * kDegree) * s->work[204]));
+    // Seed 16: blade 0 heads 2 - 1 = 1 degree at speed 27, so it moves cos(1 deg) * 27 = 26.996 px.
+    ASSERT_EQ(s->work[203] - s->work[205], 1);
+    ASSERT_EQ(s->work[204], 27);
+    EXPECT_EQ(s->work[201], 114 * 2 + 242 + 26);
     EXPECT_EQ(s->work[200 + 6 * 8], 0);
 }
 
@@ -553,9 +557,12 @@ TEST(KnifeStorm, KnivesAimAtTheTargetOnTheirSixtiethFrame) {
     const int y = s->work[2];
     EXPECT_EQ(s->work[0], 60);
     s->Update(89);
-    const int ang = static_cast<int>(std::atan2(150 - y, 300 - x) * 180 / 3.14);
-    EXPECT_EQ(s->work[5], ang);
-    EXPECT_EQ(s->work[3], static_cast<int>(std::cos(ang * kDegree) * 40));
+    // Seed 8 leaves the knife at (827, 562): atan2(150 - 562, 300 - 827) = -142.05 degrees, and a step of
+    // cos(-142 deg) * 40 = -31.49.
+    ASSERT_EQ(x, 827);
+    ASSERT_EQ(y, 562);
+    EXPECT_EQ(s->work[5], -142);
+    EXPECT_EQ(s->work[3], -31);
     EXPECT_EQ(s->work[1], x + s->work[3]);
     EXPECT_EQ(s->work[6 * 150], 0);
     auto cues = Only(SpellFrame(*s, 100), "PlaySoundHandle");
@@ -573,7 +580,7 @@ TEST(HundredCuts, OnlyEvenBlowRecordsStartAndTheirAngleIsTakenAsRadians) {
     const std::vector<std::string> blow = {Add(600 - 80),   Rot(x, y, 0.5 + 0.14, 0.132, "g1"),
                                            Add(600 - 120),  Rot(x, y, 0.4 + 0.2, -0.132, "g1"),
                                            Add(255 - 40),   Rot(x, y, 0.2 + 0.4, ang + 0.785, "g0"),
-                                           Add(1000 - 160), Rot(x, y, 2 - 0.2, ang * kDegree, "g0"),
+                                           Add(1000 - 160), Rot(x, y, 2 - 0.2, ang * kOneDegree, "g0"),
                                            Add(500 - 120),  Rot(x, y, 0.2 + 0.26, 0, "g2")};
     EXPECT_NE(std::search(calls.begin(), calls.end(), blow.begin(), blow.end()), calls.end());
     for (int f = 32; f <= 120; ++f) s->Update(f);

@@ -11,6 +11,7 @@
 #include "battle/factories.h"
 #include "battle/spell_frame.h"
 #include "platform/platform.h"
+#include "support/skill_angles.h"
 #include "support/skill_frames.h"
 
 namespace {
@@ -109,10 +110,10 @@ class Motes62 {
     static void Visit(Mote62& m, std::vector<Want>& out) {
         if (m.age < m.life) {
             out.push_back(Add(7 * m.age));
-            out.push_back(Spin(m.x, m.y, m.size / 10.0, m.heading * kDegree, G(0)));
+            out.push_back(Spin(m.x, m.y, m.size / 10.0, m.heading * kOneDegree, G(0)));
             m.age += 1;
-            m.x += int(std::cos(m.heading * kDegree) * m.speed);
-            m.y += int(std::sin(m.heading * kDegree) * m.speed);
+            m.x += int(std::cos(m.heading * kOneDegree) * m.speed);
+            m.y += int(std::sin(m.heading * kOneDegree) * m.speed);
             m.heading += m.turn;
         }
         if (m.age >= m.life && m.age < m.life + 15) {
@@ -205,7 +206,7 @@ class Pools72 {
             const int a = f - b.start + 1;
             if (a > 32) continue;
             bursts.push_back(Add(24 * a));
-            bursts.push_back(Spin(320, 240, 0.1 * (b.size * a), b.angle * kDegree, G(2)));
+            bursts.push_back(Spin(320, 240, 0.1 * (b.size * a), b.angle * kOneDegree, G(2)));
         }
         if (f >= 30 && f <= 149 && (f - 30) % 3 == 0) {
             Wheel72 w{f, 0, 0, 0};
@@ -219,7 +220,7 @@ class Pools72 {
             if (a > 32) continue;
             wheels.push_back(Add(a < 20 ? 12 * a : 240 - 20 * (a - 20)));
             wheels.push_back(
-                Spin(320, 240, 0.1 * a + w.bonus / 10.0, (w.angle + (a - 1) * w.spin) * kDegree, G(3)));
+                Spin(320, 240, 0.1 * a + w.bonus / 10.0, (w.angle + (a - 1) * w.spin) * kOneDegree, G(3)));
         }
         if (f >= 30 && f <= 119 && (f - 30) % 2 == 0) {
             Swirl72 w{f, 0, 0, 0, 0};
@@ -231,7 +232,7 @@ class Pools72 {
         }
         for (const Swirl72& w : swirl_) {
             const int a = f - w.start + 1;
-            const double angle = (w.angle + (a - 1) * w.spin) * kDegree;
+            const double angle = (w.angle + (a - 1) * w.spin) * kOneDegree;
             const double pivot = a * w.step;
             swirls.push_back(Add(20 * a));
             swirls.push_back(w.turn == 0 ? Pivot(320, 180, pivot, pivot, 1.5 - 0.1 * a, -angle, G(1))
@@ -307,8 +308,8 @@ class Pools79 {
         for (auto& [k, t] : trail_) {
             if (t.age > 29) continue;
             trail.insert(trail.end(),
-                         {Add(300 - 10 * t.age), Spin(t.x, t.y, 0.7, t.angle * kDegree, G(3)),
-                          Spin(t.x, t.y, 1.4, t.angle * kDegree, G(4)), Spin(t.x, t.y, 1.4, 0, G(1))});
+                         {Add(300 - 10 * t.age), Spin(t.x, t.y, 0.7, t.angle * kOneDegree, G(3)),
+                          Spin(t.x, t.y, 1.4, t.angle * kOneDegree, G(4)), Spin(t.x, t.y, 1.4, 0, G(1))});
             t.age += 1;
         }
         for (int i = 0; i < 16; ++i) Swim(i, tape);
@@ -345,7 +346,8 @@ class Pools79 {
         for (const auto& [j, b] : bubble_) {
             const int a = f - b.start + 1;
             bubbles.push_back(Add(300 - b.fade * a));
-            bubbles.push_back(Spin(320, 240, (b.size + (a - 1) * b.growth) / 100.0, b.angle * kDegree, G(0)));
+            bubbles.push_back(
+                Spin(320, 240, (b.size + (a - 1) * b.growth) / 100.0, b.angle * kOneDegree, G(0)));
         }
     }
     void StartWave(int f) {
@@ -362,10 +364,10 @@ class Pools79 {
         Swimmer79& m = swimmer_[i];
         if (m.age < 1 || m.age > 40) return;
         swimmers.push_back(Add(255));
-        swimmers.push_back(Spin(m.x, m.y, 1.8, m.angle * kDegree, G(2)));
+        swimmers.push_back(Spin(m.x, m.y, 1.8, m.angle * kOneDegree, G(2)));
         m.age += 1;
-        m.x += int(std::cos(m.angle * kDegree) * m.speed);
-        m.y += int(std::sin(m.angle * kDegree) * m.speed);
+        m.x += int(std::cos(m.angle * kOneDegree) * m.speed);
+        m.y += int(std::sin(m.angle * kOneDegree) * m.speed);
         m.angle += m.turn;
         if (m.age % 3 == 0) trail_[16 * (m.age / 3) + i] = {1, m.x, m.y, 180 * tape.Next(1) + m.angle};
     }
@@ -395,9 +397,9 @@ TEST_F(LateKeyFrames, EyeOfStormSendsFourWavesOfSwimmersWithTrailsAndEnds) {
                               pools.motes,
                               pools.bubbles,
                               {Add(255), Spin(320, 240, 1.8, 0, G(2)), Add(255),
-                               Spin(320, 240, 1.8, 90 * kDegree, G(2)), Add(255),
-                               Spin(320, 240, 1.8, 180 * kDegree, G(2)), Add(255),
-                               Spin(320, 240, 1.8, 270 * kDegree, G(2))},
+                               Spin(320, 240, 1.8, kQuarterTurn, G(2)), Add(255),
+                               Spin(320, 240, 1.8, kHalfTurn, G(2)), Add(255),
+                               Spin(320, 240, 1.8, kThreeQuarterTurn, G(2))},
                               {Add(200), White(), Play(0), Play(1), Play(2), Play(3), Play(4), None()}}));
         }
         if (f == 50) {

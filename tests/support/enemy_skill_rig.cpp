@@ -217,28 +217,17 @@ void ExpectRowParameters(const CSpell& s, const EnemySkillRow& row) {
 
 }  // namespace
 
-void ExpectEnemySkillRows(EnemySkillRig& r, std::span<const EnemySkillRow> rows) {
-    for (const EnemySkillRow& row : rows) {
-        auto s = r.Make(row.id);
-        ASSERT_NE(s, nullptr);
-        EXPECT_FALSE(IsStandInSpell(s.get())) << row.id;
-        ExpectRowParameters(*s, row);
-        EXPECT_STREQ(s->name, EnemySkillName(row.id));
-        EXPECT_STRNE(s->name, "") << row.id;
-        ExpectHandles(*s, row.id, row.graphs, row.sounds);
-        EXPECT_EQ(s->Update(row.last - 1), 0) << row.id;
-        EXPECT_EQ(s->Update(row.last + 1), 0) << row.id;
-        EXPECT_EQ(s->Update(row.last), 1) << row.id;
-    }
-}
-
-void ExpectEveryFrameLeavesReset(EnemySkillRig& r, std::span<const EnemySkillRow> rows,
-                                 const std::vector<std::string>& resets) {
-    for (const EnemySkillRow& row : rows) ExpectEveryFrameLeavesReset(r, row.id, row.last, resets);
-}
-
-void ExpectCutShortEndsOn(EnemySkillRig& r, std::span<const EnemySkillRow> rows) {
-    for (const EnemySkillRow& row : rows) ExpectCutShortEndsOn(r, row.id, row.last);
+void ExpectEnemySkillRow(EnemySkillRig& r, const EnemySkillRow& row, bool whole) {
+    auto s = r.Make(row.id);
+    ASSERT_NE(s, nullptr);
+    EXPECT_FALSE(IsStandInSpell(s.get())) << row.id;
+    ExpectRowParameters(*s, row);
+    EXPECT_STREQ(s->name, EnemySkillName(row.id));
+    EXPECT_STRNE(s->name, "") << row.id;
+    if (whole) ExpectHandles(*s, row.id, row.graphs, row.sounds);
+    EXPECT_EQ(s->Update(row.last - 1), 0) << row.id;
+    EXPECT_EQ(s->Update(row.last + 1), 0) << row.id;
+    EXPECT_EQ(s->Update(row.last), 1) << row.id;
 }
 
 std::vector<std::string> Veil(int alpha) {

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -96,10 +95,7 @@ struct EnemySkillRow {
     int ailment[3];
     int statMod[6];  // the later six are 0
 };
-// Each row as made: built, its parameters (no SP cost), its own name, its handles, and its last frame
-// the only one of last - 1 to last + 1 that ends it.
-void ExpectEnemySkillRows(EnemySkillRig& r, std::span<const EnemySkillRow> rows);
-// The checks above for every row of a table.
-void ExpectEveryFrameLeavesReset(EnemySkillRig& r, std::span<const EnemySkillRow> rows,
-                                 const std::vector<std::string>& resets);
-void ExpectCutShortEndsOn(EnemySkillRig& r, std::span<const EnemySkillRow> rows);
+// The row as made: built, its parameters (no SP cost), its own name, its handles (when `whole`: every
+// picture and sound live and the work area zero), and its last frame the only one of last - 1 to
+// last + 1 that ends it.
+void ExpectEnemySkillRow(EnemySkillRig& r, const EnemySkillRow& row, bool whole = true);
