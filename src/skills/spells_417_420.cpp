@@ -279,7 +279,8 @@ std::span<const SkillRow> Skills417To420() {
          .lastFrame = 110,
          // Graph 2 is loaded again and never drawn.
          .art = {.graphs = {"img/Spell_Spell125_Graph1.png", "img/Spell_Spell49_Graph11.png",
-                            "img/Spell_Spell49_Graph11.png", "img/Spell_Spell49_Graph3.png", kMotePieces}},
+                            "img/Spell_Spell49_Graph11.png", "img/Spell_Spell49_Graph3.png", kMotePieces},
+                 .sounds = {kEmptySoundSlot}},
          .make = MakeSkill<CSpellOf<417>>},
         {.id = 418,
          .params = {.targetSide = SpellSide::opponents,
@@ -293,7 +294,8 @@ std::span<const SkillRow> Skills417To420() {
                     .gaugeAfter = 1000},
          .lastFrame = 150,
          .art = {.graphs = {"img/Spell_Spell33_Graph0.png", "img/Spell_Spell21_Graph4.png",
-                            "img/Spell_Spell125_Graph1.png", "img/Spell_Spell49_Graph3.png", kMotePieces}},
+                            "img/Spell_Spell125_Graph1.png", "img/Spell_Spell49_Graph3.png", kMotePieces},
+                 .sounds = {kEmptySoundSlot}},
          .make = MakeSkill<CSpellOf<418>>},
         {.id = 419,
          .params = {.targetSide = SpellSide::opponents,
@@ -309,7 +311,8 @@ std::span<const SkillRow> Skills417To420() {
          // Graphs 1 and 2 are loaded and never drawn.
          .art = {.graphs = {"img/Spell_Spell143_Graph0.png", "img/Spell_Spell49_Graph11.png",
                             "img/Spell_Spell49_Graph11.png", "img/Spell_Spell49_Graph3.png", kMotePieces,
-                            "img/Spell_Spell362_Graph0.png", "img/Spell_Spell49_Graph0.png"}},
+                            "img/Spell_Spell362_Graph0.png", "img/Spell_Spell49_Graph0.png"},
+                 .sounds = {kEmptySoundSlot}},
          .make = MakeSkill<CSpellOf<419>>},
         // The party's dream skill's animation, without its SP price.
         {.id = 420,

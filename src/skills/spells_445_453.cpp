@@ -204,7 +204,8 @@ std::span<const SkillRow> Skills445To453() {
                     .gaugeAfter = 0},
          .lastFrame = 110,
          // Graph 1 is loaded with the skill and never drawn.
-         .art = {.graphs = {"img2/Spell_Spell261_Graph0.png", "img/Spell_Spell16_Graph1.png"}},
+         .art = {.graphs = {"img2/Spell_Spell261_Graph0.png", "img/Spell_Spell16_Graph1.png"},
+                 .sounds = {kEmptySoundSlot}},
          .make = MakeSkill<CSpellOf<453>>},
     };
     return kRows;
