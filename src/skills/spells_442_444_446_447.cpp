@@ -313,7 +313,7 @@ int CSpellOf<447>::Update(int f) {
     return EndSpellFrame(*this, f, kCues447, lastFrame);
 }
 
-std::span<const SkillRow> Skills442To447() {
+std::span<const SkillRow> Skills442And444And446And447() {
     static constexpr SkillRow kRows[] = {
         {.id = 442,
          .params = {.targetSide = SpellSide::opponents,

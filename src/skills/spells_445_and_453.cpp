@@ -170,7 +170,7 @@ int CSpellOf<453>::Update(int f) {
     return LastFrame(f, lastFrame);
 }
 
-std::span<const SkillRow> Skills445To453() {
+std::span<const SkillRow> Skills445And453() {
     static constexpr SkillRow kRows[] = {
         {.id = 445,
          .params = {.targetSide = SpellSide::opponents,
