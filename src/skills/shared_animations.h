@@ -93,6 +93,18 @@ void DrawSpiritBolts(CSpell& spell, int frame, const SkillRow& row);
 void DrawRequiem(CSpell& spell, int frame, const SkillRow& row);
 void StartRequiemSpin(CSpell& spell);
 
+// Lioren's two wheels of coloured sparks (236, and 308 cast by an enemy) about (320, 60): its veil, the
+// wheels, the spatter, the growing star with its flash from 110 and the cues; the blend left off at a
+// full parameter.
+void DrawColourWheels(CSpell& spell, int frame);
+
+// Briar's seeds (281 on a foe, and 417 on a member's card): its veil, three seeds thrown about `aim` on
+// 30, 45 and 60 that drift, open into turning blooms and burst into forty petal sparks each.
+void DrawSeedBursts(CSpell& spell, int frame, SpellPoint aim);
+// Briar's blossoms (283, and 419 without sound): its veil, blossoms over the field every third frame from
+// 30 to 80, each bursting into thirty petal sparks on its second frame.
+void DrawBlossomField(CSpell& spell, int frame);
+
 // ---- Replayed by other skills with their own timing ----
 
 // Sigrun's ice animations, which enemies' skills replay with their own timing (116 to 118).

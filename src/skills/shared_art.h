@@ -186,6 +186,15 @@ inline constexpr SpellArt kArt234 = {
     .sounds = {"wav/Kestrune-属性-炎05.wav", "wav/warp02.wav", "wav/Kestrune-属性-炎08.wav",
                "wav/Kestrune-属性-闇01.wav"}};
 
+// The six 40 x 40 petals of Briar's garden (281 to 284, and 417 to 419) cut from the strip in graph 3
+// into graphs 4 to 9.
+inline constexpr SpellStrip kPetalStrip = {3, 0, 0, 40, 40, 6, 40, 0};
+
+// The images and sounds of Lioren's wheels of sparks (236), which the enemies' skill 308 loads too.
+inline constexpr SpellArt kArt236 = {
+    .graphs = {"img/Spell_Spell308_Graph0.png", "img/Spell_Spell9_Graph0.png", "img/Spell_Spell308_Graph2.png"},
+    .sounds = {"wav/tm2_laser002.wav", "wav/tm2_laser000.wav", "wav/00.wav", "wav/01.wav"}};
+
 // The images and sounds of Sabine's firebird (221), which skill 340 loads too.
 inline constexpr SpellArt kArt221 = {
     .graphs = {"img/Spell_Spell340_Graph0.png", "img/Spell_Spell21_Graph4.png",

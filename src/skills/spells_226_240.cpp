@@ -11,6 +11,7 @@
 #include "battle/spell_frame.h"
 #include "party/chara.h"
 #include "platform/platform.h"
+#include "skills/shared_animations.h"
 #include "skills/shared_art.h"
 #include "skills/skill_blocks.h"
 
@@ -862,20 +863,24 @@ void PlayCues236(const CSpell& s, int f) {
 
 }  // namespace
 
+void DrawColourWheels(CSpell& s, int f) {
+    DrawVeil(s, f, s.lastFrame - 10);
+    if (FromFrame(f, 30)) {
+        SpawnSpark236(s, 60, 1, -60, 40, f % 7);
+        SpawnSpatter236(s, f % 7);
+        SpawnSpark236(s, 120, -1, 60, 32, (f + 3) % 7);
+        SpawnSpatter236(s, f % 7);
+    }
+    DrawRays(s, Sparks236(s), 0);
+    DrawSpatter236(s);
+    if (FromFrame(f, 30)) DrawStar236(s, f);
+    PlayCues236(s, f);
+    SetBlendMode(kBlendNone, 255);
+}
+
 template <>
 int CSpellOf<236>::Update(int f) {
-    DrawVeil(*this, f, lastFrame - 10);
-    if (FromFrame(f, 30)) {
-        SpawnSpark236(*this, 60, 1, -60, 40, f % 7);
-        SpawnSpatter236(*this, f % 7);
-        SpawnSpark236(*this, 120, -1, 60, 32, (f + 3) % 7);
-        SpawnSpatter236(*this, f % 7);
-    }
-    DrawRays(*this, Sparks236(*this), 0);
-    DrawSpatter236(*this);
-    if (FromFrame(f, 30)) DrawStar236(*this, f);
-    PlayCues236(*this, f);
-    SetBlendMode(kBlendNone, 255);
+    DrawColourWheels(*this, f);
     return LastFrame(f, lastFrame);
 }
 
@@ -1360,9 +1365,7 @@ std::span<const SkillRow> Skills226To240() {
                     .hitValue = 200,
                     .gaugeAfter = 3000},
          .lastFrame = 130,
-         .art = {.graphs = {"img/Spell_Spell308_Graph0.png", "img/Spell_Spell9_Graph0.png",
-                            "img/Spell_Spell308_Graph2.png"},
-                 .sounds = {"wav/tm2_laser002.wav", "wav/tm2_laser000.wav", "wav/00.wav", "wav/01.wav"}},
+         .art = kArt236,
          .make = MakeSkill<CSpellOf<236>>},
         {.id = 237,
          .params = {.targetSide = SpellSide::ownSide,

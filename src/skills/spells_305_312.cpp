@@ -9,6 +9,8 @@
 #include "battle/enemy_spell_frame.h"
 #include "party/chara.h"
 #include "platform/platform.h"
+#include "skills/shared_animations.h"
+#include "skills/shared_art.h"
 #include "skills/skill_blocks.h"
 
 namespace {
@@ -181,97 +183,11 @@ int CSpellOf<307>::Update(int f) {
     return EndSpellFrame(*this, f, kCues307, lastFrame);
 }
 
-// ---- 308: rings of coloured rays and a rain of drops from a spinning light ----
-
-namespace {
-
-// Rays: age, x, y, angle in degrees, speed, colour. Drops: age, x, y, dx, dy, colour.
-constexpr int kStride308 = 6;
-constexpr int kRayBase308 = 0;
-constexpr int kDropBase308 = 5000;
-constexpr int kPool308 = 500;
-
-void SpawnRay308(CSpell& s, int radius, int sign, int angleBase, int speed, int colour) {
-    const RecordPool rays(s, kRayBase308, kStride308, kPool308);
-    const int i = FirstFreeRecord(s, kRayBase308, kStride308, kPool308);
-    int32_t* r = rays.At(i);
-    if (r == nullptr) return;
-    r[0] = 1;
-    r[1] = RingX(sign * 6 * i, radius, 320);
-    r[2] = RingY(sign * 6 * i, radius, 60);
-    r[3] = angleBase + sign * 6 * i;
-    r[4] = speed;
-    r[5] = colour;
-}
-
-void SpawnDrop308(CSpell& s, int colour) {
-    const RecordPool drops(s, kDropBase308, kStride308, kPool308);
-    int32_t* r = drops.SpawnLowestFree();
-    if (r == nullptr) return;
-    r[1] = 420 - PickRandom(200);
-    r[2] = 110 - PickRandom(100);
-    r[3] = PickRandom(12) - 6;
-    r[4] = PickRandom(10) - 8;
-    r[5] = colour;
-}
-
-void DrawRaysAndDrops308(CSpell& s) {
-    RecordPool(s, kRayBase308, kStride308, kPool308).ForEachLive([&](int, int32_t* r) {
-        BlendAdd(255);
-        TintByColourIndex(r[5]);
-        SpinDraw(s, r[1], r[2], r[0] * 0.15 + 0.01, DegreeAngle(r[3]), 0);
-        SpinDraw(s, r[1], r[2], r[0] * 0.15 + 0.01, DegreeAngle(r[3]), 0);
-        r[0] += 1;
-        PolarStep(r[1], r[2], r[3], r[4]);
-    });
-    RecordPool(s, kDropBase308, kStride308, kPool308).ForEachLive([&](int, int32_t* r) {
-        BlendAdd(255);
-        TintByColourIndex(r[5]);
-        SpinDraw(s, r[1], r[2], 1.0, 0.0, 2);
-        r[0] += 1;
-        r[1] += r[3];
-        r[2] += r[4];
-        r[4] += 1;
-    });
-    SetDrawTint(255, 255, 255);
-}
-
-void PlayCues308(const CSpell& s, int f) {
-    if (EveryNth(f, 30, 100, 5)) {
-        PlayCue(s, 0);
-        PlayCue(s, 1);
-    }
-    if (f == 30) PlayCue(s, 2);
-    if (f == 110) PlayCue(s, 3);
-}
-
-}  // namespace
+// ---- 308: Lioren's wheels of coloured sparks, cast by an enemy ----
 
 template <>
 int CSpellOf<308>::Update(int f) {
-    DrawVeil(*this, f, lastFrame - 10);
-    if (FromFrame(f, 30)) {
-        SpawnRay308(*this, 60, 1, -60, 40, f % 7);
-        SpawnDrop308(*this, f % 7);
-        SpawnRay308(*this, 120, -1, 60, 32, (f + 3) % 7);
-        SpawnDrop308(*this, f % 7);
-    }
-    DrawRaysAndDrops308(*this);
-    if (FromFrame(f, 30)) {
-        BlendAdd(2 * (f - 30));
-        SpinDraw(*this, 320, 60, 0.006 * (f - 30) + 0.3, 0.1 * f, 1);
-        SpinDraw(*this, 320, 60, 0.01 * (f - 30) + 0.3, -0.1 * f, 1);
-    }
-    if (FromFrame(f, 110)) {
-        const int d = f - 110;
-        BlendAdd(8 * d);
-        SpinDraw(*this, 320, 60, 0.4 * d + 0.3, 0.1 * f, 1);
-        SpinDraw(*this, 320, 60, 0.6 * d + 0.3, -0.1 * f, 1);
-        DrawScreenFlash(*this, kBlendAdd, 12 * d, ScreenLayer::white, 1);
-    }
-    PlayCues308(*this, f);
-    // This one leaves the blend off with a full parameter.
-    SetBlendMode(kBlendNone, 255);
+    DrawColourWheels(*this, f);
     return LastFrame(f, lastFrame);
 }
 
@@ -690,9 +606,7 @@ std::span<const SkillRow> Skills305To312() {
                     .hitValue = 999999,
                     .gaugeAfter = 3200},
          .lastFrame = 130,
-         .art = {.graphs = {"img/Spell_Spell308_Graph0.png", "img/Spell_Spell9_Graph0.png",
-                            "img/Spell_Spell308_Graph2.png"},
-                 .sounds = {"wav/tm2_laser002.wav", "wav/tm2_laser000.wav", "wav/00.wav", "wav/01.wav"}},
+         .art = kArt236,
          .make = MakeSkill<CSpellOf<308>>},
         {.id = 309,
          .params = {.targetSide = SpellSide::ownSide,
