@@ -105,6 +105,11 @@ void DrawSeedBursts(CSpell& spell, int frame, SpellPoint aim);
 // 30 to 80, each bursting into thirty petal sparks on its second frame.
 void DrawBlossomField(CSpell& spell, int frame);
 
+// The halberd of stars (259, and 396 cast by an enemy): its veil, fourteen columns bobbing at the centre,
+// from 80 comets sweeping in from the left every fourth frame, each throwing sparks and motes, the
+// flash from 80 and the cues; the blend left reset.
+void DrawStarHalberd(CSpell& spell, int frame);
+
 // ---- Replayed by other skills with their own timing ----
 
 // Sigrun's ice animations, which enemies' skills replay with their own timing (116 to 118).

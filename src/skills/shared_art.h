@@ -190,6 +190,14 @@ inline constexpr SpellArt kArt234 = {
 // into graphs 4 to 9.
 inline constexpr SpellStrip kPetalStrip = {3, 0, 0, 40, 40, 6, 40, 0};
 
+// The images and sounds of the halberd of stars (259), which the enemies' skill 396 loads too; graph 3
+// is loaded and never drawn.
+inline constexpr SpellArt kArt259 = {
+    .graphs = {"img/Spell_Spell382_Graph3.png", "img/Spell_Spell49_Graph0.png", "img/Spell_Spell81_Graph3.png",
+               "img/Spell_Spell16_Graph1.png"},
+    .sounds = {"wav/tm2_laser000.wav", "wav/tm2_laser002.wav", "wav/shoot08.wav", "wav/warp02.wav",
+               "wav/warp01.wav"}};
+
 // The images and sounds of Lioren's wheels of sparks (236), which the enemies' skill 308 loads too.
 inline constexpr SpellArt kArt236 = {
     .graphs = {"img/Spell_Spell308_Graph0.png", "img/Spell_Spell9_Graph0.png", "img/Spell_Spell308_Graph2.png"},
