@@ -110,6 +110,13 @@ void DrawBlossomField(CSpell& spell, int frame);
 // flash from 80 and the cues; the blend left reset.
 void DrawStarHalberd(CSpell& spell, int frame);
 
+// The red veil rings (192, and Wren's 206): the red veil, three rings widening at the centre, a pulse
+// every fifth frame up to 75, the swirl of arcs and the cues; the blend left reset.
+void DrawRedVeilRings(CSpell& spell, int frame);
+// Six comets from the centre (193, and Wren's flasks of 207): its veil, the comets leaving marks and
+// blossoms that open, hold and close, and the cues; the blend left reset.
+void DrawCometBlossoms(CSpell& spell, int frame);
+
 // ---- Replayed by other skills with their own timing ----
 
 // Sigrun's ice animations, which enemies' skills replay with their own timing (116 to 118).

@@ -165,6 +165,15 @@ inline constexpr SpellArt kSummonArt = {
     .graphs = {"img/Spell_Spell11_Graph5.png", "img/Spell_Spell29_Graph1.png"},
     .sounds = {"wav/power03.wav", "wav/power09.wav"}};
 
+// The images and sounds of the red veil rings (192) and the comets with blossoms (193), which Wren's
+// brews 206 and 207 load too.
+inline constexpr SpellArt kArt192 = {
+    .graphs = {"img/Spell_Spell192_Graph0.png", "img/Spell_Spell49_Graph11.png", "img/Spell_Spell49_Graph2.png"},
+    .sounds = {"wav/noise15.wav", "wav/Kestrune-属性-闇02.wav", "wav/Kestrune-属性-闇01.wav"}};
+inline constexpr SpellArt kArt193 = {
+    .graphs = {"img/Spell_Spell193_Graph0.png", "img/Spell_Spell193_Graph1.png", "img/Spell_Spell21_Graph0.png"},
+    .sounds = {"wav/Kestrune-属性-炎08.wav", "wav/warp00.wav", "wav/power39.wav", "wav/don14.wav"}};
+
 // The images and sounds of Osric's skills 231 to 234, which the enemies' skills 336 to 339 load too.
 inline constexpr SpellArt kArt231 = {
     .graphs = {"img/Spell_Spell0_Graph0.png", "img/Spell_Spell21_Graph0.png"},
