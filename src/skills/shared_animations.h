@@ -117,6 +117,16 @@ void DrawRedVeilRings(CSpell& spell, int frame);
 // blossoms that open, hold and close, and the cues; the blend left reset.
 void DrawCometBlossoms(CSpell& spell, int frame);
 
+// Ragna's two rings of pillars, two spirals and flat rings (227, and 388 cast by an enemy): its veil, the
+// pillars, the spirals, the rings and the cues; the blend left reset. The halved gauges are 227's own.
+void DrawPillarSpirals(CSpell& spell, int frame);
+// Valka's oath (257, and 397 cast by an enemy): its veil, the bursts and sparks from the centre and the
+// cues; the blend left reset. The TP it costs is 257's own.
+void DrawOathBursts(CSpell& spell, int frame);
+// The court's fury (260, and 393 cast by an enemy): its veil, the turning seal, the swinging pillars, the
+// rays, the sparkles, the flash from 130 and the cues; the blend left reset. The lost TP is 393's own.
+void DrawCourtFury(CSpell& spell, int frame);
+
 // ---- Replayed by other skills with their own timing ----
 
 // Sigrun's ice animations, which enemies' skills replay with their own timing (116 to 118).

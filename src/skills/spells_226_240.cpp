@@ -359,19 +359,24 @@ void HalveOtherFrontGauges(const CSpell& s) {
 
 }  // namespace
 
+void DrawPillarSpirals(CSpell& s, int f) {
+    DrawVeil(s, f, s.lastFrame - 10);
+    DrawPillars227(s, f);
+    if (InWindow(f, 30, 79)) SpawnSpiral(s, kLowerSpiral227);
+    DrawSpiral(s, kLowerSpiral227);
+    if (InWindow(f, 30, 79)) SpawnSpiral(s, kUpperSpiral227);
+    DrawSpiral(s, kUpperSpiral227);
+    if (EveryNth(f, 30, 60, 5)) SpawnRing227(s, f);
+    DrawRings227(s, f);
+    PlayCues(s, f, kCues227);
+    BlendNone();
+}
+
 template <>
 int CSpellOf<227>::Update(int f) {
-    DrawVeil(*this, f, lastFrame - 10);
-    DrawPillars227(*this, f);
-    if (InWindow(f, 30, 79)) SpawnSpiral(*this, kLowerSpiral227);
-    DrawSpiral(*this, kLowerSpiral227);
-    if (InWindow(f, 30, 79)) SpawnSpiral(*this, kUpperSpiral227);
-    DrawSpiral(*this, kUpperSpiral227);
-    if (EveryNth(f, 30, 60, 5)) SpawnRing227(*this, f);
-    DrawRings227(*this, f);
-    const int end = EndSpellFrame(*this, f, kCues227, lastFrame);
-    if (end == 1) HalveOtherFrontGauges(*this);
-    return end;
+    DrawPillarSpirals(*this, f);
+    if (f == lastFrame) HalveOtherFrontGauges(*this);
+    return LastFrame(f, lastFrame);
 }
 
 // ---- 228: two blades cross under a red veil, three fireballs burst; the others' gauges empty ----

@@ -600,16 +600,21 @@ void DrawSparks257(CSpell& s) {
 
 }  // namespace
 
+void DrawOathBursts(CSpell& s, int f) {
+    DrawVeil(s, f, s.lastFrame - 10);
+    if (InWindow(f, 30, 96)) SpawnBurst257(s);
+    DrawBursts257(s);
+    if (InWindow(f, 30, 100)) SpawnSpark257(s);
+    DrawSparks257(s);
+    PlayCues(s, f, kCues257);
+    BlendNone();
+}
+
 template <>
 int CSpellOf<257>::Update(int f) {
-    DrawVeil(*this, f, lastFrame - 10);
-    if (InWindow(f, 30, 96)) SpawnBurst257(*this);
-    DrawBursts257(*this);
-    if (InWindow(f, 30, 100)) SpawnSpark257(*this);
-    DrawSparks257(*this);
-    const int done = EndSpellFrame(*this, f, kCues257, lastFrame);
-    if (done == 1) SetCasterTp(*this, 0);
-    return done;
+    DrawOathBursts(*this, f);
+    if (f == lastFrame) SetCasterTp(*this, 0);
+    return LastFrame(f, lastFrame);
 }
 
 // ---- 258: a thorn charge through every foe ----
@@ -924,21 +929,25 @@ void PlayCues260(const CSpell& s, int f) {
 
 }  // namespace
 
+void DrawCourtFury(CSpell& s, int f) {
+    DrawVeil(s, f, s.lastFrame - 10);
+    if (InWindow(f, 30, 149)) DrawSeal260(s, f);
+    if (f == 30) RaisePillars260(s);
+    DrawPillars260(s, f);
+    if (InWindow(f, 30, 120)) {
+        for (int k = 0; k < 6; ++k) StartRay260(s, f);
+    }
+    if (InWindow(f, 30, 149)) DrawRays260(s);
+    if (EveryNth(f, 30, 90, 2)) SpawnSparkle260(s);
+    DrawSparkles260(s);
+    if (FromFrame(f, 130)) SoftFlash(s, 13 * (f - 130));
+    PlayCues260(s, f);
+    BlendNone();
+}
+
 template <>
 int CSpellOf<260>::Update(int f) {
-    DrawVeil(*this, f, lastFrame - 10);
-    if (InWindow(f, 30, 149)) DrawSeal260(*this, f);
-    if (f == 30) RaisePillars260(*this);
-    DrawPillars260(*this, f);
-    if (InWindow(f, 30, 120)) {
-        for (int k = 0; k < 6; ++k) StartRay260(*this, f);
-    }
-    if (InWindow(f, 30, 149)) DrawRays260(*this);
-    if (EveryNth(f, 30, 90, 2)) SpawnSparkle260(*this);
-    DrawSparkles260(*this);
-    if (FromFrame(f, 130)) SoftFlash(*this, 13 * (f - 130));
-    PlayCues260(*this, f);
-    BlendNone();
+    DrawCourtFury(*this, f);
     return LastFrame(f, lastFrame);
 }
 

@@ -21,69 +21,12 @@ int CSpellOf<396>::Update(int f) {
     return LastFrame(f, lastFrame);
 }
 
-// ---- 397: rings and sparks burst from the screen centre ----
-
-namespace {
-
-// Rings: age, x, y, growth, fade, angle in degrees. Sparks: age, x, y, dx, dy, growth.
-constexpr int kStride397 = 6;
-constexpr int kRingCount397 = 100;
-constexpr int kSparkBase397 = 1200;
-constexpr int kSparkCount397 = 100;
-
-void SpawnRing397(CSpell& s) {
-    int32_t* r = RecordPool(s, 0, kStride397, kRingCount397).SpawnLowestFree();
-    if (r == nullptr) return;
-    r[1] = 320;
-    r[2] = 240;
-    r[3] = PickRandom(5) + 3;
-    r[4] = PickRandom(4) + 8;
-    r[5] = PickRandom(359);
-}
-
-void DrawRings397(CSpell& s) {
-    RecordPool(s, 0, kStride397, kRingCount397).ForEachLive([&](int, int32_t* r) {
-        if (r[0] > 30) return;
-        BlendAdd(255 - r[4] * r[0]);
-        SpinDraw(s, r[1], r[2], r[0] * r[3] / 100.0 + 0.1, DegreeAngle(r[5]), 0);
-        ++r[0];
-    });
-}
-
-void SpawnSpark397(CSpell& s) {
-    int32_t* r = RecordPool(s, kSparkBase397, kStride397, kSparkCount397).SpawnLowestFree();
-    if (r == nullptr) return;
-    r[1] = 320;
-    r[2] = 240;
-    r[3] = PickRandom(32) - 16;
-    r[4] = PickRandom(32) - 16;
-    r[5] = PickRandom(8) + 2;
-}
-
-// Sparks fly on for good; their blend runs out after thirty frames.
-void DrawSparks397(CSpell& s) {
-    RecordPool(s, kSparkBase397, kStride397, kSparkCount397).ForEachLive([&](int, int32_t* r) {
-        BlendAdd(300 - 10 * r[0]);
-        SpinDraw(s, r[1], r[2], r[0] * r[5] / 100.0 + 0.1, 0.0, 1);
-        ++r[0];
-        r[1] += r[3];
-        r[2] += r[4];
-    });
-}
-
-}  // namespace
+// ---- 397: rings and sparks burst from the screen centre (Valka's oath of 257, without its price) ----
 
 template <>
 int CSpellOf<397>::Update(int f) {
-    // Sound 1 is loaded with the skill and never played; sound 5 starts twice at once.
-    constexpr SoundCue kCues397[] = {{30, 0}, {30, 2}, {30, 3}, {30, 4}, {30, 5}, {30, 5},
-                                     {40, 3}, {40, 4}, {50, 3}, {50, 4}, {60, 3}, {60, 4}};
-    DrawVeil(*this, f, 110);
-    if (InWindow(f, 30, 96)) SpawnRing397(*this);
-    DrawRings397(*this);
-    if (InWindow(f, 30, 100)) SpawnSpark397(*this);
-    DrawSparks397(*this);
-    return EndSpellFrame(*this, f, kCues397, lastFrame);
+    DrawOathBursts(*this, f);
+    return LastFrame(f, lastFrame);
 }
 
 // ---- 398: eight rings widen on the caster and streaks rise from it ----
