@@ -95,8 +95,8 @@ void StartRequiemSpin(CSpell& spell);
 
 // Lioren's two wheels of coloured sparks (236, and 308 cast by an enemy) about (320, 60): its veil, the
 // wheels, the spatter, the growing star with its flash from 110 and the cues; the blend left off at a
-// full parameter.
-void DrawColourWheels(CSpell& spell, int frame);
+// full parameter. The tint is put back after the spatter, and with `tintBetween` after the wheels too.
+void DrawColourWheels(CSpell& spell, int frame, bool tintBetween);
 
 // Briar's seeds (281 on a foe, and 417 on a member's card): its veil, three seeds thrown about `aim` on
 // 30, 45 and 60 that drift, open into turning blooms and burst into forty petal sparks each.

@@ -83,8 +83,9 @@ void DrawTrailDots(CSpell& s, const RecordPool& dots) {
 // ---- Shared by Lioren's rays (236, 238) ----
 
 // Rays of 6 ints (age, x, y, direction, speed, colour): add 255 under the colour's tint, drawn twice at
-// 0.15 age + 0.01 along their direction, then aged and moved; the tint is put back after the group.
-void DrawRays(CSpell& s, const RecordPool& rays, int graph) {
+// 0.15 age + 0.01 along their direction, then aged and moved; the tint is put back after the group
+// unless the caller puts it back later.
+void DrawRays(CSpell& s, const RecordPool& rays, int graph, bool resetTint = true) {
     rays.ForEachLive([&](int, int32_t* r) {
         BlendAdd(255);
         TintByColourIndex(r[5]);
@@ -93,7 +94,7 @@ void DrawRays(CSpell& s, const RecordPool& rays, int graph) {
         ++r[0];
         PolarStep(r[1], r[2], r[3], r[4]);
     });
-    SetDrawTint(255, 255, 255);
+    if (resetTint) SetDrawTint(255, 255, 255);
 }
 
 // A spark of 5 ints (age, x, y, direction, speed) that gathers for 19 frames (graph `glow` twice and
@@ -868,7 +869,7 @@ void PlayCues236(const CSpell& s, int f) {
 
 }  // namespace
 
-void DrawColourWheels(CSpell& s, int f) {
+void DrawColourWheels(CSpell& s, int f, bool tintBetween) {
     DrawVeil(s, f, s.lastFrame - 10);
     if (FromFrame(f, 30)) {
         SpawnSpark236(s, 60, 1, -60, 40, f % 7);
@@ -876,7 +877,7 @@ void DrawColourWheels(CSpell& s, int f) {
         SpawnSpark236(s, 120, -1, 60, 32, (f + 3) % 7);
         SpawnSpatter236(s, f % 7);
     }
-    DrawRays(s, Sparks236(s), 0);
+    DrawRays(s, Sparks236(s), 0, tintBetween);
     DrawSpatter236(s);
     if (FromFrame(f, 30)) DrawStar236(s, f);
     PlayCues236(s, f);
@@ -885,7 +886,7 @@ void DrawColourWheels(CSpell& s, int f) {
 
 template <>
 int CSpellOf<236>::Update(int f) {
-    DrawColourWheels(*this, f);
+    DrawColourWheels(*this, f, true);
     return LastFrame(f, lastFrame);
 }
 

@@ -181,7 +181,8 @@ int CSpellOf<307>::Update(int f) {
 
 template <>
 int CSpellOf<308>::Update(int f) {
-    DrawColourWheels(*this, f);
+    // Its tint is put back once, after the spatter.
+    DrawColourWheels(*this, f, false);
     return LastFrame(f, lastFrame);
 }
 
