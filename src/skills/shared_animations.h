@@ -101,6 +101,10 @@ void DrawColourWheels(CSpell& spell, int frame, bool tintBetween);
 // Briar's seeds (281 on a foe, and 417 on a member's card): its veil, three seeds thrown about `aim` on
 // 30, 45 and 60 that drift, open into turning blooms and burst into forty petal sparks each.
 void DrawSeedBursts(CSpell& spell, int frame, SpellPoint aim);
+// Briar's turning garden (282, and 418 without sound): its veil, the flattened disc turning under the
+// rising glow, spiral motes and the spray from 60 to 109. The cues, the blend's reset and the mending
+// are the caller's.
+void DrawTurningGarden(CSpell& spell, int frame);
 // Briar's blossoms (283, and 419 without sound): its veil, blossoms over the field every third frame from
 // 30 to 80, each bursting into thirty petal sparks on its second frame.
 void DrawBlossomField(CSpell& spell, int frame);

@@ -201,18 +201,17 @@ void DrawGardenCore(const CSpell& s, int f) {
 
 }  // namespace
 
-template <>
-int CSpellOf<282>::Update(int f) {
-    DrawVeil(*this, f, lastFrame - 10);
-    DrawGardenCore(*this, f);
-    const RecordPool motes(*this, 0, kGardenStride, 500);
-    const RecordPool spray(*this, 500 * kGardenStride, kGardenStride, 500);
+void DrawTurningGarden(CSpell& s, int f) {
+    DrawVeil(s, f, s.lastFrame - 10);
+    DrawGardenCore(s, f);
+    const RecordPool motes(s, 0, kGardenStride, 500);
+    const RecordPool spray(s, 500 * kGardenStride, kGardenStride, 500);
     if (InWindow(f, 60, 109)) {
-        for (int n = 0; n < 5; ++n) SpawnGardenMote(*this, motes);
+        for (int n = 0; n < 5; ++n) SpawnGardenMote(s, motes);
     }
     motes.ForEachLive([&](int, int32_t* r) {
         BlendAdd(255 - 6 * r[0]);
-        SpinDraw(*this, r[1], r[2], 1.2, 0.0, kFirstPetal + r[6]);
+        SpinDraw(s, r[1], r[2], 1.2, 0.0, kFirstPetal + r[6]);
         ++r[0];
         StepSpiralMote(r, kGardenCx, kGardenCy);
     });
@@ -221,11 +220,16 @@ int CSpellOf<282>::Update(int f) {
     }
     spray.ForEachLive([&](int, int32_t* r) {
         BlendAdd(255 - 8 * r[0]);
-        SpinDraw(*this, r[1], r[2], 1.0, 0.0, 2);
+        SpinDraw(s, r[1], r[2], 1.0, 0.0, 2);
         ++r[0];
         r[1] += r[3];
         r[2] += r[4];
     });
+}
+
+template <>
+int CSpellOf<282>::Update(int f) {
+    DrawTurningGarden(*this, f);
     PlayCues(*this, f, kCues282);
     BlendNone();
     if (f == lastFrame) HealFrontRowShare(*this, 10);

@@ -3,8 +3,6 @@
 // bursts scattered over the whole field, and the long dream of rings, shards and widening waves that the
 // party's dream skill plays too.
 
-#include <cmath>
-
 #include "battle/battle.h"
 #include "battle/enemy_spell_frame.h"
 #include "party/chara.h"
@@ -12,13 +10,6 @@
 #include "skills/shared_animations.h"
 #include "skills/shared_art.h"
 #include "skills/skill_blocks.h"
-
-namespace {
-
-// The six pieces of kPetalStrip, in graphs 4 to 9.
-constexpr int kFirstPiece = 4;
-
-}  // namespace
 
 // ---- 417: three shots burst into motes by one member's card (Briar's seeds) ----
 
@@ -29,101 +20,18 @@ int CSpellOf<417>::Update(int f) {
     return LastFrame(f, lastFrame);
 }
 
-// ---- 418: a turning disc, rising spirals, and every enemy mended on the last frame ----
+// ---- 418: a turning disc, rising spirals, and every enemy mended on the last frame (Briar's turning
+// garden, 282, without sound) ----
 
 namespace {
 
-// Spirals: age, x, y, degrees, rise, spread, piece. Motes: age, x, y, vx, vy.
-constexpr int kSpiralStride418 = 7;
-constexpr int kSpiralCount418 = 500;
-constexpr int kMoteBase418 = 3500;
-constexpr int kMoteStride418 = 7;
-constexpr int kMoteCount418 = 500;
-constexpr int kDiscX418 = 320;
-constexpr int kDiscY418 = 338;
 constexpr int kMend418 = 1500000;
-
-void DrawDisc418(const CSpell& s, int f) {
-    if (!FromFrame(f, 30)) return;
-    DrawWarpedQuadBlended(s, 225.0f, kDiscX418, kDiscY418, static_cast<float>(0.1 * f), 1.0f, 0.33f, 0,
-                          kBlendAdd, 10 * (f - 30));
-}
-
-void DrawPillar418(const CSpell& s, int f) {
-    if (InWindow(f, 30, 59)) {
-        BlendAdd(4 * (f - 30));
-        SpinDraw(s, 320, 240, 1.0, 1.57, 1);
-    }
-    if (InWindow(f, 60, 79)) {
-        BlendAdd(255 - 12 * (f - 60));
-        SpinDraw(s, 320, 240, 5 + 0.2 * (f - 60), 1.57, 1);
-    }
-}
-
-// The angle is rolled first and kept in the last work entry while the spiral is filled.
-void SpawnSpiral418(CSpell& s) {
-    int32_t& rolled = s.work[CSpell::kWorkSize - 1];
-    rolled = PickRandom(359);
-    int32_t* r = RecordPool(s, 0, kSpiralStride418, kSpiralCount418).SpawnLowestFree();
-    if (r == nullptr) return;
-    const double a = DegreeAngle(rolled);
-    r[1] = static_cast<int32_t>(kDiscX418 + 50 * std::cos(a));
-    r[2] = static_cast<int32_t>(kDiscY418 + 50 * std::sin(a) / 3);
-    r[3] = rolled;
-    r[4] = 5 + PickRandom(10);
-    r[5] = 2 + PickRandom(8);
-    r[6] = PickRandom(5);
-}
-
-// Each spiral winds outward on a flattened circle whose centre climbs `rise` a frame.
-void DrawSpirals418(CSpell& s) {
-    RecordPool(s, 0, kSpiralStride418, kSpiralCount418).ForEachLive([&](int, int32_t* r) {
-        BlendAdd(255 - 6 * r[0]);
-        SpinDraw(s, r[1], r[2], 1.2, 0.0, kFirstPiece + r[6]);
-        const int q = ++r[0];
-        const double a = DegreeAngle(r[3]);
-        const int radius = 50 + q * r[5];
-        r[1] = static_cast<int32_t>(kDiscX418 + std::cos(a) * radius);
-        r[2] = static_cast<int32_t>(kDiscY418 - q * r[4] + std::sin(a) * radius / 3);
-        r[3] += 5;
-    });
-}
-
-void SpawnMote418(CSpell& s) {
-    int32_t* r = RecordPool(s, kMoteBase418, kMoteStride418, kMoteCount418).SpawnLowestFree();
-    if (r == nullptr) return;
-    r[1] = kDiscX418;
-    r[2] = kDiscY418;
-    r[3] = 12 - PickRandom(24);
-    r[4] = 1 - PickRandom(2);
-}
-
-void DrawMotes418(CSpell& s) {
-    RecordPool(s, kMoteBase418, kMoteStride418, kMoteCount418).ForEachLive([&](int, int32_t* r) {
-        BlendAdd(255 - 8 * r[0]);
-        SpinDraw(s, r[1], r[2], 1.0, 0.0, 2);
-        ++r[0];
-        r[1] += r[3];
-        r[2] += r[4];
-    });
-}
 
 }  // namespace
 
 template <>
 int CSpellOf<418>::Update(int f) {
-    DrawVeil(*this, f, 140);
-    DrawDisc418(*this, f);
-    DrawPillar418(*this, f);
-    const bool rising = InWindow(f, 60, 109);
-    if (rising) {
-        for (int k = 0; k < 5; ++k) SpawnSpiral418(*this);
-    }
-    DrawSpirals418(*this);
-    if (rising) {
-        for (int k = 0; k < 5; ++k) SpawnMote418(*this);
-    }
-    DrawMotes418(*this);
+    DrawTurningGarden(*this, f);
     if (f == lastFrame) HealEveryEnemy(*this, kMend418);
     BlendNone();
     return LastFrame(f, lastFrame);
