@@ -1,5 +1,6 @@
 // Enemy skills 421 to 426: rows, key frames, the cut-in over the banner, the pools each animation fills,
-// 422's level-scaled poison and silent cues, and 425's edit of its caster's modifiers on both paths.
+// 422's level-scaled poison and silent cues, what the skills without sound release, and 425's edit of
+// its caster's modifiers on both paths.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -125,12 +126,28 @@ TEST(EnemySkills422, PoisonIsTwentyFiveTimesTheCastingMembersLevel) {
     }
 }
 
-TEST(EnemySkills422, ItsCuesFindNoSoundAndPlayNothing) {
+TEST(EnemySkills422, ItsCueOnItsEmptySlotZeroPlaysNothing) {
     EnemySkillRig r;
     auto s = r.Make(422);
-    EXPECT_EQ(s->lastSound, -1);
+    EXPECT_EQ(s->lastSound, 0);
     for (int i = 0; i < CSpell::kMaxSounds; ++i) EXPECT_EQ(s->sound[i], -1);
-    for (int f = 0; f <= 140; ++f) EXPECT_TRUE(Only(SpellFrame(*s, f), "PlaySoundHandle").empty()) << f;
+    // Frame 30 cues slot 0, the empty handle; the cues of slots 1 and 2 lie past the slots it owns.
+    for (int f = 0; f <= 140; ++f) {
+        const std::vector<std::string> plays = Only(SpellFrame(*s, f), "PlaySoundHandle");
+        EXPECT_EQ(plays, f == 30 ? std::vector<std::string>{Play(0)} : std::vector<std::string>{}) << f;
+    }
+    EXPECT_EQ(PlaySoundHandle(s->sound[0], kPlayBackground, 1), -1) << "the library starts nothing for -1";
+}
+
+TEST(EnemySkillsWithoutSound, DeletionReleasesOnlyTheEmptySlotZero) {
+    EnemySkillRig r;
+    for (int id : {417, 418, 419, 421, 422, 423, 424, 425, 426, 453}) {
+        auto s = r.Make(id);
+        ASSERT_EQ(s->lastSound, 0) << id;
+        const std::vector<RecordedCall> releases = RecordCalls([&] { s.reset(); }, {"ReleaseSoundHandle"});
+        ASSERT_EQ(releases.size(), 1u) << id;
+        EXPECT_EQ(releases[0].args[0], -1.0) << id;
+    }
 }
 
 TEST(EnemySkills422, StreaksRaceFromTheLeftLeavingRisingTrails) {
@@ -147,7 +164,7 @@ TEST(EnemySkills422, StreaksRaceFromTheLeftLeavingRisingTrails) {
     EXPECT_EQ(SpellFrame(*s, 30), Join({Veil(17),
                                         {Add(255), Rot(-20, y, 1.1, 0.0, "g0"), Rot(-20, y, 1.1, 0.0, "g0"),
                                          Add(240), Rot(-20 + speed, y + vy - rise, 0.6, 0.0, "g0"), Add(240),
-                                         Screen("white", 0), None()}}));
+                                         Screen("white", 0), Play(0), None()}}));
     EXPECT_EQ((std::vector<int>{s->work[0], s->work[1], s->work[2], s->work[3], s->work[4], s->work[5]}),
               (std::vector<int>{2, -20 + speed, y + vy, speed, vy + bend, bend}));
     // A trail is freed once drawn at age 19.

@@ -72,7 +72,7 @@ int AddSpellBlankGraph(CSpell& spell, int width, int height) {
 int AddSpellSound(CSpell& spell, const char* path) {
     const int index = spell.lastSound + 1;
     if (index >= CSpell::kMaxSounds) return -1;
-    const int handle = LoadSoundFile(path, 3, -1);
+    const int handle = path != nullptr ? LoadSoundFile(path, 3, -1) : -1;
     spell.sound[index] = handle;
     spell.lastSound = index;
     return handle;

@@ -102,7 +102,7 @@ void ApplySpellParams(CSpell& spell, const SpellParams& params);
 
 // Resource loading in index order. Each call fills the next entry and moves lastGraph / lastSound
 // onto it; a failed load stores -1 and loading goes on. Past the 32nd entry nothing is loaded and
-// -1 is returned. The result is the handle stored.
+// -1 is returned. The result is the handle stored. A null sound path fills its entry with -1 unloaded.
 int AddSpellGraph(CSpell& spell, const char* path);
 int AddSpellSubGraph(CSpell& spell, int sourceIndex, int x, int y, int width, int height);
 int AddSpellBlankGraph(CSpell& spell, int width, int height);

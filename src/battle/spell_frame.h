@@ -94,6 +94,9 @@ struct SpellGraphStep {
     SpellBlank blank = {};
     SpellGap gap = {};
 };
+// A sound entry kept in use but empty (-1): the enemies' skills from 400 on that load no sound still
+// own sound slot 0, so their cues and releases find it and do nothing.
+inline constexpr const char* kEmptySoundSlot = nullptr;
 // A skill's images and sounds, each list in index order (graph[0], graph[1], ...; sound[0], ...).
 struct SpellArt {
     std::initializer_list<SpellGraphStep> graphs = {};

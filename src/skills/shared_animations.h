@@ -93,6 +93,44 @@ void DrawSpiritBolts(CSpell& spell, int frame, const SkillRow& row);
 void DrawRequiem(CSpell& spell, int frame, const SkillRow& row);
 void StartRequiemSpin(CSpell& spell);
 
+// Lioren's two wheels of coloured sparks (236, and 308 cast by an enemy) about (320, 60): its veil, the
+// wheels, the spatter, the growing star with its flash from 110 and the cues; the blend left off at a
+// full parameter. The tint is put back after the spatter, and with `tintBetween` after the wheels too.
+void DrawColourWheels(CSpell& spell, int frame, bool tintBetween);
+
+// Briar's seeds (281 on a foe, and 417 on a member's card): its veil, three seeds thrown about `aim` on
+// 30, 45 and 60 that drift, open into turning blooms and burst into forty petal sparks each.
+void DrawSeedBursts(CSpell& spell, int frame, SpellPoint aim);
+// Briar's turning garden (282, and 418 without sound): its veil, the flattened disc turning under the
+// rising glow, spiral motes and the spray from 60 to 109. The cues, the blend's reset and the mending
+// are the caller's.
+void DrawTurningGarden(CSpell& spell, int frame);
+// Briar's blossoms (283, and 419 without sound): its veil, blossoms over the field every third frame from
+// 30 to 80, each bursting into thirty petal sparks on its second frame.
+void DrawBlossomField(CSpell& spell, int frame);
+
+// The halberd of stars (259, and 396 cast by an enemy): its veil, fourteen columns bobbing at the centre,
+// from 80 comets sweeping in from the left every fourth frame, each throwing sparks and motes, the
+// flash from 80 and the cues; the blend left reset.
+void DrawStarHalberd(CSpell& spell, int frame);
+
+// The red veil rings (192, and Wren's 206): the red veil, three rings widening at the centre, a pulse
+// every fifth frame up to 75, the swirl of arcs and the cues; the blend left reset.
+void DrawRedVeilRings(CSpell& spell, int frame);
+// Six comets from the centre (193, and Wren's flasks of 207): its veil, the comets leaving marks and
+// blossoms that open, hold and close, and the cues; the blend left reset.
+void DrawCometBlossoms(CSpell& spell, int frame);
+
+// Ragna's two rings of pillars, two spirals and flat rings (227, and 388 cast by an enemy): its veil, the
+// pillars, the spirals, the rings and the cues; the blend left reset. The halved gauges are 227's own.
+void DrawPillarSpirals(CSpell& spell, int frame);
+// Valka's oath (257, and 397 cast by an enemy): its veil, the bursts and sparks from the centre and the
+// cues; the blend left reset. The TP it costs is 257's own.
+void DrawOathBursts(CSpell& spell, int frame);
+// The court's fury (260, and 393 cast by an enemy): its veil, the turning seal, the swinging pillars, the
+// rays, the sparkles, the flash from 130 and the cues; the blend left reset. The lost TP is 393's own.
+void DrawCourtFury(CSpell& spell, int frame);
+
 // ---- Replayed by other skills with their own timing ----
 
 // Sigrun's ice animations, which enemies' skills replay with their own timing (116 to 118).

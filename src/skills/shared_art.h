@@ -165,6 +165,15 @@ inline constexpr SpellArt kSummonArt = {
     .graphs = {"img/Spell_Spell11_Graph5.png", "img/Spell_Spell29_Graph1.png"},
     .sounds = {"wav/power03.wav", "wav/power09.wav"}};
 
+// The images and sounds of the red veil rings (192) and the comets with blossoms (193), which Wren's
+// brews 206 and 207 load too.
+inline constexpr SpellArt kArt192 = {
+    .graphs = {"img/Spell_Spell192_Graph0.png", "img/Spell_Spell49_Graph11.png", "img/Spell_Spell49_Graph2.png"},
+    .sounds = {"wav/noise15.wav", "wav/Kestrune-属性-闇02.wav", "wav/Kestrune-属性-闇01.wav"}};
+inline constexpr SpellArt kArt193 = {
+    .graphs = {"img/Spell_Spell193_Graph0.png", "img/Spell_Spell193_Graph1.png", "img/Spell_Spell21_Graph0.png"},
+    .sounds = {"wav/Kestrune-属性-炎08.wav", "wav/warp00.wav", "wav/power39.wav", "wav/don14.wav"}};
+
 // The images and sounds of Osric's skills 231 to 234, which the enemies' skills 336 to 339 load too.
 inline constexpr SpellArt kArt231 = {
     .graphs = {"img/Spell_Spell0_Graph0.png", "img/Spell_Spell21_Graph0.png"},
@@ -185,6 +194,23 @@ inline constexpr SpellArt kArt234 = {
                "img/Spell_Spell21_Graph5.png"},
     .sounds = {"wav/Kestrune-属性-炎05.wav", "wav/warp02.wav", "wav/Kestrune-属性-炎08.wav",
                "wav/Kestrune-属性-闇01.wav"}};
+
+// The six 40 x 40 petals of Briar's garden (281 to 284, and 417 to 419) cut from the strip in graph 3
+// into graphs 4 to 9.
+inline constexpr SpellStrip kPetalStrip = {3, 0, 0, 40, 40, 6, 40, 0};
+
+// The images and sounds of the halberd of stars (259), which the enemies' skill 396 loads too; graph 3
+// is loaded and never drawn.
+inline constexpr SpellArt kArt259 = {
+    .graphs = {"img/Spell_Spell382_Graph3.png", "img/Spell_Spell49_Graph0.png", "img/Spell_Spell81_Graph3.png",
+               "img/Spell_Spell16_Graph1.png"},
+    .sounds = {"wav/tm2_laser000.wav", "wav/tm2_laser002.wav", "wav/shoot08.wav", "wav/warp02.wav",
+               "wav/warp01.wav"}};
+
+// The images and sounds of Lioren's wheels of sparks (236), which the enemies' skill 308 loads too.
+inline constexpr SpellArt kArt236 = {
+    .graphs = {"img/Spell_Spell308_Graph0.png", "img/Spell_Spell9_Graph0.png", "img/Spell_Spell308_Graph2.png"},
+    .sounds = {"wav/tm2_laser002.wav", "wav/tm2_laser000.wav", "wav/00.wav", "wav/01.wav"}};
 
 // The images and sounds of Sabine's firebird (221), which skill 340 loads too.
 inline constexpr SpellArt kArt221 = {

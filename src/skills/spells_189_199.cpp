@@ -48,24 +48,28 @@ constexpr Summons kSummons191 = {.frame = 60, .places = kPlaces191};
 
 // ---- 192: a red veil, rings and arcs over the party ----
 
-template <>
-int CSpellOf<192>::Update(int f) {
+void DrawRedVeilRings(CSpell& s, int f) {
     constexpr double kGrow192[3] = {0.008, 0.012, 0.02};
-    DrawTintedVeil(*this, f, lastFrame - 10, 255, 0, 0);
+    DrawTintedVeil(s, f, s.lastFrame - 10, 255, 0, 0);
     if (FromFrame(f, 30)) {
         BlendAdd(f <= 70 ? 128 : 618 - 7 * f);
-        for (const double grow : kGrow192) SpinDraw(*this, 320, 240, 0.8 + grow * (f - 30), 0.0, 0);
+        for (const double grow : kGrow192) SpinDraw(s, 320, 240, 0.8 + grow * (f - 30), 0.0, 0);
         // A pulse every fifth frame up to 75, each still widening.
         BlendAdd(20 * (f - 30));
         for (int first = 30; first <= 75 && first <= f; first += 5) {
-            SpinDraw(*this, 320, 240, 0.2 + 0.5 * (f - first), 0.0, 1);
+            SpinDraw(s, 320, 240, 0.2 + 0.5 * (f - first), 0.0, 1);
         }
     }
     // The arcs turn by whole radians, 0 to 359.
-    DrawCentreSwirl(*this, f, 2, 2, 80, 150);
-    PlayCues(*this, f, kCuesTwoAt30);
-    if (EveryNth(f, 30, 75, 5)) PlayCue(*this, 2);
+    DrawCentreSwirl(s, f, 2, 2, 80, 150);
+    PlayCues(s, f, kCuesTwoAt30);
+    if (EveryNth(f, 30, 75, 5)) PlayCue(s, 2);
     BlendNone();
+}
+
+template <>
+int CSpellOf<192>::Update(int f) {
+    DrawRedVeilRings(*this, f);
     return LastFrame(f, lastFrame);
 }
 
@@ -129,12 +133,11 @@ void DrawBlossoms193(CSpell& s) {
 
 }  // namespace
 
-template <>
-int CSpellOf<193>::Update(int f) {
-    DrawVeil(*this, f, lastFrame - 10);
+void DrawCometBlossoms(CSpell& s, int f) {
+    DrawVeil(s, f, s.lastFrame - 10);
     if (f == 30) {
         for (int i = 0; i < 6; ++i) {
-            int32_t* c = PoolRecord(*this, 0, 5, i);
+            int32_t* c = PoolRecord(s, 0, 5, i);
             c[0] = 1;
             c[1] = 320;
             c[2] = 240;
@@ -142,15 +145,20 @@ int CSpellOf<193>::Update(int f) {
             c[4] = 60 * i;
         }
     }
-    DrawComets193(*this);
-    DrawMarks193(*this);
-    DrawBlossoms193(*this);
-    PlayCues(*this, f, kCuesTwoAt30);
+    DrawComets193(s);
+    DrawMarks193(s);
+    DrawBlossoms193(s);
+    PlayCues(s, f, kCuesTwoAt30);
     if (EveryNth(f, 30, 80, 2)) {
-        PlayCue(*this, 2);
-        PlayCue(*this, 3);
+        PlayCue(s, 2);
+        PlayCue(s, 3);
     }
     BlendNone();
+}
+
+template <>
+int CSpellOf<193>::Update(int f) {
+    DrawCometBlossoms(*this, f);
     return LastFrame(f, lastFrame);
 }
 
@@ -469,9 +477,7 @@ std::span<const SkillRow> Skills189To199() {
                     .element = kElementMystic,
                     .gaugeAfter = 3500},
          .lastFrame = 90,
-         .art = {.graphs = {"img/Spell_Spell192_Graph0.png", "img/Spell_Spell49_Graph11.png",
-                            "img/Spell_Spell49_Graph2.png"},
-                 .sounds = {"wav/noise15.wav", "wav/Kestrune-属性-闇02.wav", "wav/Kestrune-属性-闇01.wav"}},
+         .art = kArt192,
          .make = MakeSkill<CSpellOf<192>>},
         {.id = 193,
          .params = {.targetSide = SpellSide::opponents,
@@ -486,10 +492,7 @@ std::span<const SkillRow> Skills189To199() {
                     .element = kElementMystic,
                     .gaugeAfter = 3000},
          .lastFrame = 80,
-         .art = {.graphs = {"img/Spell_Spell193_Graph0.png", "img/Spell_Spell193_Graph1.png",
-                            "img/Spell_Spell21_Graph0.png"},
-                 .sounds = {"wav/Kestrune-属性-炎08.wav", "wav/warp00.wav", "wav/power39.wav",
-                            "wav/don14.wav"}},
+         .art = kArt193,
          .make = MakeSkill<CSpellOf<193>>},
         {.id = 194,
          .params = {.targetSide = SpellSide::opponents,

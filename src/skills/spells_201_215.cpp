@@ -11,6 +11,8 @@
 #include "battle/spell_frame.h"
 #include "party/chara.h"
 #include "platform/platform.h"
+#include "skills/shared_animations.h"
+#include "skills/shared_art.h"
 #include "skills/skill_blocks.h"
 
 namespace {
@@ -350,107 +352,19 @@ int CSpellOf<205>::Update(int f) {
     return DrawRoyalCircle(*this, f, BuffIndex::atk, BuffIndex::mag);
 }
 
-// ---- 206: under a red veil, rings and waves widen from the centre ----
-
-namespace {
-
-constexpr SoundCue kCues206[] = {{30, 0}, {30, 1}, {30, 2}, {35, 2}, {40, 2}, {45, 2},
-                                 {50, 2}, {55, 2}, {60, 2}, {65, 2}, {70, 2}, {75, 2}};
-
-}  // namespace
+// ---- 206: under a red veil, rings and waves widen from the centre (the red veil rings of 192) ----
 
 template <>
 int CSpellOf<206>::Update(int f) {
-    DrawTintedVeil(*this, f, lastFrame - 10, 255, 0, 0);
-    if (FromFrame(f, 30)) {
-        const int t = f - 30;
-        BlendAdd(f <= 70 ? 128 : 128 - 7 * (f - 70));
-        for (double grow : {0.008, 0.012, 0.02}) SpinDraw(*this, 320, 240, 0.8 + grow * t, 0.0, 0);
-        BlendAdd(20 * t);
-        for (int start = 30; start <= 75 && f >= start; start += 5)
-            SpinDraw(*this, 320, 240, 0.5 * (f - start) + 0.2, 0.0, 1);
-    }
-    // A wave every other frame up to 80, each turned at random (whole radians).
-    DrawCentreSwirl(*this, f, 2, 2, 80, 150);
-    return EndSpellFrame(*this, f, kCues206, lastFrame);
+    DrawRedVeilRings(*this, f);
+    return LastFrame(f, lastFrame);
 }
 
-// ---- 207: six flasks of light fly out, strewing sparks and blooms ----
-
-namespace {
-
-// Orbs: age, x, y, speed, angle in degrees (ten walked, six thrown). Blooms: age, x, y, size, growth
-// frames, a spare. Sparks: age, x, y.
-RecordPool Orbs207(CSpell& s) {
-    return RecordPool(s, 0, 5, 10);
-}
-RecordPool Blooms207(CSpell& s) {
-    return RecordPool(s, 1000, 6, 500);
-}
-RecordPool Sparks207(CSpell& s) {
-    return RecordPool(s, 5000, 3, 1000);
-}
-constexpr SoundCue kCues207[] = {{30, 0}, {30, 1}};
-
-void DrawOrb207(CSpell& s, int32_t* r) {
-    BlendAdd(255);
-    SpinDraw(s, r[1], r[2], 1.0, DegreeAngle(r[4]), 1);
-    SpinDraw(s, r[1], r[2], 2.0, 0.1 * r[0], 2);
-    ++r[0];
-    PolarStep(r[1], r[2], r[4], r[3]);
-    if (r[0] % 2 == 0) {
-        if (int32_t* b = Blooms207(s).SpawnLowestFree()) {
-            b[1] = r[1] + PickRandom(120) - 60;
-            b[2] = r[2] + PickRandom(120) - 60;
-            b[3] = 1;
-            b[4] = PickRandom(5) + 2;
-        }
-    }
-    if (int32_t* k = Sparks207(s).SpawnLowestFree()) {
-        k[1] = r[1] + PickRandom(40) - 20;
-        k[2] = r[2] + PickRandom(40) - 20;
-    }
-}
-
-// A bloom grows for its growth frames, holds for ten and then shrinks by one a frame, drawn opaque at
-// size / 20 of its picture; at size 0 it is gone.
-void DrawBloom207(const CSpell& s, int32_t* r) {
-    if (r[3] <= 0) return;
-    SetBlendMode(kBlendNone, 255);
-    SpinDraw(s, r[1], r[2], r[3] / 20.0, 0.0, 0);
-    const int age = r[0]++;
-    if (age <= r[4]) {
-        r[3] += 3;
-    } else if (age > r[4] + 10) {
-        r[3] -= 1;
-    }
-}
-
-}  // namespace
+// ---- 207: six flasks of light fly out, strewing sparks and blooms (the comets of 193) ----
 
 template <>
 int CSpellOf<207>::Update(int f) {
-    DrawVeil(*this, f, lastFrame - 10);
-    if (f == 30) {
-        for (int i = 0; i < 6; ++i) {
-            int32_t* r = Orbs207(*this).At(i);
-            r[0] = 1;
-            r[1] = 320;
-            r[2] = 240;
-            r[3] = 24;
-            r[4] = 60 * i;
-        }
-    }
-    Orbs207(*this).ForEachLive([&](int, int32_t* r) { DrawOrb207(*this, r); });
-    Sparks207(*this).ForEachLive([&](int, int32_t* r) {
-        BlendAdd(255 - 12 * r[0]);
-        SpinDraw(*this, r[1], r[2], 1.0, 0.0, 2);
-        ++r[0];
-    });
-    Blooms207(*this).ForEachLive([&](int, int32_t* r) { DrawBloom207(*this, r); });
-    PlayCues(*this, f, kCues207);
-    PlayRange(*this, EveryNth(f, 30, 80, 2), 2, 3);
-    BlendNone();
+    DrawCometBlossoms(*this, f);
     return LastFrame(f, lastFrame);
 }
 
@@ -988,9 +902,7 @@ std::span<const SkillRow> Skills201To215() {
                     .element = kElementMystic,
                     .gaugeAfter = 3500},
          .lastFrame = 90,
-         .art = {.graphs = {"img/Spell_Spell192_Graph0.png", "img/Spell_Spell49_Graph11.png",
-                            "img/Spell_Spell49_Graph2.png"},
-                 .sounds = {"wav/noise15.wav", "wav/Kestrune-属性-闇02.wav", "wav/Kestrune-属性-闇01.wav"}},
+         .art = kArt192,
          .make = MakeSkill<CSpellOf<206>>},
         {.id = 207,
          .params = {.targetSide = SpellSide::opponents,
@@ -1004,10 +916,7 @@ std::span<const SkillRow> Skills201To215() {
                     .element = kElementMystic,
                     .gaugeAfter = 3500},
          .lastFrame = 80,
-         .art = {.graphs = {"img/Spell_Spell193_Graph0.png", "img/Spell_Spell193_Graph1.png",
-                            "img/Spell_Spell21_Graph0.png"},
-                 .sounds = {"wav/Kestrune-属性-炎08.wav", "wav/warp00.wav", "wav/power39.wav",
-                            "wav/don14.wav"}},
+         .art = kArt193,
          .make = MakeSkill<CSpellOf<207>>},
         {.id = 208,
          .params = {.targetSide = SpellSide::opponents,

@@ -11,6 +11,7 @@
 #include "battle/spell_frame.h"
 #include "party/chara.h"
 #include "platform/platform.h"
+#include "skills/shared_animations.h"
 #include "skills/shared_art.h"
 #include "skills/skill_blocks.h"
 
@@ -82,8 +83,9 @@ void DrawTrailDots(CSpell& s, const RecordPool& dots) {
 // ---- Shared by Lioren's rays (236, 238) ----
 
 // Rays of 6 ints (age, x, y, direction, speed, colour): add 255 under the colour's tint, drawn twice at
-// 0.15 age + 0.01 along their direction, then aged and moved; the tint is put back after the group.
-void DrawRays(CSpell& s, const RecordPool& rays, int graph) {
+// 0.15 age + 0.01 along their direction, then aged and moved; the tint is put back after the group
+// unless the caller puts it back later.
+void DrawRays(CSpell& s, const RecordPool& rays, int graph, bool resetTint = true) {
     rays.ForEachLive([&](int, int32_t* r) {
         BlendAdd(255);
         TintByColourIndex(r[5]);
@@ -92,7 +94,7 @@ void DrawRays(CSpell& s, const RecordPool& rays, int graph) {
         ++r[0];
         PolarStep(r[1], r[2], r[3], r[4]);
     });
-    SetDrawTint(255, 255, 255);
+    if (resetTint) SetDrawTint(255, 255, 255);
 }
 
 // A spark of 5 ints (age, x, y, direction, speed) that gathers for 19 frames (graph `glow` twice and
@@ -358,19 +360,24 @@ void HalveOtherFrontGauges(const CSpell& s) {
 
 }  // namespace
 
+void DrawPillarSpirals(CSpell& s, int f) {
+    DrawVeil(s, f, s.lastFrame - 10);
+    DrawPillars227(s, f);
+    if (InWindow(f, 30, 79)) SpawnSpiral(s, kLowerSpiral227);
+    DrawSpiral(s, kLowerSpiral227);
+    if (InWindow(f, 30, 79)) SpawnSpiral(s, kUpperSpiral227);
+    DrawSpiral(s, kUpperSpiral227);
+    if (EveryNth(f, 30, 60, 5)) SpawnRing227(s, f);
+    DrawRings227(s, f);
+    PlayCues(s, f, kCues227);
+    BlendNone();
+}
+
 template <>
 int CSpellOf<227>::Update(int f) {
-    DrawVeil(*this, f, lastFrame - 10);
-    DrawPillars227(*this, f);
-    if (InWindow(f, 30, 79)) SpawnSpiral(*this, kLowerSpiral227);
-    DrawSpiral(*this, kLowerSpiral227);
-    if (InWindow(f, 30, 79)) SpawnSpiral(*this, kUpperSpiral227);
-    DrawSpiral(*this, kUpperSpiral227);
-    if (EveryNth(f, 30, 60, 5)) SpawnRing227(*this, f);
-    DrawRings227(*this, f);
-    const int end = EndSpellFrame(*this, f, kCues227, lastFrame);
-    if (end == 1) HalveOtherFrontGauges(*this);
-    return end;
+    DrawPillarSpirals(*this, f);
+    if (f == lastFrame) HalveOtherFrontGauges(*this);
+    return LastFrame(f, lastFrame);
 }
 
 // ---- 228: two blades cross under a red veil, three fireballs burst; the others' gauges empty ----
@@ -862,20 +869,24 @@ void PlayCues236(const CSpell& s, int f) {
 
 }  // namespace
 
+void DrawColourWheels(CSpell& s, int f, bool tintBetween) {
+    DrawVeil(s, f, s.lastFrame - 10);
+    if (FromFrame(f, 30)) {
+        SpawnSpark236(s, 60, 1, -60, 40, f % 7);
+        SpawnSpatter236(s, f % 7);
+        SpawnSpark236(s, 120, -1, 60, 32, (f + 3) % 7);
+        SpawnSpatter236(s, f % 7);
+    }
+    DrawRays(s, Sparks236(s), 0, tintBetween);
+    DrawSpatter236(s);
+    if (FromFrame(f, 30)) DrawStar236(s, f);
+    PlayCues236(s, f);
+    SetBlendMode(kBlendNone, 255);
+}
+
 template <>
 int CSpellOf<236>::Update(int f) {
-    DrawVeil(*this, f, lastFrame - 10);
-    if (FromFrame(f, 30)) {
-        SpawnSpark236(*this, 60, 1, -60, 40, f % 7);
-        SpawnSpatter236(*this, f % 7);
-        SpawnSpark236(*this, 120, -1, 60, 32, (f + 3) % 7);
-        SpawnSpatter236(*this, f % 7);
-    }
-    DrawRays(*this, Sparks236(*this), 0);
-    DrawSpatter236(*this);
-    if (FromFrame(f, 30)) DrawStar236(*this, f);
-    PlayCues236(*this, f);
-    SetBlendMode(kBlendNone, 255);
+    DrawColourWheels(*this, f, true);
     return LastFrame(f, lastFrame);
 }
 
@@ -1360,9 +1371,7 @@ std::span<const SkillRow> Skills226To240() {
                     .hitValue = 200,
                     .gaugeAfter = 3000},
          .lastFrame = 130,
-         .art = {.graphs = {"img/Spell_Spell308_Graph0.png", "img/Spell_Spell9_Graph0.png",
-                            "img/Spell_Spell308_Graph2.png"},
-                 .sounds = {"wav/tm2_laser002.wav", "wav/tm2_laser000.wav", "wav/00.wav", "wav/01.wav"}},
+         .art = kArt236,
          .make = MakeSkill<CSpellOf<236>>},
         {.id = 237,
          .params = {.targetSide = SpellSide::ownSide,

@@ -10,6 +10,7 @@
 #include "party/chara.h"
 #include "party/party.h"
 #include "platform/platform.h"
+#include "skills/shared_animations.h"
 #include "skills/shared_art.h"
 #include "skills/skill_blocks.h"
 
@@ -599,16 +600,21 @@ void DrawSparks257(CSpell& s) {
 
 }  // namespace
 
+void DrawOathBursts(CSpell& s, int f) {
+    DrawVeil(s, f, s.lastFrame - 10);
+    if (InWindow(f, 30, 96)) SpawnBurst257(s);
+    DrawBursts257(s);
+    if (InWindow(f, 30, 100)) SpawnSpark257(s);
+    DrawSparks257(s);
+    PlayCues(s, f, kCues257);
+    BlendNone();
+}
+
 template <>
 int CSpellOf<257>::Update(int f) {
-    DrawVeil(*this, f, lastFrame - 10);
-    if (InWindow(f, 30, 96)) SpawnBurst257(*this);
-    DrawBursts257(*this);
-    if (InWindow(f, 30, 100)) SpawnSpark257(*this);
-    DrawSparks257(*this);
-    const int done = EndSpellFrame(*this, f, kCues257, lastFrame);
-    if (done == 1) SetCasterTp(*this, 0);
-    return done;
+    DrawOathBursts(*this, f);
+    if (f == lastFrame) SetCasterTp(*this, 0);
+    return LastFrame(f, lastFrame);
 }
 
 // ---- 258: a thorn charge through every foe ----
@@ -781,34 +787,38 @@ void DrawDrift259(CSpell& s, int base, int count, Look look) {
 
 }  // namespace
 
-template <>
-int CSpellOf<259>::Update(int f) {
-    DrawVeil(*this, f, lastFrame - 10);
-    if (f == 30) RaiseColumns259(*this);
-    DrawColumns259(*this, f);
+void DrawStarHalberd(CSpell& s, int f) {
+    DrawVeil(s, f, s.lastFrame - 10);
+    if (f == 30) RaiseColumns259(s);
+    DrawColumns259(s, f);
     const bool starFrame = EveryNth(f, 80, 110, 4);
     if (starFrame) {
-        if (int32_t* r = RecordPool(*this, 0, 3, kStars259).SpawnLowestFree()) {
+        if (int32_t* r = RecordPool(s, 0, 3, kStars259).SpawnLowestFree()) {
             r[1] = -160;
             r[2] = PickRandom(400) + 40;
         }
     }
-    DrawStars259(*this, f);
-    DrawDrift259(*this, kSparkBase259, kSparks259,
-                 [&](const int32_t* p) { SpinDraw(*this, p[1], p[2], 2.0, 0.1 * p[0], 2); });
-    DrawDrift259(*this, kMoteBase259, kMotes259, [&](const int32_t* p) {
-        SpinDraw(*this, p[1], p[2], 0.6, 0.0, 2);
-        SpinDraw(*this, p[1], p[2], 0.6, 0.0, 2);
+    DrawStars259(s, f);
+    DrawDrift259(s, kSparkBase259, kSparks259,
+                 [&](const int32_t* p) { SpinDraw(s, p[1], p[2], 2.0, 0.1 * p[0], 2); });
+    DrawDrift259(s, kMoteBase259, kMotes259, [&](const int32_t* p) {
+        SpinDraw(s, p[1], p[2], 0.6, 0.0, 2);
+        SpinDraw(s, p[1], p[2], 0.6, 0.0, 2);
     });
-    if (FromFrame(f, 80)) SoftFlash(*this, 100 - 6 * (f - 80));
+    if (FromFrame(f, 80)) SoftFlash(s, 100 - 6 * (f - 80));
     if (f == 30) {
-        PlayCue(*this, 0);
-        PlayCue(*this, 1);
+        PlayCue(s, 0);
+        PlayCue(s, 1);
     }
     if (starFrame) {
-        for (int k = 2; k <= 4; ++k) PlayCue(*this, k);
+        for (int k = 2; k <= 4; ++k) PlayCue(s, k);
     }
     BlendNone();
+}
+
+template <>
+int CSpellOf<259>::Update(int f) {
+    DrawStarHalberd(*this, f);
     return LastFrame(f, lastFrame);
 }
 
@@ -919,21 +929,25 @@ void PlayCues260(const CSpell& s, int f) {
 
 }  // namespace
 
+void DrawCourtFury(CSpell& s, int f) {
+    DrawVeil(s, f, s.lastFrame - 10);
+    if (InWindow(f, 30, 149)) DrawSeal260(s, f);
+    if (f == 30) RaisePillars260(s);
+    DrawPillars260(s, f);
+    if (InWindow(f, 30, 120)) {
+        for (int k = 0; k < 6; ++k) StartRay260(s, f);
+    }
+    if (InWindow(f, 30, 149)) DrawRays260(s);
+    if (EveryNth(f, 30, 90, 2)) SpawnSparkle260(s);
+    DrawSparkles260(s);
+    if (FromFrame(f, 130)) SoftFlash(s, 13 * (f - 130));
+    PlayCues260(s, f);
+    BlendNone();
+}
+
 template <>
 int CSpellOf<260>::Update(int f) {
-    DrawVeil(*this, f, lastFrame - 10);
-    if (InWindow(f, 30, 149)) DrawSeal260(*this, f);
-    if (f == 30) RaisePillars260(*this);
-    DrawPillars260(*this, f);
-    if (InWindow(f, 30, 120)) {
-        for (int k = 0; k < 6; ++k) StartRay260(*this, f);
-    }
-    if (InWindow(f, 30, 149)) DrawRays260(*this);
-    if (EveryNth(f, 30, 90, 2)) SpawnSparkle260(*this);
-    DrawSparkles260(*this);
-    if (FromFrame(f, 130)) SoftFlash(*this, 13 * (f - 130));
-    PlayCues260(*this, f);
-    BlendNone();
+    DrawCourtFury(*this, f);
     return LastFrame(f, lastFrame);
 }
 
@@ -1254,10 +1268,7 @@ std::span<const SkillRow> Skills251To263() {
                     .element = kElementMystic,
                     .gaugeAfter = 3000},
          .lastFrame = 150,
-         .art = {.graphs = {"img/Spell_Spell382_Graph3.png", "img/Spell_Spell49_Graph0.png",
-                            "img/Spell_Spell81_Graph3.png", "img/Spell_Spell16_Graph1.png"},
-                 .sounds = {"wav/tm2_laser000.wav", "wav/tm2_laser002.wav", "wav/shoot08.wav",
-                            "wav/warp02.wav", "wav/warp01.wav"}},
+         .art = kArt259,
          .make = MakeSkill<CSpellOf<259>>},
         {.id = 260,
          .params = {.targetSide = SpellSide::opponents,

@@ -10,12 +10,13 @@
 #include "battle/spell_frame.h"
 #include "party/chara.h"
 #include "platform/platform.h"
+#include "skills/shared_animations.h"
+#include "skills/shared_art.h"
 #include "skills/skill_blocks.h"
 
 namespace {
 
-// The six 40 x 40 petals cut from the strip in graph 3 into graphs 4 to 9.
-constexpr SpellStrip kPetalStrip = {3, 0, 0, 40, 40, 6, 40, 0};
+// The six petals of kPetalStrip, in graphs 4 to 9.
 constexpr int kFirstPetal = 4;
 
 // Petal sparks: records of 6 ints (age, x, y, x step, y step, petal).
@@ -123,33 +124,37 @@ constexpr SoundCue kCues281[] = {{30, 0}, {30, 1}, {45, 2}, {45, 0}, {45, 1},
 
 }  // namespace
 
-template <>
-int CSpellOf<281>::Update(int f) {
-    DrawVeil(*this, f, lastFrame - 10);
-    const RecordPool seeds(*this, 0, 5, 3);
-    const RecordPool sparks(*this, 60, kPetalSparkStride, 300);
+void DrawSeedBursts(CSpell& s, int f, SpellPoint aim) {
+    DrawVeil(s, f, s.lastFrame - 10);
+    const RecordPool seeds(s, 0, 5, 3);
+    const RecordPool sparks(s, 60, kPetalSparkStride, 300);
     if (EveryNth(f, 30, 60, 15)) {
         int32_t* r = seeds.At((f - 30) / 15);
         r[0] = 1;
-        r[1] = EnemyTargetX(*this) + 40 - PickRandom(80);
-        r[2] = EnemyTargetY(*this) + 40 - PickRandom(80);
+        r[1] = aim.x + 40 - PickRandom(80);
+        r[2] = aim.y + 40 - PickRandom(80);
         r[3] = 2 - PickRandom(4);
         r[4] = 2 - PickRandom(4);
     }
     seeds.ForEachLive([&](int, int32_t* r) {
         if (r[0] >= 20) {
-            DrawBloom(*this, r[1], r[2], r[0] - 20, f, 1);
+            DrawBloom(s, r[1], r[2], r[0] - 20, f, 1);
             ++r[0];
             return;
         }
         BlendAdd(255);
-        SpinDraw(*this, r[1], r[2], 2 - 0.06 * r[0], 0.0, 0);
+        SpinDraw(s, r[1], r[2], 2 - 0.06 * r[0], 0.0, 0);
         ++r[0];
         r[1] += r[3];
         r[2] += r[4];
         if (r[0] == 20) BurstPetalSparks(sparks, 40, r[1], r[2]);
     });
-    DrawPetalSparks(*this, sparks, 0);
+    DrawPetalSparks(s, sparks, 0);
+}
+
+template <>
+int CSpellOf<281>::Update(int f) {
+    DrawSeedBursts(*this, f, {EnemyTargetX(*this), EnemyTargetY(*this)});
     return EndSpellFrame(*this, f, kCues281, lastFrame);
 }
 
@@ -196,18 +201,17 @@ void DrawGardenCore(const CSpell& s, int f) {
 
 }  // namespace
 
-template <>
-int CSpellOf<282>::Update(int f) {
-    DrawVeil(*this, f, lastFrame - 10);
-    DrawGardenCore(*this, f);
-    const RecordPool motes(*this, 0, kGardenStride, 500);
-    const RecordPool spray(*this, 500 * kGardenStride, kGardenStride, 500);
+void DrawTurningGarden(CSpell& s, int f) {
+    DrawVeil(s, f, s.lastFrame - 10);
+    DrawGardenCore(s, f);
+    const RecordPool motes(s, 0, kGardenStride, 500);
+    const RecordPool spray(s, 500 * kGardenStride, kGardenStride, 500);
     if (InWindow(f, 60, 109)) {
-        for (int n = 0; n < 5; ++n) SpawnGardenMote(*this, motes);
+        for (int n = 0; n < 5; ++n) SpawnGardenMote(s, motes);
     }
     motes.ForEachLive([&](int, int32_t* r) {
         BlendAdd(255 - 6 * r[0]);
-        SpinDraw(*this, r[1], r[2], 1.2, 0.0, kFirstPetal + r[6]);
+        SpinDraw(s, r[1], r[2], 1.2, 0.0, kFirstPetal + r[6]);
         ++r[0];
         StepSpiralMote(r, kGardenCx, kGardenCy);
     });
@@ -216,11 +220,16 @@ int CSpellOf<282>::Update(int f) {
     }
     spray.ForEachLive([&](int, int32_t* r) {
         BlendAdd(255 - 8 * r[0]);
-        SpinDraw(*this, r[1], r[2], 1.0, 0.0, 2);
+        SpinDraw(s, r[1], r[2], 1.0, 0.0, 2);
         ++r[0];
         r[1] += r[3];
         r[2] += r[4];
     });
+}
+
+template <>
+int CSpellOf<282>::Update(int f) {
+    DrawTurningGarden(*this, f);
     PlayCues(*this, f, kCues282);
     BlendNone();
     if (f == lastFrame) HealFrontRowShare(*this, 10);
@@ -244,13 +253,11 @@ void DrawBlossom(const CSpell& s, const int32_t* r, int f) {
 
 }  // namespace
 
-template <>
-int CSpellOf<283>::Update(int f) {
-    DrawVeil(*this, f, lastFrame - 10);
-    const RecordPool blossoms(*this, 0, 3, 20);
-    const RecordPool sparks(*this, 60, kPetalSparkStride, 600);
-    const bool blossomFrame = EveryNth(f, 30, 80, 3);
-    if (blossomFrame) {
+void DrawBlossomField(CSpell& s, int f) {
+    DrawVeil(s, f, s.lastFrame - 10);
+    const RecordPool blossoms(s, 0, 3, 20);
+    const RecordPool sparks(s, 60, kPetalSparkStride, 600);
+    if (EveryNth(f, 30, 80, 3)) {
         if (int32_t* r = blossoms.SpawnLowestFree()) {
             r[1] = PickRandom(400) + 120;
             r[2] = PickRandom(360) + 60;
@@ -258,10 +265,16 @@ int CSpellOf<283>::Update(int f) {
     }
     blossoms.ForEachLive([&](int, int32_t* r) {
         if (r[0] > 39) return;
-        DrawBlossom(*this, r, f);
+        DrawBlossom(s, r, f);
         if (++r[0] == 2) BurstPetalSparks(sparks, 30, r[1], r[2]);
     });
-    DrawPetalSparks(*this, sparks, 40);
+    DrawPetalSparks(s, sparks, 40);
+}
+
+template <>
+int CSpellOf<283>::Update(int f) {
+    DrawBlossomField(*this, f);
+    const bool blossomFrame = EveryNth(f, 30, 80, 3);
     if (blossomFrame) {
         for (int k = 0; k <= 5; ++k) PlayCue(*this, k);
     }

@@ -9,18 +9,14 @@
 #include "battle/enemy_spell_frame.h"
 #include "party/chara.h"
 #include "platform/platform.h"
+#include "skills/shared_animations.h"
+#include "skills/shared_art.h"
 #include "skills/skill_blocks.h"
 
 namespace {
 
 // A quarter turn as the skills write it: 3.14 / 2.
 constexpr double kQuarterTurn = 1.5700000000000003;
-
-// x += trunc(cos(deg) * speed) / 2 and the same for y: a move at half speed, each half truncated again.
-void HalfPolarStep(int32_t& x, int32_t& y, int degrees, int speed) {
-    x += static_cast<int32_t>(std::cos(degrees * kDegree) * speed) / 2;
-    y += static_cast<int32_t>(std::sin(degrees * kDegree) * speed) / 2;
-}
 
 // A point `radius` px from (cx, cy) along `degrees`, each coordinate truncated.
 int RingX(int degrees, int radius, int cx) {
@@ -181,97 +177,12 @@ int CSpellOf<307>::Update(int f) {
     return EndSpellFrame(*this, f, kCues307, lastFrame);
 }
 
-// ---- 308: rings of coloured rays and a rain of drops from a spinning light ----
-
-namespace {
-
-// Rays: age, x, y, angle in degrees, speed, colour. Drops: age, x, y, dx, dy, colour.
-constexpr int kStride308 = 6;
-constexpr int kRayBase308 = 0;
-constexpr int kDropBase308 = 5000;
-constexpr int kPool308 = 500;
-
-void SpawnRay308(CSpell& s, int radius, int sign, int angleBase, int speed, int colour) {
-    const RecordPool rays(s, kRayBase308, kStride308, kPool308);
-    const int i = FirstFreeRecord(s, kRayBase308, kStride308, kPool308);
-    int32_t* r = rays.At(i);
-    if (r == nullptr) return;
-    r[0] = 1;
-    r[1] = RingX(sign * 6 * i, radius, 320);
-    r[2] = RingY(sign * 6 * i, radius, 60);
-    r[3] = angleBase + sign * 6 * i;
-    r[4] = speed;
-    r[5] = colour;
-}
-
-void SpawnDrop308(CSpell& s, int colour) {
-    const RecordPool drops(s, kDropBase308, kStride308, kPool308);
-    int32_t* r = drops.SpawnLowestFree();
-    if (r == nullptr) return;
-    r[1] = 420 - PickRandom(200);
-    r[2] = 110 - PickRandom(100);
-    r[3] = PickRandom(12) - 6;
-    r[4] = PickRandom(10) - 8;
-    r[5] = colour;
-}
-
-void DrawRaysAndDrops308(CSpell& s) {
-    RecordPool(s, kRayBase308, kStride308, kPool308).ForEachLive([&](int, int32_t* r) {
-        BlendAdd(255);
-        TintByColourIndex(r[5]);
-        SpinDraw(s, r[1], r[2], r[0] * 0.15 + 0.01, DegreeAngle(r[3]), 0);
-        SpinDraw(s, r[1], r[2], r[0] * 0.15 + 0.01, DegreeAngle(r[3]), 0);
-        r[0] += 1;
-        PolarStep(r[1], r[2], r[3], r[4]);
-    });
-    RecordPool(s, kDropBase308, kStride308, kPool308).ForEachLive([&](int, int32_t* r) {
-        BlendAdd(255);
-        TintByColourIndex(r[5]);
-        SpinDraw(s, r[1], r[2], 1.0, 0.0, 2);
-        r[0] += 1;
-        r[1] += r[3];
-        r[2] += r[4];
-        r[4] += 1;
-    });
-    SetDrawTint(255, 255, 255);
-}
-
-void PlayCues308(const CSpell& s, int f) {
-    if (EveryNth(f, 30, 100, 5)) {
-        PlayCue(s, 0);
-        PlayCue(s, 1);
-    }
-    if (f == 30) PlayCue(s, 2);
-    if (f == 110) PlayCue(s, 3);
-}
-
-}  // namespace
+// ---- 308: Lioren's wheels of coloured sparks, cast by an enemy ----
 
 template <>
 int CSpellOf<308>::Update(int f) {
-    DrawVeil(*this, f, lastFrame - 10);
-    if (FromFrame(f, 30)) {
-        SpawnRay308(*this, 60, 1, -60, 40, f % 7);
-        SpawnDrop308(*this, f % 7);
-        SpawnRay308(*this, 120, -1, 60, 32, (f + 3) % 7);
-        SpawnDrop308(*this, f % 7);
-    }
-    DrawRaysAndDrops308(*this);
-    if (FromFrame(f, 30)) {
-        BlendAdd(2 * (f - 30));
-        SpinDraw(*this, 320, 60, 0.006 * (f - 30) + 0.3, 0.1 * f, 1);
-        SpinDraw(*this, 320, 60, 0.01 * (f - 30) + 0.3, -0.1 * f, 1);
-    }
-    if (FromFrame(f, 110)) {
-        const int d = f - 110;
-        BlendAdd(8 * d);
-        SpinDraw(*this, 320, 60, 0.4 * d + 0.3, 0.1 * f, 1);
-        SpinDraw(*this, 320, 60, 0.6 * d + 0.3, -0.1 * f, 1);
-        DrawScreenFlash(*this, kBlendAdd, 12 * d, ScreenLayer::white, 1);
-    }
-    PlayCues308(*this, f);
-    // This one leaves the blend off with a full parameter.
-    SetBlendMode(kBlendNone, 255);
+    // Its tint is put back once, after the spatter.
+    DrawColourWheels(*this, f, false);
     return LastFrame(f, lastFrame);
 }
 
@@ -336,118 +247,10 @@ int CSpellOf<309>::Update(int f) {
     return LastFrame(f, lastFrame);
 }
 
-// ---- 310: two glowing arcs unroll while the top corners throw red rays ----
-
-namespace {
-
-// Arcs: glints in records 0..299 and embers in 300..599 of one table of age, x, y, angle, speed; a
-// record's place on the arc comes from its index in the whole table.
-constexpr int kArcStride310 = 5;
-constexpr int kEmberFirst310 = 300;
-// Rays: age, x, y, angle in degrees, speed, colour.
-constexpr int kRayBase310 = 3600;
-constexpr int kRayStride310 = 6;
-
-void SpawnArc310(CSpell& s, int first, int sign, int angleBase, int speed) {
-    const int free = FirstFreeRecord(s, first * kArcStride310, kArcStride310, 300);
-    if (free < 0) return;
-    const int i = first + free;
-    int32_t* r = PoolRecord(s, 0, kArcStride310, i);
-    const int place = 90 + sign * 6 * i;
-    r[0] = 1;
-    r[1] = RingX(place, 150, 320);
-    r[2] = RingY(place, 150, 60);
-    r[3] = angleBase + sign * 6 * i;
-    r[4] = speed;
-}
-
-void DrawGlints310(CSpell& s, int f) {
-    RecordPool(s, 0, kArcStride310, 300).ForEachLive([&](int, int32_t* r) {
-        if (r[0] <= 19) {
-            BlendAdd(3000 - 20 * f);
-            SpinDraw(s, r[1], r[2], 0.5, 0.0, 0);
-            SpinDraw(s, r[1], r[2], 0.5, 0.0, 0);
-            BlendAlpha(12 * r[0]);
-            SpinDraw(s, r[1], r[2], 0.5, 0.0, 1);
-            r[0] += 1;
-        }
-        if (r[0] >= 20) {
-            BlendAdd(3000 - 20 * f);
-            SpinDraw(s, r[1], r[2], 0.02 * (r[0] - 20) + 0.5, 0.0, 0);
-            SpinDraw(s, r[1], r[2], 0.02 * (r[0] - 20) + 0.5, 0.0, 0);
-            r[0] += 1;
-            HalfPolarStep(r[1], r[2], r[3], r[4]);
-            r[4] += 1;
-        }
-    });
-}
-
-void DrawEmbers310(CSpell& s, int f) {
-    RecordPool(s, kEmberFirst310 * kArcStride310, kArcStride310, 300).ForEachLive([&](int, int32_t* r) {
-        BlendAdd(3000 - 20 * f);
-        SpinDraw(s, r[1], r[2], 0.04 * r[0] + 1.0, 0.0, 0);
-        r[0] += 1;
-        HalfPolarStep(r[1], r[2], r[3], r[4]);
-    });
-}
-
-void SpawnRay310(CSpell& s, int x, int angle) {
-    int32_t* r = RecordPool(s, kRayBase310, kRayStride310, 100).SpawnLowestFree();
-    if (r == nullptr) return;
-    r[1] = x;
-    r[2] = 60;
-    r[3] = angle;
-    r[4] = 32;
-    r[5] = 0;
-}
-
-void DrawRays310(CSpell& s) {
-    RecordPool(s, kRayBase310, kRayStride310, 100).ForEachLive([&](int, int32_t* r) {
-        BlendAdd(255);
-        SetDrawTint(255, 100, 100);
-        SpinDraw(s, r[1], r[2], r[0] * 0.15 + 0.01, DegreeAngle(r[3]), 2);
-        SpinDraw(s, r[1], r[2], r[0] * 0.15 + 0.01, DegreeAngle(r[3]), 2);
-        r[0] += 1;
-        PolarStep(r[1], r[2], r[3], r[4]);
-    });
-    SetDrawTint(255, 255, 255);
-}
-
-void PlayCues310(const CSpell& s, int f) {
-    if (f == 30) PlayCue(s, 0);
-    if (EveryNth(f, 30, 130, 5)) {
-        PlayCue(s, 1);
-        PlayCue(s, 2);
-    }
-    if (EveryNth(f, 30, 150, 5)) PlayCue(s, 3);
-}
-
-}  // namespace
+// ---- 310: two glowing arcs unroll while the top corners throw red rays: 238's animation ----
 
 template <>
-int CSpellOf<310>::Update(int f) {
-    DrawVeil(*this, f, lastFrame - 10);
-    if (FromFrame(f, 30)) {
-        SpawnArc310(*this, 0, 1, -90, 0);
-        SpawnArc310(*this, 0, -1, 270, 0);
-        SpawnArc310(*this, kEmberFirst310, 1, 90, 16);
-        SpawnArc310(*this, kEmberFirst310, -1, 90, 16);
-    }
-    DrawGlints310(*this, f);
-    DrawEmbers310(*this, f);
-    if (FromFrame(f, 30) && f % 5 == 0) {
-        SpawnRay310(*this, 60, 120 - f);
-        SpawnRay310(*this, 580, f + 60);
-    }
-    DrawRays310(*this);
-    if (FromFrame(f, 30)) {
-        BlendAdd(3000 - 20 * f);
-        for (int x : {60, 60, 580, 580}) SpinDraw(*this, x, 60, 1.0, 0.0, 0);
-    }
-    PlayCues310(*this, f);
-    BlendNone();
-    return LastFrame(f, lastFrame);
-}
+int CSpellOf<238>::Update(int f);
 
 // ---- 311: a circle of images closes in while red sparks spiral outwards ----
 
@@ -528,110 +331,10 @@ int CSpellOf<311>::Update(int f) {
     return EndSpellFrame(*this, f, kCues311, lastFrame);
 }
 
-// ---- 312: seven orbs fire bolts that turn back to the party; streams pour from above ----
-
-namespace {
-
-// Bolts: age, x, y, angle in degrees, speed, colour, turned. Streams: age, x, y, angle, speed, colour.
-constexpr int kBoltStride312 = 7;
-constexpr int kStreamBase312 = 1000;
-constexpr int kStreamStride312 = 6;
-constexpr int kOrbY312[7] = {230, 220, 210, 200, 210, 220, 230};
-
-int OrbX312(int n) {
-    return 230 + 30 * n;
-}
-
-void DrawOrbs312(const CSpell& s, int f) {
-    BlendAdd(3000 - 20 * f);
-    for (int n = 0; n < 7; ++n) {
-        TintByColourIndex(n);
-        SpinDraw(s, OrbX312(n), kOrbY312[n], 1.5, 0.1 * f, 0);
-    }
-    SetDrawTint(255, 255, 255);
-    BlendAdd(255 - 25 * (f - 30));
-    SpinDraw(s, 320, 200, 3.0 * (f - 30) + 0.5, 0.0, 1);
-}
-
-// Nine bolts from each orb, fanned 30 degrees apart from 150.
-void SpawnBolts312(CSpell& s) {
-    for (int i = 0; i < 63; ++i) {
-        int32_t* r = PoolRecord(s, 0, kBoltStride312, i);
-        const int n = i / 9;
-        r[0] = 1;
-        r[1] = OrbX312(n);
-        r[2] = kOrbY312[n];
-        r[3] = 150 + 30 * (i % 9);
-        r[4] = 11;
-        r[5] = n;
-        r[6] = 0;
-    }
-}
-
-void SpawnStreams312(CSpell& s, int f) {
-    const RecordPool streams(s, kStreamBase312, kStreamStride312, 1000);
-    for (int sign : {1, -1}) {
-        for (int j = 0; j < 6; ++j) {
-            int32_t* r = streams.SpawnLowestFree();
-            if (r == nullptr) return;
-            r[1] = 320;
-            r[2] = -100;
-            r[3] = 60 * j + sign * f;
-            r[4] = 14;
-            r[5] = ((f - 30) / 2) % 7;
-        }
-    }
-}
-
-// Streams live fifty frames; the older ones stay where they stopped, unseen.
-void DrawStreams312(CSpell& s, int f) {
-    RecordPool(s, kStreamBase312, kStreamStride312, 1000).ForEachLive([&](int, int32_t* r) {
-        if (r[0] > 50) return;
-        BlendAdd(3000 - 20 * f);
-        TintByColourIndex(r[5]);
-        SpinDraw(s, r[1], r[2], 0.03 * (f - 50) + 1.0, DegreeAngle(r[3]), 3);
-        r[0] += 1;
-        PolarStep(r[1], r[2], r[3], r[4]);
-    });
-    SetDrawTint(255, 255, 255);
-}
-
-// A bolt leaving the screen turns once towards the bottom centre and keeps that heading for good.
-void DrawBolts312(CSpell& s, int f) {
-    RecordPool(s, 0, kBoltStride312, 100).ForEachLive([&](int, int32_t* r) {
-        BlendAlpha(3000 - 20 * f);
-        TintByColourIndex(r[5]);
-        SpinDraw(s, r[1], r[2], 0.03 * r[0] + 1.0, DegreeAngle(r[3]), 2);
-        r[0] += 1;
-        PolarStep(r[1], r[2], r[3], r[4]);
-        if (r[6] == 0 && (r[1] < -20 || r[1] > 660 || r[2] < -20)) {
-            r[3] = static_cast<int32_t>(std::atan2(480 - r[2], 320 - r[1]) * 180.0 / 3.14);
-            r[6] = 1;
-        }
-    });
-    SetDrawTint(255, 255, 255);
-}
-
-void PlayCues312(const CSpell& s, int f) {
-    constexpr SoundCue kCues312[] = {{30, 0}, {30, 1}, {30, 3}, {30, 4}, {30, 7}, {50, 2}, {50, 6}};
-    PlayCues(s, f, kCues312);
-    if (EveryNth(f, 30, 130, 4)) PlayCue(s, 5);
-}
-
-}  // namespace
+// ---- 312: seven orbs fire bolts that turn back to the party; streams pour from above: 240's animation ----
 
 template <>
-int CSpellOf<312>::Update(int f) {
-    DrawVeil(*this, f, lastFrame - 10);
-    if (FromFrame(f, 30)) DrawOrbs312(*this, f);
-    if (f == 50) SpawnBolts312(*this);
-    if (FromFrame(f, 30) && f % 2 == 0) SpawnStreams312(*this, f);
-    DrawStreams312(*this, f);
-    DrawBolts312(*this, f);
-    PlayCues312(*this, f);
-    BlendNone();
-    return LastFrame(f, lastFrame);
-}
+int CSpellOf<240>::Update(int f);
 
 std::span<const SkillRow> Skills305To312() {
     static constexpr SkillRow kRows[] = {
@@ -690,9 +393,7 @@ std::span<const SkillRow> Skills305To312() {
                     .hitValue = 999999,
                     .gaugeAfter = 3200},
          .lastFrame = 130,
-         .art = {.graphs = {"img/Spell_Spell308_Graph0.png", "img/Spell_Spell9_Graph0.png",
-                            "img/Spell_Spell308_Graph2.png"},
-                 .sounds = {"wav/tm2_laser002.wav", "wav/tm2_laser000.wav", "wav/00.wav", "wav/01.wav"}},
+         .art = kArt236,
          .make = MakeSkill<CSpellOf<308>>},
         {.id = 309,
          .params = {.targetSide = SpellSide::ownSide,
@@ -721,7 +422,7 @@ std::span<const SkillRow> Skills305To312() {
                             "img/Spell_Spell308_Graph0.png"},
                  .sounds = {"wav/Kestrune-属性-炎05.wav", "wav/Kestrune-属性-闇01.wav",
                             "wav/Kestrune-属性-炎08.wav", "wav/gun11_r.wav"}},
-         .make = MakeSkill<CSpellOf<310>>},
+         .make = MakeSkill<CSpellOf<238>>},
         {.id = 311,
          .params = {.targetSide = SpellSide::opponents,
                     .scope = SpellScope::all,
@@ -753,7 +454,7 @@ std::span<const SkillRow> Skills305To312() {
                             "img/Spell_Spell312_Graph2.png", "img/Spell_Spell308_Graph2.png"},
                  .sounds = {"wav/tm2_gun002.wav", "wav/warp01.wav", "wav/warp02.wav", "wav/00.wav",
                             "wav/gun11.wav", "wav/warp01_a.wav", "wav/eco00_r.wav", "wav/tm2_laser002.wav"}},
-         .make = MakeSkill<CSpellOf<312>>},
+         .make = MakeSkill<CSpellOf<240>>},
     };
     return kRows;
 }

@@ -109,129 +109,15 @@ int CSpellOf<313>::Update(int f) {
     return LastFrame(f, lastFrame);
 }
 
-// ---- 314: a cold sweep from both sides and a field of drifting bubbles ----
-
-namespace {
-
-// Bubble records: age, x, y, angle in degrees, speed, spin, scale step and scale (both in percent).
-void SpawnBubble314(int32_t* r, int f, int stepOffset) {
-    r[0] = 1;
-    r[1] = PickRandom(640);
-    r[2] = PickRandom(400);
-    r[3] = PickRandom(360);
-    r[4] = PickRandom(5) + 5;
-    const int spin = PickRandom(2) + 1;
-    r[5] = NegatedOnRoll(spin);
-    r[6] = PickRandom(14) - stepOffset;
-    r[7] = f + PickRandom(40) - 30;
-}
-
-// A bubble brightens over its first 20 frames, then fades under alpha and is gone by age 40.
-void DrawBubbles314(CSpell& s) {
-    RecordPool(s, 0, 8, 120).ForEachLive([&](int, int32_t* r) {
-        if (r[0] <= 20) {
-            BlendAdd(12 * r[0]);
-        } else {
-            BlendAlpha(240 - 12 * (r[0] - 20));
-        }
-        SpinDraw(s, r[1], r[2], r[7] / 100.0, r[3] * kDegree, 1);
-        ++r[0];
-        PolarStep(r[1], r[2], r[3], r[4]);
-        r[3] += r[5];
-        r[7] += r[6];
-    });
-}
-
-}  // namespace
+// ---- 314: a cold sweep from both sides and a field of drifting bubbles: 212's animation ----
 
 template <>
-int CSpellOf<314>::Update(int f) {
-    // The bubbling starts under the banner, before anything is drawn.
-    constexpr SoundCue kCues314[] = {{0, 2}, {30, 0}, {40, 1}};
-    DrawTintedVeil(*this, f, lastFrame - 10, 128, 128, 255);
-    if (FromFrame(f, 30)) {
-        BlendAdd(f < 110 ? 100 : 100 - 10 * (f - 110));
-        SpinDraw(*this, 4 * f + 120, 240, 2.8, 1.5700000000000003, 0);
-        SpinDraw(*this, 520 - 4 * f, 240, 2.8, 4.710000000000001, 0);
-    }
-    if (InWindow(f, 30, 89)) {
-        // The two streams overlap on records 50 to 59: the later bubble takes the record.
-        const RecordPool bubbles(*this, 0, 8, 120);
-        SpawnBubble314(bubbles.At(f - 30), f, 6);
-        SpawnBubble314(bubbles.At(f + 20), f, 8);
-    }
-    DrawBubbles314(*this);
-    return EndSpellFrame(*this, f, kCues314, lastFrame);
-}
+int CSpellOf<212>::Update(int f);
 
-// ---- 315: a core grows, a flat ring of sprites closes and opens, flat waves spread ----
-
-namespace {
-
-constexpr int kWaveBase315 = 9000;
-
-void DrawCore315(const CSpell& s, int f) {
-    if (!FromFrame(f, 30)) return;
-    BlendAdd(f < 80 ? 10 * (f - 30) : 300 - 10 * (f - 80));
-    SpinDraw(s, 320, 240, 3 + 0.05 * (f - 30), 0.0, 2);
-    SpinDraw(s, 320, 240, 3 + 0.05 * (f - 30), 0.0, 2);
-    SpinDraw(s, 320, 240, 0.3 + 0.007 * (f - 30), 0.15 * f, 1);
-}
-
-// Ring records: age, x, y, angle in degrees, an unused field, radius, radius step. The ring lies flat on
-// y = 240; its radius shrinks through 0 and grows again on the far side.
-void DrawRing315(CSpell& s, int f) {
-    RecordPool(s, 0, 7, 14).ForEachLive([&](int, int32_t* r) {
-        BlendAdd(1100 - 10 * f);
-        SpinDraw(s, r[1], r[2], r[0] < 50 ? 1.5 : 1.5 + 0.1 * (r[0] - 50), 1.57, 0);
-        ++r[0];
-        r[1] = static_cast<int32_t>(std::cos(r[3] * kDegree) * r[5] + 320);
-        r[3] += 8;
-        r[5] += r[6];
-    });
-}
-
-// Each wave is a square of half-size 120 turned with the frame and squashed to a flat ellipse that
-// widens with its age; the turn and the factors are single precision, as the corners are.
-void DrawWaves315(CSpell& s, int f) {
-    RecordPool(s, kWaveBase315, 1, 5).ForEachLive([&](int, int32_t* r) {
-        const int v = r[0];
-        const float theta = static_cast<float>(f) * 0.1f;
-        const float sx = static_cast<float>(0.2 * v);
-        const float sy = static_cast<float>(0.06 * v);
-        DrawWarpedQuadBlended(s, 120.0f, 320.0f, 240.0f, theta, sx, sy, 3, kBlendAdd, 400 - 10 * v);
-        ++r[0];
-    });
-}
-
-}  // namespace
+// ---- 315: a core grows, a flat ring of sprites closes and opens, waves spread: 213's animation ----
 
 template <>
-int CSpellOf<315>::Update(int f) {
-    constexpr SoundCue kCues315[] = {{30, 0}, {30, 1}, {30, 2}, {30, 3}, {30, 4},
-                                     {30, 5}, {30, 6}, {30, 7}, {30, 8}, {30, 9}};
-    DrawVeil(*this, f, lastFrame - 10);
-    DrawCore315(*this, f);
-    if (f == 30) {
-        for (int i = 0; i < 14; ++i) {
-            int32_t* r = RecordPool(*this, 0, 7, 14).At(i);
-            r[0] = 1;
-            r[1] = static_cast<int32_t>(std::cos(20 * i * kDegree) * 120 + 320);
-            r[2] = 240;
-            r[3] = 20 * i;
-            r[5] = 120;
-            r[6] = -4;
-        }
-    }
-    DrawRing315(*this, f);
-    if (EveryNth(f, 30, 60, 10)) {
-        const RecordPool waves(*this, kWaveBase315, 1, 5);
-        int32_t* wave = waves.At(FirstFreeRecord(*this, kWaveBase315, 1, 5));
-        if (wave != nullptr) wave[0] = 1;
-    }
-    DrawWaves315(*this, f);
-    return EndSpellFrame(*this, f, kCues315, lastFrame);
-}
+int CSpellOf<213>::Update(int f);
 
 // ---- 316: a great heal on one enemy: a descending glow, sparkles, rings and rising streaks ----
 
@@ -563,7 +449,7 @@ std::span<const SkillRow> Skills313To320() {
          .art = {.graphs = {"img/Spell_Spell177_Graph0.png", "img/Spell_Spell314_Graph1.png"},
                  .sounds = {"wav/Kestrune-マジカル15.wav", "wav/Kestrune-属性-水04.wav",
                             "wav/Kestrune-属性-水13.wav"}},
-         .make = MakeSkill<CSpellOf<314>>},
+         .make = MakeSkill<CSpellOf<212>>},
         {.id = 315,
          .params = {.targetSide = SpellSide::opponents,
                     .scope = SpellScope::all,
@@ -582,7 +468,7 @@ std::span<const SkillRow> Skills313To320() {
                  .sounds = {"wav/tm2_power001.wav", "wav/power04.wav", "wav/01.wav", "wav/00.wav",
                             "wav/power04.wav", "wav/Kestrune-属性-闇02.wav", "wav/warp01.wav", "wav/warp02.wav",
                             "wav/eco00_r.wav", "wav/Kestrune-属性-炎05.wav"}},
-         .make = MakeSkill<CSpellOf<315>>},
+         .make = MakeSkill<CSpellOf<213>>},
         {.id = 316,
          .params = {.targetSide = SpellSide::ownSide,
                     .scope = SpellScope::single,

@@ -126,173 +126,15 @@ int CSpellOf<379>::Update(int f) {
     return LastFrame(f, lastFrame);
 }
 
-// ---- 380: three charge points each gather and fire four shots ----
-
-namespace {
-
-// Charge points: age, x, y, angle in degrees.
-constexpr int kChargeStride380 = 4;
-constexpr int kChargeCount380 = 3;
-
-void SpawnCharge380(CSpell& s) {
-    int32_t* r = RecordPool(s, 0, kChargeStride380, kChargeCount380).SpawnLowestFree();
-    if (r == nullptr) return;
-    r[1] = PickRandom(160) + 100;
-    r[2] = PickRandom(160) + 160;
-    r[3] = PickRandom(100) - 140;
-}
-
-// A charge gathering on (x, y), e frames in: two draws shrinking from `scale0` by `rate` a frame.
-void DrawGathering380(const CSpell& s, int x, int y, int e, double scale0, double rate, double angle) {
-    BlendAdd(255 - 25 * e);
-    SpinDraw(s, x, y, scale0 - rate * e, angle, 0);
-    SpinDraw(s, x, y, scale0 - rate * e, angle, 0);
-}
-
-// A shot along `degrees` from (x, y), `out` frames past the point where it would leave the charge
-// (160 px a frame), and the charge's afterglow `e` frames after the shot.
-void DrawAimedShot380(const CSpell& s, int x, int y, int degrees, int out, int e) {
-    const double a = DegreeAngle(degrees);
-    const int px = x + static_cast<int>(std::cos(a) * (out * 160));
-    const int py = y + static_cast<int>(std::sin(a) * (out * 160));
-    BlendAdd(150);
-    SpinDraw(s, px, py, 7, 0.0, 2);
-    BlendAdd(255);
-    SpinDraw(s, px, py, 2.5, a, 1);
-    BlendAdd(255 - 20 * e);
-    SpinDraw(s, x, y, 4 - 0.3 * e, a, 0);
-}
-
-// The big shot to the right from (x, y), 250 px a frame, and its afterglow.
-void DrawRightShot380(const CSpell& s, int x, int y, int out, int e) {
-    const int px = x + 250 * out;
-    BlendAdd(150);
-    SpinDraw(s, px, y, 15, 0.0, 2);
-    BlendAdd(255);
-    SpinDraw(s, px, y, 5, 0.0, 1);
-    BlendAdd(255 - 20 * e);
-    SpinDraw(s, x, y, 6 - 0.5 * e, 0.0, 0);
-}
-
-// The four shots of one charge point, by its age: each pair gathers, then fires.
-void DrawChargePoint380(const CSpell& s, const int32_t* r) {
-    const int age = r[0];
-    const int x = r[1];
-    const int y = r[2];
-    const int theta = r[3];
-    if (InWindow(age, 1, 23)) {
-        DrawGathering380(s, x, y, age, 10, 0.9, DegreeAngle(theta));
-    } else if (InWindow(age, 24, 43)) {
-        DrawAimedShot380(s, x, y, theta, age - 30, age - 24);
-    }
-    if (InWindow(age, 20, 43)) {
-        DrawGathering380(s, x, y, age - 20, 10, 0.9, DegreeAngle(theta + 90));
-    } else if (InWindow(age, 44, 63)) {
-        DrawAimedShot380(s, x, y, theta + 270, age - 50, age - 44);
-    }
-    if (InWindow(age, 58, 81)) {
-        DrawGathering380(s, x, y, age - 58, 15, 1.4, 0.0);
-    } else if (InWindow(age, 82, 101)) {
-        DrawRightShot380(s, x, y, age - 88, age - 82);
-    }
-    if (InWindow(age, 78, 101)) {
-        DrawGathering380(s, x, y - 120, age - 78, 15, 1.4, 0.0);
-    } else if (InWindow(age, 102, 121)) {
-        DrawRightShot380(s, x, y - 120, age - 108, age - 102);
-    }
-}
-
-}  // namespace
+// ---- 380: three charge points each gather and fire four shots: 252's animation ----
 
 template <>
-int CSpellOf<380>::Update(int f) {
-    constexpr SoundCue kShotCues380[] = {{0, 0}, {0, 1}, {0, 2}, {0, 3}};
-    DrawVeil(*this, f, 150);
-    // Frames 30, 36 and 42 fill the three records; 48 finds none free.
-    if (EveryNth(f, 30, 49, 6)) SpawnCharge380(*this);
-    RecordPool(*this, 0, kChargeStride380, kChargeCount380).ForEachLive([&](int, int32_t* r) {
-        DrawChargePoint380(*this, r);
-        ++r[0];
-    });
-    if (EveryNth(f, 30, 129, 6)) PlayCues(*this, 0, kShotCues380);
-    BlendNone();
-    return LastFrame(f, lastFrame);
-}
+int CSpellOf<252>::Update(int f);
 
-// ---- 381: four streaks fall across the screen, strewing light and dark sparks ----
-
-namespace {
-
-// One table of 5-int records: streaks 0 to 9 (age, x, y, speed, angle in degrees) and sparks 30 to 129
-// (age, x, y, angle in degrees, mode: 0 lightens, 1 darkens); 10 to 29 are never used.
-constexpr int kStride381 = 5;
-constexpr int kStreakCount381 = 10;
-constexpr int kSparkBase381 = 150;
-constexpr int kSparkCount381 = 100;
-
-struct FallingStreak {
-    int x, angle;
-};
-constexpr FallingStreak kStreaks381[4] = {{400, 128}, {240, 45}, {360, 106}, {270, 40}};
-
-void StartStreak381(CSpell& s, int index) {
-    int32_t* r = RecordPool(s, 0, kStride381, kStreakCount381).At(index);
-    r[0] = 1;
-    r[1] = kStreaks381[index].x;
-    r[2] = -60;
-    r[3] = 80;
-    r[4] = kStreaks381[index].angle;
-}
-
-void SpawnSpark381(CSpell& s, int x, int y, int angle, int mode) {
-    int32_t* r = RecordPool(s, kSparkBase381, kStride381, kSparkCount381).SpawnLowestFree();
-    if (r == nullptr) return;
-    r[1] = x;
-    r[2] = y;
-    r[3] = angle;
-    r[4] = mode;
-}
-
-// Even streaks lighten the screen, odd ones darken it. A streak moves only while it is near the
-// screen, leaving two sparks thrown out to either side at every step.
-void DrawStreak381(CSpell& s, int index, int32_t* r) {
-    const double a = DegreeAngle(r[4]);
-    SetBlendMode(index % 2 == 0 ? kBlendAdd : kBlendSubtract, 400 - 10 * r[0]);
-    SpinDraw(s, r[1], r[2], 9 - 0.2 * r[0], a, 0);
-    SpinDraw(s, r[1], r[2], 9 - 0.2 * r[0], a, 0);
-    SpinDraw(s, r[1], r[2], 2.5, a, 1);
-    ++r[0];
-    if (r[1] <= -100 || r[1] >= 740 || r[2] <= -100 || r[2] >= 580) return;
-    PolarStep(r[1], r[2], r[4], r[3]);
-    const int left = r[4] + PickRandom(40) + 70;
-    SpawnSpark381(s, r[1], r[2], left, index % 2);
-    const int right = r[4] + PickRandom(40) - 110;
-    SpawnSpark381(s, r[1], r[2], right, index % 2);
-}
-
-void DrawSparks381(CSpell& s) {
-    RecordPool(s, kSparkBase381, kStride381, kSparkCount381).ForEachLive([&](int, int32_t* r) {
-        if (r[0] > 30) return;
-        SetBlendMode(r[4] == 0 ? kBlendAdd : kBlendSubtract, 300 - 10 * r[0]);
-        SpinDraw(s, r[1], r[2], 2, 0.0, 3);
-        SpinDraw(s, r[1], r[2], 4 - 0.1 * r[0], DegreeAngle(r[3]), 2);
-        ++r[0];
-    });
-}
-
-}  // namespace
+// ---- 381: four streaks fall across the screen, strewing light and dark sparks: 251's animation ----
 
 template <>
-int CSpellOf<381>::Update(int f) {
-    constexpr SoundCue kCues381[] = {{30, 0}, {30, 1}, {40, 2}, {40, 3}, {50, 0}, {50, 1}, {60, 2}, {60, 3}};
-    DrawVeil(*this, f, 90);
-    if (EveryNth(f, 30, 60, 10)) StartStreak381(*this, (f - 30) / 10);
-    RecordPool(*this, 0, kStride381, kStreakCount381).ForEachLive([&](int i, int32_t* r) {
-        if (r[0] <= 40) DrawStreak381(*this, i, r);
-    });
-    DrawSparks381(*this);
-    return EndSpellFrame(*this, f, kCues381, lastFrame);
-}
+int CSpellOf<251>::Update(int f);
 
 // ---- The table ----
 
@@ -348,7 +190,7 @@ std::span<const SkillRow> Skills378To381() {
                             "img/Spell_Spell3_Graph13.png"},
                  .sounds = {"wav/warp01.wav", "wav/warp02.wav", "wav/tm2_laser000.wav",
                             "wav/tm2_laser002.wav"}},
-         .make = MakeSkill<CSpellOf<380>>},
+         .make = MakeSkill<CSpellOf<252>>},
         {.id = 381,
          .params = {.targetSide = SpellSide::opponents,
                     .scope = SpellScope::allWithFalloff,
@@ -367,7 +209,7 @@ std::span<const SkillRow> Skills378To381() {
                             "img/Spell_Spell381_Graph2.png", "img/Spell_Spell10_Graph1.png"},
                  .sounds = {"wav/tm2_laser000.wav", "wav/tm2_laser002.wav", "wav/noise21.wav",
                             "wav/Kestrune-属性-闇01.wav"}},
-         .make = MakeSkill<CSpellOf<381>>},
+         .make = MakeSkill<CSpellOf<251>>},
     };
     return kRows;
 }

@@ -9,6 +9,7 @@
 #include "battle/enemy_spell_frame.h"
 #include "party/chara.h"
 #include "platform/platform.h"
+#include "skills/shared_animations.h"
 #include "skills/skill_blocks.h"
 
 // ---- 387: a star ring over the target's card, and seven stars that climb and strike ----
@@ -124,133 +125,12 @@ int CSpellOf<387>::Update(int f) {
     return LastFrame(f, lastFrame);
 }
 
-// ---- 388: lights orbit the middle, motes spiral out of both edges and flat rings sweep across ----
-
-namespace {
-
-// Orbit lights: age, x, y, phase in degrees, image (graph 0 or 1), radius, radius step.
-RecordPool Orbit388(CSpell& s) {
-    return RecordPool(s, 0, 7, 56);
-}
-// Motes: age, x, y, angle in degrees, rise, growth; records 100 to 499 (bottom) and 500 to 999 (top)
-// of six-int records from work[0].
-constexpr int kMoteStride388 = 6;
-RecordPool BottomMotes388(CSpell& s) {
-    return RecordPool(s, 600, kMoteStride388, 400);
-}
-RecordPool TopMotes388(CSpell& s) {
-    return RecordPool(s, 3000, kMoteStride388, 500);
-}
-// Rings: age, x, y, dx, dy, size in hundredths, size step, image (graph 4 or 5).
-RecordPool Rings388(CSpell& s) {
-    return RecordPool(s, 9000, 8, 10);
-}
-// The angle of the mote being made.
-constexpr int kMoteAngle388 = 9999;
-
-void SetOrbit388(CSpell& s) {
-    for (int i = 0; i < 28; ++i) {
-        const bool inner = i < 14;
-        const int radius = inner ? 20 : 120;
-        int32_t* r = Orbit388(s).At(i);
-        r[0] = 1;
-        r[1] = static_cast<int>(std::cos(DegreeAngle(20 * i)) * radius + 320);
-        r[2] = 240;
-        r[3] = 20 * i;
-        r[4] = inner ? 0 : 1;
-        r[5] = radius;
-        r[6] = inner ? 2 : -2;
-    }
-}
-
-// The inner lights widen, the outer ones close in, each twice as fast from age 50.
-void DrawOrbit388(CSpell& s, int f) {
-    Orbit388(s).ForEachLive([&](int, int32_t* r) {
-        BlendAdd(650 - 5 * f);
-        SpinDraw(s, r[1], r[2], r[0] < 50 ? 1.5 : 1.5 + 0.1 * (r[0] - 50), 1.57, r[4]);
-        r[0] += 1;
-        r[1] = static_cast<int>(std::cos(DegreeAngle(r[3])) * r[5] + 320);
-        r[3] += 8;
-        r[5] += r[6];
-        if (r[0] >= 50) r[5] += r[6];
-    });
-}
-
-// Five motes on the ellipse around (320, y0), each rising by -PickRandom(8) - 4 a frame from the top
-// edge (`fromTop`) or PickRandom(8) + 4 from the bottom.
-void SpawnMotes388(CSpell& s, const RecordPool& pool, int y0, bool fromTop) {
-    for (int k = 0; k < 5; ++k) {
-        s.work[kMoteAngle388] = PickRandom(359);
-        const int a = s.work[kMoteAngle388];
-        int32_t* r = pool.SpawnLowestFree();
-        if (r == nullptr) return;
-        r[1] = static_cast<int>(std::cos(DegreeAngle(a)) * 50 + 320);
-        r[2] = static_cast<int>(std::sin(DegreeAngle(a)) * 50 / 3 + y0);
-        r[3] = a;
-        r[4] = fromTop ? -PickRandom(8) - 4 : PickRandom(8) + 4;
-        r[5] = PickRandom(8) + 2;
-    }
-}
-
-// A mote spirals outwards on a flattened circle whose centre climbs (or sinks) from y0.
-void DrawMotes388(CSpell& s, const RecordPool& pool, int y0, int graph) {
-    pool.ForEachLive([&](int, int32_t* r) {
-        BlendAdd(255 - 6 * r[0]);
-        SpinDraw(s, r[1], r[2], 0.8, 0.0, graph);
-        r[0] += 1;
-        const int reach = r[0] * r[5] + 50;
-        r[1] = static_cast<int>(std::cos(DegreeAngle(r[3])) * reach + 320);
-        r[2] = static_cast<int>(std::sin(DegreeAngle(r[3])) * reach / 3 + (y0 - r[0] * r[4]));
-        r[3] += 5;
-    });
-}
-
-// Ring n: even ones rise from the bottom, odd ones fall from the top, each faster than the last.
-void SpawnRing388(CSpell& s, int f) {
-    int32_t* r = Rings388(s).SpawnLowestFree();
-    if (r == nullptr) return;
-    const int n = (f - 30) / 5;
-    const bool rising = n % 2 == 0;
-    r[1] = 320;
-    r[2] = rising ? 440 : 40;
-    r[3] = 0;
-    r[4] = rising ? -(n + 5) : n + 5;
-    r[5] = 50;
-    r[6] = (f - 30) / 2 + 5;
-    r[7] = n % 2;
-}
-
-void DrawRings388(CSpell& s, int f) {
-    const float turn = 0.1f * static_cast<float>(f);
-    Rings388(s).ForEachLive([&](int, int32_t* r) {
-        const int age = r[0];
-        BlendAdd(age <= 30 ? 8 * age : 255 - 8 * (age - 30));
-        DrawWarpedQuad(s, 165.0f, static_cast<float>(r[1]), static_cast<float>(r[2]), turn,
-                       static_cast<float>(0.01 * r[5]), static_cast<float>(0.0033 * r[5]), 4 + r[7]);
-        r[0] += 1;
-        r[1] += r[3];
-        r[2] += r[4];
-        r[5] += r[6];
-    });
-}
-
-}  // namespace
+// ---- 388: lights orbit the middle, motes spiral out of both edges and flat rings sweep across (227's
+// pillars and spirals, without the gauges) ----
 
 template <>
 int CSpellOf<388>::Update(int f) {
-    DrawVeil(*this, f, 110);
-    if (f == 30) SetOrbit388(*this);
-    DrawOrbit388(*this, f);
-    if (InWindow(f, 30, 79)) SpawnMotes388(*this, BottomMotes388(*this), 440, false);
-    DrawMotes388(*this, BottomMotes388(*this), 440, 2);
-    if (InWindow(f, 30, 79)) SpawnMotes388(*this, TopMotes388(*this), 40, true);
-    DrawMotes388(*this, TopMotes388(*this), 40, 3);
-    if (EveryNth(f, 30, 60, 5)) SpawnRing388(*this, f);
-    DrawRings388(*this, f);
-    if (f == 30) {
-        for (int j = 0; j < 5; ++j) PlayCue(*this, j);
-    }
-    BlendNone();
+    DrawPillarSpirals(*this, f);
     return LastFrame(f, lastFrame);
 }
 

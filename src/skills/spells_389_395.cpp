@@ -12,6 +12,7 @@
 #include "party/chara.h"
 #include "party/party.h"
 #include "platform/platform.h"
+#include "skills/shared_animations.h"
 #include "skills/shared_art.h"
 #include "skills/skill_blocks.h"
 
@@ -262,104 +263,12 @@ int CSpellOf<392>::Update(int f) {
     return LastFrame(f, lastFrame);
 }
 
-// ---- 393: a magic circle under sweeping pillars, dark streaks and lights; the row loses 1 TP ----
-
-namespace {
-
-// Pillars: age, x, y, angle in degrees, a spare field, radius, radius step. Streaks: age, x, y, bottom
-// speed, top speed, width, kind (1 and 2 name their graph, 3 draws graph 2 wide). Lights at work[3600].
-RecordPool Pillars393(CSpell& s) {
-    return RecordPool(s, 0, 7, 14);
-}
-RecordPool Streaks393(CSpell& s) {
-    return RecordPool(s, 98, 7, 486);
-}
-constexpr int kLights393 = 3600;
-
-// The circle turns 0.18 a frame in single precision and widens while it lies flat.
-void DrawCircle393(const CSpell& s, int f) {
-    const float turn = static_cast<float>(f * 0.18000000715255737);
-    const float scale = static_cast<float>((f - 30) * 0.04 + 0.3);
-    BlendAdd(4 * (f - 30));
-    DrawWarpedQuad(s, 200.0f, 320.0f, 300.0f, turn, scale, static_cast<float>(scale * 0.25), 3);
-}
-
-void RaisePillars393(CSpell& s) {
-    for (int i = 0; i < 14; ++i) {
-        int32_t* r = Pillars393(s).At(i);
-        r[0] = 1;
-        r[1] = static_cast<int32_t>(std::cos(DegreeAngle(20 * i)) * 120 + 320);
-        r[2] = 480;
-        r[3] = 20 * i;
-        r[5] = 120;
-        r[6] = -4;
-    }
-}
-
-// The radius runs through 0, so each pillar sweeps across the centre line and out on the other side.
-void DrawPillar393(const CSpell& s, int f, int32_t* r) {
-    BlendAdd(1500 - 10 * f);
-    SpinDraw(s, r[1], r[2], r[0] < 70 ? 1.5 : 1.5 + 0.1 * (r[0] - 70), 1.57, 0);
-    ++r[0];
-    r[1] = static_cast<int32_t>(std::cos(DegreeAngle(r[3])) * r[5] + 320);
-    r[3] += 8;
-    r[5] += r[6];
-}
-
-// A streak drawn with age 0 stays free: the next one takes its record again.
-void SpawnStreak393(CSpell& s, int f) {
-    const int index = FirstFreeRecord(s, 98, 7, 486);
-    if (index < 0) return;
-    int32_t* r = Streaks393(s).At(index);
-    r[0] = PickRandom(10);
-    r[1] = 320 + 3 * f - PickRandom(6 * f);
-    r[2] = 480 - PickRandom(200);
-    r[3] = PickRandom(8) + 8;
-    r[4] = PickRandom(10) + 17;
-    r[5] = PickRandom(4) + 4;
-    const int wide = PickRandom(7);
-    r[6] = wide == 0 ? 3 : PickRandom(1) + 1;
-}
-
-void DrawStreak393(const CSpell& s, int32_t* r) {
-    SetBlendMode(kBlendSubtract, 255 - 10 * r[0]);
-    const bool wide = r[6] == 3;
-    DrawRisingStreak(s, r[1], r[2], wide ? 50 : r[5], r[4], r[3], r[0], wide ? 2 : r[6]);
-    ++r[0];
-}
-
-void PlayCues393(const CSpell& s, int f) {
-    constexpr SoundCue kCues393[] = {{30, 0}, {30, 1}, {30, 2}};
-    PlayCues(s, f, kCues393);
-    if (EveryNth(f, 30, 116, 2)) PlayCue(s, 3);
-    if (InWindow(f, 30, 85) && f % 5 == 0) PlayCue(s, 0);
-    if (f == 50) PlayCue(s, 5);
-    if (f == 100) {
-        // The three starts take the sound's three buffers, so the copies overlap.
-        for (int i = 0; i < 3; ++i) PlayCue(s, 6);
-    }
-}
-
-}  // namespace
+// ---- 393: a magic circle under sweeping pillars, dark streaks and lights (the court's fury of 260); the
+// row loses 1 TP ----
 
 template <>
 int CSpellOf<393>::Update(int f) {
-    DrawVeil(*this, f, 140);
-    if (InWindow(f, 30, 149)) DrawCircle393(*this, f);
-    if (f == 30) RaisePillars393(*this);
-    Pillars393(*this).ForEachLive([&](int, int32_t* r) { DrawPillar393(*this, f, r); });
-    if (InWindow(f, 30, 120)) {
-        for (int n = 0; n < 6; ++n) SpawnStreak393(*this, f);
-    }
-    if (InWindow(f, 30, 149)) {
-        Streaks393(*this).ForEachLive([&](int, int32_t* r) { DrawStreak393(*this, r); });
-        BlendNone();
-    }
-    if (EveryNth(f, 30, 90, 2)) SpawnLight(*this, kLights393, 100, 4);
-    DrawLights(*this, kLights393, 100, 6);
-    if (FromFrame(f, 130)) DrawScreenFlash(*this, kBlendAdd, 13 * (f - 130), ScreenLayer::white, 1);
-    PlayCues393(*this, f);
-    BlendNone();
+    DrawCourtFury(*this, f);
     if (f == lastFrame) {
         for (int slot = 0; slot < 4; ++slot) LoseTetherPoint(*this, slot);
     }

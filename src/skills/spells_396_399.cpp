@@ -9,201 +9,24 @@
 #include "battle/enemy_spell_frame.h"
 #include "party/chara.h"
 #include "platform/platform.h"
+#include "skills/shared_animations.h"
+#include "skills/shared_art.h"
 #include "skills/skill_blocks.h"
 
-// ---- 396: fourteen pillars bob at the centre, then eight comets sweep in from the left ----
-
-namespace {
-
-// Comets: age, x, y. Sparks A and B: age, x, y, dx, dy, strength, fade. Pillars: age, x, y, angle in
-// degrees, a field never used.
-constexpr int kCometStride396 = 3;
-constexpr int kCometCount396 = 20;
-constexpr int kSparkBaseA396 = 100;
-constexpr int kSparkCountA396 = 250;
-constexpr int kSparkBaseB396 = 2000;
-constexpr int kSparkCountB396 = 500;
-constexpr int kSparkStride396 = 7;
-constexpr int kPillarBase396 = 8000;
-constexpr int kPillarStride396 = 5;
-constexpr int kPillarCount396 = 14;
-
-// All fourteen start on a circle's vertical, whatever they held before.
-void RaisePillars396(CSpell& s) {
-    const RecordPool pool(s, kPillarBase396, kPillarStride396, kPillarCount396);
-    for (int i = 0; i < kPillarCount396; ++i) {
-        int32_t* r = pool.At(i);
-        r[0] = 1;
-        r[1] = 320;
-        r[2] = static_cast<int32_t>(std::cos(DegreeAngle(10 * i)) * 80 + 240);
-        r[3] = 20 * i;
-    }
-}
-
-// The pillars bob up and down the centre line, closing in until frame 80 and swinging wide after it.
-void DrawPillars396(CSpell& s, int f) {
-    RecordPool(s, kPillarBase396, kPillarStride396, kPillarCount396).ForEachLive([&](int, int32_t* r) {
-        BlendAdd(1000 - 10 * f);
-        SpinDraw(s, r[1], r[2], 1.5, 1.57, 0);
-        ++r[0];
-        const int d = f < 80 ? 80 - r[0] : 4 * r[0] - 170;
-        r[2] = static_cast<int32_t>(std::cos(DegreeAngle(r[3])) * d + 240);
-        r[3] += 8;
-    });
-}
-
-void SpawnComet396(CSpell& s) {
-    int32_t* r = RecordPool(s, 0, kCometStride396, kCometCount396).SpawnLowestFree();
-    if (r == nullptr) return;
-    r[1] = -160;
-    r[2] = PickRandom(400) + 40;
-}
-
-void SpawnSparkA396(CSpell& s, int x, int y) {
-    int32_t* r = RecordPool(s, kSparkBaseA396, kSparkStride396, kSparkCountA396).SpawnLowestFree();
-    if (r == nullptr) return;
-    r[1] = x;
-    r[2] = y;
-    r[3] = PickRandom(18) + 18;
-    r[4] = PickRandom(20) - 10;
-    r[5] = 255;
-    r[6] = PickRandom(6) + 6;
-}
-
-void SpawnSparkB396(CSpell& s, int x, int y) {
-    int32_t* r = RecordPool(s, kSparkBaseB396, kSparkStride396, kSparkCountB396).SpawnLowestFree();
-    if (r == nullptr) return;
-    r[1] = x;
-    r[2] = y + 24 - PickRandom(48);
-    r[3] = PickRandom(45) + 15;
-    r[4] = 0;
-    r[5] = 255;
-    r[6] = PickRandom(8) + 8;
-}
-
-// A comet's band across its row, its head turning four ways as it runs 90 px a frame, and on its first
-// frame the sparks it throws from where it started.
-void DrawComets396(CSpell& s, int f) {
-    RecordPool(s, 0, kCometStride396, kCometCount396).ForEachLive([&](int, int32_t* r) {
-        const int age = r[0];
-        const int head = r[1] + 90 * age;
-        BlendAdd(600 - 30 * age);
-        SpinDraw(s, 320, r[2], 9 - 0.4 * age, 1.57, 0);
-        BlendAdd(255);
-        SpinDraw(s, head, r[2], 2.0, 0.45 * f, 1);
-        SpinDraw(s, head, r[2], 1.8, 0.36 * f, 1);
-        SpinDraw(s, head, r[2], 1.7, -0.45 * f, 1);
-        SpinDraw(s, head, r[2], 1.9, -0.3 * f, 1);
-        BlendAdd(255);
-        ++r[0];
-        if (r[0] != 2) return;
-        for (int k = 0; k < 6; ++k) SpawnSparkA396(s, r[1], r[2]);
-        for (int k = 0; k < 18; ++k) SpawnSparkB396(s, r[1], r[2]);
-    });
-}
-
-// Sparks shine while their strength lasts, losing `fade` of it a frame.
-template <typename Draw>
-void DrawFadingSparks396(CSpell& s, int base, int count, Draw draw) {
-    RecordPool(s, base, kSparkStride396, count).ForEachLive([&](int, int32_t* r) {
-        if (r[5] <= 1) return;
-        BlendAdd(r[5]);
-        draw(r);
-        ++r[0];
-        r[1] += r[3];
-        r[2] += r[4];
-        r[5] -= r[6];
-    });
-}
-
-}  // namespace
+// ---- 396: the court's halberd of stars (259): pillars bob at the centre, then comets sweep in ----
 
 template <>
 int CSpellOf<396>::Update(int f) {
-    constexpr SoundCue kCues396[] = {{30, 0}, {30, 1}};
-    constexpr SoundCue kCometCues396[] = {{0, 2}, {0, 3}, {0, 4}};
-    DrawVeil(*this, f, 140);
-    if (f == 30) RaisePillars396(*this);
-    DrawPillars396(*this, f);
-    const bool comes = EveryNth(f, 80, 110, 4);
-    if (comes) SpawnComet396(*this);
-    DrawComets396(*this, f);
-    DrawFadingSparks396(*this, kSparkBaseA396, kSparkCountA396,
-                        [&](const int32_t* r) { SpinDraw(*this, r[1], r[2], 2.0, 0.1 * r[0], 2); });
-    DrawFadingSparks396(*this, kSparkBaseB396, kSparkCountB396, [&](const int32_t* r) {
-        SpinDraw(*this, r[1], r[2], 0.6, 0.0, 2);
-        SpinDraw(*this, r[1], r[2], 0.6, 0.0, 2);
-    });
-    if (FromFrame(f, 80)) DrawScreenFlash(*this, kBlendAdd, 100 - 6 * (f - 80), ScreenLayer::white, 1);
-    PlayCues(*this, f, kCues396);
-    if (comes) PlayCues(*this, 0, kCometCues396);
-    BlendNone();
+    DrawStarHalberd(*this, f);
     return LastFrame(f, lastFrame);
 }
 
-// ---- 397: rings and sparks burst from the screen centre ----
-
-namespace {
-
-// Rings: age, x, y, growth, fade, angle in degrees. Sparks: age, x, y, dx, dy, growth.
-constexpr int kStride397 = 6;
-constexpr int kRingCount397 = 100;
-constexpr int kSparkBase397 = 1200;
-constexpr int kSparkCount397 = 100;
-
-void SpawnRing397(CSpell& s) {
-    int32_t* r = RecordPool(s, 0, kStride397, kRingCount397).SpawnLowestFree();
-    if (r == nullptr) return;
-    r[1] = 320;
-    r[2] = 240;
-    r[3] = PickRandom(5) + 3;
-    r[4] = PickRandom(4) + 8;
-    r[5] = PickRandom(359);
-}
-
-void DrawRings397(CSpell& s) {
-    RecordPool(s, 0, kStride397, kRingCount397).ForEachLive([&](int, int32_t* r) {
-        if (r[0] > 30) return;
-        BlendAdd(255 - r[4] * r[0]);
-        SpinDraw(s, r[1], r[2], r[0] * r[3] / 100.0 + 0.1, DegreeAngle(r[5]), 0);
-        ++r[0];
-    });
-}
-
-void SpawnSpark397(CSpell& s) {
-    int32_t* r = RecordPool(s, kSparkBase397, kStride397, kSparkCount397).SpawnLowestFree();
-    if (r == nullptr) return;
-    r[1] = 320;
-    r[2] = 240;
-    r[3] = PickRandom(32) - 16;
-    r[4] = PickRandom(32) - 16;
-    r[5] = PickRandom(8) + 2;
-}
-
-// Sparks fly on for good; their blend runs out after thirty frames.
-void DrawSparks397(CSpell& s) {
-    RecordPool(s, kSparkBase397, kStride397, kSparkCount397).ForEachLive([&](int, int32_t* r) {
-        BlendAdd(300 - 10 * r[0]);
-        SpinDraw(s, r[1], r[2], r[0] * r[5] / 100.0 + 0.1, 0.0, 1);
-        ++r[0];
-        r[1] += r[3];
-        r[2] += r[4];
-    });
-}
-
-}  // namespace
+// ---- 397: rings and sparks burst from the screen centre (Valka's oath of 257, without its price) ----
 
 template <>
 int CSpellOf<397>::Update(int f) {
-    // Sound 1 is loaded with the skill and never played; sound 5 starts twice at once.
-    constexpr SoundCue kCues397[] = {{30, 0}, {30, 2}, {30, 3}, {30, 4}, {30, 5}, {30, 5},
-                                     {40, 3}, {40, 4}, {50, 3}, {50, 4}, {60, 3}, {60, 4}};
-    DrawVeil(*this, f, 110);
-    if (InWindow(f, 30, 96)) SpawnRing397(*this);
-    DrawRings397(*this);
-    if (InWindow(f, 30, 100)) SpawnSpark397(*this);
-    DrawSparks397(*this);
-    return EndSpellFrame(*this, f, kCues397, lastFrame);
+    DrawOathBursts(*this, f);
+    return LastFrame(f, lastFrame);
 }
 
 // ---- 398: eight rings widen on the caster and streaks rise from it ----
@@ -319,11 +142,7 @@ std::span<const SkillRow> Skills396To399() {
                     .element = kElementMystic,
                     .gaugeAfter = 2000},
          .lastFrame = 150,
-         // Graph 3 is loaded with the skill and never drawn.
-         .art = {.graphs = {"img/Spell_Spell382_Graph3.png", "img/Spell_Spell49_Graph0.png",
-                            "img/Spell_Spell81_Graph3.png", "img/Spell_Spell16_Graph1.png"},
-                 .sounds = {"wav/tm2_laser000.wav", "wav/tm2_laser002.wav", "wav/shoot08.wav",
-                            "wav/warp02.wav", "wav/warp01.wav"}},
+         .art = kArt259,
          .make = MakeSkill<CSpellOf<396>>},
         {.id = 397,
          .params = {.targetSide = SpellSide::ownSide,

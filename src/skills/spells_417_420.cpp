@@ -3,266 +3,52 @@
 // bursts scattered over the whole field, and the long dream of rings, shards and widening waves that the
 // party's dream skill plays too.
 
-#include <cmath>
-
 #include "battle/battle.h"
 #include "battle/enemy_spell_frame.h"
 #include "party/chara.h"
 #include "platform/platform.h"
+#include "skills/shared_animations.h"
+#include "skills/shared_art.h"
 #include "skills/skill_blocks.h"
 
-// ---- The motes 417 and 419 share ----
-
-namespace {
-
-// Motes: age, x, y, vx, vy, piece (0..5, drawn with graph 4 + piece).
-constexpr int kMoteStride = 6;
-constexpr int kFirstPiece = 4;
-
-void SpawnMotes(const RecordPool& motes, int count, int x, int y) {
-    for (int k = 0; k < count; ++k) {
-        int32_t* r = motes.SpawnLowestFree();
-        if (r == nullptr) return;
-        r[1] = x;
-        r[2] = y;
-        r[3] = 6 - PickRandom(12);
-        r[4] = 6 - PickRandom(12);
-        r[5] = PickRandom(5);
-    }
-}
-
-// Each mote of age up to `ageLimit` (0: any age) fades by 6 a frame as it flies straight on.
-void DrawMotes(const CSpell& s, const RecordPool& motes, int ageLimit) {
-    motes.ForEachLive([&](int, int32_t* r) {
-        if (ageLimit > 0 && r[0] > ageLimit) return;
-        BlendAdd(255 - 6 * r[0]);
-        SpinDraw(s, r[1], r[2], 1.0, 0.0, kFirstPiece + r[5]);
-        ++r[0];
-        r[1] += r[3];
-        r[2] += r[4];
-    });
-}
-
-}  // namespace
-
-// ---- 417: three shots burst into motes by one member's card ----
-
-namespace {
-
-// Shots: age, x, y, vx, vy; written outright on frames 30, 45 and 60.
-constexpr int kShotStride417 = 5;
-constexpr int kShotCount417 = 3;
-constexpr int kMoteBase417 = 60;
-constexpr int kMoteCount417 = 300;
-
-void FireShot417(CSpell& s, int index) {
-    const int t = SpellTargetSlot(s);
-    int32_t* r = RecordPool(s, 0, kShotStride417, kShotCount417).At(index);
-    r[0] = 1;
-    r[1] = 282 + 114 * t - PickRandom(80);
-    r[2] = 446 - PickRandom(80);
-    r[3] = 2 - PickRandom(4);
-    r[4] = 2 - PickRandom(4);
-}
-
-// A shot drifts and shrinks for nineteen frames, then stops and opens into a turning ring, throwing
-// forty motes from where it stopped.
-void DrawShots417(CSpell& s, int f, const RecordPool& motes) {
-    RecordPool(s, 0, kShotStride417, kShotCount417).ForEachLive([&](int, int32_t* r) {
-        const int p = r[0];
-        if (p < 20) {
-            BlendAdd(255);
-            SpinDraw(s, r[1], r[2], 2 - 0.06 * p, 0.0, 0);
-            r[1] += r[3];
-            r[2] += r[4];
-        } else {
-            BlendAdd(255 - 6 * (p - 20));
-            SpinDraw(s, r[1], r[2], 0.2 + 0.04 * (p - 20), 0.07 * f, 1);
-            SpinDraw(s, r[1], r[2], 0.2 + 0.04 * (p - 20), 0.07 * f, 1);
-        }
-        ++r[0];
-        if (r[0] == 20) SpawnMotes(motes, 40, r[1], r[2]);
-    });
-}
-
-}  // namespace
+// ---- 417: three shots burst into motes by one member's card (Briar's seeds) ----
 
 template <>
 int CSpellOf<417>::Update(int f) {
-    const RecordPool motes(*this, kMoteBase417, kMoteStride, kMoteCount417);
-    DrawVeil(*this, f, 100);
-    if (f == 30) FireShot417(*this, 0);
-    if (f == 45) FireShot417(*this, 1);
-    if (f == 60) FireShot417(*this, 2);
-    DrawShots417(*this, f, motes);
-    DrawMotes(*this, motes, 0);
+    DrawSeedBursts(*this, f, {CardCenterX(SpellTargetSlot(*this)), kCardCenterY});
     BlendNone();
     return LastFrame(f, lastFrame);
 }
 
-// ---- 418: a turning disc, rising spirals, and every enemy mended on the last frame ----
+// ---- 418: a turning disc, rising spirals, and every enemy mended on the last frame (Briar's turning
+// garden, 282, without sound) ----
 
 namespace {
 
-// Spirals: age, x, y, degrees, rise, spread, piece. Motes: age, x, y, vx, vy.
-constexpr int kSpiralStride418 = 7;
-constexpr int kSpiralCount418 = 500;
-constexpr int kMoteBase418 = 3500;
-constexpr int kMoteStride418 = 7;
-constexpr int kMoteCount418 = 500;
-constexpr int kDiscX418 = 320;
-constexpr int kDiscY418 = 338;
 constexpr int kMend418 = 1500000;
-
-void DrawDisc418(const CSpell& s, int f) {
-    if (!FromFrame(f, 30)) return;
-    DrawWarpedQuadBlended(s, 225.0f, kDiscX418, kDiscY418, static_cast<float>(0.1 * f), 1.0f, 0.33f, 0,
-                          kBlendAdd, 10 * (f - 30));
-}
-
-void DrawPillar418(const CSpell& s, int f) {
-    if (InWindow(f, 30, 59)) {
-        BlendAdd(4 * (f - 30));
-        SpinDraw(s, 320, 240, 1.0, 1.57, 1);
-    }
-    if (InWindow(f, 60, 79)) {
-        BlendAdd(255 - 12 * (f - 60));
-        SpinDraw(s, 320, 240, 5 + 0.2 * (f - 60), 1.57, 1);
-    }
-}
-
-// The angle is rolled first and kept in the last work entry while the spiral is filled.
-void SpawnSpiral418(CSpell& s) {
-    int32_t& rolled = s.work[CSpell::kWorkSize - 1];
-    rolled = PickRandom(359);
-    int32_t* r = RecordPool(s, 0, kSpiralStride418, kSpiralCount418).SpawnLowestFree();
-    if (r == nullptr) return;
-    const double a = DegreeAngle(rolled);
-    r[1] = static_cast<int32_t>(kDiscX418 + 50 * std::cos(a));
-    r[2] = static_cast<int32_t>(kDiscY418 + 50 * std::sin(a) / 3);
-    r[3] = rolled;
-    r[4] = 5 + PickRandom(10);
-    r[5] = 2 + PickRandom(8);
-    r[6] = PickRandom(5);
-}
-
-// Each spiral winds outward on a flattened circle whose centre climbs `rise` a frame.
-void DrawSpirals418(CSpell& s) {
-    RecordPool(s, 0, kSpiralStride418, kSpiralCount418).ForEachLive([&](int, int32_t* r) {
-        BlendAdd(255 - 6 * r[0]);
-        SpinDraw(s, r[1], r[2], 1.2, 0.0, kFirstPiece + r[6]);
-        const int q = ++r[0];
-        const double a = DegreeAngle(r[3]);
-        const int radius = 50 + q * r[5];
-        r[1] = static_cast<int32_t>(kDiscX418 + std::cos(a) * radius);
-        r[2] = static_cast<int32_t>(kDiscY418 - q * r[4] + std::sin(a) * radius / 3);
-        r[3] += 5;
-    });
-}
-
-void SpawnMote418(CSpell& s) {
-    int32_t* r = RecordPool(s, kMoteBase418, kMoteStride418, kMoteCount418).SpawnLowestFree();
-    if (r == nullptr) return;
-    r[1] = kDiscX418;
-    r[2] = kDiscY418;
-    r[3] = 12 - PickRandom(24);
-    r[4] = 1 - PickRandom(2);
-}
-
-void DrawMotes418(CSpell& s) {
-    RecordPool(s, kMoteBase418, kMoteStride418, kMoteCount418).ForEachLive([&](int, int32_t* r) {
-        BlendAdd(255 - 8 * r[0]);
-        SpinDraw(s, r[1], r[2], 1.0, 0.0, 2);
-        ++r[0];
-        r[1] += r[3];
-        r[2] += r[4];
-    });
-}
 
 }  // namespace
 
 template <>
 int CSpellOf<418>::Update(int f) {
-    DrawVeil(*this, f, 140);
-    DrawDisc418(*this, f);
-    DrawPillar418(*this, f);
-    const bool rising = InWindow(f, 60, 109);
-    if (rising) {
-        for (int k = 0; k < 5; ++k) SpawnSpiral418(*this);
-    }
-    DrawSpirals418(*this);
-    if (rising) {
-        for (int k = 0; k < 5; ++k) SpawnMote418(*this);
-    }
-    DrawMotes418(*this);
+    DrawTurningGarden(*this, f);
     if (f == lastFrame) HealEveryEnemy(*this, kMend418);
     BlendNone();
     return LastFrame(f, lastFrame);
 }
 
-// ---- 419: bursts scattered over the field ----
-
-namespace {
-
-// Bursts: age, x, y. Motes as for 417, in a larger pool.
-constexpr int kBurstStride419 = 3;
-constexpr int kBurstCount419 = 20;
-constexpr int kMoteBase419 = 60;
-constexpr int kMoteCount419 = 600;
-constexpr int kAgeLimit419 = 39;
-
-void SpawnBurst419(CSpell& s) {
-    int32_t* r = RecordPool(s, 0, kBurstStride419, kBurstCount419).SpawnLowestFree();
-    if (r == nullptr) return;
-    r[1] = 120 + PickRandom(400);
-    r[2] = 60 + PickRandom(360);
-}
-
-// A burst's ring, flare and two halos; on its first frame it throws thirty motes.
-void DrawBursts419(CSpell& s, int f, const RecordPool& motes) {
-    RecordPool(s, 0, kBurstStride419, kBurstCount419).ForEachLive([&](int, int32_t* r) {
-        const int p = r[0];
-        if (p > kAgeLimit419) return;
-        BlendAdd(255 - 6 * p);
-        SpinDraw(s, r[1], r[2], 0.2 + 0.04 * p, 0.07 * f, 0);
-        SpinDraw(s, r[1], r[2], 0.2 + 0.04 * p, 0.07 * f, 0);
-        BlendAdd(255 - 25 * p);
-        SpinDraw(s, r[1], r[2], 1 + 0.01 * p, 0.0, 10);
-        BlendAdd(600 - 32 * p);
-        SpinDraw(s, r[1], r[2], 1.2 + 0.1 * p, 0.1 * p, 11);
-        BlendAdd(600 - 40 * p);
-        SpinDraw(s, r[1], r[2], 0.9 + 0.14 * p, 0.1 * p, 11);
-        ++r[0];
-        if (p == 1) SpawnMotes(motes, 30, r[1], r[2]);
-    });
-}
-
-}  // namespace
+// ---- 419: bursts scattered over the field (Briar's blossoms, without sound) ----
 
 template <>
 int CSpellOf<419>::Update(int f) {
-    const RecordPool motes(*this, kMoteBase419, kMoteStride, kMoteCount419);
-    DrawVeil(*this, f, 110);
-    if (EveryNth(f, 30, 80, 3)) SpawnBurst419(*this);
-    DrawBursts419(*this, f, motes);
-    DrawMotes(*this, motes, kAgeLimit419);
+    DrawBlossomField(*this, f);
     BlendNone();
     return LastFrame(f, lastFrame);
 }
 
-// ---- The table ----
-
 // 420 plays the party's dream skill's animation, written with the party's skills.
 template <>
 int CSpellOf<284>::Update(int f);
-
-namespace {
-
-// The three pieces' sheet of 417 to 419: six squares side by side, into graphs 4 to 9.
-constexpr SpellStrip kMotePieces = {.source = 3, .x = 0, .y = 0, .width = 40, .height = 40, .count = 6,
-                                    .dx = 40, .dy = 0};
-
-}  // namespace
 
 std::span<const SkillRow> Skills417To420() {
     static constexpr SkillRow kRows[] = {
@@ -279,7 +65,8 @@ std::span<const SkillRow> Skills417To420() {
          .lastFrame = 110,
          // Graph 2 is loaded again and never drawn.
          .art = {.graphs = {"img/Spell_Spell125_Graph1.png", "img/Spell_Spell49_Graph11.png",
-                            "img/Spell_Spell49_Graph11.png", "img/Spell_Spell49_Graph3.png", kMotePieces}},
+                            "img/Spell_Spell49_Graph11.png", "img/Spell_Spell49_Graph3.png", kPetalStrip},
+                 .sounds = {kEmptySoundSlot}},
          .make = MakeSkill<CSpellOf<417>>},
         {.id = 418,
          .params = {.targetSide = SpellSide::opponents,
@@ -293,7 +80,8 @@ std::span<const SkillRow> Skills417To420() {
                     .gaugeAfter = 1000},
          .lastFrame = 150,
          .art = {.graphs = {"img/Spell_Spell33_Graph0.png", "img/Spell_Spell21_Graph4.png",
-                            "img/Spell_Spell125_Graph1.png", "img/Spell_Spell49_Graph3.png", kMotePieces}},
+                            "img/Spell_Spell125_Graph1.png", "img/Spell_Spell49_Graph3.png", kPetalStrip},
+                 .sounds = {kEmptySoundSlot}},
          .make = MakeSkill<CSpellOf<418>>},
         {.id = 419,
          .params = {.targetSide = SpellSide::opponents,
@@ -308,8 +96,9 @@ std::span<const SkillRow> Skills417To420() {
          .lastFrame = 120,
          // Graphs 1 and 2 are loaded and never drawn.
          .art = {.graphs = {"img/Spell_Spell143_Graph0.png", "img/Spell_Spell49_Graph11.png",
-                            "img/Spell_Spell49_Graph11.png", "img/Spell_Spell49_Graph3.png", kMotePieces,
-                            "img/Spell_Spell362_Graph0.png", "img/Spell_Spell49_Graph0.png"}},
+                            "img/Spell_Spell49_Graph11.png", "img/Spell_Spell49_Graph3.png", kPetalStrip,
+                            "img/Spell_Spell362_Graph0.png", "img/Spell_Spell49_Graph0.png"},
+                 .sounds = {kEmptySoundSlot}},
          .make = MakeSkill<CSpellOf<419>>},
         // The party's dream skill's animation, without its SP price.
         {.id = 420,

@@ -125,7 +125,8 @@ void SpawnStreak422(CSpell& s, int index) {
 
 template <>
 int CSpellOf<422>::Update(int f) {
-    // The skill loads no sound, so these cues find empty slots and play nothing.
+    // The skill loads no sound: the cue on its empty slot 0 plays nothing, and slots 1 and 2 are not
+    // its own, so their cues are not even tried.
     static constexpr SoundCue kCues422[] = {{30, 0}, {30, 1}};
     DrawVeil(*this, f, lastFrame - 10);
     if (InWindow(f, 30, 119)) SpawnStreak422(*this, f - 30);
@@ -402,7 +403,8 @@ std::span<const SkillRow> Skills421To426() {
          // Graph 2 is loaded with the skill and never drawn; graph 4 is graph 0's picture again.
          .art = {.graphs = {"img/Spell_Spell382_Graph3.png", "img/Spell_Spell125_Graph1.png",
                             "img/Spell_Spell81_Graph3.png", "img/Spell_Spell330_Graph3.png",
-                            "img/Spell_Spell382_Graph3.png", "img/Spell_Spell330_Graph2.png"}},
+                            "img/Spell_Spell382_Graph3.png", "img/Spell_Spell330_Graph2.png"},
+                 .sounds = {kEmptySoundSlot}},
          .make = MakeSkill<CSpellOf<421>>},
         {.id = 422,
          .params = {.targetSide = SpellSide::opponents,
@@ -421,7 +423,8 @@ std::span<const SkillRow> Skills421To426() {
          .lastFrame = 140,
          // Graphs 1 to 3 are loaded with the skill and never drawn.
          .art = {.graphs = {"img/Spell_Spell3_Graph13.png", "img/Spell_Spell49_Graph1.png",
-                            "img/Spell_Spell49_Graph0.png", "img/Spell_Spell81_Graph3.png"}},
+                            "img/Spell_Spell49_Graph0.png", "img/Spell_Spell81_Graph3.png"},
+                 .sounds = {kEmptySoundSlot}},
          .make = MakeSkill<CSpellOf<422>>,
          .prepare = PoisonByCasterLevel422},
         {.id = 423,
@@ -436,7 +439,8 @@ std::span<const SkillRow> Skills421To426() {
                     .gaugeAfter = 0},
          .lastFrame = 120,
          .art = {.graphs = {"img/Spell_Spell3_Graph13.png", "img/Spell_Spell381_Graph2.png",
-                            "img/Spell_Spell380_Graph1.png", "img/Spell_Spell10_Graph0.png"}},
+                            "img/Spell_Spell380_Graph1.png", "img/Spell_Spell10_Graph0.png"},
+                 .sounds = {kEmptySoundSlot}},
          .make = MakeSkill<CSpellOf<423>>},
         {.id = 424,
          .params = {.targetSide = SpellSide::opponents,
@@ -449,7 +453,8 @@ std::span<const SkillRow> Skills421To426() {
                     .gaugeAfter = 0},
          .lastFrame = 130,
          .art = {.graphs = {"img2/Spell_Spell271_Graph0.png", "img2/Spell_Spell271_Graph1.png",
-                            "img2/Spell_Spell271_Graph2.png", "img/Spell_Spell10_Graph0.png"}},
+                            "img2/Spell_Spell271_Graph2.png", "img/Spell_Spell10_Graph0.png"},
+                 .sounds = {kEmptySoundSlot}},
          .make = MakeSkill<CSpellOf<424>>},
         {.id = 425,
          .params = {.targetSide = SpellSide::opponents,
@@ -463,7 +468,8 @@ std::span<const SkillRow> Skills421To426() {
                     .gaugeAfter = 3800},
          .lastFrame = 140,
          .art = {.graphs = {"img2/Spell_Spell271_Graph0.png", "img2/Spell_Spell271_Graph1.png",
-                            "img2/Spell_Spell271_Graph2.png", "img/Spell_Spell10_Graph1.png"}},
+                            "img2/Spell_Spell271_Graph2.png", "img/Spell_Spell10_Graph1.png"},
+                 .sounds = {kEmptySoundSlot}},
          .make = MakeSkill<CSpellOf<425>>},
         {.id = 426,
          .params = {.targetSide = SpellSide::opponents,
@@ -480,7 +486,8 @@ std::span<const SkillRow> Skills421To426() {
          .lastFrame = 120,
          .art = {.graphs = {"img2/Spell_Spell271_Graph0.png", "img2/Spell_Spell271_Graph1.png",
                             "img2/Spell_Spell271_Graph2.png", "img/Spell_Spell21_Graph6.png",
-                            "img/Spell_Spell130_Graph1.png"}},
+                            "img/Spell_Spell130_Graph1.png"},
+                 .sounds = {kEmptySoundSlot}},
          .make = MakeSkill<CSpellOf<426>>},
     };
     return kRows;

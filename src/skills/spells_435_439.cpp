@@ -8,110 +8,15 @@
 #include "platform/platform.h"
 #include "skills/skill_blocks.h"
 
-// ---- 435: four blows at random points around the target's card, each with its flash ----
-
-namespace {
-
-// Blows: age, x, y.
-constexpr int kBlowStride435 = 3;
-constexpr int kBlowCount435 = 20;
-
-void DrawBlow435(const CSpell& s, const int32_t* r) {
-    const int age = r[0];
-    BlendAdd(240 - 10 * age);
-    SpinDraw(s, r[1], r[2], 1.2 - 0.15 * age, 0.0, 0);
-    SpinDraw(s, r[1], r[2], 0.8 - 0.1 * age, 3.14, 0);
-    if (age < 8) {
-        BlendAdd(12 * age);
-        SpinDraw(s, r[1], r[2], 5 - 0.7 * age, 0.0, 2);
-    } else {
-        const int e = age - 8;
-        BlendAdd(255 - 20 * e);
-        SpinDraw(s, r[1], r[2], e + 0.4, 0.0, 1);
-        SpinDraw(s, r[1], r[2], 5 * e + 1, 0.0, 1);
-        BlendAdd(120 - 8 * e);
-        SpinDraw(s, r[1], r[2], 0.6 * e + 1, 0.0, 4);
-    }
-    if (age >= 8 && age < 18) WhiteFlash(s, 120 - 12 * (age - 8));
-}
-
-}  // namespace
+// ---- 435: four blows at random points around the target's card, each with its flash: 364's animation ----
 
 template <>
-int CSpellOf<435>::Update(int f) {
-    constexpr SoundCue kBlowCues435[] = {{0, 0}, {0, 1}, {0, 2}};
-    const RecordPool blows(*this, 0, kBlowStride435, kBlowCount435);
-    DrawVeil(*this, f, 100);
-    const bool strikes = EveryNth(f, 32, 56, 8);
-    if (strikes) {
-        int32_t* r = blows.At((f - 30) / 8);
-        const int t = SpellTargetSlot(*this);
-        r[0] = 1;
-        r[1] = 114 * t + 322 - PickRandom(160);
-        r[2] = 486 - PickRandom(160);
-    }
-    blows.ForEachLive([&](int, int32_t* r) {
-        if (r[0] > 23) return;
-        DrawBlow435(*this, r);
-        ++r[0];
-    });
-    if (strikes) PlayCues(*this, 0, kBlowCues435);
-    BlendNone();
-    return LastFrame(f, lastFrame);
-}
+int CSpellOf<364>::Update(int f);
 
-// ---- 436: two crossed cuts over the card, then a third, larger and longer ----
-
-namespace {
-
-struct Cut436 {
-    int first;
-    int dx, dy;  // the centre, from the target card's corner point (114 t, 0)
-    double angle;
-};
-
-// The first two cuts: a long streak under a hit burst, and a flash over their first five frames.
-void DrawShortCut436(const CSpell& s, int f, const Cut436& cut) {
-    if (!InWindow(f, cut.first, cut.first + 14)) return;
-    const int b = f - cut.first;
-    const int x = 114 * SpellTargetSlot(s) + cut.dx;
-    BlendAdd(600 - 40 * b);
-    SpinDraw(s, x, cut.dy, 0.5 + 0.2 * b, cut.angle, 3);
-    DrawHitBurst(s, x, cut.dy, b, 2, 4);
-    if (b < 5) WhiteFlash(s, 100 - 20 * b);
-}
-
-// The last cut stands upright on the card's centre; its rings turn on from where the first cuts left
-// them.
-void DrawLongCut436(const CSpell& s, int f) {
-    if (!InWindow(f, 60, 89)) return;
-    const int b = f - 60;
-    const double turn = 0.1 * (f - 40);
-    const int x = CardCenterX(SpellTargetSlot(s));
-    BlendAdd(600 - 30 * b);
-    SpinDraw(s, x, kCardCenterY, 4.5 + 0.2 * b, 1.5700000000000003, 3);
-    BlendAdd(600 - 32 * b);
-    SpinDraw(s, x, kCardCenterY, 0.4 + 0.15 * b, turn, 2);
-    BlendAdd(600 - 32 * b);
-    SpinDraw(s, x, kCardCenterY, 0.3 + 0.2 * b, -turn, 2);
-    BlendAdd(500 - 20 * b);
-    SpinDraw(s, x, kCardCenterY, 0.2 + 0.24 * b, 0.0, 4);
-    WhiteFlash(s, 100 - 8 * b);
-}
-
-}  // namespace
+// ---- 436: two crossed cuts over the card, then a third, larger and longer: 335's animation ----
 
 template <>
-int CSpellOf<436>::Update(int f) {
-    constexpr SoundCue kCues436[] = {{30, 0}, {30, 1}, {40, 0}, {40, 1}, {60, 2}, {60, 1}};
-    constexpr Cut436 kFirstCut436 = {30, 292, 376, 0.6105555555555556};
-    constexpr Cut436 kSecondCut436 = {40, 212, 426, 2.3724444444444446};
-    DrawVeil(*this, f, 80);
-    DrawShortCut436(*this, f, kFirstCut436);
-    DrawShortCut436(*this, f, kSecondCut436);
-    DrawLongCut436(*this, f);
-    return EndSpellFrame(*this, f, kCues436, lastFrame);
-}
+int CSpellOf<335>::Update(int f);
 
 // ---- 437: a huge image shrinks onto a column, with rings and a scatter of motes ----
 
@@ -173,47 +78,10 @@ int CSpellOf<437>::Update(int f) {
     return EndSpellFrame(*this, f, kCues437, lastFrame);
 }
 
-// ---- 438: shoots grow from the top and bottom edges, each with a burst near its root ----
-
-namespace {
-
-// Shoots: age, x, y, tilt in degrees, burst x, burst y.
-constexpr int kShootStride438 = 6;
-constexpr int kShootCount438 = 100;
-
-// Even slots root on the top edge, odd ones on the bottom.
-void SpawnShoot438(CSpell& s) {
-    const int i = FirstFreeRecord(s, 0, kShootStride438, kShootCount438);
-    if (i < 0) return;
-    int32_t* r = PoolRecord(s, 0, kShootStride438, i);
-    const bool top = i % 2 == 0;
-    r[0] = 1;
-    r[1] = PickRandom(640);
-    r[2] = top ? 0 : 480;
-    r[3] = PickRandom(66) - 33;
-    r[4] = r[1] + 40 - PickRandom(80);
-    r[5] = (top ? 40 : 400) - PickRandom(80);
-}
-
-}  // namespace
+// ---- 438: shoots grow from the top and bottom edges, each with a burst near its root: 349's animation ----
 
 template <>
-int CSpellOf<438>::Update(int f) {
-    constexpr SoundCue kShootCues438[] = {{0, 0}, {0, 1}, {0, 2}};
-    DrawVeil(*this, f, 120);
-    const bool grows = EveryNth(f, 30, 100, 2);
-    if (grows) SpawnShoot438(*this);
-    RecordPool(*this, 0, kShootStride438, kShootCount438).ForEachLive([&](int, int32_t* r) {
-        const int age = r[0];
-        BlendAdd(2600 - 20 * f);
-        SpinDraw(*this, r[1], r[2], age <= 10 ? 0.3 * age : 3.0, DegreeAngle(r[3]), 0);
-        if (age <= 15) DrawHitBurst(*this, r[4], r[5], age, 1, 2);
-        ++r[0];
-    });
-    if (grows) PlayCues(*this, 0, kShootCues438);
-    BlendNone();
-    return LastFrame(f, lastFrame);
-}
+int CSpellOf<349>::Update(int f);
 
 // ---- 439: risers lift from every card under two violet rings; the front row loses half its HP ----
 
@@ -267,7 +135,7 @@ std::span<const SkillRow> Skills435To439() {
                             "img/Spell_Spell57_Graph2.png", "img/Spell_Spell19_Graph0.png",
                             "img/Spell_Spell44_Graph1.png"},
                  .sounds = {"wav/warp01_a.wav", "wav/hit_p09.wav", "wav/tm2_gun002.wav"}},
-         .make = MakeSkill<CSpellOf<435>>},
+         .make = MakeSkill<CSpellOf<364>>},
         {.id = 436,
          .params = {.targetSide = SpellSide::opponents,
                     .scope = SpellScope::single,
@@ -283,7 +151,7 @@ std::span<const SkillRow> Skills435To439() {
                             "img/Spell_Spell46_Graph0.png", "img/Spell_Spell46_Graph1.png",
                             "img/Spell_Spell46_Graph2.png"},
                  .sounds = {"wav/chari15_b.wav", "wav/tm2_slash003.wav", "wav/tm2_metalhit001.wav"}},
-         .make = MakeSkill<CSpellOf<436>>},
+         .make = MakeSkill<CSpellOf<335>>},
         {.id = 437,
          .params = {.targetSide = SpellSide::opponents,
                     .scope = SpellScope::single,
@@ -313,7 +181,7 @@ std::span<const SkillRow> Skills435To439() {
          .art = {.graphs = {"img/Spell_Spell141_Graph0.png", "img/Spell_Spell6_Graph2.png",
                             "img/Spell_Spell141_Graph2.png"},
                  .sounds = {"wav/eco00.wav", "wav/fm001.wav", "wav/fm000.wav"}},
-         .make = MakeSkill<CSpellOf<438>>},
+         .make = MakeSkill<CSpellOf<349>>},
         {.id = 439,
          .params = {.targetSide = SpellSide::opponents,
                     .scope = SpellScope::all,

@@ -4,6 +4,7 @@
 
 #include "app/key_input.h"
 #include "app/system.h"
+#include "battle/spell_frame.h"
 #include "party/chara.h"
 #include "party/party.h"
 #include "town/town.h"
@@ -25,7 +26,6 @@ constexpr BonusLine kBonusLines[15] = {
     {"Wind", 2}, {"Nature", 2}, {"Mystic", 2}, {"Spirit", 2}, {"Finish", 0},
 };
 
-constexpr double kDegree = 0.017444444444444446;
 constexpr int kStarBase = 100;
 constexpr int kStarCount = 60;
 constexpr int kLevelUpFrames = 150;

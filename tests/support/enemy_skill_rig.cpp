@@ -152,9 +152,11 @@ int RunToEnd(CSpell& s, int showAnimation) {
 
 void ExpectHandles(const CSpell& s, int id, int graphs, int sounds) {
     EXPECT_EQ(s.lastGraph + 1, graphs) << id;
-    EXPECT_EQ(s.lastSound + 1, sounds) << id;
+    // From 400 on, a skill that loads no sound still owns sound slot 0, left empty.
+    EXPECT_EQ(s.lastSound, sounds == 0 && id >= 400 ? 0 : sounds - 1) << id;
     for (int i = 0; i <= s.lastGraph; ++i) EXPECT_GT(s.graph[i], 0) << id << " graph " << i;
-    for (int i = 0; i <= s.lastSound; ++i) EXPECT_GT(s.sound[i], 0) << id << " sound " << i;
+    for (int i = 0; i < sounds; ++i) EXPECT_GT(s.sound[i], 0) << id << " sound " << i;
+    for (int i = sounds; i <= s.lastSound; ++i) EXPECT_EQ(s.sound[i], -1) << id << " sound " << i;
     for (int i = s.lastGraph + 1; i < CSpell::kMaxGraphs; ++i) EXPECT_EQ(s.graph[i], -1) << id;
     for (int i = s.lastSound + 1; i < CSpell::kMaxSounds; ++i) EXPECT_EQ(s.sound[i], -1) << id;
     for (int i = 0; i < CSpell::kWorkSize; ++i) ASSERT_EQ(s.work[i], 0) << id;

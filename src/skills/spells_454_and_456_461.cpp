@@ -54,7 +54,7 @@ constexpr SkillRow ChantRow(int id, const ChantRaise& raise, SharedAnimation pla
 
 // ---- The table ----
 
-std::span<const SkillRow> Skills454To461() {
+std::span<const SkillRow> Skills454And456To461() {
     static constexpr SkillRow kRows[] = {
         {.id = 454,
          .params = {.targetSide = SpellSide::ownSide,

@@ -57,7 +57,7 @@ constexpr SkillRow CallRow(int id, int hitValue, int brace, const Summons& summo
 
 // ---- The table ----
 
-std::span<const SkillRow> Skills404To455() {
+std::span<const SkillRow> Skills404To407And410To412And455() {
     static constexpr SkillRow kRows[] = {
         CallRow(404, 999999, 15, kSummons404), CallRow(405, 999999, 15, kSummons405),
         CallRow(406, 999999, 15, kSummons406), CallRow(407, 99999, 15, kSummons407),

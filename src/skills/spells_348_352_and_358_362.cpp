@@ -514,7 +514,7 @@ constexpr SpellArt kArt351 = {
 
 }  // namespace
 
-std::span<const SkillRow> Skills348To362() {
+std::span<const SkillRow> Skills348To352And358To362() {
     static constexpr SkillRow kRows[] = {
         {.id = 348,
          .params = {.targetSide = SpellSide::opponents,

@@ -220,7 +220,7 @@ int CSpellOf<371>::Update(int f) {
 
 // ---- The table ----
 
-std::span<const SkillRow> Skills364To372() {
+std::span<const SkillRow> Skills364And365And370To372() {
     static constexpr SkillRow kRows[] = {
         {.id = 364,
          .params = {.targetSide = SpellSide::opponents,

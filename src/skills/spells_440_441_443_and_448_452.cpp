@@ -118,7 +118,7 @@ constexpr SkillRow RainRow(int id, const SpellParams& params) {
 
 }  // namespace
 
-std::span<const SkillRow> Skills440To452() {
+std::span<const SkillRow> Skills440And441And443And448To452() {
     static constexpr SkillRow kRows[] = {
         AuraRow(440, Empowering(0, 0, 0, 50, 5000)),   AuraRow(441, Empowering(0, 10, 10, 0, 5000)),
         AuraRow(443, Empowering(50, 0, 0, 0, 5000)),   AuraRow(448, Empowering(0, 10, 10, 0, 5000)),

@@ -170,7 +170,7 @@ int CSpellOf<453>::Update(int f) {
     return LastFrame(f, lastFrame);
 }
 
-std::span<const SkillRow> Skills445To453() {
+std::span<const SkillRow> Skills445And453() {
     static constexpr SkillRow kRows[] = {
         {.id = 445,
          .params = {.targetSide = SpellSide::opponents,
@@ -204,7 +204,8 @@ std::span<const SkillRow> Skills445To453() {
                     .gaugeAfter = 0},
          .lastFrame = 110,
          // Graph 1 is loaded with the skill and never drawn.
-         .art = {.graphs = {"img2/Spell_Spell261_Graph0.png", "img/Spell_Spell16_Graph1.png"}},
+         .art = {.graphs = {"img2/Spell_Spell261_Graph0.png", "img/Spell_Spell16_Graph1.png"},
+                 .sounds = {kEmptySoundSlot}},
          .make = MakeSkill<CSpellOf<453>>},
     };
     return kRows;

@@ -300,7 +300,7 @@ int CSpellOf<369>::Update(int f) {
 
 // ---- The table ----
 
-std::span<const SkillRow> Skills363To369() {
+std::span<const SkillRow> Skills363And366To369() {
     static constexpr SkillRow kRows[] = {
         {.id = 363,
          .params = {.targetSide = SpellSide::opponents,
