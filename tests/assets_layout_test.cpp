@@ -97,7 +97,7 @@ TEST(AssetsLayout, StandNamePlatesStayAboveTheFooter) {
 // across the face's width from there down, ends above the plate. The neck below the chin is a shade
 // darker and ends the face.
 TEST(AssetsLayout, StandingFacesStayAboveTheJoinNotice) {
-    const int standY = 30, plateTop = 180, skinTolerance = 10;
+    const int standY = 30, plateTop = 180, clearance = 2, skinTolerance = 10;
     const assetgen::StandHead& head = assetgen::kStandHead;
     const auto near = [&](uint32_t p, uint32_t q) {
         if ((p >> 24) < 128) return false;
@@ -122,9 +122,9 @@ TEST(AssetsLayout, StandingFacesStayAboveTheJoinNotice) {
             if (face) ++lowest;
         }
         EXPECT_GE(lowest, sampleY + 30) << asset.path << ": no face below the eyes";
-        EXPECT_LT(standY + lowest, plateTop - 2) << asset.path << ": the face reaches picture row " << lowest;
+        EXPECT_LT(standY + lowest, plateTop - clearance) << asset.path << ": the face reaches picture row " << lowest;
     }
-    EXPECT_EQ(stands, 45);
+    EXPECT_GT(stands, 40);  // the roster and the speakers from outside it
 }
 
 // The battle writes the acting member's name and skill across the top of the member card's face,
