@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../tools/assetgen/asset_table.h"
+#include "../tools/assetgen/stand_geometry.h"
 #include "platform/image_codec.h"
 
 namespace fs = std::filesystem;
@@ -89,6 +90,41 @@ TEST(AssetsLayout, StandNamePlatesStayAboveTheFooter) {
             for (int x = plate.x; x < plate.x + 120; ++x) plateInk += Light(Pixel(stand, x, y)) ? 1 : 0;
         EXPECT_GT(plateInk, 20) << assetgen::kPortraitWords[k] << ": no name written in the plate";
     }
+}
+
+// Scenes draw their two speakers at y 30 and lay the join notice's plate across screen rows 180 to
+// 203: every standing figure's face, found as the rows holding its skin (sampled between the eyes)
+// across the face's width from there down, ends above the plate. The neck below the chin is a shade
+// darker and ends the face.
+TEST(AssetsLayout, StandingFacesStayAboveTheJoinNotice) {
+    const int standY = 30, plateTop = 180, clearance = 2, skinTolerance = 10;
+    const assetgen::StandHead& head = assetgen::kStandHead;
+    const auto near = [&](uint32_t p, uint32_t q) {
+        if ((p >> 24) < 128) return false;
+        for (int shift : {0, 8, 16})
+            if (std::abs(int((p >> shift) & 255) - int((q >> shift) & 255)) > skinTolerance) return false;
+        return true;
+    };
+    int stands = 0;
+    for (const assetgen::ImageAsset& asset : assetgen::ImageAssets()) {
+        if (asset.look != assetgen::Look::kStand) continue;
+        ++stands;
+        const platform::Image stand = Load(asset.path);
+        ASSERT_EQ(stand.height, 450) << asset.path;
+        const int sampleY = head.y + 10;
+        const uint32_t skin = Pixel(stand, head.x, sampleY);
+        // The face runs down from the sample row by row until a row holds none of its skin.
+        int lowest = sampleY - 1;
+        for (bool face = true; face && lowest + 1 < stand.height;) {
+            face = false;
+            for (int x = head.x - head.rx + 4; x <= head.x + head.rx - 4; ++x)
+                face = face || near(Pixel(stand, x, lowest + 1), skin);
+            if (face) ++lowest;
+        }
+        EXPECT_GE(lowest, sampleY + 30) << asset.path << ": no face below the eyes";
+        EXPECT_LT(standY + lowest, plateTop - clearance) << asset.path << ": the face reaches picture row " << lowest;
+    }
+    EXPECT_GT(stands, 40);  // the roster and the speakers from outside it
 }
 
 // The battle writes the acting member's name and skill across the top of the member card's face,

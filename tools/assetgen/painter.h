@@ -2,6 +2,7 @@
 // Painters: one per Look, chosen by the asset row.
 #include "asset_table.h"
 #include "canvas.h"
+#include "stand_geometry.h"
 #include "text.h"
 
 namespace assetgen {

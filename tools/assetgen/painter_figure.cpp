@@ -209,7 +209,7 @@ void HairFront(Canvas& c, const FigureLook& f, float cx, float hy) {
 // The standing figure at full size, centred on x = 150 of a 300 x 450 canvas; unarmed, without the
 // weapon it holds.
 void StandFigure(Canvas& c, const FigureLook& f, bool statue, bool armed = true) {
-    const float cx = 150, hy = 120;
+    const float cx = kStandHead.x, hy = kStandHead.y + kStandLift;
     float sh = 70 * f.build;
     HairBack(c, f, cx, hy);
     if (armed && (f.weapon == 2 || f.weapon == 3 || f.weapon == 7)) Weapon(c, f, cx);
@@ -290,6 +290,19 @@ const Canvas& CachedStand(int variant, bool armed) {
     return *slot;
 }
 
+// A standing portrait from the figure as drawn: the rows above the knees raised by kStandLift, the
+// legs below stretched down to the canvas's foot, so the head clears the notices laid over the
+// portrait's middle while the figure still stands on the screen's bottom edge.
+Canvas RaisedFigure(const Canvas& figure) {
+    Canvas out(figure.width(), figure.height());
+    const int h = figure.height(), knee = kStandKneeRow - kStandLift;
+    for (int y = 0; y < h; ++y) {
+        const int from = y < knee ? y + kStandLift : kStandKneeRow + (y - knee) * (h - kStandKneeRow) / (h - knee);
+        for (int x = 0; x < figure.width(); ++x) out.Set(x, y, figure.At(x, from));
+    }
+    return out;
+}
+
 void NameTag(Canvas& c, const std::string& name, float x, float y) {
     TextStyle s;
     s.size = 15;
@@ -359,6 +372,7 @@ void PaintFigure(const ImageAsset& a, Canvas& c) {
     switch (a.look) {
         case Look::kStand: {
             FigureLook f = LookOf(a.variant);
+            Canvas figure(w, h);
             if (a.variant == kStandGuide) {
                 // A drowned ghost: pale and fading out towards the feet.
                 Canvas ghost(w, h);
@@ -369,18 +383,20 @@ void PaintFigure(const ImageAsset& a, Canvas& c) {
                         p.a *= std::clamp(1.2f - y / 450.0f, 0.15f, 0.9f);
                         ghost.Set(x, y, p);
                     }
-                c.Glow(150, 200, 170, WithAlpha(kAqua, 0.25f), 1.5f);
-                c.Paste(ghost, 0, 0);
-                Bubbles(c, 900, 14, 40, 40, 260, 420, WithAlpha(kFoam, 0.5f), 6);
-                // She talks in many scenes beside the company: her name stands where theirs do.
-                NameTag(c, f.name, static_cast<float>(kStandNamePlate.x), static_cast<float>(kStandNamePlate.y));
-                return;
+                figure.Glow(150, 200, 170, WithAlpha(kAqua, 0.25f), 1.5f);
+                figure.Paste(ghost, 0, 0);
+                Bubbles(figure, 900, 14, 40, 40, 260, 420, WithAlpha(kFoam, 0.5f), 6);
+            } else {
+                if (a.variant == kStandGoddess) figure.Glow(150, 150, 160, WithAlpha(kGold, 0.35f), 1.2f);
+                // The drowned king: cold water light behind him.
+                if (a.variant == kStandSovereign) {
+                    figure.Glow(150, 170, 190, WithAlpha(Hex(0x2a9d8f), 0.45f), 1.3f);
+                }
+                StandFigure(figure, f, a.variant == kStandGoddess);
             }
-            if (a.variant == kStandGoddess) c.Glow(150, 150, 160, WithAlpha(kGold, 0.35f), 1.2f);
-            // The drowned king: cold water light behind him.
-            if (a.variant == kStandSovereign) c.Glow(150, 170, 190, WithAlpha(Hex(0x2a9d8f), 0.45f), 1.3f);
-            StandFigure(c, f, a.variant == kStandGoddess);
-            if (a.variant < 40) {
+            c = RaisedFigure(figure);
+            // Nerys talks in many scenes beside the company: her name stands where theirs do.
+            if (a.variant < 40 || a.variant == kStandGuide) {
                 NameTag(c, f.name, static_cast<float>(kStandNamePlate.x), static_cast<float>(kStandNamePlate.y));
             }
             return;
