@@ -1,6 +1,8 @@
 #include "platform/renderer.h"
 
+#if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
 
 #include <algorithm>
 #include <climits>
@@ -36,7 +38,7 @@ bool DrawsNothing(const BlendContext& c) {
     return (c.mode == 1 || c.mode == 2 || c.mode == 3) && c.k == 0;
 }
 
-bool g_simd = __builtin_cpu_supports("avx2");
+bool g_simd = kernels::avx2::Supported();
 
 constexpr int kPrefetchRows = 4;
 
@@ -413,6 +415,7 @@ class InkClip {
     // spans end); unused bounds stand wide open.
     void Cuts(int y0, int n, int width, int* a, int* b) const {
         static_assert(Edges::kBatch % 2 == 0, "rows are cut in pairs");
+#if defined(__SSE2__)
         const __m128d half = _mm_set1_pd(0.5), one = _mm_set1_pd(1.0);
         const __m128d lowest = _mm_set1_pd(-1e9), highest = _mm_set1_pd(1e9);
         const __m128i widths = _mm_set1_epi32(width);
@@ -447,6 +450,9 @@ class InkClip {
             _mm_storel_epi64(reinterpret_cast<__m128i*>(a + k), cs);
             _mm_storel_epi64(reinterpret_cast<__m128i*>(b + k), ce);
         }
+#else
+        for (int k = 0; k < n; ++k) CutRow(y0 + k, width, a[k], b[k]);
+#endif
         for (int i = 0; i < levels_; ++i)
             for (int k = 0; k < n; ++k) {
                 const Level& v = level_[i];
@@ -456,6 +462,27 @@ class InkClip {
     }
 
   private:
+#if !defined(__SSE2__)
+    // One row of Cuts without vectors: the same steps in the same order, with the vector min and
+    // max's choice where a bound is NaN (the second operand), so both give the same cuts.
+    void CutRow(int y, int width, int& a, int& b) const {
+        const double yc = y + 0.5;
+        auto at = [&](const double* base, int i) { return base[i] + slope_[i] * yc; };
+        auto most = [](double p, double q) { return p > q ? p : q; };
+        auto least = [](double p, double q) { return p < q ? p : q; };
+        auto floors = [&](double x) {
+            x = least(most(x, -1e9), 1e9);
+            const int t = static_cast<int>(x);
+            return t - (x < t ? 1 : 0);
+        };
+        const double l = most(most(at(lo_, 0), at(lo_, 1)), most(at(lo_, 2), at(lo_, 3)));
+        const double h = least(least(at(hi_, 0), at(hi_, 1)), least(at(hi_, 2), at(hi_, 3)));
+        const int from = floors(l) - 1, to = floors(h) + 2;
+        a = from < 0 ? 0 : from;
+        b = l <= h + 1 ? std::min(to, width) : 0;
+    }
+#endif
+
     // A k of (nearly) 0 makes the whole row pass or fail: slope yc + at is checked against [from, to].
     struct Level {
         double at, slope, from, to;
@@ -685,10 +712,14 @@ namespace {
 
 // Blend none untinted: the colour replaces every pixel, four at a time.
 void StoreRow(uint32_t* d, int n, uint32_t s) {
+#if defined(__SSE2__)
     const __m128i four = _mm_set1_epi32(static_cast<int>(s));
     int i = 0;
     for (; i + 4 <= n; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), four);
     for (; i < n; ++i) d[i] = s;
+#else
+    std::fill_n(d, n, s);
+#endif
 }
 
 }  // namespace
@@ -740,7 +771,7 @@ void DrawCoverage(const Surface& dst, int x, int y, const uint8_t* mask, int wid
 
 bool SetSimd(bool enabled) {
     bool was = g_simd;
-    g_simd = enabled && __builtin_cpu_supports("avx2");
+    g_simd = enabled && kernels::avx2::Supported();
     return was;
 }
 

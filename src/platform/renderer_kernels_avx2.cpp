@@ -1,7 +1,8 @@
 // AVX2 versions of the renderer's row loops, eight pixels at a time. They compute exactly what the
 // scalar loops compute (same rounding in every step), so the two can be mixed freely. Everything in
 // this file is compiled for AVX2 and only reached after the processor has been checked; it keeps
-// its helpers local and uses no shared inline code for that reason.
+// its helpers local and uses no shared inline code for that reason. Only x86-64 has these loops;
+// elsewhere Supported() is false and the entry points hand out the portable loops.
 #include "platform/renderer_kernels_avx2.h"
 
 #include <cstddef>
@@ -9,6 +10,17 @@
 #include <optional>
 #include <type_traits>
 #include <utility>
+
+#if defined(__x86_64__)
+
+// Compiled before the target switch below, so that the check itself runs on any x86-64. It may be
+// asked from a static initializer, before the processor model is filled in: hence the init.
+namespace render::kernels::avx2 {
+bool Supported() {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2");
+}
+}  // namespace render::kernels::avx2
 
 #pragma GCC target("avx2")
 #include <immintrin.h>
@@ -1104,3 +1116,27 @@ void ScaleTexels(const SpanSource& src, uint32_t* out, int outPitch, const Blend
 }
 
 }  // namespace render::kernels::avx2
+
+#else
+
+namespace render::kernels::avx2 {
+
+bool Supported() {
+    return false;
+}
+BlitFn SelectBlit(const BlendContext& c, bool transparent, bool mirror) {
+    return kernels::SelectBlit(c, transparent, mirror);
+}
+SpanFn SelectSpan(const BlendContext& c, bool transparent, bool bilinear) {
+    return kernels::SelectSpan(c, transparent, bilinear);
+}
+FillFn SelectFill(const BlendContext& c) {
+    return kernels::SelectFill(c);
+}
+void ScaleTexels(const SpanSource& src, uint32_t* out, int outPitch, const BlendContext& c) {
+    kernels::ScaleTexels(src, out, outPitch, c);
+}
+
+}  // namespace render::kernels::avx2
+
+#endif

@@ -1,8 +1,11 @@
 #pragma once
-// AVX2 row loops; call only when the processor has AVX2 (see HaveAvx2).
+// AVX2 row loops; call only when Supported() says the processor has AVX2. Built on x86-64 only: on
+// other processors Supported() is false and the entry points are the portable loops.
 #include "platform/renderer_kernels.h"
 
 namespace render::kernels::avx2 {
+
+bool Supported();
 
 BlitFn SelectBlit(const BlendContext& c, bool transparent, bool mirror);
 // Needs a texture of at least 2 x 2 when bilinear, sizes and pitch up to 16384, and texel positions

@@ -38,5 +38,5 @@ grep -q '"battles":1,' "$work/end.json" || { echo "no battle won:"; cat "$work/e
 if grep -q '"skillPoints":0,' "$work/end.json"; then echo "no skill points paid:"; cat "$work/end.json"; exit 1; fi
 exit 0
 ]=] sh $<TARGET_FILE:replay>)
-  set_tests_properties(battle_replay_encounter PROPERTIES LABELS e2e TIMEOUT 300)
+  set_tests_properties(battle_replay_encounter PROPERTIES LABELS e2e TIMEOUT 90)
 endif()

@@ -11,5 +11,5 @@ bad=$("$1" | grep -cvE '^(enemy|skill|event) [0-9]+ (built|stand-in)$' || true)
 "$1" nonsense >/dev/null 2>&1 && { echo "a bad family was accepted"; exit 1; }
 exit 0
 ]=] sh $<TARGET_FILE:ledger>)
-  set_tests_properties(ledger_tool_lines PROPERTIES LABELS tool TIMEOUT 120)
+  set_tests_properties(ledger_tool_lines PROPERTIES LABELS tool TIMEOUT 60)
 endif()

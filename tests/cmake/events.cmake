@@ -13,7 +13,7 @@ grep -q '"6":2' "$work/s.json" || { echo "the square scene is not done:"; cat "$
 grep -q '"1":1' "$work/s.json" || { echo "a place scene ran:"; cat "$work/s.json"; exit 1; }
 test -s "$work/talk.png" || { echo "no screenshot of the talk page"; exit 1; }
 ]=] sh $<TARGET_FILE:replay> ${CMAKE_CURRENT_SOURCE_DIR}/replay/events_prologue.txt)
-  set_tests_properties(events_replay_prologue_to_town PROPERTIES LABELS e2e TIMEOUT 300)
+  set_tests_properties(events_replay_prologue_to_town PROPERTIES LABELS e2e TIMEOUT 60)
 
   # The carry-over offer takes four more presses, and only a slot that finished the game without
   # the marker gets it: with the offer the same presses end in the hub, without it the spare
@@ -47,5 +47,5 @@ run finished 3224 town 3133=001
 run marked 3224 event1 3133=001 3140=377
 run short 3133 event1 3133=001
 ]=] sh $<TARGET_FILE:replay> ${CMAKE_CURRENT_SOURCE_DIR}/replay/events_prologue.txt)
-  set_tests_properties(events_replay_carry_over_offer PROPERTIES LABELS e2e TIMEOUT 600)
+  set_tests_properties(events_replay_carry_over_offer PROPERTIES LABELS e2e TIMEOUT 120)
 endif()

@@ -85,5 +85,5 @@ for k in 0 3 6 9 12 15 18 30; do
 done
 test "$seen_new" = 1 || { echo "the second save never came in"; exit 1; }
 ]=] sh $<TARGET_FILE:replay> ${CMAKE_CURRENT_SOURCE_DIR}/replay/title_load_slot2.txt ${GAME_DATA_DIR})
-  set_tests_properties(saves_replay_save_screen_road PROPERTIES LABELS e2e TIMEOUT 300)
+  set_tests_properties(saves_replay_save_screen_road PROPERTIES LABELS e2e TIMEOUT 180)
 endif()

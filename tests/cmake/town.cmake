@@ -106,7 +106,7 @@ strip "$work/saved.json" > "$work/a.json"
 strip "$work/loaded.json" > "$work/b.json"
 cmp "$work/a.json" "$work/b.json" || { echo "saved:"; cat "$work/a.json"; echo; echo "loaded:"; cat "$work/b.json"; exit 1; }
 ]=] sh $<TARGET_FILE:replay> ${GAME_DATA_DIR})
-  set_tests_properties(town_replay_save_and_load PROPERTIES LABELS e2e TIMEOUT 300)
+  set_tests_properties(town_replay_save_and_load PROPERTIES LABELS e2e TIMEOUT 90)
 endif()
 
 # The title's load screen meets a slot whose save was cut short (the old files backed up and listed,
@@ -144,5 +144,5 @@ test ! -e "$slot/DS05.vqe" || { echo "the new save's map stayed"; exit 1; }
 test ! -e "$bak" || { echo "the backup stayed"; exit 1; }
 cmp "$slot/DS03.vqe" "$game/save/data/DT03.vqe" || { echo "the working map is not the slot's"; exit 1; }
 ]=] sh $<TARGET_FILE:replay> ${CMAKE_CURRENT_SOURCE_DIR}/replay/title_load_slot2.txt ${GAME_DATA_DIR})
-  set_tests_properties(title_replay_recovers_cut_short_save PROPERTIES LABELS e2e TIMEOUT 120)
+  set_tests_properties(title_replay_recovers_cut_short_save PROPERTIES LABELS e2e TIMEOUT 60)
 endif()
