@@ -42,31 +42,35 @@ void ExpectBannerFrame(const EnemySkillCase& c, int f, const std::vector<std::st
     }
 }
 
-class EnemySkillTable : public ::testing::TestWithParam<EnemySkillCase> {
-  protected:
-    EnemySkillTable() { SetStage(rig, GetParam().stage); }
-    EnemySkillRig rig;
-};
-
-TEST_P(EnemySkillTable, MadeAsItsRowSaysAndEndsOnItsLastFrame) {
-    ExpectEnemySkillRow(rig, GetParam().row, GetParam().whole);
+// Each check walks the whole table in one test, every skill cast in a battle of its own; a failure
+// names its skill.
+template <class Check>
+void ForEverySkill(Check check) {
+    for (const EnemySkillCase& c : EnemySkillCases()) {
+        SCOPED_TRACE("skill " + std::to_string(c.row.id));
+        EnemySkillRig rig;
+        SetStage(rig, c.stage);
+        check(rig, c);
+    }
 }
 
-TEST_P(EnemySkillTable, EveryFrameLeavesTheLibraryResetAndTheBannerAsItsRowSays) {
-    const EnemySkillCase& c = GetParam();
-    ExpectEveryFrameLeavesReset(rig, c.row.id, c.row.last + kPastLast, ResetCalls(c.reset),
-                                [&](int f, const std::vector<std::string>& calls) {
-                                    if (f < kBannerFrames) ExpectBannerFrame(c, f, calls);
-                                });
+TEST(EnemySkillTable, EverySkillIsMadeAsItsRowSaysAndEndsOnItsLastFrame) {
+    ForEverySkill(
+        [](EnemySkillRig& rig, const EnemySkillCase& c) { ExpectEnemySkillRow(rig, c.row, c.whole); });
 }
 
-TEST_P(EnemySkillTable, CutShortEndsOnTheLastFrame) {
-    ExpectCutShortEndsOn(rig, GetParam().row.id, GetParam().row.last);
+TEST(EnemySkillTable, EverySkillFrameLeavesTheLibraryResetAndTheBannerAsItsRowSays) {
+    ForEverySkill([](EnemySkillRig& rig, const EnemySkillCase& c) {
+        ExpectEveryFrameLeavesReset(rig, c.row.id, c.row.last + kPastLast, ResetCalls(c.reset),
+                                    [&](int f, const std::vector<std::string>& calls) {
+                                        if (f < kBannerFrames) ExpectBannerFrame(c, f, calls);
+                                    });
+    });
 }
 
-INSTANTIATE_TEST_SUITE_P(EnemySkills, EnemySkillTable, ::testing::ValuesIn(EnemySkillCases()),
-                         [](const ::testing::TestParamInfo<EnemySkillCase>& info) {
-                             return "Skill" + std::to_string(info.param.row.id);
-                         });
+TEST(EnemySkillTable, EverySkillCutShortEndsOnItsLastFrame) {
+    ForEverySkill(
+        [](EnemySkillRig& rig, const EnemySkillCase& c) { ExpectCutShortEndsOn(rig, c.row.id, c.row.last); });
+}
 
 }  // namespace
