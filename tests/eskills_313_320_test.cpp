@@ -2,7 +2,6 @@
 // overflow, and the cut-short path.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <vector>
 

@@ -2,7 +2,6 @@
 // with its extra sounds, the gauge 402 empties on its last frame (shown whole and cut short).
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <vector>
 
