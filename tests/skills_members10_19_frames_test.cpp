@@ -18,7 +18,6 @@ class KeyFrames : public SkillKeyFrames {
     int Age(int index) const { return spell->work[index]; }
 };
 
-
 int CountDraws(const std::vector<RecordedCall>& calls, const CSpell& s, int graph) {
     int n = 0;
     for (const RecordedCall& c : calls) {
@@ -224,8 +223,9 @@ TEST_F(KeyFrames, NerveStrikeEllipseShrinksThroughZero) {
     };
     const double w129 = width(129);
     const double w130 = width(130);
-    EXPECT_NEAR(std::abs(w129), 240 * 0.04 * std::abs(std::cos(0.1 * 129)), 2.0);
-    EXPECT_NEAR(std::abs(w130), 240 * 0.15 * std::abs(std::cos(0.1 * 130)), 2.0);
+    // 240 x 0.04 x |cos 12.9| = 9.07 and 240 x 0.15 x |cos 13.0| = 32.67, worked once.
+    EXPECT_NEAR(std::abs(w129), 9.07, 2.0);
+    EXPECT_NEAR(std::abs(w130), 32.67, 2.0);
 }
 
 TEST_F(KeyFrames, WhirlwindKickFillsItsPoolsExactly) {

@@ -32,7 +32,6 @@ Want Flash() {
     return White(1);
 }
 
-
 // How many records of a pool have been taken (age not 0).
 int Taken(const CSpell& s, int base, int stride, int count) {
     int n = 0;
@@ -395,10 +394,11 @@ TEST_F(Members25To27Frames, PyreGhostsOpenWithTheFirstPairOfFlames) {
         Join(VeilCalls(17), {Add(0), Spin(320, 240, 1.2, 1.5, G(4)), Spin(320, 240, 3.0, 2.1, G(4)),
                              Spin(320, 240, 1.7, -1.8, G(5)), Spin(320, 240, 2.4, -1.2, G(5)), Add(0),
                              Spin(320, 240, 1.0, -2.4, G(6))});
+    // The two flames stand on the ring of 150 about (320, 240) at 90 and 84 degrees: 150 x (0.00080,
+    // 1.00000) and 150 x (0.10527, 0.99444), truncated, worked once.
+    const int spots[2][2] = {{320, 389}, {335, 389}};
     for (int n = 0; n < 2; ++n) {
-        const int deg = n == 0 ? 90 : 84;
-        const int x = T(320 + 150 * std::cos(deg * DF));
-        const int y = T(240 + 150 * std::sin(deg * DF));
+        const int x = spots[n][0], y = spots[n][1];
         for (const Want& w : {Add(2400), Spin(x, y, 0.5, 0, G(2 * n)), Spin(x, y, 0.5, 0, G(2 * n)),
                               Alpha(12), Spin(x, y, 0.5, 0, G(2 * n + 1))})
             want.push_back(w);
@@ -480,16 +480,20 @@ TEST_F(Members25To27AllyFrames, EnchantBurstsThirtySparksFromTheAllysCard) {
     }
     for (const Want& w : {Play(0), Play(1), None()}) want.push_back(w);
     ExpectCalls(s, 30, r.drawn, want);
-    // Each spark flies 18 + 17 + ... + 2 px along its direction, then holds.
+    // Each spark flies 18 + 17 + ... + 2 px along its direction (drawn under the fixture's seed), each
+    // step truncated, then holds; worked once in a scratch program (85 degrees: cos 0.08790 gives one
+    // px a step from speed 12 down, 7 px in all; sin 0.99613 gives speed - 1 a step, 153 px).
+    const int sparks[30][3] = {
+        {85, 477, 559},  {59, 551, 542},  {324, 599, 314}, {248, 414, 258}, {223, 354, 298}, {73, 511, 559},
+        {11, 623, 430},  {221, 349, 304}, {359, 623, 406}, {72, 514, 559},  {128, 374, 532}, {129, 371, 531},
+        {316, 584, 296}, {143, 344, 501}, {13, 623, 436},  {180, 317, 406}, {102, 443, 559}, {321, 593, 307},
+        {2, 623, 406},   {196, 317, 368}, {150, 332, 487}, {213, 335, 322}, {26, 614, 472},  {124, 383, 538},
+        {123, 386, 541}, {36, 599, 497},  {34, 602, 493},  {332, 611, 334}, {269, 470, 253}, {94, 466, 559}};
     RunFrames(s, 31, 58);
     for (int i = 0; i < 30; ++i) {
-        int x = 470, y = 406;
-        for (int speed = 18; speed >= 2; --speed) {
-            x += T(std::cos(r.results[i] * DF) * speed);
-            y += T(std::sin(r.results[i] * DF) * speed);
-        }
-        EXPECT_EQ(s.work[5 * i + 1], x) << i;
-        EXPECT_EQ(s.work[5 * i + 2], y) << i;
+        EXPECT_EQ(r.results[i], sparks[i][0]) << i;
+        EXPECT_EQ(s.work[5 * i + 1], sparks[i][1]) << i;
+        EXPECT_EQ(s.work[5 * i + 2], sparks[i][2]) << i;
         EXPECT_EQ(s.work[5 * i + 3], 1) << i;
     }
 }
@@ -512,19 +516,17 @@ TEST_F(Members25To27Frames, GildedFlameOpensWithFourSparksOnTheRingAndTwoFans) {
     RunFrames(s, 0, 29);
     const DrawnFrame r = RecordDrawn(s, 30);
     EXPECT_TRUE(r.bounds.empty());
-    auto P = [](int deg) {
-        return std::pair<int, int>{T(150 * std::cos(deg * DF) + 320), T(150 * std::sin(deg * DF) + 60)};
-    };
+    // Points of the ring of 150 about (320, 60), truncated, worked once: 90 degrees (cos 0.00080, sin
+    // 1.00000), 84 (0.10527, 0.99444), 1890 (0.01672, 0.99986) and -1716 (0.08942, 0.99599).
     std::vector<Want> want = VeilCalls(17);
-    for (int deg : {90, 84}) {
-        const auto [x, y] = P(deg);
+    for (const auto& [x, y] : {std::pair{320, 209}, {335, 209}}) {
         for (const Want& w : {Add(2400), Spin(x, y, 0.5, 0, G(0)), Spin(x, y, 0.5, 0, G(0)), Alpha(12),
                               Spin(x, y, 0.5, 0, G(1))})
             want.push_back(w);
     }
-    // The outward group counts its angles with the record's number in the whole table (300 and 301).
-    for (int deg : {6 * 300 + 90, 90 - 6 * 301}) {
-        const auto [x, y] = P(deg);
+    // The outward group counts its angles with the record's number in the whole table (300 and 301):
+    // 6 x 300 + 90 = 1890 and 90 - 6 x 301 = -1716 degrees.
+    for (const auto& [x, y] : {std::pair{322, 209}, {333, 209}}) {
         want.push_back(Add(2400));
         want.push_back(Spin(x, y, 1.04, 0, G(0)));
     }
