@@ -73,7 +73,6 @@ void RunRolled(CSpell& s, int from, int to, Dice& dice) {
     dice.Add(RecordCalls([&] { RunFrames(s, from, to); }, {"PickRandom"}));
 }
 
-
 Want Warped(float a, float sx, float sy, float x, float y, float h, double g) {
     return WarpedSquare(g, h, x, y, a, sx, sy);
 }
@@ -82,22 +81,11 @@ void Append(std::vector<Want>& to, const std::vector<Want>& more) {
     to.insert(to.end(), more.begin(), more.end());
 }
 
-
 // ---- 16: a burst of blades around the caster ----
 
 struct Blade16 {
     int x, y, ang, speed, spin;
 };
-
-// Where blade `b` stands, and its angle, when drawn at age `age` (it moves after each draw).
-Blade16 BladeAtAge(Blade16 b, int age) {
-    for (int a = 1; a < age; ++a) {
-        b.x += int(std::cos(b.ang * kOneDegree) * b.speed);
-        b.y += int(std::sin(b.ang * kOneDegree) * b.speed);
-        b.ang += b.spin;
-    }
-    return b;
-}
 
 Blade16 StartBlade16(Dice& dice) {
     Blade16 b{kCardX, kCardY, 0, 0, 0};
@@ -159,9 +147,32 @@ TEST_F(KeyFrames3To5, FlashBurstGathersItsHaloThenBurstsOnSixtyAndEndsWithTheLas
     RunFrames(s, 90, 123);
     want = VeilCalls(0);
     Append(want, Halo16(124));
+    // Those blades as they started (angle, speed, spin, drawn under the fixture's seed) and where they
+    // stand on 124 with their angle: moved after each draw by the truncated (cos, sin) x speed from the
+    // card (470, 406), then turned by the spin; worked once in a scratch program. E.g. the first, 39
+    // steps of 18 along 147 degrees then 148 ...: (-173, 559) at 186 degrees.
+    const int drawn124[40][6] = {
+        {147, 18, 1, -173, 559, 186},  {104, 18, 0, 314, 1069, 104},  {197, 23, -1, -383, 437, 158},
+        {252, 18, 2, 681, -181, 330},  {122, 26, 2, -388, 719, 200},  {142, 28, 0, -388, 1069, 142},
+        {349, 18, 2, 1026, 686, 427},  {273, 28, -1, 189, -598, 234}, {68, 27, -1, 1106, 1153, 30},
+        {246, 18, -1, 34, -70, 208},   {51, 26, 1, 792, 1293, 89},    {175, 24, 0, -404, 482, 175},
+        {331, 17, -1, 876, -45, 293},  {71, 30, -2, 1325, 979, -5},   {289, 17, 0, 660, -202, 289},
+        {139, 19, 2, -174, 453, 215},  {355, 19, -1, 1085, 153, 318}, {287, 20, -2, 253, -225, 213},
+        {217, 21, 0, -122, -38, 217},  {240, 18, 0, 137, -149, 240},  {283, 25, 1, 916, -358, 320},
+        {328, 21, -1, 941, -163, 291}, {248, 22, 1, 418, -366, 285},  {240, 32, -2, -518, -25, 166},
+        {23, 22, 2, 846, 1013, 95},    {318, 19, -2, 607, -197, 246}, {141, 27, 0, -250, 1018, 141},
+        {207, 20, 1, -17, -72, 243},   {37, 17, 0, 938, 766, 37},     {321, 24, -2, 684, -351, 249},
+        {164, 18, 2, -81, 218, 236},   {303, 31, -2, 430, -616, 231}, {99, 28, 0, 330, 1351, 99},
+        {90, 18, 0, 470, 1001, 90},    {127, 26, -2, 428, 1238, 57},  {262, 30, -1, 49, -511, 227},
+        {18, 24, 1, 1129, 862, 53},    {98, 25, 1, 124, 1169, 133},   {354, 16, -2, 852, 85, 284},
+        {24, 21, 2, 820, 971, 94}};
     for (int i = 200; i < 240; ++i) {
-        const Blade16 b = BladeAtAge(blades[size_t(i)], 124 - (60 + i / 8) + 1);
-        Append(want, {Add(255), Spin(b.x, b.y, 1, b.ang * kOneDegree, G(2))});
+        const Blade16& started = blades[size_t(i)];
+        const int* b = drawn124[i - 200];
+        EXPECT_EQ(started.ang, b[0]) << i;
+        EXPECT_EQ(started.speed, b[1]) << i;
+        EXPECT_EQ(started.spin, b[2]) << i;
+        Append(want, {Add(255), Spin(b[3], b[4], 1, b[5] * kOneDegree, G(2))});
     }
     want.push_back(None());
     int last = 0;
