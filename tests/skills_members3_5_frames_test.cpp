@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <memory>
 
 #include "battle/factories.h"
@@ -776,6 +777,9 @@ TEST_F(KeyFrames3To5, PureTheoryCirclesTwoPillarStreamsHalfATurnApart) {
 
 struct Blade26 {
     int start, ox, oy, deg;
+    // Where the blade flies in state s (1 to 12): 100 (s - 6) px along deg from (300 + ox, 200 + oy),
+    // truncated, worked once for the states a test looks at.
+    std::map<int, std::pair<int, int>> flight = {};
 };
 
 std::vector<Want> BladeDraws26(const Blade26& b, int f) {
@@ -787,8 +791,12 @@ std::vector<Want> BladeDraws26(const Blade26& b, int f) {
     if (s < 1 || s > 20) return out;
     if (s <= 5) Append(out, {Add(150 - 30 * s), Screen(kWhite, 1)});
     if (s <= 12) {
-        Append(out, {Add(255), Spin(qx + int(std::cos(a) * 100 * (s - 6)),
-                                    qy + int(std::sin(a) * 100 * (s - 6)), 1, a, G(0))});
+        const auto spot = b.flight.find(s);
+        if (spot == b.flight.end()) {
+            ADD_FAILURE() << "no worked flight for the blade of " << b.start << " in state " << s;
+            return out;
+        }
+        Append(out, {Add(255), Spin(spot->second.first, spot->second.second, 1, a, G(0))});
     }
     if (s >= 4) {
         const int k = s - 4;
@@ -820,11 +828,23 @@ TEST_F(KeyFrames3To5, ElevenBladesFlashCrossAndStrikeInTurn) {
     RunFrames(s, 0, 29);
     const std::vector<RecordedCall> f30 = Record(s, 30, dice);
     start(30);
+    // The first three blades' draws (ox, oy, deg) under the fixture's seed and their flights, worked
+    // once in a scratch program: 303 degrees (cos 0.54239, sin -0.84013) back 500 px from (277, 237)
+    // in state 1 and on 300 px in state 9; 304 (0.55696, -0.83054) back 100 px from (205, 186) in state
+    // 5; 294 (0.40436, -0.91460) back 500 px from (298, 193) in state 1.
+    EXPECT_EQ((std::vector<int>{blades[0].ox, blades[0].oy, blades[0].deg}),
+              (std::vector<int>{-23, 37, 303}));
+    blades[0].flight = {{1, {6, 657}}, {9, {439, -15}}};
     ExpectCalls(s, 30, f30, frame(30));
     RunRolled(s, 31, 37, dice);
     const std::vector<RecordedCall> f38 = Record(s, 38, dice);
     start(34);
     start(38);
+    EXPECT_EQ((std::vector<int>{blades[1].ox, blades[1].oy, blades[1].deg}),
+              (std::vector<int>{-95, -14, 304}));
+    EXPECT_EQ((std::vector<int>{blades[2].ox, blades[2].oy, blades[2].deg}), (std::vector<int>{-2, -7, 294}));
+    blades[1].flight = {{5, {150, 269}}};
+    blades[2].flight = {{1, {96, 650}}};
     ExpectCalls(s, 38, f38, frame(38));
     RunRolled(s, 39, 88, dice);
     for (int f = 42; f <= 70; f += 4) start(f);
