@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <memory>
 
 #include "battle/factories.h"
@@ -14,10 +15,6 @@
 namespace {
 
 constexpr double DF = 0.017444444444444446;  // degrees to radians, pi taken as 3.14
-
-int T(double v) {
-    return static_cast<int>(v);
-}
 
 // The colour tint table.
 Want Colour(int c) {
@@ -613,7 +610,27 @@ TEST_F(Members25To27Frames, MasterpieceShotsTurnOnceTowardsTheBottomCentre) {
     CSpell& s = Make(240);
     RunFrames(s, 0, 50);
     EXPECT_EQ(s.work[7 * 62 + 3], 390);  // orb 6's last shot
-    int turned = 0;
+    // Every turn in order (frame, shot, where it left the screen, its new heading towards (320, 480) in
+    // truncated degrees of pi 3.14), worked once in a scratch program; e.g. shot 31 on 72 leaves at
+    // (320, -30) and turns straight down, 90.
+    const int turns[63][5] = {
+        {72, 31, 320, -30, 90},  {73, 22, 290, -30, 86},  {73, 40, 350, -30, 93},  {74, 13, 260, -30, 83},
+        {74, 30, 195, -25, 76},  {74, 32, 445, -25, 103}, {74, 49, 380, -30, 96},  {75, 1, -30, 230, 35},
+        {75, 4, 230, -30, 80},   {75, 21, 160, -24, 72},  {75, 23, 420, -24, 101}, {75, 39, 220, -24, 78},
+        {75, 41, 480, -24, 107}, {75, 58, 410, -30, 100}, {75, 61, 670, 230, 144}, {76, 12, 125, -23, 68},
+        {76, 14, 395, -23, 98},  {76, 48, 245, -23, 81},  {76, 50, 515, -23, 111}, {77, 0, -22, 370, 17},
+        {77, 2, -22, 90, 48},    {77, 3, 90, -22, 65},    {77, 5, 370, -22, 95},   {77, 57, 270, -22, 84},
+        {77, 59, 550, -22, 114}, {77, 60, 662, 90, 131},  {77, 62, 662, 370, 162}, {78, 10, -30, 220, 36},
+        {78, 52, 670, 220, 143}, {81, 9, -28, 380, 16},   {81, 11, -28, 60, 50},   {81, 19, -30, 210, 37},
+        {81, 43, 670, 210, 142}, {81, 51, 668, 60, 129},  {81, 53, 668, 380, 164}, {84, 18, -25, 385, 15},
+        {84, 20, -25, 35, 52},   {84, 28, -30, 200, 38},  {84, 34, 670, 200, 141}, {84, 42, 665, 35, 127},
+        {84, 44, 665, 385, 164}, {87, 25, 670, 210, 142}, {87, 27, -22, 390, 14},  {87, 29, -22, 10, 53},
+        {87, 33, 662, 10, 126},  {87, 35, 662, 390, 165}, {87, 37, -30, 210, 37},  {90, 16, 670, 220, 143},
+        {90, 46, -30, 220, 36},  {91, 24, 668, 0, 126},   {91, 26, 668, 420, 170}, {91, 36, -28, 420, 9},
+        {91, 38, -28, 0, 54},    {93, 7, 670, 230, 144},  {93, 55, -30, 230, 35},  {94, 15, 665, -5, 125},
+        {94, 17, 665, 445, 174}, {94, 45, -25, 445, 5},   {94, 47, -25, -5, 54},   {97, 6, 662, -10, 124},
+        {97, 8, 662, 470, 178},  {97, 54, -22, 470, 1},   {97, 56, -22, -10, 55}};
+    size_t turned = 0;
     for (int f = 51; f <= 150; ++f) {
         int before[63];
         for (int i = 0; i < 63; ++i) before[i] = s.work[7 * i + 6];
@@ -621,12 +638,13 @@ TEST_F(Members25To27Frames, MasterpieceShotsTurnOnceTowardsTheBottomCentre) {
         for (int i = 0; i < 63; ++i) {
             const int32_t* v = &s.work[7 * i];
             if (before[i] == 1 || v[6] == 0) continue;
-            ++turned;
             EXPECT_TRUE(v[1] < -20 || v[1] > 660 || v[2] < -20) << i;
-            EXPECT_EQ(v[3], T(std::atan2(480 - v[2], 320 - v[1]) * 180 / 3.14)) << i;
+            ASSERT_LT(turned, std::size(turns)) << "a turn more than worked, shot " << i << " on " << f;
+            const int* want = turns[turned++];
+            EXPECT_EQ((std::vector<int>{f, i, v[1], v[2], v[3]}), std::vector<int>(want, want + 5));
         }
     }
-    EXPECT_GT(turned, 0);
+    EXPECT_EQ(turned, std::size(turns));
     EXPECT_EQ(Taken(s, 1000, 6, 1000), 732);
 }
 
