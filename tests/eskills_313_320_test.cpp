@@ -72,8 +72,7 @@ TEST(EnemySkills313To320, SparksLeavingTheScreenAreFreedMotesAreNot) {
         for (int i = 0; i < 1000; ++i) {
             const int32_t* p = &s->work[1000 + 5 * i];
             if (p[0] == 0) continue;
-            ASSERT_TRUE(p[1] >= -20 && p[1] <= 660 && p[2] >= -20 && p[2] <= 500)
-                << "frame " << f << " spark " << i;
+            ASSERT_TRUE(p[1] >= -20 && p[1] <= 660 && p[2] >= -20 && p[2] <= 500) << "frame " << f << " spark " << i;
         }
     }
     // A mote every sixth age of each orb, ages 6 to 102: seventeen each, all kept.
@@ -91,8 +90,7 @@ TEST(EnemySkills313To320, OrbSoundsPulseEverySevenFrames) {
     for (int f = 31; f <= 107; ++f) {
         const std::vector<std::string> plays = Only(SpellFrame(*s, f), "PlaySoundHandle");
         const bool pulse = f <= 100 && (f - 30) % 7 == 0;
-        EXPECT_EQ(plays,
-                  pulse ? (std::vector<std::string>{Play(2), Play(4), Play(5)}) : std::vector<std::string>{})
+        EXPECT_EQ(plays, pulse ? (std::vector<std::string>{Play(2), Play(4), Play(5)}) : std::vector<std::string>{})
             << f;
     }
 }
@@ -157,8 +155,7 @@ TEST(EnemySkills313To320, FlatRingClosesThroughTheCentreOnFrame60) {
     for (int i = 3; i < 17; ++i) EXPECT_EQ(rots[i], Rot(320, 240, 1.5, 1.57, "g0")) << i;
     // Past age 50 the sprites grow as they open out on the far side.
     for (int f = 62; f < 80; ++f) s->Update(f);
-    EXPECT_NE(Only(SpellFrame(*s, 80), "DrawGraphRotated")[3].find(", " + Num(1.5 + 0.1 * 1) + ", "),
-              std::string::npos);
+    EXPECT_NE(Only(SpellFrame(*s, 80), "DrawGraphRotated")[3].find(", " + Num(1.5 + 0.1 * 1) + ", "), std::string::npos);
 }
 
 TEST(EnemySkills313To320, WavesAreFlatTurningSquaresInSinglePrecision) {
@@ -168,9 +165,10 @@ TEST(EnemySkills313To320, WavesAreFlatTurningSquaresInSinglePrecision) {
     const std::vector<std::string> f40 = SpellFrame(*s, 40);
     const std::vector<std::string> warps = Only(f40, "DrawGraphWarped");
     ASSERT_EQ(warps.size(), 2u);
-    // Wave 0 is 11 frames old, wave 1 new; the corners (+-120, +-120) follow X = 320 + 0.2v(x cos - y sin),
-    // Y = 240 + 0.06v(x sin + y cos) with the angle 40 x 0.1f, worked once in double precision (cos 4 =
-    // -0.65364, sin 4 = -0.75680), to within the last bit of the matrices' rounding.
+    // Wave 0 is 11 frames old, wave 1 new; the corners (+-120, +-120) follow
+    // X = 320 + 0.2v(x cos - y sin), Y = 240 + 0.06v(x sin + y cos) with the angle 40 x 0.1f, worked once
+    // in double precision (cos 4 = -0.65364, sin 4 = -0.75680), to within the last bit of the matrices'
+    // rounding.
     const double want[2][8] = {{292.77, 351.71, -52.36, 231.83, 347.23, 128.29, 692.36, 248.17},
                                {317.52, 250.16, 286.15, 239.26, 322.48, 229.84, 353.85, 240.74}};
     for (int w = 0; w < 2; ++w) {
@@ -218,13 +216,13 @@ TEST(EnemySkills313To320, GreatHealFallsOnTheTargetEnemy) {
     SetRandomSeed(316);
     std::vector<std::string> streak;
     if (age >= 1) {
-        streak = {Add(255 - 10 * age), Stretch(510 + right - left, y - fast * age, 510 + right - left + width,
-                                               y - slow * age, "g3")};
+        streak = {Add(255 - 10 * age),
+                  Stretch(510 + right - left, y - fast * age, 510 + right - left + width, y - slow * age, "g3")};
     }
     EXPECT_EQ(SpellFrame(*s, 30),
-              Join({{Blend(1, 17), Screen("black", 1), None(), Add(700), Rot(510, -230, 3.5, 0, "g0"),
-                     Add(251), Rot(sx, -130, size / 10, 0.1, "g1"), Tint(255, 180, 180), Add(255),
-                     Rot(510, 250, 0.5, 0, "g2"), None(), Tint(255, 255, 255)},
+              Join({{Blend(1, 17), Screen("black", 1), None(), Add(700), Rot(510, -230, 3.5, 0, "g0"), Add(251),
+                     Rot(sx, -130, size / 10, 0.1, "g1"), Tint(255, 180, 180), Add(255), Rot(510, 250, 0.5, 0, "g2"),
+                     None(), Tint(255, 255, 255)},
                     streak,
                     {None(), Play(0), Play(1), Play(2), None()}}));
 }
@@ -260,37 +258,18 @@ TEST(EnemySkills313To320, SpiritVortexKeyFrames) {
         return out;
     };
     const auto layer = [](double scale, double turn, int f) { return Rot(320, 240, scale, turn * f, "g2"); };
-    EXPECT_EQ(SpellFrame(*s, 50), Join({{Blend(1, 170),
-                                         Screen("black", 1),
-                                         None(),
-                                         Add(200),
-                                         layer(0.35, -0.1, 50),
-                                         Add(400),
-                                         layer(0.45, 0.1, 50),
-                                         layer(0.6, -0.1, 50),
-                                         Add(600),
-                                         layer(0.8, 0.1, 50),
-                                         layer(1.0, -0.1, 50),
-                                         Add(800),
-                                         layer(1.2, 0.1, 50),
-                                         layer(1.4, -0.1, 50),
-                                         Add(1000),
-                                         layer(1.6, 0.1, 50),
-                                         layer(1.8, -0.1, 50),
-                                         Add(1200),
-                                         layer(2.0, 0.1, 50),
-                                         Add(255),
-                                         Rot(320, 240, 0.5 + 0.06 * 5, 0, "g0"),
-                                         Rot(320, 240, 0.5 + 0.06 * 5, 0.06 * 50, "g1"),
-                                         Rot(320, 240, 0.5 + 0.06 * 5, -0.06 * 50, "g1"),
-                                         Add(240),
-                                         Rot(320, 240, 0.5 + 0.06 * 20, 0.06 * 50, "g3"),
-                                         Rot(320, 240, 0.5 + 0.1 * 20, -0.06 * 50, "g3"),
-                                         Rot(320, 240, 0.5 + 0.15 * 20, 0.06 * 50, "g3"),
-                                         Rot(320, 240, 0.5 + 0.22 * 20, -0.06 * 50, "g3"),
-                                         Add(580)},
-                                        rays(50),
-                                        {Play(2), Play(3), None()}}));
+    EXPECT_EQ(SpellFrame(*s, 50),
+              Join({{Blend(1, 170), Screen("black", 1), None(), Add(200), layer(0.35, -0.1, 50), Add(400),
+                     layer(0.45, 0.1, 50), layer(0.6, -0.1, 50), Add(600), layer(0.8, 0.1, 50), layer(1.0, -0.1, 50),
+                     Add(800), layer(1.2, 0.1, 50), layer(1.4, -0.1, 50), Add(1000), layer(1.6, 0.1, 50),
+                     layer(1.8, -0.1, 50), Add(1200), layer(2.0, 0.1, 50), Add(255),
+                     Rot(320, 240, 0.5 + 0.06 * 5, 0, "g0"), Rot(320, 240, 0.5 + 0.06 * 5, 0.06 * 50, "g1"),
+                     Rot(320, 240, 0.5 + 0.06 * 5, -0.06 * 50, "g1"), Add(240),
+                     Rot(320, 240, 0.5 + 0.06 * 20, 0.06 * 50, "g3"), Rot(320, 240, 0.5 + 0.1 * 20, -0.06 * 50, "g3"),
+                     Rot(320, 240, 0.5 + 0.15 * 20, 0.06 * 50, "g3"), Rot(320, 240, 0.5 + 0.22 * 20, -0.06 * 50, "g3"),
+                     Add(580)},
+                    rays(50),
+                    {Play(2), Play(3), None()}}));
     const std::vector<std::string> f105 = SpellFrame(*s, 105);
     const std::vector<std::string> blends = Only(f105, "SetBlendMode");
     EXPECT_EQ(blends, (std::vector<std::string>{Blend(1, 170), None(), Add(195), Add(255), Add(900), Add(30),
@@ -308,31 +287,13 @@ TEST(EnemySkills313To320, WingsLeaveTheCasterAndDropTrails) {
     for (int f = 0; f < 30; ++f) s->Update(f);
     // One step of 14 px along 0, 90, 180 and 270 degrees of the skills' 3.14: sin(90 deg) x 14 is
     // 13.999996 and cos(180 deg) x 14 is -13.99998, which truncate to 13 and -13.
-    EXPECT_EQ(SpellFrame(*s, 30), (std::vector<std::string>{Blend(1, 17),
-                                                            Screen("black", 1),
-                                                            None(),
-                                                            Add(200),
-                                                            Rot(380, 140, 0.5, 0, "g4"),
-                                                            Rot(380, 140, 0.1, 0, "g5"),
-                                                            Add(255),
-                                                            Rot(380, 140, 2, 0, "g0"),
-                                                            Add(255),
-                                                            Rot(380, 140, 2, 0, "g1"),
-                                                            Add(255),
-                                                            Rot(380, 140, 2, 0, "g0"),
-                                                            Add(255),
-                                                            Rot(380, 140, 2, 0, "g1"),
-                                                            Add(255),
-                                                            Rot(394, 140, 0.32, 0, "g2"),
-                                                            Add(255),
-                                                            Rot(380, 153, 0.32, 0, "g3"),
-                                                            Add(255),
-                                                            Rot(367, 140, 0.32, 0, "g2"),
-                                                            Add(255),
-                                                            Rot(380, 127, 0.32, 0, "g3"),
-                                                            Play(0),
-                                                            Play(1),
-                                                            None()}));
+    EXPECT_EQ(SpellFrame(*s, 30),
+              (std::vector<std::string>{
+                  Blend(1, 17), Screen("black", 1), None(), Add(200), Rot(380, 140, 0.5, 0, "g4"),
+                  Rot(380, 140, 0.1, 0, "g5"), Add(255), Rot(380, 140, 2, 0, "g0"), Add(255), Rot(380, 140, 2, 0, "g1"),
+                  Add(255), Rot(380, 140, 2, 0, "g0"), Add(255), Rot(380, 140, 2, 0, "g1"), Add(255),
+                  Rot(394, 140, 0.32, 0, "g2"), Add(255), Rot(380, 153, 0.32, 0, "g3"), Add(255),
+                  Rot(367, 140, 0.32, 0, "g2"), Add(255), Rot(380, 127, 0.32, 0, "g3"), Play(0), Play(1), None()}));
     for (int f = 31; f <= 40; ++f) s->Update(f);
     const int wantAngles[4] = {-10, 100, 170, 280};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(s->work[6 * (4 + i) + 3], wantAngles[i]) << i;
@@ -412,8 +373,8 @@ TEST(EnemySkills313To320, RingsLockOnThenTheStrike) {
     for (int f = 0; f < 30; ++f) s->Update(f);
     EXPECT_EQ(SpellFrame(*s, 30),
               (std::vector<std::string>{Blend(1, 17), Screen("black", 1), None(), None(),
-                                        Rot(584, 406, 5.2, 0.04 * 30, "g1"),
-                                        Rot(584, 406, 4.2, -0.04 * 30, "g1"), Play(0), None()}));
+                                        Rot(584, 406, 5.2, 0.04 * 30, "g1"), Rot(584, 406, 4.2, -0.04 * 30, "g1"),
+                                        Play(0), None()}));
     for (int f = 31; f < 38; ++f) s->Update(f);
     SetRandomSeed(320);
     const std::vector<std::string> f38 = SpellFrame(*s, 38);
@@ -421,13 +382,8 @@ TEST(EnemySkills313To320, RingsLockOnThenTheStrike) {
     const double base[8] = {2.0933333333333337, 5.233333333333334, 3.1400000000000006, 0.6977777777777778,
                             3.3144444444444447, 4.535555555555556, 1.5700000000000003, 5.582222222222223};
     const double rate[8] = {0.02, -0.02, 0.024, -0.028, -0.03, -0.02, 0.024, 0.02};
-    std::vector<std::string> want = {Blend(1, 170),
-                                     Screen("black", 1),
-                                     None(),
-                                     Add(600),
-                                     Rot(584, 406, 0.4, 0, "g0"),
-                                     Add(600),
-                                     Rot(584, 406, 0.3, -0.0, "g0")};
+    std::vector<std::string> want = {Blend(1, 170), Screen("black", 1), None(), Add(600), Rot(584, 406, 0.4, 0, "g0"),
+                                     Add(600), Rot(584, 406, 0.3, -0.0, "g0")};
     for (int i = 0; i < 8; ++i) {
         want.push_back(Add(600));
         want.push_back(Rot(584, 406, 1, base[i] + rate[i] * 38, "g2"));

@@ -60,8 +60,10 @@ TEST(EnemySkills321To324, RisenColossusSlitOpensAndWidens) {
         int frame;
         std::vector<double> rect;
     } cases[] = {
-        {30, {320, 178, 320, 182, 0xFFFFFF, 1}},        {37, {40, 178, 600, 182, 0xFFFFFF, 1}},
-        {38, {0, 178, 640, 182, 0xFFFFFF, 1}},          {50, {-480, 58, 1120, 302, 0xFFFFFF, 1}},
+        {30, {320, 178, 320, 182, 0xFFFFFF, 1}},
+        {37, {40, 178, 600, 182, 0xFFFFFF, 1}},
+        {38, {0, 178, 640, 182, 0xFFFFFF, 1}},
+        {50, {-480, 58, 1120, 302, 0xFFFFFF, 1}},
         {199, {-6440, -1432, 7080, 1792, 0xFFFFFF, 1}},
     };
     for (const Case& c : cases) {
@@ -82,20 +84,18 @@ TEST(EnemySkills321To324, RisenColossusKeyFrames) {
     EXPECT_EQ(SpellFrame(*s, 40),
               (std::vector<std::string>{Blend(1, 170), Screen("black", 1), None(), Add(100), None()}));
     // Frame 80: the black silhouette fades in; the form's sounds started on 70.
-    EXPECT_EQ(SpellFrame(*s, 80), (std::vector<std::string>{
-                                      Blend(1, 170), Screen("black", 1), None(), Add(500), Tint(0, 0, 0),
-                                      Blend(1, 80), Rot(335, 95, 1, 0, "g0"), Tint(255, 255, 255), None()}));
+    EXPECT_EQ(SpellFrame(*s, 80),
+              (std::vector<std::string>{Blend(1, 170), Screen("black", 1), None(), Add(500), Tint(0, 0, 0),
+                                        Blend(1, 80), Rot(335, 95, 1, 0, "g0"), Tint(255, 255, 255), None()}));
     EXPECT_EQ(Only(SpellFrame(*s, 70), "PlaySoundHandle"), (std::vector<std::string>{Play(2), Play(3)}));
     EXPECT_EQ(Only(SpellFrame(*s, 30), "PlaySoundHandle"), (std::vector<std::string>{Play(0), Play(1)}));
     // Frame 110: its colours come up.
-    EXPECT_EQ(
-        SpellFrame(*s, 110),
-        (std::vector<std::string>{Blend(1, 170), Screen("black", 1), None(), Add(800), Tint(80, 80, 80),
-                                  Blend(1, 255), Rot(335, 95, 1, 0, "g0"), Tint(255, 255, 255), None()}));
+    EXPECT_EQ(SpellFrame(*s, 110),
+              (std::vector<std::string>{Blend(1, 170), Screen("black", 1), None(), Add(800), Tint(80, 80, 80),
+                                        Blend(1, 255), Rot(335, 95, 1, 0, "g0"), Tint(255, 255, 255), None()}));
     // Frame 145: it rises; frame 170: the slit dies away; frame 195: only the veil's fade and the slit.
-    EXPECT_EQ(SpellFrame(*s, 145),
-              (std::vector<std::string>{Blend(1, 170), Screen("black", 1), None(), Add(1150), Blend(1, 255),
-                                        Rot(335, -55, 1, 0, "g0"), None()}));
+    EXPECT_EQ(SpellFrame(*s, 145), (std::vector<std::string>{Blend(1, 170), Screen("black", 1), None(), Add(1150),
+                                                             Blend(1, 255), Rot(335, -55, 1, 0, "g0"), None()}));
     EXPECT_EQ(SpellFrame(*s, 170),
               (std::vector<std::string>{Blend(1, 170), Screen("black", 1), None(), Add(195), None()}));
     EXPECT_EQ(SpellFrame(*s, 195),
