@@ -11,6 +11,8 @@
 #include <string>
 
 #include "battle/battle.h"
+#include "party/chara.h"
+#include "party/party.h"
 #include "support/replay_tempdir.h"
 #include "support/screen_change.h"
 #include "support/skill_screen.h"
@@ -111,9 +113,10 @@ TEST(EnemySkills404To461Screen, TheQuickeningChantReadiesThePartner) {
     EXPECT_GT(grown, 50000);
 }
 
-// The last lord's rain of cards (439) and its stopped dial (453) over the front row: the party keeps its
-// HP (the steering restores it) but the pictures show the cards falling on every member in turn from
-// the left, the dial turning in the middle of the screen and the white flash over the whole screen.
+// The last lord's rain of cards (439) and its stopped dial (453) over the front row: the steering
+// restores the party's HP after each frame, but the cards' halving and blow can still fell the first
+// member. The pictures show the cards falling on every member in turn from the left, the dial turning
+// in the middle of the screen and the white flash over the whole screen.
 ScreenStage LordStage() {
     ScreenStage stage;
     stage.seed = 439;
@@ -124,14 +127,29 @@ ScreenStage LordStage() {
     return stage;
 }
 
-TEST(EnemySkills404To461Screen, TheLordsCardsFallOnEveryMemberAndItsDialFlashesWhite) {
+TEST(EnemySkills404To461Screen, TheLordsCardsFallOnEveryMemberAndItsDialStopsTheFrontRow) {
     ScopedGameDir scratch("eskills_lord_cards");
     ScreenRun run;
-    ReplayOptions options = SkillScreenOptions(LordStage(), scratch.path() + "/game", run);
+    // The front row as the dial leaves it: every member still standing paralysed for 25, no gauge full.
+    int members = 0;
+    int stopped = 0;
+    ScreenStage stage = LordStage();
+    stage.follow = [&](const CBattle& b, const ScreenCast& c, bool ended) {
+        if (c.id != 453 || !ended) return;
+        for (int k = 0; k < 4; ++k) {
+            if (b.party->formation[k] == 255) continue;
+            ++members;
+            const bool held = b.partyAilment[k][kAilmentParalysis] == 25 && b.partyGauge[k] <= 9999;
+            stopped += held ? 1 : 0;
+        }
+    };
+    ReplayOptions options = SkillScreenOptions(stage, scratch.path() + "/game", run);
     ASSERT_TRUE(RunReplay(options).ok);
     ASSERT_EQ(run.casts.size(), 2u);
     EXPECT_EQ(run.casts[0].id, 439);
     EXPECT_EQ(run.casts[1].id, 453);
+    EXPECT_GE(members, 3) << "the dial found the front row empty";
+    EXPECT_EQ(stopped, members);
 
     ScopedGameDir again("eskills_lord_cards_shots");
     ScreenRun replayed;
