@@ -2,7 +2,6 @@
 // overflow, and the cut-short path.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -166,12 +165,13 @@ TEST(EnemySkills313To320, WavesAreFlatTurningSquaresInSinglePrecision) {
     const std::vector<std::string> f40 = SpellFrame(*s, 40);
     const std::vector<std::string> warps = Only(f40, "DrawGraphWarped");
     ASSERT_EQ(warps.size(), 2u);
-    // Wave 0 is 11 frames old, wave 1 new; the corners follow X = 320 + 0.2v(x cos - y sin),
-    // Y = 240 + 0.06v(x sin + y cos), to within the last bit of the matrices' rounding.
-    const double theta = static_cast<float>(40 * 0.1f);
+    // Wave 0 is 11 frames old, wave 1 new; the corners (+-120, +-120) follow
+    // X = 320 + 0.2v(x cos - y sin), Y = 240 + 0.06v(x sin + y cos) with the angle 40 x 0.1f, worked once
+    // in double precision (cos 4 = -0.65364, sin 4 = -0.75680), to within the last bit of the matrices'
+    // rounding.
+    const double want[2][8] = {{292.77, 351.71, -52.36, 231.83, 347.23, 128.29, 692.36, 248.17},
+                               {317.52, 250.16, 286.15, 239.26, 322.48, 229.84, 353.85, 240.74}};
     for (int w = 0; w < 2; ++w) {
-        const int v = w == 0 ? 11 : 1;
-        const double corners[4][2] = {{-120, -120}, {120, -120}, {120, 120}, {-120, 120}};
         std::vector<double> got;
         std::string text = warps[w].substr(std::string("DrawGraphWarped(").size());
         for (int i = 0; i < 8; ++i) {
@@ -179,11 +179,7 @@ TEST(EnemySkills313To320, WavesAreFlatTurningSquaresInSinglePrecision) {
             text = text.substr(text.find(", ") + 2);
         }
         EXPECT_EQ(text, "g3, 1)");
-        for (int i = 0; i < 4; ++i) {
-            const double x = corners[i][0], y = corners[i][1];
-            EXPECT_NEAR(got[2 * i], 320 + 0.2 * v * (x * std::cos(theta) - y * std::sin(theta)), 1.0) << w << i;
-            EXPECT_NEAR(got[2 * i + 1], 240 + 0.06 * v * (x * std::sin(theta) + y * std::cos(theta)), 1.0) << w << i;
-        }
+        for (int i = 0; i < 8; ++i) EXPECT_NEAR(got[i], want[w][i], 1.0) << w << i;
     }
     EXPECT_EQ(Only(f40, "SetBlendMode")[Only(f40, "SetBlendMode").size() - 3], Add(400 - 10 * 11));
 }

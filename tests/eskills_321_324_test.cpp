@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -303,45 +302,35 @@ TEST(EnemySkills321To324, TwinBeaconsSparksShowOnlyUpToAge34) {
 
 // ---- 324: the gale pillar ----
 
-// A corner (x, y) of the ring turned by theta, scaled by (sx, sy) and moved to (320, 180), in single
-// precision and truncated.
-std::vector<int> RingCorners(float theta, float sx, float sy) {
-    const float c = std::cos(theta);
-    const float s = std::sin(theta);
-    const float pts[4][2] = {{-120, -120}, {120, -120}, {120, 120}, {-120, 120}};
-    std::vector<int> out;
-    for (const auto& p : pts) {
-        out.push_back(static_cast<int>(320.0f + sx * (p[0] * c - p[1] * s)));
-        out.push_back(static_cast<int>(180.0f + sy * (p[0] * s + p[1] * c)));
-    }
-    return out;
-}
-
 TEST(EnemySkills321To324, GalePillarRingsShrinkThenTurnTwiceAsFast) {
     EnemySkillRig r;
     auto s = r.Make(324);
+    // The ring's corners (+-120, +-120) turned by theta, scaled by (sx, sy) and moved to (320, 180), in
+    // single precision and truncated; worked once in a scratch program. The first ring turns by 0.04f a
+    // frame from frame 30 and 0.08f from 70, the second the other way; their scales shrink to frame 70,
+    // (1.5, 0.5) and (1, 0.33), then grow again.
     struct Case {
         int frame;
-        float theta1;
-        double sx1, sy1;
-        float theta2;
-        double sx2, sy2;
+        std::vector<int> ring1, ring2;
         int alpha;
     } cases[] = {
-        {30, 0.0f, 1.5 + 0.05 * 40, 0.5 + 0.0166 * 40, -0.0f, 1 + 0.03 * 40, 0.33 + 0.01 * 40, 0},
-        {50, 20 * 0.04f, 1.5 + 0.05 * 20, 0.5 + 0.0166 * 20, -20 * 0.04f, 1 + 0.03 * 20, 0.33 + 0.01 * 20, 160},
-        {69, 39 * 0.04f, 1.5 + 0.05 * 1, 0.5 + 0.0166 * 1, -39 * 0.04f, 1 + 0.03 * 1, 0.33 + 0.01 * 1, 312},
-        {70, 40 * 0.08f, 1.5, 0.5, -40 * 0.08f, 1.0, 0.33, 800},
-        {100, 70 * 0.08f, 1.5 + 0.024 * 30, 0.5 + 0.008 * 30, -70 * 0.08f, 1 + 0.01 * 30, 0.33 + 0.0033 * 30, 500},
+        // theta 0; scales (3.5, 1.164) and (2.2, 0.73)
+        {30, {-100, 40, 740, 40, 740, 319, -100, 319}, {56, 92, 584, 92, 584, 267, 56, 267}, 0},
+        // theta +-0.8; scales (2.5, 0.832) and (1.6, 0.53)
+        {50, {326, 38, 744, 182, 313, 321, -104, 177}, {48, 181, 316, 90, 591, 178, 323, 269}, 160},
+        // theta +-1.56; scales (1.55, 0.5166) and (1.03, 0.34)
+        {69, {503, 117, 507, 241, 136, 242, 132, 118}, {195, 220, 197, 138, 444, 139, 442, 221}, 312},
+        // theta +-3.2; scales (1.5, 0.5) and (1, 0.33)
+        {70, {489, 243, 129, 236, 150, 116, 510, 123}, {446, 217, 207, 221, 193, 142, 432, 138}, 800},
+        // theta +-5.6; scales (2.22, 0.74) and (1.3, 0.429)
+        {100, {-54, 167, 358, 55, 694, 192, 281, 304}, {297, 107, 539, 172, 342, 252, 100, 187}, 500},
     };
     for (const Case& c : cases) {
         const std::vector<std::string> calls = SpellFrame(*s, c.frame);
         const std::vector<std::string> warped = Only(calls, "DrawGraphWarped");
         ASSERT_EQ(warped.size(), 2u) << c.frame;
-        const float sx1 = static_cast<float>(c.sx1), sy1 = static_cast<float>(c.sy1);
-        const float sx2 = static_cast<float>(c.sx2), sy2 = static_cast<float>(c.sy2);
-        EXPECT_EQ(warped[0], Warped(RingCorners(c.theta1, sx1, sy1), "g0")) << c.frame;
-        EXPECT_EQ(warped[1], Warped(RingCorners(c.theta2, sx2, sy2), "g0")) << c.frame;
+        EXPECT_EQ(warped[0], Warped(c.ring1, "g0")) << c.frame;
+        EXPECT_EQ(warped[1], Warped(c.ring2, "g0")) << c.frame;
         EXPECT_EQ(calls[3], Add(c.alpha)) << c.frame;
     }
 }

@@ -174,9 +174,9 @@ TEST(EnemySkills348To362, PressingImagesKeyFrames) {
     const int size = 3 * age + 16;
     EXPECT_EQ(warped[3],
               Warped(100, 320, 200, static_cast<float>(-age * 0.3), size / 10.0f, size / 30.0f, "g0"));
-    const double rr = -0.3 * age;
-    const int x0 = static_cast<int>((-100 * std::cos(rr) + 100 * std::sin(rr)) * size / 10 + 320);
-    EXPECT_NEAR(std::stod(warped[3].substr(std::string("DrawGraphWarped(").size())), x0, 1.0);
+    // Its first corner (-100, -100) turned by -0.3 x 12 = -3.6 and scaled by 5.2: (100 x 0.89676 +
+    // 100 x 0.44252) x 5.2 + 320 = 1016.4, worked once in a scratch program.
+    EXPECT_NEAR(std::stod(warped[3].substr(std::string("DrawGraphWarped(").size())), 1016, 1.0);
 }
 
 // 351: the strokes on the target card, sixty sparks in the fixed records 60 to 119, the white flash.
@@ -315,11 +315,28 @@ TEST(EnemySkills348To362, FireBurstSparksFillTheirTable) {
         EXPECT_EQ(LiveRecords(*s, 5000, 2, 50), 26) << show;
         EXPECT_EQ(s->work[5000], 41) << "a ring stops at age 40";
         EXPECT_EQ(s->work[5000 + 2 * 25], 22);
-        // Every fireball stopped where its ninth step left it.
+        // Every fireball stopped where its ninth step left it: its heading and speed as drawn under the
+        // rig's seed, then nine steps of the truncated (cos, sin) x speed from (320, 240), worked once in a
+        // scratch program; e.g. 59 degrees at 25: 0.51379 x 25 = 12.8 -> 12, 0.85792 x 25 = 21.4 -> 21,
+        // so (320 + 108, 240 + 189). Cut short, the third, fifth, seventh and ninth draw otherwise.
+        struct Ball {
+            int heading, speed, x, y;
+        };
+        const Ball animated[10] = {{59, 25, 428, 429},  {223, 17, 212, 141}, {359, 15, 446, 240},
+                                   {129, 14, 248, 330}, {32, 18, 455, 321},  {300, 10, 356, 168},
+                                   {196, 19, 158, 195}, {270, 16, 320, 105}, {317, 25, 482, 87},
+                                   {335, 12, 410, 195}};
+        const Ball cutShort[10] = {{59, 25, 428, 429},  {223, 17, 212, 141}, {221, 15, 221, 159},
+                                   {129, 14, 248, 330}, {45, 20, 446, 366},  {300, 10, 356, 168},
+                                   {182, 16, 185, 240}, {270, 16, 320, 105}, {63, 26, 419, 447},
+                                   {335, 12, 410, 195}};
         for (int i = 0; i < 10; ++i) {
             const int32_t* b = &s->work[5 * i];
-            EXPECT_EQ(b[1], 320 + 9 * static_cast<int>(std::cos(b[3] * kOneDegree) * b[4])) << i;
-            EXPECT_EQ(b[2], 240 + 9 * static_cast<int>(std::sin(b[3] * kOneDegree) * b[4])) << i;
+            const Ball& want = show == 1 ? animated[i] : cutShort[i];
+            EXPECT_EQ(b[3], want.heading) << show << " " << i;
+            EXPECT_EQ(b[4], want.speed) << show << " " << i;
+            EXPECT_EQ(b[1], want.x) << show << " " << i;
+            EXPECT_EQ(b[2], want.y) << show << " " << i;
         }
     }
 }
@@ -384,14 +401,15 @@ TEST(EnemySkills348To362, RowBeamFirstFrame) {
     int oy = PickRandom(100);
     if (PickRandom(1) == 1) oy = -oy;
     const int angle = PickRandom(40) - 20;
+    EXPECT_EQ(ox, -77);
+    EXPECT_EQ(oy, -32);
+    EXPECT_EQ(angle, 10);
     const double t = angle * kOneDegree;
     SetRandomSeed(12);
-    EXPECT_EQ(SpellFrame(*s, 30),
-              Join({Veil(17),
-                    {Add(80), Screen("white", 1), Add(255),
-                     Rot(320 + ox + static_cast<int>(std::cos(t) * -5 * 100),
-                         406 + oy + static_cast<int>(std::sin(t) * -5 * 100), 2.0, t, "g0"),
-                     Play(0), Play(1), Play(2), Play(3), None()}}));
+    // 500 px back along 10 degrees (cos 0.98482, sin 0.17356, worked once): -492.4 and -86.8, truncated.
+    EXPECT_EQ(SpellFrame(*s, 30), Join({Veil(17),
+                                        {Add(80), Screen("white", 1), Add(255), Rot(-249, 288, 2.0, t, "g0"),
+                                         Play(0), Play(1), Play(2), Play(3), None()}}));
     for (int f = 31; f < 34; ++f) s->Update(f);
     // Frame 34: the first beam is 5 frames old and strikes (a = 1); the second (odd) aims left.
     const std::vector<std::string> f34 = SpellFrame(*s, 34);
@@ -450,21 +468,23 @@ TEST(EnemySkills348To362, CardBeamsCircleTheTarget) {
     if (PickRandom(1) == 1) ox = -ox;
     int oy = PickRandom(70);
     if (PickRandom(1) == 1) oy = -oy;
-    const double t = PickRandom(360) * kOneDegree;
+    const int degrees = PickRandom(360);
+    EXPECT_EQ(ox, 48);
+    EXPECT_EQ(oy, -28);
+    EXPECT_EQ(degrees, 108);
+    const double t = degrees * kOneDegree;
     SetRandomSeed(8);
+    // Along 108 degrees (cos -0.30811, sin 0.95135, worked once) from (242 + 48, 406 - 28): 500 px back,
+    // (+154.1, -475.7), on frame 30; 100 px on, (-30.8, +95.1), at age 7. Truncated.
     const std::vector<std::string> f30 = SpellFrame(*s, 30);
     EXPECT_EQ(f30, Join({Veil(17),
-                         {Add(120), Screen("white", 1), Add(255),
-                          Rot(242 + ox + static_cast<int>(std::cos(t) * -5 * 100),
-                              406 + oy + static_cast<int>(std::sin(t) * -5 * 100), 1.0, t, "g0"),
-                          Play(0), Play(1), Play(2), Play(3), None()}}));
+                         {Add(120), Screen("white", 1), Add(255), Rot(444, -97, 1.0, t, "g0"), Play(0),
+                          Play(1), Play(2), Play(3), None()}}));
     for (int f = 31; f < 36; ++f) s->Update(f);
     const std::vector<std::string> f36 = SpellFrame(*s, 36);  // beam 0 at age 7 (a = 3), beam 1 at age 3
     EXPECT_EQ(std::vector<std::string>(f36.begin() + 3, f36.begin() + 10),
-              (std::vector<std::string>{Add(255),
-                                        Rot(242 + ox + static_cast<int>(std::cos(t) * 1 * 100),
-                                            406 + oy + static_cast<int>(std::sin(t) * 1 * 100), 1.0, t, "g0"),
-                                        Add(456), Rot(242 + ox, 406 + oy, 0.8 + 0.07 * 3, 0.1 * 3, "g2"),
+              (std::vector<std::string>{Add(255), Rot(260, 473, 1.0, t, "g0"), Add(456),
+                                        Rot(242 + ox, 406 + oy, 0.8 + 0.07 * 3, 0.1 * 3, "g2"),
                                         Rot(242 + ox, 406 + oy, 0.6 + 0.1 * 3, -0.1 * 3, "g2"), Add(195),
                                         Rot(242 + ox, 406 + oy, 1 + 0.6 * 3, t + 1.57, "g1")}));
 }

@@ -2,7 +2,6 @@
 // with its extra sounds, the gauge 402 empties on its last frame (shown whole and cut short).
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -23,19 +22,6 @@ int LiveRecords(const CSpell& s, int base, int stride, int count) {
     int n = 0;
     for (int i = 0; i < count; ++i) n += s.work[base + stride * i] > 0 ? 1 : 0;
     return n;
-}
-
-// The corners of a square of half side 140 turned by a, scaled by (sx, sy) and centred on (320, 240),
-// truncated, drawn warped with the first picture.
-std::string CentreRing(double a, double sx, double sy) {
-    std::string out = "DrawGraphWarped(";
-    const double corners[4][2] = {{-140, -140}, {140, -140}, {140, 140}, {-140, 140}};
-    for (const auto& c : corners) {
-        const double x = (c[0] * std::cos(a) - c[1] * std::sin(a)) * sx + 320;
-        const double y = (c[0] * std::sin(a) + c[1] * std::cos(a)) * sy + 240;
-        out += Num(std::trunc(x)) + ", " + Num(std::trunc(y)) + ", ";
-    }
-    return out + "g0, 1)";
 }
 
 TEST(EnemySkills400To403, NeighboursHaveNamesOfTheirOwn) {
@@ -65,13 +51,15 @@ TEST(EnemySkills400To403, BlackGaleBursts) {
 TEST(EnemySkills400To403, VigourRingsAndSparks) {
     EnemySkillRig r;
     auto s = r.Make(401);
+    // The rings' corners (+-140, +-140) turned by +-0.12f x 30, scaled by (1, 0.3f) and (1.5f, 0.5f),
+    // centred on (320, 240) and truncated, worked once in a scratch program.
     // Seed 5 draws the first two spiral points at 251 and 165 degrees on the ellipse of radius 50, a
     // third as tall: (320 - 16.38, 240 - 15.75) and (320 - 48.28, 240 + 4.34). The first rises 7 and
     // spreads 9.
     std::vector<std::string> want =
         Join({Veil(17),
-              {Add(0), CentreRing(0.12f * 30.0f, 1, 0.3f), Add(0), CentreRing(-0.12f * 30.0f, 1.5f, 0.5f),
-               Add(0), Rot(320, 240, 1, 0, "g2")}});
+              {Add(0), Warped({383, 296, 132, 259, 256, 183, 507, 220}, "g0"), Add(0),
+               Warped({601, 271, 224, 333, 38, 208, 415, 146}, "g0"), Add(0), Rot(320, 240, 1, 0, "g2")}});
     for (const auto& [x, y] : {std::pair{303, 224}, {271, 244}}) {
         want.push_back(Add(255 - 8));
         want.push_back(Rot(x, y, 0.8, 0, "g1"));

@@ -3,17 +3,34 @@
 // into slot 1 (404), its brood into the slots still empty (407) and then sheds its shell, leaving
 // enemy 283 in slot 0 (454); a second warden chants the quickening chant (461), readying the enemy at
 // its side. The newcomers are not built yet and come as the stand-in of their ids. The
-// same run is replayed for pictures of each cast, left in the build folder (eskill<id>_<tag>_f<frame>.png)
-// to look at.
+// same run is replayed for pictures of each cast, left in the build folder (eskill<id>_<tag>_f<frame>.png;
+// the chant's and the lord's are measured against the battle just before the action).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "battle/battle.h"
+#include "party/chara.h"
+#include "party/party.h"
 #include "support/replay_tempdir.h"
+#include "support/screen_change.h"
 #include "support/skill_screen.h"
 
 namespace {
+
+constexpr ScreenRect kWholeScreen = {0, 0, 640, 480};
+
+// What AddCastShots' picture of action frame `f` shows brighter (by more than `by`) within `area` than
+// the battle just before the action (its frame 0, which the shots must include).
+Brightened LitOnShot(int id, const char* tag, int f, ScreenRect area = kWholeScreen, int by = 90) {
+    return BrightenedArea(CastShot(id, tag, 0), CastShot(id, tag, f), area, by);
+}
+
+// The strip of screen above and on party card `k` (centred on x = 242 + 114 k).
+ScreenRect CardColumn(int k) {
+    return {185 + 114 * k, 0, 299 + 114 * k, 480};
+}
 
 ScreenStage CallStage() {
     ScreenStage stage;
@@ -83,12 +100,23 @@ TEST(EnemySkills404To461Screen, TheQuickeningChantReadiesThePartner) {
     ScopedGameDir again("eskills_chant_shots");
     ScreenRun replayed;
     options = SkillScreenOptions(ChantStage(), again.path() + "/game", replayed);
-    AddCastShots(options, run.casts, 461, "chant", {45, 65, 85});
+    AddCastShots(options, run.casts, 461, "chant", {0, 45, 65, 85});
     ASSERT_TRUE(RunReplay(options).ok);
+    // The glow turns above the field's middle and grows as the chant goes on.
+    int grown = 0;
+    for (int f : {45, 65, 85}) {
+        const Brightened lit = LitOnShot(461, "chant", f);
+        EXPECT_GT(lit.count, grown) << f;
+        EXPECT_LE(std::hypot(lit.x - 320, lit.y - 236), 16) << f << ": (" << lit.x << ", " << lit.y << ")";
+        grown = lit.count;
+    }
+    EXPECT_GT(grown, 50000);
 }
 
-// The last lord's rain of cards (439) and its stopped dial (453) over the front row: the party keeps its
-// HP (the steering restores it) but the pictures show the cards falling on every member and the dial.
+// The last lord's rain of cards (439) and its stopped dial (453) over the front row: the steering
+// restores the party's HP after each frame, but the cards' halving and blow can still fell the first
+// member. The pictures show the cards falling on every member in turn from the left, the dial turning
+// in the middle of the screen and the white flash over the whole screen.
 ScreenStage LordStage() {
     ScreenStage stage;
     stage.seed = 439;
@@ -99,21 +127,56 @@ ScreenStage LordStage() {
     return stage;
 }
 
-TEST(EnemySkills404To461Screen, TheLordsCardsFallAndItsDialStopsTheFrontRow) {
+TEST(EnemySkills404To461Screen, TheLordsCardsFallOnEveryMemberAndItsDialStopsTheFrontRow) {
     ScopedGameDir scratch("eskills_lord_cards");
     ScreenRun run;
-    ReplayOptions options = SkillScreenOptions(LordStage(), scratch.path() + "/game", run);
+    // The front row as the dial leaves it: every member still standing paralysed for 25, no gauge full.
+    int members = 0;
+    int stopped = 0;
+    ScreenStage stage = LordStage();
+    stage.follow = [&](const CBattle& b, const ScreenCast& c, bool ended) {
+        if (c.id != 453 || !ended) return;
+        for (int k = 0; k < 4; ++k) {
+            if (b.party->formation[k] == 255) continue;
+            ++members;
+            const bool held = b.partyAilment[k][kAilmentParalysis] == 25 && b.partyGauge[k] <= 9999;
+            stopped += held ? 1 : 0;
+        }
+    };
+    ReplayOptions options = SkillScreenOptions(stage, scratch.path() + "/game", run);
     ASSERT_TRUE(RunReplay(options).ok);
     ASSERT_EQ(run.casts.size(), 2u);
     EXPECT_EQ(run.casts[0].id, 439);
     EXPECT_EQ(run.casts[1].id, 453);
+    EXPECT_GE(members, 3) << "the dial found the front row empty";
+    EXPECT_EQ(stopped, members);
 
     ScopedGameDir again("eskills_lord_cards_shots");
     ScreenRun replayed;
     options = SkillScreenOptions(LordStage(), again.path() + "/game", replayed);
-    AddCastShots(options, run.casts, 439, "cards", {36, 50, 100});
-    AddCastShots(options, run.casts, 453, "dial", {60, 95, 110});
+    AddCastShots(options, run.casts, 439, "cards", {0, 36, 50, 100});
+    AddCastShots(options, run.casts, 453, "dial", {0, 60, 95, 110});
     ASSERT_TRUE(RunReplay(options).ok);
+    // Frame 36: the first member's cards fall, the second's begin, the last's are still to come.
+    const Brightened first = LitOnShot(439, "cards", 36, CardColumn(0));
+    EXPECT_GT(first.count, 2000);
+    EXPECT_LE(std::abs(first.x - 242), 8);
+    EXPECT_GT(LitOnShot(439, "cards", 36, CardColumn(1)).count, 300);
+    EXPECT_EQ(LitOnShot(439, "cards", 36, CardColumn(3)).count, 0);
+    // Frame 50: cards over every member's card.
+    for (int k = 0; k < 4; ++k) {
+        const Brightened cards = LitOnShot(439, "cards", 50, CardColumn(k));
+        EXPECT_GT(cards.count, 2000) << k;
+        EXPECT_LE(std::abs(cards.x - (242 + 114 * k)), 16) << k << ": x " << cards.x;
+    }
+    // Frame 100: the rain is over.
+    EXPECT_LT(LitOnShot(439, "cards", 100).count, 1000);
+    // The dial turns about the screen's middle, then the white flash takes the whole screen.
+    const Brightened dial = LitOnShot(453, "dial", 60);
+    EXPECT_GT(dial.count, 20000);
+    EXPECT_LE(std::hypot(dial.x - 320, dial.y - 240), 8) << "(" << dial.x << ", " << dial.y << ")";
+    EXPECT_GT(LitOnShot(453, "dial", 95).count, 100000);
+    EXPECT_GT(LitOnShot(453, "dial", 110).count, 300000);
 }
 
 }  // namespace

@@ -18,7 +18,6 @@ class KeyFrames : public SkillKeyFrames {
     int Age(int index) const { return spell->work[index]; }
 };
 
-
 int CountDraws(const std::vector<RecordedCall>& calls, const CSpell& s, int graph) {
     int n = 0;
     for (const RecordedCall& c : calls) {
@@ -224,8 +223,9 @@ TEST_F(KeyFrames, NerveStrikeEllipseShrinksThroughZero) {
     };
     const double w129 = width(129);
     const double w130 = width(130);
-    EXPECT_NEAR(std::abs(w129), 240 * 0.04 * std::abs(std::cos(0.1 * 129)), 2.0);
-    EXPECT_NEAR(std::abs(w130), 240 * 0.15 * std::abs(std::cos(0.1 * 130)), 2.0);
+    // 240 x 0.04 x |cos 12.9| = 9.07 and 240 x 0.15 x |cos 13.0| = 32.67, worked once.
+    EXPECT_NEAR(std::abs(w129), 9.07, 2.0);
+    EXPECT_NEAR(std::abs(w130), 32.67, 2.0);
 }
 
 TEST_F(KeyFrames, WhirlwindKickFillsItsPoolsExactly) {
@@ -423,9 +423,11 @@ TEST_F(KeyFrames, OneBlowSetsSparks0To59WhateverTheirAge) {
 // ---- Tables of the skills whose frames follow from their timelines alone (77, 81, 91, 97) ----
 
 // A ring of stars as its text writes it: star i of the ring starts at the centre plus radius along
-// 10 i degrees, heads along 10 i + turn degrees and moves by the truncated step after each draw.
+// 10 i degrees, heads along 10 i + turn degrees and moves by the truncated step after each draw. Each
+// star's start and step ({x, y, dx, dy}) are worked once in a scratch program, the tables below.
 struct StarRing {
-    int first, cx, cy, radius, turn, speed, start;
+    int first, turn, start;
+    const int (*paths)[4];  // the ring's 36 stars
 };
 
 struct Star {
@@ -436,12 +438,12 @@ std::vector<Star> StarsOnFrame(const std::vector<StarRing>& rings, int frame) {
     std::vector<Star> out;
     for (const StarRing& r : rings) {
         if (frame < r.start) continue;
-        for (int i = r.first; i < r.first + 36; ++i) {
-            Star st{int(std::cos(10 * i * kOneDegree) * r.radius + r.cx),
-                    int(std::sin(10 * i * kOneDegree) * r.radius + r.cy), 10 * i + r.turn, 1};
+        for (int i = 0; i < 36; ++i) {
+            const int* p = r.paths[i];
+            Star st{p[0], p[1], 10 * (r.first + i) + r.turn, 1};
             for (int f = r.start; f < frame; ++f) {
-                st.x += int(std::cos(st.angle * kOneDegree) * r.speed);
-                st.y += int(std::sin(st.angle * kOneDegree) * r.speed);
+                st.x += p[2];
+                st.y += p[3];
                 ++st.age;
             }
             out.push_back(st);
@@ -449,6 +451,69 @@ std::vector<Star> StarsOnFrame(const std::vector<StarRing>& rings, int frame) {
     }
     return out;
 }
+
+// 91's two rings: radius 50 about (160, 80) turning +90 and about (480, 80) turning -90, steps of 26.
+// E.g. star 1: 50 x (cos, sin)(10 deg) = (49.2, 8.7) from (160, 80), and 26 x (cos, sin)(100 deg) =
+// (-4.5, 25.6).
+constexpr int kWheelStars91[72][4] = {
+    {210, 80, 0, 25},     {209, 88, -4, 25},    {206, 97, -8, 24},    {203, 104, -12, 22},
+    {198, 112, -16, 19},  {192, 118, -19, 16},  {185, 123, -22, 13},  {177, 126, -24, 8},
+    {168, 129, -25, 4},   {160, 129, -25, 0},   {151, 129, -25, -4},  {142, 127, -24, -8},
+    {135, 123, -22, -12}, {127, 118, -19, -16}, {121, 112, -16, -19}, {116, 105, -13, -22},
+    {113, 97, -8, -24},   {110, 88, -4, -25},   {110, 80, 0, -25},    {110, 71, 4, -25},
+    {112, 62, 8, -24},    {116, 55, 12, -22},   {121, 47, 16, -19},   {127, 41, 19, -16},
+    {134, 36, 22, -13},   {142, 33, 24, -8},    {151, 30, 25, -4},    {159, 30, 25, 0},
+    {168, 30, 25, 4},     {176, 32, 24, 8},     {184, 36, 22, 12},    {192, 41, 19, 16},
+    {198, 47, 16, 19},    {203, 54, 13, 22},    {206, 62, 8, 24},     {209, 71, 4, 25},
+    {529, 79, 0, -25},    {529, 88, 4, -25},    {527, 96, 8, -24},    {523, 104, 12, -22},
+    {518, 112, 16, -19},  {512, 118, 19, -16},  {505, 123, 22, -13},  {497, 126, 24, -8},
+    {488, 129, 25, -4},   {480, 129, 25, 0},    {471, 129, 25, 4},    {463, 127, 24, 8},
+    {455, 123, 22, 12},   {448, 118, 19, 16},   {441, 112, 16, 19},   {436, 105, 13, 22},
+    {433, 97, 8, 24},     {430, 88, 4, 25},     {430, 80, 0, 25},     {430, 71, -4, 25},
+    {432, 63, -8, 24},    {436, 55, -12, 22},   {441, 48, -16, 19},   {447, 41, -19, 16},
+    {454, 36, -22, 13},   {462, 33, -24, 9},    {471, 30, -25, 4},    {479, 30, -25, 0},
+    {488, 30, -25, -4},   {496, 32, -24, -8},   {504, 36, -22, -12},  {511, 41, -20, -16},
+    {518, 47, -16, -19},  {523, 54, -13, -22},  {526, 62, -9, -24},   {529, 71, -4, -25}};
+
+// 97's four rings about (320, 240): radius 25, 50, 75 and 100, turning -90, 90, -90 and 90, steps of
+// 20, 22, 24 and 26 (stars 0 to 35, 36 to 71, 72 to 107 and 108 to 143).
+constexpr int kStarRings97[144][4] = {
+    {345, 240, 0, -19},   {344, 244, 3, -19},   {343, 248, 6, -18},   {341, 252, 10, -17},
+    {339, 256, 12, -15},  {336, 259, 15, -12},  {332, 261, 17, -9},   {328, 263, 18, -6},
+    {324, 264, 19, -3},   {320, 264, 20, 0},    {315, 264, 19, 3},    {311, 263, 18, 6},
+    {307, 261, 17, 9},    {303, 259, 15, 12},   {300, 256, 12, 15},   {298, 252, 10, 17},
+    {296, 248, 6, 18},    {295, 244, 3, 19},    {295, 240, 0, 19},    {295, 235, -3, 19},
+    {296, 231, -6, 18},   {298, 227, -9, 17},   {300, 223, -12, 15},  {303, 220, -15, 12},
+    {307, 218, -17, 10},  {311, 216, -18, 6},   {315, 215, -19, 3},   {319, 215, -19, 0},
+    {324, 215, -19, -3},  {328, 216, -18, -6},  {332, 218, -17, -9},  {336, 220, -15, -12},
+    {339, 223, -12, -15}, {341, 227, -10, -17}, {343, 231, -6, -18},  {344, 235, -3, -19},
+    {369, 239, 0, 21},    {369, 248, -3, 21},   {367, 256, -7, 20},   {363, 264, -10, 19},
+    {358, 272, -14, 16},  {352, 278, -16, 14},  {345, 283, -19, 11},  {337, 286, -20, 7},
+    {328, 289, -21, 3},   {320, 289, -21, 0},   {311, 289, -21, -3},  {303, 287, -20, -7},
+    {295, 283, -19, -10}, {288, 278, -16, -14}, {281, 272, -14, -16}, {276, 265, -11, -18},
+    {273, 257, -7, -20},  {270, 248, -3, -21},  {270, 240, 0, -21},   {270, 231, 3, -21},
+    {272, 223, 7, -20},   {276, 215, 10, -19},  {281, 208, 14, -16},  {287, 201, 16, -14},
+    {294, 196, 18, -11},  {302, 193, 20, -7},   {311, 190, 21, -3},   {319, 190, 21, 0},
+    {328, 190, 21, 3},    {336, 192, 20, 7},    {344, 196, 19, 10},   {351, 201, 16, 14},
+    {358, 207, 14, 16},   {363, 214, 11, 18},   {366, 222, 7, 20},    {369, 231, 3, 21},
+    {394, 239, 0, -23},   {393, 252, 4, -23},   {390, 265, 8, -22},   {385, 277, 11, -20},
+    {377, 287, 15, -18},  {368, 297, 18, -15},  {357, 304, 20, -12},  {346, 310, 22, -8},
+    {333, 313, 23, -4},   {320, 314, 23, 0},    {307, 313, 23, 4},    {294, 310, 22, 8},
+    {282, 305, 20, 11},   {272, 297, 18, 15},   {262, 288, 15, 18},   {255, 277, 12, 20},
+    {249, 266, 8, 22},    {246, 253, 4, 23},    {245, 240, 0, 23},    {246, 227, -3, 23},
+    {249, 214, -8, 22},   {254, 203, -11, 20},  {262, 192, -15, 18},  {271, 182, -18, 15},
+    {281, 175, -20, 12},  {293, 169, -22, 8},   {306, 166, -23, 4},   {319, 165, -23, 0},
+    {332, 166, -23, -3},  {345, 169, -22, -8},  {356, 174, -20, -11}, {367, 182, -18, -15},
+    {377, 191, -15, -18}, {384, 201, -12, -20}, {390, 213, -8, -22},  {393, 226, -4, -23},
+    {419, 239, 0, 25},    {418, 256, -4, 25},   {414, 273, -8, 24},   {407, 289, -12, 22},
+    {397, 303, -16, 20},  {385, 315, -19, 16},  {370, 326, -22, 13},  {355, 333, -24, 9},
+    {338, 338, -25, 4},   {321, 339, -25, 0},   {303, 338, -25, -4},  {286, 334, -24, -8},
+    {270, 327, -22, -12}, {256, 317, -20, -16}, {244, 305, -16, -19}, {233, 290, -13, -22},
+    {226, 275, -9, -24},  {221, 258, -4, -25},  {220, 241, 0, -25},   {221, 223, 4, -25},
+    {225, 206, 8, -24},   {232, 190, 12, -22},  {242, 176, 16, -20},  {254, 164, 19, -16},
+    {268, 153, 22, -13},  {284, 146, 24, -9},   {301, 141, 25, -4},   {318, 140, 25, 0},
+    {336, 141, 25, 4},    {353, 145, 24, 8},    {368, 152, 22, 12},   {383, 162, 20, 16},
+    {395, 174, 16, 19},   {405, 188, 13, 22},   {413, 204, 9, 24},    {418, 221, 4, 25}};
 
 TEST_F(KeyFrames, FloodOfLightOpensAtTheTopEdgeAndBurstsItsBeamsInThreeSets) {
     CSpell& s = Make(77);
@@ -548,7 +613,7 @@ TEST_F(KeyFrames, StarWheelsOpenWithColumnsAndHalosAndLooseTwoRingsOnSixty) {
                            Spin(160, 80, 0.4, 0, G(2)), Spin(480, 80, 0.4, 0, G(2))}),
                      Join(implosion(30), {Add(100), White(1), Play(0), None()})));
     RunFrames(s, 31, 59);
-    const std::vector<StarRing> rings = {{0, 160, 80, 50, 90, 26, 60}, {36, 480, 80, 50, -90, 26, 60}};
+    const std::vector<StarRing> rings = {{0, 90, 60, kWheelStars91}, {36, -90, 60, kWheelStars91 + 36}};
     ExpectFrame(s, 60,
                 Join(Join(Join(VeilCalls(170), wheels(60)), implosion(60)),
                      Join(StarDraws(StarsOnFrame(rings, 60), 0.03, 0.25, G(3)),
@@ -560,10 +625,10 @@ TEST_F(KeyFrames, StarWheelsOpenWithColumnsAndHalosAndLooseTwoRingsOnSixty) {
 
 TEST_F(KeyFrames, FourStarRingsLeaveTheCentreAlternatelyAndFlyOn) {
     CSpell& s = Make(97);
-    const std::vector<StarRing> rings = {{0, 320, 240, 25, -90, 20, 30},
-                                         {36, 320, 240, 50, 90, 22, 40},
-                                         {72, 320, 240, 75, -90, 24, 50},
-                                         {108, 320, 240, 100, 90, 26, 60}};
+    const std::vector<StarRing> rings = {{0, -90, 30, kStarRings97},
+                                         {36, 90, 40, kStarRings97 + 36},
+                                         {72, -90, 50, kStarRings97 + 72},
+                                         {108, 90, 60, kStarRings97 + 108}};
     auto cores = [](int f) {
         std::vector<Want> out;
         for (int n = 0; n < 4; ++n) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <memory>
 
 #include "battle/factories.h"
@@ -14,10 +15,6 @@
 namespace {
 
 constexpr double DF = 0.017444444444444446;  // degrees to radians, pi taken as 3.14
-
-int T(double v) {
-    return static_cast<int>(v);
-}
 
 // The colour tint table.
 Want Colour(int c) {
@@ -31,7 +28,6 @@ Want Untint() {
 Want Flash() {
     return White(1);
 }
-
 
 // How many records of a pool have been taken (age not 0).
 int Taken(const CSpell& s, int base, int stride, int count) {
@@ -395,10 +391,11 @@ TEST_F(Members25To27Frames, PyreGhostsOpenWithTheFirstPairOfFlames) {
         Join(VeilCalls(17), {Add(0), Spin(320, 240, 1.2, 1.5, G(4)), Spin(320, 240, 3.0, 2.1, G(4)),
                              Spin(320, 240, 1.7, -1.8, G(5)), Spin(320, 240, 2.4, -1.2, G(5)), Add(0),
                              Spin(320, 240, 1.0, -2.4, G(6))});
+    // The two flames stand on the ring of 150 about (320, 240) at 90 and 84 degrees: 150 x (0.00080,
+    // 1.00000) and 150 x (0.10527, 0.99444), truncated, worked once.
+    const int spots[2][2] = {{320, 389}, {335, 389}};
     for (int n = 0; n < 2; ++n) {
-        const int deg = n == 0 ? 90 : 84;
-        const int x = T(320 + 150 * std::cos(deg * DF));
-        const int y = T(240 + 150 * std::sin(deg * DF));
+        const int x = spots[n][0], y = spots[n][1];
         for (const Want& w : {Add(2400), Spin(x, y, 0.5, 0, G(2 * n)), Spin(x, y, 0.5, 0, G(2 * n)),
                               Alpha(12), Spin(x, y, 0.5, 0, G(2 * n + 1))})
             want.push_back(w);
@@ -480,16 +477,20 @@ TEST_F(Members25To27AllyFrames, EnchantBurstsThirtySparksFromTheAllysCard) {
     }
     for (const Want& w : {Play(0), Play(1), None()}) want.push_back(w);
     ExpectCalls(s, 30, r.drawn, want);
-    // Each spark flies 18 + 17 + ... + 2 px along its direction, then holds.
+    // Each spark flies 18 + 17 + ... + 2 px along its direction (drawn under the fixture's seed), each
+    // step truncated, then holds; worked once in a scratch program (85 degrees: cos 0.08790 gives one
+    // px a step from speed 12 down, 7 px in all; sin 0.99613 gives speed - 1 a step, 153 px).
+    const int sparks[30][3] = {
+        {85, 477, 559},  {59, 551, 542},  {324, 599, 314}, {248, 414, 258}, {223, 354, 298}, {73, 511, 559},
+        {11, 623, 430},  {221, 349, 304}, {359, 623, 406}, {72, 514, 559},  {128, 374, 532}, {129, 371, 531},
+        {316, 584, 296}, {143, 344, 501}, {13, 623, 436},  {180, 317, 406}, {102, 443, 559}, {321, 593, 307},
+        {2, 623, 406},   {196, 317, 368}, {150, 332, 487}, {213, 335, 322}, {26, 614, 472},  {124, 383, 538},
+        {123, 386, 541}, {36, 599, 497},  {34, 602, 493},  {332, 611, 334}, {269, 470, 253}, {94, 466, 559}};
     RunFrames(s, 31, 58);
     for (int i = 0; i < 30; ++i) {
-        int x = 470, y = 406;
-        for (int speed = 18; speed >= 2; --speed) {
-            x += T(std::cos(r.results[i] * DF) * speed);
-            y += T(std::sin(r.results[i] * DF) * speed);
-        }
-        EXPECT_EQ(s.work[5 * i + 1], x) << i;
-        EXPECT_EQ(s.work[5 * i + 2], y) << i;
+        EXPECT_EQ(r.results[i], sparks[i][0]) << i;
+        EXPECT_EQ(s.work[5 * i + 1], sparks[i][1]) << i;
+        EXPECT_EQ(s.work[5 * i + 2], sparks[i][2]) << i;
         EXPECT_EQ(s.work[5 * i + 3], 1) << i;
     }
 }
@@ -512,19 +513,17 @@ TEST_F(Members25To27Frames, GildedFlameOpensWithFourSparksOnTheRingAndTwoFans) {
     RunFrames(s, 0, 29);
     const DrawnFrame r = RecordDrawn(s, 30);
     EXPECT_TRUE(r.bounds.empty());
-    auto P = [](int deg) {
-        return std::pair<int, int>{T(150 * std::cos(deg * DF) + 320), T(150 * std::sin(deg * DF) + 60)};
-    };
+    // Points of the ring of 150 about (320, 60), truncated, worked once: 90 degrees (cos 0.00080, sin
+    // 1.00000), 84 (0.10527, 0.99444), 1890 (0.01672, 0.99986) and -1716 (0.08942, 0.99599).
     std::vector<Want> want = VeilCalls(17);
-    for (int deg : {90, 84}) {
-        const auto [x, y] = P(deg);
+    for (const auto& [x, y] : {std::pair{320, 209}, {335, 209}}) {
         for (const Want& w : {Add(2400), Spin(x, y, 0.5, 0, G(0)), Spin(x, y, 0.5, 0, G(0)), Alpha(12),
                               Spin(x, y, 0.5, 0, G(1))})
             want.push_back(w);
     }
-    // The outward group counts its angles with the record's number in the whole table (300 and 301).
-    for (int deg : {6 * 300 + 90, 90 - 6 * 301}) {
-        const auto [x, y] = P(deg);
+    // The outward group counts its angles with the record's number in the whole table (300 and 301):
+    // 6 x 300 + 90 = 1890 and 90 - 6 x 301 = -1716 degrees.
+    for (const auto& [x, y] : {std::pair{322, 209}, {333, 209}}) {
         want.push_back(Add(2400));
         want.push_back(Spin(x, y, 1.04, 0, G(0)));
     }
@@ -611,7 +610,27 @@ TEST_F(Members25To27Frames, MasterpieceShotsTurnOnceTowardsTheBottomCentre) {
     CSpell& s = Make(240);
     RunFrames(s, 0, 50);
     EXPECT_EQ(s.work[7 * 62 + 3], 390);  // orb 6's last shot
-    int turned = 0;
+    // Every turn in order (frame, shot, where it left the screen, its new heading towards (320, 480) in
+    // truncated degrees of pi 3.14), worked once in a scratch program; e.g. shot 31 on 72 leaves at
+    // (320, -30) and turns straight down, 90.
+    const int turns[63][5] = {
+        {72, 31, 320, -30, 90},  {73, 22, 290, -30, 86},  {73, 40, 350, -30, 93},  {74, 13, 260, -30, 83},
+        {74, 30, 195, -25, 76},  {74, 32, 445, -25, 103}, {74, 49, 380, -30, 96},  {75, 1, -30, 230, 35},
+        {75, 4, 230, -30, 80},   {75, 21, 160, -24, 72},  {75, 23, 420, -24, 101}, {75, 39, 220, -24, 78},
+        {75, 41, 480, -24, 107}, {75, 58, 410, -30, 100}, {75, 61, 670, 230, 144}, {76, 12, 125, -23, 68},
+        {76, 14, 395, -23, 98},  {76, 48, 245, -23, 81},  {76, 50, 515, -23, 111}, {77, 0, -22, 370, 17},
+        {77, 2, -22, 90, 48},    {77, 3, 90, -22, 65},    {77, 5, 370, -22, 95},   {77, 57, 270, -22, 84},
+        {77, 59, 550, -22, 114}, {77, 60, 662, 90, 131},  {77, 62, 662, 370, 162}, {78, 10, -30, 220, 36},
+        {78, 52, 670, 220, 143}, {81, 9, -28, 380, 16},   {81, 11, -28, 60, 50},   {81, 19, -30, 210, 37},
+        {81, 43, 670, 210, 142}, {81, 51, 668, 60, 129},  {81, 53, 668, 380, 164}, {84, 18, -25, 385, 15},
+        {84, 20, -25, 35, 52},   {84, 28, -30, 200, 38},  {84, 34, 670, 200, 141}, {84, 42, 665, 35, 127},
+        {84, 44, 665, 385, 164}, {87, 25, 670, 210, 142}, {87, 27, -22, 390, 14},  {87, 29, -22, 10, 53},
+        {87, 33, 662, 10, 126},  {87, 35, 662, 390, 165}, {87, 37, -30, 210, 37},  {90, 16, 670, 220, 143},
+        {90, 46, -30, 220, 36},  {91, 24, 668, 0, 126},   {91, 26, 668, 420, 170}, {91, 36, -28, 420, 9},
+        {91, 38, -28, 0, 54},    {93, 7, 670, 230, 144},  {93, 55, -30, 230, 35},  {94, 15, 665, -5, 125},
+        {94, 17, 665, 445, 174}, {94, 45, -25, 445, 5},   {94, 47, -25, -5, 54},   {97, 6, 662, -10, 124},
+        {97, 8, 662, 470, 178},  {97, 54, -22, 470, 1},   {97, 56, -22, -10, 55}};
+    size_t turned = 0;
     for (int f = 51; f <= 150; ++f) {
         int before[63];
         for (int i = 0; i < 63; ++i) before[i] = s.work[7 * i + 6];
@@ -619,12 +638,13 @@ TEST_F(Members25To27Frames, MasterpieceShotsTurnOnceTowardsTheBottomCentre) {
         for (int i = 0; i < 63; ++i) {
             const int32_t* v = &s.work[7 * i];
             if (before[i] == 1 || v[6] == 0) continue;
-            ++turned;
             EXPECT_TRUE(v[1] < -20 || v[1] > 660 || v[2] < -20) << i;
-            EXPECT_EQ(v[3], T(std::atan2(480 - v[2], 320 - v[1]) * 180 / 3.14)) << i;
+            ASSERT_LT(turned, std::size(turns)) << "a turn more than worked, shot " << i << " on " << f;
+            const int* want = turns[turned++];
+            EXPECT_EQ((std::vector<int>{f, i, v[1], v[2], v[3]}), std::vector<int>(want, want + 5));
         }
     }
-    EXPECT_GT(turned, 0);
+    EXPECT_EQ(turned, std::size(turns));
     EXPECT_EQ(Taken(s, 1000, 6, 1000), 732);
 }
 

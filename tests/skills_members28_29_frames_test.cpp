@@ -154,12 +154,19 @@ TEST_F(KeyFrames28To29, SquallGustsConvergeOnTheCentreAndFillTheirPoolOnFrame71)
     RunFrames(s, 0, 29);
     const DrawnFrame first = RecordDrawn(s, 30);
     ASSERT_EQ(first.bounds, Repeat({840, 580}, 12));
+    // Each gust's two draws under the fixture's seed and its heading towards the centre (32000, 24000)
+    // from ((draw - 100) x 100, (draw - 50) x 100) in truncated degrees of pi 3.14, worked once in a
+    // scratch program; e.g. (38400, 31000): atan2(-7000, -6400) = -2.3114 rad, -132.5 degrees.
+    const int gusts[12][3] = {{484, 360, -132}, {244, 339, -15}, {119, 230, 11},   {286, 404, -40},
+                              {761, 115, 152},  {37, 398, -15},  {450, 544, -96},  {443, 530, -95},
+                              {140, 290, 0},    {358, 533, -75}, {494, 520, -107}, {787, 230, 170}};
     for (int k = 0; k < 12; ++k) {
+        EXPECT_EQ(first.results[2 * k], gusts[k][0]) << k;
+        EXPECT_EQ(first.results[2 * k + 1], gusts[k][1]) << k;
         const int x = (first.results[2 * k] - 100) * 100;
-        const int y = (first.results[2 * k + 1] - 50) * 100;
         const int* r = &s.work[6 * k];
         EXPECT_EQ(r[0], 2);
-        EXPECT_EQ(r[5], int(std::atan2(24000 - y, 32000 - x) * 180 / 3.14)) << k;
+        EXPECT_EQ(r[5], gusts[k][2]) << k;
         EXPECT_EQ(r[1], x + r[3]);
         EXPECT_LE(std::abs(r[3]), std::abs(32000 - x) / 20);
     }

@@ -17,6 +17,7 @@
 #include "support/member_skill_rows.h"
 #include "support/replay_tempdir.h"
 #include "support/skill_frames.h"
+#include "support/spell_action.h"
 
 namespace {
 
@@ -214,17 +215,8 @@ class MemberSkills28To29Battle : public BattleFixture {
         battle->actorSide = BattleSide::party;
         battle->actorSlot = slot;
         battle->CreateSpell(id);
-        ASSERT_NE(battle->currentSpell, nullptr);
         battle->targetSlot = target;
-        battle->phase = BattlePhase::resolveSpell;
-        battle->resolveStep = ResolveStep::animation;
-        battle->actionFrame = 0;
-        battle->Draw();
-        for (int frames = 0; battle->phase == BattlePhase::resolveSpell && frames < 1000; ++frames) {
-            battle->Update();
-            battle->Draw();
-        }
-        ASSERT_NE(battle->phase, BattlePhase::resolveSpell);
+        PlayCurrentSpell(*battle, id);
     }
 };
 

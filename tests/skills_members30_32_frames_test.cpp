@@ -14,7 +14,6 @@
 
 namespace {
 
-
 // The first `n` calls after the veil's three.
 std::vector<RecordedCall> AfterVeil(const DrawnFrame& fr, size_t n) {
     return {fr.drawn.begin() + 3, fr.drawn.begin() + 3 + n};
@@ -67,12 +66,22 @@ TEST_F(Members30To32KeyFrames, SparkCoilsDarkBeamsSubtractAndEveryBeamStopsOutsi
     EXPECT_TRUE(found);
     RunFrames(s, 41, 100);
     int trails = 0;
+    // Where each beam stopped and its heading (drawn under the fixture's seed), and one step of 80 back
+    // along it, truncated, worked once in a scratch program: e.g. 128 degrees, (-0.61477, 0.78871) x 80 =
+    // (-49.2, 63.1), from (-139, 633) back to (-90, 570).
+    const int beams[4][5] = {{-139, 633, 128, -90, 570},
+                             {744, 444, 45, 688, 388},
+                             {171, 624, 106, 192, 548},
+                             {758, 348, 40, 697, 297}};
     for (int i = 0; i < 4; ++i) {
         const int x = s.work[5 * i + 1];
         const int y = s.work[5 * i + 2];
+        EXPECT_EQ(x, beams[i][0]) << "beam " << i;
+        EXPECT_EQ(y, beams[i][1]) << "beam " << i;
+        EXPECT_EQ(s.work[5 * i + 4], beams[i][2]) << "beam " << i;
         EXPECT_FALSE(x > -100 && x < 740 && y > -100 && y < 580) << "beam " << i;
-        const int px = x - int(std::cos(Deg(s.work[5 * i + 4])) * 80);
-        const int py = y - int(std::sin(Deg(s.work[5 * i + 4])) * 80);
+        const int px = beams[i][3];
+        const int py = beams[i][4];
         EXPECT_TRUE(px > -100 && px < 740 && py > -100 && py < 580) << "beam " << i << " moved once outside";
     }
     for (int j = 0; j < 100; ++j) {

@@ -13,6 +13,7 @@
 #include "battle/spell_frame.h"
 #include "support/battle_fixture.h"
 #include "support/skill_frames.h"
+#include "support/spell_action.h"
 
 namespace {
 
@@ -184,14 +185,7 @@ class EmberRainInBattle : public BattleFixture {
         battle->actorSide = BattleSide::party;
         battle->actorSlot = 0;
         battle->CreateSpell(272);
-        battle->phase = BattlePhase::resolveSpell;
-        battle->resolveStep = ResolveStep::animation;
-        battle->actionFrame = 0;
-        battle->Draw();
-        for (int frames = 0; battle->phase == BattlePhase::resolveSpell && frames < 1000; ++frames) {
-            battle->Update();
-            battle->Draw();
-        }
+        PlayCurrentSpell(*battle, 272);
         EXPECT_EQ(battle->partyBuff[0][BuffIndex::mag], std::min(mag + 35, 100));
         const int damage = 100000 - e->hp;
         battle->phase = BattlePhase::fillGauges;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <memory>
 
 #include "battle/factories.h"
@@ -73,7 +74,6 @@ void RunRolled(CSpell& s, int from, int to, Dice& dice) {
     dice.Add(RecordCalls([&] { RunFrames(s, from, to); }, {"PickRandom"}));
 }
 
-
 Want Warped(float a, float sx, float sy, float x, float y, float h, double g) {
     return WarpedSquare(g, h, x, y, a, sx, sy);
 }
@@ -82,22 +82,11 @@ void Append(std::vector<Want>& to, const std::vector<Want>& more) {
     to.insert(to.end(), more.begin(), more.end());
 }
 
-
 // ---- 16: a burst of blades around the caster ----
 
 struct Blade16 {
     int x, y, ang, speed, spin;
 };
-
-// Where blade `b` stands, and its angle, when drawn at age `age` (it moves after each draw).
-Blade16 BladeAtAge(Blade16 b, int age) {
-    for (int a = 1; a < age; ++a) {
-        b.x += int(std::cos(b.ang * kOneDegree) * b.speed);
-        b.y += int(std::sin(b.ang * kOneDegree) * b.speed);
-        b.ang += b.spin;
-    }
-    return b;
-}
 
 Blade16 StartBlade16(Dice& dice) {
     Blade16 b{kCardX, kCardY, 0, 0, 0};
@@ -159,9 +148,32 @@ TEST_F(KeyFrames3To5, FlashBurstGathersItsHaloThenBurstsOnSixtyAndEndsWithTheLas
     RunFrames(s, 90, 123);
     want = VeilCalls(0);
     Append(want, Halo16(124));
+    // Those blades as they started (angle, speed, spin, drawn under the fixture's seed) and where they
+    // stand on 124 with their angle: moved after each draw by the truncated (cos, sin) x speed from the
+    // card (470, 406), then turned by the spin; worked once in a scratch program. E.g. the first, 39
+    // steps of 18 along 147 degrees then 148 ...: (-173, 559) at 186 degrees.
+    const int drawn124[40][6] = {
+        {147, 18, 1, -173, 559, 186},  {104, 18, 0, 314, 1069, 104},  {197, 23, -1, -383, 437, 158},
+        {252, 18, 2, 681, -181, 330},  {122, 26, 2, -388, 719, 200},  {142, 28, 0, -388, 1069, 142},
+        {349, 18, 2, 1026, 686, 427},  {273, 28, -1, 189, -598, 234}, {68, 27, -1, 1106, 1153, 30},
+        {246, 18, -1, 34, -70, 208},   {51, 26, 1, 792, 1293, 89},    {175, 24, 0, -404, 482, 175},
+        {331, 17, -1, 876, -45, 293},  {71, 30, -2, 1325, 979, -5},   {289, 17, 0, 660, -202, 289},
+        {139, 19, 2, -174, 453, 215},  {355, 19, -1, 1085, 153, 318}, {287, 20, -2, 253, -225, 213},
+        {217, 21, 0, -122, -38, 217},  {240, 18, 0, 137, -149, 240},  {283, 25, 1, 916, -358, 320},
+        {328, 21, -1, 941, -163, 291}, {248, 22, 1, 418, -366, 285},  {240, 32, -2, -518, -25, 166},
+        {23, 22, 2, 846, 1013, 95},    {318, 19, -2, 607, -197, 246}, {141, 27, 0, -250, 1018, 141},
+        {207, 20, 1, -17, -72, 243},   {37, 17, 0, 938, 766, 37},     {321, 24, -2, 684, -351, 249},
+        {164, 18, 2, -81, 218, 236},   {303, 31, -2, 430, -616, 231}, {99, 28, 0, 330, 1351, 99},
+        {90, 18, 0, 470, 1001, 90},    {127, 26, -2, 428, 1238, 57},  {262, 30, -1, 49, -511, 227},
+        {18, 24, 1, 1129, 862, 53},    {98, 25, 1, 124, 1169, 133},   {354, 16, -2, 852, 85, 284},
+        {24, 21, 2, 820, 971, 94}};
     for (int i = 200; i < 240; ++i) {
-        const Blade16 b = BladeAtAge(blades[size_t(i)], 124 - (60 + i / 8) + 1);
-        Append(want, {Add(255), Spin(b.x, b.y, 1, b.ang * kOneDegree, G(2))});
+        const Blade16& started = blades[size_t(i)];
+        const int* b = drawn124[i - 200];
+        EXPECT_EQ(started.ang, b[0]) << i;
+        EXPECT_EQ(started.speed, b[1]) << i;
+        EXPECT_EQ(started.spin, b[2]) << i;
+        Append(want, {Add(255), Spin(b[3], b[4], 1, b[5] * kOneDegree, G(2))});
     }
     want.push_back(None());
     int last = 0;
@@ -200,16 +212,74 @@ TEST_F(KeyFrames3To5, KnifeStormThrowsOnThirtyAimsOnEightyNineAndFliesOnNinety) 
     Append(want, {Add(200), Screen(kWhite, 1), Play(0), Play(1), None()});
     ExpectCalls(s, 30, f30, want);
 
-    // Ages 1 to 39 rise and fall, 40 to 59 hang; age 60 (frame 89) aims at the target and flies.
-    for (Knife17& k : knives) {
+    // Ages 1 to 39 rise and fall, 40 to 59 hang; age 60 (frame 89) aims at the target and flies. Each
+    // knife's throw (vx, vy, drawn under the fixture's seed), then its aim at (300, 200) from where it
+    // hangs, in truncated degrees of pi 3.14, and its flight step of 40 along it, truncated; worked once
+    // in a scratch program. E.g. the first, thrown (-7, -6), hangs at (197, 913): atan2(-713, 103) is
+    // -81.8 degrees, -81, and (cos, sin) x 40 = (6.3, -39.5).
+    const int aims[150][5] = {{-7, -6, -81, 6, -39},     {-10, -17, -52, 24, -31},  {14, -26, 174, -39, 4},
+                              {-19, -19, -19, 37, -13},  {-6, -8, -84, 4, -39},     {-3, -32, 100, -6, 39},
+                              {9, -40, 130, -25, 30},    {17, -20, -168, -39, -8},  {-9, -31, 55, 22, 32},
+                              {11, -26, 173, -39, 4},    {-3, -11, -95, -3, -39},   {-3, -24, -168, -39, -8},
+                              {20, -18, -165, -38, -10}, {16, -15, -155, -36, -16}, {11, -27, 170, -39, 7},
+                              {-10, -9, -69, 14, -37},   {-9, -31, 55, 22, 32},     {7, -19, -155, -36, -16},
+                              {5, -22, -166, -38, -9},   {-5, -23, -63, 18, -35},   {15, -14, -152, -35, -18},
+                              {19, -13, -154, -35, -17}, {-10, -38, 67, 15, 36},    {-19, -33, 30, 34, 19},
+                              {-6, -26, 46, 27, 28},     {-20, -21, -11, 39, -7},   {19, -16, -160, -37, -13},
+                              {-18, -25, 3, 39, 2},      {-20, -25, 2, 39, 1},      {15, -20, -167, -38, -9},
+                              {-4, -17, -92, -1, -39},   {-5, -13, -86, 2, -39},    {-19, -39, 45, 28, 28},
+                              {-12, -16, -47, 27, -29},  {-9, -39, 72, 12, 38},     {-18, -38, 45, 28, 28},
+                              {-9, -6, -75, 10, -38},    {-15, -33, 39, 31, 25},    {-9, -10, -72, 12, -38},
+                              {4, -31, 141, -31, 25},    {4, -23, -171, -39, -6},   {11, -12, -141, -31, -25},
+                              {16, -34, 154, -35, 17},   {8, -27, 167, -38, 9},     {-9, -23, -15, 38, -10},
+                              {4, -9, -118, -18, -35},   {16, -6, -138, -29, -26},  {8, -32, 148, -33, 21},
+                              {-6, -38, 83, 4, 39},      {-6, -23, -38, 31, -24},   {1, -18, -130, -25, -30},
+                              {-13, -31, 37, 31, 24},    {-3, -34, 98, -5, 39},     {-17, -15, -36, 32, -23},
+                              {-20, -37, 39, 31, 25},    {-8, -15, -68, 15, -37},   {-18, -6, -53, 24, -31},
+                              {3, -35, 124, -22, 33},    {-19, -10, -44, 28, -27},  {16, -17, -160, -37, -13},
+                              {8, -27, 167, -38, 9},     {19, -35, 155, -36, 16},   {-8, -13, -72, 12, -38},
+                              {1, -27, 153, -35, 18},    {10, -24, -178, -39, -1},  {15, -16, -156, -36, -16},
+                              {2, -19, -140, -30, -25},  {-10, -23, -12, 39, -8},   {10, -22, -171, -39, -6},
+                              {12, -26, 174, -39, 4},    {-2, -32, 107, -11, 38},   {19, -28, 171, -39, 6},
+                              {-16, -22, -11, 39, -7},   {-6, -12, -82, 5, -39},    {4, -6, -114, -16, -36},
+                              {-10, -12, -65, 16, -36},  {-2, -20, -118, -18, -35}, {0, -21, -143, -31, -24},
+                              {-9, -40, 73, 11, 38},     {-19, -9, -46, 27, -28},   {-16, -20, -20, 37, -13},
+                              {10, -21, -167, -38, -9},  {-3, -35, 97, -4, 39},     {-16, -17, -32, 33, -21},
+                              {-13, -7, -63, 18, -35},   {19, -28, 171, -39, 6},    {18, -36, 152, -35, 18},
+                              {10, -14, -144, -32, -23}, {-12, -21, -23, 36, -15},  {8, -8, -127, -24, -31},
+                              {2, -19, -140, -30, -25},  {3, -26, 166, -38, 9},     {20, -22, -174, -39, -4},
+                              {16, -36, 150, -34, 20},   {-16, -15, -38, 31, -24},  {-7, -21, -51, 25, -31},
+                              {17, -17, -161, -37, -13}, {-20, -28, 13, 38, 8},     {13, -6, -133, -27, -29},
+                              {4, -17, -139, -30, -26},  {17, -19, -166, -38, -9},  {-20, -38, 41, 30, 26},
+                              {-18, -20, -17, 38, -11},  {7, -27, 166, -38, 9},     {8, -18, -153, -35, -18},
+                              {-19, -32, 27, 35, 18},    {-11, -37, 62, 18, 35},    {2, -32, 129, -25, 31},
+                              {5, -23, -172, -39, -5},   {-12, -9, -63, 18, -35},   {0, -19, -129, -25, -31},
+                              {-12, -13, -55, 22, -32},  {-1, -40, 102, -8, 39},    {16, -20, -168, -39, -8},
+                              {5, -16, -138, -29, -26},  {4, -10, -120, -19, -34},  {-10, -9, -69, 14, -37},
+                              {11, -39, 136, -28, 27},   {3, -36, 122, -21, 33},    {-12, -24, -2, 39, -1},
+                              {-16, -35, 42, 29, 26},    {-9, -28, 38, 31, 24},     {11, -8, -133, -27, -29},
+                              {-5, -34, 86, 2, 39},      {0, -41, 104, -9, 38},     {-14, -41, 60, 20, 34},
+                              {11, -39, 136, -28, 27},   {-18, -36, 40, 30, 25},    {20, -30, 166, -38, 9},
+                              {-8, -15, -68, 15, -37},   {8, -26, 172, -39, 5},     {13, -33, 153, -35, 18},
+                              {14, -39, 141, -31, 25},   {-6, -31, 76, 9, 38},      {3, -24, -177, -39, -2},
+                              {1, -16, -122, -21, -33},  {20, -25, 178, -39, 1},    {-18, -35, 38, 31, 24},
+                              {16, -29, 167, -38, 9},    {4, -20, -152, -35, -18},  {-12, -41, 65, 16, 36},
+                              {2, -32, 129, -25, 31},    {11, -28, 166, -38, 9},    {-15, -8, -56, 22, -33},
+                              {-13, -6, -64, 17, -35},   {5, -20, -155, -36, -16},  {11, -20, -164, -38, -11},
+                              {6, -33, 139, -30, 26},    {-16, -29, 22, 37, 14},    {4, -32, 137, -29, 27}};
+    for (size_t i = 0; i < knives.size(); ++i) {
+        Knife17& k = knives[i];
+        const int* aim = aims[i];
+        EXPECT_EQ(k.vx, aim[0]) << i;
+        EXPECT_EQ(k.vy, aim[1]) << i;
         for (int a = 1; a < 40; ++a) {
             k.x += k.vx;
             k.y += k.vy;
             k.vy += 1;
         }
-        k.ang = int(std::atan2(200 - k.y, 300 - k.x) * 180 / 3.14);
-        k.vx = int(std::cos(k.ang * kOneDegree) * 40);
-        k.vy = int(std::sin(k.ang * kOneDegree) * 40);
+        k.ang = aim[2];
+        k.vx = aim[3];
+        k.vy = aim[4];
     }
     RunFrames(s, 31, 88);
     want = VeilCalls(170);
@@ -707,6 +777,9 @@ TEST_F(KeyFrames3To5, PureTheoryCirclesTwoPillarStreamsHalfATurnApart) {
 
 struct Blade26 {
     int start, ox, oy, deg;
+    // Where the blade flies in state s (1 to 12): 100 (s - 6) px along deg from (300 + ox, 200 + oy),
+    // truncated, worked once for the states a test looks at.
+    std::map<int, std::pair<int, int>> flight = {};
 };
 
 std::vector<Want> BladeDraws26(const Blade26& b, int f) {
@@ -718,8 +791,12 @@ std::vector<Want> BladeDraws26(const Blade26& b, int f) {
     if (s < 1 || s > 20) return out;
     if (s <= 5) Append(out, {Add(150 - 30 * s), Screen(kWhite, 1)});
     if (s <= 12) {
-        Append(out, {Add(255), Spin(qx + int(std::cos(a) * 100 * (s - 6)),
-                                    qy + int(std::sin(a) * 100 * (s - 6)), 1, a, G(0))});
+        const auto spot = b.flight.find(s);
+        if (spot == b.flight.end()) {
+            ADD_FAILURE() << "no worked flight for the blade of " << b.start << " in state " << s;
+            return out;
+        }
+        Append(out, {Add(255), Spin(spot->second.first, spot->second.second, 1, a, G(0))});
     }
     if (s >= 4) {
         const int k = s - 4;
@@ -751,11 +828,23 @@ TEST_F(KeyFrames3To5, ElevenBladesFlashCrossAndStrikeInTurn) {
     RunFrames(s, 0, 29);
     const std::vector<RecordedCall> f30 = Record(s, 30, dice);
     start(30);
+    // The first three blades' draws (ox, oy, deg) under the fixture's seed and their flights, worked
+    // once in a scratch program: 303 degrees (cos 0.54239, sin -0.84013) back 500 px from (277, 237)
+    // in state 1 and on 300 px in state 9; 304 (0.55696, -0.83054) back 100 px from (205, 186) in state
+    // 5; 294 (0.40436, -0.91460) back 500 px from (298, 193) in state 1.
+    EXPECT_EQ((std::vector<int>{blades[0].ox, blades[0].oy, blades[0].deg}),
+              (std::vector<int>{-23, 37, 303}));
+    blades[0].flight = {{1, {6, 657}}, {9, {439, -15}}};
     ExpectCalls(s, 30, f30, frame(30));
     RunRolled(s, 31, 37, dice);
     const std::vector<RecordedCall> f38 = Record(s, 38, dice);
     start(34);
     start(38);
+    EXPECT_EQ((std::vector<int>{blades[1].ox, blades[1].oy, blades[1].deg}),
+              (std::vector<int>{-95, -14, 304}));
+    EXPECT_EQ((std::vector<int>{blades[2].ox, blades[2].oy, blades[2].deg}), (std::vector<int>{-2, -7, 294}));
+    blades[1].flight = {{5, {150, 269}}};
+    blades[2].flight = {{1, {96, 650}}};
     ExpectCalls(s, 38, f38, frame(38));
     RunRolled(s, 39, 88, dice);
     for (int f = 42; f <= 70; f += 4) start(f);

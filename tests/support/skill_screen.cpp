@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 #include "app/shell/game.h"
@@ -12,6 +14,7 @@
 #include "dungeon/dungeon.h"
 #include "party/chara.h"
 #include "party/party.h"
+#include "platform/image_codec.h"
 #include "platform/platform.h"
 #include "support/party_preset.h"
 #include "support/replay_tempdir.h"
@@ -145,6 +148,15 @@ ReplayOptions SkillScreenOptions(const ScreenStage& stage, const std::string& di
     return options;
 }
 
+namespace {
+
+std::string CastShotPath(int id, const std::string& tag, const std::string& nth, int f) {
+    return std::string(TEST_BINARY_DIR) + "/eskill" + std::to_string(id) + "_" + tag + nth + "_f" +
+           std::to_string(f) + ".png";
+}
+
+}  // namespace
+
 void AddCastShots(ReplayOptions& options, const std::vector<ScreenCast>& casts, int id,
                   const std::string& tag, std::initializer_list<int> at) {
     int k = 0;
@@ -154,10 +166,21 @@ void AddCastShots(ReplayOptions& options, const std::vector<ScreenCast>& casts, 
         ++k;
         for (int f : at) {
             const int64_t frame = c.firstFrame + f - 1;
-            options.shots.push_back({frame, std::string(TEST_BINARY_DIR) + "/eskill" + std::to_string(id) +
-                                                "_" + tag + nth + "_f" + std::to_string(f) + ".png"});
+            options.shots.push_back({frame, CastShotPath(id, tag, nth, f)});
         }
     }
     options.frames = 0;
     for (const auto& shot : options.shots) options.frames = std::max(options.frames, shot.first);
+}
+
+std::vector<uint32_t> CastShot(int id, const std::string& tag, int f) {
+    const std::string path = CastShotPath(id, tag, "", f);
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
+                                           std::istreambuf_iterator<char>());
+    platform::Image image;
+    const bool decoded = platform::DecodePng(bytes.data(), bytes.size(), image);
+    EXPECT_TRUE(decoded && image.width == kScreenWidth && image.height == kScreenHeight) << path;
+    if (!decoded || image.width != kScreenWidth || image.height != kScreenHeight) return {};
+    return std::vector<uint32_t>(image.pixels.begin(), image.pixels.end());
 }

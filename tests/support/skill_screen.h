@@ -59,3 +59,6 @@ ReplayOptions SkillScreenOptions(const ScreenStage& stage, const std::string& di
 // the run then ends on the last picture.
 void AddCastShots(ReplayOptions& options, const std::vector<ScreenCast>& casts, int id,
                   const std::string& tag, std::initializer_list<int> at);
+// The picture AddCastShots took of action frame `f` of the first cast of skill `id` (640 x 480, row by
+// row); empty, with a failure, when there is none. Frame 0 is the battle just before the action.
+std::vector<uint32_t> CastShot(int id, const std::string& tag, int f);
