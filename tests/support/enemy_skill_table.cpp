@@ -361,9 +361,6 @@ constexpr EnemySkillCase kCases[] = {
 
 }  // namespace
 
-void PrintTo(const EnemySkillCase& c, std::ostream* os) {
-    *os << "skill " << c.row.id;
-}
 
 std::span<const EnemySkillCase> EnemySkillCases() {
     return kCases;

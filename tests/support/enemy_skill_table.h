@@ -1,7 +1,6 @@
 #pragma once
 // Every enemy skill's parameter row, with what its frames may leave behind and show under the banner
 // (frames 0 to 29), and the battle it is cast in.
-#include <ostream>
 #include <span>
 #include <string>
 #include <vector>
@@ -24,7 +23,6 @@ struct EnemySkillCase {
     Stage stage = Stage::kPlain;
     bool whole = true;  // made with every picture and sound live and the work area zero
 };
-void PrintTo(const EnemySkillCase& c, std::ostream* os);
 
 std::span<const EnemySkillCase> EnemySkillCases();
 // The row of skill `id` (the test fails when the table has none).
