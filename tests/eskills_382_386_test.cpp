@@ -136,8 +136,7 @@ TEST(EnemySkills383, StreaksHeadForTheCentreFasterFromFartherOut) {
 }
 
 TEST(EnemySkills383, StreakWorkedValues) {
-    // A streak from (0, 240) points along 0 degrees and covers 1600 hundredths a frame; one from the
-    // corner (-100, -50) points down and right at trunc(atan2(290, 420) x 180 / 3.14) = 34 degrees.
+    // A streak from (0, 240) points along 0 degrees and covers 1600 hundredths a frame.
     EnemySkillRig r;
     auto s = r.Make(383);
     for (int f = 0; f <= 30; ++f) s->Update(f);
@@ -152,7 +151,25 @@ TEST(EnemySkills383, StreakWorkedValues) {
     EXPECT_EQ(calls[5], Add(243));
     EXPECT_EQ(calls[6], Rot(0, 240, 1 - 0.04 * 1, 0, "g1"));
     EXPECT_EQ(rec[1], 1600);
-    EXPECT_EQ(static_cast<int>(std::atan2(29000, 42000) * 180 / 3.14), 34);
+}
+
+TEST(EnemySkills383, AStreakSpawnsPointingAtTheCentre) {
+    SetRandomSeed(383);
+    EnemySkillRig r;
+    auto s = r.Make(383);
+    for (int f = 0; f <= 30; ++f) s->Update(f);
+    const int32_t* rec = &s->work[0];
+    // Under this seed the first streak's draws are 484 and 360: it starts at (38400, 31000)
+    // hundredths, below and right of the centre (32000, 24000), and has made one step by frame 30.
+    EXPECT_EQ(rec[0], 2);
+    // trunc(atan2(-7000, -6400) x 180 / 3.14) = trunc(-2.31145 x 57.3248) = trunc(-132.50) = -132
+    EXPECT_EQ(rec[5], -132);
+    // cos(-132 x 3.14 / 180) x 6400 / 20 = -0.66826 x 320 = -213.8;
+    // sin(-132 x 3.14 / 180) x 7000 / 20 = -0.74393 x 350 = -260.4
+    EXPECT_EQ(rec[3], -213);
+    EXPECT_EQ(rec[4], -260);
+    EXPECT_EQ(rec[1], 38400 - 213);
+    EXPECT_EQ(rec[2], 31000 - 260);
 }
 
 TEST(EnemySkills383, StormSpinsBothWaysUnderItsTint) {
