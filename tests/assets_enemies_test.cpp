@@ -176,7 +176,7 @@ struct Placed {
     int id;
     int x;
     int y;
-    std::string swapped;  // a picture a skill puts in place of the enemy's own
+    std::string swapped = {};  // a picture a skill puts in place of the enemy's own
     const std::string& Path() const { return swapped.empty() ? Pictures().at(id).path : swapped; }
 };
 

@@ -296,22 +296,7 @@ void CDungeon::Walk() {
         // so the move stays inside the grid whatever the map says now.
         int nx = x;
         int ny = y;
-        switch (facing) {
-            case Direction::north:
-                --ny;
-                break;
-            case Direction::south:
-                ++ny;
-                break;
-            case Direction::east:
-                ++nx;
-                break;
-            case Direction::west:
-                --nx;
-                break;
-            default:
-                break;
-        }
+        StepAlong(facing, nx, ny);
         if (InGrid(nx, ny)) {
             x = nx;
             y = ny;

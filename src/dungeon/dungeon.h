@@ -24,6 +24,26 @@ enum : std::int32_t {
 };
 }
 
+// Moves (x, y) one cell along facing `d`; any other value leaves it where it is.
+inline void StepAlong(int d, int& x, int& y) {
+    switch (d) {
+        case Direction::west:
+            --x;
+            break;
+        case Direction::south:
+            ++y;
+            break;
+        case Direction::east:
+            ++x;
+            break;
+        case Direction::north:
+            --y;
+            break;
+        default:
+            break;
+    }
+}
+
 // The type of CDungeon::state.
 namespace DungeonState {
 enum : std::int32_t {

@@ -371,20 +371,5 @@ void StepOn(int facing, int& x, int& y) {
 }
 
 void StepBack(int facing, int& x, int& y) {
-    switch (facing) {
-        case Direction::west:
-            ++x;
-            break;
-        case Direction::south:
-            --y;
-            break;
-        case Direction::east:
-            --x;
-            break;
-        case Direction::north:
-            ++y;
-            break;
-        default:
-            break;
-    }
+    if (facing >= Direction::west && facing <= Direction::north) StepAlong((facing + 2) % 4, x, y);
 }
