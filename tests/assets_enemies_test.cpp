@@ -78,6 +78,8 @@ const Alpha& LoadAlpha(const std::string& path) {
 // ground shadow, the fading hem of a ghost.
 constexpr int kInk = 128;
 constexpr int kFeet = 48;
+// Any ink at all: drawn over the frame, even a faint puff of smoke shows on the gold border.
+constexpr int kVisible = 1;
 
 struct Box {
     int x0 = 1 << 20, y0 = 1 << 20, x1 = -(1 << 20), y1 = -(1 << 20);  // inclusive
@@ -248,10 +250,12 @@ std::vector<Formation> WrittenFormations() {
 }
 
 // The field is the battle frame's opening (x 21 to 618 from y 53): the enemies are drawn over the frame,
-// so ink outside the opening covers its gold border, and a creature keeps two rows clear under the top
-// border so as not to touch it. Below 350 the card strip covers the field.
+// so any ink outside the opening, however faint, shows on its gold border, and a creature's solid ink
+// keeps two rows clear under the top border so as not to touch it. Below 350 the card strip covers
+// the field.
 struct Screen {
-    static constexpr int kWidth = 640, kFieldLeft = 21, kFieldTop = 55, kFieldRight = 619, kFieldBottom = 350;
+    static constexpr int kWidth = 640, kFieldLeft = 21, kOpeningTop = 53, kFieldTop = 55, kFieldRight = 619,
+                         kFieldBottom = 350;
 };
 
 // Each enemy keeps most of its ink in view over the ones drawn after it, stands inside the battle frame
@@ -281,7 +285,7 @@ TEST(AssetsEnemies, FormationsStayReadable) {
         for (size_t i = 0; i < f.slots.size(); ++i) {
             const Placed& s = f.slots[i];
             const Alpha& pic = LoadAlpha(s.Path());
-            const Box ink = InkBox(pic);
+            const Box ink = InkBox(pic), seen = InkBox(pic, kVisible);
             const int feet = InkBox(pic, kFeet).y1;
             const int left = s.x - pic.width / 2, top = s.y - pic.height / 2;
             bool twin = false;
@@ -298,16 +302,20 @@ TEST(AssetsEnemies, FormationsStayReadable) {
                         ++shown;
                 }
             const double visible = total ? static_cast<double>(shown) / total : 0;
-            const int inkTop = top + ink.y0, inkBottom = top + ink.y1, inkLeft = left + ink.x0,
-                      inkRight = left + ink.x1;
             const int barTop = s.y + pic.height / 2;
             std::ostringstream why;
             if (!twin && visible < f.minVisible)
                 why << " shows " << static_cast<int>(visible * 100) << "% of its ink;";
-            if (inkTop < Screen::kFieldTop || inkLeft < Screen::kFieldLeft || inkRight >= Screen::kFieldRight ||
-                inkBottom >= Screen::kFieldBottom)
-                why << " leaves the frame (" << inkLeft << ", " << inkTop << ")-(" << inkRight << ", "
-                    << inkBottom << ") in " << s.Path() << ";";
+            // Faults the box when, placed on the screen, it reaches past the field (from fieldTop down).
+            const auto leaves = [&](const Box& b, int fieldTop, const char* fault) {
+                const int x0 = left + b.x0, y0 = top + b.y0, x1 = left + b.x1, y1 = top + b.y1;
+                if (y0 < fieldTop || x0 < Screen::kFieldLeft || x1 >= Screen::kFieldRight ||
+                    y1 >= Screen::kFieldBottom)
+                    why << " " << fault << " (" << x0 << ", " << y0 << ")-(" << x1 << ", " << y1 << ") in "
+                        << s.Path() << ";";
+            };
+            leaves(ink, Screen::kFieldTop, "leaves the frame");
+            leaves(seen, Screen::kOpeningTop, "shows ink over the frame");
             if (barTop + kBarHeight > Screen::kFieldBottom)
                 why << " has its gauge under the cards (y " << barTop << ");";
             for (size_t j = 0; j < i; ++j) {  // two bars on top of each other read as one

@@ -6,8 +6,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../tools/assetgen/asset_table.h"
@@ -155,26 +157,88 @@ TEST(AssetsLayout, LargeFacesCarryNoName) {
     }
 }
 
+int ChannelGap(uint32_t p, uint32_t q) {
+    int gap = 0;
+    for (int shift : {0, 8, 16})
+        gap = std::max(gap, std::abs(int((p >> shift) & 255) - int((q >> shift) & 255)));
+    return gap;
+}
+
+// Card pixels (x + y * width) reached from `open` by steps to the four neighbours inside the two rows
+// and columns the card's border darkens, where `step(from, to)` allows, get `label` in `mark`;
+// `reached` sees each.
+void Flood(const platform::Image& card, std::vector<std::pair<int, int>> open, std::vector<int>& mark,
+           int label, const std::function<bool(size_t, size_t)>& step,
+           const std::function<void(int, int)>& reached) {
+    const int w = card.width, h = card.height;
+    for (const auto& [x, y] : open) mark[static_cast<size_t>(y) * w + x] = label;
+    while (!open.empty()) {
+        const auto [x, y] = open.back();
+        open.pop_back();
+        reached(x, y);
+        for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+            const int nx = x + dx, ny = y + dy;
+            if (nx < 2 || ny < 2 || nx > w - 3 || ny > h - 3) continue;
+            const size_t from = static_cast<size_t>(y) * w + x, to = static_cast<size_t>(ny) * w + nx;
+            if (mark[to] >= 0 || !step(from, to)) continue;
+            mark[to] = label;
+            open.emplace_back(nx, ny);
+        }
+    }
+}
+
+// The figure's patches of ink that a large face's bottom edge cuts: those on the last row above the
+// border. Each as the columns it meets that row in and the highest row it reaches.
+struct CutPatch {
+    int x0, x1, top;
+};
+
+// The backdrop is what is reached from the side columns (all backdrop, as the test below checks) by
+// steps of at most kSmoothStep in every channel: its gradient and glow change a channel by at most 3 a
+// pixel, while a figure's edge, even smoothed, jumps more somewhere along the way. A patch is ink
+// joined by steps off the backdrop.
+std::vector<CutPatch> PatchesCutByTheBottom(const platform::Image& face) {
+    constexpr int kSmoothStep = 6, kCorner = 4;  // the border's rounded corners are no ink of the figure
+    constexpr int kBackdrop = 0;
+    const int w = face.width, h = face.height, edge = h - 3;
+    std::vector<int> mark(static_cast<size_t>(w) * h, -1);
+    std::vector<std::pair<int, int>> sides;
+    for (int y = 2; y <= h - 3; ++y)
+        for (int x : {2, w - 3}) sides.emplace_back(x, y);
+    const auto smooth = [&](size_t from, size_t to) {
+        return ChannelGap(face.pixels[from], face.pixels[to]) <= kSmoothStep;
+    };
+    Flood(face, sides, mark, kBackdrop, smooth, [](int, int) {});
+    std::vector<CutPatch> out;
+    for (int sx = kCorner; sx < w - kCorner; ++sx) {
+        if (mark[static_cast<size_t>(edge) * w + sx] >= 0) continue;
+        CutPatch cut{sx, sx, edge};
+        const auto grow = [&](int x, int y) {
+            cut.top = std::min(cut.top, y);
+            if (y == edge) cut.x0 = std::min(cut.x0, x), cut.x1 = std::max(cut.x1, x);
+        };
+        Flood(
+            face, {{sx, edge}}, mark, static_cast<int>(out.size()) + 1, [](size_t, size_t) { return true; },
+            grow);
+        out.push_back(cut);
+    }
+    return out;
+}
+
 // No portrait cuts a prop of its own at its edge. A large face's sides hold only its backdrop, whose
 // shade barely changes across a few columns; the figure's weapon would show there as a cut orb or
 // bar. A standing figure keeps its sides and top clear: standing at a side of a scene, the picture's
 // edge is the screen's.
 TEST(AssetsLayout, PortraitsKeepTheirPropsInside) {
     constexpr int kBackdropStep = 16;  // the most a channel of the backdrop changes over 7 columns
-    auto channelGap = [](uint32_t p, uint32_t q) {
-        int gap = 0;
-        for (int shift : {0, 8, 16})
-            gap = std::max(gap, std::abs(int((p >> shift) & 255) - int((q >> shift) & 255)));
-        return gap;
-    };
     for (int k = 0; k < 40; ++k) {
         const platform::Image face = Load(assetgen::PortraitPath(k, "LFace"));
         ASSERT_EQ(face.width, 108) << k;
         int worst = 0;
         for (int y = 2; y < face.height - 2; ++y) {
-            worst = std::max(worst, channelGap(Pixel(face, 2, y), Pixel(face, 9, y)));
+            worst = std::max(worst, ChannelGap(Pixel(face, 2, y), Pixel(face, 9, y)));
             worst =
-                std::max(worst, channelGap(Pixel(face, face.width - 3, y), Pixel(face, face.width - 10, y)));
+                std::max(worst, ChannelGap(Pixel(face, face.width - 3, y), Pixel(face, face.width - 10, y)));
         }
         EXPECT_LE(worst, kBackdropStep) << assetgen::PortraitPath(k, "LFace") << " has a prop at its side";
         const platform::Image stand = Load(assetgen::PortraitPath(k, "Stand"));
@@ -185,6 +249,26 @@ TEST(AssetsLayout, PortraitsKeepTheirPropsInside) {
                 std::max({edge, int(Pixel(stand, 0, y) >> 24), int(Pixel(stand, stand.width - 1, y) >> 24)});
         for (int x = 0; x < stand.width; ++x) edge = std::max(edge, int(Pixel(stand, x, 0) >> 24));
         EXPECT_EQ(edge, 0) << assetgen::PortraitPath(k, "Stand") << " reaches its edge";
+    }
+}
+
+// A large face is cut across the figure's neck: what its bottom edge cuts must be the body running
+// on below the card. Every patch of ink the edge cuts reaches up into the card's upper half, as the
+// neck does into the head and long hair does from it; a patch that rises from the lower half only,
+// a ponytail's tip or a tassel, would show as a piece cut in half.
+TEST(AssetsLayout, LargeFacesCutOnlyTheBodyAtTheirBottomEdge) {
+    // Narrower, a patch is a smoothed pixel of an edge between the backdrop and ink of its shade.
+    constexpr int kBlob = 3;
+    for (int k = 0; k < 40; ++k) {
+        const platform::Image face = Load(assetgen::PortraitPath(k, "LFace"));
+        ASSERT_EQ(face.width, 108) << k;
+        ASSERT_EQ(face.height, 70) << k;
+        const std::vector<CutPatch> cuts = PatchesCutByTheBottom(face);
+        EXPECT_FALSE(cuts.empty()) << assetgen::kPortraitWords[k] << ": no neck at the bottom edge";
+        for (const CutPatch& c : cuts)
+            EXPECT_TRUE(c.x1 - c.x0 + 1 < kBlob || c.top < face.height / 2)
+                << assetgen::kPortraitWords[k] << ": a patch cut at columns " << c.x0 << " to " << c.x1
+                << " rises only to row " << c.top;
     }
 }
 

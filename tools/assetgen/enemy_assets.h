@@ -150,9 +150,9 @@ inline constexpr EnemyArt kEnemyArt[] = {
 // clang-format on
 
 // The battle draws the enemies over its frame. A picture its formations place high keeps its top rows
-// clear, so that its creature stays below the frame's gold border while its gauge stays under the
-// picture's bottom edge; the rows are the most any of its places needs. The form pictures count the
-// places of the enemy whose picture they replace.
+// clear, so that all its ink (the faintest glow and smoke too) stays below the frame's gold border
+// while its gauge stays under the picture's bottom edge; the rows are the most any of its places
+// needs. The form pictures count the places of the enemy whose picture they replace.
 struct Headroom {
     const char* path;
     int rows;
@@ -168,33 +168,36 @@ inline constexpr Headroom kEnemyHeadroom[] = {
     {"img/Enemy_20F_SovereignsBlade.png", 6},
     {"img/Enemy_20F_ThroneCaptain.png", 21},
     {"img/Enemy_3F_BladeEel.png", 18},
-    {"img/Enemy_4F_CeilingCreeper.png", 22},
+    {"img/Enemy_4F_CeilingCreeper.png", 51},
     {"img/Enemy_8F_AtriumStinger.png", 36},
     {"img/Enemy_BOSS_AbyssWarden.png", 1},
     {"img/Enemy_BOSS_ArchivistOfCircles.png", 15},
     {"img/Enemy_BOSS_BindingUnmasked.png", 66},
     {"img/Enemy_BOSS_BrassWarden1.png", 11},
     {"img/Enemy_BOSS_BrassWarden2.png", 11},
+    {"img/Enemy_BOSS_BrassWarden3.png", 11},
     {"img/Enemy_BOSS_DrownedSovereign.png", 18},
     {"img/Enemy_BOSS_EmberSigilGuard.png", 6},
     {"img/Enemy_BOSS_FountainGargoyle.png", 40},
     {"img/Enemy_BOSS_FountainGuard.png", 26},
-    {"img/Enemy_BOSS_MoonwellSiren.png", 32},
-    {"img/Enemy_BOSS_PrinceCaspian.png", 23},
+    {"img/Enemy_BOSS_FrostSigilGuard.png", 6},
+    {"img/Enemy_BOSS_MoonwellSiren.png", 46},
+    {"img/Enemy_BOSS_PrinceCaspian.png", 31},
     {"img/Enemy_BOSS_SovereignsHerald.png", 49},
     {"img/Enemy_BOSS_StarSigilGuard.png", 16},
     {"img/Enemy_BOSS_StormRegent.png", 6},
     {"img/Enemy_BOSS_SunkenColossus1.png", 11},
     {"img/Enemy_BOSS_SunkenColossus2.png", 51},
     {"img/Enemy_BOSS_TideSigilGuard.png", 11},
+    {"img/Enemy_BOSS_WeepingBinding.png", 21},
     {"img/Enemy_BOSS_Wellspring_Cold.png", 78},
-    {"img/Enemy_BOSS_Wellspring_Final.png", 65},
+    {"img/Enemy_BOSS_Wellspring_Final.png", 78},
     {"img/Enemy_BOSS_Wellspring_Heat.png", 78},
     {"img/Enemy_BOSS_Wellspring_Mystic.png", 78},
     {"img/Enemy_BOSS_Wellspring_Nature.png", 78},
-    {"img/Enemy_BOSS_Wellspring_Opening.png", 64},
-    {"img/Enemy_BOSS_Wellspring_Spirit.png", 64},
-    {"img/Enemy_BOSS_Wellspring_Wind.png", 64},
+    {"img/Enemy_BOSS_Wellspring_Opening.png", 78},
+    {"img/Enemy_BOSS_Wellspring_Spirit.png", 78},
+    {"img/Enemy_BOSS_Wellspring_Wind.png", 78},
     {"img2/Enemy_21F_BlackwaterEel.png", 1},
     {"img2/Enemy_25F_AshKnight.png", 1},
     {"img2/Enemy_26F_ReverieKnight.png", 16},
@@ -204,10 +207,10 @@ inline constexpr Headroom kEnemyHeadroom[] = {
     {"img2/Enemy_30F_StarSentinel.png", 31},
     {"img2/Enemy_BOSS_CrimsonKing.png", 36},
     {"img2/Enemy_BOSS_RetinueBulwark.png", 49},
-    {"img2/Enemy_BOSS_TideHeart.png", 33},
+    {"img2/Enemy_BOSS_TideHeart.png", 46},
     {"img2/Enemy_BOSS_UmbralKing.png", 36},
     {"img2/Enemy_BOSS_VortexWarden.png", 41},
-    {"img2/Enemy_CinderLeviathan.png", 36},
+    {"img2/Enemy_CinderLeviathan.png", 46},
     {"img2/Enemy_PaleWatcher.png", 26},
 };
 // clang-format on

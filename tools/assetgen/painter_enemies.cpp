@@ -1304,9 +1304,9 @@ void Stinger(const Pen& p) {
     p.Eyes(0, -34, 7, 4);
 }
 
-// A pale creeper hanging on its thread from the gallery roof.
+// A pale creeper clinging under the gallery roof; no thread runs up from it, since it stands right
+// under the battle frame's top border.
 void Creeper(const Pen& p) {
-    p.Line(0, -96, 0, -30, 1.6f, WithAlpha(p.light, 0.9f));
     for (int s = -1; s <= 1; s += 2)
         for (int k = 0; k < 4; ++k) {
             const float a = -0.9f + k * 0.55f;

@@ -139,9 +139,13 @@ void Weapon(Canvas& c, const FigureLook& f, float cx) {
     }
 }
 
-void HairBack(Canvas& c, const FigureLook& f, float cx, float hy) {
+// wideCut: drawn for the large face, whose bottom edge crosses the neck above the shoulders and would
+// cut the ponytail's lock there in half, as a loose dot; the tail that ties the lock to the head runs
+// on past the edge with the neck.
+void HairBack(Canvas& c, const FigureLook& f, float cx, float hy, bool wideCut) {
     if (f.hairStyle == 1) c.FillRoundRect(cx - 52, hy - 30, cx + 52, hy + 150, 40, f.hair);
     if (f.hairStyle == 7) {
+        if (wideCut) c.Line(cx + 34, hy + 24, cx + 40, hy + 70, 20, f.hair);
         c.FillEllipse(cx + 40, hy + 70, 14, 18, f.hair);
         c.FillEllipse(cx + 44, hy + 100, 12, 16, f.hair);
         c.FillEllipse(cx + 46, hy + 128, 10, 14, f.hair);
@@ -206,12 +210,14 @@ void HairFront(Canvas& c, const FigureLook& f, float cx, float hy) {
     if (f.hairStyle != 4 && f.hairStyle != 5) c.Line(cx - 20, hy - 44, cx + 6, hy - 50, 3, WithAlpha(hl, 0.7f));
 }
 
-// The standing figure at full size, centred on x = 150 of a 300 x 450 canvas; unarmed, without the
-// weapon it holds.
-void StandFigure(Canvas& c, const FigureLook& f, bool statue, bool armed = true) {
+// The standing figure at full size, centred on x = 150 of a 300 x 450 canvas. For the large face's
+// wide cut (wideCut) it is unarmed, since the cut would halve the weapon at its side, and its ponytail
+// tied to its head.
+void StandFigure(Canvas& c, const FigureLook& f, bool statue, bool wideCut = false) {
     const float cx = kStandHead.x, hy = kStandHead.y + kStandLift;
+    const bool armed = !wideCut;
     float sh = 70 * f.build;
-    HairBack(c, f, cx, hy);
+    HairBack(c, f, cx, hy, wideCut);
     if (armed && (f.weapon == 2 || f.weapon == 3 || f.weapon == 7)) Weapon(c, f, cx);
     // Torso and legs.
     Color cloth = f.outfit, dark = Shade(f.outfit, 0.7f), light = Shade(f.outfit, 1.2f);
@@ -278,14 +284,14 @@ void StandFigure(Canvas& c, const FigureLook& f, bool statue, bool armed = true)
 }
 
 // Faces are cut from the standing figure; each figure is drawn once per run.
-const Canvas& CachedStand(int variant, bool armed) {
+const Canvas& CachedStand(int variant, bool wideCut) {
     static std::mutex lock;
     static std::map<std::pair<int, bool>, std::unique_ptr<Canvas>> cache;
     std::lock_guard<std::mutex> hold(lock);
-    std::unique_ptr<Canvas>& slot = cache[{variant, armed}];
+    std::unique_ptr<Canvas>& slot = cache[{variant, wideCut}];
     if (!slot) {
         slot = std::make_unique<Canvas>(300, 450);
-        StandFigure(*slot, LookOf(variant), false, armed);
+        StandFigure(*slot, LookOf(variant), false, wideCut);
     }
     return *slot;
 }
@@ -408,11 +414,11 @@ void PaintFigure(const ImageAsset& a, Canvas& c) {
             c.Glow(w * 0.5f, h * 0.35f, w * 0.6f, WithAlpha(kFoam, 0.25f), 1.5f);
             if (a.look == Look::kFaceLarge) {
                 // No name on the face: the battle's banner and numbers, and the bubbles of the town,
-                // are drawn over every part of a member card's face. The wide cut would halve the
-                // weapon at its side, so the face is cut from the figure unarmed.
-                c.Paste(Resample(CachedStand(a.variant, false), 52, 58, 196, 127, w, h), 0, 0);
+                // are drawn over every part of a member card's face. It is cut from the figure as drawn
+                // for its wide cut.
+                c.Paste(Resample(CachedStand(a.variant, true), 52, 58, 196, 127, w, h), 0, 0);
             } else {
-                c.Paste(Resample(CachedStand(a.variant, true), 82, 56, 136, 136, w, h), 0, 0);
+                c.Paste(Resample(CachedStand(a.variant, false), 82, 56, 136, 136, w, h), 0, 0);
             }
             c.StrokeRoundRect(0.5f, 0.5f, w - 0.5f, h - 0.5f, 3, 1, WithAlpha(kAbyss, 0.8f));
             return;
