@@ -56,12 +56,14 @@ TEST(EnemySkill445, PillarsSwayAlongTheBottomEdgeOneFrameBehindTheirAngle) {
     const std::vector<std::string> rot = Only(SpellFrame(*s, 30), "DrawGraphRotated");
     // Pillar j stands at 320 + 120 cos(20 j deg): 440, 432.77, 411.95 ...
     const int pillars[14] = {440, 432, 411, 380, 340, 299, 260, 228, 207, 200, 207, 227, 259, 298};
+    // Each angle, 20 j degrees, has turned by 8 once drawn: 8, 28, 48 ... 268.
+    const int angles[14] = {8, 28, 48, 68, 88, 108, 128, 148, 168, 188, 208, 228, 248, 268};
     for (int j = 0; j < 14; ++j) {
         const int x = pillars[j];
         EXPECT_EQ(rot[j], Rot(x, 480, 1.5, 1.57, "g0")) << j;
         const int* p = &s->work[7 * j];
         EXPECT_EQ((std::vector<int>{p[0], p[1], p[2], p[3], p[4], p[5], p[6]}),
-                  (std::vector<int>{2, x, 480, 20 * j + 8, 0, 116, -4}))
+                  (std::vector<int>{2, x, 480, angles[j], 0, 116, -4}))
             << j;
     }
     // Frame 31 draws where frame 30 aimed, then aims with the angle and radius of frame 31.
