@@ -94,13 +94,27 @@ TEST(EnemySkills435, FourBlowsAroundTheTargetCardEachFlashingFromItsEighthFrame)
 
 // ---- 436 ----
 
-std::vector<std::string> ShortCut436(int x, int y, double angle, int b) {
-    std::vector<std::string> out = {Add(600 - 40 * b), Rot(x, y, 0.5 + 0.2 * b, angle, "g3"),
-                                    Add(600 - 40 * b), Rot(x, y, 0.12 * b + 0.4, 0.1 * b, "g2"),
-                                    Add(600 - 50 * b), Rot(x, y, 0.15 * b + 0.3, -(0.1 * b), "g2"),
-                                    Add(500 - 60 * b), Rot(x, y, 0.24 * b + 0.2, 0, "g4")};
-    if (b < 5) out.push_back(White(100 - 20 * b));
-    return Expand(out);
+// A short cut at (x, y) along `angle`, b frames old: the blade, two rings and a burst, each with its own
+// fade and growth, and the white while b < 5. Worked for b = 0, 2 and 12 in double precision; the
+// printed literals are the doubles the sums give (0.5 + 0.2 x 12 is 2.9000000000000004, not 2.9;
+// 0.15 x 12 + 0.3 is 2.0999999999999996; 0.24 x 2 + 0.2 is 0.67999999999999994), and the second ring's
+// angle -(0.1 x 0) is minus zero.
+std::vector<std::string> ShortCutAt0(int x, int y, double angle) {
+    return Expand({Add(600), Rot(x, y, 0.5, angle, "g3"), Add(600), Rot(x, y, 0.40000000000000002, 0, "g2"), Add(600),
+                   Rot(x, y, 0.29999999999999999, -0.0, "g2"), Add(500), Rot(x, y, 0.20000000000000001, 0, "g4"),
+                   White(100)});
+}
+std::vector<std::string> ShortCutAt2(int x, int y, double angle) {
+    return Expand({Add(520), Rot(x, y, 0.90000000000000002, angle, "g3"), Add(520),
+                   Rot(x, y, 0.64000000000000001, 0.20000000000000001, "g2"), Add(500),
+                   Rot(x, y, 0.59999999999999998, -0.20000000000000001, "g2"), Add(380),
+                   Rot(x, y, 0.67999999999999994, 0, "g4"), White(60)});
+}
+std::vector<std::string> ShortCutAt12(int x, int y, double angle) {
+    return {Add(120), Rot(x, y, 2.9000000000000004, angle, "g3"), Add(120),
+            Rot(x, y, 1.8399999999999999, 1.2000000000000002, "g2"), Add(0),
+            Rot(x, y, 2.0999999999999996, -1.2000000000000002, "g2"), Add(-220),
+            Rot(x, y, 3.0800000000000001, 0, "g4")};
 }
 
 TEST(EnemySkills436, CrossedCutsOverlapThenTheLongCutStandsOnTheCard) {
@@ -110,25 +124,26 @@ TEST(EnemySkills436, CrossedCutsOverlapThenTheLongCutStandsOnTheCard) {
     const int t = 3;
     EXPECT_EQ(
         SpellFrame(*s, 30),
-        Join({Veil(17), ShortCut436(114 * t + 292, 376, 0.6105555555555556, 0), {Play(0), Play(1), None()}}));
+        Join({Veil(17), ShortCutAt0(114 * t + 292, 376, 0.6105555555555556), {Play(0), Play(1), None()}}));
     // Frames 40..44 draw the end of the first cut, then the start of the second.
     EXPECT_EQ(SpellFrame(*s, 42), Join({Veil(170),
-                                        ShortCut436(114 * t + 292, 376, 0.6105555555555556, 12),
-                                        ShortCut436(114 * t + 212, 426, 2.3724444444444446, 2),
+                                        ShortCutAt12(114 * t + 292, 376, 0.6105555555555556),
+                                        ShortCutAt2(114 * t + 212, 426, 2.3724444444444446),
                                         {None()}}));
     // The long cut's rings start turned two radians.
     const int x = 114 * t + 242;
     EXPECT_EQ(SpellFrame(*s, 60),
               Expand({Veil(170)[0], Veil(170)[1], Veil(170)[2], Add(600),
-                      Rot(x, 406, 4.5, 1.5700000000000003, "g3"), Add(600), Rot(x, 406, 0.4, 0.1 * 20, "g2"),
-                      Add(600), Rot(x, 406, 0.3, -(0.1 * 20), "g2"), Add(500), Rot(x, 406, 0.2, 0, "g4"),
+                      Rot(x, 406, 4.5, 1.5700000000000003, "g3"), Add(600), Rot(x, 406, 0.4, 2, "g2"),
+                      Add(600), Rot(x, 406, 0.3, -2, "g2"), Add(500), Rot(x, 406, 0.2, 0, "g4"),
                       White(100), Play(2), Play(1), None()}));
     EXPECT_EQ(SpellFrame(*s, 85),
-              Expand({Veil(85)[0], Veil(85)[1], Veil(85)[2], Add(600 - 30 * 25),
-                      Rot(x, 406, 4.5 + 0.2 * 25, 1.5700000000000003, "g3"), Add(600 - 32 * 25),
-                      Rot(x, 406, 0.4 + 0.15 * 25, 0.1 * 45, "g2"), Add(600 - 32 * 25),
-                      Rot(x, 406, 0.3 + 0.2 * 25, -(0.1 * 45), "g2"), Add(500 - 20 * 25),
-                      Rot(x, 406, 0.2 + 0.24 * 25, 0, "g4"), White(100 - 8 * 25), None()}));
+              // 25 frames on: fades 600 - 750, 600 - 800, 500 - 500 and white 100 - 200; scales 4.5 + 5,
+              // 0.4 + 3.75 (4.1500000000000004), 0.3 + 5, 0.2 + 6; the rings turned 0.1 x 45.
+              Expand({Veil(85)[0], Veil(85)[1], Veil(85)[2], Add(-150), Rot(x, 406, 9.5, 1.5700000000000003, "g3"),
+                      Add(-200), Rot(x, 406, 4.1500000000000004, 4.5, "g2"), Add(-200),
+                      Rot(x, 406, 5.2999999999999998, -4.5, "g2"), Add(0), Rot(x, 406, 6.2000000000000002, 0, "g4"),
+                      White(-100), None()}));
 }
 
 // ---- 437 ----
