@@ -118,7 +118,9 @@ TEST(EnemySkills110To119, CrystalFieldOf85ShattersIntoShards) {
     // Drawn once at the centre (320, 240) in the frame of the shattering, then moved: shard 0 with vx -9
     // and vy 3 + 4 = 7 to (311, 233), its vy then 6; shard 1 (vx 10, vy 4) to (330, 236), vy 3; shard 3
     // (vx -0, vy 11) to (320, 229), vy 10; shard 5 (vx 2, vy 11) to (322, 229), vy 10.
-    const auto shard = [&](int j) { return std::vector<int>(&s->work[1000 + 6 * j], &s->work[1000 + 6 * j + 6]); };
+    const auto shard = [&](int j) {
+        return std::vector<int>(&s->work[1000 + 6 * j], &s->work[1000 + 6 * j + 6]);
+    };
     EXPECT_EQ(shard(0), (std::vector<int>{2, 311, 233, -9, 6, 4}));
     EXPECT_EQ(shard(1), (std::vector<int>{2, 330, 236, 10, 3, 5}));
     EXPECT_EQ(shard(3), (std::vector<int>{2, 320, 229, 0, 10, 7}));

@@ -169,9 +169,7 @@ TEST(EnemySkills179To188, TwinWhirlSpecksAndTheirDraws) {
     EXPECT_EQ(s->work[0], 61) << "an emitter stops after age 60";
     // A speck dropped at emitter age a (age 1 on frame a + 28) ages on each of the frames a + 28 to 150,
     // to 1 + (123 - a) = 124 - a, and stops at 76: a = 2 and 48 give 76, 49 gives 75, 61 gives 63.
-    const struct {
-        int a, age;
-    } specks[] = {{2, 76}, {48, 76}, {49, 75}, {61, 63}};
+    const struct { int a, age; } specks[] = {{2, 76}, {48, 76}, {49, 75}, {61, 63}};
     for (const auto& k : specks) {
         for (int owner = 0; owner < 2; ++owner) {
             EXPECT_EQ(s->work[100 + 6 * (8 * k.a + owner)], k.age) << k.a << " " << owner;
@@ -181,7 +179,8 @@ TEST(EnemySkills179To188, TwinWhirlSpecksAndTheirDraws) {
         for (int owner = 0; owner < 2; ++owner) {
             const int age = s->work[100 + 6 * (8 * a + owner)];
             EXPECT_TRUE(age >= 63 && age <= 76) << a;
-            if (a > 2) EXPECT_LE(age, s->work[100 + 6 * (8 * (a - 1) + owner)]) << "younger the later dropped " << a;
+            if (a > 2)
+                EXPECT_LE(age, s->work[100 + 6 * (8 * (a - 1) + owner)]) << "younger the later dropped " << a;
         }
     }
 }
@@ -261,9 +260,12 @@ TEST(EnemySkills179To188, HailstormDrawOrderAndFadingPools) {
     SetRandomSeed(1870);
     const Draws second = DrawsOf(*s, 31);
     // Stream 0 draws x 506, len 42, fade 2: x 506, len 62, fade 5; stream 1 draws 598, 31, 0: fade 3.
-    EXPECT_EQ((std::vector<int>(first.values.begin(), first.values.begin() + 3)), (std::vector<int>{506, 42, 2}));
-    EXPECT_EQ((std::vector<int>(second.values.begin(), second.values.begin() + 3)), (std::vector<int>{598, 31, 0}));
-    EXPECT_EQ(std::vector<int>(&s->work[0], &s->work[10]), (std::vector<int>{3, 506, -40, 62, 5, 2, 598, -40, 51, 3}));
+    EXPECT_EQ((std::vector<int>(first.values.begin(), first.values.begin() + 3)),
+              (std::vector<int>{506, 42, 2}));
+    EXPECT_EQ((std::vector<int>(second.values.begin(), second.values.begin() + 3)),
+              (std::vector<int>{598, 31, 0}));
+    EXPECT_EQ(std::vector<int>(&s->work[0], &s->work[10]),
+              (std::vector<int>{3, 506, -40, 62, 5, 2, 598, -40, 51, 3}));
     for (int f = 32; f <= 58; ++f) s->Update(f);
     const std::vector<std::string> f59 = SpellFrame(*s, 59);
     const std::vector<std::string> streams = Only(f59, "DrawGraphStretched");

@@ -130,7 +130,8 @@ TEST(EnemySkills189To199, CometHexBlossomsGrowHoldAndFade) {
     RunTo(*s, 0, 29);
     const Draws d = DrawsOf(*s, 30);
     ASSERT_GE(d.values.size(), 5u);
-    EXPECT_EQ((std::vector<int>(d.values.begin(), d.values.begin() + 5)), (std::vector<int>{50, 112, 2, 11, 35}));
+    EXPECT_EQ((std::vector<int>(d.values.begin(), d.values.begin() + 5)),
+              (std::vector<int>{50, 112, 2, 11, 35}));
     EXPECT_EQ(Live(*s, 1000, 6, 500), 6) << "each comet's first even age";
     EXPECT_EQ(Live(*s, 5000, 3, 1000), 6);
     // The first blossom's hold is 2 + 2 = 4. Born at age 1 on frame 30, its age before frame f's step is
@@ -302,7 +303,8 @@ TEST(EnemySkills189To199, DrowningKnellDropsOnlyOverOccupiedSlots) {
     EXPECT_EQ(d.bounds, (std::vector<int>{4, 12, 2, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6}));
     EXPECT_EQ((std::vector<int>(d.values.begin(), d.values.begin() + 3)), (std::vector<int>{1, 2, 1}));
     // dx 1 - 2 = -1, dy 2 + 6 = 8, ddy -1 - 1 = -2; moved once from (470, 406): (469, 414), dy 8 - 2 = 6.
-    EXPECT_EQ(std::vector<int>(&t->work[60 * 2], &t->work[60 * 2 + 6]), (std::vector<int>{2, 469, 414, -1, 6, -2}))
+    EXPECT_EQ(std::vector<int>(&t->work[60 * 2], &t->work[60 * 2 + 6]),
+              (std::vector<int>{2, 469, 414, -1, 6, -2}))
         << "slot 2's first drop, moved once";
     RunTo(*t, 41, 120);
     for (int k = 0; k < 4; ++k) {
@@ -339,7 +341,8 @@ TEST(EnemySkills189To199, FlareOrbsBurstAtAgeThirty) {
     // y 218 - 9 x 29 + (0 + 1 + ... + 28) = 218 - 261 + 406 = 363. j = 0: both puffs start on the orb's
     // x; y 363 + 40 - 75 = 328 and 363 + 40 - 58 = 345; sizes 5 - 26 + 30 = 9 and 1 - 26 + 30 = 5; drawn
     // at once, so age 2.
-    EXPECT_EQ(std::vector<int>(&s->work[1000], &s->work[1008]), (std::vector<int>{2, 324, 328, 9, 2, 324, 345, 5}));
+    EXPECT_EQ(std::vector<int>(&s->work[1000], &s->work[1008]),
+              (std::vector<int>{2, 324, 328, 9, 2, 324, 345, 5}));
     RunTo(*s, 60, 78);
     EXPECT_EQ(Live(*s, 1000, 4, 500), 40 + 20) << "the orb of frame 40 bursts from 69";
     RunTo(*s, 79, 150);

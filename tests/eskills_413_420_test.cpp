@@ -270,8 +270,10 @@ TEST(EnemySkills417, AStoppedShotTurnsAndFadesAndItsMotesStartOnIt) {
     RunFrames(*s, 31, 47);
     const Draws motes = DrawsOf(*s, 48);
     ASSERT_EQ(motes.bounds.size(), 40u * 3u);
-    EXPECT_EQ((std::vector<int>(motes.bounds.begin(), motes.bounds.begin() + 3)), (std::vector<int>{12, 12, 5}));
-    EXPECT_EQ((std::vector<int>(motes.values.begin(), motes.values.begin() + 3)), (std::vector<int>{6, 1, 3}));
+    EXPECT_EQ((std::vector<int>(motes.bounds.begin(), motes.bounds.begin() + 3)),
+              (std::vector<int>{12, 12, 5}));
+    EXPECT_EQ((std::vector<int>(motes.values.begin(), motes.values.begin() + 3)),
+              (std::vector<int>{6, 1, 3}));
     // Shot 0 starts at (282 + 114 - 70, 446 - 46) = (326, 400) with vx = vy = 2 - 3 = -1 and moves on
     // frames 30 to 48 (ages 1 to 19): (307, 381). Its first mote starts there with vx 0, vy 5, piece 3 and
     // is moved once at once.
@@ -279,7 +281,8 @@ TEST(EnemySkills417, AStoppedShotTurnsAndFadesAndItsMotesStartOnIt) {
     EXPECT_EQ(std::vector<int>(&s->work[60], &s->work[66]), (std::vector<int>{2, 307, 386, 0, 5, 3}));
     const std::vector<std::string> f49 = SpellFrame(*s, 49);
     // At age 20: scale 0.2 + 0.04 x 0, angle 0.07 x 49 = 3.43.
-    const std::vector<std::string> ring = {Add(255), Rot(307, 381, 0.2, 3.43, "g1"), Rot(307, 381, 0.2, 3.43, "g1")};
+    const std::vector<std::string> ring = {Add(255), Rot(307, 381, 0.2, 3.43, "g1"),
+                                           Rot(307, 381, 0.2, 3.43, "g1")};
     EXPECT_NE(std::search(f49.begin(), f49.end(), ring.begin(), ring.end()), f49.end());
     EXPECT_EQ(s->work[1], 307) << "a stopped shot no longer moves";
 }
@@ -352,7 +355,8 @@ TEST(EnemySkills418, TheDiscTurnsFlatAboutItsCentreAndSpiralsClimb) {
         EXPECT_EQ(p[0], 2);
         EXPECT_EQ((std::vector<int>(p + 1, p + 6)), (std::vector<int>(spirals[i], spirals[i] + 5))) << i;
     }
-    EXPECT_EQ(s->work[CSpell::kWorkSize - 1], 253 - 5) << "the last angle rolled: spiral 4's, before its turn";
+    EXPECT_EQ(s->work[CSpell::kWorkSize - 1], 253 - 5)
+        << "the last angle rolled: spiral 4's, before its turn";
     RunFrames(*s, 61, 150);
     EXPECT_EQ(LiveCount(*s, 0, 7, 500), 250);
     EXPECT_EQ(LiveCount(*s, 3500, 7, 500), 250);

@@ -71,20 +71,23 @@ TEST(EnemySkills421, MotesRollInOrderAndStandFadingFromFrame90) {
     RunFrames(*twin, 0, 89);
     SetRandomSeed(421);
     const Draws d = DrawsOf(*twin, 90);
-    EXPECT_EQ(d.bounds, (std::vector<int>{400, 240, 18, 8, 400, 240, 18, 8, 400, 240, 18, 8, 400, 240, 18, 8}));
+    EXPECT_EQ(d.bounds,
+              (std::vector<int>{400, 240, 18, 8, 400, 240, 18, 8, 400, 240, 18, 8, 400, 240, 18, 8}));
     EXPECT_EQ(d.values, (std::vector<int>{190, 232, 4, 6, 317, 28, 15, 7, 13, 209, 1, 2, 299, 233, 14, 6}));
     SetRandomSeed(421);
     const std::vector<std::string> f90 = SpellFrame(*s, 90);
     // Mote j at (470 + 200 - x, 226 + 15 j - y), size 5 + k, fade 4 + f, drawn once (age 2):
     // 0: (670 - 190, 226 - 232) = (480, -6), 9, 10; 1: (353, 241 - 28 = 213), 20, 11;
     // 2: (657, 256 - 209 = 47), 6, 6; 3: (371, 271 - 233 = 38), 19, 10.
-    EXPECT_EQ(std::vector<int>(&s->work[0], &s->work[20]),
-              (std::vector<int>{2, 480, -6, 9, 10, 2, 353, 213, 20, 11, 2, 657, 47, 6, 6, 2, 371, 38, 19, 10}));
+    EXPECT_EQ(
+        std::vector<int>(&s->work[0], &s->work[20]),
+        (std::vector<int>{2, 480, -6, 9, 10, 2, 353, 213, 20, 11, 2, 657, 47, 6, 6, 2, 371, 38, 19, 10}));
     // After the columns: the flare, the three bars, four motes (add 255 - fade, scale size / 10), the
     // flash without transparency.
     const std::vector<std::string> tail(f90.end() - 17, f90.end());
-    const std::vector<std::string> motes = {Add(245), Rot(480, -6, 0.9, 0.0, "g1"), Add(244), Rot(353, 213, 2.0, 0.0, "g1"),
-                                            Add(249), Rot(657, 47, 0.6, 0.0, "g1"), Add(245), Rot(371, 38, 1.9, 0.0, "g1")};
+    const std::vector<std::string> motes = {
+        Add(245), Rot(480, -6, 0.9, 0.0, "g1"), Add(244), Rot(353, 213, 2.0, 0.0, "g1"),
+        Add(249), Rot(657, 47, 0.6, 0.0, "g1"), Add(245), Rot(371, 38, 1.9, 0.0, "g1")};
     EXPECT_EQ(tail, Join({{Add(255), Rot(470, 240, 36.0, 0.0, "g0"), Add(500), Rot(470, 486, 3.0, 1.57, "g3"),
                            Rot(470, 486, 5.0, 1.57, "g3"), Rot(470, 486, 1.0, 1.57, "g3")},
                           motes,
@@ -157,10 +160,10 @@ TEST(EnemySkills422, StreaksRaceFromTheLeftLeavingRisingTrails) {
     // The streak at y 153 with speed 20 + 10, vy 20 - 12 = 8, bend 2 - 1 = 1; its trail rises 2 + 3 = 5:
     // after one step at (-20 + 30, 153 + 8 - 5) = (10, 156).
     SetRandomSeed(422);
-    EXPECT_EQ(SpellFrame(*s, 30), Join({Veil(17),
-                                        {Add(255), Rot(-20, 153, 1.1, 0.0, "g0"), Rot(-20, 153, 1.1, 0.0, "g0"),
-                                         Add(240), Rot(10, 156, 0.6, 0.0, "g0"), Add(240),
-                                         Screen("white", 0), Play(0), None()}}));
+    EXPECT_EQ(SpellFrame(*s, 30),
+              Join({Veil(17),
+                    {Add(255), Rot(-20, 153, 1.1, 0.0, "g0"), Rot(-20, 153, 1.1, 0.0, "g0"), Add(240),
+                     Rot(10, 156, 0.6, 0.0, "g0"), Add(240), Screen("white", 0), Play(0), None()}}));
     // Moved to (10, 161); vy bends to 8 + 1.
     EXPECT_EQ((std::vector<int>{s->work[0], s->work[1], s->work[2], s->work[3], s->work[4], s->work[5]}),
               (std::vector<int>{2, 10, 161, 30, 9, 1}));
@@ -277,7 +280,8 @@ TEST(EnemySkills425, BeadsAndFlecksRollTheirSignsAfterTheirSizes) {
     // The bead: dx 4 + 4 turned by its sign roll 1 to -8, dy 4 + 3 kept (0), life 23 + 25; moved once from
     // 320. Fleck 1: dx -(8 + 5), dy -(8 + 0), life 22 + 46; fleck 2's life 30 + 54.
     const int* bead = &s->work[0];
-    EXPECT_EQ((std::vector<int>{bead[0], bead[2], bead[4], bead[5], bead[6]}), (std::vector<int>{2, -8, 7, 48, 3}));
+    EXPECT_EQ((std::vector<int>{bead[0], bead[2], bead[4], bead[5], bead[6]}),
+              (std::vector<int>{2, -8, 7, 48, 3}));
     EXPECT_EQ(bead[1], 312);
     const int* fleck1 = &s->work[350];
     const int* fleck2 = &s->work[357];

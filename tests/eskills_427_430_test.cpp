@@ -112,7 +112,8 @@ TEST(EnemySkills427, ABurstRollsItsSparksSlotBySlotAndMovesThemAtOnce) {
     std::vector<int> bounds;
     for (int i = 0; i < 60; ++i) bounds.insert(bounds.end(), {24, 24, 2, 20});
     ASSERT_EQ(d.bounds, bounds);
-    EXPECT_EQ((std::vector<int>(d.values.begin(), d.values.begin() + 8)), (std::vector<int>{19, 2, 1, 5, 0, 20, 1, 12}));
+    EXPECT_EQ((std::vector<int>(d.values.begin(), d.values.begin() + 8)),
+              (std::vector<int>{19, 2, 1, 5, 0, 20, 1, 12}));
     // Spark 180: vx 19 - 12 = 7, vy 2 - 12 = -10, grow 1, fade 5 + 15 = 20, one step from (584, 406).
     // Spark 181: vx 0 - 12 = -12, vy 20 - 12 = 8, grow 1, fade 12 + 15 = 27.
     const int* a = &s->work[7 * 180];
@@ -161,7 +162,8 @@ TEST(EnemySkills428, BurstRollsEachFragmentInOrderOnItsFrame) {
     SetRandomSeed(428);
     const Draws d = DrawsOf(*s, 50);
     std::vector<int> bounds;
-    for (int i = 0; i < 30; ++i) bounds.insert(bounds.end(), std::begin(kFragmentBounds), std::end(kFragmentBounds));
+    for (int i = 0; i < 30; ++i)
+        bounds.insert(bounds.end(), std::begin(kFragmentBounds), std::end(kFragmentBounds));
     ASSERT_EQ(d.bounds, bounds);
     EXPECT_EQ((std::vector<int>(d.values.begin(), d.values.begin() + 18)),
               (std::vector<int>{33, 1, 13, 0, 1, 4, 1, 0, 12, 9, 0, 31, 1, 0, 4, 2, 0, 19}));
@@ -200,10 +202,11 @@ TEST(EnemySkills428, BurstIsFirstDrawnTheFrameAfterItsFillAtTheImpactPoint) {
     // -2.5294444444444446; fragment 1 (life 39, size 14, spin 1) at 234; fragment 29 (life 27, size 13,
     // spin -1) at 162, angle 2.5294444444444446.
     const std::vector<std::string> f51 = SpellFrame(*s, 51);
-    EXPECT_EQ(Slice(f51, 3, 4), (std::vector<std::string>{Add(192), Rot(564, 376, 0.14, -2.5294444444444446, "g1"),
-                                                          Add(234), Rot(564, 376, 0.14, -2.5294444444444446, "g1")}));
-    EXPECT_EQ(Slice(f51, 3 + 58, 3), (std::vector<std::string>{Add(162), Rot(564, 376, 0.13, 2.5294444444444446, "g1"),
-                                                               None()}));
+    EXPECT_EQ(Slice(f51, 3, 4),
+              (std::vector<std::string>{Add(192), Rot(564, 376, 0.14, -2.5294444444444446, "g1"), Add(234),
+                                        Rot(564, 376, 0.14, -2.5294444444444446, "g1")}));
+    EXPECT_EQ(Slice(f51, 3 + 58, 3),
+              (std::vector<std::string>{Add(162), Rot(564, 376, 0.13, 2.5294444444444446, "g1"), None()}));
     EXPECT_EQ(CountWith(f51, ", g1, "), 30u);
     // One step on: moved by a tenth of their speed, grown, one fade spent: fragment 0 at x10 5640 - 49,
     // y10 3760 + 29, size 16, life 31; fragment 29 at 5640 - 41, 3760 + 41, size 17, life 26.
@@ -235,10 +238,11 @@ TEST(EnemySkills429To430, TheRedGlowLightsTheFieldAndTheFlaresComeEveryThirdFram
     // Flares born on 30, 33, 36 and 39 take slots 0, 1, 3 and 4; slot 2 stays empty. Under seed 429 their
     // turns draw 159, 241, 54 and 99; at frame 40 they are 11, 8, 5 and 2 frames old: fades 255 - 88 = 167,
     // 191, 215, 239 and scales 5.5, 4, 2.5, 1.
-    EXPECT_EQ((std::vector<int>(&s->work[0], &s->work[10])), (std::vector<int>{11, 159, 8, 241, 0, 0, 5, 54, 2, 99}));
-    const std::vector<std::string> flares = {Add(167), Rot(320, 240, 5.5, 159, "g0"), Add(191),
-                                             Rot(320, 240, 4, 241, "g0"),  Add(215), Rot(320, 240, 2.5, 54, "g0"),
-                                             Add(239), Rot(320, 240, 1, 99, "g0")};
+    EXPECT_EQ((std::vector<int>(&s->work[0], &s->work[10])),
+              (std::vector<int>{11, 159, 8, 241, 0, 0, 5, 54, 2, 99}));
+    const std::vector<std::string> flares = {
+        Add(167), Rot(320, 240, 5.5, 159, "g0"), Add(191), Rot(320, 240, 4, 241, "g0"),
+        Add(215), Rot(320, 240, 2.5, 54, "g0"),  Add(239), Rot(320, 240, 1, 99, "g0")};
     // The tint is back to white before the first flare, so the flares keep their own colours.
     EXPECT_EQ(SpellFrame(*s, 40), Join({{Blend(2, 170), Tint(255, 0, 0), Screen("gray", 1), Tint(255, 255, 255),
                                          None()},

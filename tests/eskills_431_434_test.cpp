@@ -239,16 +239,18 @@ TEST(EnemySkills434, FirstBoltAndItsFifteenSparksUnderASeed) {
     }
     // The flash ring at age 1: scale 0.06 + 0.6, which is 0.6599999999999999 in double. Sparks drawn at
     // age 1 before they move: add 500 - fade, scale grow / 100 + 0.15 (0.16, 0.18, 0.2).
-    const std::vector<std::string> head = Join(
-        {Veil(17),
-         {Add(388), Rot(22, 416, 1.0, -1.0466666666666669, "g1"), Add(390), Rot(22, 416, 0.6599999999999999, 0, "g4"), Add(180),
-          Rot(22, 416, 1.5, 0, "g5"), Add(474), Rot(22, 416, 0.16, 0, "g3"), Add(468), Rot(22, 416, 0.18, 0, "g3")}});
+    const std::vector<std::string> head =
+        Join({Veil(17),
+              {Add(388), Rot(22, 416, 1.0, -1.0466666666666669, "g1"), Add(390),
+               Rot(22, 416, 0.6599999999999999, 0, "g4"), Add(180), Rot(22, 416, 1.5, 0, "g5"), Add(474),
+               Rot(22, 416, 0.16, 0, "g3"), Add(468), Rot(22, 416, 0.18, 0, "g3")}});
     ASSERT_EQ(f30.size(), head.size() + 2u * 13u + 7u);  // thirteen sparks more, then the flash and cues
     EXPECT_EQ(std::vector<std::string>(f30.begin(), f30.begin() + static_cast<long>(head.size())), head);
     EXPECT_EQ(std::vector<std::string>(f30.end() - 9, f30.end()),
-              (std::vector<std::string>{Add(471), Rot(22, 416, 0.2, 0, "g3"), Add(100), Screen("white", 1), Play(0),
-                                        Play(1), Play(2), Play(3), None()}));
-    EXPECT_EQ(std::count_if(f30.begin(), f30.end(), [](const std::string& c) { return c.find(", g3, ") != std::string::npos; }),
+              (std::vector<std::string>{Add(471), Rot(22, 416, 0.2, 0, "g3"), Add(100), Screen("white", 1),
+                                        Play(0), Play(1), Play(2), Play(3), None()}));
+    EXPECT_EQ(std::count_if(f30.begin(), f30.end(),
+                            [](const std::string& c) { return c.find(", g3, ") != std::string::npos; }),
               15);
 }
 

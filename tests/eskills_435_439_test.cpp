@@ -57,9 +57,15 @@ std::vector<std::string> BlowAtAge1(int x, int y) {
 // 0.8 - 0.9 = -0.099999999999999978; the flash rings at add 235, scales 1.4 and 6, add 112, scale 1.6;
 // the white at 120 - 12.
 std::vector<std::string> BlowAtAge9(int x, int y) {
-    return {Add(150),          Rot(x, y, -0.14999999999999991, 0, "g0"), Rot(x, y, -0.099999999999999978, 3.14, "g0"),
-            Add(235),          Rot(x, y, 1.4, 0, "g1"),                  Rot(x, y, 6, 0, "g1"),
-            Add(112),          Rot(x, y, 1.6, 0, "g4"),                  Add(108),
+    return {Add(150),
+            Rot(x, y, -0.14999999999999991, 0, "g0"),
+            Rot(x, y, -0.099999999999999978, 3.14, "g0"),
+            Add(235),
+            Rot(x, y, 1.4, 0, "g1"),
+            Rot(x, y, 6, 0, "g1"),
+            Add(112),
+            Rot(x, y, 1.6, 0, "g4"),
+            Add(108),
             Screen("white", 0)};
 }
 
@@ -85,7 +91,9 @@ TEST(EnemySkills435, FourBlowsAroundTheTargetCardEachFlashingFromItsEighthFrame)
     RunFrames(*s, 33, 39);
     const std::vector<std::string> f40 = SpellFrame(*s, 40);
     EXPECT_EQ(Record(*s, 3, 3), (std::vector<int>{2, 530, 473}));
-    EXPECT_EQ(f40, Join({Veil(170), BlowAtAge9(463, 339), BlowAtAge1(530, 473), {Play(0), Play(1), Play(2), None()}}));
+    EXPECT_EQ(
+        f40,
+        Join({Veil(170), BlowAtAge9(463, 339), BlowAtAge1(530, 473), {Play(0), Play(1), Play(2), None()}}));
     // Blows stop drawing after age 23 and keep age 24; slots 4..19 stay empty.
     RunFrames(*s, 41, 110);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(s->work[3 * i], 24) << i;
@@ -100,9 +108,9 @@ TEST(EnemySkills435, FourBlowsAroundTheTargetCardEachFlashingFromItsEighthFrame)
 // 0.15 x 12 + 0.3 is 2.0999999999999996; 0.24 x 2 + 0.2 is 0.67999999999999994), and the second ring's
 // angle -(0.1 x 0) is minus zero.
 std::vector<std::string> ShortCutAt0(int x, int y, double angle) {
-    return Expand({Add(600), Rot(x, y, 0.5, angle, "g3"), Add(600), Rot(x, y, 0.40000000000000002, 0, "g2"), Add(600),
-                   Rot(x, y, 0.29999999999999999, -0.0, "g2"), Add(500), Rot(x, y, 0.20000000000000001, 0, "g4"),
-                   White(100)});
+    return Expand({Add(600), Rot(x, y, 0.5, angle, "g3"), Add(600), Rot(x, y, 0.40000000000000002, 0, "g2"),
+                   Add(600), Rot(x, y, 0.29999999999999999, -0.0, "g2"), Add(500),
+                   Rot(x, y, 0.20000000000000001, 0, "g4"), White(100)});
 }
 std::vector<std::string> ShortCutAt2(int x, int y, double angle) {
     return Expand({Add(520), Rot(x, y, 0.90000000000000002, angle, "g3"), Add(520),
@@ -111,10 +119,10 @@ std::vector<std::string> ShortCutAt2(int x, int y, double angle) {
                    Rot(x, y, 0.67999999999999994, 0, "g4"), White(60)});
 }
 std::vector<std::string> ShortCutAt12(int x, int y, double angle) {
-    return {Add(120), Rot(x, y, 2.9000000000000004, angle, "g3"), Add(120),
-            Rot(x, y, 1.8399999999999999, 1.2000000000000002, "g2"), Add(0),
-            Rot(x, y, 2.0999999999999996, -1.2000000000000002, "g2"), Add(-220),
-            Rot(x, y, 3.0800000000000001, 0, "g4")};
+    return {Add(120),  Rot(x, y, 2.9000000000000004, angle, "g3"),
+            Add(120),  Rot(x, y, 1.8399999999999999, 1.2000000000000002, "g2"),
+            Add(0),    Rot(x, y, 2.0999999999999996, -1.2000000000000002, "g2"),
+            Add(-220), Rot(x, y, 3.0800000000000001, 0, "g4")};
 }
 
 TEST(EnemySkills436, CrossedCutsOverlapThenTheLongCutStandsOnTheCard) {
@@ -135,15 +143,16 @@ TEST(EnemySkills436, CrossedCutsOverlapThenTheLongCutStandsOnTheCard) {
     EXPECT_EQ(SpellFrame(*s, 60),
               Expand({Veil(170)[0], Veil(170)[1], Veil(170)[2], Add(600),
                       Rot(x, 406, 4.5, 1.5700000000000003, "g3"), Add(600), Rot(x, 406, 0.4, 2, "g2"),
-                      Add(600), Rot(x, 406, 0.3, -2, "g2"), Add(500), Rot(x, 406, 0.2, 0, "g4"),
-                      White(100), Play(2), Play(1), None()}));
-    EXPECT_EQ(SpellFrame(*s, 85),
-              // 25 frames on: fades 600 - 750, 600 - 800, 500 - 500 and white 100 - 200; scales 4.5 + 5,
-              // 0.4 + 3.75 (4.1500000000000004), 0.3 + 5, 0.2 + 6; the rings turned 0.1 x 45.
-              Expand({Veil(85)[0], Veil(85)[1], Veil(85)[2], Add(-150), Rot(x, 406, 9.5, 1.5700000000000003, "g3"),
-                      Add(-200), Rot(x, 406, 4.1500000000000004, 4.5, "g2"), Add(-200),
-                      Rot(x, 406, 5.2999999999999998, -4.5, "g2"), Add(0), Rot(x, 406, 6.2000000000000002, 0, "g4"),
-                      White(-100), None()}));
+                      Add(600), Rot(x, 406, 0.3, -2, "g2"), Add(500), Rot(x, 406, 0.2, 0, "g4"), White(100),
+                      Play(2), Play(1), None()}));
+    EXPECT_EQ(
+        SpellFrame(*s, 85),
+        // 25 frames on: fades 600 - 750, 600 - 800, 500 - 500 and white 100 - 200; scales 4.5 + 5,
+        // 0.4 + 3.75 (4.1500000000000004), 0.3 + 5, 0.2 + 6; the rings turned 0.1 x 45.
+        Expand({Veil(85)[0], Veil(85)[1], Veil(85)[2], Add(-150), Rot(x, 406, 9.5, 1.5700000000000003, "g3"),
+                Add(-200), Rot(x, 406, 4.1500000000000004, 4.5, "g2"), Add(-200),
+                Rot(x, 406, 5.2999999999999998, -4.5, "g2"), Add(0), Rot(x, 406, 6.2000000000000002, 0, "g4"),
+                White(-100), None()}));
 }
 
 // ---- 437 ----
@@ -218,9 +227,8 @@ TEST(EnemySkills438, ShootsAlternateEdgesAndBurstNearTheirRoots) {
     EXPECT_EQ(Record(*s, 0, 6), (std::vector<int>{2, 197, 0, -18, 225, 15}));
     EXPECT_EQ(f30, Join({Veil(17),
                          {Add(2000), Rot(197, 0, 0.3, -0.31400000000000006, "g0"), Add(560),
-                          Rot(225, 15, 0.12 + 0.4, 0.1, "g1"), Add(550),
-                          Rot(225, 15, 0.15 + 0.3, -0.1, "g1"), Add(440),
-                          Rot(225, 15, 0.24 + 0.2, 0, "g2"), Play(0), Play(1), Play(2), None()}}));
+                          Rot(225, 15, 0.12 + 0.4, 0.1, "g1"), Add(550), Rot(225, 15, 0.15 + 0.3, -0.1, "g1"),
+                          Add(440), Rot(225, 15, 0.24 + 0.2, 0, "g2"), Play(0), Play(1), Play(2), None()}}));
     RunFrames(*s, 31, 100);
     // Shoot i is filled on frame 30 + 2i and ages on every frame to 100: shoot 0 is 1 + 71 = 72, shoot
     // 35 (frame 100) 2.

@@ -52,7 +52,8 @@ TEST(EnemySkill442, CometFirstFrameAndItsBurstUnderASeed) {
     for (int k = 0; k < 18; ++k) bounds.insert(bounds.end(), {48, 45, 8});
     ASSERT_EQ(d.bounds, bounds);
     EXPECT_EQ((std::vector<int>(d.values.begin(), d.values.begin() + 4)), (std::vector<int>{284, 6, 5, 4}));
-    EXPECT_EQ((std::vector<int>(d.values.begin() + 16, d.values.begin() + 22)), (std::vector<int>{7, 9, 5, 12, 14, 2}));
+    EXPECT_EQ((std::vector<int>(d.values.begin() + 16, d.values.begin() + 22)),
+              (std::vector<int>{7, 9, 5, 12, 14, 2}));
     EXPECT_EQ((std::vector<int>(d.values.end() - 3, d.values.end())), (std::vector<int>{5, 14, 5}));
     // The comet at x 40 + 284 = 324.
     EXPECT_EQ(std::vector<std::string>(f32.begin() + 3, f32.begin() + 9),
@@ -114,9 +115,10 @@ TEST(EnemySkill444, OneSlashAFrameFrom30To70GoneFromFrame82) {
     // Seed 444: the slash at (639, 88), turned 231 x 3.14 / 180 = 4.0296666666666674 rad.
     SetRandomSeed(444);
     const std::vector<std::string> f30 = SpellFrame(*s, 30);
-    EXPECT_EQ(f30, Join({{Blend(1, 17), Screen("black", 1), None()},
-                         {Add(920), Rot(639, 88, 2 - 0.1, 4.0296666666666674, "g0"), Add(255), Screen("white", 0)},
-                         {Play(0), Play(1), Play(2), Play(3), None()}}));
+    EXPECT_EQ(f30,
+              Join({{Blend(1, 17), Screen("black", 1), None()},
+                    {Add(920), Rot(639, 88, 2 - 0.1, 4.0296666666666674, "g0"), Add(255), Screen("white", 0)},
+                    {Play(0), Play(1), Play(2), Play(3), None()}}));
     RunFrames(*s, 31, 70);
     EXPECT_EQ(LiveCount(*s, 0, 4, 41), 41);
     // A slash cut on frame c is drawn at age f - c + 1 up to 16, at add 1000 - 80 age.
@@ -151,8 +153,10 @@ TEST(EnemySkill446, MotesFillTheirPoolInOrderAndKeepMoving) {
     SetRandomSeed(446);
     const Draws d = DrawsOf(*s, 30);
     ASSERT_GE(d.bounds.size(), 8u);
-    EXPECT_EQ((std::vector<int>(d.bounds.begin(), d.bounds.begin() + 8)), (std::vector<int>{60, 60, 5, 20, 60, 60, 5, 20}));
-    EXPECT_EQ((std::vector<int>(d.values.begin(), d.values.begin() + 8)), (std::vector<int>{36, 47, 1, 6, 11, 25, 3, 19}));
+    EXPECT_EQ((std::vector<int>(d.bounds.begin(), d.bounds.begin() + 8)),
+              (std::vector<int>{60, 60, 5, 20, 60, 60, 5, 20}));
+    EXPECT_EQ((std::vector<int>(d.values.begin(), d.values.begin() + 8)),
+              (std::vector<int>{36, 47, 1, 6, 11, 25, 3, 19}));
     // Mote 0: dx 36 - 30 = 6, dy 47 - 30 = 17, growth 2 + 1, fade 15 + 6; mote 1: dx -19, dy -5,
     // growth 5, fade 34; each moved once from (320, 240).
     EXPECT_EQ(std::vector<int>(&s->work[100], &s->work[114]),
@@ -223,14 +227,17 @@ TEST(EnemySkill447, InflowPointsTowardsItsTargetAndBurstFillsFourHundredTwenty) 
     EXPECT_EQ((std::vector<int>(d.values.end() - 6, d.values.end())), (std::vector<int>{3, 0, 12, 0, 3, 10}));
     // Moved once from (320, 220). 0: dx 4, dy 22, growth 6 + 8, fade 6 + 8; 1: dx 30, dy -16 (sign 1),
     // growth 15, fade 15; 19: dx 3, dy 12, growth 9, fade 16.
-    const auto particle = [&](int k) { return std::vector<int>(&s->work[3000 + 7 * k], &s->work[3000 + 7 * k + 7]); };
+    const auto particle = [&](int k) {
+        return std::vector<int>(&s->work[3000 + 7 * k], &s->work[3000 + 7 * k + 7]);
+    };
     EXPECT_EQ(particle(0), (std::vector<int>{2, 324, 242, 4, 22, 14, 14}));
     EXPECT_EQ(particle(1), (std::vector<int>{2, 350, 204, 30, -16, 15, 15}));
     EXPECT_EQ(particle(19), (std::vector<int>{2, 323, 232, 3, 12, 9, 16}));
     for (int k = 0; k < 20; ++k) {
         const std::vector<int> p = particle(k);
         EXPECT_TRUE(p[0] == 2 && p[1] == 320 + p[3] && p[2] == 220 + p[4]) << k;
-        EXPECT_TRUE(std::abs(p[3]) <= 30 && std::abs(p[4]) <= 30 && p[5] >= 6 && p[5] <= 16 && p[6] >= 6 && p[6] <= 22)
+        EXPECT_TRUE(std::abs(p[3]) <= 30 && std::abs(p[4]) <= 30 && p[5] >= 6 && p[5] <= 16 && p[6] >= 6 &&
+                    p[6] <= 22)
             << k;
     }
     RunFrames(*s, 81, 100);

@@ -118,7 +118,8 @@ TEST(EnemySkill445, StreaksAndTheGlyphUnderASeed) {
     ASSERT_EQ(t.draws.bounds, bounds);
     EXPECT_EQ((std::vector<int>(t.draws.values.begin(), t.draws.values.begin() + 8)),
               (std::vector<int>{9, 27, 0, 4, 1, 1, 4, 0}));
-    EXPECT_EQ((std::vector<int>(t.draws.values.end() - 5, t.draws.values.end())), (std::vector<int>{336, 85, 1, 94, 0}));
+    EXPECT_EQ((std::vector<int>(t.draws.values.end() - 5, t.draws.values.end())),
+              (std::vector<int>{336, 85, 1, 94, 0}));
     // Streak 0: age 9 (10 once drawn), x 320 + 90 - 27 = 383, y 480 - 0, speeds 8 + 4 and 17 + 1, width
     // 4 + 1, kind 1 + 0. The glyph: (336, 85 + 200), turned 180 x 1, size 94 + 30, slot 0 + 4.
     EXPECT_EQ(Record(t, 7 * 14, 7), (std::vector<int>{10, 383, 480, 12, 18, 5, 1}));
@@ -142,12 +143,16 @@ TEST(EnemySkill445, StreaksRolledAgeZeroLeaveTheirRecordsToTheNext) {
     bounds.insert(bounds.end(), {640, 120, 1, 120, 1});
     ASSERT_EQ(t.draws.bounds, bounds);
     const std::vector<int>& v = t.draws.values;
-    EXPECT_EQ((std::vector<int>{v[0], v[8], v[16], v[24], v[32], v[39]}), (std::vector<int>{0, 0, 0, 1, 0, 10}));
-    EXPECT_EQ((std::vector<int>(v.begin() + 24, v.begin() + 32)), (std::vector<int>{1, 98, 64, 8, 10, 4, 2, 0}));
-    EXPECT_EQ((std::vector<int>(v.begin() + 39, v.begin() + 47)), (std::vector<int>{10, 137, 74, 5, 4, 3, 5, 0}));
+    EXPECT_EQ((std::vector<int>{v[0], v[8], v[16], v[24], v[32], v[39]}),
+              (std::vector<int>{0, 0, 0, 1, 0, 10}));
+    EXPECT_EQ((std::vector<int>(v.begin() + 24, v.begin() + 32)),
+              (std::vector<int>{1, 98, 64, 8, 10, 4, 2, 0}));
+    EXPECT_EQ((std::vector<int>(v.begin() + 39, v.begin() + 47)),
+              (std::vector<int>{10, 137, 74, 5, 4, 3, 5, 0}));
     // Streak 3 takes record 14: age 1 (2 once drawn), x 410 - 98 = 312, y 480 - 64 = 416, speeds 16 and 27,
     // width 8, kind 1. Streak 5 takes record 15: age 11, x 273, y 406, speeds 13 and 21, width 7, kind 1.
-    EXPECT_EQ(Record(t, 7 * 14, 14), (std::vector<int>{2, 312, 416, 16, 27, 8, 1, 11, 273, 406, 13, 21, 7, 1}));
+    EXPECT_EQ(Record(t, 7 * 14, 14),
+              (std::vector<int>{2, 312, 416, 16, 27, 8, 1, 11, 273, 406, 13, 21, 7, 1}));
     EXPECT_EQ(Record(t, 7 * 16, 7), (std::vector<int>(7, 0)));
     EXPECT_EQ(Record(t, 3600, 6), (std::vector<int>{2, 91, 245, 0, 36, 5}));
     // Frame 31: record 14 at age 2 from (312, 416 - 54) to (320, 416 - 32); record 15 at age 11 from
@@ -175,8 +180,8 @@ TEST(EnemySkill445, StreaksOfKindThreeAreFiftyWide) {
     // Streak 0: age 10, x 410 - 151 = 259, y 443, speeds 11 and 23, width 4, kind 3; streak 1: age 4,
     // x 297, y 479, speeds 15 and 18, width 4, kind 1 + 0; streak 2: age 3, x 305, y 474, speeds 16 and
     // 22, width 5, kind 1 + 1.
-    EXPECT_EQ(Record(t, 7 * 14, 21), (std::vector<int>{10, 259, 443, 11, 23, 4, 3, 4, 297, 479, 15, 18, 4, 1,
-                                                          3, 305, 474, 16, 22, 5, 2}));
+    EXPECT_EQ(Record(t, 7 * 14, 21), (std::vector<int>{10, 259, 443, 11, 23,  4,   3,  4,  297, 479, 15,
+                                                       18, 4,   1,   3,  305, 474, 16, 22, 5,   2}));
     // Frame 31: kind 3 is drawn 50 wide in g2, kind 1 its own width in g1, kind 2 its own width in g2.
     const std::vector<std::string> stretched = Only(t.f31, "DrawGraphStretched");
     ASSERT_GE(stretched.size(), 3u);
@@ -255,9 +260,9 @@ TEST(EnemySkill445, DeathRollAgainstEachResistanceAtTheEdgesOfItsRolls) {
         int roll;
         bool falls;
     } cases[] = {
-        {29, 68, 100, true}, {30, 98, 99, true},  {30, 68, 100, false}, {31, 33, 69, true},
-        {31, 130, 70, false}, {32, 27, 40, false}, {32, 40, 39, true},  {33, 76, 10, false},
-        {33, 249, 9, true},  {30, 111, 1, true},
+        {29, 68, 100, true},  {30, 98, 99, true},  {30, 68, 100, false}, {31, 33, 69, true},
+        {31, 130, 70, false}, {32, 27, 40, false}, {32, 40, 39, true},   {33, 76, 10, false},
+        {33, 249, 9, true},   {30, 111, 1, true},
     };
     for (const auto& c : cases) {
         DeathRollRig rig(c.resist);
