@@ -1,6 +1,7 @@
 // Enemy skills 110 to 119: rows, the caster-scaled poison, key frames, pools and the cut-short path.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "battle/enemy_spell_frame.h"
 #include "battle/factories.h"
 #include "battle/spell_frame.h"
+#include "platform/platform.h"
 #include "support/enemy_skill_rig.h"
 
 namespace {
@@ -106,13 +108,27 @@ TEST(EnemySkills110To119, CrystalFieldOf85ShattersIntoShards) {
     EXPECT_EQ(s->work[4 * 61 + 1], -160);  // wave 6 starts at 1 + 2 * 6 * 5
     EXPECT_EQ(s->work[4 * 62 + 1], 800);
     EXPECT_EQ(s->work[4 * 63 + 2], -240);
-    for (int f = 85; f <= 119; ++f) s->Update(f);
+    for (int f = 85; f <= 118; ++f) s->Update(f);
+    SetRandomSeed(1180);
+    const Draws d = DrawsOf(*s, 119);
     EXPECT_EQ(s->work[0], 61);  // the centre crystal, spawned on 60, shattered on 119
+    // Each shard draws |vx|, its sign and vy; seed 1180 gives 9 1 3, 10 0 0, 4 0 0, 0 1 7, 5 1 6, 2 0 7.
+    EXPECT_EQ(d.bounds, (std::vector<int>{10, 1, 8, 10, 1, 8, 10, 1, 8, 10, 1, 8, 10, 1, 8, 10, 1, 8}));
+    EXPECT_EQ(d.values, (std::vector<int>{9, 1, 3, 10, 0, 0, 4, 0, 0, 0, 1, 7, 5, 1, 6, 2, 0, 7}));
+    // Drawn once at the centre (320, 240) in the frame of the shattering, then moved: shard 0 with vx -9
+    // and vy 3 + 4 = 7 to (311, 233), its vy then 6; shard 1 (vx 10, vy 4) to (330, 236), vy 3; shard 3
+    // (vx -0, vy 11) to (320, 229), vy 10; shard 5 (vx 2, vy 11) to (322, 229), vy 10.
+    const auto shard = [&](int j) {
+        return std::vector<int>(&s->work[1000 + 6 * j], &s->work[1000 + 6 * j + 6]);
+    };
+    EXPECT_EQ(shard(0), (std::vector<int>{2, 311, 233, -9, 6, 4}));
+    EXPECT_EQ(shard(1), (std::vector<int>{2, 330, 236, 10, 3, 5}));
+    EXPECT_EQ(shard(3), (std::vector<int>{2, 320, 229, 0, 10, 7}));
+    EXPECT_EQ(shard(5), (std::vector<int>{2, 322, 229, 2, 10, 9}));
     for (int j = 0; j < 6; ++j) {
-        const int32_t* p = &s->work[1000 + 6 * j];
-        EXPECT_EQ(p[0], 2);  // drawn once in the frame of the shattering
-        EXPECT_EQ(p[1] - p[3], 320);
-        EXPECT_EQ(p[2] + p[4] + 1, 240);
+        const std::vector<int> p = shard(j);
+        EXPECT_EQ(p[0], 2) << j;
+        EXPECT_TRUE(std::abs(p[1] - 320) <= 10 && p[2] >= 240 - 11 && p[2] <= 240 - 4) << j;
         EXPECT_EQ(p[5], j + 4);
     }
     EXPECT_EQ(s->work[1000 + 6 * 6], 0);

@@ -49,6 +49,31 @@ TEST(EnemySkills120To129, CutsNeverRepeatTheLastThreeDirections) {
     }
 }
 
+TEST(EnemySkills120To129, ACutRedrawsItsDirectionWhileItRepeatsOneOfTheLastThree) {
+    EnemySkillRig r;
+    SetRandomSeed(2);
+    auto s = r.Make(120);
+    for (int f = 0; f < 32; ++f) s->Update(f);
+    // Seed 2 draws 0, 7, 5, 0, 6. Frame 32: 0 repeats the zeros the skill starts with, so it draws
+    // again: 7, cut at (356 - 66, 406 - 66) along 315 degrees. Frame 36: 5, at (290, 472), 225. Frame 40:
+    // 0 is still one of the last three (0, 7, 5), then 6: at (356 - 100, 406), 270.
+    const struct {
+        int frame;
+        std::vector<int> draws;
+        int x, y, angle;
+    } cuts[] = {{32, {0, 7}, 290, 340, 315}, {36, {5}, 290, 472, 225}, {40, {0, 6}, 256, 406, 270}};
+    for (const auto& c : cuts) {
+        for (int f = c.frame - 3; f < c.frame; ++f) {
+            if (f >= 32) s->Update(f);
+        }
+        const Draws d = DrawsOf(*s, c.frame);
+        EXPECT_EQ(d.bounds, std::vector<int>(c.draws.size(), 7)) << c.frame;
+        EXPECT_EQ(d.values, c.draws) << c.frame;
+        const int32_t* rec = &s->work[4 * (c.frame / 2)];
+        EXPECT_EQ((std::vector<int>(rec, rec + 4)), (std::vector<int>{2, c.x, c.y, c.angle})) << c.frame;
+    }
+}
+
 TEST(EnemySkills120To129, GaleStreaksLiveSixtyFramesAndSlashesThirty) {
     EnemySkillRig r;
     auto s = r.Make(121);

@@ -86,9 +86,11 @@ TEST(EnemySkills130To142, FireChainsGrowEveryThreeFrames) {
     EXPECT_EQ(chainLength(0), 1 + (130 - 30) / 3);
     EXPECT_EQ(chainLength(300), 1 + (130 - 40) / 3);
     EXPECT_EQ(chainLength(600), 1 + (130 - 52) / 3);
+    // The first chain's links 1 to 9: each 38 px on from 60, each one larger than the one before from 12.
+    const int xs[9] = {98, 136, 174, 212, 250, 288, 326, 364, 402};
     for (int n = 1; n < 10; ++n) {
-        EXPECT_EQ(s->work[4 * n + 1], 60 + 38 * n);
-        EXPECT_EQ(s->work[4 * n + 3], 12 + n);
+        EXPECT_EQ(s->work[4 * n + 1], xs[n - 1]) << n;
+        EXPECT_EQ(s->work[4 * n + 3], 12 + n) << n;
     }
 }
 

@@ -101,11 +101,20 @@ TEST(EnemySkills164To178, LeafWhirlDrawsItsSignsInOrder) {
 TEST(EnemySkills164To178, GustBurstsSparksAndFlecks) {
     EnemySkillRig r;
     auto s = r.Make(169);
-    for (int f = 0; f <= 80; ++f) s->Update(f);
+    for (int f = 0; f < 40; ++f) s->Update(f);
+    SetRandomSeed(1690);
+    const Draws d = DrawsOf(*s, 40);
+    ASSERT_GE(d.bounds.size(), 4u);
+    EXPECT_EQ((std::vector<int>(d.bounds.begin(), d.bounds.begin() + 4)), (std::vector<int>{12, 12, 4, 20}));
+    EXPECT_EQ((std::vector<int>(d.values.begin(), d.values.begin() + 4)), (std::vector<int>{3, 3, 3, 13}));
+    for (int f = 41; f <= 80; ++f) s->Update(f);
     int sparks = 0;
     for (int i = 0; i < 100; ++i) sparks += s->work[100 + 7 * i] > 0 ? 1 : 0;
     EXPECT_EQ(sparks, 90);
-    EXPECT_EQ(s->work[100 + 7 * 30 + 1] - s->work[100 + 7 * 30 + 3] * (s->work[100 + 7 * 30] - 1), 356 + 24);
+    // Spark 30, the first of the burst at (380, 376): dx 3 - 6 = -3, dy -3, grow 3, fade 28; aged on each
+    // of the frames 40 to 80 to 42 and moved 41 times: (380 - 123, 376 - 123).
+    const int32_t* k = &s->work[100 + 7 * 30];
+    EXPECT_EQ(std::vector<int>(k, k + 7), (std::vector<int>{42, 257, 253, -3, -3, 3, 28}));
     int flecks = 0;
     for (int i = 0; i < 200; ++i) flecks += s->work[5000 + 4 * i] > 0 ? 1 : 0;
     EXPECT_EQ(flecks, 16);  // every other frame of 30 .. 60
@@ -250,19 +259,19 @@ TEST(EnemySkills164To178, BlizzardDrawsSnowThenFrostThenPieces) {
     auto s = r.Make(177);
     for (int f = 0; f < 30; ++f) s->Update(f);
     SetRandomSeed(404);
-    std::vector<int> want;
-    for (int n : {640, 5, 40, 560, 140, 5, 640, 15, 70, 5}) want.push_back(PickRandom(n));
-    SetRandomSeed(404);
-    s->Update(30);
+    const Draws d = DrawsOf(*s, 30);
+    EXPECT_EQ(d.bounds, (std::vector<int>{640, 5, 40, 560, 140, 5, 640, 15, 70, 5}));
+    EXPECT_EQ(d.values, (std::vector<int>{617, 0, 22, 71, 76, 3, 329, 13, 1, 5}));
     const int32_t* snow = &s->work[0];
     const int32_t* frost = &s->work[1000];
     const int32_t* piece = &s->work[2000];
+    // Snow: x 617, scale10 0 + 5, speed 22 + 40 = 62; frost: x 40 + 71, y 300 + 76, size 3 + 5; piece:
+    // x 329, scale10 13 + 5, speed 1 + 30, piece 5 + 4.
     EXPECT_EQ((std::vector<int>{snow[1], snow[3], snow[4], frost[1], frost[2], frost[3], piece[1], piece[3],
                                 piece[4], piece[5]}),
-              (std::vector<int>{want[0], want[1] + 5, want[2] + 40, 40 + want[3], 300 + want[4], want[5] + 5,
-                                want[6], want[7] + 5, want[8] + 30, want[9] + 4}));
-    EXPECT_EQ(snow[2], -200 + snow[4]);  // drawn once at -200, then it fell
-    EXPECT_EQ(piece[2], -200 + piece[4]);
+              (std::vector<int>{617, 5, 62, 111, 376, 8, 329, 18, 31, 9}));
+    EXPECT_EQ(snow[2], -200 + 62);  // drawn once at -200, then it fell
+    EXPECT_EQ(piece[2], -200 + 31);
 }
 
 TEST(EnemySkills164To178, StarSweepBurstsOnOccupiedCardsOnly) {

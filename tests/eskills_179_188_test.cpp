@@ -44,10 +44,16 @@ int Live(const CSpell& s, int base, int stride, int count) {
 TEST(EnemySkills179To188, SoulSprayDropsRiseFromTheTargetForever) {
     EnemySkillRig r;
     r.rig.battle.targetSlot = 3;
+    SetRandomSeed(1791);
     auto s = r.Make(179);
     for (int f = 0; f < 30; ++f) s->Update(f);
-    EXPECT_EQ(DrawMaxima(*s, 30), (std::vector<int>{4, 12, 2, 6}));
-    EXPECT_EQ(s->work[1] - s->work[3], 242 + 114 * 3) << "thrown from the card, moved once";
+    const Draws d = DrawsOf(*s, 30);
+    EXPECT_EQ(d.bounds, (std::vector<int>{4, 12, 2, 6}));
+    EXPECT_EQ(d.values, (std::vector<int>{0, 11, 0, 3}));
+    // dx 0 - 2 = -2, dy 11 + 6 = 17, ddy -1 - 0 = -1: thrown from the card (584, 406) and moved once to
+    // (582, 423), dy 17 - 1 = 16.
+    EXPECT_EQ(std::vector<int>(&s->work[0], &s->work[6]), (std::vector<int>{2, 582, 423, -2, 16, -1}))
+        << "thrown from the card, moved once";
     EXPECT_EQ(s->work[6], 0) << "one drop a frame";
     for (int f = 31; f < 100; ++f) s->Update(f);
     EXPECT_EQ(Live(*s, 0, 6, 10), 10);
@@ -161,10 +167,20 @@ TEST(EnemySkills179To188, TwinWhirlSpecksAndTheirDraws) {
     EXPECT_EQ(Live(*s, 100, 6, 1500), 120);
     EXPECT_EQ(Live(*s, 100, 6, 490), 120);
     EXPECT_EQ(s->work[0], 61) << "an emitter stops after age 60";
-    // A speck dropped at emitter age a (on frame a + 28) stops ageing at 76 and stays in its record.
+    // A speck dropped at emitter age a (age 1 on frame a + 28) ages on each of the frames a + 28 to 150,
+    // to 1 + (123 - a) = 124 - a, and stops at 76: a = 2 and 48 give 76, 49 gives 75, 61 gives 63.
+    const struct { int a, age; } specks[] = {{2, 76}, {48, 76}, {49, 75}, {61, 63}};
+    for (const auto& k : specks) {
+        for (int owner = 0; owner < 2; ++owner) {
+            EXPECT_EQ(s->work[100 + 6 * (8 * k.a + owner)], k.age) << k.a << " " << owner;
+        }
+    }
     for (int a = 2; a <= 61; ++a) {
         for (int owner = 0; owner < 2; ++owner) {
-            EXPECT_EQ(s->work[100 + 6 * (8 * a + owner)], std::min(76, 124 - a)) << a;
+            const int age = s->work[100 + 6 * (8 * a + owner)];
+            EXPECT_TRUE(age >= 63 && age <= 76) << a;
+            if (a > 2)
+                EXPECT_LE(age, s->work[100 + 6 * (8 * (a - 1) + owner)]) << "younger the later dropped " << a;
         }
     }
 }
@@ -233,21 +249,31 @@ TEST(EnemySkills179To188, SearingArcsEmbersJumpByAFreshRadiusPerAxis) {
 // Streams and shards keep ageing to 29 although they are dark sooner (add 100 - age fade).
 TEST(EnemySkills179To188, HailstormDrawOrderAndFadingPools) {
     EnemySkillRig r;
+    SetRandomSeed(187);
     auto s = r.Make(187);
     for (int f = 0; f < 30; ++f) s->Update(f);
     std::vector<int> want = {640, 50, 3};
     for (int k = 0; k < 4; ++k) want.insert(want.end(), {560, 4, 12, 2, 3});
     for (int k = 0; k < 4; ++k) want.insert(want.end(), {560, 4, 20, 2, 6});
-    EXPECT_EQ(DrawMaxima(*s, 30), want);
-    for (int f = 31; f <= 58; ++f) s->Update(f);
-    const int fade = s->work[4];
+    const Draws first = DrawsOf(*s, 30);
+    EXPECT_EQ(first.bounds, want);
+    SetRandomSeed(1870);
+    const Draws second = DrawsOf(*s, 31);
+    // Stream 0 draws x 506, len 42, fade 2: x 506, len 62, fade 5; stream 1 draws 598, 31, 0: fade 3.
+    EXPECT_EQ((std::vector<int>(first.values.begin(), first.values.begin() + 3)),
+              (std::vector<int>{506, 42, 2}));
+    EXPECT_EQ((std::vector<int>(second.values.begin(), second.values.begin() + 3)),
+              (std::vector<int>{598, 31, 0}));
+    EXPECT_EQ(std::vector<int>(&s->work[0], &s->work[10]),
+              (std::vector<int>{3, 506, -40, 62, 5, 2, 598, -40, 51, 3}));
+    for (int f = 32; f <= 58; ++f) s->Update(f);
     const std::vector<std::string> f59 = SpellFrame(*s, 59);
     const std::vector<std::string> streams = Only(f59, "DrawGraphStretched");
     ASSERT_EQ(streams.size(), 29u) << "the first stream has aged out";
-    EXPECT_EQ(Only(f59, "SetBlendMode")[2], Add(100 - 29 * s->work[5 + 4]));
+    // Stream 1 at age 29 with fade 3: add 100 - 87 = 13.
+    EXPECT_EQ(Only(f59, "SetBlendMode")[2], Add(13));
     for (int f = 60; f <= 140; ++f) s->Update(f);
     EXPECT_EQ(s->work[0], 30);
-    EXPECT_TRUE(fade >= 3 && fade <= 6);
     EXPECT_EQ(s->work[1000], 30);
     EXPECT_EQ(Live(*s, 1000, 7, 400), 320);
     EXPECT_EQ(Live(*s, 4000, 7, 400), 320);

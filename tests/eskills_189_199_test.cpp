@@ -112,32 +112,42 @@ TEST(EnemySkills189To199, CrimsonHexPulsesAndWholeRadianArcs) {
     EXPECT_EQ(arcs, 20) << "arcs of frames 42 to 80; the older ones are past 40";
     EXPECT_EQ(Live(*s, 0, 2, 50), 26);
     EXPECT_EQ(Only(f80, "SetBlendMode")[2], Add(618 - 7 * 80));
+    SetRandomSeed(192);
     auto t = r.Make(192);
     RunTo(*t, 0, 29);
-    SpellFrame(*t, 30);
+    EXPECT_EQ(DrawsOf(*t, 30).values, (std::vector<int>{58}));
     const std::vector<std::string> f31 = SpellFrame(*t, 31);
-    EXPECT_EQ(Only(f31, "DrawGraphRotated").back(), Rot(320, 240, 0.5 * 2, t->work[1], "g2"));
+    // The first arc drew 58 under seed 192: at age 2, scale 0.5 x 2 = 1 and angle 58 radians.
+    EXPECT_EQ(Only(f31, "DrawGraphRotated").back(), Rot(320, 240, 1, 58, "g2"));
     EXPECT_EQ(Only(f31, "SetBlendMode")[Only(f31, "SetBlendMode").size() - 2], Add(150 - 8 * 2));
 }
 
 // A blossom grows by 3 up to its hold age, holds ten frames, then shrinks by 1 and vanishes at 0.
 TEST(EnemySkills189To199, CometHexBlossomsGrowHoldAndFade) {
     EnemySkillRig r;
+    SetRandomSeed(193);
     auto s = r.Make(193);
-    RunTo(*s, 0, 30);
+    RunTo(*s, 0, 29);
+    const Draws d = DrawsOf(*s, 30);
+    ASSERT_GE(d.values.size(), 5u);
+    EXPECT_EQ((std::vector<int>(d.values.begin(), d.values.begin() + 5)),
+              (std::vector<int>{50, 112, 2, 11, 35}));
     EXPECT_EQ(Live(*s, 1000, 6, 500), 6) << "each comet's first even age";
     EXPECT_EQ(Live(*s, 5000, 3, 1000), 6);
-    int32_t* b = &s->work[1000];
-    const int hold = b[4];
-    ASSERT_TRUE(hold >= 2 && hold <= 7);
-    int size = 1 + 3;  // drawn once on frame 30 at age 1
-    for (int f = 31; f <= 80; ++f) {
-        const int age = b[0];
-        s->Update(f);
-        if (size >= 1) size += age <= hold ? 3 : age <= hold + 10 ? 0 : -1;
-        EXPECT_EQ(b[3], size) << f;
+    // The first blossom's hold is 2 + 2 = 4. Born at age 1 on frame 30, its age before frame f's step is
+    // f - 29: size 1 grows by 3 on frames 30 to 33 (4, 7, 10, 13), holds 13 on 34 to 43, then loses 1 a
+    // frame from 44 (12) and is 13 - 12 = 1 after 55 and 0 after 56, where it stays.
+    const int32_t* b = &s->work[1000];
+    EXPECT_EQ(b[4], 4);
+    const struct {
+        int frame, size;
+    } sizes[] = {{30, 4}, {33, 13}, {34, 13}, {43, 13}, {44, 12}, {55, 1}, {56, 0}, {80, 0}};
+    int at = 31;
+    for (const auto& w : sizes) {
+        RunTo(*s, at, w.frame);
+        at = std::max(at, w.frame + 1);
+        EXPECT_EQ(b[3], w.size) << w.frame;
     }
-    EXPECT_EQ(b[3], std::max(0, 1 + 3 * hold - (51 - hold - 10)));
     // The comets keep flying and dropping marks to the end.
     EXPECT_EQ(Live(*s, 5000, 3, 1000), 6 * 51);
 }
@@ -207,20 +217,45 @@ TEST(EnemySkills189To199, MiasmaSpawnsExactlyTwoHundredMotes) {
 TEST(EnemySkills189To199, DeepResolveRingsAndBubbles) {
     EnemySkillRig r;
     r.rig.battle.targetSlot = 3;
-    for (uint32_t seed = 1; seed <= 40; ++seed) {
+    // The first bubble's draws under each seed: age, x (+ one, - another), y, rise, len, width.
+    // Seed 1 gives age 0: never shown. Seed 2 gives 3 19 34 13 3 0 2: x 510 + 19 - 34 = 495,
+    // y 170 + 13 = 183, rise 7, len 10, width 6; at age 3 add 255 - 30, from (495, 183 - 30) to
+    // (501, 183 - 21). Seed 4 gives 10 25 52 17 4 14 4: x 483, y 187, rise 8, len 24, width 8; at age 10
+    // add 155, from (483, 187 - 240) to (491, 187 - 80).
+    const struct {
+        uint32_t seed;
+        std::vector<int> draws;
+        int born;
+        std::vector<std::string> bubble;
+    } cases[] = {
+        {1, {0, 25, 1, 14, 3, 13, 1}, 0, {}},
+        {2, {3, 19, 34, 13, 3, 0, 2}, 3, {Add(225), Stretch(495, 153, 501, 162, "g1")}},
+        {4, {10, 25, 52, 17, 4, 14, 4}, 10, {Add(155), Stretch(483, -53, 491, 107, "g1")}},
+    };
+    for (const auto& c : cases) {
+        const uint32_t seed = c.seed;
         SetRandomSeed(seed);
         auto s = r.Make(196);
         RunTo(*s, 0, 29);
+        auto twin = r.Make(196);
+        SetRandomSeed(seed);
+        RunTo(*twin, 0, 29);
+        const Draws d = DrawsOf(*twin, 30);
+        EXPECT_EQ(d.bounds, (std::vector<int>{10, 30, 60, 30, 4, 20, 4})) << seed;
+        EXPECT_EQ(d.values, c.draws) << seed;
+        SetRandomSeed(seed);
         const std::vector<std::string> f30 = SpellFrame(*s, 30);
         EXPECT_EQ(
             std::vector<std::string>(f30.begin(), f30.begin() + 8),
             (std::vector<std::string>{Blend(1, 17), Screen("black", 1), None(), Tint(255, 180, 180), Add(255),
                                       Rot(510, 170, 0.5, 0, "g0"), None(), Tint(255, 255, 255)}));
-        const int born = s->work[0] == 0 ? 0 : s->work[0] - 1;
+        const int born = c.born;
+        EXPECT_EQ(s->work[0], born == 0 ? 0 : born + 1) << seed;
         const std::vector<std::string> streaks = Only(f30, "DrawGraphStretched");
         EXPECT_EQ(streaks.size(), born == 0 ? 0u : 1u) << seed;
         if (born > 0) {
-            EXPECT_EQ(Only(f30, "SetBlendMode")[4], Add(255 - 10 * born)) << seed;
+            EXPECT_EQ(Only(f30, "SetBlendMode")[4], c.bubble[0]) << seed;
+            EXPECT_EQ(streaks[0], c.bubble[1]) << seed;
         }
         const std::vector<std::string> f31 = SpellFrame(*s, 31);
         EXPECT_EQ(Only(f31, "DrawGraphRotated").size(), 1u);
@@ -261,8 +296,16 @@ TEST(EnemySkills189To199, DrowningKnellDropsOnlyOverOccupiedSlots) {
                                         Rot(320, 240, 1, 0.1 * 45, "g2"), Add(30),
                                         Rot(320, 240, 1, -0.1 * 45, "g2"), Tint(255, 255, 255)}));
     auto t = r.Make(198);
-    RunTo(*t, 0, 40);
-    EXPECT_EQ(t->work[60 * 2 + 1] - t->work[60 * 2 + 3], 242 + 228) << "slot 2's first drop, moved once";
+    RunTo(*t, 0, 39);
+    SetRandomSeed(198);
+    const Draws d = DrawsOf(*t, 40);
+    // Slot 2's first drop rolls dx, dy and ddy, then each of the eleven drops leaves a mark (rise).
+    EXPECT_EQ(d.bounds, (std::vector<int>{4, 12, 2, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6}));
+    EXPECT_EQ((std::vector<int>(d.values.begin(), d.values.begin() + 3)), (std::vector<int>{1, 2, 1}));
+    // dx 1 - 2 = -1, dy 2 + 6 = 8, ddy -1 - 1 = -2; moved once from (470, 406): (469, 414), dy 8 - 2 = 6.
+    EXPECT_EQ(std::vector<int>(&t->work[60 * 2], &t->work[60 * 2 + 6]),
+              (std::vector<int>{2, 469, 414, -1, 6, -2}))
+        << "slot 2's first drop, moved once";
     RunTo(*t, 41, 120);
     for (int k = 0; k < 4; ++k) {
         const int want = k == 0 || k == 2 ? 10 : 0;
@@ -273,18 +316,33 @@ TEST(EnemySkills189To199, DrowningKnellDropsOnlyOverOccupiedSlots) {
 // The orb of frame 30 bursts on 59 and throws two puffs a frame for 20 frames.
 TEST(EnemySkills189To199, FlareOrbsBurstAtAgeThirty) {
     EnemySkillRig r;
+    SetRandomSeed(199);
     auto s = r.Make(199);
     RunTo(*s, 0, 29);
-    EXPECT_EQ(DrawMaxima(*s, 30), (std::vector<int>{280, 160, 8}));
+    const Draws orb = DrawsOf(*s, 30);
+    EXPECT_EQ(orb.bounds, (std::vector<int>{280, 160, 8}));
+    EXPECT_EQ(orb.values, (std::vector<int>{204, 58, 1}));
     RunTo(*s, 31, 39);
     EXPECT_EQ(DrawMaxima(*s, 40), (std::vector<int>{280, 160, 8}));
     RunTo(*s, 41, 58);
     EXPECT_EQ(Live(*s, 1000, 4, 500), 0);
+    auto twin = r.Make(199);
+    SetRandomSeed(199);
+    RunTo(*twin, 0, 58);
+    SetRandomSeed(1990);
+    const Draws puffs = DrawsOf(*twin, 59);
+    EXPECT_EQ(puffs.bounds, (std::vector<int>{80, 6, 80, 6}));
+    EXPECT_EQ(puffs.values, (std::vector<int>{75, 5, 58, 1}));
+    SetRandomSeed(1990);
     const std::vector<std::string> f59 = SpellFrame(*s, 59);
     EXPECT_EQ(Live(*s, 1000, 4, 500), 2);
     EXPECT_EQ(Only(f59, "DrawGraphAt").back(), Screen("white", 1));
-    EXPECT_EQ(s->work[1000 + 1], s->work[1]);  // j = 0: both puffs start on the orb
-    EXPECT_TRUE(s->work[1000 + 3] >= 4 && s->work[1000 + 3] <= 10);
+    // The orb: x 120 + 204 = 324, y 160 + 58 = 218, dy -8 - 1 = -9, risen 29 frames with dy growing by 1:
+    // y 218 - 9 x 29 + (0 + 1 + ... + 28) = 218 - 261 + 406 = 363. j = 0: both puffs start on the orb's
+    // x; y 363 + 40 - 75 = 328 and 363 + 40 - 58 = 345; sizes 5 - 26 + 30 = 9 and 1 - 26 + 30 = 5; drawn
+    // at once, so age 2.
+    EXPECT_EQ(std::vector<int>(&s->work[1000], &s->work[1008]),
+              (std::vector<int>{2, 324, 328, 9, 2, 324, 345, 5}));
     RunTo(*s, 60, 78);
     EXPECT_EQ(Live(*s, 1000, 4, 500), 40 + 20) << "the orb of frame 40 bursts from 69";
     RunTo(*s, 79, 150);

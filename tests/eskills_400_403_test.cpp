@@ -32,14 +32,18 @@ TEST(EnemySkills400To403, NeighboursHaveNamesOfTheirOwn) {
 TEST(EnemySkills400To403, BlackGaleBursts) {
     EnemySkillRig r;
     auto s = r.Make(400);
+    auto twin = r.Make(400);
+    for (int f = 0; f < 30; ++f) twin->Update(f);
     SetRandomSeed(11);
-    const int x = 100 + PickRandom(160);
-    const int y = 160 + PickRandom(160);
-    const int heading = PickRandom(100) - 140;
+    const Draws d = DrawsOf(*twin, 30);
+    EXPECT_EQ(d.bounds, (std::vector<int>{160, 160, 100}));
+    EXPECT_EQ(d.values, (std::vector<int>{60, 30, 47}));
+    // Seed 11: the burst at (100 + 60, 160 + 30), heading 47 - 140 = -93 degrees, -93 x 3.14 / 180 =
+    // -1.6223333333333336 rad.
     SetRandomSeed(11);
     EXPECT_EQ(SpellFrame(*s, 30), Join({Veil(17),
-                                        {Add(230), Rot(x, y, 10 - 0.9, heading * kOneDegree, "g0"),
-                                         Rot(x, y, 10 - 0.9, heading * kOneDegree, "g0"), Play(0), Play(1),
+                                        {Add(230), Rot(160, 190, 10 - 0.9, -1.6223333333333336, "g0"),
+                                         Rot(160, 190, 10 - 0.9, -1.6223333333333336, "g0"), Play(0), Play(1),
                                          Play(2), Play(3), Play(4), None()}}));
     for (int f = 31; f < 175; ++f) s->Update(f);
     EXPECT_EQ(LiveRecords(*s, 0, 4, 10), 10);
@@ -86,8 +90,12 @@ TEST(EnemySkills400To403, StillingSigilOnTheTargetCard) {
     r.rig.battle.targetSlot = 3;
     auto s = r.Make(402);
     for (int f = 0; f < 39; ++f) s->Update(f);
+    // Seed 2 draws the ring's turn, 288 degrees: 288 x 3.14 / 180 = 5.0240000000000009 rad.
+    const double a = 5.0240000000000009;
+    auto twin = r.Make(402);
+    for (int f = 0; f < 39; ++f) twin->Update(f);
     SetRandomSeed(2);
-    const int a = PickRandom(359);
+    EXPECT_EQ(DrawsOf(*twin, 39).values, (std::vector<int>{288}));
     SetRandomSeed(2);
     const int x = 242 + 114 * 3;
     EXPECT_EQ(SpellFrame(*s, 39), Join({Veil(170), {Add(135), Rot(x, 406, 1.5, 45 * kOneDegree, "g0"),
@@ -95,9 +103,9 @@ TEST(EnemySkills400To403, StillingSigilOnTheTargetCard) {
                                                     Sub(135), Rot(x, 406, 1, -45 * kOneDegree, "g0"),
                                                     Sub(135), Rot(x, 406, 1, 45 * kOneDegree, "g0"),
                                                     Add(270), Rot(x, 405, 1.4, 0, "g1"),
-                                                    Add(360), Rot(x, 405, 1.0, a * kOneDegree, "g2"),
+                                                    Add(360), Rot(x, 405, 1.0, a, "g2"),
                                                     Sub(270), Rot(x, 405, 1.4 * 0.7, 0, "g1"),
-                                                    Sub(360), Rot(x, 405, 1.0 * 0.7, a * kOneDegree, "g2"),
+                                                    Sub(360), Rot(x, 405, 1.0 * 0.7, a, "g2"),
                                                     Play(1),  Play(2),
                                                     Play(3),  None()}}));
     EXPECT_EQ(s->work[4], 154);

@@ -128,51 +128,46 @@ TEST(EnemySkills404To455, ANewcomerTakesOverWhatTheBattleHoldsForItsSlot) {
     }
 }
 
-// The first seed under which the first PickRandom(100) gives `roll`.
-uint32_t SeedForFirstRoll(int roll) {
-    for (uint32_t seed = 1; seed < 1000000; ++seed) {
-        SetRandomSeed(seed);
-        if (PickRandom(100) == roll) return seed;
-    }
-    return 0;
-}
-
 // The brood calls with slots 1 and 3 empty and slot 2 taken: two rolls of PickRandom(100), slot 1's
-// first, both on frame 60 and nowhere else; slot 2 keeps its enemy and its position. A roll of 50 brings
-// the second enemy (198, 299), 51 the first (197, 298).
+// first, both on frame 60 and nowhere else; slot 2 keeps its enemy and its position. A roll of 50 or less
+// brings the second enemy (198, 299), 51 or more the first (197, 298).
 TEST(EnemySkills404To455, TheBroodCallsRollOncePerEmptySlotInSlotOrder) {
-    struct Brood {
-        int id, onHigh, onLow;
+    const struct {
+        uint32_t seed;
+        int rolls[2];       // what the seed draws for slots 1 and 3
+        int enemies[2][2];  // the enemies of slots 1 and 3 for 407, then for 455
+    } cases[] = {
+        {76, {50, 16}, {{198, 198}, {299, 299}}},
+        {1196, {50, 99}, {{198, 197}, {299, 298}}},
+        {31, {51, 24}, {{197, 198}, {298, 299}}},
+        {168, {51, 98}, {{197, 197}, {298, 298}}},
     };
-    for (const Brood b : {Brood{407, 197, 198}, Brood{455, 298, 299}}) {
-        for (int firstRoll : {50, 51}) {
+    const int ids[] = {407, 455};
+    for (const auto& c : cases) {
+        for (int k = 0; k < 2; ++k) {
+            const int id = ids[k];
             CallRig r;
             CEnemy* caster = r.battle().enemy[0];
             CEnemy* standing = new CEnemy();
             r.battle().enemy[2] = standing;
-            auto s = r.Make(b.id);
-            const uint32_t seed = SeedForFirstRoll(firstRoll);
-            ASSERT_NE(seed, 0u);
-            SetRandomSeed(seed);
-            PickRandom(100);
-            const int second = PickRandom(100);
-            SetRandomSeed(seed);
+            auto s = r.Make(id);
+            SetRandomSeed(c.seed);
             std::vector<RecordedCall> rolls;
             for (int f = 0; f <= 90; ++f) {
-                for (const RecordedCall& c : RecordCalls([&] { s->Update(f); }, {"PickRandom"})) {
-                    EXPECT_EQ(f, 60) << b.id;
-                    rolls.push_back(c);
+                for (const RecordedCall& call : RecordCalls([&] { s->Update(f); }, {"PickRandom"})) {
+                    EXPECT_EQ(f, 60) << id;
+                    rolls.push_back(call);
                 }
             }
-            ASSERT_EQ(rolls.size(), 2u) << b.id;
+            ASSERT_EQ(rolls.size(), 2u) << id;
             EXPECT_EQ(rolls[0].args, std::vector<double>{100});
-            EXPECT_EQ(rolls[0].result, firstRoll);
-            EXPECT_EQ(rolls[1].result, second);
+            EXPECT_EQ(rolls[1].args, std::vector<double>{100});
+            EXPECT_EQ(rolls[0].result, c.rolls[0]) << c.seed;
+            EXPECT_EQ(rolls[1].result, c.rolls[1]) << c.seed;
             ASSERT_NE(r.battle().enemy[1], nullptr);
             ASSERT_NE(r.battle().enemy[3], nullptr);
-            EXPECT_EQ(r.battle().enemy[1]->id, firstRoll <= 50 ? b.onLow : b.onHigh)
-                << b.id << " " << firstRoll;
-            EXPECT_EQ(r.battle().enemy[3]->id, second <= 50 ? b.onLow : b.onHigh) << b.id;
+            EXPECT_EQ(r.battle().enemy[1]->id, c.enemies[k][0]) << id << " seed " << c.seed;
+            EXPECT_EQ(r.battle().enemy[3]->id, c.enemies[k][1]) << id << " seed " << c.seed;
             EXPECT_EQ(r.battle().enemyPos[1].x, 200);
             EXPECT_EQ(r.battle().enemyPos[3].x, 440);
             EXPECT_EQ(r.battle().enemyPos[1].y, 220);

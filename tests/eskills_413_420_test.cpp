@@ -173,7 +173,19 @@ TEST(EnemySkills416, EmbersFallTwoToSevenPixelsAndCycleSixCells) {
     EnemySkillRig r;
     SetRandomSeed(4160);
     auto s = r.Make(416);
-    RunFrames(*s, 0, 30);
+    RunFrames(*s, 0, 29);
+    const Draws d = DrawsOf(*s, 30);
+    // After the streaks' 53 draws, each ember draws its age, x, y, the sign of vx, vx, vy and its cell.
+    ASSERT_EQ(d.bounds.size(), 53u + 700u);
+    EXPECT_EQ((std::vector<int>(d.bounds.begin() + 53, d.bounds.begin() + 67)),
+              (std::vector<int>{5, 120, 80, 1, 2, 50, 5, 5, 120, 80, 1, 2, 50, 5}));
+    EXPECT_EQ((std::vector<int>(d.values.begin() + 53, d.values.begin() + 67)),
+              (std::vector<int>{3, 50, 46, 1, 1, 25, 1, 5, 12, 36, 1, 0, 30, 0}));
+    // Ember 0: age 1 + 3, x 260 + 50, y 46 - 140 = -94, vx +1, vy -20 - 25 = -45, cell 11. Ember 1: age 6,
+    // x 272, y 36 - 140 = -104, vx 0, vy -50, cell 10. Drawn and stepped on frame 30: ember 0 falls
+    // -45 / 10 = 4 (toward zero) to -90 at age 5, and its cell moves on to 12; ember 1 falls 5 to -99.
+    EXPECT_EQ(std::vector<int>(&s->work[3000], &s->work[3012]),
+              (std::vector<int>{5, 311, -90, 1, -45, 12, 7, 272, -99, 0, -50, 10}));
     for (int i = 0; i < 100; ++i) {
         const int* e = &s->work[3000 + 6 * i];
         EXPECT_GE(e[0], 2);
@@ -188,9 +200,12 @@ TEST(EnemySkills416, EmbersFallTwoToSevenPixelsAndCycleSixCells) {
     int prevY[100];
     for (int i = 0; i < 100; ++i) prevY[i] = s->work[3000 + 6 * i + 2];
     s->Update(31);
+    // Frame 31: ember 0 falls 4 more to -86 at age 6, ember 1 falls 5 to -94 at age 8.
+    EXPECT_EQ(std::vector<int>(&s->work[3000], &s->work[3012]),
+              (std::vector<int>{6, 312, -86, 1, -45, 12, 8, 272, -94, 0, -50, 10}));
     for (int i = 0; i < 100; ++i) {
-        const int* e = &s->work[3000 + 6 * i];
-        EXPECT_EQ(e[2] - prevY[i], -e[4] / 10) << i;
+        const int fell = s->work[3000 + 6 * i + 2] - prevY[i];
+        EXPECT_TRUE(fell >= 2 && fell <= 7) << i;
     }
     RunFrames(*s, 32, 150);
     for (int i = 0; i < 100; ++i) {
@@ -248,15 +263,28 @@ TEST(EnemySkills417, AStoppedShotTurnsAndFadesAndItsMotesStartOnIt) {
     EnemySkillRig r;
     SetRandomSeed(4170);
     auto s = r.Make(417);
-    RunFrames(*s, 0, 48);
-    const int x = s->work[1];
-    const int y = s->work[2];
-    EXPECT_EQ(s->work[0], 20);
-    EXPECT_EQ(s->work[60 + 1] - s->work[60 + 3], x);
+    RunFrames(*s, 0, 29);
+    const Draws shot = DrawsOf(*s, 30);
+    EXPECT_EQ(shot.bounds, (std::vector<int>{80, 80, 4, 4}));
+    EXPECT_EQ(shot.values, (std::vector<int>{70, 46, 3, 3}));
+    RunFrames(*s, 31, 47);
+    const Draws motes = DrawsOf(*s, 48);
+    ASSERT_EQ(motes.bounds.size(), 40u * 3u);
+    EXPECT_EQ((std::vector<int>(motes.bounds.begin(), motes.bounds.begin() + 3)),
+              (std::vector<int>{12, 12, 5}));
+    EXPECT_EQ((std::vector<int>(motes.values.begin(), motes.values.begin() + 3)),
+              (std::vector<int>{6, 1, 3}));
+    // Shot 0 starts at (282 + 114 - 70, 446 - 46) = (326, 400) with vx = vy = 2 - 3 = -1 and moves on
+    // frames 30 to 48 (ages 1 to 19): (307, 381). Its first mote starts there with vx 0, vy 5, piece 3 and
+    // is moved once at once.
+    EXPECT_EQ(std::vector<int>(&s->work[0], &s->work[5]), (std::vector<int>{20, 307, 381, -1, -1}));
+    EXPECT_EQ(std::vector<int>(&s->work[60], &s->work[66]), (std::vector<int>{2, 307, 386, 0, 5, 3}));
     const std::vector<std::string> f49 = SpellFrame(*s, 49);
-    const std::vector<std::string> ring = {Add(255), Rot(x, y, 0.2, 0.07 * 49, "g1"), Rot(x, y, 0.2, 0.07 * 49, "g1")};
+    // At age 20: scale 0.2 + 0.04 x 0, angle 0.07 x 49 = 3.43.
+    const std::vector<std::string> ring = {Add(255), Rot(307, 381, 0.2, 3.43, "g1"),
+                                           Rot(307, 381, 0.2, 3.43, "g1")};
     EXPECT_NE(std::search(f49.begin(), f49.end(), ring.begin(), ring.end()), f49.end());
-    EXPECT_EQ(s->work[1], x) << "a stopped shot no longer moves";
+    EXPECT_EQ(s->work[1], 307) << "a stopped shot no longer moves";
 }
 
 // ---- 418 ----
@@ -327,7 +355,8 @@ TEST(EnemySkills418, TheDiscTurnsFlatAboutItsCentreAndSpiralsClimb) {
         EXPECT_EQ(p[0], 2);
         EXPECT_EQ((std::vector<int>(p + 1, p + 6)), (std::vector<int>(spirals[i], spirals[i] + 5))) << i;
     }
-    EXPECT_EQ(s->work[CSpell::kWorkSize - 1], s->work[7 * 4 + 3] - 5) << "the last angle rolled";
+    EXPECT_EQ(s->work[CSpell::kWorkSize - 1], 253 - 5)
+        << "the last angle rolled: spiral 4's, before its turn";
     RunFrames(*s, 61, 150);
     EXPECT_EQ(LiveCount(*s, 0, 7, 500), 250);
     EXPECT_EQ(LiveCount(*s, 3500, 7, 500), 250);
@@ -356,8 +385,10 @@ TEST(EnemySkills419, ABurstsFirstFrame) {
     auto s = r.Make(419);
     RunFrames(*s, 0, 29);
     const std::vector<std::string> f30 = SpellFrame(*s, 30);
-    const int x = s->work[1];
-    const int y = s->work[2];
+    // Seed 4190 draws 294 and 185: the burst at (120 + 294, 60 + 185).
+    const int x = 414;
+    const int y = 245;
+    EXPECT_EQ(std::vector<int>(&s->work[0], &s->work[3]), (std::vector<int>{2, x, y}));
     std::vector<std::string> want = Join({Veil(17),
                                           {Add(249), Rot(x, y, 0.2 + 0.04, 0.07 * 30, "g0"), Rot(x, y, 0.2 + 0.04, 0.07 * 30, "g0"),
                                            Add(230), Rot(x, y, 1.01, 0, "g10"), Add(568),

@@ -67,30 +67,27 @@ TEST(EnemySkills421, MotesRollInOrderAndStandFadingFromFrame90) {
     r.rig.battle.targetSlot = 2;  // T = 470
     auto s = r.Make(421);
     RunFrames(*s, 0, 89);
+    auto twin = r.Make(421);
+    RunFrames(*twin, 0, 89);
     SetRandomSeed(421);
-    std::vector<int> want;
-    for (int j = 0; j < 4; ++j) {
-        const int x = PickRandom(400);
-        const int y = PickRandom(240);
-        const int k = PickRandom(18);
-        const int fade = PickRandom(8);
-        want.insert(want.end(), {1, 470 + 200 - x, 226 + 15 * j - y, 5 + k, 4 + fade});
-    }
+    const Draws d = DrawsOf(*twin, 90);
+    EXPECT_EQ(d.bounds,
+              (std::vector<int>{400, 240, 18, 8, 400, 240, 18, 8, 400, 240, 18, 8, 400, 240, 18, 8}));
+    EXPECT_EQ(d.values, (std::vector<int>{190, 232, 4, 6, 317, 28, 15, 7, 13, 209, 1, 2, 299, 233, 14, 6}));
     SetRandomSeed(421);
     const std::vector<std::string> f90 = SpellFrame(*s, 90);
-    for (int j = 0; j < 4; ++j) {
-        const int* m = &s->work[5 * j];
-        EXPECT_EQ((std::vector<int>{m[0] - 1, m[1], m[2], m[3], m[4]}),
-                  (std::vector<int>(want.begin() + 5 * j, want.begin() + 5 * j + 5)))
-            << j;
-    }
-    // After the columns: the flare, the three bars, four motes, the flash without transparency.
+    // Mote j at (470 + 200 - x, 226 + 15 j - y), size 5 + k, fade 4 + f, drawn once (age 2):
+    // 0: (670 - 190, 226 - 232) = (480, -6), 9, 10; 1: (353, 241 - 28 = 213), 20, 11;
+    // 2: (657, 256 - 209 = 47), 6, 6; 3: (371, 271 - 233 = 38), 19, 10.
+    EXPECT_EQ(
+        std::vector<int>(&s->work[0], &s->work[20]),
+        (std::vector<int>{2, 480, -6, 9, 10, 2, 353, 213, 20, 11, 2, 657, 47, 6, 6, 2, 371, 38, 19, 10}));
+    // After the columns: the flare, the three bars, four motes (add 255 - fade, scale size / 10), the
+    // flash without transparency.
     const std::vector<std::string> tail(f90.end() - 17, f90.end());
-    std::vector<std::string> motes;
-    for (int j = 0; j < 4; ++j) {
-        motes.push_back(Add(255 - want[5 * j + 4]));
-        motes.push_back(Rot(want[5 * j + 1], want[5 * j + 2], want[5 * j + 3] / 10.0, 0.0, "g1"));
-    }
+    const std::vector<std::string> motes = {
+        Add(245), Rot(480, -6, 0.9, 0.0, "g1"), Add(244), Rot(353, 213, 2.0, 0.0, "g1"),
+        Add(249), Rot(657, 47, 0.6, 0.0, "g1"), Add(245), Rot(371, 38, 1.9, 0.0, "g1")};
     EXPECT_EQ(tail, Join({{Add(255), Rot(470, 240, 36.0, 0.0, "g0"), Add(500), Rot(470, 486, 3.0, 1.57, "g3"),
                            Rot(470, 486, 5.0, 1.57, "g3"), Rot(470, 486, 1.0, 1.57, "g3")},
                           motes,
@@ -154,19 +151,22 @@ TEST(EnemySkills422, StreaksRaceFromTheLeftLeavingRisingTrails) {
     EnemySkillRig r;
     auto s = r.Make(422);
     RunFrames(*s, 0, 29);
+    auto twin = r.Make(422);
+    RunFrames(*twin, 0, 29);
     SetRandomSeed(422);
-    const int y = PickRandom(480);
-    const int speed = 20 + PickRandom(20);
-    const int vy = PickRandom(24) - 12;
-    const int bend = PickRandom(2) - 1;
-    const int rise = 2 + PickRandom(6);
+    const Draws d = DrawsOf(*twin, 30);
+    EXPECT_EQ(d.bounds, (std::vector<int>{480, 20, 24, 2, 6}));
+    EXPECT_EQ(d.values, (std::vector<int>{153, 10, 20, 2, 3}));
+    // The streak at y 153 with speed 20 + 10, vy 20 - 12 = 8, bend 2 - 1 = 1; its trail rises 2 + 3 = 5:
+    // after one step at (-20 + 30, 153 + 8 - 5) = (10, 156).
     SetRandomSeed(422);
-    EXPECT_EQ(SpellFrame(*s, 30), Join({Veil(17),
-                                        {Add(255), Rot(-20, y, 1.1, 0.0, "g0"), Rot(-20, y, 1.1, 0.0, "g0"),
-                                         Add(240), Rot(-20 + speed, y + vy - rise, 0.6, 0.0, "g0"), Add(240),
-                                         Screen("white", 0), Play(0), None()}}));
+    EXPECT_EQ(SpellFrame(*s, 30),
+              Join({Veil(17),
+                    {Add(255), Rot(-20, 153, 1.1, 0.0, "g0"), Rot(-20, 153, 1.1, 0.0, "g0"), Add(240),
+                     Rot(10, 156, 0.6, 0.0, "g0"), Add(240), Screen("white", 0), Play(0), None()}}));
+    // Moved to (10, 161); vy bends to 8 + 1.
     EXPECT_EQ((std::vector<int>{s->work[0], s->work[1], s->work[2], s->work[3], s->work[4], s->work[5]}),
-              (std::vector<int>{2, -20 + speed, y + vy, speed, vy + bend, bend}));
+              (std::vector<int>{2, 10, 161, 30, 9, 1}));
     // A trail is freed once drawn at age 19.
     RunFrames(*s, 31, 48);
     EXPECT_EQ(s->work[1000], 0);
@@ -271,22 +271,24 @@ TEST(EnemySkills425, BeadsAndFlecksRollTheirSignsAfterTheirSizes) {
     auto s = r.Make(425);
     RunFrames(*s, 0, 29);
     SetRandomSeed(425);
-    std::vector<int> rolls;
-    for (int n : {4, 1, 4, 1, 60, 8, 1, 8, 1, 60, 8, 1, 8, 1, 60}) rolls.push_back(PickRandom(n));
-    SetRandomSeed(425);
-    s->Update(30);
-    auto sign = [&](int size, int roll) { return roll == 1 ? -size : size; };
+    const Draws d = DrawsOf(*s, 30);
+    ASSERT_GE(d.bounds.size(), 15u);
+    EXPECT_EQ((std::vector<int>(d.bounds.begin(), d.bounds.begin() + 15)),
+              (std::vector<int>{4, 1, 4, 1, 60, 8, 1, 8, 1, 60, 8, 1, 8, 1, 60}));
+    EXPECT_EQ((std::vector<int>(d.values.begin(), d.values.begin() + 15)),
+              (std::vector<int>{4, 1, 3, 0, 25, 5, 1, 0, 1, 46, 6, 1, 7, 1, 54}));
+    // The bead: dx 4 + 4 turned by its sign roll 1 to -8, dy 4 + 3 kept (0), life 23 + 25; moved once from
+    // 320. Fleck 1: dx -(8 + 5), dy -(8 + 0), life 22 + 46; fleck 2's life 30 + 54.
     const int* bead = &s->work[0];
-    EXPECT_EQ(
-        (std::vector<int>{bead[0], bead[2], bead[4], bead[5], bead[6]}),
-        (std::vector<int>{2, sign(4 + rolls[0], rolls[1]), sign(4 + rolls[2], rolls[3]), 23 + rolls[4], 3}));
-    EXPECT_EQ(bead[1], 320 + bead[2]);
+    EXPECT_EQ((std::vector<int>{bead[0], bead[2], bead[4], bead[5], bead[6]}),
+              (std::vector<int>{2, -8, 7, 48, 3}));
+    EXPECT_EQ(bead[1], 312);
     const int* fleck1 = &s->work[350];
     const int* fleck2 = &s->work[357];
-    EXPECT_EQ(fleck1[2], sign(8 + rolls[5], rolls[6]));
-    EXPECT_EQ(fleck1[4], sign(8 + rolls[7], rolls[8]));
-    EXPECT_EQ(fleck1[5], 22 + rolls[9]);
-    EXPECT_EQ(fleck2[5], 30 + rolls[14]);
+    EXPECT_EQ(fleck1[2], -13);
+    EXPECT_EQ(fleck1[4], -8);
+    EXPECT_EQ(fleck1[5], 68);
+    EXPECT_EQ(fleck2[5], 84);
 }
 
 TEST(EnemySkills425, TheCasterGainsMagicAndLosesGuardOnceWithinTheCaps) {

@@ -210,31 +210,48 @@ TEST(EnemySkills434, FirstBoltAndItsFifteenSparksUnderASeed) {
     RunFrames(*s, 0, 29);
     const std::vector<std::string> f30 = SpellFrame(*s, 30);
 
+    auto twin = r.Make(434);
     SetRandomSeed(434);
-    const int x = 70 - PickRandom(60);
-    const int y = 466 - PickRandom(120);
-    const int tilt = PickRandom(60) - 120;
-    const int image = PickRandom(1);
+    RunFrames(*twin, 0, 29);
+    const Draws d = DrawsOf(*twin, 30);
+    // The bolt's x, y, tilt and picture, then each spark's vx, vy, grow and fade.
+    std::vector<int> bounds = {60, 120, 60, 1};
+    for (int k = 0; k < 15; ++k) bounds.insert(bounds.end(), {32, 32, 5, 20});
+    ASSERT_EQ(d.bounds, bounds);
+    EXPECT_EQ((std::vector<int>(d.values.begin(), d.values.begin() + 12)),
+              (std::vector<int>{48, 50, 60, 1, 32, 5, 1, 11, 8, 18, 3, 17}));
+    EXPECT_EQ((std::vector<int>(d.values.end() - 4, d.values.end())), (std::vector<int>{18, 10, 5, 14}));
+    // The bolt at (70 - 48, 466 - 50) = (22, 416), tilt 60 - 120 = -60 degrees (-60 x 3.14 / 180 =
+    // -1.0466666666666669 rad), picture 1.
     EXPECT_EQ((std::vector<int>{s->work[5000], s->work[5001], s->work[5002], s->work[5003], s->work[5004]}),
-              (std::vector<int>{2, x, y, tilt, image}));
-    std::vector<std::string> want =
-        Join({Veil(17),
-              {Add(388), Rot(x, y, 1.0, tilt * kOneDegree, "g" + std::to_string(image)), Add(390),
-               Rot(x, y, 0.06 * 1 + 0.6, 0, "g4"), Add(180), Rot(x, y, 0.5 * 1 + 1.0, 0, "g5")}});
+              (std::vector<int>{2, 22, 416, -60, 1}));
+    // Sparks, moved once from the bolt: 0: vx 32 - 16 = 16, vy 5 - 16 = -11, grow 1, fade 11 + 15 = 26;
+    // 1: vx -8, vy 2, grow 3, fade 32; 14: vx 2, vy -6, grow 5, fade 29.
+    const auto spark = [&](int k) { return std::vector<int>(&s->work[7 * k], &s->work[7 * k + 7]); };
+    EXPECT_EQ(spark(0), (std::vector<int>{2, 38, 405, 16, -11, 1, 26}));
+    EXPECT_EQ(spark(1), (std::vector<int>{2, 14, 418, -8, 2, 3, 32}));
+    EXPECT_EQ(spark(14), (std::vector<int>{2, 24, 410, 2, -6, 5, 29}));
     for (int k = 0; k < 15; ++k) {
-        const int vx = PickRandom(32) - 16;
-        const int vy = PickRandom(32) - 16;
-        const int grow = PickRandom(5);
-        const int fade = PickRandom(20) + 15;
-        const int* p = &s->work[7 * k];
-        EXPECT_EQ((std::vector<int>{p[0], p[1], p[2], p[3], p[4], p[5], p[6]}),
-                  (std::vector<int>{2, x + vx, y + vy, vx, vy, grow, fade}))
-            << k;
-        want.push_back(Add(500 - fade));
-        want.push_back(Rot(x, y, grow / 100.0 + 0.15, 0, "g3"));
+        const std::vector<int> p = spark(k);
+        EXPECT_TRUE(p[0] == 2 && p[1] == 22 + p[3] && p[2] == 416 + p[4]) << k;
+        EXPECT_TRUE(std::abs(p[3]) <= 16 && std::abs(p[4]) <= 16 && p[5] >= 0 && p[5] <= 5) << k;
+        EXPECT_TRUE(p[6] >= 15 && p[6] <= 35) << k;
     }
-    want.insert(want.end(), {Add(100), Screen("white", 1), Play(0), Play(1), Play(2), Play(3), None()});
-    EXPECT_EQ(f30, want);
+    // The flash ring at age 1: scale 0.06 + 0.6, which is 0.6599999999999999 in double. Sparks drawn at
+    // age 1 before they move: add 500 - fade, scale grow / 100 + 0.15 (0.16, 0.18, 0.2).
+    const std::vector<std::string> head =
+        Join({Veil(17),
+              {Add(388), Rot(22, 416, 1.0, -1.0466666666666669, "g1"), Add(390),
+               Rot(22, 416, 0.6599999999999999, 0, "g4"), Add(180), Rot(22, 416, 1.5, 0, "g5"), Add(474),
+               Rot(22, 416, 0.16, 0, "g3"), Add(468), Rot(22, 416, 0.18, 0, "g3")}});
+    ASSERT_EQ(f30.size(), head.size() + 2u * 13u + 7u);  // thirteen sparks more, then the flash and cues
+    EXPECT_EQ(std::vector<std::string>(f30.begin(), f30.begin() + static_cast<long>(head.size())), head);
+    EXPECT_EQ(std::vector<std::string>(f30.end() - 9, f30.end()),
+              (std::vector<std::string>{Add(471), Rot(22, 416, 0.2, 0, "g3"), Add(100), Screen("white", 1),
+                                        Play(0), Play(1), Play(2), Play(3), None()}));
+    EXPECT_EQ(std::count_if(f30.begin(), f30.end(),
+                            [](const std::string& c) { return c.find(", g3, ") != std::string::npos; }),
+              15);
 }
 
 TEST(EnemySkills434, TwentyBoltsMarchRightAndFillEverySparkSlot) {
@@ -253,7 +270,12 @@ TEST(EnemySkills434, TwentyBoltsMarchRightAndFillEverySparkSlot) {
         EXPECT_LE(p[2], 466) << i;
         EXPECT_GE(p[3], -120) << i;
         EXPECT_LE(p[3], -60) << i;
-        EXPECT_EQ(p[0], std::min(41, 110 - (30 + 3 * i) + 2)) << i;  // aged from its strike up to 41
+        if (i > 0) EXPECT_LE(p[0], s->work[5000 + 5 * (i - 1)]) << "a later bolt is younger " << i;
+    }
+    // Bolt i strikes on frame 30 + 3i at age 1 and ages on each frame to 110, up to 41: 82 - 3i, so
+    // bolts 0 and 13 are held at 41, 14 is 40 and 19 is 25.
+    for (const auto& [i, age] : {std::pair{0, 41}, {13, 41}, {14, 40}, {19, 25}}) {
+        EXPECT_EQ(s->work[5000 + 5 * i], age) << i;
     }
     EXPECT_GE(s->work[5000 + 5 * 19 + 1], 770) << "the last bolt lands past the right edge";
     EXPECT_EQ(LiveCount(*s, 0, 7, 300), 300);

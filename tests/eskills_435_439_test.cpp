@@ -47,21 +47,26 @@ std::vector<int> Record(const CSpell& s, int base, int stride) {
 
 // ---- 435 ----
 
-std::vector<std::string> Blow435(int x, int y, int age) {
-    std::vector<std::string> out = {Add(240 - 10 * age), Rot(x, y, 1.2 - 0.15 * age, 0, "g0"),
-                                    Rot(x, y, 0.8 - 0.1 * age, 3.14, "g0")};
-    if (age < 8) {
-        out.push_back(Add(12 * age));
-        out.push_back(Rot(x, y, 5 - 0.7 * age, 0, "g2"));
-    } else {
-        const int e = age - 8;
-        for (const std::string& c :
-             {Add(255 - 20 * e), Rot(x, y, e + 0.4, 0, "g1"), Rot(x, y, 5 * e + 1, 0, "g1"), Add(120 - 8 * e),
-              Rot(x, y, 0.6 * e + 1, 0, "g4")})
-            out.push_back(c);
-    }
-    if (age >= 8 && age < 18) out.push_back(White(120 - 12 * (age - 8)));
-    return Expand(out);
+// A blow at (x, y) at age 1: add 240 - 10, scales 1.2 - 0.15 and 0.8 - 0.1 (0.70000000000000007 in
+// double), then the gathering ring at add 12, scale 5 - 0.7.
+std::vector<std::string> BlowAtAge1(int x, int y) {
+    return {Add(230), Rot(x, y, 1.05, 0, "g0"), Rot(x, y, 0.70000000000000007, 3.14, "g0"), Add(12),
+            Rot(x, y, 4.2999999999999998, 0, "g2")};
+}
+// At age 9, one frame into its flash (e = 1): add 150, scales 1.2 - 1.35 = -0.14999999999999991 and
+// 0.8 - 0.9 = -0.099999999999999978; the flash rings at add 235, scales 1.4 and 6, add 112, scale 1.6;
+// the white at 120 - 12.
+std::vector<std::string> BlowAtAge9(int x, int y) {
+    return {Add(150),
+            Rot(x, y, -0.14999999999999991, 0, "g0"),
+            Rot(x, y, -0.099999999999999978, 3.14, "g0"),
+            Add(235),
+            Rot(x, y, 1.4, 0, "g1"),
+            Rot(x, y, 6, 0, "g1"),
+            Add(112),
+            Rot(x, y, 1.6, 0, "g4"),
+            Add(108),
+            Screen("white", 0)};
 }
 
 TEST(EnemySkills435, FourBlowsAroundTheTargetCardEachFlashingFromItsEighthFrame) {
@@ -70,23 +75,25 @@ TEST(EnemySkills435, FourBlowsAroundTheTargetCardEachFlashingFromItsEighthFrame)
     SetRandomSeed(435);
     auto s = r.Make(435);
     RunFrames(*s, 0, 31);
+    auto twin = r.Make(435);
+    SetRandomSeed(435);
+    RunFrames(*twin, 0, 31);
+    const Draws d = DrawsOf(*twin, 32);
+    EXPECT_EQ(d.bounds, (std::vector<int>{160, 160}));
+    EXPECT_EQ(d.values, (std::vector<int>{87, 147}));
+    SetRandomSeed(435);
     const std::vector<std::string> f32 = SpellFrame(*s, 32);
-    const std::vector<int> b0 = Record(*s, 0, 3);
-    // Within 80 px of the card point (470, 406) each way.
-    EXPECT_GE(b0[1], 390);
-    EXPECT_LE(b0[1], 550);
-    EXPECT_GE(b0[2], 326);
-    EXPECT_LE(b0[2], 486);
-    EXPECT_EQ(f32, Join({Veil(51), Blow435(b0[1], b0[2], 1), {Play(0), Play(1), Play(2), None()}}));
-    // Frame 40 fills slot 1 (10 / 8); the first blow, now aged 9, flashes.
+    // Seed 435: blow 0 at (114 x 2 + 322 - 87, 486 - 147) = (463, 339), within 80 px of (470, 406).
+    EXPECT_EQ(Record(*s, 0, 3), (std::vector<int>{2, 463, 339}));
+    EXPECT_EQ(f32, Join({Veil(51), BlowAtAge1(463, 339), {Play(0), Play(1), Play(2), None()}}));
+    // Frame 40 fills slot 1 (10 / 8), its draws 20 and 13 after the seed's first two: (530, 473); the
+    // first blow, now aged 9, flashes.
     RunFrames(*s, 33, 39);
     const std::vector<std::string> f40 = SpellFrame(*s, 40);
-    const std::vector<int> b1 = Record(*s, 3, 3);
-    EXPECT_EQ(b1[0], 2);
-    EXPECT_EQ(f40, Join({Veil(170),
-                         Blow435(b0[1], b0[2], 9),
-                         Blow435(b1[1], b1[2], 1),
-                         {Play(0), Play(1), Play(2), None()}}));
+    EXPECT_EQ(Record(*s, 3, 3), (std::vector<int>{2, 530, 473}));
+    EXPECT_EQ(
+        f40,
+        Join({Veil(170), BlowAtAge9(463, 339), BlowAtAge1(530, 473), {Play(0), Play(1), Play(2), None()}}));
     // Blows stop drawing after age 23 and keep age 24; slots 4..19 stay empty.
     RunFrames(*s, 41, 110);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(s->work[3 * i], 24) << i;
@@ -95,13 +102,27 @@ TEST(EnemySkills435, FourBlowsAroundTheTargetCardEachFlashingFromItsEighthFrame)
 
 // ---- 436 ----
 
-std::vector<std::string> ShortCut436(int x, int y, double angle, int b) {
-    std::vector<std::string> out = {Add(600 - 40 * b), Rot(x, y, 0.5 + 0.2 * b, angle, "g3"),
-                                    Add(600 - 40 * b), Rot(x, y, 0.12 * b + 0.4, 0.1 * b, "g2"),
-                                    Add(600 - 50 * b), Rot(x, y, 0.15 * b + 0.3, -(0.1 * b), "g2"),
-                                    Add(500 - 60 * b), Rot(x, y, 0.24 * b + 0.2, 0, "g4")};
-    if (b < 5) out.push_back(White(100 - 20 * b));
-    return Expand(out);
+// A short cut at (x, y) along `angle`, b frames old: the blade, two rings and a burst, each with its own
+// fade and growth, and the white while b < 5. Worked for b = 0, 2 and 12 in double precision; the
+// printed literals are the doubles the sums give (0.5 + 0.2 x 12 is 2.9000000000000004, not 2.9;
+// 0.15 x 12 + 0.3 is 2.0999999999999996; 0.24 x 2 + 0.2 is 0.67999999999999994), and the second ring's
+// angle -(0.1 x 0) is minus zero.
+std::vector<std::string> ShortCutAt0(int x, int y, double angle) {
+    return Expand({Add(600), Rot(x, y, 0.5, angle, "g3"), Add(600), Rot(x, y, 0.40000000000000002, 0, "g2"),
+                   Add(600), Rot(x, y, 0.29999999999999999, -0.0, "g2"), Add(500),
+                   Rot(x, y, 0.20000000000000001, 0, "g4"), White(100)});
+}
+std::vector<std::string> ShortCutAt2(int x, int y, double angle) {
+    return Expand({Add(520), Rot(x, y, 0.90000000000000002, angle, "g3"), Add(520),
+                   Rot(x, y, 0.64000000000000001, 0.20000000000000001, "g2"), Add(500),
+                   Rot(x, y, 0.59999999999999998, -0.20000000000000001, "g2"), Add(380),
+                   Rot(x, y, 0.67999999999999994, 0, "g4"), White(60)});
+}
+std::vector<std::string> ShortCutAt12(int x, int y, double angle) {
+    return {Add(120),  Rot(x, y, 2.9000000000000004, angle, "g3"),
+            Add(120),  Rot(x, y, 1.8399999999999999, 1.2000000000000002, "g2"),
+            Add(0),    Rot(x, y, 2.0999999999999996, -1.2000000000000002, "g2"),
+            Add(-220), Rot(x, y, 3.0800000000000001, 0, "g4")};
 }
 
 TEST(EnemySkills436, CrossedCutsOverlapThenTheLongCutStandsOnTheCard) {
@@ -111,25 +132,27 @@ TEST(EnemySkills436, CrossedCutsOverlapThenTheLongCutStandsOnTheCard) {
     const int t = 3;
     EXPECT_EQ(
         SpellFrame(*s, 30),
-        Join({Veil(17), ShortCut436(114 * t + 292, 376, 0.6105555555555556, 0), {Play(0), Play(1), None()}}));
+        Join({Veil(17), ShortCutAt0(114 * t + 292, 376, 0.6105555555555556), {Play(0), Play(1), None()}}));
     // Frames 40..44 draw the end of the first cut, then the start of the second.
     EXPECT_EQ(SpellFrame(*s, 42), Join({Veil(170),
-                                        ShortCut436(114 * t + 292, 376, 0.6105555555555556, 12),
-                                        ShortCut436(114 * t + 212, 426, 2.3724444444444446, 2),
+                                        ShortCutAt12(114 * t + 292, 376, 0.6105555555555556),
+                                        ShortCutAt2(114 * t + 212, 426, 2.3724444444444446),
                                         {None()}}));
     // The long cut's rings start turned two radians.
     const int x = 114 * t + 242;
     EXPECT_EQ(SpellFrame(*s, 60),
               Expand({Veil(170)[0], Veil(170)[1], Veil(170)[2], Add(600),
-                      Rot(x, 406, 4.5, 1.5700000000000003, "g3"), Add(600), Rot(x, 406, 0.4, 0.1 * 20, "g2"),
-                      Add(600), Rot(x, 406, 0.3, -(0.1 * 20), "g2"), Add(500), Rot(x, 406, 0.2, 0, "g4"),
-                      White(100), Play(2), Play(1), None()}));
-    EXPECT_EQ(SpellFrame(*s, 85),
-              Expand({Veil(85)[0], Veil(85)[1], Veil(85)[2], Add(600 - 30 * 25),
-                      Rot(x, 406, 4.5 + 0.2 * 25, 1.5700000000000003, "g3"), Add(600 - 32 * 25),
-                      Rot(x, 406, 0.4 + 0.15 * 25, 0.1 * 45, "g2"), Add(600 - 32 * 25),
-                      Rot(x, 406, 0.3 + 0.2 * 25, -(0.1 * 45), "g2"), Add(500 - 20 * 25),
-                      Rot(x, 406, 0.2 + 0.24 * 25, 0, "g4"), White(100 - 8 * 25), None()}));
+                      Rot(x, 406, 4.5, 1.5700000000000003, "g3"), Add(600), Rot(x, 406, 0.4, 2, "g2"),
+                      Add(600), Rot(x, 406, 0.3, -2, "g2"), Add(500), Rot(x, 406, 0.2, 0, "g4"), White(100),
+                      Play(2), Play(1), None()}));
+    EXPECT_EQ(
+        SpellFrame(*s, 85),
+        // 25 frames on: fades 600 - 750, 600 - 800, 500 - 500 and white 100 - 200; scales 4.5 + 5,
+        // 0.4 + 3.75 (4.1500000000000004), 0.3 + 5, 0.2 + 6; the rings turned 0.1 x 45.
+        Expand({Veil(85)[0], Veil(85)[1], Veil(85)[2], Add(-150), Rot(x, 406, 9.5, 1.5700000000000003, "g3"),
+                Add(-200), Rot(x, 406, 4.1500000000000004, 4.5, "g2"), Add(-200),
+                Rot(x, 406, 5.2999999999999998, -4.5, "g2"), Add(0), Rot(x, 406, 6.2000000000000002, 0, "g4"),
+                White(-100), None()}));
 }
 
 // ---- 437 ----
@@ -180,11 +203,13 @@ TEST(EnemySkills437, MotesStartLowerSlotBySlotAndFadeAtTheirOwnRate) {
         EXPECT_LE(m[4], 12) << j;
     }
     EXPECT_EQ(s->work[5 * 40], 0);
-    // Frame 40: the first mote, aged 11, then the flash at 120 - 60.
-    const std::vector<int> m0 = Record(*s, 0, 5);
+    // Seed 437's first mote drew 111, 94, 17 and 3: at (380 + 200 - 111, 140 - 180 - 94) = (469, -134),
+    // size 17 + 5, fade 3 + 4. Frame 40: drawn at age 11, add 255 - 77, scale 22 / 10; then the flash at
+    // 120 - 60.
+    EXPECT_EQ(Record(*s, 0, 5), (std::vector<int>{11, 469, -134, 22, 7}));
     const std::vector<std::string> f40 = SpellFrame(*s, 40);
-    EXPECT_EQ(f40[9], Add(255 - 11 * m0[4]));
-    EXPECT_EQ(f40[10], Rot(m0[1], m0[2], m0[3] / 10.0, 0, "g1"));
+    EXPECT_EQ(f40[9], Add(178));
+    EXPECT_EQ(f40[10], Rot(469, -134, 2.2, 0, "g1"));
     EXPECT_EQ(std::vector<std::string>(f40.end() - 3, f40.end()),
               (std::vector<std::string>{Add(60), Screen("white", 0), None()}));
 }
@@ -197,19 +222,22 @@ TEST(EnemySkills438, ShootsAlternateEdgesAndBurstNearTheirRoots) {
     auto s = r.Make(438);
     RunFrames(*s, 0, 29);
     const std::vector<std::string> f30 = SpellFrame(*s, 30);
-    const std::vector<int> s0 = Record(*s, 0, 6);
-    EXPECT_EQ(s0[0], 2);
-    EXPECT_EQ(s0[2], 0);
+    // Seed 438's first shoot drew 197, 15, 12 and 25: x 197 on the top edge, tilt 15 - 33 = -18 degrees
+    // (-18 x 3.14 / 180 = -0.31400000000000006 rad), its burst at (197 + 40 - 12, 40 - 25) = (225, 15).
+    EXPECT_EQ(Record(*s, 0, 6), (std::vector<int>{2, 197, 0, -18, 225, 15}));
     EXPECT_EQ(f30, Join({Veil(17),
-                         {Add(2000), Rot(s0[1], 0, 0.3, s0[3] * kOneDegree, "g0"), Add(560),
-                          Rot(s0[4], s0[5], 0.12 + 0.4, 0.1, "g1"), Add(550),
-                          Rot(s0[4], s0[5], 0.15 + 0.3, -0.1, "g1"), Add(440),
-                          Rot(s0[4], s0[5], 0.24 + 0.2, 0, "g2"), Play(0), Play(1), Play(2), None()}}));
+                         {Add(2000), Rot(197, 0, 0.3, -0.31400000000000006, "g0"), Add(560),
+                          Rot(225, 15, 0.12 + 0.4, 0.1, "g1"), Add(550), Rot(225, 15, 0.15 + 0.3, -0.1, "g1"),
+                          Add(440), Rot(225, 15, 0.24 + 0.2, 0, "g2"), Play(0), Play(1), Play(2), None()}}));
     RunFrames(*s, 31, 100);
+    // Shoot i is filled on frame 30 + 2i and ages on every frame to 100: shoot 0 is 1 + 71 = 72, shoot
+    // 35 (frame 100) 2.
+    EXPECT_EQ(s->work[0], 72);
+    EXPECT_EQ(s->work[6 * 35], 2);
     for (int i = 0; i < 36; ++i) {
         const std::vector<int> sh = Record(*s, 6 * i, 6);
         const bool top = i % 2 == 0;
-        EXPECT_EQ(sh[0], 102 - (30 + 2 * i)) << i;
+        if (i > 0) EXPECT_EQ(sh[0], Record(*s, 6 * (i - 1), 1)[0] - 2) << "two frames younger " << i;
         EXPECT_EQ(sh[2], top ? 0 : 480) << i;
         EXPECT_GE(sh[3], -33) << i;
         EXPECT_LE(sh[3], 33) << i;
@@ -285,9 +313,13 @@ TEST(EnemySkills439, RisersComeOnlyFromOccupiedCardsUnderTwoVioletRings) {
                 EXPECT_EQ(d, std::vector<int>(6, 0)) << i;
                 continue;
             }
-            EXPECT_EQ(d[0], 60 - (30 + 5 * k + i) + 1) << k << " " << i;
+            if (i > 0) EXPECT_EQ(d[0], Record(*s, 6 * (10 * k + i - 1), 1)[0] - 1) << k << " " << i;
         }
     }
+    // Riser i of card k is born at age 1 on frame 30 + 5k + i and ages on each frame from then to 59:
+    // card 0's first is 1 + 30 = 31, card 2's last (frame 49) 1 + 11 = 12.
+    EXPECT_EQ(s->work[0], 31);
+    EXPECT_EQ(s->work[6 * 29], 12);
     const std::vector<std::string> f60 = SpellFrame(*s, 60);
     EXPECT_EQ(std::vector<std::string>(f60.begin(), f60.begin() + 9),
               Join({Veil(170),

@@ -24,41 +24,14 @@ struct SelfRig : EnemySkillRig {
     SelfRig() { rig.battle.targetSlot = 2; }
 };
 
-// The rings of the aura on (x, y) at frame f, under the red tint.
-std::vector<std::string> Rings(int f, int x, int y, const std::string& g) {
-    std::vector<std::string> out = {Tint(255, 180, 180)};
-    for (int k = 0; k < 8; ++k) {
-        const int start = 30 + 4 * k;
-        if (f < start) continue;
-        out.push_back(Add(255 - 10 * (f - start)));
-        out.push_back(Rot(x, y, 0.5 + (0.1 + 0.03 * k) * (f - start), 0.0, g));
-    }
-    out.push_back(None());
-    out.push_back(Tint(255, 255, 255));
-    return out;
+// The aura on its first frame, about (x, y), under the red tint: only the first ring has started, at
+// full strength and half size.
+std::vector<std::string> FirstRing(int x, int y, const std::string& g) {
+    return {Tint(255, 180, 180), Add(255), Rot(x, y, 0.5, 0.0, g), None(), Tint(255, 255, 255)};
 }
 
-// The rolls of one climbing streak, in the order they are drawn, and its first drawing.
-struct StreakRoll {
-    int age, x, y, bottom, top, width;
-};
-StreakRoll RollStreak(int x, int y) {
-    StreakRoll r{};
-    r.age = PickRandom(10);
-    const int right = PickRandom(30);
-    const int left = PickRandom(60);
-    r.x = x + right - left;
-    r.y = y + PickRandom(30);
-    r.bottom = 4 + PickRandom(4);
-    r.top = 10 + PickRandom(20);
-    r.width = 4 + PickRandom(4);
-    return r;
-}
-std::vector<std::string> StreakDrawn(const StreakRoll& r, const std::string& g) {
-    if (r.age < 1) return {};
-    return {Add(255 - 10 * r.age),
-            Stretch(r.x, r.y - r.top * r.age, r.x + r.width, r.y - r.bottom * r.age, g)};
-}
+// The draws of one climbing streak: age, x (+ one, - another), y, bottom, top, width.
+const std::vector<int> kStreakBounds = {10, 30, 60, 30, 4, 20, 4};
 
 TEST(EnemySkills440To452, TheSixEmpoweringSkillsDrawOneAuraAndTheTwoRestorativesOneRain) {
     SelfRig r;
@@ -82,14 +55,21 @@ TEST(EnemySkills440To452, TheAuraRingsAndItsFirstStreakAboutTheCaster) {
     SelfRig r;
     auto s = r.Make(449);
     RunFrames(*s, 0, 29);
+    auto twin = r.Make(449);
+    RunFrames(*twin, 0, 29);
     SetRandomSeed(449);
-    const StreakRoll first = RollStreak(380, 140);
+    const Draws d = DrawsOf(*twin, 30);
+    EXPECT_EQ(d.bounds, kStreakBounds);
+    EXPECT_EQ(d.values, (std::vector<int>{7, 24, 53, 7, 2, 11, 2}));
+    // Seed 449: age 7, x 380 + 24 - 53 = 351, y 140 + 7 = 147, bottom 4 + 2, top 10 + 11, width 4 + 2;
+    // drawn at add 255 - 70 from (351, 147 - 21 x 7) to (357, 147 - 6 x 7).
     SetRandomSeed(449);
-    EXPECT_EQ(SpellFrame(*s, 30),
-              Join({Veil(17), Rings(30, 380, 140, "g0"), StreakDrawn(first, "g1"), {None(), Play(0)}}));
-    EXPECT_EQ((std::vector<int>{s->work[1], s->work[2], s->work[3], s->work[4], s->work[5]}),
-              (std::vector<int>{first.x, first.y, first.bottom, first.top, first.width}));
-    EXPECT_EQ(s->work[0], first.age == 0 ? 0 : first.age + 1) << "a streak rolled age 0 stays dark";
+    EXPECT_EQ(SpellFrame(*s, 30), Join({Veil(17),
+                                        FirstRing(380, 140, "g0"),
+                                        {Add(185), Stretch(351, 0, 357, 105, "g1")},
+                                        {None(), Play(0)}}));
+    EXPECT_EQ((std::vector<int>{s->work[0], s->work[1], s->work[2], s->work[3], s->work[4], s->work[5]}),
+              (std::vector<int>{8, 351, 147, 6, 21, 6}));
     RunFrames(*s, 31, 49);
     const std::vector<std::string> f50 = SpellFrame(*s, 50);
     EXPECT_EQ(f50.back(), Play(1));
@@ -126,23 +106,28 @@ TEST(EnemySkills440To452, TheRainFallsOnTheCasterUnderTheSigilWithTheAuraLower) 
     SelfRig r;
     auto s = r.Make(451);
     RunFrames(*s, 0, 29);
+    auto twin = r.Make(451);
+    RunFrames(*twin, 0, 29);
     SetRandomSeed(451);
-    const int sx = PickRandom(120);
-    const int fall = PickRandom(4);
-    const int size = PickRandom(12);
-    const StreakRoll low = RollStreak(380, 220);
+    const Draws d = DrawsOf(*twin, 30);
+    std::vector<int> bounds = {120, 4, 12};
+    bounds.insert(bounds.end(), kStreakBounds.begin(), kStreakBounds.end());
+    EXPECT_EQ(d.bounds, bounds);
+    EXPECT_EQ(d.values, (std::vector<int>{89, 0, 5, 10, 28, 27, 4, 2, 18, 0}));
+    // Seed 451: the spark at x 380 + 89 - 60 = 409, falling 4 + 0, size 6 + 5 = 11, drawn at scale
+    // 11 / 10 = 1 (whole numbers) before it falls. The low streak: age 10, x 380 + 28 - 27 = 381,
+    // y 220 + 4 = 224, bottom 6, top 28, width 4: add 155 from (381, 224 - 280) to (385, 224 - 60).
     SetRandomSeed(451);
-    const std::vector<std::string> spark = {Add(251), Rot(380 + sx - 60, -160, (6 + size) / 10, 0.1, "g1")};
     EXPECT_EQ(SpellFrame(*s, 30), Join({Veil(17),
                                         {Add(700), Rot(380, -260, 3.5, 0.0, "g0")},
-                                        spark,
-                                        Rings(30, 380, 220, "g2"),
-                                        StreakDrawn(low, "g3"),
+                                        {Add(251), Rot(409, -160, 1, 0.1, "g1")},
+                                        FirstRing(380, 220, "g2"),
+                                        {Add(155), Stretch(381, -56, 385, 164, "g3")},
                                         {None(), Play(0), Play(1), Play(2)}}));
     EXPECT_EQ((std::vector<int>{s->work[0], s->work[1], s->work[2], s->work[3], s->work[4]}),
-              (std::vector<int>{2, 380 + sx - 60, -160 + 4 + fall, 4 + fall, 6 + size}));
-    EXPECT_EQ(s->work[1001], low.x);
-    EXPECT_EQ(s->work[1002], low.y);
+              (std::vector<int>{2, 409, -156, 4, 11}));
+    EXPECT_EQ(s->work[1001], 381);
+    EXPECT_EQ(s->work[1002], 224);
 }
 
 TEST(EnemySkills440To452, ThirtyOneSparksFallAndFiftyLowStreaksClimb) {
@@ -150,8 +135,12 @@ TEST(EnemySkills440To452, ThirtyOneSparksFallAndFiftyLowStreaksClimb) {
     SetRandomSeed(452);
     auto s = r.Make(452);
     RunFrames(*s, 0, 100);
+    // One spark a frame from 30 to 60, each aged on every frame to 100: spark 0 is 1 + 71 = 72, spark 30
+    // (frame 60) 1 + 41 = 42.
+    EXPECT_EQ(s->work[0], 72);
+    EXPECT_EQ(s->work[5 * 30], 42);
     for (int i = 0; i < 31; ++i) {
-        EXPECT_EQ(s->work[5 * i], 72 - i) << i;
+        if (i > 0) EXPECT_EQ(s->work[5 * i], s->work[5 * (i - 1)] - 1) << "one frame younger " << i;
         EXPECT_GE(s->work[5 * i + 4], 6);
         EXPECT_LE(s->work[5 * i + 4], 18);
     }

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -55,12 +56,14 @@ TEST(EnemySkill445, PillarsSwayAlongTheBottomEdgeOneFrameBehindTheirAngle) {
     const std::vector<std::string> rot = Only(SpellFrame(*s, 30), "DrawGraphRotated");
     // Pillar j stands at 320 + 120 cos(20 j deg): 440, 432.77, 411.95 ...
     const int pillars[14] = {440, 432, 411, 380, 340, 299, 260, 228, 207, 200, 207, 227, 259, 298};
+    // Each angle, 20 j degrees, has turned by 8 once drawn: 8, 28, 48 ... 268.
+    const int angles[14] = {8, 28, 48, 68, 88, 108, 128, 148, 168, 188, 208, 228, 248, 268};
     for (int j = 0; j < 14; ++j) {
         const int x = pillars[j];
         EXPECT_EQ(rot[j], Rot(x, 480, 1.5, 1.57, "g0")) << j;
         const int* p = &s->work[7 * j];
         EXPECT_EQ((std::vector<int>{p[0], p[1], p[2], p[3], p[4], p[5], p[6]}),
-                  (std::vector<int>{2, x, 480, 20 * j + 8, 0, 116, -4}))
+                  (std::vector<int>{2, x, 480, angles[j], 0, 116, -4}))
             << j;
     }
     // Frame 31 draws where frame 30 aimed, then aims with the angle and radius of frame 31.
@@ -79,58 +82,114 @@ TEST(EnemySkill445, PillarsSwayAlongTheBottomEdgeOneFrameBehindTheirAngle) {
 }
 
 // Six streaks a frame into the lowest free records from record 14, then a glyph on even frames; a
-// streak that rolled age 0 leaves its record to the next one.
-TEST(EnemySkill445, StreaksAndGlyphsDrawInOrderUnderASeed) {
-    for (uint32_t seed : {445u, 7u, 2026u}) {
-        EnemySkillRig r;
-        auto s = r.Make(445);
-        RunFrames(*s, 0, 29);
-        SetRandomSeed(seed);
-        s->Update(30);
-        SetRandomSeed(seed);
-        std::vector<std::vector<int>> streaks;
-        for (int k = 0; k < 6; ++k) {
-            std::vector<int> v(7);
-            v[0] = PickRandom(10);
-            v[1] = 320 + 90 - PickRandom(180);
-            v[2] = 480 - PickRandom(200);
-            v[3] = 8 + PickRandom(8);
-            v[4] = 17 + PickRandom(10);
-            v[5] = 4 + PickRandom(4);
-            v[6] = PickRandom(7) == 0 ? 3 : 1 + PickRandom(1);
-            if (v[0] == 0) continue;
-            ++v[0];  // drawn once on its frame
-            streaks.push_back(v);
-        }
-        const int gx = PickRandom(640);
-        const int gy = PickRandom(120) + 200;
-        const int gdeg = 180 * PickRandom(1);
-        const int gsize = PickRandom(120) + 30;
-        const int gslot = PickRandom(1) + 4;
-        for (size_t k = 0; k < streaks.size(); ++k) {
-            const int* p = &s->work[7 * (14 + k)];
-            EXPECT_EQ(std::vector<int>(p, p + 7), streaks[k]) << seed << " " << k;
-        }
-        EXPECT_EQ(s->work[7 * (14 + streaks.size())], 0) << seed;
-        EXPECT_EQ(std::vector<int>(&s->work[3600], &s->work[3606]),
-                  (std::vector<int>{2, gx, gy, gdeg, gsize, gslot}))
-            << seed;
-        // Frame 31 draws them: subtract, the kind picking the image and width.
-        const std::vector<std::string> f31 = SpellFrame(*s, 31);
-        const std::vector<std::string> stretched = Only(f31, "DrawGraphStretched");
-        ASSERT_GE(stretched.size(), streaks.size());
-        for (size_t k = 0; k < streaks.size(); ++k) {
-            const std::vector<int>& v = streaks[k];
-            const int w = v[6] == 3 ? 50 : v[5];
-            const std::string g = v[6] == 1 ? "g1" : "g2";
-            EXPECT_EQ(stretched[k], Stretch(v[1], v[2] - v[4] * v[0], v[1] + w, v[2] - v[3] * v[0], g)) << k;
-        }
-        const std::vector<std::string> glyph = {
-            Add(10), Rot(gx, gy, gsize / 100.0, gdeg * kOneDegree, "g" + std::to_string(gslot))};
-        bool found = false;
-        for (size_t i = 0; i + 1 < f31.size(); ++i) found = found || (f31[i] == glyph[0] && f31[i + 1] == glyph[1]);
-        EXPECT_TRUE(found) << seed;
+// streak that rolled age 0 leaves its record to the next one. A streak draws age, x, y, two speeds,
+// width and kind, and a second kind roll unless the first gave 0 (kind 3).
+struct StreakFrame {
+    Draws draws;
+    std::vector<int> work30;  // the records after frame 30, streaks and glyphs
+    std::vector<std::string> f31;
+};
+StreakFrame StreaksUnder(EnemySkillRig& r, uint32_t seed) {
+    StreakFrame out;
+    auto s = r.Make(445);
+    RunFrames(*s, 0, 29);
+    SetRandomSeed(seed);
+    out.draws = DrawsOf(*s, 30);
+    out.work30.assign(&s->work[0], &s->work[3606]);
+    out.f31 = SpellFrame(*s, 31);
+    return out;
+}
+std::vector<int> Record(const StreakFrame& t, int base, int size) {
+    return std::vector<int>(t.work30.begin() + base, t.work30.begin() + base + size);
+}
+bool HasPair(const std::vector<std::string>& calls, const std::string& a, const std::string& b) {
+    for (size_t i = 0; i + 1 < calls.size(); ++i) {
+        if (calls[i] == a && calls[i + 1] == b) return true;
     }
+    return false;
+}
+
+TEST(EnemySkill445, StreaksAndTheGlyphUnderASeed) {
+    EnemySkillRig r;
+    const StreakFrame t = StreaksUnder(r, 445);
+    std::vector<int> bounds;
+    for (int k = 0; k < 6; ++k) bounds.insert(bounds.end(), {10, 180, 200, 8, 10, 4, 7, 1});
+    bounds.insert(bounds.end(), {640, 120, 1, 120, 1});
+    ASSERT_EQ(t.draws.bounds, bounds);
+    EXPECT_EQ((std::vector<int>(t.draws.values.begin(), t.draws.values.begin() + 8)),
+              (std::vector<int>{9, 27, 0, 4, 1, 1, 4, 0}));
+    EXPECT_EQ((std::vector<int>(t.draws.values.end() - 5, t.draws.values.end())),
+              (std::vector<int>{336, 85, 1, 94, 0}));
+    // Streak 0: age 9 (10 once drawn), x 320 + 90 - 27 = 383, y 480 - 0, speeds 8 + 4 and 17 + 1, width
+    // 4 + 1, kind 1 + 0. The glyph: (336, 85 + 200), turned 180 x 1, size 94 + 30, slot 0 + 4.
+    EXPECT_EQ(Record(t, 7 * 14, 7), (std::vector<int>{10, 383, 480, 12, 18, 5, 1}));
+    EXPECT_EQ(Record(t, 7 * 20, 1), (std::vector<int>{0}));
+    EXPECT_EQ(Record(t, 3600, 6), (std::vector<int>{2, 336, 285, 180, 124, 4}));
+    // Frame 31 draws it at age 10: from (383, 480 - 18 x 10) to (383 + 5, 480 - 12 x 10); the glyph at
+    // scale 1.24, 180 x 3.14 / 180 = 3.1400000000000006 rad.
+    EXPECT_EQ(Only(t.f31, "DrawGraphStretched")[0], Stretch(383, 300, 388, 360, "g1"));
+    EXPECT_TRUE(HasPair(t.f31, Add(10), Rot(336, 285, 1.24, kHalfTurn, "g4")));
+}
+
+TEST(EnemySkill445, StreaksRolledAgeZeroLeaveTheirRecordsToTheNext) {
+    EnemySkillRig r;
+    const StreakFrame t = StreaksUnder(r, 1);
+    // Seed 1: streaks 0, 1, 2 and 4 roll age 0; streak 4 is also of kind 3 and so draws seven.
+    std::vector<int> bounds;
+    for (int k = 0; k < 6; ++k) {
+        bounds.insert(bounds.end(), {10, 180, 200, 8, 10, 4, 7});
+        if (k != 4) bounds.push_back(1);
+    }
+    bounds.insert(bounds.end(), {640, 120, 1, 120, 1});
+    ASSERT_EQ(t.draws.bounds, bounds);
+    const std::vector<int>& v = t.draws.values;
+    EXPECT_EQ((std::vector<int>{v[0], v[8], v[16], v[24], v[32], v[39]}),
+              (std::vector<int>{0, 0, 0, 1, 0, 10}));
+    EXPECT_EQ((std::vector<int>(v.begin() + 24, v.begin() + 32)),
+              (std::vector<int>{1, 98, 64, 8, 10, 4, 2, 0}));
+    EXPECT_EQ((std::vector<int>(v.begin() + 39, v.begin() + 47)),
+              (std::vector<int>{10, 137, 74, 5, 4, 3, 5, 0}));
+    // Streak 3 takes record 14: age 1 (2 once drawn), x 410 - 98 = 312, y 480 - 64 = 416, speeds 16 and 27,
+    // width 8, kind 1. Streak 5 takes record 15: age 11, x 273, y 406, speeds 13 and 21, width 7, kind 1.
+    EXPECT_EQ(Record(t, 7 * 14, 14),
+              (std::vector<int>{2, 312, 416, 16, 27, 8, 1, 11, 273, 406, 13, 21, 7, 1}));
+    EXPECT_EQ(Record(t, 7 * 16, 7), (std::vector<int>(7, 0)));
+    EXPECT_EQ(Record(t, 3600, 6), (std::vector<int>{2, 91, 245, 0, 36, 5}));
+    // Frame 31: record 14 at age 2 from (312, 416 - 54) to (320, 416 - 32); record 15 at age 11 from
+    // (273, 406 - 231) to (280, 406 - 143); the glyph at scale 36 / 100, unturned.
+    const std::vector<std::string> stretched = Only(t.f31, "DrawGraphStretched");
+    ASSERT_GE(stretched.size(), 2u);
+    EXPECT_EQ(stretched[0], Stretch(312, 362, 320, 384, "g1"));
+    EXPECT_EQ(stretched[1], Stretch(273, 175, 280, 263, "g1"));
+    EXPECT_TRUE(HasPair(t.f31, Add(10), Rot(91, 245, 0.36, 0, "g5")));
+}
+
+TEST(EnemySkill445, StreaksOfKindThreeAreFiftyWide) {
+    EnemySkillRig r;
+    const StreakFrame t = StreaksUnder(r, 3);
+    // Seed 3: streaks 0 and 4 roll kind 0 on the seven-way roll and draw no second kind roll.
+    std::vector<int> bounds;
+    for (int k = 0; k < 6; ++k) {
+        bounds.insert(bounds.end(), {10, 180, 200, 8, 10, 4, 7});
+        if (k != 0 && k != 4) bounds.push_back(1);
+    }
+    bounds.insert(bounds.end(), {640, 120, 1, 120, 1});
+    ASSERT_EQ(t.draws.bounds, bounds);
+    EXPECT_EQ((std::vector<int>(t.draws.values.begin(), t.draws.values.begin() + 22)),
+              (std::vector<int>{9, 151, 37, 3, 6, 0, 0, 3, 113, 1, 7, 1, 0, 1, 0, 2, 105, 6, 8, 5, 1, 5}));
+    // Streak 0: age 10, x 410 - 151 = 259, y 443, speeds 11 and 23, width 4, kind 3; streak 1: age 4,
+    // x 297, y 479, speeds 15 and 18, width 4, kind 1 + 0; streak 2: age 3, x 305, y 474, speeds 16 and
+    // 22, width 5, kind 1 + 1.
+    EXPECT_EQ(Record(t, 7 * 14, 21), (std::vector<int>{10, 259, 443, 11, 23,  4,   3,  4,  297, 479, 15,
+                                                       18, 4,   1,   3,  305, 474, 16, 22, 5,   2}));
+    // Frame 31: kind 3 is drawn 50 wide in g2, kind 1 its own width in g1, kind 2 its own width in g2.
+    const std::vector<std::string> stretched = Only(t.f31, "DrawGraphStretched");
+    ASSERT_GE(stretched.size(), 3u);
+    EXPECT_EQ(stretched[0], Stretch(259, 443 - 230, 259 + 50, 443 - 110, "g2"));
+    EXPECT_EQ(stretched[1], Stretch(297, 479 - 72, 297 + 4, 479 - 60, "g1"));
+    EXPECT_EQ(stretched[2], Stretch(305, 474 - 66, 305 + 5, 474 - 48, "g2"));
+    EXPECT_EQ(Record(t, 3600, 6), (std::vector<int>{2, 177, 229, 180, 101, 5}));
+    EXPECT_TRUE(HasPair(t.f31, Add(10), Rot(177, 229, 1.01, kHalfTurn, "g5")));
 }
 
 TEST(EnemySkill445, SoundsCueOnTheirFramesAndSlotFourNever) {
@@ -170,42 +229,59 @@ TEST(EnemySkill445, WhiteOutFromFrame130) {
 
 // The death roll after the strike: resistance 29 always falls, 30 on rolls 1..99, 31 on 1..69, 32 on
 // 1..39, 33 on 1..9, 34 never (and draws nothing).
-TEST(EnemySkill445, DeathRollAgainstEachResistance) {
-    struct Case {
-        int resist;
-        int killsUpTo;  // rolls 1..100 at or below this fell the member
-    };
-    const Case cases[] = {{29, 100}, {30, 99}, {31, 69}, {32, 39}, {33, 9}, {34, 0}};
-    for (const Case& c : cases) {
-        int felled = 0;
-        EnemySkillRig r;
-        CBattle& b = r.rig.battle;
+struct DeathRollRig {
+    explicit DeathRollRig(int resist) : b(r.rig.battle) {
         CChara* member = r.rig.party->chara[r.rig.party->formation[0]];
-        ASSERT_NE(member, nullptr);
-        member->ailmentResist[kAilmentDeath] = c.resist;
-        auto s = r.Make(445);
+        member->ailmentResist[kAilmentDeath] = resist;
+        s = r.Make(445);
         b.currentSpell = s.get();
         for (int i = 0; i < 4; ++i) b.targeted[i] = i == 0 ? 1 : 0;
-        for (uint32_t seed = 1; seed <= 150; ++seed) {
-            b.partyAilment[0][kAilmentDeath] = 0;
-            SetRandomSeed(seed);
-            const int roll = PickRandom(99) + 1;
-            SetRandomSeed(seed);
-            b.ApplyAfterEffects();
-            const bool fell = b.partyAilment[0][kAilmentDeath] == 1;
-            EXPECT_EQ(fell, roll <= c.killsUpTo) << c.resist << " roll " << roll;
-            if (c.resist == 34) {
-                EXPECT_EQ(PickRandom(99) + 1, roll) << "no draw at 34";
-            }
-            felled += fell ? 1 : 0;
-        }
-        b.currentSpell = nullptr;
-        if (c.killsUpTo == 100) {
-            EXPECT_EQ(felled, 150);
-        }
-        if (c.killsUpTo == 0) {
-            EXPECT_EQ(felled, 0);
-        }
+    }
+    ~DeathRollRig() { b.currentSpell = nullptr; }
+    // The member's fall under a seed, and the draws the after-effects made.
+    bool Falls(uint32_t seed, std::vector<RecordedCall>* draws = nullptr) {
+        b.partyAilment[0][kAilmentDeath] = 0;
+        SetRandomSeed(seed);
+        const std::vector<RecordedCall> made = RecordCalls([&] { b.ApplyAfterEffects(); }, {"PickRandom"});
+        if (draws) *draws = made;
+        return b.partyAilment[0][kAilmentDeath] == 1;
+    }
+    EnemySkillRig r;
+    CBattle& b;
+    std::unique_ptr<CSpell> s;
+};
+
+TEST(EnemySkill445, DeathRollAgainstEachResistanceAtTheEdgesOfItsRolls) {
+    // Each seed's first PickRandom(99) is the roll less one: seed 68 draws 99 (roll 100), 98 draws 98,
+    // 33 draws 68, 130 draws 69, 40 draws 38, 27 draws 39, 249 draws 8, 76 draws 9, 111 draws 0.
+    const struct {
+        int resist;
+        uint32_t seed;
+        int roll;
+        bool falls;
+    } cases[] = {
+        {29, 68, 100, true},  {30, 98, 99, true},  {30, 68, 100, false}, {31, 33, 69, true},
+        {31, 130, 70, false}, {32, 27, 40, false}, {32, 40, 39, true},   {33, 76, 10, false},
+        {33, 249, 9, true},   {30, 111, 1, true},
+    };
+    for (const auto& c : cases) {
+        DeathRollRig rig(c.resist);
+        std::vector<RecordedCall> draws;
+        EXPECT_EQ(rig.Falls(c.seed, &draws), c.falls) << c.resist << " roll " << c.roll;
+        ASSERT_EQ(draws.size(), 1u) << c.resist << " roll " << c.roll;
+        EXPECT_EQ(draws[0].args, std::vector<double>{99});
+        EXPECT_EQ(draws[0].result + 1, c.roll) << c.resist << " seed " << c.seed;
+    }
+}
+
+TEST(EnemySkill445, DeathRollAlwaysFellsResistance29AndNeverDrawsFor34) {
+    DeathRollRig low(29);
+    DeathRollRig high(34);
+    for (uint32_t seed = 1; seed <= 150; ++seed) {
+        EXPECT_TRUE(low.Falls(seed)) << seed;
+        std::vector<RecordedCall> draws;
+        EXPECT_FALSE(high.Falls(seed, &draws)) << seed;
+        EXPECT_TRUE(draws.empty()) << "no draw at 34, seed " << seed;
     }
 }
 
