@@ -200,33 +200,39 @@ std::vector<std::pair<int, int>> PlacesOf(const std::vector<RecordedCall>& calls
     return out;
 }
 
+// A game past the opening scenes, walked from the hub through the Well Gate to floor 1's entry, then
+// steered through the fight; false when the game directory cannot be prepared.
+bool FightOptions(const std::string& gameDir, Seen& seen, ReplayOptions& options) {
+    options.seed = 3;
+    options.dir = gameDir;
+    options.frames = 40000;
+    options.steer = FirstFightSteer(seen);
+    std::string error;
+    return PrepareGameDirWithEventsDone(gameDir, {0, 6, 129, 110}) &&
+           ParseReplayScript(GateScript(1), options.input, error);
+}
+
 class FirstFight : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
+        seen_ = new Seen;
+        replayed_ = new Seen;
+        state_ = new std::string;
         ScopedGameDir scratch("firstfight");
         ReplayOptions options;
-        options.seed = 3;
-        options.dir = scratch.path() + "/game";
-        ASSERT_TRUE(PrepareGameDirWithEventsDone(options.dir, {0, 6, 129, 110}));
-        std::string error;
-        ASSERT_TRUE(ParseReplayScript(GateScript(1), options.input, error)) << error;
-        options.frames = 40000;
-        seen_ = new Seen;
-        options.steer = FirstFightSteer(*seen_);
+        ASSERT_TRUE(FightOptions(scratch.path() + "/game", *seen_, options));
         const ReplayResult result = RunReplay(options);
         ASSERT_TRUE(result.ok) << result.error;
-        state_ = new std::string(result.stateJson);
+        *state_ = result.stateJson;
 
         // The same seed and presses again, for the screenshots of the moments.
         ScopedGameDir again("firstfightshots");
-        options.dir = again.path() + "/game";
-        ASSERT_TRUE(PrepareGameDirWithEventsDone(options.dir, {0, 6, 129, 110}));
+        ReplayOptions shots;
+        ASSERT_TRUE(FightOptions(again.path() + "/game", *replayed_, shots));
         for (const auto& [moment, frame] : seen_->frames)
-            options.shots.emplace_back(frame, std::string(TEST_BINARY_DIR) + "/first_fight_" + moment + ".png");
-        options.frames = seen_->endFrame;
-        replayed_ = new Seen;
-        options.steer = FirstFightSteer(*replayed_);
-        ASSERT_TRUE(RunReplay(options).ok);
+            shots.shots.emplace_back(frame, std::string(TEST_BINARY_DIR) + "/first_fight_" + moment + ".png");
+        shots.frames = seen_->endFrame;
+        ASSERT_TRUE(RunReplay(shots).ok);
     }
     static void TearDownTestSuite() {
         delete seen_;
