@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -216,7 +217,6 @@ class FirstFight : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         seen_ = new Seen;
-        replayed_ = new Seen;
         state_ = new std::string;
         ScopedGameDir scratch("firstfight");
         ReplayOptions options;
@@ -224,29 +224,16 @@ class FirstFight : public ::testing::Test {
         const ReplayResult result = RunReplay(options);
         ASSERT_TRUE(result.ok) << result.error;
         *state_ = result.stateJson;
-
-        // The same seed and presses again, for the screenshots of the moments.
-        ScopedGameDir again("firstfightshots");
-        ReplayOptions shots;
-        ASSERT_TRUE(FightOptions(again.path() + "/game", *replayed_, shots));
-        for (const auto& [moment, frame] : seen_->frames)
-            shots.shots.emplace_back(frame, std::string(TEST_BINARY_DIR) + "/first_fight_" + moment + ".png");
-        shots.frames = seen_->endFrame;
-        ASSERT_TRUE(RunReplay(shots).ok);
     }
     static void TearDownTestSuite() {
         delete seen_;
         delete state_;
-        delete replayed_;
-        replayed_ = nullptr;
         seen_ = nullptr;
         state_ = nullptr;
     }
     static Seen* seen_;
     static std::string* state_;
-    static Seen* replayed_;
 };
-Seen* FirstFight::replayed_ = nullptr;
 Seen* FirstFight::seen_ = nullptr;
 std::string* FirstFight::state_ = nullptr;
 
@@ -258,7 +245,26 @@ TEST_F(FirstFight, TheNewPartyWinsItsFirstFloorOneFight) {
     EXPECT_TRUE(seen_->won) << *state_;
     EXPECT_TRUE(seen_->backInDungeon) << *state_;
     EXPECT_NE(state_->find("\"skillPoints\":11,"), std::string::npos) << *state_;
-    EXPECT_EQ(replayed_->frames, seen_->frames);
+}
+
+// The same seed and presses again give the same moments, whose screenshots are left to look at.
+TEST_F(FirstFight, ReplayedFightMeetsTheSameMomentsAndLeavesTheirScreenshots) {
+    ASSERT_NE(seen_, nullptr);
+    ScopedGameDir again("firstfightshots");
+    Seen replayed;
+    ReplayOptions options;
+    ASSERT_TRUE(FightOptions(again.path() + "/game", replayed, options));
+    std::vector<std::string> pngs;
+    for (const auto& [moment, frame] : seen_->frames) {
+        pngs.push_back(std::string(TEST_BINARY_DIR) + "/first_fight_" + moment + ".png");
+        std::filesystem::remove(pngs.back());
+        options.shots.emplace_back(frame, pngs.back());
+    }
+    options.frames = seen_->endFrame;
+    ASSERT_TRUE(RunReplay(options).ok);
+    EXPECT_EQ(replayed.frames, seen_->frames);
+    EXPECT_EQ(pngs.size(), 5u);
+    for (const std::string& png : pngs) EXPECT_TRUE(std::filesystem::exists(png)) << png;
 }
 
 // Members 2 and 3 end the fight in the front row and member 4 in the reserve: 11 each. Members 0 and
