@@ -48,8 +48,8 @@ std::deque<Press> TurnPlan(int turn, bool fallenSeen, bool& swapShown) {
     }
     if (fallenSeen && !swapShown) {
         swapShown = true;
-        return {{kPadDown, 3},   {kPadDown, 3}, {kPadDown, 3}, {kPadDecide, 12, "swap"}, {kPadCancel, 4},
-                {kPadUp, 3},     {kPadUp, 3},   {kPadUp, 3},   {kPadDecide, 6},          {kPadDecide, 4}};
+        return {{kPadDown, 3}, {kPadDown, 3}, {kPadDown, 3}, {kPadDecide, 12, "swap"}, {kPadCancel, 4},
+                {kPadUp, 3},   {kPadUp, 3},   {kPadUp, 3},   {kPadDecide, 6},          {kPadDecide, 4}};
     }
     return {{kPadDecide, 6}, {kPadDecide, 4}};
 }
@@ -64,7 +64,7 @@ struct Seen {
     int64_t endFrame = 0;
     // Picture handles of this run, to find their draws among the recorded calls.
     int portrait = -1, messageBox = -1, emptyFace = -1, cardFrame = -1, badge = -1, leftEnemy = -1;
-    std::map<std::string, int64_t> frames;                     // moment -> frame
+    std::map<std::string, int64_t> frames;                   // moment -> frame
     std::map<std::string, std::vector<RecordedCall>> drawn;  // moment -> that frame's calls
 };
 
@@ -272,7 +272,8 @@ TEST_F(FirstFight, ReplayedFightMeetsTheSameMomentsAndLeavesTheirScreenshots) {
 TEST_F(FirstFight, StandingMembersEarnTheFullExpAndFallenOnesEightTenths) {
     ASSERT_NE(seen_, nullptr);
     const int gain[5] = {8, 8, 11, 11, 11};
-    for (int k = 0; k < 5; ++k) EXPECT_EQ(seen_->expAfter[k] - seen_->expBefore[k], gain[k]) << "member " << k;
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(seen_->expAfter[k] - seen_->expBefore[k], gain[k]) << "member " << k;
 }
 
 // The first turn's menu at rest with Skills chosen: box k at (8k + 8, 356 + 23k), the chosen one 16 px
