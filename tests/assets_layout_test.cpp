@@ -273,3 +273,20 @@ TEST(AssetsLayout, LargeFacesCutOnlyTheBodyAtTheirBottomEdge) {
 }
 
 }  // namespace
+
+// The battle's skill list lays the message box at x 160 and the description's lines at x 164, their
+// edge one pixel further left: the box's gold border must end before the picture's column 3, or the
+// lines start on it. Gold is told from the teal and navy fill by red standing over blue.
+TEST(AssetsLayout, MessageBoxBorderEndsBeforeTheDescriptionsFirstColumn) {
+    const platform::Image box = Load("img/System_MessageBox.png");
+    ASSERT_EQ(box.width, 480);
+    ASSERT_EQ(box.height, 120);
+    constexpr int kFirstTextColumn = 3;
+    for (int y = 14; y < 106; ++y) {  // clear of the rounded corners
+        for (int x = kFirstTextColumn; x < 12; ++x) {
+            const uint32_t p = Pixel(box, x, y);
+            const int a = p >> 24, r = (p >> 16) & 255, b = p & 255;
+            EXPECT_FALSE(a > 0 && r > b + 40) << "border ink at (" << x << ", " << y << ")";
+        }
+    }
+}

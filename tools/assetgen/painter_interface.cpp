@@ -156,8 +156,9 @@ void PaintInterface(const ImageAsset& a, Canvas& c) {
         }
         case Look::kMessageBox:
             // No rule inside: a notice's lines stand 17 px apart from y 10, a skill's name and
-            // description 12 and 40 px down, so any rule would run under or through a line.
-            Panel(c, 2, 2, w - 2, h - 2, 12, 0.9f, kGold);
+            // description 12 and 40 px down, so any rule would run under or through a line. The
+            // border hugs the left edge: a skill's description starts 4 px in, its outline at 3.
+            Panel(c, 0, 2, w, h - 2, 12, 0.9f, kGold);
             return;
         case Look::kSpeechBubble:
             // The body's top stays 7 px under the join notice, which stands just above the bubble
