@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -15,11 +17,13 @@
 #include <tuple>
 #include <vector>
 
+#include "../tools/assetgen/asset_table.h"
 #include "app/shell/game.h"
 #include "app/system.h"
 #include "events/frame/event.h"
 #include "events/frame/event_list.h"
 #include "party/chara.h"
+#include "platform/image_codec.h"
 #include "platform/platform.h"
 #include "support/road_steer.h"
 #include "support/text_fit.h"
@@ -76,32 +80,50 @@ struct Line {
     bool operator<(const Line& o) const { return std::tie(text, x, y) < std::tie(o.text, o.x, o.y); }
 };
 
+// The file of roster member k's standing portrait.
+std::string StandPath(int k) {
+    char path[160];
+    return CEventList::StandGraphPath(k, path, sizeof path) ? path : "";
+}
+
+// The file each graph slot of an event just made holds, from the loads recorded since the record
+// was last cleared.
+std::map<int, std::string> LoadedPictures(const CEvent& ev) {
+    std::map<int, std::string> loaded, slots;
+    for (const RecordedCall& c : GetRecordedCalls())
+        if (c.op == "LoadImageGraph") loaded[c.result] = c.text;
+    for (int slot = 1; slot < kEventGraphSlots; ++slot) {
+        const auto path = ev.graphs[slot] > 0 ? loaded.find(ev.graphs[slot]) : loaded.end();
+        if (path != loaded.end()) slots[slot] = path->second;
+    }
+    return slots;
+}
+
 // Reads one event's pages off its drawing. The event is built once; each step is shown for one
 // frame from tick 0 with no key down and the shared counters at 0.
 class PageReader {
   public:
     PageReader(TownWorld& world, int id) : world_(world) {
         std::map<std::string, int> roster;
-        for (int k = 0; k < kRosterSize; ++k) {
-            char path[160];
-            if (CEventList::StandGraphPath(k, path, sizeof path)) roster[path] = k;
-        }
+        for (int k = 0; k < kRosterSize; ++k) roster[StandPath(k)] = k;
         ClearRecordedCalls();
         event_ = MakeArmedEvent(world, id);
         if (event_ == nullptr) return;
-        std::map<int, std::string> loaded;
-        for (const RecordedCall& c : GetRecordedCalls())
-            if (c.op == "LoadImageGraph") loaded[c.result] = c.text;
+        paths_ = LoadedPictures(*event_);
         for (int slot = 1; slot < kEventGraphSlots; ++slot) {
             const int handle = event_->graphs[slot];
             if (handle <= 0) continue;
-            const auto path = loaded.find(handle);
-            const auto k = path != loaded.end() ? roster.find(path->second) : roster.end();
+            const auto k = roster.find(PathOf(slot));
             names_[handle] = k != roster.end() ? "r" + std::to_string(k->second) : "g" + std::to_string(slot);
         }
     }
 
     bool Made() const { return event_ != nullptr; }
+    // The file of the picture in a graph slot, "" for none.
+    std::string PathOf(int slot) const {
+        const auto path = paths_.find(slot);
+        return path != paths_.end() ? path->second : "";
+    }
 
     Page Read(int step, std::set<Line>& shown) {
         std::fill(std::begin(world_.system->work), std::end(world_.system->work), 0);
@@ -143,6 +165,7 @@ class PageReader {
     TownWorld& world_;
     std::unique_ptr<CEvent> event_;
     std::map<int, std::string> names_;
+    std::map<int, std::string> paths_;
 };
 
 TEST(TalkPagesTest, EveryPageShowsItsSpeakersAndItsLinesFit) {
@@ -181,6 +204,69 @@ TEST(TalkPagesTest, EveryPageShowsItsSpeakersAndItsLinesFit) {
             << "\"" << line.text << "\" at (" << line.x << ", " << line.y << ")";
     }
     EXPECT_GT(shown.size(), 6000u);
+    ClearRecordedCalls();
+}
+
+// Whether a generated standing picture wears a name plate where the company's do: the plate's dark
+// fill, opaque, on its middle row left of the name, and the light strokes of a name inside it.
+bool WearsNamePlate(const std::string& path) {
+    std::ifstream in(std::filesystem::path(GAME_DATA_DIR) / path, std::ios::binary);
+    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
+                                           std::istreambuf_iterator<char>());
+    platform::Image image;
+    const assetgen::PictureBox& plate = assetgen::kStandNamePlate;
+    if (!platform::DecodePng(bytes.data(), bytes.size(), image) || image.width < plate.x + 120 ||
+        image.height < plate.y + plate.h)
+        return false;
+    const auto at = [&image](int x, int y) {
+        return image.pixels[static_cast<std::size_t>(y) * image.width + x];
+    };
+    const auto channels = [](uint32_t p, int& a, int& lo, int& hi) {
+        const int r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
+        a = p >> 24;
+        lo = std::min({r, g, b});
+        hi = std::max({r, g, b});
+    };
+    int a = 0, lo = 0, hi = 0;
+    for (int x = plate.x + 3; x < plate.x + 9; ++x) {
+        channels(at(x, plate.y + plate.h / 2), a, lo, hi);
+        if (a < 200 || hi > 80) return false;  // the fill is navy, 0x0d1b2a at 85% over the figure
+    }
+    int name = 0;
+    for (int y = plate.y; y < plate.y + plate.h; ++y)
+        for (int x = plate.x + 10; x < plate.x + 120; ++x) {
+            channels(at(x, y), a, lo, hi);
+            name += a >= 200 && lo >= 180 ? 1 : 0;
+        }
+    return name > 20;
+}
+
+// Every page's speaker, as the table names it (the test above checks the table against the
+// drawing), stands in a picture that wears its name plate: the company's, Nerys's and every other
+// figure that talks. A page whose speaker is unseen (no picture on the speaking side) has none.
+TEST(TalkPagesTest, EverySpeakerOfEveryPageWearsANamePlate) {
+    const std::vector<Row> rows = ReadTable();
+    ASSERT_GT(rows.size(), 5000u);
+    TownWorld world;
+    BorrowGeneratedPictures();
+    std::map<std::string, std::string> speakers;  // picture, the first page it speaks on
+    std::unique_ptr<PageReader> reader;
+    for (const Row& r : rows) {
+        if (reader == nullptr || r.id != rows[&r - rows.data() - 1].id)
+            reader = std::make_unique<PageReader>(world, r.id);
+        ASSERT_TRUE(reader->Made()) << r.id;
+        const std::string& who = r.page.side == "L" ? r.page.left : (r.page.side == "R" ? r.page.right : "-");
+        if (who == "-") continue;
+        const std::string path =
+            who[0] == 'r' ? StandPath(std::stoi(who.substr(1))) : reader->PathOf(std::stoi(who.substr(1)));
+        speakers.emplace(path, "event " + std::to_string(r.id) + " step " + std::to_string(r.step));
+    }
+    // 35 of the roster's portraits (all but the five recruits of the deep, whose pages lie outside
+    // the table), Nerys, Valka in the Court guard's colours, the Elder, the Archivist and the
+    // Sovereign: 40 pictures.
+    EXPECT_EQ(speakers.size(), 40u);
+    for (const auto& [path, page] : speakers)
+        EXPECT_TRUE(WearsNamePlate(path)) << path << ", speaking on " << page;
     ClearRecordedCalls();
 }
 
