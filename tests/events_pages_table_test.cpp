@@ -12,9 +12,7 @@
 #include <map>
 #include <memory>
 #include <set>
-#include <sstream>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "../tools/assetgen/asset_table.h"
@@ -25,20 +23,11 @@
 #include "party/chara.h"
 #include "platform/image_codec.h"
 #include "platform/platform.h"
-#include "support/road_steer.h"
+#include "support/talk_pages.h"
 #include "support/text_fit.h"
 #include "support/town_fixture.h"
 
 namespace {
-
-// A page as the table writes it: rK a roster member, gN the picture of graph slot N, - nobody;
-// the side L, R or - (a pose without a bubble); the lines, or * for any number.
-struct Page {
-    std::string left = "-";
-    std::string right = "-";
-    std::string side = "-";
-    std::string lines = "0";
-};
 
 bool Matches(const Page& seen, const Page& wanted) {
     return seen.left == wanted.left && seen.right == wanted.right && seen.side == wanted.side &&
@@ -49,127 +38,8 @@ std::string Describe(const Page& p) {
     return p.left + " " + p.right + " " + p.side + " " + p.lines;
 }
 
-struct Row {
-    int id = 0;
-    int step = 0;
-    Page page;
-};
-
-std::vector<Row> ReadTable() {
-    std::ifstream in(std::string(TESTDATA_DIR) + "/talk_pages.tsv");
-    std::vector<Row> rows;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream cells(line);
-        Row r;
-        cells >> r.id >> r.step >> r.page.left >> r.page.right >> r.page.side >> r.page.lines;
-        if (cells) rows.push_back(r);
-    }
-    return rows;
-}
-
-bool Blank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
-}
-
-struct Line {
-    std::string text;
-    int x;
-    int y;
-    bool operator<(const Line& o) const { return std::tie(text, x, y) < std::tie(o.text, o.x, o.y); }
-};
-
-// The file of roster member k's standing portrait.
-std::string StandPath(int k) {
-    char path[160];
-    return CEventList::StandGraphPath(k, path, sizeof path) ? path : "";
-}
-
-// The file each graph slot of an event just made holds, from the loads recorded since the record
-// was last cleared.
-std::map<int, std::string> LoadedPictures(const CEvent& ev) {
-    std::map<int, std::string> loaded, slots;
-    for (const RecordedCall& c : GetRecordedCalls())
-        if (c.op == "LoadImageGraph") loaded[c.result] = c.text;
-    for (int slot = 1; slot < kEventGraphSlots; ++slot) {
-        const auto path = ev.graphs[slot] > 0 ? loaded.find(ev.graphs[slot]) : loaded.end();
-        if (path != loaded.end()) slots[slot] = path->second;
-    }
-    return slots;
-}
-
-// Reads one event's pages off its drawing. The event is built once; each step is shown for one
-// frame from tick 0 with no key down and the shared counters at 0.
-class PageReader {
-  public:
-    PageReader(TownWorld& world, int id) : world_(world) {
-        std::map<std::string, int> roster;
-        for (int k = 0; k < kRosterSize; ++k) roster[StandPath(k)] = k;
-        ClearRecordedCalls();
-        event_ = MakeArmedEvent(world, id);
-        if (event_ == nullptr) return;
-        paths_ = LoadedPictures(*event_);
-        for (int slot = 1; slot < kEventGraphSlots; ++slot) {
-            const int handle = event_->graphs[slot];
-            if (handle <= 0) continue;
-            const auto k = roster.find(PathOf(slot));
-            names_[handle] = k != roster.end() ? "r" + std::to_string(k->second) : "g" + std::to_string(slot);
-        }
-    }
-
-    bool Made() const { return event_ != nullptr; }
-    // The file of the picture in a graph slot, "" for none.
-    std::string PathOf(int slot) const {
-        const auto path = paths_.find(slot);
-        return path != paths_.end() ? path->second : "";
-    }
-
-    Page Read(int step, std::set<Line>& shown) {
-        std::fill(std::begin(world_.system->work), std::end(world_.system->work), 0);
-        world_.system->fadeMode = 0;
-        event_->step = step;
-        event_->tick = 0;
-        world_.Release();
-        ClearRecordedCalls();
-        event_->Update();
-        Page page;
-        std::vector<Line> left, right;
-        const int bubble = world_.system->speechBubbleImage;
-        for (const RecordedCall& c : GetRecordedCalls()) {
-            if (c.op == "DrawGraphAt" || c.op == "DrawGraphMirrored") {
-                const int x = static_cast<int>(c.args[0]), y = static_cast<int>(c.args[1]);
-                const int graph = static_cast<int>(c.args[2]);
-                if (graph == bubble && y == 200) {
-                    page.side = c.op == "DrawGraphAt" ? "L" : "R";
-                } else if (y == 30 && names_.count(graph) != 0) {
-                    (x < 170 ? page.left : page.right) = names_[graph];
-                }
-            } else if (c.op == "DrawFormattedText" && c.args[1] >= 225 && c.args[1] < 300 && !Blank(c.text)) {
-                const Line line = {c.text, static_cast<int>(c.args[0]), static_cast<int>(c.args[1])};
-                if (line.x == 208) left.push_back(line);
-                if (line.x == 128) right.push_back(line);
-            }
-        }
-        const std::vector<Line>& beside = page.side == "R" ? right : left;
-        page.lines = std::to_string(page.side == "-" ? left.size() + right.size() : beside.size());
-        shown.insert(beside.begin(), beside.end());
-        // The world is left as the dungeon expects a running event; a page's frame never ends it.
-        world_.dungeon->active = 0;
-        world_.events->running = 1;
-        world_.battle->active = 0;
-        return page;
-    }
-
-  private:
-    TownWorld& world_;
-    std::unique_ptr<CEvent> event_;
-    std::map<int, std::string> names_;
-    std::map<int, std::string> paths_;
-};
-
 TEST(TalkPagesTest, EveryPageShowsItsSpeakersAndItsLinesFit) {
-    const std::vector<Row> rows = ReadTable();
+    const std::vector<Row> rows = ReadTalkTable();
     ASSERT_GT(rows.size(), 5000u);
     TownWorld world;
     BorrowGeneratedPictures();
@@ -245,7 +115,7 @@ bool WearsNamePlate(const std::string& path) {
 // drawing), stands in a picture that wears its name plate: the company's, Nerys's and every other
 // figure that talks. A page whose speaker is unseen (no picture on the speaking side) has none.
 TEST(TalkPagesTest, EverySpeakerOfEveryPageWearsANamePlate) {
-    const std::vector<Row> rows = ReadTable();
+    const std::vector<Row> rows = ReadTalkTable();
     ASSERT_GT(rows.size(), 5000u);
     TownWorld world;
     BorrowGeneratedPictures();
@@ -257,8 +127,7 @@ TEST(TalkPagesTest, EverySpeakerOfEveryPageWearsANamePlate) {
         ASSERT_TRUE(reader->Made()) << r.id;
         const std::string& who = r.page.side == "L" ? r.page.left : (r.page.side == "R" ? r.page.right : "-");
         if (who == "-") continue;
-        const std::string path =
-            who[0] == 'r' ? StandPath(std::stoi(who.substr(1))) : reader->PathOf(std::stoi(who.substr(1)));
+        const std::string path = reader->PathOf(who);
         speakers.emplace(path, "event " + std::to_string(r.id) + " step " + std::to_string(r.step));
     }
     // 35 of the roster's portraits (all but the five recruits of the deep, whose pages lie outside
