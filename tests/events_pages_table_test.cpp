@@ -2,7 +2,8 @@
 // on the right, which side speaks and how many lines the bubble holds, checked against the table in
 // tests/data/talk_pages.tsv. Each page is read off the drawing itself (the portraits at y 30, the
 // bubble and the lines beside it), so a page that names the wrong graph slot shows up however the
-// scene is written. The same lines are then measured against the bubble.
+// scene is written. The same lines are then measured against the bubble, and every speaker's
+// picture is checked for its name plate.
 #include <gtest/gtest.h>
 
 #include <algorithm>
