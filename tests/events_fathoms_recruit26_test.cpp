@@ -229,7 +229,7 @@ TEST_F(FathomRecruit26Test, TheJoinNoticeStandsOverThePageAndTakesDecideAtOnce) 
     ASSERT_GT(Play(*ev, nullptr, kJoinPage), 0);
     EXPECT_EQ(ev->tick, 0);
     EXPECT_EQ(Frame(*ev, kButtonDecide), 1);
-    const JoinNotice notice = ReadJoinNotice(*world.system, "Morrow joins the company!");
+    const JoinNotice notice = ReadJoinNotice(*world.system, "Morrow joined the company!");
     EXPECT_TRUE(notice.box);
     EXPECT_TRUE(notice.line);
     // Under it the page at rest: Nyx dimmed on the left, Morrow speaking on the right.

@@ -211,10 +211,10 @@ TEST_F(FathomRecruitsTest, TheJoinNoticeStandsOverThePageAndWaitsWhereItMust) {
         const char* notice;
         int framesToAccept;  // decide held from the join page's first frame
     };
-    const Case cases[] = {{2108, 310, "Sorrel joins the company!", 120},
-                          {2125, 300, "Ashe joins the company!", 1},
-                          {2429, 270, "Briar joins the company!", 1},
-                          {2430, 150, "Dex joins the company!", 120}};
+    const Case cases[] = {{2108, 310, "Sorrel joined the company!", 120},
+                          {2125, 300, "Ashe joined the company!", 1},
+                          {2429, 270, "Briar joined the company!", 1},
+                          {2430, 150, "Dex joined the company!", 120}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         const Scene& scene = SceneOf(c.id);

@@ -2,39 +2,33 @@
 // on the right, which side speaks and how many lines the bubble holds, checked against the table in
 // tests/data/talk_pages.tsv. Each page is read off the drawing itself (the portraits at y 30, the
 // bubble and the lines beside it), so a page that names the wrong graph slot shows up however the
-// scene is written. The same lines are then measured against the bubble.
+// scene is written. The same lines are then measured against the bubble, and every speaker's
+// picture is checked for its name plate.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
-#include <sstream>
 #include <string>
-#include <tuple>
 #include <vector>
 
+#include "../tools/assetgen/asset_table.h"
 #include "app/shell/game.h"
 #include "app/system.h"
 #include "events/frame/event.h"
 #include "events/frame/event_list.h"
 #include "party/chara.h"
+#include "platform/image_codec.h"
 #include "platform/platform.h"
-#include "support/road_steer.h"
+#include "support/talk_pages.h"
 #include "support/text_fit.h"
 #include "support/town_fixture.h"
 
 namespace {
-
-// A page as the table writes it: rK a roster member, gN the picture of graph slot N, - nobody;
-// the side L, R or - (a pose without a bubble); the lines, or * for any number.
-struct Page {
-    std::string left = "-";
-    std::string right = "-";
-    std::string side = "-";
-    std::string lines = "0";
-};
 
 bool Matches(const Page& seen, const Page& wanted) {
     return seen.left == wanted.left && seen.right == wanted.right && seen.side == wanted.side &&
@@ -45,108 +39,8 @@ std::string Describe(const Page& p) {
     return p.left + " " + p.right + " " + p.side + " " + p.lines;
 }
 
-struct Row {
-    int id = 0;
-    int step = 0;
-    Page page;
-};
-
-std::vector<Row> ReadTable() {
-    std::ifstream in(std::string(TESTDATA_DIR) + "/talk_pages.tsv");
-    std::vector<Row> rows;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream cells(line);
-        Row r;
-        cells >> r.id >> r.step >> r.page.left >> r.page.right >> r.page.side >> r.page.lines;
-        if (cells) rows.push_back(r);
-    }
-    return rows;
-}
-
-bool Blank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
-}
-
-struct Line {
-    std::string text;
-    int x;
-    int y;
-    bool operator<(const Line& o) const { return std::tie(text, x, y) < std::tie(o.text, o.x, o.y); }
-};
-
-// Reads one event's pages off its drawing. The event is built once; each step is shown for one
-// frame from tick 0 with no key down and the shared counters at 0.
-class PageReader {
-  public:
-    PageReader(TownWorld& world, int id) : world_(world) {
-        std::map<std::string, int> roster;
-        for (int k = 0; k < kRosterSize; ++k) {
-            char path[160];
-            if (CEventList::StandGraphPath(k, path, sizeof path)) roster[path] = k;
-        }
-        ClearRecordedCalls();
-        event_ = MakeArmedEvent(world, id);
-        if (event_ == nullptr) return;
-        std::map<int, std::string> loaded;
-        for (const RecordedCall& c : GetRecordedCalls())
-            if (c.op == "LoadImageGraph") loaded[c.result] = c.text;
-        for (int slot = 1; slot < kEventGraphSlots; ++slot) {
-            const int handle = event_->graphs[slot];
-            if (handle <= 0) continue;
-            const auto path = loaded.find(handle);
-            const auto k = path != loaded.end() ? roster.find(path->second) : roster.end();
-            names_[handle] = k != roster.end() ? "r" + std::to_string(k->second) : "g" + std::to_string(slot);
-        }
-    }
-
-    bool Made() const { return event_ != nullptr; }
-
-    Page Read(int step, std::set<Line>& shown) {
-        std::fill(std::begin(world_.system->work), std::end(world_.system->work), 0);
-        world_.system->fadeMode = 0;
-        event_->step = step;
-        event_->tick = 0;
-        world_.Release();
-        ClearRecordedCalls();
-        event_->Update();
-        Page page;
-        std::vector<Line> left, right;
-        const int bubble = world_.system->speechBubbleImage;
-        for (const RecordedCall& c : GetRecordedCalls()) {
-            if (c.op == "DrawGraphAt" || c.op == "DrawGraphMirrored") {
-                const int x = static_cast<int>(c.args[0]), y = static_cast<int>(c.args[1]);
-                const int graph = static_cast<int>(c.args[2]);
-                if (graph == bubble && y == 200) {
-                    page.side = c.op == "DrawGraphAt" ? "L" : "R";
-                } else if (y == 30 && names_.count(graph) != 0) {
-                    (x < 170 ? page.left : page.right) = names_[graph];
-                }
-            } else if (c.op == "DrawFormattedText" && c.args[1] >= 225 && c.args[1] < 300 && !Blank(c.text)) {
-                const Line line = {c.text, static_cast<int>(c.args[0]), static_cast<int>(c.args[1])};
-                if (line.x == 208) left.push_back(line);
-                if (line.x == 128) right.push_back(line);
-            }
-        }
-        const std::vector<Line>& beside = page.side == "R" ? right : left;
-        page.lines = std::to_string(page.side == "-" ? left.size() + right.size() : beside.size());
-        shown.insert(beside.begin(), beside.end());
-        // The world is left as the dungeon expects a running event; a page's frame never ends it.
-        world_.dungeon->active = 0;
-        world_.events->running = 1;
-        world_.battle->active = 0;
-        return page;
-    }
-
-  private:
-    TownWorld& world_;
-    std::unique_ptr<CEvent> event_;
-    std::map<int, std::string> names_;
-};
-
 TEST(TalkPagesTest, EveryPageShowsItsSpeakersAndItsLinesFit) {
-    const std::vector<Row> rows = ReadTable();
+    const std::vector<Row> rows = ReadTalkTable();
     ASSERT_GT(rows.size(), 5000u);
     TownWorld world;
     BorrowGeneratedPictures();
@@ -181,6 +75,68 @@ TEST(TalkPagesTest, EveryPageShowsItsSpeakersAndItsLinesFit) {
             << "\"" << line.text << "\" at (" << line.x << ", " << line.y << ")";
     }
     EXPECT_GT(shown.size(), 6000u);
+    ClearRecordedCalls();
+}
+
+// Whether a generated standing picture wears a name plate where the company's do: the plate's dark
+// fill, opaque, on its middle row left of the name, and the light strokes of a name inside it.
+bool WearsNamePlate(const std::string& path) {
+    std::ifstream in(std::filesystem::path(GAME_DATA_DIR) / path, std::ios::binary);
+    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
+                                           std::istreambuf_iterator<char>());
+    platform::Image image;
+    const assetgen::PictureBox& plate = assetgen::kStandNamePlate;
+    if (!platform::DecodePng(bytes.data(), bytes.size(), image) || image.width < plate.x + 120 ||
+        image.height < plate.y + plate.h)
+        return false;
+    const auto at = [&image](int x, int y) {
+        return image.pixels[static_cast<std::size_t>(y) * image.width + x];
+    };
+    const auto channels = [](uint32_t p, int& a, int& lo, int& hi) {
+        const int r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
+        a = p >> 24;
+        lo = std::min({r, g, b});
+        hi = std::max({r, g, b});
+    };
+    int a = 0, lo = 0, hi = 0;
+    for (int x = plate.x + 3; x < plate.x + 9; ++x) {
+        channels(at(x, plate.y + plate.h / 2), a, lo, hi);
+        if (a < 200 || hi > 80) return false;  // the fill is navy, 0x0d1b2a at 85% over the figure
+    }
+    int name = 0;
+    for (int y = plate.y; y < plate.y + plate.h; ++y)
+        for (int x = plate.x + 10; x < plate.x + 120; ++x) {
+            channels(at(x, y), a, lo, hi);
+            name += a >= 200 && lo >= 180 ? 1 : 0;
+        }
+    return name > 20;
+}
+
+// Every page's speaker, as the table names it (the test above checks the table against the
+// drawing), stands in a picture that wears its name plate: the company's, Nerys's and every other
+// figure that talks. A page whose speaker is unseen (no picture on the speaking side) has none.
+TEST(TalkPagesTest, EverySpeakerOfEveryPageWearsANamePlate) {
+    const std::vector<Row> rows = ReadTalkTable();
+    ASSERT_GT(rows.size(), 5000u);
+    TownWorld world;
+    BorrowGeneratedPictures();
+    std::map<std::string, std::string> speakers;  // picture, the first page it speaks on
+    std::unique_ptr<PageReader> reader;
+    for (const Row& r : rows) {
+        if (reader == nullptr || r.id != rows[&r - rows.data() - 1].id)
+            reader = std::make_unique<PageReader>(world, r.id);
+        ASSERT_TRUE(reader->Made()) << r.id;
+        const std::string& who = r.page.side == "L" ? r.page.left : (r.page.side == "R" ? r.page.right : "-");
+        if (who == "-") continue;
+        const std::string path = reader->PathOf(who);
+        speakers.emplace(path, "event " + std::to_string(r.id) + " step " + std::to_string(r.step));
+    }
+    // 35 of the roster's portraits (all but the five recruits of the deep, whose pages lie outside
+    // the table), Nerys, Valka in the Court guard's colours, the Elder, the Archivist and the
+    // Sovereign: 40 pictures.
+    EXPECT_EQ(speakers.size(), 40u);
+    for (const auto& [path, page] : speakers)
+        EXPECT_TRUE(WearsNamePlate(path)) << path << ", speaking on " << page;
     ClearRecordedCalls();
 }
 

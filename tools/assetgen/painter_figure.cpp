@@ -367,10 +367,10 @@ FigureLook LookOf(int v) {
     if (v == kStandGuide) return {Hex(0xdce9f0), Hex(0x9fe3e6), WithAlpha(Hex(0x7fb8d6), 0.85f), Hex(0xe0fbfc),
                                   Hex(0x48cae4), 1, 1, 0, 0.85f, "Nerys"};
     if (v == kStandGoddess) return {Hex(0xf3e9dc), Hex(0xe9c46a), Hex(0xf8f4e3), Hex(0xe9c46a), Hex(0x8ecae6), 1, 1, 2,
-                                    0.95f, "Shrine"};
+                                    0.95f, "Elder Maud"};
     if (v == kStandSovereign) return {Hex(0xc9d6d3), Hex(0xe9c46a), Hex(0x0b3d4a), Hex(0xe9c46a), Hex(0x7ae0d6), 5, 1, 2,
                                       1.15f, "Sovereign"};
-    return {Hex(0xe9c8ad), Hex(0xb0b0b0), Hex(0x6f4e37), Hex(0xe9c46a), Hex(0x4a4a4a), 6, 2, 8, 1.0f, "Penn"};
+    return {Hex(0xe9c8ad), Hex(0xb0b0b0), Hex(0x6f4e37), Hex(0xe9c46a), Hex(0x4a4a4a), 6, 2, 8, 1.0f, "Archivist Penn"};
 }
 
 void PaintFigure(const ImageAsset& a, Canvas& c) {
@@ -401,10 +401,8 @@ void PaintFigure(const ImageAsset& a, Canvas& c) {
                 StandFigure(figure, f, a.variant == kStandGoddess);
             }
             c = RaisedFigure(figure);
-            // Nerys talks in many scenes beside the company: her name stands where theirs do.
-            if (a.variant < 40 || a.variant == kStandGuide) {
-                NameTag(c, f.name, static_cast<float>(kStandNamePlate.x), static_cast<float>(kStandNamePlate.y));
-            }
+            // Every standing figure talks in some scene: the player reads who speaks from its plate.
+            NameTag(c, f.name, static_cast<float>(kStandNamePlate.x), static_cast<float>(kStandNamePlate.y));
             return;
         }
         case Look::kFaceLarge:

@@ -9,8 +9,8 @@
 const char* const kGuestPortrait = "img/Chara_Nerys_Stand.png";
 const char* const kSovereignPortrait = "img/Chara_SovereignA_Stand.png";
 const char* const kValkaGuestPortrait = "img/Chara_Valka_Stand.png";
-constexpr const char* const kNoticeJoin30 = "Quill joins the company!";
-constexpr const char* const kNoticeJoin31 = "Valka joins the company!";
+constexpr const char* const kNoticeJoin30 = "Quill joined the company!";
+constexpr const char* const kNoticeJoin31 = "Valka joined the company!";
 const char* const kNoticeItem99 = "Received the Crown of the Deep!";
 
 const BattleTrack kTrackMidA = {"bgm3/戦闘03.OGG", "bgm/戦闘03.OGG"};

@@ -1,5 +1,6 @@
-// The prologue: Nerys at the Well mouth, the company gathering at the Low Tide, the night the
-// Well reached for Arden, the morning after; then the carry-over offer for a finished journey.
+// The prologue: Nerys at the Well mouth tells of the Well and the rising sea, the company gathers
+// at the Low Tide, at the Well that night she tells who she was, and the morning after what she
+// asks, and the five decide to go down; then the carry-over offer for a finished journey.
 #include <cstdio>
 #include <iterator>
 #include <vector>
@@ -96,8 +97,8 @@ constexpr TalkPage kPages[] = {
     {49, r2, r0, kSpeakLeft, {"Then we'd best not keep her waiting", "any longer. I'm in."}, 50, false},
     {50, r2, r3, kSpeakRight, {"He said yes! Gorrick said yes!", "I told you, Arden. Big and grumpy,", "and soft as bread underneath."}, 51, false},
     {51, r0, r3, kSpeakLeft, {"Thanks, both of you."}, 52, kKept},
-    {52, r0, r3, kSpeakLeft, {"Then it's settled.", "We'll sign on at the Well Gate", "as soon as the Warden lets us."}, 53, false},
-    {53, r0, r2, kSpeakRight, {"Tonight we rest. Tomorrow,", "we go and look at that water."}, 54, false},
+    {52, r0, r3, kSpeakLeft, {"Then it's settled.", "Tonight we go to the Well and see", "that water for ourselves."}, 53, false},
+    {53, r0, r2, kSpeakRight, {"Tonight, then. And if the water", "looks back at us, we run."}, 54, false},
     // The Well at night.
     {61, r0, 0, kSpeakLeft, {"There it is. The Well.", "It looks even higher at night."}, 62, false},
     {62, r0, r3, kSpeakRight, {"It's glowing. Water doesn't glow.", "Why is the water glowing, Arden?", "Arden, why is it glowing?"}, 63, false},
@@ -120,10 +121,10 @@ constexpr TalkPage kPages[] = {
     {85, r0, g2, kSpeakRight, {"You are kind. That is why", "I called you and not another."}, 86, false},
     {86, r2, g2, kSpeakLeft, {"I can hear her now.", "Like a voice under the water."}, 87, false},
     {87, r2, r3, kSpeakRight, {"Me too! Oh, I don't like this.", "I don't like this at all."}, 88, false},
-    {88, g2, r3, kSpeakLeft, {"The Sovereign of the Court dreams", "of the surface. Its dream lifts", "the sea, step by step. If it wakes,", "Lowmere will be under the water."}, 89, kKept},
-    {89, g2, r3, kSpeakLeft, {"Go down the Well. Reach the", "twentieth step. Wake it gently."}, 90, false},
-    {90, g2, r0, kSpeakRight, {"How do we wake a king?"}, 91, false},
-    {91, g2, r0, kSpeakLeft, {"By standing before it and not", "letting go of each other.", "Now... the water knows you are here."}, 92, false},
+    {88, g2, r3, kSpeakLeft, {"When the sea came in, the Court", "went down with all its people.", "I was only a girl. I have waited", "in the cold water ever since."}, 89, kKept},
+    {89, g2, r3, kSpeakLeft, {"I called up the shaft for years.", "You are the first who answered."}, 90, false},
+    {90, g2, r0, kSpeakRight, {"What do you want from us?"}, 91, false},
+    {91, g2, r0, kSpeakLeft, {"Not here. Not tonight.", "Sleep, and I will tell you.", "Now... the water knows you are here."}, 92, false},
     {92, g2, r2, kSpeakRight, {"The light's getting brighter!"}, 93, false},
     {93, g2, r2, kSpeakLeft, {"Do not be afraid.", "It only wants to see your faces."}, 94, kKept},
     {94, g2, r2, kSpeakLeft, {"Remember them. Remember each other.", "That is what the dark forgets."}, 95, false},
@@ -150,19 +151,19 @@ constexpr TalkPage kPages[] = {
     {141, g2, r0, kSpeakRight, {"Nerys! You're here, in the tavern!"}, 142, false},
     {142, r2, r0, kSpeakLeft, {"Who's he talking to?"}, 143, false},
     {143, r2, r1, kSpeakRight, {"The ghost, I think. I can't see", "her either. This is very strange."}, 144, false},
-    {144, g2, r1, kSpeakLeft, {"Tell them what I told you.", "They should know what waits below."}, 145, false},
-    {145, g2, r4, kSpeakRight, {"Arden, if there truly is a spirit", "here, ask her about the Court."}, 146, kKept},
-    {146, g2, r4, kSpeakRight, {"The old records are very thin.", "Any detail at all would help."}, 147, false},
-    {147, r0, r4, kSpeakLeft, {"She says the Court drowned long", "ago, and its ruler still dreams."}, 148, false},
-    {148, r0, g2, kSpeakRight, {"The Drowned Sovereign. It sleeps", "on the twentieth step."}, 149, kKept},
-    {149, r0, g2, kSpeakRight, {"Its dream pulls the sea upward.", "That is why the Well is rising."}, 150, false},
+    {144, g2, r1, kSpeakLeft, {"I promised to tell you what I ask.", "Give them my words as I speak."}, 145, false},
+    {145, g2, r4, kSpeakRight, {"Arden, if there truly is a spirit", "here, ask her what she wants of us."}, 146, kKept},
+    {146, g2, r4, kSpeakRight, {"Word for word, please.", "I'll write it all down."}, 147, false},
+    {147, r0, r4, kSpeakLeft, {"She's speaking now. Hold on...", "She wants us to come down to her."}, 148, false},
+    {148, r0, g2, kSpeakRight, {"Come down to the twentieth fathom,", "where the Sovereign keeps its throne."}, 149, kKept},
+    {149, r0, g2, kSpeakRight, {"Face it there, before the Well", "spills over into your streets."}, 150, false},
     {150, r3, g2, kSpeakLeft, {"Twenty fathoms down? Twenty?!"}, 151, kKept},
     {151, r3, g2, kSpeakLeft, {"Nobody's been past the fifth", "in living memory, Nerys.", "Not even the Warden."}, 152, false},
     {152, r3, g2, kSpeakRight, {"Then you will be the first.", "The way is long. Each fathom", "is a maze, and each maze", "has its guards."}, 153, kKept},
     {153, r3, g2, kSpeakRight, {"But you will not walk it alone.", "Others will join you below."}, 154, kKept},
     {154, r3, g2, kSpeakRight, {"Delvers who went down and did not", "come back. Exiles of the Court.", "Creatures who remember the sun.", "Find them. Bring them home."}, 155, false},
     {155, r4, g2, kSpeakLeft, {"A company, then. A real one."}, 160, false},
-    {160, r4, g2, kSpeakRight, {"Yes, little scholar.", "A company big enough to wake a king."}, 161, false},
+    {160, r4, g2, kSpeakRight, {"Yes, little scholar.", "A company big enough to face a king."}, 161, false},
     {161, r1, g2, kSpeakLeft, {"So what do we do first?"}, 162, false},
     {162, r1, r0, kSpeakRight, {"We sign on at the Well Gate.", "Then we go down. Together."}, 163, false},
     {163, g2, r0, kSpeakLeft, {"Before you go, learn the town.", "The Shrine, the yard, the tavern,", "and the house that keeps records."}, 164, false},
@@ -188,8 +189,8 @@ constexpr TalkPage kPages[] = {
     {183, r3, r0, kSpeakLeft, {"Always. Even when there's treasure."}, 184, false},
     {184, r3, r2, kSpeakRight, {"Especially when there's treasure."}, 185, false},
     {185, r3, r2, kSpeakLeft, {"Fine, fine. Where do we start?", "The Shrine?"}, 186, false},
-    {186, r3, r2, kSpeakRight, {"Start by looking around town."}, 187, kKept},
-    {187, r3, r2, kSpeakRight, {"Every place has its use.", "Learn them before the Well."}, 188, false},
+    {186, r3, r2, kSpeakRight, {"Start with breakfast."}, 187, kKept},
+    {187, r3, r2, kSpeakRight, {"Nobody fights a crab hungry.", "Then the town, then the Well."}, 188, false},
     {188, r0, r2, kSpeakLeft, {"Right. Let's go."}, 189, false},
     {189, r0, r2, kSpeakRight, {"One more thing, lad.", "Bring that lantern."}, 190, false},
     {190, r0, r2, kSpeakLeft, {"I've always got it.", "Couldn't lose it if I tried."}, 191, false},

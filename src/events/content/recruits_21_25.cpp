@@ -54,7 +54,7 @@ constexpr TalkPage kPages[] = {
 };
 // clang-format on
 constexpr StoryJoin kJoin[] = {
-    {.step = 310, .pageStep = 310, .member = 35, .notice = "Sorrel joins the company!", .presets = true}};
+    {.step = 310, .pageStep = 310, .member = 35, .notice = "Sorrel joined the company!", .presets = true}};
 // Sorrel's four camps, one on each of fathoms 21 to 24.
 constexpr int kCamps[] = {2109, 2205, 2305, 2405};
 }  // namespace sorrel
@@ -106,7 +106,7 @@ constexpr StoryJoin kJoin[] = {{.step = 300,
                                 .pageStep = 300,
                                 .member = 34,
                                 .waitCap = false,
-                                .notice = "Ashe joins the company!",
+                                .notice = "Ashe joined the company!",
                                 .presets = true}};
 }  // namespace ashe
 
@@ -154,7 +154,7 @@ constexpr StoryJoin kJoin[] = {{.step = 270,
                                 .pageStep = 270,
                                 .member = 36,
                                 .waitCap = false,
-                                .notice = "Briar joins the company!",
+                                .notice = "Briar joined the company!",
                                 .presets = true}};
 }  // namespace briar
 
@@ -183,7 +183,7 @@ constexpr TalkPage kPages[] = {
 };
 // clang-format on
 constexpr StoryJoin kJoin[] = {
-    {.step = 150, .pageStep = 150, .member = 38, .notice = "Dex joins the company!", .presets = true}};
+    {.step = 150, .pageStep = 150, .member = 38, .notice = "Dex joined the company!", .presets = true}};
 }  // namespace dex
 
 constexpr StoryRow kRows21[] = {

@@ -65,7 +65,7 @@ constexpr StoryJoin kJoin[] = {{.step = 360,
                                 .pageStep = 360,
                                 .member = 39,
                                 .waitCap = false,
-                                .notice = "Morrow joins the company!",
+                                .notice = "Morrow joined the company!",
                                 .presets = true}};
 }  // namespace morrow
 

@@ -79,7 +79,7 @@ constexpr TalkPage kPages[] = {
     {12, r0, g3, kSpeakRight, {"Hm. Two more children at my door."}, 13, false},
     {13, r0, g3, kSpeakLeft, {"Elder Maud? You came out of the light!"}, 14, kKept},
     {14, r0, g3, kSpeakLeft, {"I mean, good morning, Elder.", "Sorry about the bell."}, 15, false},
-    {15, r0, r1, kSpeakRight, {"He's sorry. I'm Mirelle, and this", "is Arden. We're delvers now."}, 16, kKept},
+    {15, r0, r1, kSpeakRight, {"He's sorry, Elder. We're the new", "delvers, Arden and Mirelle."}, 16, kKept},
     {16, r0, r1, kSpeakRight, {"We were told the Shrine is where", "delvers come to grow stronger."}, 17, false},
     {17, r0, r1, kSpeakLeft, {"That's right, isn't it?"}, 18, false},
     {18, r0, g3, kSpeakRight, {"Right enough, child."}, 19, false},
@@ -94,14 +94,14 @@ constexpr TalkPage kPages[] = {
     {27, r0, g3, kSpeakRight, {"Spend wisely. When you climb, you may", "also place a few bonus points in", "the strength you favour most.", "Choose them well; they stay."}, 28, false},
     {28, r1, g3, kSpeakLeft, {"Bonus points! I like her already."}, 29, false},
     {29, r1, r0, kSpeakRight, {"You like anything called a bonus."}, 30, false},
-    {30, g3, r0, kSpeakLeft, {"Ha. Listen, both of you.", "The Well has been rising again.", "The water remembers old debts."}, 31, false},
-    {31, g3, r0, kSpeakRight, {"We know. That's why we signed on.", "Someone has to find out why."}, 32, false},
+    {30, g3, r0, kSpeakLeft, {"Ha. Listen, both of you.", "I hear you met a ghost at the Well.", "Half the town heard it from Tess."}, 31, false},
+    {31, g3, r0, kSpeakRight, {"That's Tess. And yes, we did.", "We're going down to find her."}, 32, false},
     {32, g3, r0, kSpeakLeft, {"Then come back often, and alive.", "The Shrine has no use for ghosts."}, 33, false},
     {33, g3, r1, kSpeakRight, {"We'll come back. Arden always does.", "Usually with a bump on his head."}, 34, false},
     {34, r0, r1, kSpeakLeft, {"That happened once.", "Twice. Fine, three times."}, 35, false},
     {35, r0, g3, kSpeakRight, {"Go on, then. The candles will", "stay lit for you."}, 36, false},
     {36, r1, g3, kSpeakLeft, {"Thank you, Elder Maud.", "We'll bring you something nice", "from the bottom. Maybe a crab."}, 37, false},
-    {37, r1, r0, kSpeakRight, {"Don't bring her a crab.", "Let's go, Mirelle.", "There's a lot of town left to see."}, 38, false},
+    {37, r1, r0, kSpeakRight, {"Don't bring her a crab.", "Let's go, Mirelle.", "The others will be wondering."}, 38, false},
     {38, r1, r0, kSpeakLeft, {"Right behind you.", "...Can I ring the bell on the way out?"}, kSceneEnd, false},
 };
 // clang-format on
@@ -122,23 +122,24 @@ int CEvent1::Update() {
 }
 
 // ---------------------------------------------------------------------------------------------
-// The Training Yard: Oriel keeps the ledgers while Master Ulric is below, and hands over his gift.
+// The Training Yard: Oriel, there before the others, reads Master Ulric's ledgers while the master is
+// below, explains the yard in his place and hands over his gift.
 namespace yard {
 constexpr int r0 = 1, r1 = 2, r4 = 3;
 // clang-format off
 constexpr TalkPage kPages[] = {
     {1, r1, 0, kSpeakLeft, {"The Training Yard. Dummies, ropes,", "and a lot of very sore people."}, 2, false},
-    {2, r1, r4, kSpeakRight, {"Ah! Visitors! Mind the chalk lines,", "I've only just drawn them.", "I'm Oriel. I keep the yard's ledgers."}, 3, false},
-    {3, r0, r4, kSpeakLeft, {"I'm Arden. Do you train here too?", "You don't look like a fighter."}, 4, false},
-    {4, r0, r1, kSpeakRight, {"Arden! You can't say that to", "someone you've only just met."}, 5, false},
-    {5, r0, r1, kSpeakLeft, {"I meant it kindly.", "He's holding a book bigger than", "his arm. That's all I'm saying.", "...Sorry, Oriel."}, 6, false},
-    {6, r0, r4, kSpeakRight, {"No offence taken. I am a mage.", "Wind, fire, water, earth. All four.", "Books are simply where it starts."}, 7, false},
-    {7, r1, r4, kSpeakLeft, {"All four elements? Most mages", "struggle with one.", "Master Ulric must be proud."}, 8, kKept},
-    {8, r1, r4, kSpeakLeft, {"Where is he, anyway?"}, 9, false},
-    {9, r1, r0, kSpeakRight, {"Probably shouting at someone."}, 10, false},
+    {2, r1, r4, kSpeakRight, {"There you are! Mind the chalk lines,", "I've only just drawn them.", "I've been reading the yard's ledgers."}, 3, false},
+    {3, r0, r4, kSpeakLeft, {"Oriel? You got here before us.", "Did you even sleep?"}, 4, false},
+    {4, r0, r1, kSpeakRight, {"He never sleeps when there's a", "ledger to read. You know that."}, 5, false},
+    {5, r0, r1, kSpeakLeft, {"Fair. He's holding a book bigger", "than his arm, though.", "Where does he find them?", "...Morning, Oriel."}, 6, false},
+    {6, r0, r4, kSpeakRight, {"Good morning. This one is Master", "Ulric's: every delver he trained,", "line by line, for thirty years."}, 7, false},
+    {7, r1, r4, kSpeakLeft, {"Thirty years of sore people?", "No wonder it's heavy.", "Where is Master Ulric, anyway?"}, 8, kKept},
+    {8, r1, r4, kSpeakLeft, {"I expected shouting."}, 9, false},
+    {9, r1, r0, kSpeakRight, {"So did I. He shouts at carts."}, 10, false},
     {10, r1, r0, kSpeakLeft, {"There's nobody here to shout at.", "Unless he shouts at the dummies."}, 11, false},
     {11, r1, r4, kSpeakRight, {"He is down the Well this week."}, 12, kKept},
-    {12, r1, r4, kSpeakRight, {"He left me in charge of the ledgers,", "and of explaining the yard to new", "delvers. So! Allow me."}, 13, false},
+    {12, r1, r4, kSpeakRight, {"He asked me to explain the yard", "to any new delvers who came by.", "That is us. So! Allow me."}, 13, false},
     {13, r1, r4, kSpeakLeft, {"Please. Short version, though.", "Arden gets bored."}, 14, false},
     {14, r1, r4, kSpeakRight, {"Short version. Very well."}, 15, kKept},
     {15, r1, r4, kSpeakRight, {"Each delver has fifteen skill lines:", "strength, vigour, spirit and more.", "Raising a line costs skill points,", "which the whole company shares."}, 16, kKept},
@@ -146,13 +147,13 @@ constexpr TalkPage kPages[] = {
     {17, r1, r4, kSpeakRight, {"Some lines also teach new skills", "when they reach a certain level.", "Those are worth planning for."}, 18, false},
     {19, r0, r4, kSpeakLeft, {"A hundred points? Just like that?"}, 20, false},
     {20, r0, r4, kSpeakRight, {"Just like that. He said, and I quote:", "'Spend it before you drown.'", "He is very encouraging in his", "own way."}, 21, kKept},
-    {21, r0, r4, kSpeakRight, {"Come back whenever you have points", "to spend. I'll keep the chalk lines", "straight for you."}, kSceneEnd, false},
+    {21, r0, r4, kSpeakRight, {"We can come back whenever we have", "points to spend. I'll read the rest", "of the ledger on the way down."}, kSceneEnd, false},
 };
 // clang-format on
 // clang-format off
 constexpr RestPage kRests[] = {
     {18, r1, r4, kSpeakRight,
-     {"And since you're new, Master Ulric", "left a gift for the next pair of", "delvers to come through the gate."},
+     {"And since we're new, Master Ulric", "left a gift for the next company", "of delvers to sign on. That's us."},
      60, 19, "Received 100 skill points."},
 };
 // clang-format on
@@ -253,7 +254,8 @@ int CEvent5::Update() {
 }
 
 // ---------------------------------------------------------------------------------------------
-// The town square, right after the prologue: Nerys speaks to Arden in daylight.
+// The town square, right after the prologue: Nerys, seen by Arden alone, warns him of the voice
+// that speaks when the lanterns die below.
 namespace square1 {
 constexpr int r0 = 1, r1 = 2, g3 = 3;
 // clang-format off
@@ -264,10 +266,10 @@ constexpr TalkPage kPages[] = {
     {40, r0, g3, kSpeakLeft, {"Nerys? Here, in the square?"}, 50, false},
     {50, r0, r1, kSpeakRight, {"Arden? Who are you talking to?", "There's nobody there."}, 60, false},
     {60, g3, r1, kSpeakLeft, {"She cannot see me. Not yet.", "Listen, lantern-bearer."}, 70, kKept},
-    {70, g3, r1, kSpeakLeft, {"The Well remembers a drowned court.", "Its ruler sleeps on the twentieth", "step, and dreams of the sun."}, 80, kKept},
-    {80, g3, r1, kSpeakLeft, {"Each night the water climbs a little.", "Each night the dream grows louder.", "When it wakes, your town will sink."}, 90, kKept},
-    {90, g3, r1, kSpeakLeft, {"Go down. Find what I have lost.", "I will be waiting, deeper,", "where the light turns green.", "Do not be late."}, 100, false},
-    {100, g3, r0, kSpeakRight, {"Wait! What did you lose?!"}, 110, false},
+    {70, g3, r1, kSpeakLeft, {"In the first fathoms your lanterns", "will falter. When they do, do not", "listen to what speaks in the dark."}, 80, kKept},
+    {80, g3, r1, kSpeakLeft, {"It will sound kind. It will sound", "tired, like me. It will ask you", "to let go. It is not me."}, 90, kKept},
+    {90, g3, r1, kSpeakLeft, {"Hold on to one another.", "And hold on to your lantern,", "lantern-bearer. The dark cannot", "take what you will not drop."}, 100, false},
+    {100, g3, r0, kSpeakRight, {"Wait! Who else is down there?"}, 110, false},
     {110, r1, r0, kSpeakLeft, {"Arden, you're shouting at a lamp post.", "Are you feeling all right?"}, 120, false},
     {120, r1, g3, kSpeakRight, {"She will see, in time.", "All of them will.", "Go down, Arden."}, 130, kKept},
     {130, r1, g3, kSpeakRight, {"Hurry. The water is patient,", "but it is not kind.", "I will count your steps", "until we meet again."}, kSceneEnd, false},
@@ -306,9 +308,9 @@ constexpr TalkPage kPages[] = {
     {110, r0, g3, kSpeakLeft, {"Then we'll meet them.", "We've come this far."}, 120, false},
     {120, r0, r1, kSpeakRight, {"Easy for you to say.", "You're not the one who has to", "patch you up afterwards."}, 130, false},
     {130, g3, r1, kSpeakLeft, {"Listen, both of you, and the others.", "I will tell you who I was."}, 140, kKept},
-    {140, g3, r1, kSpeakLeft, {"I was a girl of the Sunken Court.", "My father served the Sovereign,", "the last ruler before the sea", "came in."}, 150, kKept},
+    {140, g3, r1, kSpeakLeft, {"You know I was a girl of the Court.", "My father served the Sovereign,", "the last ruler before the sea", "came in."}, 150, kKept},
     {150, g3, r1, kSpeakLeft, {"When the water took the Court,", "the Sovereign would not let go.", "It held its people under, all of us,", "dreaming of the surface."}, 160, false},
-    {160, g3, r0, kSpeakRight, {"So the Sovereign is raising the Well?", "It wants to drown the town so the", "Court can come back up?", "That's madness."}, 170, false},
+    {160, g3, r0, kSpeakRight, {"So that is what its dream is for?", "It wants to drown the town so the", "Court can rise into the light?", "That's madness."}, 170, false},
     {170, r1, r0, kSpeakLeft, {"Madness with an army of crabs.", "We've met them."}, 180, false},
     {180, r1, g3, kSpeakRight, {"It is grief, more than madness.", "But grief that large can drown", "a town as easily as water.", "You must reach the throne."}, 190, kKept},
     {190, r1, g3, kSpeakRight, {"On the twentieth step it waits.", "Before it, the palace deep", "and the gates of stars.", "I will guide you where I can."}, 200, false},

@@ -1,0 +1,79 @@
+// End to end through the real frame loop: a new game plays the prologue and the square's scene,
+// then the party visits the town's places in the reverse of the hub's order (Records House, Low
+// Tide, Training Yard, Shrine), so each place's first-visit scene plays after the others it names.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/shell/game.h"
+#include "app/shell/replay.h"
+#include "events/frame/event.h"
+#include "events/frame/event_list.h"
+#include "party/party.h"
+#include "platform/platform.h"
+#include "support/replay_tempdir.h"
+#include "town/town.h"
+
+namespace {
+
+// The places in the order visited, with the scene each one plays on its first visit.
+struct Visit {
+    TownPlace place;
+    int scene;
+};
+constexpr Visit kVisits[] = {
+    {TownPlace::records, 5}, {TownPlace::partyChange, 3}, {TownPlace::skillUp, 2}, {TownPlace::levelUp, 1}};
+
+struct Seen {
+    std::vector<int> scenes;  // the events in the order they started
+    std::size_t visit = 0;    // the next place to go to
+};
+
+// Decide pressed through every scene; in the town, down to the next place and in, or out of a place
+// whose scene has played.
+ReplaySteer TownSteer(Seen& seen) {
+    return [&seen](int64_t frame, const GameSession& s, int& padBits) {
+        padBits = 0;
+        const bool pulse = frame % 10 == 0;
+        const CEventList& list = *s.eventList;
+        if (list.running == 1 && list.currentEvent != nullptr) {
+            if (seen.scenes.empty() || seen.scenes.back() != list.currentEvent->id)
+                seen.scenes.push_back(list.currentEvent->id);
+            padBits = pulse ? kPadDecide : 0;
+            return true;
+        }
+        const CTown& town = *s.town;
+        if (town.IsActive() == 0 || s.system->fadeMode != 0) return true;
+        if (town.place != TownPlace::hub) {
+            if (seen.visit < std::size(kVisits) && town.place == kVisits[seen.visit].place) ++seen.visit;
+            padBits = pulse ? kPadCancel : 0;
+            return true;
+        }
+        if (seen.visit == std::size(kVisits)) return false;
+        const int cursor = static_cast<int>(kVisits[seen.visit].place) - 1;
+        padBits = !pulse ? 0 : (town.hubCursor == cursor ? kPadDecide : kPadDown);
+        return true;
+    };
+}
+
+TEST(TownScenesReplay, EveryPlaceSceneOfTheTownPlaysInTheReverseOfTheHubsOrder) {
+    ScopedGameDir scratch("town_scenes");
+    ReplayOptions options;
+    options.seed = 1;
+    options.dir = scratch.path() + "/game";
+    std::string error;
+    ASSERT_TRUE(ParseReplayScript("185 -\n1 decide\n", options.input, error))
+        << error;  // the title's new game
+    options.frames = 20000;
+    Seen seen;
+    options.steer = TownSteer(seen);
+    const ReplayResult result = RunReplay(options);
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(seen.visit, std::size(kVisits));
+    EXPECT_EQ(seen.scenes, (std::vector<int>{0, 6, 5, 3, 2, 1}));
+    for (int id : {0, 1, 2, 3, 5, 6})
+        EXPECT_NE(result.stateJson.find("\"" + std::to_string(id) + "\":2"), std::string::npos) << id;
+}
+
+}  // namespace
