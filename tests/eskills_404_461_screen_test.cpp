@@ -7,6 +7,7 @@
 // the chant's and the lord's are measured against the battle just before the action).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -27,9 +28,10 @@ Brightened LitOnShot(int id, const char* tag, int f, ScreenRect area = kWholeScr
     return BrightenedArea(CastShot(id, tag, 0), CastShot(id, tag, f), area, by);
 }
 
-// The strip of screen above and on party card `k` (centred on x = 242 + 114 k).
+// The strip of screen above and on party card `k` (centred on x = 242 + 114 k); the last card's strip
+// would reach x 641 and stops at the screen's edge.
 ScreenRect CardColumn(int k) {
-    return {185 + 114 * k, 0, 299 + 114 * k, 480};
+    return {185 + 114 * k, 0, std::min(299 + 114 * k, 640), 480};
 }
 
 ScreenStage CallStage() {

@@ -13,7 +13,9 @@ int Brightness(uint32_t p) {
 Brightened BrightenedArea(const std::vector<uint32_t>& before, const std::vector<uint32_t>& after,
                           ScreenRect area, int by) {
     Brightened out;
-    if (before.size() != after.size() || after.size() != static_cast<size_t>(kScreenWidth * kScreenHeight))
+    if (!HoldsPicture(before, kScreenWidth, kScreenHeight) ||
+        !HoldsPicture(after, kScreenWidth, kScreenHeight) ||
+        !AreaOnPicture(area, kScreenWidth, kScreenHeight))
         return out;
     int64_t sx = 0;
     int64_t sy = 0;
