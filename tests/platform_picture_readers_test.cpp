@@ -56,6 +56,30 @@ TEST(PictureReaders, ABrightenedAreaToTheScreensEdgesReadsEveryPixelOfIt) {
     EXPECT_EQ(BrightenedArea(kBlack, kWhite, {640, 480, 640, 480}, 90).count, 0) << "an empty corner";
 }
 
+TEST(PictureReaders, BrightenedBoundsHoldExactlyTheBrightenedPixelsOfTheArea) {
+    // White on columns 10..19 of rows 5..7 and at (600, 400); the area leaves the last one out.
+    std::vector<uint32_t> after = kBlack;
+    for (int y = 5; y < 8; ++y)
+        for (int x = 10; x < 20; ++x) after[y * 640 + x] = 0xFFFFFFFFu;
+    after[400 * 640 + 600] = 0xFFFFFFFFu;
+    const ScreenRect lit = BrightenedBounds(kBlack, after, {0, 0, 320, 240}, 90);
+    EXPECT_EQ(lit.x0, 10);
+    EXPECT_EQ(lit.y0, 5);
+    EXPECT_EQ(lit.x1, 20);
+    EXPECT_EQ(lit.y1, 8);
+    const ScreenRect none = BrightenedBounds(kBlack, kBlack, {30, 40, 50, 60}, 90);
+    EXPECT_EQ(none.x0, none.x1) << "nothing brightened: an empty rectangle";
+}
+
+TEST(PictureReaders, BrightenedBoundsOffTheScreenFailNamingTheAreaAndAreEmpty) {
+    for (const OffArea& c : kOffAreas) {
+        SCOPED_TRACE(c.name);
+        ScreenRect lit{0, 0, 1, 1};
+        EXPECT_NONFATAL_FAILURE(lit = BrightenedBounds(kBlack, kWhite, c.area, 90), c.named);
+        EXPECT_EQ(lit.x0, lit.x1);
+    }
+}
+
 TEST(PictureReaders, APictureOfAnotherSizeThanTheScreenFailsNamingItsSize) {
     const std::vector<uint32_t> shortShot(640 * 479, 0xFFFFFFFFu);
     Brightened lit;

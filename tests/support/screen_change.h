@@ -15,3 +15,7 @@ struct Brightened {
 };
 Brightened BrightenedArea(const std::vector<uint32_t>& before, const std::vector<uint32_t>& after,
                           ScreenRect area, int by);
+// The smallest rectangle holding those pixels: where a drawn shape's edges lie whatever the picture
+// behind it. Empty (x0 == x1) when none brightened, and (with a failure) for an area off the screen.
+ScreenRect BrightenedBounds(const std::vector<uint32_t>& before, const std::vector<uint32_t>& after,
+                            ScreenRect area, int by);
