@@ -33,6 +33,8 @@ for k in 00 01 02 03 04; do printf '\x00\x0c' | dd of="$work/game/save/data/C$k.
 
 taskset -c "$core" "$build/replay" --seed 3 --dir "$work/game" --input "$work/walk.txt" \
     --state "$work/state.json" --frame-times "$work/frame_times.txt"
-grep -o '"battles":[0-9]*' "$work/state.json"
-grep "^# cpu\|^# wall\|^# over" "$work/frame_times.txt"
+# Reports are read by awk, which does not fail on a report without the lines looked for: a benchmark
+# fails on its work, not on its output.
+awk 'match($0, /"battles":[0-9]*/) { print substr($0, RSTART, RLENGTH) }' "$work/state.json"
+awk '/^# (cpu|wall|over)/' "$work/frame_times.txt"
 echo "report: $work/frame_times.txt"

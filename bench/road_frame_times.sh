@@ -18,15 +18,16 @@ mkdir -p "$work/reports"
 ROAD_FRAME_TIMES="$work/reports" "${pin[@]}" "$build/tests/test_road" \
     --gtest_filter='RoadChain.FromANewGameThroughEveryBandEachFromTheSlotTheOneBeforeSaved' >"$work/chain.log" 2>&1 ||
     { tail -20 "$work/chain.log"; echo "the chain failed (log: $work/chain.log)"; exit 1; }
-grep '^chain:' "$work/chain.log"
+# Reports are read whole by awk: under pipefail a benchmark fails on its work, not on its output.
+awk '/^chain:/' "$work/chain.log"
 
 # One line a frame: band, frame, cpu_ms, wall_ms, screen.
 for report in "$work/reports"/*.txt; do
     band=$(basename "$report" .txt)
-    grep -v '^#' "$report" | awk -v band="$band" '{ printf "%s\t%s\t%s\t%s\t%s\n", band, $1, $2, $3, $4 }'
+    awk -v band="$band" '!/^#/ { printf "%s\t%s\t%s\t%s\t%s\n", band, $1, $2, $3, $4 }' "$report"
 done >"$work/frames.tsv"
 awk -F'\t' '{ n++; if ($4 > 16.7) wall++; if ($3 > 16.7) cpu++ }
     END { printf "frames %d, over 16.7 ms: %d by wall time, %d by CPU time\n", n, wall, cpu }' "$work/frames.tsv"
 echo "the 20 slowest by wall time (band, frame, cpu_ms, wall_ms, screen):"
-sort -t$'\t' -k4 -g -r "$work/frames.tsv" | head -20 | sed 's/^/  /'
+sort -t$'\t' -k4 -g -r "$work/frames.tsv" | awk 'NR <= 20 { print "  " $0 }'
 echo "reports: $work/reports"

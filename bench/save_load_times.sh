@@ -31,11 +31,13 @@ press() { for _ in $(seq "${3:-1}"); do printf '1 %s\n%s -\n' "$1" "$2"; done; }
 confirm=$(($(awk '{ n += $1 } END { print n }' "$work/to_save.txt") + 1))
 { cat "$work/to_save.txt"; echo "1 decide"; echo "90 -"; } >"$work/save.txt"
 
-slowest() { grep -v '^#' "$1" | sort -k3 -g -r | head -5 | sed 's/^/  /'; }
+# Reports are read whole by awk (never cut short by a reader that stops early, never failing on a
+# report without the lines looked for): under pipefail a benchmark fails on its work, not on its output.
+slowest() { awk '!/^#/' "$1" | sort -k3 -g -r | awk 'NR <= 5 { print "  " $0 }'; }
 "$build/replay" --seed 3 --dir "$work/game" --input "$work/save.txt" --frame-times "$work/save_times.txt" \
     --state /dev/null
 echo "save (confirmed at frame $confirm): frame cpu_ms wall_ms screen"
-awk -v c="$confirm" '!/^#/ && $1 >= c && $1 < c + 60' "$work/save_times.txt" | sed 's/^/  /' | head -60
+awk -v c="$confirm" '!/^#/ && $1 >= c && $1 < c + 60 { print "  " $0 }' "$work/save_times.txt"
 test "$(ls "$work/game/save/save2" | wc -l)" -ge 40 || { echo "slot 2 was not saved"; exit 1; }
 
 "$build/replay" --seed 5 --dir "$work/game" --input "$root/tests/replay/title_load_slot2.txt" \
@@ -43,6 +45,6 @@ test "$(ls "$work/game/save/save2" | wc -l)" -ge 40 || { echo "slot 2 was not sa
 grep -q '"gameMode":1' "$work/load.json" || { echo "slot 2 did not load"; exit 1; }
 echo "load: the five slowest frames by wall time (frame cpu_ms wall_ms screen)"
 slowest "$work/load_times.txt"
-grep '^# cpu\|^# wall' "$work/save_times.txt" | sed 's/^/save report /'
-grep '^# cpu\|^# wall' "$work/load_times.txt" | sed 's/^/load report /'
+awk '/^# (cpu|wall)/ { print "save report " $0 }' "$work/save_times.txt"
+awk '/^# (cpu|wall)/ { print "load report " $0 }' "$work/load_times.txt"
 echo "reports: $work/save_times.txt $work/load_times.txt"

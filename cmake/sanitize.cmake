@@ -17,13 +17,18 @@ function(game_sanitize_programs)
   if(NOT GAME_SANITIZE)
     return()
   endif()
+  # A new suppression reaches the programs on the next build, not only on a fresh configure.
+  set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/cmake/lsan.supp)
   file(STRINGS ${CMAKE_SOURCE_DIR}/cmake/lsan.supp lines REGEX "^[^#]")
   string(JOIN "\\n" GAME_LSAN_SUPPRESSIONS ${lines})
   set(source ${CMAKE_BINARY_DIR}/lsan_suppressions.cpp)
   file(WRITE ${source}.in
     "// Written by cmake/sanitize.cmake from cmake/lsan.supp.\n"
     "extern \"C\" const char* __lsan_default_suppressions() {\n"
-    "    return \"@GAME_LSAN_SUPPRESSIONS@\";\n}\n")
+    "    return \"@GAME_LSAN_SUPPRESSIONS@\";\n}\n"
+    "// A suppressed leak is no finding: its report would break a program's own one-line messages.\n"
+    "extern \"C\" const char* __lsan_default_options() {\n"
+    "    return \"print_suppressions=0\";\n}\n")
   configure_file(${source}.in ${source} @ONLY)
   set(dirs ${CMAKE_SOURCE_DIR})
   while(dirs)

@@ -12,6 +12,7 @@
 #include "app/shell/chooser.h"
 #include "platform/renderer.h"
 #include "platform/text.h"
+#include "support/picture_bounds.h"
 
 namespace {
 
@@ -153,6 +154,7 @@ class ChooserPicture : public ::testing::Test {
                     view, text);
     }
     uint32_t At(int x, int y) const {
+        if (!PointOnPicture(x, y, layout.clientWidth, layout.clientHeight)) return 0;
         return pixels[static_cast<size_t>(y) * layout.clientWidth + x] & 0xFFFFFF;
     }
     // The box of the pixels in r that differ from the colour at r's inner top-left corner.

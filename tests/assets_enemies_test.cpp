@@ -19,6 +19,7 @@
 #include "battle/formations.h"
 #include "platform/image_codec.h"
 #include "support/content_fixture.h"
+#include "support/picture_bounds.h"
 
 namespace fs = std::filesystem;
 
@@ -53,7 +54,9 @@ struct Alpha {
     int width = 0;
     int height = 0;
     std::vector<uint8_t> a;
-    int At(int x, int y) const { return a[static_cast<size_t>(y) * width + x]; }
+    int At(int x, int y) const {
+        return PointOnPicture(x, y, width, height) ? a[static_cast<size_t>(y) * width + x] : 0;
+    }
 };
 
 const Alpha& LoadAlpha(const std::string& path) {

@@ -20,6 +20,7 @@
 #include "party/chara.h"
 #include "platform/image_codec.h"
 #include "platform/sound_codec.h"
+#include "support/picture_bounds.h"
 
 namespace fs = std::filesystem;
 using assetgen::ImageAsset;
@@ -58,6 +59,7 @@ Decoded DecodePng(const fs::path& path) {
 
 // Visible pixels inside one cell of a sheet.
 int VisiblePixels(const Decoded& d, int x0, int y0, int w, int h) {
+    if (!AreaOnPicture({x0, y0, x0 + w, y0 + h}, d.width, d.height)) return 0;
     int n = 0;
     for (int y = y0; y < y0 + h; ++y)
         for (int x = x0; x < x0 + w; ++x) n += d.rgba[(static_cast<size_t>(y) * d.width + x) * 4 + 3] > 16;

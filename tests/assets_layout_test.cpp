@@ -15,6 +15,7 @@
 #include "../tools/assetgen/asset_table.h"
 #include "../tools/assetgen/stand_geometry.h"
 #include "platform/image_codec.h"
+#include "support/picture_bounds.h"
 
 namespace fs = std::filesystem;
 
@@ -30,6 +31,7 @@ platform::Image Load(const std::string& relative) {
 }
 
 uint32_t Pixel(const platform::Image& image, int x, int y) {
+    if (!PointOnPicture(x, y, image.width, image.height)) return 0;
     return image.pixels[static_cast<size_t>(y) * image.width + x];
 }
 

@@ -4,8 +4,9 @@ namespace {
 
 class BattleActionTest : public BattleFixture {
   protected:
-    // Member 0 starts an action with a test skill against the given slot.
+    // Member 0 starts an action with a test skill against the given slot, in place of a skill still held.
     TestSpell* Start(int target, int last = 70) {
+        ReleaseSpell(battle->currentSpell);
         auto* s = new TestSpell(battle.get(), last);
         battle->currentSpell = s;
         battle->actorSide = BattleSide::party;
@@ -184,7 +185,6 @@ TEST_F(BattleActionTest, TargetOnAnEmptySlotFallsBackToTheFirstStanding) {
     battle->ResolveSpell();
     EXPECT_EQ(battle->targeted[1], 0);
     EXPECT_EQ(battle->targeted[3], 1);
-    delete battle->currentSpell;
     Start(9);  // out of range
     battle->actionFrame = 0;
     battle->resolveStep = ResolveStep::animation;

@@ -7,6 +7,7 @@
 // the chant's and the lord's are measured against the battle just before the action).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -27,9 +28,15 @@ Brightened LitOnShot(int id, const char* tag, int f, ScreenRect area = kWholeScr
     return BrightenedArea(CastShot(id, tag, 0), CastShot(id, tag, f), area, by);
 }
 
-// The strip of screen above and on party card `k` (centred on x = 242 + 114 k).
+// The smallest rectangle of `area` holding what that picture shows brighter (by more than `by`).
+ScreenRect LitBoundsOnShot(int id, const char* tag, int f, ScreenRect area, int by = 90) {
+    return BrightenedBounds(CastShot(id, tag, 0), CastShot(id, tag, f), area, by);
+}
+
+// The strip of screen above and on party card `k` (centred on x = 242 + 114 k); the last card's strip
+// would reach x 641 and stops at the screen's edge.
 ScreenRect CardColumn(int k) {
-    return {185 + 114 * k, 0, 299 + 114 * k, 480};
+    return {185 + 114 * k, 0, std::min(299 + 114 * k, 640), 480};
 }
 
 ScreenStage CallStage() {
@@ -102,13 +109,24 @@ TEST(EnemySkills404To461Screen, TheQuickeningChantReadiesThePartner) {
     options = SkillScreenOptions(ChantStage(), again.path() + "/game", replayed);
     AddCastShots(options, run.casts, 461, "chant", {0, 45, 65, 85});
     ASSERT_TRUE(RunReplay(options).ok);
-    // The glow turns above the field's middle and grows as the chant goes on.
+    // The glow grows as the chant goes on and turns on (320, 180), where each of its pictures is
+    // centred. The first (200 x 200, scale 1) has its top-left corner at (220, 80) and its outer ring
+    // in the picture's columns and rows 2..197: through its middle the ring lights x 222..417 (196
+    // px about 320), and columns 290..299 (the picture's 70..79, left of the banner) meet its chord
+    // symmetrically about y 180. On frame 45 the other pictures' rings (scales 1.5 and 2.5) lie
+    // beyond both strips; on 65 and 85 the smallest turn at the first's size (scale 0.5 of a 400 px
+    // picture whose ring is 195 px out). Within a pixel: a picture moved by two fails.
     int grown = 0;
     for (int f : {45, 65, 85}) {
+        SCOPED_TRACE(f);
         const Brightened lit = LitOnShot(461, "chant", f);
-        EXPECT_GT(lit.count, grown) << f;
-        EXPECT_LE(std::hypot(lit.x - 320, lit.y - 236), 16) << f << ": (" << lit.x << ", " << lit.y << ")";
+        EXPECT_GT(lit.count, grown);
         grown = lit.count;
+        const ScreenRect across = LitBoundsOnShot(461, "chant", f, {200, 175, 440, 186});
+        EXPECT_LE(std::abs(across.x0 + across.x1 - 2 * 320), 2) << "x " << across.x0 << ".." << across.x1;
+        EXPECT_LE(std::abs(across.x1 - across.x0 - 196), 2) << "x " << across.x0 << ".." << across.x1;
+        const ScreenRect down = LitBoundsOnShot(461, "chant", f, {290, 60, 300, 300});
+        EXPECT_LE(std::abs(down.y0 + down.y1 - 2 * 180), 2) << "y " << down.y0 << ".." << down.y1;
     }
     EXPECT_GT(grown, 50000);
 }

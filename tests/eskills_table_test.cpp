@@ -6,11 +6,23 @@
 #include <string>
 #include <vector>
 
+#include "battle/factories.h"
 #include "battle/spell_frame.h"
 #include "support/enemy_skill_rig.h"
 #include "support/enemy_skill_table.h"
 
 namespace {
+
+// Enemy skills checked by name in tests of their own instead of by a row here: 143 drains SP on its
+// last frame, 166 empties the front row's SP on frame 140 and 191 calls new enemies into the empty
+// slots (tests/eskills_state_test.cpp); 416 has its own row test (tests/eskills_413_420_test.cpp).
+constexpr int kCheckedByName[] = {143, 166, 191, 416};
+
+// The enemy skills: the first block (100..199), then the second and third (301..461); between them
+// the party's skills of the second half of the roster.
+bool IsEnemySkill(int id) {
+    return (id >= 100 && id <= 199) || (id >= 301 && id < kSkillIdCount);
+}
 
 // Frames this many past the last are checked too: a finished skill draws nothing that stays set.
 constexpr int kPastLast = 2;
@@ -51,6 +63,30 @@ void ForEverySkill(Check check) {
         EnemySkillRig rig;
         SetStage(rig, c.stage);
         check(rig, c);
+    }
+}
+
+// A built enemy skill in neither the table nor the list above would go unchecked by every test here.
+bool HasRow(int id) {
+    const auto cases = EnemySkillCases();
+    return std::any_of(cases.begin(), cases.end(), [id](const EnemySkillCase& c) { return c.row.id == id; });
+}
+
+TEST(EnemySkillTable, EveryEnemySkillTheFactoryBuildsHasARowOrIsCheckedByName) {
+    int built = 0;
+    for (int id = 0; id < kSkillIdCount; ++id) {
+        if (!IsEnemySkill(id) || !SkillIdBuilt(id)) continue;
+        ++built;
+        const bool named =
+            std::find(std::begin(kCheckedByName), std::end(kCheckedByName), id) != std::end(kCheckedByName);
+        EXPECT_TRUE(HasRow(id) || named)
+            << "enemy skill " << id << " is built but has no row in the enemy skill table";
+    }
+    EXPECT_GT(built, 0) << "no enemy skill is built";
+    // The list stays true: each of its skills is built and has no row.
+    for (int id : kCheckedByName) {
+        EXPECT_TRUE(IsEnemySkill(id) && SkillIdBuilt(id)) << id;
+        EXPECT_FALSE(HasRow(id)) << "skill " << id << " has a row: it leaves the list";
     }
 }
 

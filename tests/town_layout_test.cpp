@@ -15,6 +15,7 @@
 #include "platform/platform.h"
 #include "support/party_preset.h"
 #include "support/platform_harness.h"
+#include "support/picture_bounds.h"
 #include "support/town_fixture.h"
 #include "town/town.h"
 
@@ -577,8 +578,8 @@ Rect NamePlate(int stand, int x, int y) {
     const assetgen::PictureBox& plate = assetgen::kStandNamePlate;
     int width = 0, height = 0, pitch = 0;
     const uint32_t* pixels = GetGraphPixels(stand, &width, &height, &pitch);
-    if (pixels == nullptr) return {};
     const int row = plate.y + plate.h / 2;
+    if (pixels == nullptr || !PointOnPicture(plate.x, row, width, height)) return {};
     int right = plate.x;
     while (right < width && (pixels[static_cast<size_t>(row) * pitch + right] >> 24) >= 128) ++right;
     return Rect{plate.x, plate.y, right, plate.y + plate.h}.Moved(x, y);

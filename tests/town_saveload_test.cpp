@@ -763,9 +763,13 @@ TEST(TownSaveLoad, SaveIsWrittenAFewFilesAFrameBesideTheFrames) {
     safefile::SetStepHook(CountFrameStep);
     int frames = 0;
     for (; w.town->saveDone == 0 && frames < 200; ++frames) {
+        // A frame waits for the steps the frame before let go, lets its own go and returns while
+        // they may still run: the steps begun between two frames' returns are at most those two
+        // frames' own, two each here (a file written, the spare folder made, the swap).
+        const int stepsBefore = g_frameSteps;
         w.Release();
         w.town->UpdateSave();
-        EXPECT_LE(g_frameSteps, 4 * (frames + 1)) << frames;
+        EXPECT_LE(g_frameSteps - stepsBefore, 2 + 2) << frames;
         ClearRecordedCalls();
         w.town->DrawSave();
         bool saving = false;

@@ -139,7 +139,11 @@ void OpenFirstController() {
 }  // namespace
 
 std::string OpenDisplay() {
-    return InitVideo();
+    std::string problem = InitVideo();
+    // The program ends on this path: a failed video start leaves what SDL opened for it (the
+    // message-bus connection among it) up until SDL itself is shut down.
+    if (!problem.empty()) SDL_Quit();
+    return problem;
 }
 
 bool Open(const std::string& caption, bool windowed) {

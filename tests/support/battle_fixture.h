@@ -8,6 +8,7 @@
 #include "app/system.h"
 #include "battle/battle.h"
 #include "battle/enemy.h"
+#include "battle/factories.h"
 #include "battle/spell.h"
 #include "dungeon/dungeon.h"
 #include "events/frame/event_list.h"
@@ -94,8 +95,9 @@ class BattleFixture : public ::testing::Test {
 
     void TearDown() override { battle.reset(); }
 
-    // A plain enemy in a slot (the base turn logic chooses nothing).
+    // A plain enemy in a slot (the base turn logic chooses nothing), in place of one standing there.
     CEnemy* AddEnemy(int slot, int hp = 300) {
+        ReleaseEnemy(battle->enemy[slot]);
         auto* e = new CEnemy();
         e->battle = battle.get();
         e->party = party.get();

@@ -1,6 +1,10 @@
 #include "support/render_loops.h"
 
+#include "support/picture_bounds.h"
+
 std::vector<uint32_t> HashTexels(int w, int h, int pitch, const std::function<bool(int, int, uint32_t)>& clear) {
+    // Rows narrower than the picture would run into the next row and the last past the buffer.
+    if (!AreaOnPicture({0, 0, w, h}, pitch, h)) return {};
     std::vector<uint32_t> texels(static_cast<size_t>(pitch) * h, 0xDEADBEEFu);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
