@@ -400,10 +400,13 @@ struct Bubble79 {
     int start, fade, size, growth, angle;
 };
 struct Swimmer79 {
-    int age, x, y, angle, speed, turn;
+    int age, speed;
+    std::vector<Place> path;  // where each of its draws stood
 };
+// A mark is left where swimmer `owner` stands after its draw `visit`, turned half round on a drawn 1.
 struct Trail79 {
-    int age, x, y, angle;
+    int age, owner, visit, flip;
+    std::vector<Place> seen;
 };
 
 class Pools79 {
@@ -417,15 +420,37 @@ class Pools79 {
         SpawnAndDrawMotes(f, tape);
         SpawnAndDrawBubbles(f, tape);
         StartWave(f);
+        drawnMarks_.clear();
         for (auto& [k, t] : trail_) {
             if (t.age > 29) continue;
             trail.insert(trail.end(),
-                         {Add(300 - 10 * t.age), Spin(t.x, t.y, 0.7, t.angle * kOneDegree, G(3)),
-                          Spin(t.x, t.y, 1.4, t.angle * kOneDegree, G(4)), Spin(t.x, t.y, 1.4, 0, G(1))});
+                         {Add(300 - 10 * t.age), Spin(kOpen, kOpen, 0.7, kOpen, G(3)),
+                          Spin(kOpen, kOpen, 1.4, kOpen, G(4)), Spin(kOpen, kOpen, 1.4, 0, G(1))});
+            drawnMarks_.push_back(k);
             t.age += 1;
         }
+        swam_.clear();
         for (int i = 0; i < 16; ++i) Swim(i, tape);
     }
+    // Takes this frame's places from its recorded calls: the swimmers are picture 2, the marks'
+    // first draws picture 3, each in record order; a mark's second draw shares its place and angle.
+    void Observe(const CSpell& s, const std::vector<RecordedCall>& got) {
+        const std::vector<Place> swimmers = PlacesOf(s, got, 2);
+        const std::vector<Place> marks = PlacesOf(s, got, 3);
+        const std::vector<Place> halos = PlacesOf(s, got, 4);
+        ASSERT_EQ(swimmers.size(), swam_.size());
+        ASSERT_EQ(marks.size(), drawnMarks_.size());
+        ASSERT_EQ(halos.size(), marks.size());
+        for (size_t i = 0; i < swam_.size(); ++i) swimmer_[swam_[i]].path.push_back(swimmers[i]);
+        for (size_t i = 0; i < marks.size(); ++i) {
+            trail_[drawnMarks_[i]].seen.push_back(marks[i]);
+            EXPECT_EQ(halos[i].x, marks[i].x) << i;
+            EXPECT_EQ(halos[i].y, marks[i].y) << i;
+            EXPECT_EQ(halos[i].angle, marks[i].angle) << i;
+        }
+    }
+    const Swimmer79& swimmer(int i) const { return swimmer_[i]; }
+    const std::map<int, Trail79>& marks() const { return trail_; }
 
   private:
     void SpawnAndDrawMotes(int f, Tape& tape) {
@@ -464,29 +489,27 @@ class Pools79 {
     }
     void StartWave(int f) {
         const struct {
-            int frame, first, offset, speed, turn;
-        } waves[] = {{30, 0, 0, 16, 3}, {50, 4, 0, 24, -5}, {70, 8, 45, 16, 4}, {90, 12, 45, 20, -5}};
+            int frame, first, speed;
+        } waves[] = {{30, 0, 16}, {50, 4, 24}, {70, 8, 16}, {90, 12, 20}};
         for (const auto& w : waves) {
             if (f != w.frame) continue;
-            for (int i = w.first; i < w.first + 4; ++i)
-                swimmer_[i] = {1, 320, 240, 90 * i + w.offset, w.speed, w.turn};
+            for (int i = w.first; i < w.first + 4; ++i) swimmer_[i] = {1, w.speed, {}};
         }
     }
     void Swim(int i, Tape& tape) {
         Swimmer79& m = swimmer_[i];
         if (m.age < 1 || m.age > 40) return;
         swimmers.push_back(Add(255));
-        swimmers.push_back(Spin(m.x, m.y, 1.8, m.angle * kOneDegree, G(2)));
+        swimmers.push_back(Spin(kOpen, kOpen, 1.8, kOpen, G(2)));
+        swam_.push_back(i);
         m.age += 1;
-        m.x += int(std::cos(m.angle * kOneDegree) * m.speed);
-        m.y += int(std::sin(m.angle * kOneDegree) * m.speed);
-        m.angle += m.turn;
-        if (m.age % 3 == 0) trail_[16 * (m.age / 3) + i] = {1, m.x, m.y, 180 * tape.Next(1) + m.angle};
+        if (m.age % 3 == 0) trail_[16 * (m.age / 3) + i] = {1, i, m.age - 1, tape.Next(1), {}};
     }
     std::vector<Mote79> mote_;
     std::map<int, Bubble79> bubble_;
     Swimmer79 swimmer_[16] = {};
     std::map<int, Trail79> trail_;
+    std::vector<int> swam_, drawnMarks_;
 };
 
 // 30: the glow at nothing, the first mote and bubble, wave one and the first flash with all five
@@ -499,6 +522,7 @@ TEST_F(LateKeyFrames, EyeOfStormSendsFourWavesOfSwimmersWithTrailsAndEnds) {
     const int last = 150;
     PlayThrough(s, last, tape, [&](int f, const std::vector<RecordedCall>& got) {
         pools.Frame(f, tape);
+        pools.Observe(s, got);
         const std::vector<Want> body = Join({pools.motes, pools.bubbles, pools.trail, pools.swimmers});
         if (f == 30) {
             ASSERT_EQ(pools.motes.size() + pools.bubbles.size(), 4u);
@@ -519,7 +543,7 @@ TEST_F(LateKeyFrames, EyeOfStormSendsFourWavesOfSwimmersWithTrailsAndEnds) {
             ASSERT_EQ(pools.bubbles.size(), 2u * 5);    // records 0 .. 4 (48 wrote record 4)
             ASSERT_EQ(pools.trail.size(), 4u * 4 * 7);  // seven marks from each swimmer of wave one
             ASSERT_EQ(pools.swimmers.size(), 2u * 8);
-            ExpectCalls(s, f, got,
+            ExpectCallsFilled(s, f, got,
                         Join({VeilCalls(170),
                               {Add(200), Spin(320, 240, 1.8, 0, G(1))},
                               body,
@@ -530,9 +554,59 @@ TEST_F(LateKeyFrames, EyeOfStormSendsFourWavesOfSwimmersWithTrailsAndEnds) {
             ASSERT_EQ(pools.bubbles.size(), 2u * 22);
             ASSERT_FALSE(pools.trail.empty());
             ASSERT_TRUE(pools.swimmers.empty());
-            ExpectCalls(s, f, got, Join({VeilCalls(0), body, {None()}}));
+            ExpectCallsFilled(s, f, got, Join({VeilCalls(0), body, {None()}}));
         }
     });
+    // Every swimmer is drawn 40 times on a steady flight; every mark stands where its swimmer's next
+    // draw does, on its angle or half a turn from it, and keeps its place while it shows.
+    // The waves start from the centre a quarter turn apart (the last two turned 45 degrees on), at
+    // 16, 24, 16 and 20 px a step, turning 3, -5, 4 and -5 degrees a step.
+    const int speeds[4] = {16, 24, 16, 20};
+    const int turns[4] = {3, -5, 4, -5};
+    for (int i = 0; i < 16; ++i) {
+        const Swimmer79& m = pools.swimmer(i);
+        ASSERT_EQ(m.path.size(), 40u) << i;
+        ExpectSteadyFlight(m.path, speeds[i / 4], "swimmer " + std::to_string(i));
+        EXPECT_EQ(m.path[0].x, 320) << i;
+        EXPECT_EQ(m.path[0].y, 240) << i;
+        EXPECT_NEAR(m.path[0].angle, (90 * i + (i >= 8 ? 45 : 0)) * kOneDegree, 1e-9) << i;
+        EXPECT_NEAR(m.path[1].angle - m.path[0].angle, turns[i / 4] * kOneDegree, 1e-9) << i;
+    }
+    ASSERT_EQ(pools.marks().size(), 16u * 13);
+    for (const auto& [k, t] : pools.marks()) {
+        ASSERT_FALSE(t.seen.empty()) << k;
+        const Place& at = pools.swimmer(t.owner).path[size_t(t.visit)];
+        for (const Place& p : t.seen) {
+            EXPECT_EQ(p.x, at.x) << k;
+            EXPECT_EQ(p.y, at.y) << k;
+            EXPECT_NEAR(p.angle, at.angle + t.flip * kHalfTurn, 1e-9) << k;
+        }
+    }
+    // Swimmer 0 starts at (320, 240) on 0 degrees, 16 px a step, turning 3: step 1 (16, 0), (336, 240) at
+    // 3; step 2 (15.978, 0.837) truncated (15, 0), (351, 240) at 6; its 21st draw, on frame 50, after 20
+    // steps at (577, 375) on 60 degrees; its 40th at (592, 653) on 117 (summed in a scratch calculation,
+    // doubles, each step truncated). Its first mark is left at the third draw's place, (351, 240).
+    const struct {
+        int swimmer;
+        size_t draw;
+        double x, y;
+        int degrees;
+    } pins[] = {{0, 0, 320, 240, 0},    {0, 1, 336, 240, 3},    {0, 2, 351, 240, 6},
+                {0, 20, 577, 375, 60},  {0, 39, 592, 653, 117}, {4, 1, 343, 240, 355},
+                {4, 2, 366, 238, 350},  {4, 39, 272, -287, 165}};
+    // Swimmer 4 starts on 360 degrees, 24 px, turning -5: with pi as 3.14 that is short of a whole turn,
+    // (cos, sin) x 24 = (23.9999, -0.076), truncated (23, 0): (343, 240) at 355; then (23.902, -2.167)
+    // to (23, -2): (366, 238) at 350; its 40th draw at (272, -287) on 165.
+    for (const auto& p : pins) {
+        const Place& got = pools.swimmer(p.swimmer).path[p.draw];
+        EXPECT_EQ(got.x, p.x) << p.swimmer << " draw " << p.draw;
+        EXPECT_EQ(got.y, p.y) << p.swimmer << " draw " << p.draw;
+        EXPECT_NEAR(got.angle, p.degrees * kOneDegree, 1e-9) << p.swimmer << " draw " << p.draw;
+    }
+    const Trail79& first = pools.marks().at(16);
+    EXPECT_EQ(first.visit, 2);
+    EXPECT_EQ(first.seen[0].x, 351);
+    EXPECT_EQ(first.seen[0].y, 240);
 }
 
 // ---- 83: two turning floor squares, two growing glows, six embers a frame ----
