@@ -151,7 +151,8 @@ TEST(Jitter, DrawsTheDirectionFirstThenTheAmount) {
     for (const auto& c : cases) {
         SetRandomSeed(c.seed);
         int got = 0;
-        const std::vector<RecordedCall> draws = RecordCalls([&] { got = SignedJitter(100, 9); }, {"PickRandom"});
+        const std::vector<RecordedCall> draws =
+            RecordCalls([&] { got = SignedJitter(100, 9); }, {"PickRandom"});
         ASSERT_EQ(draws.size(), 2u) << c.seed;
         EXPECT_EQ(draws[0].args[0], 1) << c.seed;
         EXPECT_EQ(draws[1].args[0], 9) << c.seed;

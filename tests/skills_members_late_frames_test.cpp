@@ -209,20 +209,21 @@ TEST_F(LateKeyFrames, VenomVolleyOpensBurstsItsFirstMoteAndEndsWithTheLastTwo) {
         motes.Observe(s, got);
         switch (f) {
             case 30:
-                ExpectCallsFilled(s, f, got,
-                            Join({VeilCalls(17),
-                                  {Add(0), Spin(320, 180, 4.8, 3.0, G(3)), Spin(320, 180, 9.6, -3.0, G(3))},
-                                  mote,
-                                  {Play(0), Play(1), None()}}));
+                ExpectCallsFilled(
+                    s, f, got,
+                    Join({VeilCalls(17),
+                          {Add(0), Spin(320, 180, 4.8, 3.0, G(3)), Spin(320, 180, 9.6, -3.0, G(3))},
+                          mote,
+                          {Play(0), Play(1), None()}}));
                 ASSERT_EQ(mote.size(), 2u);
                 break;
             case 88:
                 ExpectCallsFilled(s, f, got,
-                            Join({VeilCalls(170),
-                                  {Add(174), Spin(320, 180, 4.8 - 0.08 * 58, 8.8, G(3)),
-                                   Spin(320, 180, 9.6 - 0.16 * 58, -8.8, G(3))},
-                                  mote,
-                                  {None()}}));
+                                  Join({VeilCalls(170),
+                                        {Add(174), Spin(320, 180, 4.8 - 0.08 * 58, 8.8, G(3)),
+                                         Spin(320, 180, 9.6 - 0.16 * 58, -8.8, G(3))},
+                                        mote,
+                                        {None()}}));
                 // The first mote: its last flight image and its first burst, age 59 to 61.
                 ASSERT_GE(mote.size(), 8u);
                 EXPECT_EQ(mote[0].args[1], 59 * 7);
@@ -230,8 +231,8 @@ TEST_F(LateKeyFrames, VenomVolleyOpensBurstsItsFirstMoteAndEndsWithTheLastTwo) {
                 EXPECT_EQ(mote[6].args[1], 200);
                 break;
             case 90:
-                ExpectCallsFilled(s, f, got,
-                            Join({VeilCalls(170), mote, {Add(255), White(), Play(2), Play(3), None()}}));
+                ExpectCallsFilled(
+                    s, f, got, Join({VeilCalls(170), mote, {Add(255), White(), Play(2), Play(3), None()}}));
                 break;
             case 131:
                 // Motes 58 and 59 at burst 14; every other mote is done.
@@ -544,10 +545,10 @@ TEST_F(LateKeyFrames, EyeOfStormSendsFourWavesOfSwimmersWithTrailsAndEnds) {
             ASSERT_EQ(pools.trail.size(), 4u * 4 * 7);  // seven marks from each swimmer of wave one
             ASSERT_EQ(pools.swimmers.size(), 2u * 8);
             ExpectCallsFilled(s, f, got,
-                        Join({VeilCalls(170),
-                              {Add(200), Spin(320, 240, 1.8, 0, G(1))},
-                              body,
-                              {Add(200), White(), Play(1), Play(2), Play(3), Play(4), None()}}));
+                              Join({VeilCalls(170),
+                                    {Add(200), Spin(320, 240, 1.8, 0, G(1))},
+                                    body,
+                                    {Add(200), White(), Play(1), Play(2), Play(3), Play(4), None()}}));
         }
         if (f == 150) {
             ASSERT_EQ(pools.motes.size(), 2u * 90);
@@ -591,9 +592,9 @@ TEST_F(LateKeyFrames, EyeOfStormSendsFourWavesOfSwimmersWithTrailsAndEnds) {
         size_t draw;
         double x, y;
         int degrees;
-    } pins[] = {{0, 0, 320, 240, 0},    {0, 1, 336, 240, 3},    {0, 2, 351, 240, 6},
-                {0, 20, 577, 375, 60},  {0, 39, 592, 653, 117}, {4, 1, 343, 240, 355},
-                {4, 2, 366, 238, 350},  {4, 39, 272, -287, 165}};
+    } pins[] = {{0, 0, 320, 240, 0},   {0, 1, 336, 240, 3},    {0, 2, 351, 240, 6},
+                {0, 20, 577, 375, 60}, {0, 39, 592, 653, 117}, {4, 1, 343, 240, 355},
+                {4, 2, 366, 238, 350}, {4, 39, 272, -287, 165}};
     // Swimmer 4 starts on 360 degrees, 24 px, turning -5: with pi as 3.14 that is short of a whole turn,
     // (cos, sin) x 24 = (23.9999, -0.076), truncated (23, 0): (343, 240) at 355; then (23.902, -2.167)
     // to (23, -2): (366, 238) at 350; its 40th draw at (272, -287) on 165.
