@@ -12,6 +12,7 @@
 #include "battle/spell_frame.h"
 #include "platform/platform.h"
 #include "support/skill_angles.h"
+#include "support/open_places.h"
 #include "support/skill_frames.h"
 
 namespace {
@@ -76,41 +77,7 @@ void PlayThrough(CSpell& s, int last, Tape& tape, Check check) {
     EXPECT_EQ(s.Update(last + 1), 0);
 }
 
-// ---- Places left open in a table ----
-
-// A particle's place after many turning steps is not worked out row by row: the table leaves it open,
-// takes the recorded argument there, pins a few chosen steps to worked numbers and holds every record
-// to bounds.
-const double kOpen = std::nan("");
-
-void FillOpen(std::vector<Want>& want, const std::vector<RecordedCall>& got) {
-    if (want.size() != got.size()) return;  // ExpectCalls reports it
-    for (size_t i = 0; i < want.size(); ++i) {
-        if (want[i].op != got[i].op || want[i].args.size() != got[i].args.size()) continue;
-        for (size_t a = 0; a < want[i].args.size(); ++a) {
-            if (std::isnan(want[i].args[a])) want[i].args[a] = got[i].args[a];
-        }
-    }
-}
-
-void ExpectCallsFilled(const CSpell& s, int f, const std::vector<RecordedCall>& got, std::vector<Want> want) {
-    FillOpen(want, got);
-    ExpectCalls(s, f, got, want);
-}
-
-struct Place {
-    double x, y, angle;
-};
-
-// The places and angles of the rotated draws of picture `graph`, in order.
-std::vector<Place> PlacesOf(const CSpell& s, const std::vector<RecordedCall>& got, int graph) {
-    std::vector<Place> out;
-    for (const RecordedCall& c : got) {
-        if (c.op == "DrawGraphRotated" && c.args.size() >= 5 && c.args[4] == s.graph[graph])
-            out.push_back({c.args[0], c.args[1], c.args[3]});
-    }
-    return out;
-}
+// ---- Steady flights ----
 
 // Each step of a flight at `speed` px: its (cos, sin) x speed truncated loses under 1 px on each axis,
 // and the angle turns by the same whole number of degrees, 2 to 7 either way, every step.
