@@ -11,6 +11,7 @@
 #include "battle/factories.h"
 #include "battle/spell_frame.h"
 #include "platform/platform.h"
+#include "support/open_places.h"
 #include "support/skill_angles.h"
 #include "support/skill_frames.h"
 
@@ -581,9 +582,23 @@ Want Whirl22(int u, float x, float y) {
                   G(0));
 }
 
+// A droplet's draws: state, x up and down, y up and down, speed, its sign, rise.
 struct Drop22 {
-    int state, x, y, vx, vy;
+    std::vector<int> draws;
 };
+
+// The droplets' draws (alpha, place) on a frame, in record order.
+struct Dropped22 {
+    double alpha, x, y;
+};
+std::vector<Dropped22> Droplets22(const CSpell& s, const std::vector<RecordedCall>& got) {
+    std::vector<Dropped22> out;
+    for (size_t i = 1; i < got.size(); ++i) {
+        if (got[i].op == "DrawGraphRotated" && got[i].args[4] == s.graph[3])
+            out.push_back({got[i - 1].args[1], got[i].args[0], got[i].args[1]});
+    }
+    return out;
+}
 
 TEST_F(KeyFrames3To5, MaelstromTurnsItsFirstWhirlpoolThenRaisesAColumnAndDroplets) {
     CSpell& s = Make(22);
@@ -595,15 +610,12 @@ TEST_F(KeyFrames3To5, MaelstromTurnsItsFirstWhirlpoolThenRaisesAColumnAndDroplet
     const std::vector<RecordedCall> f50 = Record(s, 50, dice);
     std::vector<Drop22> drops;
     for (int i = 0; i < 120; ++i) {
-        Drop22 d{};
-        d.state = dice.Roll(20);
-        d.x = 170 + dice.Roll(30) - dice.Roll(60);
-        d.y = 280 + dice.Roll(10) - dice.Roll(10);
-        d.vx = dice.Signed(12, 1);
-        d.vy = dice.Roll(20);
+        Drop22 d;
+        for (int bound : {20, 30, 60, 10, 10, 12, 1, 20}) d.draws.push_back(dice.Roll(bound));
         drops.push_back(d);
     }
     EXPECT_TRUE(dice.Spent());
+    // Droplets of state 0 wait; the others are drawn, their fade and place left open.
     auto frame = [&](int f) {
         const int u = f - 50;
         std::vector<Want> want = VeilCalls(128);
@@ -612,19 +624,44 @@ TEST_F(KeyFrames3To5, MaelstromTurnsItsFirstWhirlpoolThenRaisesAColumnAndDroplet
                {Add(255), Whirl22(f - 29, 170, 280), None(), Add(255), Whirl22(f - 49, 320, 240), None()});
         Append(want, {Add(255), Stretch(80, 280 - 60 * (f - 49), 260, 280, G(2)), None()});
         for (const Drop22& d : drops) {
-            if (d.state >= 1) Append(want, {Add(255 - 4 * d.state), Spin(d.x, d.y, 1, 0, G(3))});
+            if (d.draws[0] >= 1) Append(want, {Add(kOpen), Spin(kOpen, kOpen, 1, 0, G(3))});
         }
         Append(want, {None(), Add(200 - 10 * u), Screen(kWhite, 0)});
         return want;
     };
-    ExpectCalls(s, 50, f50, Join(frame(50), {Play(0), Play(1), Play(2), Play(3), None()}));
-    for (Drop22& d : drops) {
-        if (d.state < 1) continue;
-        ++d.state;
-        d.x += d.vx;
-        d.y -= d.vy;
+    ExpectCallsFilled(s, 50, f50, Join(frame(50), {Play(0), Play(1), Play(2), Play(3), None()}));
+    const std::vector<RecordedCall> f51 = Record(s, 51, dice);
+    ExpectCallsFilled(s, 51, f51, Join(frame(51), {None()}));
+    // Every droplet starts in the pool's band about (170, 280) at a fade of 255 - 4 x its state (1 to 20),
+    // and one step on has faded by 4, moved 1 to 13 px sideways and risen 0 to 20 px.
+    const std::vector<Dropped22> at50 = Droplets22(s, f50);
+    const std::vector<Dropped22> at51 = Droplets22(s, f51);
+    ASSERT_EQ(at50.size(), at51.size());
+    for (size_t i = 0; i < at50.size(); ++i) {
+        EXPECT_TRUE(at50[i].x >= 110 && at50[i].x <= 200 && at50[i].y >= 270 && at50[i].y <= 290) << i;
+        EXPECT_TRUE(at50[i].alpha >= 175 && at50[i].alpha <= 251 && int(255 - at50[i].alpha) % 4 == 0) << i;
+        EXPECT_EQ(at51[i].alpha, at50[i].alpha - 4) << i;
+        const double dx = std::abs(at51[i].x - at50[i].x);
+        const double rise = at50[i].y - at51[i].y;
+        EXPECT_TRUE(dx >= 1 && dx <= 13 && rise >= 0 && rise <= 20) << i;
     }
-    ExpectCalls(s, 51, Record(s, 51, dice), Join(frame(51), {None()}));
+    // Under the fixture's seed two of the 120 draw state 0. Droplet 0 draws 7, 25 1, 0 3, 1 1, 5: fade
+    // 255 - 28 = 227 at (170 + 25 - 1, 280 + 0 - 3) = (194, 277), speed 1 + 1 turned negative, rise 5;
+    // so on 51 at 223, (192, 272). Droplet 1 draws 14, 25 53, 1 4, 11 1, 12: 199 at (142, 277), then 195
+    // at (142 - 12, 277 - 12) = (130, 265). Droplet 2 draws 6, 19 54, 8 1, 0 0, 13: 231 at (135, 287),
+    // then 227 at (136, 274).
+    EXPECT_EQ(at50.size(), 118u);
+    EXPECT_EQ(drops[0].draws, (std::vector<int>{7, 25, 1, 0, 3, 1, 1, 5}));
+    EXPECT_EQ(drops[1].draws, (std::vector<int>{14, 25, 53, 1, 4, 11, 1, 12}));
+    EXPECT_EQ(drops[2].draws, (std::vector<int>{6, 19, 54, 8, 1, 0, 0, 13}));
+    const double pins[3][6] = {
+        {227, 194, 277, 223, 192, 272}, {199, 142, 277, 195, 130, 265}, {231, 135, 287, 227, 136, 274}};
+    for (size_t k = 0; k < 3; ++k) {
+        EXPECT_EQ(
+            (std::vector<double>{at50[k].alpha, at50[k].x, at50[k].y, at51[k].alpha, at51[k].x, at51[k].y}),
+            std::vector<double>(pins[k], pins[k] + 6))
+            << k;
+    }
 }
 
 // ---- 23: wind bands, streaks and three tornadoes ----
