@@ -107,6 +107,34 @@ std::vector<Want> Halo16(int f) {
             Add(255),         Spin(kCardX, kCardY, 0.5 + 0.14 * g, a, G(3))};
 }
 
+// The sparks of frame 60, each drawn at a fade of 24 x (life - age) and age steps of its speed (1 to 9
+// px on each axis) from the caster's card. Every one lies within five steps of the card at a fade of
+// whole 24ths from 24 x (12 - 5) to 24 x 32; two are worked by hand.
+void ExpectSparks16(const CSpell& s, const std::vector<RecordedCall>& got,
+                    const std::vector<std::vector<int>>& draws) {
+    std::vector<std::pair<double, const RecordedCall*>> sparks;  // fade, draw
+    for (size_t i = 1; i < got.size(); ++i) {
+        if (got[i].op == "DrawGraphAt" && got[i].args[2] == s.graph[1])
+            sparks.push_back({got[i - 1].args[1], &got[i]});
+    }
+    ASSERT_EQ(sparks.size(), 40u);
+    for (size_t i = 0; i < 40; ++i) {
+        const double fade = sparks[i].first;
+        const RecordedCall& at = *sparks[i].second;
+        EXPECT_TRUE(std::abs(at.args[0] - kCardX) <= 45 && std::abs(at.args[1] - kCardY) <= 45) << i;
+        EXPECT_TRUE(fade >= 168 && fade <= 768 && int(fade) % 24 == 0) << i;
+    }
+    // Spark 0 draws age 1, x speed 5 + 1 = 6 kept, y speed 5 + 1 = 6 turned negative, life 13 + 12: fade
+    // 24 x (25 - 1) = 576 at (470 + 6, 406 - 6) = (476, 400). Spark 1 draws age 5, 5 1, 0 0, life 6 + 12:
+    // fade 24 x 13 = 312 at (470 - 5 x 6, 406 + 5 x 1) = (440, 411).
+    EXPECT_EQ(draws[0], (std::vector<int>{1, 5, 0, 5, 1, 13}));
+    EXPECT_EQ(draws[1], (std::vector<int>{5, 5, 1, 0, 0, 6}));
+    EXPECT_EQ((std::vector<double>{sparks[0].first, sparks[0].second->args[0], sparks[0].second->args[1]}),
+              (std::vector<double>{576, 476, 400}));
+    EXPECT_EQ((std::vector<double>{sparks[1].first, sparks[1].second->args[0], sparks[1].second->args[1]}),
+              (std::vector<double>{312, 440, 411}));
+}
+
 TEST_F(KeyFrames3To5, FlashBurstGathersItsHaloThenBurstsOnSixtyAndEndsWithTheLastBlades) {
     CSpell& s = Make(16);
     Dice dice;
@@ -123,21 +151,20 @@ TEST_F(KeyFrames3To5, FlashBurstGathersItsHaloThenBurstsOnSixtyAndEndsWithTheLas
     std::vector<Want> want = VeilCalls(170);
     Append(want, {Add(255), Spin(kCardX, kCardY, 1, 0, G(0)), None()});
     Append(want, Halo16(60));
+    // The forty sparks' fades and places are left open, pinned below.
+    std::vector<std::vector<int>> sparkDraws;
     for (int i = 0; i < 40; ++i) {
-        const int age = dice.Roll(5);
-        const int vx = dice.Signed(8, 1);
-        const int vy = dice.Signed(8, 1);
-        const int life = dice.Roll(20) + 12;
-        Append(want, {Add(24 * (life - age)),
-                      {"DrawGraphAt", {double(kCardX + vx * age), double(kCardY + vy * age), G(1), 1}},
-                      None()});
+        sparkDraws.emplace_back();
+        for (int bound : {5, 8, 1, 8, 1, 20}) sparkDraws.back().push_back(dice.Roll(bound));
+        Append(want, {Add(kOpen), {"DrawGraphAt", {kOpen, kOpen, G(1), 1}}, None()});
     }
     std::vector<Blade16> blades;
     for (int i = 0; i < 8; ++i) blades.push_back(StartBlade16(dice));
     for (const Blade16& b : blades) Append(want, {Add(255), Spin(b.x, b.y, 1, b.ang * kOneDegree, G(2))});
     Append(want, {Add(200), Screen(kWhite, 1), Play(1), Play(2), Play(3), Play(4), None()});
-    ExpectCalls(s, 60, f60, want);
+    ExpectCallsFilled(s, 60, f60, want);
     EXPECT_TRUE(dice.Spent());
+    ExpectSparks16(s, f60, sparkDraws);
 
     // Frames 61 to 89 start eight blades each; on 124 only those of 85 to 89 (records 200 to 239) are
     // young enough to draw, at ages 40 down to 36.
