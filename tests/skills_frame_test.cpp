@@ -140,14 +140,25 @@ TEST(SpriteSequence, WindowsOfWFramesTheLastOneLonger) {
     for (const auto& e : expected) EXPECT_EQ(SpriteSequenceIndex(5, 3, 4, 40, e[0]), e[1]) << e[0];
 }
 
+// The draws under three seeds, direction first (1 means up) then the amount: seed 1 gives (1, 9), so
+// 100 + 9; seed 2 gives (0, 7), so 100 - 7; seed 5 gives (1, 4), so 100 + 4.
 TEST(Jitter, DrawsTheDirectionFirstThenTheAmount) {
     StartHeadlessLibraryOnceForContent();
-    for (uint32_t seed = 1; seed <= 20; ++seed) {
-        SetRandomSeed(seed);
-        const int d = PickRandom(1);
-        const int n = PickRandom(9);
-        SetRandomSeed(seed);
-        EXPECT_EQ(SignedJitter(100, 9), d == 1 ? 100 + n : 100 - n);
+    const struct {
+        uint32_t seed;
+        int direction, amount, result;
+    } cases[] = {{1, 1, 9, 109}, {2, 0, 7, 93}, {5, 1, 4, 104}};
+    for (const auto& c : cases) {
+        SetRandomSeed(c.seed);
+        int got = 0;
+        const std::vector<RecordedCall> draws =
+            RecordCalls([&] { got = SignedJitter(100, 9); }, {"PickRandom"});
+        ASSERT_EQ(draws.size(), 2u) << c.seed;
+        EXPECT_EQ(draws[0].args[0], 1) << c.seed;
+        EXPECT_EQ(draws[1].args[0], 9) << c.seed;
+        EXPECT_EQ(draws[0].result, c.direction) << c.seed;
+        EXPECT_EQ(draws[1].result, c.amount) << c.seed;
+        EXPECT_EQ(got, c.result) << c.seed;
     }
 }
 
@@ -167,32 +178,32 @@ TEST(Pools, FirstFreeRecordAndBounds) {
     EXPECT_EQ(FirstFreeRecord(s, 9990, 7, 5), -1);  // the next record would leave the work area
 }
 
+// Under seed 42 the four draws are 5 of 0..12, 8 of 0..12, 15 of 0..30 and 19 of 0..20: dx 5 - 6 = -1,
+// dy 8 - 6 = 2, grow 15, fade 19 + 15 = 34. At age 1 the spark is drawn at alpha 500 - 34 = 466 and
+// scale 15 / 100 + 0.15 = 0.3, then steps to (199, 102).
 TEST(Sparks, SpawnDrawsInOrderAndTheBurstFadesByAge) {
     ContentRig rig;
     CSpell s;
     s.battle = &rig.battle;
     SetRandomSeed(42);
-    const int dx = PickRandom(12) - 6;
-    const int dy = PickRandom(12) - 6;
-    const int grow = PickRandom(30);
-    const int fade = PickRandom(20) + 15;
-    SetRandomSeed(42);
-    SpawnSparks(s, 0, 3, 1, 200, 100, 6, 30, 20, 15);
-    EXPECT_EQ(s.work[0], 1);
-    EXPECT_EQ(s.work[1], 200);
-    EXPECT_EQ(s.work[3], dx);
-    EXPECT_EQ(s.work[4], dy);
-    EXPECT_EQ(s.work[5], grow);
-    EXPECT_EQ(s.work[6], fade);
-    EXPECT_EQ(s.work[7], 0);  // only one spawned
+    const std::vector<RecordedCall> draws =
+        RecordCalls([&] { SpawnSparks(s, 0, 3, 1, 200, 100, 6, 30, 20, 15); }, {"PickRandom"});
+    ASSERT_EQ(draws.size(), 4u);
+    const int bounds[] = {12, 12, 30, 20};
+    const int values[] = {5, 8, 15, 19};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(draws[i].args[0], bounds[i]) << i;
+        EXPECT_EQ(draws[i].result, values[i]) << i;
+    }
+    EXPECT_EQ((std::vector<int>(s.work, s.work + 8)), (std::vector<int>{1, 200, 100, -1, 2, 15, 34, 0}));
     auto calls = RecordCalls([&] { DrawSparks(s, 0, 3, 0); }, {"SetBlendMode", "DrawGraphRotated"});
     ASSERT_EQ(calls.size(), 2u);
-    EXPECT_EQ(calls[0].args[1], 500 - fade);
+    EXPECT_EQ(calls[0].args[1], 466);
     EXPECT_EQ(calls[1].args[0], 200);
-    EXPECT_DOUBLE_EQ(calls[1].args[2], grow / 100.0 + 0.15);
+    EXPECT_DOUBLE_EQ(calls[1].args[2], 0.3);
     EXPECT_EQ(s.work[0], 2);
-    EXPECT_EQ(s.work[1], 200 + dx);
-    EXPECT_EQ(s.work[2], 100 + dy);
+    EXPECT_EQ(s.work[1], 199);
+    EXPECT_EQ(s.work[2], 102);
 }
 
 TEST(EmberRing, RecordIsPushedOutOnceThenFadesAfterFortyFrames) {

@@ -440,13 +440,9 @@ std::vector<Star> StarsOnFrame(const std::vector<StarRing>& rings, int frame) {
         if (frame < r.start) continue;
         for (int i = 0; i < 36; ++i) {
             const int* p = r.paths[i];
-            Star st{p[0], p[1], 10 * (r.first + i) + r.turn, 1};
-            for (int f = r.start; f < frame; ++f) {
-                st.x += p[2];
-                st.y += p[3];
-                ++st.age;
-            }
-            out.push_back(st);
+            // n frames after its start a star stands n of its worked steps on, at age n + 1.
+            const int n = frame - r.start;
+            out.push_back({p[0] + n * p[2], p[1] + n * p[3], 10 * (r.first + i) + r.turn, n + 1});
         }
     }
     return out;
@@ -649,8 +645,9 @@ TEST_F(KeyFrames, FourStarRingsLeaveTheCentreAlternatelyAndFlyOn) {
         Join(Join(Join(VeilCalls(170), cores(40)), StarDraws(StarsOnFrame(rings, 40), 0.12, 0.01, G(1))),
              {Play(0), Play(1), None()}));
     RunFrames(s, 41, 69);
-    // By 70 the outer ring has flown ten frames and the first forty; further on, stars leave the span
-    // of coordinates the handle placeholders keep free.
+    // By 70 the outer ring has flown ten frames and the first forty (its star 0, from (345, 240) by
+    // (0, -19), at (345, 240 - 760) = (345, -520)); further on, stars leave the span of coordinates the
+    // handle placeholders keep free.
     ExpectFrame(
         s, 70,
         Join(Join(Join(VeilCalls(170), cores(70)), StarDraws(StarsOnFrame(rings, 70), 0.12, 0.01, G(1))),

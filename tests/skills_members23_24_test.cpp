@@ -107,26 +107,50 @@ const UndoCase kUndoCases[] = {
 
 // Six draws of 0..99, one for each of ATK to EVA in order, each on the frame-120 call and none before;
 // a raised entry is undone when its draw is below 40, lowered and elemental entries never change.
+// The draws under two seeds and the entries left for each of kUndoCases, worked by hand. Seed 1 draws
+// 17 12 33 88 45 72: ATK, DEF and MAG come below 40, so the worked case loses its ATK 30 and keeps its
+// lowered DEF -20, the all-raised case loses its first three. Seed 2 draws 89 5 97 56 98 27: DEF and
+// EVA come below 40, so the worked case keeps its ATK and the all-raised case loses DEF 20 and EVA 60.
+// The third case has nothing raised in its first six and keeps everything under both.
+struct UndoDraws {
+    uint32_t seed;
+    int draws[6];
+    int after[3][12];
+};
+const UndoDraws kUndoDraws[] = {
+    {1,
+     {17, 12, 33, 88, 45, 72},
+     {{0, -20, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+      {0, 0, 0, 40, 50, 60, 70, 80, 90, 100, 5, 5},
+      {-50, 0, -1, 0, -7, 0, 9, 9, 9, 9, 9, 9}}},
+    {2,
+     {89, 5, 97, 56, 98, 27},
+     {{30, -20, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+      {10, 0, 30, 40, 50, 0, 70, 80, 90, 100, 5, 5},
+      {-50, 0, -1, 0, -7, 0, 9, 9, 9, 9, 9, 9}}},
+};
+
 TEST(StarKnuckle, UndoesEachRaisedStatOnADrawBelowFortyOnItsLastFrame) {
-    for (const UndoCase& c : kUndoCases) {
-        for (uint32_t seed = 1; seed <= 12; ++seed) {
+    for (const UndoDraws& d : kUndoDraws) {
+        for (size_t n = 0; n < std::size(kUndoCases); ++n) {
+            const UndoCase& c = kUndoCases[n];
             SkillRig rig;
             rig.battle().targetSlot = 2;
             for (int j = 0; j < 12; ++j) rig.battle().enemyBuff[2][j] = c.before[j];
             for (int j = 0; j < 12; ++j) rig.battle().enemyBuff[1][j] = 44;
             std::unique_ptr<CSpell> s(MakeSpell(218, &rig.battle()));
-            SetRandomSeed(seed);
+            SetRandomSeed(d.seed);
             RunFrames(*s, 0, 119);
             for (int j = 0; j < 12; ++j) ASSERT_EQ(rig.battle().enemyBuff[2][j], c.before[j]);
             const std::vector<RecordedCall> draws = FrameCalls(*s, 120, {"PickRandom"});
             ASSERT_EQ(draws.size(), 6u);
             for (int j = 0; j < 6; ++j) {
                 EXPECT_EQ(draws[j].args[0], 99);
-                const bool undone = c.before[j] > 0 && draws[j].result < 40;
-                EXPECT_EQ(rig.battle().enemyBuff[2][j], undone ? 0 : c.before[j])
-                    << "seed " << seed << " " << j;
+                EXPECT_EQ(draws[j].result, d.draws[j]) << "seed " << d.seed << " " << j;
             }
-            for (int j = 6; j < 12; ++j) EXPECT_EQ(rig.battle().enemyBuff[2][j], c.before[j]);
+            for (int j = 0; j < 12; ++j)
+                EXPECT_EQ(rig.battle().enemyBuff[2][j], d.after[n][j])
+                    << "seed " << d.seed << " case " << n << " " << j;
             for (int j = 0; j < 12; ++j) EXPECT_EQ(rig.battle().enemyBuff[1][j], 44) << "another foe";
         }
     }

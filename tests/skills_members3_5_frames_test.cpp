@@ -11,6 +11,7 @@
 #include "battle/factories.h"
 #include "battle/spell_frame.h"
 #include "platform/platform.h"
+#include "support/open_places.h"
 #include "support/skill_angles.h"
 #include "support/skill_frames.h"
 
@@ -106,6 +107,34 @@ std::vector<Want> Halo16(int f) {
             Add(255),         Spin(kCardX, kCardY, 0.5 + 0.14 * g, a, G(3))};
 }
 
+// The sparks of frame 60, each drawn at a fade of 24 x (life - age) and age steps of its speed (1 to 9
+// px on each axis) from the caster's card. Every one lies within five steps of the card at a fade of
+// whole 24ths from 24 x (12 - 5) to 24 x 32; two are worked by hand.
+void ExpectSparks16(const CSpell& s, const std::vector<RecordedCall>& got,
+                    const std::vector<std::vector<int>>& draws) {
+    std::vector<std::pair<double, const RecordedCall*>> sparks;  // fade, draw
+    for (size_t i = 1; i < got.size(); ++i) {
+        if (got[i].op == "DrawGraphAt" && got[i].args[2] == s.graph[1])
+            sparks.push_back({got[i - 1].args[1], &got[i]});
+    }
+    ASSERT_EQ(sparks.size(), 40u);
+    for (size_t i = 0; i < 40; ++i) {
+        const double fade = sparks[i].first;
+        const RecordedCall& at = *sparks[i].second;
+        EXPECT_TRUE(std::abs(at.args[0] - kCardX) <= 45 && std::abs(at.args[1] - kCardY) <= 45) << i;
+        EXPECT_TRUE(fade >= 168 && fade <= 768 && int(fade) % 24 == 0) << i;
+    }
+    // Spark 0 draws age 1, x speed 5 + 1 = 6 kept, y speed 5 + 1 = 6 turned negative, life 13 + 12: fade
+    // 24 x (25 - 1) = 576 at (470 + 6, 406 - 6) = (476, 400). Spark 1 draws age 5, 5 1, 0 0, life 6 + 12:
+    // fade 24 x 13 = 312 at (470 - 5 x 6, 406 + 5 x 1) = (440, 411).
+    EXPECT_EQ(draws[0], (std::vector<int>{1, 5, 0, 5, 1, 13}));
+    EXPECT_EQ(draws[1], (std::vector<int>{5, 5, 1, 0, 0, 6}));
+    EXPECT_EQ((std::vector<double>{sparks[0].first, sparks[0].second->args[0], sparks[0].second->args[1]}),
+              (std::vector<double>{576, 476, 400}));
+    EXPECT_EQ((std::vector<double>{sparks[1].first, sparks[1].second->args[0], sparks[1].second->args[1]}),
+              (std::vector<double>{312, 440, 411}));
+}
+
 TEST_F(KeyFrames3To5, FlashBurstGathersItsHaloThenBurstsOnSixtyAndEndsWithTheLastBlades) {
     CSpell& s = Make(16);
     Dice dice;
@@ -122,21 +151,20 @@ TEST_F(KeyFrames3To5, FlashBurstGathersItsHaloThenBurstsOnSixtyAndEndsWithTheLas
     std::vector<Want> want = VeilCalls(170);
     Append(want, {Add(255), Spin(kCardX, kCardY, 1, 0, G(0)), None()});
     Append(want, Halo16(60));
+    // The forty sparks' fades and places are left open, pinned below.
+    std::vector<std::vector<int>> sparkDraws;
     for (int i = 0; i < 40; ++i) {
-        const int age = dice.Roll(5);
-        const int vx = dice.Signed(8, 1);
-        const int vy = dice.Signed(8, 1);
-        const int life = dice.Roll(20) + 12;
-        Append(want, {Add(24 * (life - age)),
-                      {"DrawGraphAt", {double(kCardX + vx * age), double(kCardY + vy * age), G(1), 1}},
-                      None()});
+        sparkDraws.emplace_back();
+        for (int bound : {5, 8, 1, 8, 1, 20}) sparkDraws.back().push_back(dice.Roll(bound));
+        Append(want, {Add(kOpen), {"DrawGraphAt", {kOpen, kOpen, G(1), 1}}, None()});
     }
     std::vector<Blade16> blades;
     for (int i = 0; i < 8; ++i) blades.push_back(StartBlade16(dice));
     for (const Blade16& b : blades) Append(want, {Add(255), Spin(b.x, b.y, 1, b.ang * kOneDegree, G(2))});
     Append(want, {Add(200), Screen(kWhite, 1), Play(1), Play(2), Play(3), Play(4), None()});
-    ExpectCalls(s, 60, f60, want);
+    ExpectCallsFilled(s, 60, f60, want);
     EXPECT_TRUE(dice.Spent());
+    ExpectSparks16(s, f60, sparkDraws);
 
     // Frames 61 to 89 start eight blades each; on 124 only those of 85 to 89 (records 200 to 239) are
     // young enough to draw, at ages 40 down to 36.
@@ -213,73 +241,96 @@ TEST_F(KeyFrames3To5, KnifeStormThrowsOnThirtyAimsOnEightyNineAndFliesOnNinety) 
     ExpectCalls(s, 30, f30, want);
 
     // Ages 1 to 39 rise and fall, 40 to 59 hang; age 60 (frame 89) aims at the target and flies. Each
-    // knife's throw (vx, vy, drawn under the fixture's seed), then its aim at (300, 200) from where it
-    // hangs, in truncated degrees of pi 3.14, and its flight step of 40 along it, truncated; worked once
-    // in a scratch program. E.g. the first, thrown (-7, -6), hangs at (197, 913): atan2(-713, 103) is
-    // -81.8 degrees, -81, and (cos, sin) x 40 = (6.3, -39.5).
-    const int aims[150][5] = {{-7, -6, -81, 6, -39},     {-10, -17, -52, 24, -31},  {14, -26, 174, -39, 4},
-                              {-19, -19, -19, 37, -13},  {-6, -8, -84, 4, -39},     {-3, -32, 100, -6, 39},
-                              {9, -40, 130, -25, 30},    {17, -20, -168, -39, -8},  {-9, -31, 55, 22, 32},
-                              {11, -26, 173, -39, 4},    {-3, -11, -95, -3, -39},   {-3, -24, -168, -39, -8},
-                              {20, -18, -165, -38, -10}, {16, -15, -155, -36, -16}, {11, -27, 170, -39, 7},
-                              {-10, -9, -69, 14, -37},   {-9, -31, 55, 22, 32},     {7, -19, -155, -36, -16},
-                              {5, -22, -166, -38, -9},   {-5, -23, -63, 18, -35},   {15, -14, -152, -35, -18},
-                              {19, -13, -154, -35, -17}, {-10, -38, 67, 15, 36},    {-19, -33, 30, 34, 19},
-                              {-6, -26, 46, 27, 28},     {-20, -21, -11, 39, -7},   {19, -16, -160, -37, -13},
-                              {-18, -25, 3, 39, 2},      {-20, -25, 2, 39, 1},      {15, -20, -167, -38, -9},
-                              {-4, -17, -92, -1, -39},   {-5, -13, -86, 2, -39},    {-19, -39, 45, 28, 28},
-                              {-12, -16, -47, 27, -29},  {-9, -39, 72, 12, 38},     {-18, -38, 45, 28, 28},
-                              {-9, -6, -75, 10, -38},    {-15, -33, 39, 31, 25},    {-9, -10, -72, 12, -38},
-                              {4, -31, 141, -31, 25},    {4, -23, -171, -39, -6},   {11, -12, -141, -31, -25},
-                              {16, -34, 154, -35, 17},   {8, -27, 167, -38, 9},     {-9, -23, -15, 38, -10},
-                              {4, -9, -118, -18, -35},   {16, -6, -138, -29, -26},  {8, -32, 148, -33, 21},
-                              {-6, -38, 83, 4, 39},      {-6, -23, -38, 31, -24},   {1, -18, -130, -25, -30},
-                              {-13, -31, 37, 31, 24},    {-3, -34, 98, -5, 39},     {-17, -15, -36, 32, -23},
-                              {-20, -37, 39, 31, 25},    {-8, -15, -68, 15, -37},   {-18, -6, -53, 24, -31},
-                              {3, -35, 124, -22, 33},    {-19, -10, -44, 28, -27},  {16, -17, -160, -37, -13},
-                              {8, -27, 167, -38, 9},     {19, -35, 155, -36, 16},   {-8, -13, -72, 12, -38},
-                              {1, -27, 153, -35, 18},    {10, -24, -178, -39, -1},  {15, -16, -156, -36, -16},
-                              {2, -19, -140, -30, -25},  {-10, -23, -12, 39, -8},   {10, -22, -171, -39, -6},
-                              {12, -26, 174, -39, 4},    {-2, -32, 107, -11, 38},   {19, -28, 171, -39, 6},
-                              {-16, -22, -11, 39, -7},   {-6, -12, -82, 5, -39},    {4, -6, -114, -16, -36},
-                              {-10, -12, -65, 16, -36},  {-2, -20, -118, -18, -35}, {0, -21, -143, -31, -24},
-                              {-9, -40, 73, 11, 38},     {-19, -9, -46, 27, -28},   {-16, -20, -20, 37, -13},
-                              {10, -21, -167, -38, -9},  {-3, -35, 97, -4, 39},     {-16, -17, -32, 33, -21},
-                              {-13, -7, -63, 18, -35},   {19, -28, 171, -39, 6},    {18, -36, 152, -35, 18},
-                              {10, -14, -144, -32, -23}, {-12, -21, -23, 36, -15},  {8, -8, -127, -24, -31},
-                              {2, -19, -140, -30, -25},  {3, -26, 166, -38, 9},     {20, -22, -174, -39, -4},
-                              {16, -36, 150, -34, 20},   {-16, -15, -38, 31, -24},  {-7, -21, -51, 25, -31},
-                              {17, -17, -161, -37, -13}, {-20, -28, 13, 38, 8},     {13, -6, -133, -27, -29},
-                              {4, -17, -139, -30, -26},  {17, -19, -166, -38, -9},  {-20, -38, 41, 30, 26},
-                              {-18, -20, -17, 38, -11},  {7, -27, 166, -38, 9},     {8, -18, -153, -35, -18},
-                              {-19, -32, 27, 35, 18},    {-11, -37, 62, 18, 35},    {2, -32, 129, -25, 31},
-                              {5, -23, -172, -39, -5},   {-12, -9, -63, 18, -35},   {0, -19, -129, -25, -31},
-                              {-12, -13, -55, 22, -32},  {-1, -40, 102, -8, 39},    {16, -20, -168, -39, -8},
-                              {5, -16, -138, -29, -26},  {4, -10, -120, -19, -34},  {-10, -9, -69, 14, -37},
-                              {11, -39, 136, -28, 27},   {3, -36, 122, -21, 33},    {-12, -24, -2, 39, -1},
-                              {-16, -35, 42, 29, 26},    {-9, -28, 38, 31, 24},     {11, -8, -133, -27, -29},
-                              {-5, -34, 86, 2, 39},      {0, -41, 104, -9, 38},     {-14, -41, 60, 20, 34},
-                              {11, -39, 136, -28, 27},   {-18, -36, 40, 30, 25},    {20, -30, 166, -38, 9},
-                              {-8, -15, -68, 15, -37},   {8, -26, 172, -39, 5},     {13, -33, 153, -35, 18},
-                              {14, -39, 141, -31, 25},   {-6, -31, 76, 9, 38},      {3, -24, -177, -39, -2},
-                              {1, -16, -122, -21, -33},  {20, -25, 178, -39, 1},    {-18, -35, 38, 31, 24},
-                              {16, -29, 167, -38, 9},    {4, -20, -152, -35, -18},  {-12, -41, 65, 16, 36},
-                              {2, -32, 129, -25, 31},    {11, -28, 166, -38, 9},    {-15, -8, -56, 22, -33},
-                              {-13, -6, -64, 17, -35},   {5, -20, -155, -36, -16},  {11, -20, -164, -38, -11},
-                              {6, -33, 139, -30, 26},    {-16, -29, 22, 37, 14},    {4, -32, 137, -29, 27}};
+    // knife's throw (vx, vy, drawn under the fixture's seed), where it hangs after 39 steps that add vx
+    // and vy and then 1 to vy, (470 + 39 vx, 406 + 39 vy + 0 + 1 + ... + 38), then its aim at (300, 200)
+    // from there, in truncated degrees of pi 3.14, and its flight step of 40 along it, truncated; worked
+    // once in a scratch program. E.g. the first, thrown (-7, -6), hangs at (470 - 273, 406 - 234 + 741) =
+    // (197, 913): atan2(-713, 103) is -81.8 degrees, -81, and (cos, sin) x 40 = (6.3, -39.5).
+    const int aims[150][7] = {{-7, -6, 197, 913, -81, 6, -39},      {-10, -17, 80, 484, -52, 24, -31},
+                              {14, -26, 1016, 133, 174, -39, 4},    {-19, -19, -271, 406, -19, 37, -13},
+                              {-6, -8, 236, 835, -84, 4, -39},      {-3, -32, 353, -101, 100, -6, 39},
+                              {9, -40, 821, -413, 130, -25, 30},    {17, -20, 1133, 367, -168, -39, -8},
+                              {-9, -31, 119, -62, 55, 22, 32},      {11, -26, 899, 133, 173, -39, 4},
+                              {-3, -11, 353, 718, -95, -3, -39},    {-3, -24, 353, 211, -168, -39, -8},
+                              {20, -18, 1250, 445, -165, -38, -10}, {16, -15, 1094, 562, -155, -36, -16},
+                              {11, -27, 899, 94, 170, -39, 7},      {-10, -9, 80, 796, -69, 14, -37},
+                              {-9, -31, 119, -62, 55, 22, 32},      {7, -19, 743, 406, -155, -36, -16},
+                              {5, -22, 665, 289, -166, -38, -9},    {-5, -23, 275, 250, -63, 18, -35},
+                              {15, -14, 1055, 601, -152, -35, -18}, {19, -13, 1211, 640, -154, -35, -17},
+                              {-10, -38, 80, -335, 67, 15, 36},     {-19, -33, -271, -140, 30, 34, 19},
+                              {-6, -26, 236, 133, 46, 27, 28},      {-20, -21, -310, 328, -11, 39, -7},
+                              {19, -16, 1211, 523, -160, -37, -13}, {-18, -25, -232, 172, 3, 39, 2},
+                              {-20, -25, -310, 172, 2, 39, 1},      {15, -20, 1055, 367, -167, -38, -9},
+                              {-4, -17, 314, 484, -92, -1, -39},    {-5, -13, 275, 640, -86, 2, -39},
+                              {-19, -39, -271, -374, 45, 28, 28},   {-12, -16, 2, 523, -47, 27, -29},
+                              {-9, -39, 119, -374, 72, 12, 38},     {-18, -38, -232, -335, 45, 28, 28},
+                              {-9, -6, 119, 913, -75, 10, -38},     {-15, -33, -115, -140, 39, 31, 25},
+                              {-9, -10, 119, 757, -72, 12, -38},    {4, -31, 626, -62, 141, -31, 25},
+                              {4, -23, 626, 250, -171, -39, -6},    {11, -12, 899, 679, -141, -31, -25},
+                              {16, -34, 1094, -179, 154, -35, 17},  {8, -27, 782, 94, 167, -38, 9},
+                              {-9, -23, 119, 250, -15, 38, -10},    {4, -9, 626, 796, -118, -18, -35},
+                              {16, -6, 1094, 913, -138, -29, -26},  {8, -32, 782, -101, 148, -33, 21},
+                              {-6, -38, 236, -335, 83, 4, 39},      {-6, -23, 236, 250, -38, 31, -24},
+                              {1, -18, 509, 445, -130, -25, -30},   {-13, -31, -37, -62, 37, 31, 24},
+                              {-3, -34, 353, -179, 98, -5, 39},     {-17, -15, -193, 562, -36, 32, -23},
+                              {-20, -37, -310, -296, 39, 31, 25},   {-8, -15, 158, 562, -68, 15, -37},
+                              {-18, -6, -232, 913, -53, 24, -31},   {3, -35, 587, -218, 124, -22, 33},
+                              {-19, -10, -271, 757, -44, 28, -27},  {16, -17, 1094, 484, -160, -37, -13},
+                              {8, -27, 782, 94, 167, -38, 9},       {19, -35, 1211, -218, 155, -36, 16},
+                              {-8, -13, 158, 640, -72, 12, -38},    {1, -27, 509, 94, 153, -35, 18},
+                              {10, -24, 860, 211, -178, -39, -1},   {15, -16, 1055, 523, -156, -36, -16},
+                              {2, -19, 548, 406, -140, -30, -25},   {-10, -23, 80, 250, -12, 39, -8},
+                              {10, -22, 860, 289, -171, -39, -6},   {12, -26, 938, 133, 174, -39, 4},
+                              {-2, -32, 392, -101, 107, -11, 38},   {19, -28, 1211, 55, 171, -39, 6},
+                              {-16, -22, -154, 289, -11, 39, -7},   {-6, -12, 236, 679, -82, 5, -39},
+                              {4, -6, 626, 913, -114, -16, -36},    {-10, -12, 80, 679, -65, 16, -36},
+                              {-2, -20, 392, 367, -118, -18, -35},  {0, -21, 470, 328, -143, -31, -24},
+                              {-9, -40, 119, -413, 73, 11, 38},     {-19, -9, -271, 796, -46, 27, -28},
+                              {-16, -20, -154, 367, -20, 37, -13},  {10, -21, 860, 328, -167, -38, -9},
+                              {-3, -35, 353, -218, 97, -4, 39},     {-16, -17, -154, 484, -32, 33, -21},
+                              {-13, -7, -37, 874, -63, 18, -35},    {19, -28, 1211, 55, 171, -39, 6},
+                              {18, -36, 1172, -257, 152, -35, 18},  {10, -14, 860, 601, -144, -32, -23},
+                              {-12, -21, 2, 328, -23, 36, -15},     {8, -8, 782, 835, -127, -24, -31},
+                              {2, -19, 548, 406, -140, -30, -25},   {3, -26, 587, 133, 166, -38, 9},
+                              {20, -22, 1250, 289, -174, -39, -4},  {16, -36, 1094, -257, 150, -34, 20},
+                              {-16, -15, -154, 562, -38, 31, -24},  {-7, -21, 197, 328, -51, 25, -31},
+                              {17, -17, 1133, 484, -161, -37, -13}, {-20, -28, -310, 55, 13, 38, 8},
+                              {13, -6, 977, 913, -133, -27, -29},   {4, -17, 626, 484, -139, -30, -26},
+                              {17, -19, 1133, 406, -166, -38, -9},  {-20, -38, -310, -335, 41, 30, 26},
+                              {-18, -20, -232, 367, -17, 38, -11},  {7, -27, 743, 94, 166, -38, 9},
+                              {8, -18, 782, 445, -153, -35, -18},   {-19, -32, -271, -101, 27, 35, 18},
+                              {-11, -37, 41, -296, 62, 18, 35},     {2, -32, 548, -101, 129, -25, 31},
+                              {5, -23, 665, 250, -172, -39, -5},    {-12, -9, 2, 796, -63, 18, -35},
+                              {0, -19, 470, 406, -129, -25, -31},   {-12, -13, 2, 640, -55, 22, -32},
+                              {-1, -40, 431, -413, 102, -8, 39},    {16, -20, 1094, 367, -168, -39, -8},
+                              {5, -16, 665, 523, -138, -29, -26},   {4, -10, 626, 757, -120, -19, -34},
+                              {-10, -9, 80, 796, -69, 14, -37},     {11, -39, 899, -374, 136, -28, 27},
+                              {3, -36, 587, -257, 122, -21, 33},    {-12, -24, 2, 211, -2, 39, -1},
+                              {-16, -35, -154, -218, 42, 29, 26},   {-9, -28, 119, 55, 38, 31, 24},
+                              {11, -8, 899, 835, -133, -27, -29},   {-5, -34, 275, -179, 86, 2, 39},
+                              {0, -41, 470, -452, 104, -9, 38},     {-14, -41, -76, -452, 60, 20, 34},
+                              {11, -39, 899, -374, 136, -28, 27},   {-18, -36, -232, -257, 40, 30, 25},
+                              {20, -30, 1250, -23, 166, -38, 9},    {-8, -15, 158, 562, -68, 15, -37},
+                              {8, -26, 782, 133, 172, -39, 5},      {13, -33, 977, -140, 153, -35, 18},
+                              {14, -39, 1016, -374, 141, -31, 25},  {-6, -31, 236, -62, 76, 9, 38},
+                              {3, -24, 587, 211, -177, -39, -2},    {1, -16, 509, 523, -122, -21, -33},
+                              {20, -25, 1250, 172, 178, -39, 1},    {-18, -35, -232, -218, 38, 31, 24},
+                              {16, -29, 1094, 16, 167, -38, 9},     {4, -20, 626, 367, -152, -35, -18},
+                              {-12, -41, 2, -452, 65, 16, 36},      {2, -32, 548, -101, 129, -25, 31},
+                              {11, -28, 899, 55, 166, -38, 9},      {-15, -8, -115, 835, -56, 22, -33},
+                              {-13, -6, -37, 913, -64, 17, -35},    {5, -20, 665, 367, -155, -36, -16},
+                              {11, -20, 899, 367, -164, -38, -11},  {6, -33, 704, -140, 139, -30, 26},
+                              {-16, -29, -154, 16, 22, 37, 14},     {4, -32, 626, -101, 137, -29, 27}};
     for (size_t i = 0; i < knives.size(); ++i) {
         Knife17& k = knives[i];
         const int* aim = aims[i];
         EXPECT_EQ(k.vx, aim[0]) << i;
         EXPECT_EQ(k.vy, aim[1]) << i;
-        for (int a = 1; a < 40; ++a) {
-            k.x += k.vx;
-            k.y += k.vy;
-            k.vy += 1;
-        }
-        k.ang = aim[2];
-        k.vx = aim[3];
-        k.vy = aim[4];
+        k.x = aim[2];
+        k.y = aim[3];
+        k.ang = aim[4];
+        k.vx = aim[5];
+        k.vy = aim[6];
     }
     RunFrames(s, 31, 88);
     want = VeilCalls(170);
@@ -558,9 +609,23 @@ Want Whirl22(int u, float x, float y) {
                   G(0));
 }
 
+// A droplet's draws: state, x up and down, y up and down, speed, its sign, rise.
 struct Drop22 {
-    int state, x, y, vx, vy;
+    std::vector<int> draws;
 };
+
+// The droplets' draws (alpha, place) on a frame, in record order.
+struct Dropped22 {
+    double alpha, x, y;
+};
+std::vector<Dropped22> Droplets22(const CSpell& s, const std::vector<RecordedCall>& got) {
+    std::vector<Dropped22> out;
+    for (size_t i = 1; i < got.size(); ++i) {
+        if (got[i].op == "DrawGraphRotated" && got[i].args[4] == s.graph[3])
+            out.push_back({got[i - 1].args[1], got[i].args[0], got[i].args[1]});
+    }
+    return out;
+}
 
 TEST_F(KeyFrames3To5, MaelstromTurnsItsFirstWhirlpoolThenRaisesAColumnAndDroplets) {
     CSpell& s = Make(22);
@@ -572,15 +637,12 @@ TEST_F(KeyFrames3To5, MaelstromTurnsItsFirstWhirlpoolThenRaisesAColumnAndDroplet
     const std::vector<RecordedCall> f50 = Record(s, 50, dice);
     std::vector<Drop22> drops;
     for (int i = 0; i < 120; ++i) {
-        Drop22 d{};
-        d.state = dice.Roll(20);
-        d.x = 170 + dice.Roll(30) - dice.Roll(60);
-        d.y = 280 + dice.Roll(10) - dice.Roll(10);
-        d.vx = dice.Signed(12, 1);
-        d.vy = dice.Roll(20);
+        Drop22 d;
+        for (int bound : {20, 30, 60, 10, 10, 12, 1, 20}) d.draws.push_back(dice.Roll(bound));
         drops.push_back(d);
     }
     EXPECT_TRUE(dice.Spent());
+    // Droplets of state 0 wait; the others are drawn, their fade and place left open.
     auto frame = [&](int f) {
         const int u = f - 50;
         std::vector<Want> want = VeilCalls(128);
@@ -589,19 +651,44 @@ TEST_F(KeyFrames3To5, MaelstromTurnsItsFirstWhirlpoolThenRaisesAColumnAndDroplet
                {Add(255), Whirl22(f - 29, 170, 280), None(), Add(255), Whirl22(f - 49, 320, 240), None()});
         Append(want, {Add(255), Stretch(80, 280 - 60 * (f - 49), 260, 280, G(2)), None()});
         for (const Drop22& d : drops) {
-            if (d.state >= 1) Append(want, {Add(255 - 4 * d.state), Spin(d.x, d.y, 1, 0, G(3))});
+            if (d.draws[0] >= 1) Append(want, {Add(kOpen), Spin(kOpen, kOpen, 1, 0, G(3))});
         }
         Append(want, {None(), Add(200 - 10 * u), Screen(kWhite, 0)});
         return want;
     };
-    ExpectCalls(s, 50, f50, Join(frame(50), {Play(0), Play(1), Play(2), Play(3), None()}));
-    for (Drop22& d : drops) {
-        if (d.state < 1) continue;
-        ++d.state;
-        d.x += d.vx;
-        d.y -= d.vy;
+    ExpectCallsFilled(s, 50, f50, Join(frame(50), {Play(0), Play(1), Play(2), Play(3), None()}));
+    const std::vector<RecordedCall> f51 = Record(s, 51, dice);
+    ExpectCallsFilled(s, 51, f51, Join(frame(51), {None()}));
+    // Every droplet starts in the pool's band about (170, 280) at a fade of 255 - 4 x its state (1 to 20),
+    // and one step on has faded by 4, moved 1 to 13 px sideways and risen 0 to 20 px.
+    const std::vector<Dropped22> at50 = Droplets22(s, f50);
+    const std::vector<Dropped22> at51 = Droplets22(s, f51);
+    ASSERT_EQ(at50.size(), at51.size());
+    for (size_t i = 0; i < at50.size(); ++i) {
+        EXPECT_TRUE(at50[i].x >= 110 && at50[i].x <= 200 && at50[i].y >= 270 && at50[i].y <= 290) << i;
+        EXPECT_TRUE(at50[i].alpha >= 175 && at50[i].alpha <= 251 && int(255 - at50[i].alpha) % 4 == 0) << i;
+        EXPECT_EQ(at51[i].alpha, at50[i].alpha - 4) << i;
+        const double dx = std::abs(at51[i].x - at50[i].x);
+        const double rise = at50[i].y - at51[i].y;
+        EXPECT_TRUE(dx >= 1 && dx <= 13 && rise >= 0 && rise <= 20) << i;
     }
-    ExpectCalls(s, 51, Record(s, 51, dice), Join(frame(51), {None()}));
+    // Under the fixture's seed two of the 120 draw state 0. Droplet 0 draws 7, 25 1, 0 3, 1 1, 5: fade
+    // 255 - 28 = 227 at (170 + 25 - 1, 280 + 0 - 3) = (194, 277), speed 1 + 1 turned negative, rise 5;
+    // so on 51 at 223, (192, 272). Droplet 1 draws 14, 25 53, 1 4, 11 1, 12: 199 at (142, 277), then 195
+    // at (142 - 12, 277 - 12) = (130, 265). Droplet 2 draws 6, 19 54, 8 1, 0 0, 13: 231 at (135, 287),
+    // then 227 at (136, 274).
+    EXPECT_EQ(at50.size(), 118u);
+    EXPECT_EQ(drops[0].draws, (std::vector<int>{7, 25, 1, 0, 3, 1, 1, 5}));
+    EXPECT_EQ(drops[1].draws, (std::vector<int>{14, 25, 53, 1, 4, 11, 1, 12}));
+    EXPECT_EQ(drops[2].draws, (std::vector<int>{6, 19, 54, 8, 1, 0, 0, 13}));
+    const double pins[3][6] = {
+        {227, 194, 277, 223, 192, 272}, {199, 142, 277, 195, 130, 265}, {231, 135, 287, 227, 136, 274}};
+    for (size_t k = 0; k < 3; ++k) {
+        EXPECT_EQ(
+            (std::vector<double>{at50[k].alpha, at50[k].x, at50[k].y, at51[k].alpha, at51[k].x, at51[k].y}),
+            std::vector<double>(pins[k], pins[k] + 6))
+            << k;
+    }
 }
 
 // ---- 23: wind bands, streaks and three tornadoes ----

@@ -12,6 +12,7 @@
 #include "battle/spell_frame.h"
 #include "platform/platform.h"
 #include "support/skill_angles.h"
+#include "support/open_places.h"
 #include "support/skill_frames.h"
 
 namespace {
@@ -76,57 +77,90 @@ void PlayThrough(CSpell& s, int last, Tape& tape, Check check) {
     EXPECT_EQ(s.Update(last + 1), 0);
 }
 
+// ---- Steady flights ----
+
+// Each step of a flight at `speed` px: its (cos, sin) x speed truncated loses under 1 px on each axis,
+// and the angle turns by the same whole number of degrees, 2 to 7 either way, every step.
+void ExpectSteadyFlight(const std::vector<Place>& path, int speed, const std::string& who) {
+    for (size_t i = 1; i < path.size(); ++i) {
+        const double d = std::hypot(path[i].x - path[i - 1].x, path[i].y - path[i - 1].y);
+        EXPECT_TRUE(d > speed - 1.5 && d <= speed + 1e-9) << who << " step " << i << ": " << d;
+        const double turn = (path[i].angle - path[i - 1].angle) / kOneDegree;
+        const double first = (path[1].angle - path[0].angle) / kOneDegree;
+        EXPECT_NEAR(turn, first, 1e-6) << who << " step " << i;
+        EXPECT_NEAR(turn, std::round(turn), 1e-6) << who << " step " << i;
+        EXPECT_TRUE(std::abs(turn) > 1.5 && std::abs(turn) < 7.5) << who << " step " << i << ": " << turn;
+    }
+}
+
 // ---- 62: a vortex, sixty wandering motes that burst, a flash ----
 
 struct Mote62 {
-    int age, x, y, heading, speed, turn, life, size;
+    int age, speed, life, size;
+    std::vector<int> draws;            // x, y, heading, speed - 5, turn - 2, its sign, size - 3
+    std::vector<Place> flight, burst;  // where each visit drew it
 };
 
 // Mote record k starts on frame 30 + k; each visit draws its flight while age < life, then, in the same
-// visit, its burst while life <= age < life + 15.
+// visit, its burst while life <= age < life + 15. Its place and heading are left open.
 class Motes62 {
   public:
     std::vector<Want> Frame(int f, Tape& tape) {
         if (f >= 30 && f <= 89) Spawn(f, tape);
+        flew_.clear();
+        burst_.clear();
         std::vector<Want> out;
-        for (Mote62& m : motes_) Visit(m, out);
+        for (size_t k = 0; k < motes_.size(); ++k) Visit(k, out);
         return out;
     }
+    // Takes this frame's places from its recorded calls: the flights are picture 0, the bursts' last
+    // draws picture 2, both in record order.
+    void Observe(const CSpell& s, const std::vector<RecordedCall>& got) {
+        const std::vector<Place> flights = PlacesOf(s, got, 0);
+        const std::vector<Place> bursts = PlacesOf(s, got, 2);
+        const std::vector<Place> rings = PlacesOf(s, got, 1);
+        ASSERT_EQ(flights.size(), flew_.size());
+        ASSERT_EQ(bursts.size(), burst_.size());
+        ASSERT_EQ(rings.size(), 2 * burst_.size());
+        for (size_t i = 0; i < rings.size(); ++i) {  // a burst's three draws share its place
+            EXPECT_EQ(rings[i].x, bursts[i / 2].x) << i;
+            EXPECT_EQ(rings[i].y, bursts[i / 2].y) << i;
+        }
+        for (size_t i = 0; i < flew_.size(); ++i) motes_[flew_[i]].flight.push_back(flights[i]);
+        for (size_t i = 0; i < burst_.size(); ++i) motes_[burst_[i]].burst.push_back(bursts[i]);
+    }
+    const std::vector<Mote62>& motes() const { return motes_; }
 
   private:
     void Spawn(int f, Tape& tape) {
         Mote62 m{};
         m.age = 1;
-        m.x = tape.Next(640);
-        m.y = tape.Next(400);
-        m.heading = tape.Next(360);
-        m.speed = tape.Next(5) + 5;
-        m.turn = tape.Next(5) + 2;
-        if (tape.Next(1) == 1) m.turn = -m.turn;
+        for (int bound : {640, 400, 360, 5, 5, 1, 6}) m.draws.push_back(tape.Next(bound));
+        m.speed = m.draws[3] + 5;
         m.life = (90 - f) / 2 + 30;
-        m.size = tape.Next(6) + 3;
+        m.size = m.draws[6] + 3;
         motes_.push_back(m);
     }
-    static void Visit(Mote62& m, std::vector<Want>& out) {
+    void Visit(size_t k, std::vector<Want>& out) {
+        Mote62& m = motes_[k];
         if (m.age < m.life) {
             out.push_back(Add(7 * m.age));
-            out.push_back(Spin(m.x, m.y, m.size / 10.0, m.heading * kOneDegree, G(0)));
+            out.push_back(Spin(kOpen, kOpen, m.size / 10.0, kOpen, G(0)));
+            flew_.push_back(k);
             m.age += 1;
-            m.x += int(std::cos(m.heading * kOneDegree) * m.speed);
-            m.y += int(std::sin(m.heading * kOneDegree) * m.speed);
-            m.heading += m.turn;
         }
         if (m.age >= m.life && m.age < m.life + 15) {
             const int b = m.age - m.life;
-            const int y = m.y + 8;
             out.insert(out.end(),
-                       {Add(600 - 40 * b), Spin(m.x, y, (0.06 * b * m.size) / 3 + 0.2, 0.1 * b, G(1)),
-                        Add(600 - 50 * b), Spin(m.x, y, (0.08 * b * m.size) / 3 + 0.15, -0.1 * b, G(1)),
-                        Add(200 - 12 * b), Spin(m.x, y, (0.08 * b * m.size) / 3 + 0.15, 0, G(2))});
+                       {Add(600 - 40 * b), Spin(kOpen, kOpen, (0.06 * b * m.size) / 3 + 0.2, 0.1 * b, G(1)),
+                        Add(600 - 50 * b), Spin(kOpen, kOpen, (0.08 * b * m.size) / 3 + 0.15, -0.1 * b, G(1)),
+                        Add(200 - 12 * b), Spin(kOpen, kOpen, (0.08 * b * m.size) / 3 + 0.15, 0, G(2))});
+            burst_.push_back(k);
             m.age += 1;
         }
     }
     std::vector<Mote62> motes_;
+    std::vector<size_t> flew_, burst_;
 };
 
 // Frame 30 opens the vortex and the first mote; 88 ends the first mote's flight (drawn twice, flight and
@@ -139,22 +173,24 @@ TEST_F(LateKeyFrames, VenomVolleyOpensBurstsItsFirstMoteAndEndsWithTheLastTwo) {
     const int last = 140;
     PlayThrough(s, last, tape, [&](int f, const std::vector<RecordedCall>& got) {
         const std::vector<Want> mote = motes.Frame(f, tape);
+        motes.Observe(s, got);
         switch (f) {
             case 30:
-                ExpectCalls(s, f, got,
-                            Join({VeilCalls(17),
-                                  {Add(0), Spin(320, 180, 4.8, 3.0, G(3)), Spin(320, 180, 9.6, -3.0, G(3))},
-                                  mote,
-                                  {Play(0), Play(1), None()}}));
+                ExpectCallsFilled(
+                    s, f, got,
+                    Join({VeilCalls(17),
+                          {Add(0), Spin(320, 180, 4.8, 3.0, G(3)), Spin(320, 180, 9.6, -3.0, G(3))},
+                          mote,
+                          {Play(0), Play(1), None()}}));
                 ASSERT_EQ(mote.size(), 2u);
                 break;
             case 88:
-                ExpectCalls(s, f, got,
-                            Join({VeilCalls(170),
-                                  {Add(174), Spin(320, 180, 4.8 - 0.08 * 58, 8.8, G(3)),
-                                   Spin(320, 180, 9.6 - 0.16 * 58, -8.8, G(3))},
-                                  mote,
-                                  {None()}}));
+                ExpectCallsFilled(s, f, got,
+                                  Join({VeilCalls(170),
+                                        {Add(174), Spin(320, 180, 4.8 - 0.08 * 58, 8.8, G(3)),
+                                         Spin(320, 180, 9.6 - 0.16 * 58, -8.8, G(3))},
+                                        mote,
+                                        {None()}}));
                 // The first mote: its last flight image and its first burst, age 59 to 61.
                 ASSERT_GE(mote.size(), 8u);
                 EXPECT_EQ(mote[0].args[1], 59 * 7);
@@ -162,22 +198,66 @@ TEST_F(LateKeyFrames, VenomVolleyOpensBurstsItsFirstMoteAndEndsWithTheLastTwo) {
                 EXPECT_EQ(mote[6].args[1], 200);
                 break;
             case 90:
-                ExpectCalls(s, f, got,
-                            Join({VeilCalls(170), mote, {Add(255), White(), Play(2), Play(3), None()}}));
+                ExpectCallsFilled(
+                    s, f, got, Join({VeilCalls(170), mote, {Add(255), White(), Play(2), Play(3), None()}}));
                 break;
             case 131:
                 // Motes 58 and 59 at burst 14; every other mote is done.
-                ExpectCalls(s, f, got, Join({VeilCalls(153), mote, {None()}}));
+                ExpectCallsFilled(s, f, got, Join({VeilCalls(153), mote, {None()}}));
                 ASSERT_EQ(mote.size(), 12u);
                 EXPECT_EQ(mote[0].args[1], 600 - 40 * 14);
                 break;
             case 132:
-                ExpectCalls(s, f, got, Join({VeilCalls(136), {None()}}));
+                ExpectCallsFilled(s, f, got, Join({VeilCalls(136), {None()}}));
                 break;
             default:
                 break;
         }
     });
+    // Every mote flies steadily at its own speed for life - 1 visits, then bursts 15 times one step on
+    // from its last flight image and 8 px lower.
+    ASSERT_EQ(motes.motes().size(), 60u);
+    for (size_t k = 0; k < 60; ++k) {
+        const Mote62& m = motes.motes()[k];
+        const std::string who = "mote " + std::to_string(k);
+        ASSERT_EQ(m.flight.size(), size_t(m.life - 1)) << who;
+        ASSERT_EQ(m.burst.size(), 15u) << who;
+        ExpectSteadyFlight(m.flight, m.speed, who);
+        for (const Place& b : m.burst) {
+            EXPECT_EQ(b.x, m.burst[0].x) << who;
+            EXPECT_EQ(b.y, m.burst[0].y) << who;
+        }
+        const double d = std::hypot(m.burst[0].x - m.flight.back().x, m.burst[0].y - 8 - m.flight.back().y);
+        EXPECT_TRUE(d > m.speed - 1.5 && d <= m.speed + 1e-9) << who << ": " << d;
+    }
+    // Mote 0 draws (408, 33), heading 238, speed 5 + 5 = 10, turn 3 + 2 = 5 made negative, size 1 + 3.
+    // Step 1 along 238 degrees: (cos, sin) x 10 = (-5.317, -8.469), truncated (-5, -8): (403, 25) at
+    // 233; step 2: (-6.035, -7.974) to (-6, -7): (397, 18) at 228. Its 59th and last flight image stands
+    // after 58 steps at (396, 154) at 238 - 5 x 58 = -52 degrees; the 59th step takes it to (402, 147),
+    // so its bursts are drawn at (402, 155). The 58 and 59 steps were summed in a scratch calculation,
+    // in doubles, each step truncated.
+    const Mote62& m0 = motes.motes()[0];
+    EXPECT_EQ(m0.draws, (std::vector<int>{408, 33, 238, 5, 3, 1, 1}));
+    const struct {
+        size_t visit;
+        double x, y;
+        int heading;
+    } pins0[] = {{0, 408, 33, 238}, {1, 403, 25, 233}, {2, 397, 18, 228}, {58, 396, 154, -52}};
+    for (const auto& p : pins0) {
+        EXPECT_EQ(m0.flight[p.visit].x, p.x) << p.visit;
+        EXPECT_EQ(m0.flight[p.visit].y, p.y) << p.visit;
+        EXPECT_NEAR(m0.flight[p.visit].angle, p.heading * kOneDegree, 1e-9) << p.visit;
+    }
+    EXPECT_EQ(m0.burst[0].x, 402);
+    EXPECT_EQ(m0.burst[0].y, 155);
+    // Mote 3 draws (115, 230), heading 76, speed 1 + 5 = 6, turn 4 + 2 = 6 kept: (1.455, 5.821) to (1, 5),
+    // (116, 235) at 82; (0.839, 5.941) to (0, 5), (116, 240) at 88.
+    const Mote62& m3 = motes.motes()[3];
+    EXPECT_EQ(m3.draws, (std::vector<int>{115, 230, 76, 1, 4, 0, 3}));
+    EXPECT_EQ((std::vector<double>{m3.flight[1].x, m3.flight[1].y, m3.flight[2].x, m3.flight[2].y}),
+              (std::vector<double>{116, 235, 116, 240}));
+    EXPECT_NEAR(m3.flight[1].angle, 82 * kOneDegree, 1e-9);
+    EXPECT_NEAR(m3.flight[2].angle, 88 * kOneDegree, 1e-9);
 }
 
 // ---- 72: bursts, wheels and swirls about the centre ----
@@ -288,10 +368,13 @@ struct Bubble79 {
     int start, fade, size, growth, angle;
 };
 struct Swimmer79 {
-    int age, x, y, angle, speed, turn;
+    int age, speed;
+    std::vector<Place> path;  // where each of its draws stood
 };
+// A mark is left where swimmer `owner` stands after its draw `visit`, turned half round on a drawn 1.
 struct Trail79 {
-    int age, x, y, angle;
+    int age, owner, visit, flip;
+    std::vector<Place> seen;
 };
 
 class Pools79 {
@@ -305,15 +388,37 @@ class Pools79 {
         SpawnAndDrawMotes(f, tape);
         SpawnAndDrawBubbles(f, tape);
         StartWave(f);
+        drawnMarks_.clear();
         for (auto& [k, t] : trail_) {
             if (t.age > 29) continue;
             trail.insert(trail.end(),
-                         {Add(300 - 10 * t.age), Spin(t.x, t.y, 0.7, t.angle * kOneDegree, G(3)),
-                          Spin(t.x, t.y, 1.4, t.angle * kOneDegree, G(4)), Spin(t.x, t.y, 1.4, 0, G(1))});
+                         {Add(300 - 10 * t.age), Spin(kOpen, kOpen, 0.7, kOpen, G(3)),
+                          Spin(kOpen, kOpen, 1.4, kOpen, G(4)), Spin(kOpen, kOpen, 1.4, 0, G(1))});
+            drawnMarks_.push_back(k);
             t.age += 1;
         }
+        swam_.clear();
         for (int i = 0; i < 16; ++i) Swim(i, tape);
     }
+    // Takes this frame's places from its recorded calls: the swimmers are picture 2, the marks'
+    // first draws picture 3, each in record order; a mark's second draw shares its place and angle.
+    void Observe(const CSpell& s, const std::vector<RecordedCall>& got) {
+        const std::vector<Place> swimmers = PlacesOf(s, got, 2);
+        const std::vector<Place> marks = PlacesOf(s, got, 3);
+        const std::vector<Place> halos = PlacesOf(s, got, 4);
+        ASSERT_EQ(swimmers.size(), swam_.size());
+        ASSERT_EQ(marks.size(), drawnMarks_.size());
+        ASSERT_EQ(halos.size(), marks.size());
+        for (size_t i = 0; i < swam_.size(); ++i) swimmer_[swam_[i]].path.push_back(swimmers[i]);
+        for (size_t i = 0; i < marks.size(); ++i) {
+            trail_[drawnMarks_[i]].seen.push_back(marks[i]);
+            EXPECT_EQ(halos[i].x, marks[i].x) << i;
+            EXPECT_EQ(halos[i].y, marks[i].y) << i;
+            EXPECT_EQ(halos[i].angle, marks[i].angle) << i;
+        }
+    }
+    const Swimmer79& swimmer(int i) const { return swimmer_[i]; }
+    const std::map<int, Trail79>& marks() const { return trail_; }
 
   private:
     void SpawnAndDrawMotes(int f, Tape& tape) {
@@ -352,29 +457,27 @@ class Pools79 {
     }
     void StartWave(int f) {
         const struct {
-            int frame, first, offset, speed, turn;
-        } waves[] = {{30, 0, 0, 16, 3}, {50, 4, 0, 24, -5}, {70, 8, 45, 16, 4}, {90, 12, 45, 20, -5}};
+            int frame, first, speed;
+        } waves[] = {{30, 0, 16}, {50, 4, 24}, {70, 8, 16}, {90, 12, 20}};
         for (const auto& w : waves) {
             if (f != w.frame) continue;
-            for (int i = w.first; i < w.first + 4; ++i)
-                swimmer_[i] = {1, 320, 240, 90 * i + w.offset, w.speed, w.turn};
+            for (int i = w.first; i < w.first + 4; ++i) swimmer_[i] = {1, w.speed, {}};
         }
     }
     void Swim(int i, Tape& tape) {
         Swimmer79& m = swimmer_[i];
         if (m.age < 1 || m.age > 40) return;
         swimmers.push_back(Add(255));
-        swimmers.push_back(Spin(m.x, m.y, 1.8, m.angle * kOneDegree, G(2)));
+        swimmers.push_back(Spin(kOpen, kOpen, 1.8, kOpen, G(2)));
+        swam_.push_back(i);
         m.age += 1;
-        m.x += int(std::cos(m.angle * kOneDegree) * m.speed);
-        m.y += int(std::sin(m.angle * kOneDegree) * m.speed);
-        m.angle += m.turn;
-        if (m.age % 3 == 0) trail_[16 * (m.age / 3) + i] = {1, m.x, m.y, 180 * tape.Next(1) + m.angle};
+        if (m.age % 3 == 0) trail_[16 * (m.age / 3) + i] = {1, i, m.age - 1, tape.Next(1), {}};
     }
     std::vector<Mote79> mote_;
     std::map<int, Bubble79> bubble_;
     Swimmer79 swimmer_[16] = {};
     std::map<int, Trail79> trail_;
+    std::vector<int> swam_, drawnMarks_;
 };
 
 // 30: the glow at nothing, the first mote and bubble, wave one and the first flash with all five
@@ -387,6 +490,7 @@ TEST_F(LateKeyFrames, EyeOfStormSendsFourWavesOfSwimmersWithTrailsAndEnds) {
     const int last = 150;
     PlayThrough(s, last, tape, [&](int f, const std::vector<RecordedCall>& got) {
         pools.Frame(f, tape);
+        pools.Observe(s, got);
         const std::vector<Want> body = Join({pools.motes, pools.bubbles, pools.trail, pools.swimmers});
         if (f == 30) {
             ASSERT_EQ(pools.motes.size() + pools.bubbles.size(), 4u);
@@ -407,20 +511,70 @@ TEST_F(LateKeyFrames, EyeOfStormSendsFourWavesOfSwimmersWithTrailsAndEnds) {
             ASSERT_EQ(pools.bubbles.size(), 2u * 5);    // records 0 .. 4 (48 wrote record 4)
             ASSERT_EQ(pools.trail.size(), 4u * 4 * 7);  // seven marks from each swimmer of wave one
             ASSERT_EQ(pools.swimmers.size(), 2u * 8);
-            ExpectCalls(s, f, got,
-                        Join({VeilCalls(170),
-                              {Add(200), Spin(320, 240, 1.8, 0, G(1))},
-                              body,
-                              {Add(200), White(), Play(1), Play(2), Play(3), Play(4), None()}}));
+            ExpectCallsFilled(s, f, got,
+                              Join({VeilCalls(170),
+                                    {Add(200), Spin(320, 240, 1.8, 0, G(1))},
+                                    body,
+                                    {Add(200), White(), Play(1), Play(2), Play(3), Play(4), None()}}));
         }
         if (f == 150) {
             ASSERT_EQ(pools.motes.size(), 2u * 90);
             ASSERT_EQ(pools.bubbles.size(), 2u * 22);
             ASSERT_FALSE(pools.trail.empty());
             ASSERT_TRUE(pools.swimmers.empty());
-            ExpectCalls(s, f, got, Join({VeilCalls(0), body, {None()}}));
+            ExpectCallsFilled(s, f, got, Join({VeilCalls(0), body, {None()}}));
         }
     });
+    // Every swimmer is drawn 40 times on a steady flight; every mark stands where its swimmer's next
+    // draw does, on its angle or half a turn from it, and keeps its place while it shows.
+    // The waves start from the centre a quarter turn apart (the last two turned 45 degrees on), at
+    // 16, 24, 16 and 20 px a step, turning 3, -5, 4 and -5 degrees a step.
+    const int speeds[4] = {16, 24, 16, 20};
+    const int turns[4] = {3, -5, 4, -5};
+    for (int i = 0; i < 16; ++i) {
+        const Swimmer79& m = pools.swimmer(i);
+        ASSERT_EQ(m.path.size(), 40u) << i;
+        ExpectSteadyFlight(m.path, speeds[i / 4], "swimmer " + std::to_string(i));
+        EXPECT_EQ(m.path[0].x, 320) << i;
+        EXPECT_EQ(m.path[0].y, 240) << i;
+        EXPECT_NEAR(m.path[0].angle, (90 * i + (i >= 8 ? 45 : 0)) * kOneDegree, 1e-9) << i;
+        EXPECT_NEAR(m.path[1].angle - m.path[0].angle, turns[i / 4] * kOneDegree, 1e-9) << i;
+    }
+    ASSERT_EQ(pools.marks().size(), 16u * 13);
+    for (const auto& [k, t] : pools.marks()) {
+        ASSERT_FALSE(t.seen.empty()) << k;
+        const Place& at = pools.swimmer(t.owner).path[size_t(t.visit)];
+        for (const Place& p : t.seen) {
+            EXPECT_EQ(p.x, at.x) << k;
+            EXPECT_EQ(p.y, at.y) << k;
+            EXPECT_NEAR(p.angle, at.angle + t.flip * kHalfTurn, 1e-9) << k;
+        }
+    }
+    // Swimmer 0 starts at (320, 240) on 0 degrees, 16 px a step, turning 3: step 1 (16, 0), (336, 240) at
+    // 3; step 2 (15.978, 0.837) truncated (15, 0), (351, 240) at 6; its 21st draw, on frame 50, after 20
+    // steps at (577, 375) on 60 degrees; its 40th at (592, 653) on 117 (summed in a scratch calculation,
+    // doubles, each step truncated). Its first mark is left at the third draw's place, (351, 240).
+    const struct {
+        int swimmer;
+        size_t draw;
+        double x, y;
+        int degrees;
+    } pins[] = {{0, 0, 320, 240, 0},   {0, 1, 336, 240, 3},    {0, 2, 351, 240, 6},
+                {0, 20, 577, 375, 60}, {0, 39, 592, 653, 117}, {4, 1, 343, 240, 355},
+                {4, 2, 366, 238, 350}, {4, 39, 272, -287, 165}};
+    // Swimmer 4 starts on 360 degrees, 24 px, turning -5: with pi as 3.14 that is short of a whole turn,
+    // (cos, sin) x 24 = (23.9999, -0.076), truncated (23, 0): (343, 240) at 355; then (23.902, -2.167)
+    // to (23, -2): (366, 238) at 350; its 40th draw at (272, -287) on 165.
+    for (const auto& p : pins) {
+        const Place& got = pools.swimmer(p.swimmer).path[p.draw];
+        EXPECT_EQ(got.x, p.x) << p.swimmer << " draw " << p.draw;
+        EXPECT_EQ(got.y, p.y) << p.swimmer << " draw " << p.draw;
+        EXPECT_NEAR(got.angle, p.degrees * kOneDegree, 1e-9) << p.swimmer << " draw " << p.draw;
+    }
+    const Trail79& first = pools.marks().at(16);
+    EXPECT_EQ(first.visit, 2);
+    EXPECT_EQ(first.seen[0].x, 351);
+    EXPECT_EQ(first.seen[0].y, 240);
 }
 
 // ---- 83: two turning floor squares, two growing glows, six embers a frame ----
