@@ -74,7 +74,7 @@ struct Options {
     int seeds = 100;
     int firstFloor = 1;
     int lastFloor = kLastFloor;
-    int jobs = 4;
+    int jobs = 6;
     bool rolls = false;
 };
 
@@ -177,15 +177,25 @@ void GrowFor(CParty& party, CBattle& battle, int floor) {
     }
 }
 
+// Whether the skill deals damage to the opponents (asked once per skill: making one loads its art).
+bool Damaging(CBattle& battle, int skillId) {
+    static std::map<int, bool> known;
+    const auto it = known.find(skillId);
+    if (it != known.end()) return it->second;
+    const std::unique_ptr<CSpell> s = MakeSpell(skillId, &battle);
+    const bool damaging = s != nullptr && s->targetSide == SpellSide::opponents && s->attackScale > 0 &&
+                          (s->atkRate > 0 || s->magRate > 0);
+    known[skillId] = damaging;
+    return damaging;
+}
+
 // The slot of the member's cheapest damaging skill that costs at most a quarter of its full SP and
 // that it can pay now; -1 for none.
 int CheapSkillSlot(CBattle& battle, const CChara& c) {
     int best = -1, bestCost = 0;
     for (int j = 0; j < 5; ++j) {
         if (c.spellId[j] < 0) continue;
-        const std::unique_ptr<CSpell> s = MakeSpell(c.spellId[j], &battle);
-        if (s == nullptr || s->targetSide != SpellSide::opponents || s->attackScale <= 0) continue;
-        if (s->atkRate <= 0 && s->magRate <= 0) continue;
+        if (!Damaging(battle, c.spellId[j])) continue;
         const int cost = c.spellSpCost[j];
         if (cost * 4 > c.maxSp || cost > c.sp) continue;
         if (best < 0 || cost < bestCost) {
@@ -215,7 +225,9 @@ int CommandPad(CBattle& b, const CParty& party) {
 
 class OddsSteer {
   public:
-    OddsSteer(std::vector<Fight> fights, int firstFloor) : fights_(std::move(fights)), floor_(firstFloor - 1) {}
+    // tell: print the company of each floor as it is grown.
+    OddsSteer(std::vector<Fight> fights, int firstFloor, bool tell)
+        : fights_(std::move(fights)), floor_(firstFloor - 1), tell_(tell) {}
 
     bool Step(int64_t frame, const GameSession& s, int& pad) {
         pad = 0;
@@ -243,6 +255,16 @@ class OddsSteer {
   private:
     enum class Stage { road, entering, fighting };
 
+    static void TellCompany(const CParty& party, int floor) {
+        std::printf("floor %d company:", floor);
+        for (int k = 0; k < kCompanySize; ++k) {
+            const CChara& c = *party.chara[k];
+            std::printf(" L%d HP%d ATK%d DEF%d MAG%d MND%d;", c.level, c.maxHp, c.atk, c.def, c.mag, c.mnd);
+        }
+        std::printf("\n");
+        std::fflush(stdout);
+    }
+
     void SaveNewGame(const GameSession& s) {
         for (int k = 0; k < kCompanySize; ++k) newGame_[k] = *s.party->chara[k];
         std::copy(std::begin(s.party->formation), std::end(s.party->formation), formation_);
@@ -259,6 +281,7 @@ class OddsSteer {
             party.skillPoints = 0;
             GrowFor(party, *s.battle, floor_);
             for (int k = 0; k < kCompanySize; ++k) grown_[k] = *party.chara[k];
+            if (tell_) TellCompany(party, floor_);
         }
         for (int k = 0; k < kCompanySize; ++k) *party.chara[k] = grown_[k];
         std::copy(std::begin(formation_), std::end(formation_), party.formation);
@@ -346,6 +369,7 @@ class OddsSteer {
     std::vector<Fight> fights_;
     std::size_t next_ = 0;
     int floor_;
+    bool tell_;
     Stage stage_ = Stage::road;
     bool pressed_ = false;
     bool counted_ = false;
@@ -384,15 +408,34 @@ void PrintTable(const std::vector<Fight>& fights, const std::vector<int>& outcom
                     Share(t.won, t.fights), Share(t.unhurt, t.fights));
 }
 
+// Pictures decide nothing in a fight, and a frame that draws them whole costs ten times one that
+// draws a pixel: every picture of the game directory becomes one clear pixel.
+void ShrinkPictures(const fs::path& dir) {
+    static const unsigned char kClearPixel[] = {
+        0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00,
+        0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00, 0x00, 0x1f, 0x15, 0xc4, 0x89, 0x00,
+        0x00, 0x00, 0x0b, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0x60, 0x00, 0x02, 0x00, 0x00, 0x05, 0x00,
+        0x01, 0x7a, 0x5e, 0xab, 0x3f, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+    std::error_code ec;
+    for (const auto& e : fs::recursive_directory_iterator(dir, ec)) {
+        if (!e.is_regular_file() || e.path().extension() != ".png") continue;
+        if (std::FILE* f = std::fopen(e.path().c_str(), "wb")) {
+            std::fwrite(kClearPixel, 1, sizeof kClearPixel, f);
+            std::fclose(f);
+        }
+    }
+}
+
 // One worker: its share of the fights in a game directory of its own; the outcomes as digits, or
 // an empty text when the game did not run.
-std::string FightShare(const std::vector<Fight>& fights, int firstFloor, const fs::path& dir) {
+std::string FightShare(const std::vector<Fight>& fights, int firstFloor, bool tell, const fs::path& dir) {
     fs::remove_all(dir);
     if (!PrepareGameDirWithEventsDone(dir.string(), {0, 6, 110, 129})) return "";
-    // Pictures and sounds decide nothing in a fight: without them a frame costs a tenth.
-    for (const char* media : {"img", "img2", "bgm", "bgm2", "bgm3", "wav"}) {
-        fs::remove_all(dir / media);
-        fs::create_directory(dir / media);
+    ShrinkPictures(dir);
+    // Nor does sound: without its files the mixer has nothing to mix.
+    for (const char* sounds : {"bgm", "bgm2", "bgm3", "wav"}) {
+        fs::remove_all(dir / sounds);
+        fs::create_directory(dir / sounds);
     }
     // The skill-animation option off: a skill shows its name banner and resolves.
     if (std::FILE* f = std::fopen((dir / "setting").c_str(), "r+b")) {
@@ -406,7 +449,7 @@ std::string FightShare(const std::vector<Fight>& fights, int firstFloor, const f
     std::string error;
     if (!ParseReplayScript(GateScript(1), options.input, error)) return "";
     options.frames = INT64_MAX;
-    OddsSteer steer(fights, firstFloor);
+    OddsSteer steer(fights, firstFloor, tell);
     options.steer = [&steer](int64_t frame, const GameSession& s, int& pad) { return steer.Step(frame, s, pad); };
     const ReplayResult result = RunReplay(options);
     fs::remove_all(dir);
@@ -437,7 +480,7 @@ int main(int argc, char** argv) {
         }
         std::vector<Fight> share;
         for (std::size_t i = w; i < fights.size(); i += o.jobs) share.push_back(fights[i]);
-        const std::string digits = FightShare(share, o.firstFloor, base.string() + "_" + std::to_string(w));
+        const std::string digits = FightShare(share, o.firstFloor, o.rolls && w == 0, base.string() + "_" + std::to_string(w));
         std::FILE* out = std::fopen((base.string() + "_" + std::to_string(w) + ".txt").c_str(), "wb");
         if (out == nullptr) _exit(1);
         std::fputs(digits.c_str(), out);
