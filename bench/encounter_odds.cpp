@@ -1,18 +1,20 @@
 // The odds of the first five fathoms' random encounters for the company a player has there, fought
-// through the real start-up and frame loop, headless:
+// through the real start-up, frame loop and battle, headless:
 //
-//   build/bench/encounter_odds [--seeds N] [--floors A-B] [--rolls]
+//   build/bench/encounter_odds [--seeds N] [--floors A-B] [--jobs N] [--rolls]
 //
-// Floor 1 is fought by the new-game company. Before each later floor the company has played ten
+// Floor 1 is fought by the new-game company. Before each later floor the company has fought ten
 // fights on every floor above it, and the Shrine and the Training Yard have turned their EXP and skill
 // points into levels: every member buys all the levels its EXP pays for, then the shared points buy
-// the cheapest raise of a member's HP, DEF, MND and best attack line, again and again while they
-// last. Every roll of every encounter set of the floor is fought once per seed. The steering is a
-// plain player's: the first standing enemy is the target; a member uses its cheapest damaging skill
-// while it costs no more than a quarter of its full SP, else Attack; no items, no swaps.
+// the cheapest raise of a member's HP, DEF, MND or attack line, again and again while they last.
+// Every roll of every encounter set of the floor is fought once per seed (100 by default), the
+// fights shared among the workers (6 by default), each a game of its own.
+// The steering is a plain player's: the first standing enemy is the target; a member uses its
+// cheapest damaging skill while it costs no more than a quarter of its full SP, else Attack; no items,
+// no swaps.
 //
 // It prints, per floor, the fights, the share won and the share won with nobody fallen; --rolls adds
-// a line per set and roll.
+// a line per set and roll, and the company of each floor.
 #include <sys/wait.h>
 #include <unistd.h>
 

@@ -43,8 +43,8 @@ endif()
 
 # A new game's first random encounter on floor 1, met on foot from the entry and fought with Attack
 # only (tests/replay/first_encounter_attack.txt): the new-game company wins it with nobody fallen and
-# walks on. With seed 7 the encounter begins on frame 1257 and the party is back on foot from frame
-# 2675 to 3176; the state is read on frame 1500 (in the battle, none won yet) and on frame 2900.
+# walks on. With seed 7 the encounter begins on frame 1256 and the party is back on foot from frame
+# 2674 to 3175; the state is read on frame 1500 (in the battle, none won yet) and on frame 2900.
 if(TARGET replay)
   add_test(NAME battle_replay_first_encounter_attack
     COMMAND sh -c [=[
