@@ -7,7 +7,7 @@
 //
 // The fixture of the battle: the foes get HP enough to outlast every skill and no speed, so they never
 // act and every change on the field is the party's; the front row gets 999 SP and half its HP, so every
-// skill can be paid for and every heal shows.
+// skill can be paid for and every heal shows, and no ailment resistance.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -169,6 +169,9 @@ ReplaySteer SkillSteer(SkillRun& run) {
                     CChara* c = p.chara[p.formation[i]];
                     c->sp = c->maxSp = 999;
                     c->hp = c->maxHp / 2;
+                    // No resistance, so the curse a skill lays on its own caster lands: a resistance
+                    // of 0 resists only a roll of 0, whatever the company's new-game values.
+                    for (int32_t& r : c->ailmentResist) r = 0;
                 }
                 run.battleBegan = true;
                 step = 2;

@@ -119,7 +119,7 @@ TEST(TownRoad, EveryPlaceThenSaveAndLoadSlotTwo) {
     r.Press(kButtonDecide);
     r.Press(kButtonDecide);
     EXPECT_EQ(s.town->levelUpPhase, 0);
-    EXPECT_EQ(mirelle->level, 3);
+    EXPECT_EQ(mirelle->level, 12 + 2);  // she joins at level 12
     EXPECT_EQ(mirelle->statRate[4], spdRate + 4);
     r.Go(kButtonCancel);
     ASSERT_EQ(s.town->place, TownPlace::hub);
@@ -160,11 +160,13 @@ TEST(TownRoad, EveryPlaceThenSaveAndLoadSlotTwo) {
     r.Press(kButtonCancel);
     r.Go(kButtonCancel);
 
-    // Camp menu in town: equip the item on Arden, and put Tess in front of Gorrick.
+    // Camp menu in town: equip the item on Arden (third in the front row), and put Tess (second) in
+    // front of Gorrick (first).
     r.Go(kButtonCancel);
     ASSERT_EQ(s.menu->active, 1);
     r.Press(kButtonDown, 2);
     r.Press(kButtonDecide);  // equipment
+    r.Press(kButtonRight, 2);
     r.Press(kButtonDecide);  // Arden
     r.Press(kButtonDecide);  // first slot
     r.Press(kButtonRight, 2);
@@ -174,12 +176,11 @@ TEST(TownRoad, EveryPlaceThenSaveAndLoadSlotTwo) {
     r.Press(kButtonCancel, 2);
     r.Press(kButtonUp);
     r.Press(kButtonDecide);  // formation
-    r.Press(kButtonRight, 2);
-    r.Press(kButtonDecide);
-    r.Press(kButtonRight, 3);
-    r.Press(kButtonDecide);
-    EXPECT_EQ(s.party->formation[2], 3);
-    EXPECT_EQ(s.party->formation[3], 2);
+    r.Press(kButtonDecide);  // the first slot
+    r.Press(kButtonRight);
+    r.Press(kButtonDecide);  // the second: the two change places
+    EXPECT_EQ(s.party->formation[0], 3);
+    EXPECT_EQ(s.party->formation[1], 2);
     r.Press(kButtonCancel);
     r.Go(kButtonCancel);
     ASSERT_TRUE(s.town->active);

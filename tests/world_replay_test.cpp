@@ -46,7 +46,8 @@ TEST(WorldReplay, FloorOneEntryToTheStairsDownOnFoot) {
     int64_t lastPress = 0, arrived = -1;
     bool raised = false;
     options.steer = [&](int64_t frame, const GameSession& s, int& pad) {
-        // The fathom's own enemies beat a first-level party over a whole walk; it goes down trained.
+        // The walk is about the floor, not its fights: the party goes down trained far beyond the
+        // new-game company, so that a whole walk of fights without rest cannot wear it down.
         if (!raised && s.dungeon->active) {
             RaiseFrontRow(*s.party, kWalkLevel);
             raised = true;

@@ -97,10 +97,12 @@ test "$(ls "$slot" | wc -l)" -eq 40 || { echo "slot 2 does not hold 40 files:"; 
 test "$(wc -c < "$slot/A00.vqe")" -eq 100 || { echo "A00.vqe is not 100 bytes"; exit 1; }
 test ! -e "$work/g1/save/save2.bak" || { echo "the save left its backup behind"; exit 1; }
 grep -q '"screen":"town"' "$work/saved.json" || { echo "not in town at the save:"; cat "$work/saved.json"; exit 1; }
-grep -q '"formation":\[0,1,2,3,255,' "$work/saved.json" || { echo "tavern change missing:"; cat "$work/saved.json"; exit 1; }
+# The new game's formation is 2 3 0 4 1: the tavern empties slot 4 (member 1) and the change swaps
+# the first two front members.
+grep -q '"formation":\[2,3,0,4,255,' "$work/saved.json" || { echo "tavern change missing:"; cat "$work/saved.json"; exit 1; }
 grep -q '"x":19,"y":19' "$work/saved.json" || { echo "floor 1 was not entered:"; cat "$work/saved.json"; exit 1; }
 grep -q '"115":1' "$work/saved.json" || { echo "the gate did not arm the recruit:"; cat "$work/saved.json"; exit 1; }
-grep -q '"formation":\[1,0,2,3,255,' "$work/changed.json" || { echo "no change before the load:"; cat "$work/changed.json"; exit 1; }
+grep -q '"formation":\[3,2,0,4,255,' "$work/changed.json" || { echo "no change before the load:"; cat "$work/changed.json"; exit 1; }
 strip() { sed 's/"playSeconds":[0-9]*,//' "$1"; }
 strip "$work/saved.json" > "$work/a.json"
 strip "$work/loaded.json" > "$work/b.json"

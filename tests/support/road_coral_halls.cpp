@@ -83,7 +83,8 @@ int PadFor(int dir) {
 
 void SetCompany(CParty& party) {
     for (int k : kCompany) scene::JoinMember(&party, k, false);
-    for (int slot = 0; slot < 4; ++slot) party.formation[slot] = slot;
+    // The first five in roster order: the front four and Oriel behind them, each in one slot.
+    for (int slot = 0; slot < 5; ++slot) party.formation[slot] = slot;
     RaiseFrontRow(party, kRoadLevel);
 }
 

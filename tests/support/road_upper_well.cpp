@@ -73,9 +73,9 @@ void UpperWellRoad::NoteScene(int64_t frame, const GameSession& s, int id) {
 }
 
 bool UpperWellRoad::Steer(int64_t frame, const GameSession& s, int& pad) {
-    // The fathoms' own foes beat a first-level company; the front row goes down trained, so that
-    // its members end each fight unhurt and spend one TP a fight. Random encounters are held off
-    // (the meter stays at 0): the road fights the fixed battles of its scenes.
+    // The road is about the scenes, not the fights: the front row goes down trained far beyond the
+    // new-game company, so that its members end each fight unhurt and spend one TP a fight. Random
+    // encounters are held off (the meter stays at 0): the road fights the fixed battles of its scenes.
     if (!raised && s.dungeon->active) {
         RaiseFrontRow(*s.party, kRoadLevel);
         for (int k = 0; k < kRosterSize; ++k) joinedBefore[k] = s.party->joined[k];
