@@ -837,3 +837,52 @@ TEST_F(LayoutTest, ScreensReadAtTheLargestValues) {
 }
 
 }  // namespace
+
+namespace {
+
+// Whether a picture drawn mirrored at (d.x, d.y) has a visible pixel inside r.
+bool MirroredPictureCovers(const Drawn& d, const Rect& r) {
+    int width = 0, height = 0, pitch = 0;
+    const uint32_t* pixels = GetGraphPixels(d.graph, &width, &height, &pitch);
+    for (int y = std::max(r.y0, d.y); pixels != nullptr && y < std::min(r.y1, d.y + height); ++y)
+        for (int x = std::max(r.x0, d.x); x < std::min(r.x1, d.x + width); ++x)
+            if ((pixels[static_cast<size_t>(y - d.y) * pitch + (width - 1 - (x - d.x))] >> 24) != 0) return true;
+    return false;
+}
+
+// The hub's description of each place stands in the band between the last menu label and the
+// ruled line at y 254, left of the leader's portrait: no line runs over the rule or into the bubble
+// (the band's bottom row is 253: the rule is drawn first, and ink on its row would cross it).
+TEST_F(LayoutTest, HubDescriptionOfEveryPlaceStaysInItsBand) {
+    w.party->chara[0]->Setup(0);  // the portrait, from the generated pictures
+    w.town->place = TownPlace::hub;
+    constexpr int kRule = 254;
+    for (int cursor = 0; cursor < 5; ++cursor) {
+        w.town->hubCursor = cursor;
+        const std::vector<Drawn> frame = CaptureFrame([&] { w.town->Draw(); });
+        Rect band{0, 0, kScreenWidth, kRule};
+        const Drawn* bubble = nullptr;
+        for (const Drawn& d : frame) {
+            if (std::find(std::begin(w.town->menuLabels), std::end(w.town->menuLabels), d.graph) !=
+                std::end(w.town->menuLabels))
+                band.y0 = std::max(band.y0, d.rect.y1);
+            if (d.graph == w.town->bubbleImage) bubble = &d;
+            if (d.graph == w.party->chara[0]->standImage) band.x1 = d.rect.x0;
+        }
+        ASSERT_NE(bubble, nullptr);
+        ASSERT_GT(band.y0, 200);  // under the five labels (the last ends at 192 + 28)
+        ASSERT_GT(band.x1, 400);  // the portrait stands at x 400
+        int lines = 0;
+        for (const Drawn& d : Texts(frame)) {
+            if (d.x != 30) continue;  // the description's column
+            ++lines;
+            EXPECT_TRUE(d.rect.Inside(band)) << "place " << cursor + 1 << ": \"" << d.what << "\" at " << d.rect
+                                             << " leaves its band " << band;
+            EXPECT_FALSE(MirroredPictureCovers(*bubble, d.rect))
+                << "place " << cursor + 1 << ": \"" << d.what << "\" at " << d.rect << " runs into the bubble";
+        }
+        EXPECT_EQ(lines, cursor == 1 || cursor == 4 ? 2 : 1) << "place " << cursor + 1;
+    }
+}
+
+}  // namespace
