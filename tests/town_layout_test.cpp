@@ -846,7 +846,8 @@ bool MirroredPictureCovers(const Drawn& d, const Rect& r) {
     const uint32_t* pixels = GetGraphPixels(d.graph, &width, &height, &pitch);
     for (int y = std::max(r.y0, d.y); pixels != nullptr && y < std::min(r.y1, d.y + height); ++y)
         for (int x = std::max(r.x0, d.x); x < std::min(r.x1, d.x + width); ++x)
-            if ((pixels[static_cast<size_t>(y - d.y) * pitch + (width - 1 - (x - d.x))] >> 24) != 0) return true;
+            if ((pixels[static_cast<size_t>(y - d.y) * pitch + (width - 1 - (x - d.x))] >> 24) != 0)
+                return true;
     return false;
 }
 
@@ -876,10 +877,11 @@ TEST_F(LayoutTest, HubDescriptionOfEveryPlaceStaysInItsBand) {
         for (const Drawn& d : Texts(frame)) {
             if (d.x != 30) continue;  // the description's column
             ++lines;
-            EXPECT_TRUE(d.rect.Inside(band)) << "place " << cursor + 1 << ": \"" << d.what << "\" at " << d.rect
-                                             << " leaves its band " << band;
+            EXPECT_TRUE(d.rect.Inside(band)) << "place " << cursor + 1 << ": \"" << d.what << "\" at "
+                                             << d.rect << " leaves its band " << band;
             EXPECT_FALSE(MirroredPictureCovers(*bubble, d.rect))
-                << "place " << cursor + 1 << ": \"" << d.what << "\" at " << d.rect << " runs into the bubble";
+                << "place " << cursor + 1 << ": \"" << d.what << "\" at " << d.rect
+                << " runs into the bubble";
         }
         EXPECT_EQ(lines, cursor == 1 || cursor == 4 ? 2 : 1) << "place " << cursor + 1;
     }

@@ -903,7 +903,9 @@ TEST(TownSaveLoad, SavedMessageShowsTheNewSavesDetails) {
     }
     ASSERT_EQ(w.town->saveDone, 1);
     const std::vector<std::string> texts = SaveScreenTexts(w);
-    auto shown = [&](const std::string& text) { return std::find(texts.begin(), texts.end(), text) != texts.end(); };
+    auto shown = [&](const std::string& text) {
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    };
     EXPECT_TRUE(shown("Saved."));
     EXPECT_FALSE(shown("ＮＯ　ＤＡＴＡ"));
     EXPECT_TRUE(shown("Lv20"));
