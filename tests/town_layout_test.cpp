@@ -888,3 +888,76 @@ TEST_F(LayoutTest, HubDescriptionOfEveryPlaceStaysInItsBand) {
 }
 
 }  // namespace
+
+namespace {
+
+// On the frames that bring the party back to the hub from each place, the top-left corner (the
+// last the fade-in uncovers) shows the hub and the fade's tiles only: after the hub's own pictures
+// nothing but the tile is drawn, and no pixel there is lighter, channel by channel, than both the
+// settled hub's pixel and the tile's lightest (a tile's edge mixes the two).
+TEST_F(LayoutTest, ReturningToTheHubShowsOnlyTheHubAndTheFadeTiles) {
+    w.party->chara[0]->Setup(0);
+    for (int id = 0; id < 100; ++id) w.events->eventState[id] = 2;  // no scene starts on the hub
+    int width = 0, height = 0, pitch = 0;
+    const uint32_t* tile = GetGraphPixels(w.system->fadeBlockImage, &width, &height, &pitch);
+    ASSERT_NE(tile, nullptr);
+    uint32_t tileMax[3] = {0, 0, 0};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            for (int c = 0; c < 3; ++c)
+                tileMax[c] = std::max(tileMax[c], (tile[y * pitch + x] >> (16 - 8 * c)) & 255);
+    constexpr int kCornerW = 240, kCornerH = 160;
+    auto corner = [] {
+        const uint32_t* screen = GetScreenPixels();
+        std::vector<uint32_t> out;
+        for (int y = 0; y < kCornerH; ++y)
+            out.insert(out.end(), screen + y * kScreenWidth, screen + y * kScreenWidth + kCornerW);
+        return out;
+    };
+    for (TownPlace place : {TownPlace::levelUp, TownPlace::skillUp, TownPlace::partyChange,
+                            TownPlace::dungeonEntry, TownPlace::records}) {
+        const std::string name = "from place " + std::to_string(static_cast<int>(place));
+        w.town->place = place;
+        w.town->entryCursor = 0;
+        w.town->active = true;
+        w.system->fadeMode = kFadeOut;  // the place's cancel
+        w.system->fadeCounter = 0;
+        std::vector<std::vector<uint32_t>> returning;
+        for (int frame = 0; frame < 200 && w.system->fadeMode != kFadeNone; ++frame) {
+            const bool atHub = w.town->place == TownPlace::hub;  // drawn as the hub this frame
+            w.Release();
+            ClearRecordedCalls();
+            w.town->Update();
+            if (!atHub) continue;
+            returning.push_back(corner());
+            const std::vector<RecordedCall> calls = GetRecordedCalls();
+            const auto bubble = std::find_if(calls.begin(), calls.end(), [](const RecordedCall& c) {
+                return c.op == "DrawGraphMirrored";
+            });
+            ASSERT_NE(bubble, calls.end()) << name;  // the hub's last picture, its bubble
+            for (auto c = bubble + 1; c != calls.end(); ++c) {
+                if (c->op != "DrawGraphAt" && c->op != "DrawGraphRotated") continue;
+                const int graph = static_cast<int>(c->args[c->op == "DrawGraphAt" ? 2 : 4]);
+                EXPECT_EQ(graph, w.system->fadeBlockImage) << name << ": a picture over the hub";
+            }
+        }
+        ASSERT_EQ(w.system->fadeMode, kFadeNone) << name;
+        // The fade-out ends on its 36th step and the fade-in on the 74th: 74 - 36 frames of the hub.
+        EXPECT_EQ(returning.size(), 38u) << name;
+        w.Release();
+        w.town->Update();
+        const std::vector<uint32_t> hub = corner();
+        for (size_t f = 0; f < returning.size(); ++f) {
+            int lighter = 0;
+            for (size_t i = 0; i < hub.size(); ++i)
+                for (int c = 0; c < 3; ++c) {
+                    const uint32_t shown = (returning[f][i] >> (16 - 8 * c)) & 255;
+                    lighter += shown > std::max(tileMax[c], (hub[i] >> (16 - 8 * c)) & 255) ? 1 : 0;
+                }
+            EXPECT_EQ(lighter, 0) << name << ", returning frame " << f;
+        }
+    }
+    ClearRecordedCalls();
+}
+
+}  // namespace
