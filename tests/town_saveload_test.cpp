@@ -157,22 +157,28 @@ TEST(TownSaveLoad, LoadingASavedSlotRestoresTheGameSaved) {
     EXPECT_EQ(ReadBytes("save/data/DT03.vqe"), map);
 }
 
-TEST(TownSaveLoad, SaveScreenShowsTheNewValuesAtOnce) {
-    TownWorld w;
+// The records house's save list over a recognisable game, its slots read.
+void OpenSaveList(TownWorld& w) {
     Progress(w, 0);
     w.town->place = TownPlace::records;
     w.town->housePhase = 1;
     w.Release();
     w.town->UpdateSave();
+}
+
+// One save-screen frame for each press, in turn.
+void PressOnSaveScreen(TownWorld& w, std::initializer_list<int> buttons) {
+    for (int button : buttons) {
+        w.Press(button);
+        w.town->UpdateSave();
+    }
+}
+
+TEST(TownSaveLoad, SaveScreenShowsTheNewValuesAtOnce) {
+    TownWorld w;
+    OpenSaveList(w);
     EXPECT_EQ(w.town->slotInfo[1][1], 0xFFFF);  // an empty slot
-    w.Press(kButtonDown);
-    w.town->UpdateSave();
-    w.Press(kButtonDecide);
-    w.town->UpdateSave();
-    w.Press(kButtonDown);
-    w.town->UpdateSave();
-    w.Press(kButtonDecide);
-    w.town->UpdateSave();
+    PressOnSaveScreen(w, {kButtonDown, kButtonDecide, kButtonDown, kButtonDecide});
     ASSERT_EQ(w.town->housePhase, 3);
     // The save takes a few frames; keys pressed meanwhile neither end nor close it.
     int frames = 1;
@@ -884,18 +890,9 @@ std::vector<std::string> SaveScreenTexts(TownWorld& w) {
 // drawn "Lv20", "12F" and "   1: 2: 5"; the empty slot's "NO DATA" is gone.
 TEST(TownSaveLoad, SavedMessageShowsTheNewSavesDetails) {
     TownWorld w;
-    Progress(w, 0);
-    w.town->place = TownPlace::records;
-    w.town->housePhase = 1;
-    w.Release();
-    w.town->UpdateSave();
+    OpenSaveList(w);
     ASSERT_EQ(w.town->slotInfo[1][0], 0xFFFF);  // slot 1 starts empty
-    w.Press(kButtonDecide);
-    w.town->UpdateSave();
-    w.Press(kButtonDown);
-    w.town->UpdateSave();
-    w.Press(kButtonDecide);
-    w.town->UpdateSave();
+    PressOnSaveScreen(w, {kButtonDecide, kButtonDown, kButtonDecide});
     ASSERT_EQ(w.town->housePhase, 3);
     for (int frames = 0; w.town->saveDone == 0 && frames < 100; ++frames) {
         w.Release();
