@@ -961,3 +961,64 @@ TEST_F(LayoutTest, ReturningToTheHubShowsOnlyTheHubAndTheFadeTiles) {
 }
 
 }  // namespace
+
+namespace {
+
+// Whether the four corners of r lie on opaque pixels of a picture drawn at (d.x, d.y).
+bool OnOpaquePixels(const Drawn& d, const Rect& r) {
+    int width = 0, height = 0, pitch = 0;
+    const uint32_t* pixels = GetGraphPixels(d.graph, &width, &height, &pitch);
+    if (pixels == nullptr) return false;
+    for (const auto& [x, y] :
+         {std::pair{r.x0, r.y0}, {r.x1 - 1, r.y0}, {r.x0, r.y1 - 1}, {r.x1 - 1, r.y1 - 1}}) {
+        const int px = x - d.x, py = y - d.y;
+        if (px < 0 || py < 0 || px >= width || py >= height) return false;
+        if ((pixels[static_cast<size_t>(py) * pitch + px] >> 24) < 128) return false;
+    }
+    return true;
+}
+
+// Every line a keeper or the leader says in a place stands on the body of the bubble drawn for it,
+// in each step of each place, with every roster member's name where a line names one.
+TEST_F(LayoutTest, KeepersLinesStandOnTheirBubbles) {
+    for (int k = 0; k < 40; ++k) w.party->joined[k] = 1;
+    struct Step {
+        TownPlace place;
+        int phase;
+        bool named;  // a line names the selected member
+    };
+    std::vector<Step> steps;
+    for (int phase = 0; phase <= 4; ++phase)
+        steps.push_back({TownPlace::levelUp, phase, phase == 1 || phase == 2});
+    for (int phase = 0; phase <= 3; ++phase) steps.push_back({TownPlace::skillUp, phase, phase == 2});
+    for (int phase = 0; phase <= 4; ++phase) steps.push_back({TownPlace::partyChange, phase, phase == 2});
+    steps.push_back({TownPlace::dungeonEntry, 0, false});
+    steps.push_back({TownPlace::records, 0, false});
+    int checked = 0;
+    for (const Step& step : steps) {
+        for (int k = 0; k < (step.named ? 40 : 1); ++k) {
+            w.town->place = step.place;
+            w.town->levelUpPhase = w.town->skillUpPhase = w.town->partyPhase = step.phase;
+            w.town->levelUpPage = w.town->skillUpPage = w.town->rosterPage = k / 8;
+            w.town->levelUpCursor = w.town->skillUpCursor = w.town->rosterCursor = k % 8;
+            w.town->formationCursor = step.phase == 4 ? -1 : 0;
+            w.party->chara[k]->exp = 0;  // the shrine's three-line answer, with the member's name
+            w.town->levelUpCount = 1;
+            const std::vector<Drawn> frame = CaptureFrame([&] { w.town->Draw(); });
+            const Drawn* bubble = nullptr;
+            for (const Drawn& d : frame) {
+                if (d.graph == w.town->bubbleImage || d.graph == w.town->mansionBubbleImage) bubble = &d;
+                if (!d.text || bubble == nullptr || !d.rect.Meets(bubble->rect)) continue;
+                if (d.x != 88 && d.x != 224) continue;  // the bubbles' lines, not boxes over them
+                ++checked;
+                EXPECT_TRUE(OnOpaquePixels(*bubble, d.rect))
+                    << "place " << static_cast<int>(step.place) << " step " << step.phase << ": \"" << d.what
+                    << "\" at " << d.rect << " leaves its bubble " << bubble->rect;
+            }
+        }
+    }
+    EXPECT_GT(checked, 250);
+    w.town->levelUpPhase = w.town->skillUpPhase = w.town->partyPhase = 0;
+}
+
+}  // namespace
