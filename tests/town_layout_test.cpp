@@ -838,3 +838,188 @@ TEST_F(LayoutTest, ScreensReadAtTheLargestValues) {
 }
 
 }  // namespace
+
+namespace {
+
+// Whether a picture drawn mirrored at (d.x, d.y) has a visible pixel inside r.
+bool MirroredPictureCovers(const Drawn& d, const Rect& r) {
+    int width = 0, height = 0, pitch = 0;
+    const uint32_t* pixels = GetGraphPixels(d.graph, &width, &height, &pitch);
+    for (int y = std::max(r.y0, d.y); pixels != nullptr && y < std::min(r.y1, d.y + height); ++y)
+        for (int x = std::max(r.x0, d.x); x < std::min(r.x1, d.x + width); ++x)
+            if ((pixels[static_cast<size_t>(y - d.y) * pitch + (width - 1 - (x - d.x))] >> 24) != 0)
+                return true;
+    return false;
+}
+
+// The hub's description of each place stands in the band between the last menu label and the
+// ruled line at y 254, left of the leader's portrait: no line runs over the rule or into the bubble
+// (the band's bottom row is 253: the rule is drawn first, and ink on its row would cross it).
+TEST_F(LayoutTest, HubDescriptionOfEveryPlaceStaysInItsBand) {
+    w.party->chara[0]->Setup(0);  // the portrait, from the generated pictures
+    w.town->place = TownPlace::hub;
+    constexpr int kRule = 254;
+    for (int cursor = 0; cursor < 5; ++cursor) {
+        w.town->hubCursor = cursor;
+        const std::vector<Drawn> frame = CaptureFrame([&] { w.town->Draw(); });
+        Rect band{0, 0, kScreenWidth, kRule};
+        const Drawn* bubble = nullptr;
+        for (const Drawn& d : frame) {
+            if (std::find(std::begin(w.town->menuLabels), std::end(w.town->menuLabels), d.graph) !=
+                std::end(w.town->menuLabels))
+                band.y0 = std::max(band.y0, d.rect.y1);
+            if (d.graph == w.town->bubbleImage) bubble = &d;
+            if (d.graph == w.party->chara[0]->standImage) band.x1 = d.rect.x0;
+        }
+        ASSERT_NE(bubble, nullptr);
+        ASSERT_GT(band.y0, 200);  // under the five labels (the last ends at 192 + 28)
+        ASSERT_GT(band.x1, 400);  // the portrait stands at x 400
+        int lines = 0;
+        for (const Drawn& d : Texts(frame)) {
+            if (d.x != 30) continue;  // the description's column
+            ++lines;
+            EXPECT_TRUE(d.rect.Inside(band)) << "place " << cursor + 1 << ": \"" << d.what << "\" at "
+                                             << d.rect << " leaves its band " << band;
+            EXPECT_FALSE(MirroredPictureCovers(*bubble, d.rect))
+                << "place " << cursor + 1 << ": \"" << d.what << "\" at " << d.rect
+                << " runs into the bubble";
+        }
+        EXPECT_EQ(lines, cursor == 1 || cursor == 4 ? 2 : 1) << "place " << cursor + 1;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// On the frames that bring the party back to the hub from each place, the top-left corner (the
+// last the fade-in uncovers) shows the hub and the fade's tiles only: after the hub's own pictures
+// nothing but the tile is drawn, and no pixel there is lighter, channel by channel, than both the
+// settled hub's pixel and the tile's lightest (a tile's edge mixes the two).
+TEST_F(LayoutTest, ReturningToTheHubShowsOnlyTheHubAndTheFadeTiles) {
+    w.party->chara[0]->Setup(0);
+    for (int id = 0; id < 100; ++id) w.events->eventState[id] = 2;  // no scene starts on the hub
+    int width = 0, height = 0, pitch = 0;
+    const uint32_t* tile = GetGraphPixels(w.system->fadeBlockImage, &width, &height, &pitch);
+    ASSERT_NE(tile, nullptr);
+    uint32_t tileMax[3] = {0, 0, 0};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            for (int c = 0; c < 3; ++c)
+                tileMax[c] = std::max(tileMax[c], (tile[y * pitch + x] >> (16 - 8 * c)) & 255);
+    constexpr int kCornerW = 240, kCornerH = 160;
+    auto corner = [] {
+        const uint32_t* screen = GetScreenPixels();
+        std::vector<uint32_t> out;
+        for (int y = 0; y < kCornerH; ++y)
+            out.insert(out.end(), screen + y * kScreenWidth, screen + y * kScreenWidth + kCornerW);
+        return out;
+    };
+    for (TownPlace place : {TownPlace::levelUp, TownPlace::skillUp, TownPlace::partyChange,
+                            TownPlace::dungeonEntry, TownPlace::records}) {
+        const std::string name = "from place " + std::to_string(static_cast<int>(place));
+        w.town->place = place;
+        w.town->entryCursor = 0;
+        w.town->active = true;
+        w.system->fadeMode = kFadeOut;  // the place's cancel
+        w.system->fadeCounter = 0;
+        std::vector<std::vector<uint32_t>> returning;
+        for (int frame = 0; frame < 200 && w.system->fadeMode != kFadeNone; ++frame) {
+            const bool atHub = w.town->place == TownPlace::hub;  // drawn as the hub this frame
+            w.Release();
+            ClearRecordedCalls();
+            w.town->Update();
+            if (!atHub) continue;
+            returning.push_back(corner());
+            const std::vector<RecordedCall> calls = GetRecordedCalls();
+            const auto bubble = std::find_if(calls.begin(), calls.end(), [](const RecordedCall& c) {
+                return c.op == "DrawGraphMirrored";
+            });
+            ASSERT_NE(bubble, calls.end()) << name;  // the hub's last picture, its bubble
+            for (auto c = bubble + 1; c != calls.end(); ++c) {
+                if (c->op != "DrawGraphAt" && c->op != "DrawGraphRotated") continue;
+                const int graph = static_cast<int>(c->args[c->op == "DrawGraphAt" ? 2 : 4]);
+                EXPECT_EQ(graph, w.system->fadeBlockImage) << name << ": a picture over the hub";
+            }
+        }
+        ASSERT_EQ(w.system->fadeMode, kFadeNone) << name;
+        // The fade-out ends on its 36th step and the fade-in on the 74th: 74 - 36 frames of the hub.
+        EXPECT_EQ(returning.size(), 38u) << name;
+        w.Release();
+        w.town->Update();
+        const std::vector<uint32_t> hub = corner();
+        for (size_t f = 0; f < returning.size(); ++f) {
+            int lighter = 0;
+            for (size_t i = 0; i < hub.size(); ++i)
+                for (int c = 0; c < 3; ++c) {
+                    const uint32_t shown = (returning[f][i] >> (16 - 8 * c)) & 255;
+                    lighter += shown > std::max(tileMax[c], (hub[i] >> (16 - 8 * c)) & 255) ? 1 : 0;
+                }
+            EXPECT_EQ(lighter, 0) << name << ", returning frame " << f;
+        }
+    }
+    ClearRecordedCalls();
+}
+
+}  // namespace
+
+namespace {
+
+// Whether the four corners of r lie on opaque pixels of a picture drawn at (d.x, d.y).
+bool OnOpaquePixels(const Drawn& d, const Rect& r) {
+    int width = 0, height = 0, pitch = 0;
+    const uint32_t* pixels = GetGraphPixels(d.graph, &width, &height, &pitch);
+    if (pixels == nullptr) return false;
+    for (const auto& [x, y] :
+         {std::pair{r.x0, r.y0}, {r.x1 - 1, r.y0}, {r.x0, r.y1 - 1}, {r.x1 - 1, r.y1 - 1}}) {
+        const int px = x - d.x, py = y - d.y;
+        if (px < 0 || py < 0 || px >= width || py >= height) return false;
+        if ((pixels[static_cast<size_t>(py) * pitch + px] >> 24) < 128) return false;
+    }
+    return true;
+}
+
+// Every line a keeper or the leader says in a place stands on the body of the bubble drawn for it,
+// in each step of each place, with every roster member's name where a line names one.
+TEST_F(LayoutTest, KeepersLinesStandOnTheirBubbles) {
+    for (int k = 0; k < 40; ++k) w.party->joined[k] = 1;
+    struct Step {
+        TownPlace place;
+        int phase;
+        bool named;  // a line names the selected member
+    };
+    std::vector<Step> steps;
+    for (int phase = 0; phase <= 4; ++phase)
+        steps.push_back({TownPlace::levelUp, phase, phase == 1 || phase == 2});
+    for (int phase = 0; phase <= 3; ++phase) steps.push_back({TownPlace::skillUp, phase, phase == 2});
+    for (int phase = 0; phase <= 4; ++phase) steps.push_back({TownPlace::partyChange, phase, phase == 2});
+    steps.push_back({TownPlace::dungeonEntry, 0, false});
+    steps.push_back({TownPlace::records, 0, false});
+    int checked = 0;
+    for (const Step& step : steps) {
+        for (int k = 0; k < (step.named ? 40 : 1); ++k) {
+            w.town->place = step.place;
+            w.town->levelUpPhase = w.town->skillUpPhase = w.town->partyPhase = step.phase;
+            w.town->levelUpPage = w.town->skillUpPage = w.town->rosterPage = k / 8;
+            w.town->levelUpCursor = w.town->skillUpCursor = w.town->rosterCursor = k % 8;
+            w.town->formationCursor = step.phase == 4 ? -1 : 0;
+            w.party->chara[k]->exp = 0;  // the shrine's three-line answer, with the member's name
+            w.town->levelUpCount = 1;
+            const std::vector<Drawn> frame = CaptureFrame([&] { w.town->Draw(); });
+            const Drawn* bubble = nullptr;
+            for (const Drawn& d : frame) {
+                if (d.graph == w.town->bubbleImage || d.graph == w.town->mansionBubbleImage) bubble = &d;
+                if (!d.text || bubble == nullptr || !d.rect.Meets(bubble->rect)) continue;
+                if (d.x != 88 && d.x != 224) continue;  // the bubbles' lines, not boxes over them
+                ++checked;
+                EXPECT_TRUE(OnOpaquePixels(*bubble, d.rect))
+                    << "place " << static_cast<int>(step.place) << " step " << step.phase << ": \"" << d.what
+                    << "\" at " << d.rect << " leaves its bubble " << bubble->rect;
+            }
+        }
+    }
+    EXPECT_GT(checked, 250);
+    w.town->levelUpPhase = w.town->skillUpPhase = w.town->partyPhase = 0;
+}
+
+}  // namespace

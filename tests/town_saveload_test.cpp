@@ -157,22 +157,28 @@ TEST(TownSaveLoad, LoadingASavedSlotRestoresTheGameSaved) {
     EXPECT_EQ(ReadBytes("save/data/DT03.vqe"), map);
 }
 
-TEST(TownSaveLoad, SaveScreenShowsTheNewValuesAtOnce) {
-    TownWorld w;
+// The records house's save list over a recognisable game, its slots read.
+void OpenSaveList(TownWorld& w) {
     Progress(w, 0);
     w.town->place = TownPlace::records;
     w.town->housePhase = 1;
     w.Release();
     w.town->UpdateSave();
+}
+
+// One save-screen frame for each press, in turn.
+void PressOnSaveScreen(TownWorld& w, std::initializer_list<int> buttons) {
+    for (int button : buttons) {
+        w.Press(button);
+        w.town->UpdateSave();
+    }
+}
+
+TEST(TownSaveLoad, SaveScreenShowsTheNewValuesAtOnce) {
+    TownWorld w;
+    OpenSaveList(w);
     EXPECT_EQ(w.town->slotInfo[1][1], 0xFFFF);  // an empty slot
-    w.Press(kButtonDown);
-    w.town->UpdateSave();
-    w.Press(kButtonDecide);
-    w.town->UpdateSave();
-    w.Press(kButtonDown);
-    w.town->UpdateSave();
-    w.Press(kButtonDecide);
-    w.town->UpdateSave();
+    PressOnSaveScreen(w, {kButtonDown, kButtonDecide, kButtonDown, kButtonDecide});
     ASSERT_EQ(w.town->housePhase, 3);
     // The save takes a few frames; keys pressed meanwhile neither end nor close it.
     int frames = 1;
@@ -870,6 +876,42 @@ TEST(TownSaveLoad, GameOverLoadListCannotBeLeft) {
     w.town->UpdateLoad();
     EXPECT_EQ(w.town->housePhase, 0);  // the game-over screen sets it back to 4
     EXPECT_EQ(w.town->slotCursor, 0);
+}
+
+// The texts the save screen draws in one frame.
+std::vector<std::string> SaveScreenTexts(TownWorld& w) {
+    ClearRecordedCalls();
+    w.town->DrawSave();
+    std::vector<std::string> texts;
+    for (const RecordedCall& call : GetRecordedCalls())
+        if (call.op == "DrawFormattedText") texts.push_back(call.text);
+    ClearRecordedCalls();
+    return texts;
+}
+
+// From the frame the save completes, the slot's overview under "Saved." is the new save's: Progress
+// (0) gives the member with the most battles (12) level 20, the deepest floor 12 and 3725 seconds,
+// drawn "Lv20", "12F" and "   1: 2: 5"; the empty slot's "NO DATA" is gone.
+TEST(TownSaveLoad, SavedMessageShowsTheNewSavesDetails) {
+    TownWorld w;
+    OpenSaveList(w);
+    ASSERT_EQ(w.town->slotInfo[1][0], 0xFFFF);  // slot 1 starts empty
+    PressOnSaveScreen(w, {kButtonDecide, kButtonDown, kButtonDecide});
+    ASSERT_EQ(w.town->housePhase, 3);
+    for (int frames = 0; w.town->saveDone == 0 && frames < 100; ++frames) {
+        w.Release();
+        w.town->UpdateSave();
+    }
+    ASSERT_EQ(w.town->saveDone, 1);
+    const std::vector<std::string> texts = SaveScreenTexts(w);
+    auto shown = [&](const std::string& text) {
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    };
+    EXPECT_TRUE(shown("Saved."));
+    EXPECT_FALSE(shown("ＮＯ　ＤＡＴＡ"));
+    EXPECT_TRUE(shown("Lv20"));
+    EXPECT_TRUE(shown("12F"));
+    EXPECT_TRUE(shown("Time    1: 2: 5"));
 }
 
 }  // namespace

@@ -18,13 +18,14 @@ using namespace townui;
 
 namespace {
 
-// What the hub says about the place under its cursor (one or two lines).
+// What the hub says about the place under its cursor (one or two lines). The line at y 239 ends on
+// the rule at y 254: its words have no letters that hang below the line (g, j, p, q, y, commas).
 constexpr const char* kHubDescriptions[5][2] = {
-    {"Elder Maud turns experience into levels.", nullptr},
-    {"Train the members' skill lines with the", "company's shared skill points."},
-    {"Choose who goes down the Well this time.", nullptr},
-    {"The way down into the Well.", nullptr},
-    {"Save or load the journey, pick the music,", "or sell salvage for skill points."},
+    {"Elder Maud turns hard-won EXP into levels.", nullptr},
+    {"Spend the company's shared skill points on", "the fifteen skill lines of each member."},
+    {"Decide who heads down the Well this time.", nullptr},
+    {"Warden Cole sees delvers down into the Well.", nullptr},
+    {"Save or load the journey, pick the music,", "or sell finds to Archivist Penn."},
 };
 
 void ReleaseGraphSlot(int& graph) {

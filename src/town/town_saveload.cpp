@@ -104,6 +104,11 @@ void CTown::UpdateSave() {
         const slotfiles::SlotWriter::State state = slotWriter.Step();
         if (state == slotfiles::SlotWriter::State::saved) saveDone = 1;
         if (state == slotfiles::SlotWriter::State::failed) saveDone = 2;
+        if (saveDone != 0) {
+            // The message stands over the slot's overview: show the slot as the save left it.
+            slotInfoLoaded = 0;
+            ReadSlotInfo();
+        }
     } else if (in->IsPressed(5) || in->IsPressed(6)) {
         saveDone = 0;
         slotInfoLoaded = 0;
