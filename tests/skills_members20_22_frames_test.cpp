@@ -32,6 +32,7 @@ using KeyFrames20To22 = SkillKeyFrames;
 // ---- Caspian (201 to 205) ----
 
 TEST_F(KeyFrames20To22, RoyalCometsFirstCometShedsTwoSparksAsItFlies) {
+    SetRandomSeed(201);
     CSpell& s = Make(201);
     RunFrames(s, 0, 29);
     const DrawnFrame fr = RecordDrawn(s, 30);
@@ -39,14 +40,14 @@ TEST_F(KeyFrames20To22, RoyalCometsFirstCometShedsTwoSparksAsItFlies) {
     const double a = 2.232888888888889;  // 128 degrees
     const int x = 400 - 49;              // cos(128 deg) * 80 = -49.18
     const int y = -60 + 63;              // sin(128 deg) * 80 = 63.10
+    // Seed 201 draws 2 and 31: the sparks turn 128 + 2 + 70 = 200 and 128 + 31 - 110 = 49 degrees.
+    ASSERT_EQ(fr.results, (std::vector<int>{2, 31}));
     ExpectCalls(s, 30, fr.drawn,
                 Join({VeilCalls(17),
                       {Add(390), Spin(400, -60, 8.8, a, G(0)), Spin(400, -60, 8.8, a, G(0)),
                        Spin(400, -60, 2.5, a, G(1))},
-                      {Add(290), Spin(x, y, 2, 0, G(3)),
-                       Spin(x, y, 3.9, (128 + fr.results[0] + 70) * kOneDegree, G(2))},
-                      {Add(290), Spin(x, y, 2, 0, G(3)),
-                       Spin(x, y, 3.9, (128 + fr.results[1] - 110) * kOneDegree, G(2))},
+                      {Add(290), Spin(x, y, 2, 0, G(3)), Spin(x, y, 3.9, 200 * kOneDegree, G(2))},
+                      {Add(290), Spin(x, y, 2, 0, G(3)), Spin(x, y, 3.9, 49 * kOneDegree, G(2))},
                       {Play(0), Play(2), None()}}));
 }
 
@@ -72,15 +73,13 @@ TEST_F(KeyFrames20To22, CrownOfStarsDrawsFiveStarsAFrameAimedAtTheCentre) {
     RunFrames(s, 0, 29);
     const DrawnFrame fr = RecordDrawn(s, 30);
     ASSERT_EQ(fr.bounds, Repeat({840, 580, 5}, 5));
-    const int x = (fr.results[0] - 100) * 100;
-    const int y = (fr.results[1] - 50) * 100;
-    // Seed 202 puts the first star at (512, 59) in hundredths; it aims at the centre (320, 240):
+    // Seed 202 draws 612, 109 and 2 for the first star: it starts at (612 - 100, 109 - 50) = (512, 59),
+    // 51200 and 5900 in hundredths, in picture 2 + 1, and aims at the centre (320, 240):
     // atan2(24000 - 5900, 32000 - 51200) = 136.76 degrees.
-    ASSERT_EQ(x, 51200);
-    ASSERT_EQ(y, 5900);
+    ASSERT_EQ((std::vector<int>{fr.results[0], fr.results[1], fr.results[2]}),
+              (std::vector<int>{612, 109, 2}));
     const int angle = 136;
-    ExpectCalls(s, 30, {fr.drawn[3], fr.drawn[4]},
-                {Add(243), Spin(512, 59, 0.96, angle * kOneDegree, G(fr.results[2] + 1))});
+    ExpectCalls(s, 30, {fr.drawn[3], fr.drawn[4]}, {Add(243), Spin(512, 59, 0.96, angle * kOneDegree, G(3))});
     EXPECT_EQ(s.work[1], 51200 - 689);  // cos(136 deg) * (19200 / 20) = -689.76
     EXPECT_EQ(s.work[2], 5900 + 629);   // sin(136 deg) * (18100 / 20) = 629.45
 }
@@ -114,11 +113,12 @@ TEST_F(KeyFrames20To22, CourtBladesEnterFromAlternateSidesAndChipOnTheirFirstFra
     for (const std::vector<double>& chips : {Repeat({80, 80, 10, 6}, 6), Repeat({80, 80, 25, 8}, 18)})
         bounds.insert(bounds.end(), chips.begin(), chips.end());
     ASSERT_EQ(first.bounds, bounds);
-    const int y = first.results[0] + 140;
-    const int a = first.results[1] - 20;
+    // Seed 203 draws 95 and 21 for the first blade: it enters at y 95 + 140 = 235 heading 21 - 20 = 1
+    // degree, its picture turned a quarter more, 91 degrees.
+    ASSERT_EQ((std::vector<int>{first.results[0], first.results[1]}), (std::vector<int>{95, 21}));
     ExpectCalls(s, 30, {first.drawn.begin(), first.drawn.begin() + 7},
-                Join(VeilCalls(17), {Add(570), Spin(-160, y, 8.6, (a + 90) * kOneDegree, G(0)), Add(255),
-                                     Spin(-160, y, 3.2, a * kOneDegree, G(1))}));
+                Join(VeilCalls(17), {Add(570), Spin(-160, 235, 8.6, 91 * kOneDegree, G(0)), Add(255),
+                                     Spin(-160, 235, 3.2, 1 * kOneDegree, G(1))}));
     ExpectCalls(s, 30, {first.drawn.end() - 5, first.drawn.end()},
                 {Play(0), Play(1), Play(2), Play(3), None()});
     EXPECT_EQ(CountDraws(first, s, 2), 6 + 2 * 18);
@@ -154,7 +154,7 @@ TEST_F(KeyFrames20To22, RoyalGuardLaysItsCirclesAndFirstMotesOnFrameThirty) {
     }
     for (Want w : {Play(0), Play(1), Play(2), Play(3), None()}) want.push_back(w);
     ExpectCalls(s, 30, fr.drawn, want);
-    EXPECT_EQ(s.work[9999], fr.results[12]);
+    EXPECT_EQ(s.work[9999], 18);  // the last mote's angle
 }
 
 // The third and fourth circles rise from the floor as they widen; all four fade from frame 100.
@@ -175,15 +175,18 @@ TEST_F(KeyFrames20To22, RoyalCommandCirclesRiseAndFadeFromFrameHundred) {
 // ---- Wren (206 to 210) ----
 
 TEST_F(KeyFrames20To22, BitterStarsOpensUnderARedVeil) {
+    SetRandomSeed(206);
     CSpell& s = Make(206);
     RunFrames(s, 0, 29);
     const DrawnFrame fr = RecordDrawn(s, 30);
     ASSERT_EQ(fr.bounds, (std::vector<double>{359}));
+    // Seed 206 draws 277, the wave's turn taken as it stands.
+    ASSERT_EQ(fr.results, (std::vector<int>{277}));
     ExpectCalls(s, 30, fr.drawn,
                 Join(TintedVeilCalls(17, 255, 0, 0),
                      {Add(128), Spin(320, 240, 0.8, 0, G(0)), Spin(320, 240, 0.8, 0, G(0)),
                       Spin(320, 240, 0.8, 0, G(0)), Add(0), Spin(320, 240, 0.2, 0, G(1)), Add(142),
-                      Spin(320, 240, 0.5, fr.results[0], G(2)), Play(0), Play(1), Play(2), None()}));
+                      Spin(320, 240, 0.5, 277, G(2)), Play(0), Play(1), Play(2), None()}));
 }
 
 TEST_F(KeyFrames20To22, BitterStarsWidensTenRingsAndStopsWavesAfterEighty) {
@@ -199,25 +202,32 @@ TEST_F(KeyFrames20To22, BitterStarsWidensTenRingsAndStopsWavesAfterEighty) {
 }
 
 TEST_F(KeyFrames20To22, StarflaskThrowsSixOrbsThatStrewSparksAndBlooms) {
+    SetRandomSeed(207);
     CSpell& s = Make(207);
     RunFrames(s, 0, 29);
     const DrawnFrame fr = RecordDrawn(s, 30);
     ASSERT_EQ(fr.bounds, Repeat({120, 120, 5, 40, 40}, 6));
     std::vector<Want> want = VeilCalls(17);
     std::vector<Want> sparks, blooms;
-    // Every 60 degrees 24 px out: (24, 0), (12.01, 20.78), (-11.98, 20.80), (-24.00, 0.04) ...
-    const int kRing[6][2] = {{24, 0}, {12, 20}, {-11, 20}, {-23, 0}, {-12, -20}, {11, -20}};
+    // Orb i stands every 60 degrees 24 px out: (24, 0), (12.01, 20.78), (-11.98, 20.80), (-24.00, 0.04)
+    // ..., so at (344, 240), (332, 260), (309, 260), (297, 240), (308, 220), (331, 220). Its bloom lies
+    // 60 px up and left of it plus its first two draws, its spark 20 px plus its last two. Seed 207 draws
+    // 8 1 _ 28 25 for orb 0: bloom (344 + 8 - 60, 240 + 1 - 60) = (292, 181), spark (352, 245); orb 1
+    // 68 1 _ 11 9: (340, 201), (323, 249); orb 2 73 79 _ 22 1: (322, 279), (311, 241); orb 3
+    // 58 78 _ 19 19: (295, 258), (296, 239); orb 4 32 2 _ 19 10: (280, 162), (307, 210); orb 5
+    // 12 87 _ 21 29: (283, 247), (332, 229).
+    ASSERT_EQ(fr.results, (std::vector<int>{8,  1,  5, 28, 25, 68, 1, 1, 11, 9,  73, 79, 5, 22, 1,
+                                            58, 78, 5, 19, 19, 32, 2, 0, 19, 10, 12, 87, 4, 21, 29}));
+    const int kBloom[6][2] = {{292, 181}, {340, 201}, {322, 279}, {295, 258}, {280, 162}, {283, 247}};
+    const int kSpark[6][2] = {{352, 245}, {323, 249}, {311, 241}, {296, 239}, {307, 210}, {332, 229}};
     for (int i = 0; i < 6; ++i) {
-        const int* r = &fr.results[5 * i];
         want.push_back(Add(255));
         want.push_back(Spin(320, 240, 1, 60 * i * kOneDegree, G(1)));
         want.push_back(Spin(320, 240, 2, 0.1, G(2)));
-        const int x = 320 + kRing[i][0];
-        const int y = 240 + kRing[i][1];
         blooms.push_back(None(255));
-        blooms.push_back(Spin(x + r[0] - 60, y + r[1] - 60, 0.05, 0, G(0)));
+        blooms.push_back(Spin(kBloom[i][0], kBloom[i][1], 0.05, 0, G(0)));
         sparks.push_back(Add(243));
-        sparks.push_back(Spin(x + r[3] - 20, y + r[4] - 20, 1, 0, G(2)));
+        sparks.push_back(Spin(kSpark[i][0], kSpark[i][1], 1, 0, G(2)));
     }
     want = Join({want, sparks, blooms, {Play(0), Play(1), Play(2), Play(3), None()}});
     ExpectCalls(s, 30, fr.drawn, want);
@@ -242,6 +252,7 @@ TEST_F(KeyFrames20To22, StarflaskBloomGrowsHoldsAndShrinks) {
 }
 
 TEST_F(KeyFrames20To22, FirebrewGlaresOpaqueThenBurstsOnFrameThirtyEight) {
+    SetRandomSeed(208);
     CSpell& s = Make(208);
     RunFrames(s, 0, 32);
     ExpectFrame(s, 33,
@@ -253,11 +264,11 @@ TEST_F(KeyFrames20To22, FirebrewGlaresOpaqueThenBurstsOnFrameThirtyEight) {
     const std::vector<double> glows = Repeat({24, 24, 5, 30}, 60);
     want.insert(want.end(), glows.begin(), glows.end());
     EXPECT_EQ(fr.bounds, want);
-    // The first shard: its piece, size and alpha from its draws.
-    const int* r = &fr.results[0];
-    ExpectCalls(s, 38, {fr.drawn[3], fr.drawn[4]},
-                {Add(255 - r[8]), Spin(300 + r[0] - 50, 200 + r[1] - 50, (r[6] + 10) / 100.0,
-                                       r[4] * kOneDegree, G(r[10] + 1))});
+    // Seed 208 draws 81 8 3 13 28 10 10 2 33 3 2 for the first shard: at (300 + 81 - 50, 200 + 8 - 50)
+    // = (331, 158), turned 28 degrees, scale (10 + 10) / 100, alpha 255 - 33 = 222, piece 2 + 1.
+    ASSERT_EQ((std::vector<int>{fr.results.begin(), fr.results.begin() + 11}),
+              (std::vector<int>{81, 8, 3, 13, 28, 10, 10, 2, 33, 3, 2}));
+    ExpectCalls(s, 38, {fr.drawn[3], fr.drawn[4]}, {Add(222), Spin(331, 158, 0.2, 28 * kOneDegree, G(3))});
     EXPECT_EQ(CountDraws(fr, s, 5), 8);
     EXPECT_EQ(CountDraws(fr, s, 8), 60);
     ExpectCalls(s, 38, {fr.drawn.end() - 5, fr.drawn.end()}, {Add(100), White(1), Play(1), Play(2), None()});
@@ -280,12 +291,15 @@ TEST_F(KeyFrames20To22, FirebrewRaysFollowTheTarget) {
 }
 
 TEST_F(KeyFrames20To22, ToxicCloudDriftsFourLightsAFrameForFiftyFrames) {
+    SetRandomSeed(209);
     CSpell& s = Make(209);
     RunFrames(s, 0, 29);
     const DrawnFrame fr = RecordDrawn(s, 30);
     ASSERT_EQ(fr.bounds, Repeat({1, 560, 480}, 4));
-    ExpectCalls(s, 30, {fr.drawn[3], fr.drawn[4]},
-                {Add(3), Spin(fr.results[1] + 40, fr.results[2], 2, 0, G(0))});
+    // Seed 209 draws 0 348 345 for the first light: at (348 + 40, 345).
+    ASSERT_EQ((std::vector<int>{fr.results[0], fr.results[1], fr.results[2]}),
+              (std::vector<int>{0, 348, 345}));
+    ExpectCalls(s, 30, {fr.drawn[3], fr.drawn[4]}, {Add(3), Spin(388, 345, 2, 0, G(0))});
     RunFrames(s, 31, 79);
     EXPECT_GT(s.work[4 * 199], 0);
     EXPECT_EQ(s.work[4 * 200], 0);
@@ -294,20 +308,18 @@ TEST_F(KeyFrames20To22, ToxicCloudDriftsFourLightsAFrameForFiftyFrames) {
 TEST_F(KeyFrames20To22, ElixirRingsAndStreaksRiseFromTheUsersOwnCard) {
     rig.battle().actorSlot = 2;
     rig.battle().targetSlot = 2;
+    SetRandomSeed(210);
     CSpell& s = Make(210);
     RunFrames(s, 0, 29);
     const DrawnFrame fr = RecordDrawn(s, 30);
     ASSERT_EQ(fr.bounds, (std::vector<double>{10, 30, 60, 30, 4, 20, 4}));
     std::vector<Want> want = Join(VeilCalls(17), {Tint(255, 180, 180), Add(255), Spin(470, 406, 0.5, 0, G(0)),
                                                   None(), Tint(255, 255, 255)});
-    if (fr.results[0] > 0) {
-        const int a = fr.results[0];
-        const int x = 470 + fr.results[1] - fr.results[2];
-        const int y = 406 + fr.results[3];
-        want.push_back(Add(255 - 10 * a));
-        want.push_back(Stretch(x, y - (fr.results[5] + 10) * a, x + fr.results[6] + 4,
-                               y - (fr.results[4] + 4) * a, G(1)));
-    }
+    // Seed 210 draws 6 6 26 27 2 10 1: a streak of age 6 at (470 + 6 - 26, 406 + 27) = (450, 433), alpha
+    // 255 - 10 x 6 = 195, from 433 - (10 + 10) x 6 = 313 to 433 - (2 + 4) x 6 = 397, 1 + 4 = 5 px wide.
+    ASSERT_EQ(fr.results, (std::vector<int>{6, 6, 26, 27, 2, 10, 1}));
+    want.push_back(Add(195));
+    want.push_back(Stretch(450, 313, 455, 397, G(1)));
     for (Want w : {None(), Play(0), Play(1), Play(2), None()}) want.push_back(w);
     ExpectCalls(s, 30, fr.drawn, want);
 }
@@ -378,6 +390,7 @@ TEST_F(KeyFrames20To22, OldForceBeamsFreeTheirRecordsWhenTheyLeave) {
 }
 
 TEST_F(KeyFrames20To22, WinterBreathSoundsUnderTheBannerAndOpensUnderABlueVeil) {
+    SetRandomSeed(212);
     CSpell& s = Make(212);
     ExpectFrame(s, 0, {Play(2), None()});
     RunFrames(s, 1, 29);
@@ -387,19 +400,18 @@ TEST_F(KeyFrames20To22, WinterBreathSoundsUnderTheBannerAndOpensUnderABlueVeil) 
     std::vector<Want> want = Join(
         TintedVeilCalls(17, 128, 128, 255),
         {Add(100), Spin(240, 240, 2.8, kQuarterTurn, G(0)), Spin(400, 240, 2.8, kThreeQuarterTurn, G(0))});
-    for (int k : {0, 1}) {
-        const int* r = &fr.results[8 * k];
-        want.push_back(Add(12));
-        want.push_back(Spin(r[0], r[1], r[7] / 100.0, r[2] * kOneDegree, G(1)));
-    }
-    want.push_back(Play(0));
-    want.push_back(None());
+    // Seed 212 draws 62 365 148 0 0 0 6 2 for the first flake: at (62, 365) turned 148 degrees, scale
+    // 2 / 100; and 42 351 221 4 2 1 4 24 for the second: (42, 351), 221 degrees, 0.24.
+    ASSERT_EQ(fr.results, (std::vector<int>{62, 365, 148, 0, 0, 0, 6, 2, 42, 351, 221, 4, 2, 1, 4, 24}));
+    for (const Want& w : {Add(12), Spin(62, 365, 0.02, 148 * kOneDegree, G(1)), Add(12),
+                          Spin(42, 351, 0.24, 221 * kOneDegree, G(1)), Play(0), None()})
+        want.push_back(w);
     ExpectCalls(s, 30, fr.drawn, want);
-    // Turn and scale step of the second flake, in record 50.
-    const int* r = &fr.results[8];
-    EXPECT_EQ(s.work[8 * 50 + 5], r[5] == 1 ? -(r[4] + 1) : r[4] + 1);
-    EXPECT_EQ(s.work[8 * 50 + 6], r[6] - 8);
-    EXPECT_EQ(s.work[8 * 50 + 3], r[2] + s.work[8 * 50 + 5]);
+    // The second flake, in record 50, turns 2 + 1 = 3 degrees a frame the other way (its sign draw is
+    // 1), so stands at 221 - 3 = 218 after its first step, and its scale steps 4 - 8 = -4.
+    EXPECT_EQ(s.work[8 * 50 + 5], -3);
+    EXPECT_EQ(s.work[8 * 50 + 6], -4);
+    EXPECT_EQ(s.work[8 * 50 + 3], 218);
 }
 
 TEST_F(KeyFrames20To22, WinterBreathFlakesFadeUnderAlphaPastAgeTwenty) {
@@ -451,18 +463,20 @@ TEST_F(KeyFrames20To22, LongNightStartsASecondRingWhenFrameThirtyRunsTwice) {
 // Drops are sized in tenths divided in whole numbers: those of size 6 to 9 are drawn at scale 0.
 TEST_F(KeyFrames20To22, SharedYearsRainsDropsOnTheTargetsCard) {
     rig.battle().targetSlot = 3;
+    SetRandomSeed(214);
     CSpell& s = Make(214);
     RunFrames(s, 0, 29);
     const DrawnFrame fr = RecordDrawn(s, 30);
     ASSERT_EQ(fr.bounds, (std::vector<double>{120, 4, 12, 10, 30, 60, 30, 4, 20, 4}));
-    const int x = 584 - 60 + fr.results[0];
-    const int size = fr.results[2] + 6;
+    // Seed 214 draws 67 4 3 for the drop: at 584 - 60 + 67 = 591, size 3 + 6 = 9 tenths, so scale 0;
+    // then 10 8 38 11 for the streak: age 10, one step on 11, at (584 + 8 - 38, 486 + 11) = (554, 497).
+    ASSERT_EQ(fr.results, (std::vector<int>{67, 4, 3, 10, 8, 38, 11, 0, 2, 3}));
     ExpectCalls(s, 30, {fr.drawn.begin() + 3, fr.drawn.begin() + 12},
-                {Add(700), Spin(584, 6, 3.5, 0, G(0)), Add(251), Spin(x, 106, size / 10, 0.1, G(1)),
+                {Add(700), Spin(584, 6, 3.5, 0, G(0)), Add(251), Spin(591, 106, 0, 0.1, G(1)),
                  Tint(255, 180, 180), Add(255), Spin(584, 486, 0.5, 0, G(2)), None(), Tint(255, 255, 255)});
-    EXPECT_EQ(s.work[1000], fr.results[3] == 0 ? 0 : fr.results[3] + 1);  // a streak born at age 0 stays free
-    EXPECT_EQ(s.work[1001], 584 + fr.results[4] - fr.results[5]);
-    EXPECT_EQ(s.work[1002], 486 + fr.results[6]);
+    EXPECT_EQ(s.work[1000], 11);
+    EXPECT_EQ(s.work[1001], 554);
+    EXPECT_EQ(s.work[1002], 497);
 }
 
 TEST_F(KeyFrames20To22, AuroraAtItsPeakAndTheFlashBeginning) {

@@ -10,6 +10,7 @@
 
 #include "battle/factories.h"
 #include "support/drawn_frame.h"
+#include "support/open_places.h"
 #include "support/skill_frames.h"
 
 namespace {
@@ -55,6 +56,7 @@ class Members25To27AllyFrames : public SkillKeyFrames {
 // ---- Ragna (226 to 228) ----
 
 TEST_F(Members25To27Frames, BloodAxeRaisesFourteenPillarsAndLoosesTheFirstArrow) {
+    SetRandomSeed(226);
     CSpell& s = Make(226);
     RunFrames(s, 0, 29);
     const DrawnFrame r = RecordDrawn(s, 30);
@@ -66,15 +68,14 @@ TEST_F(Members25To27Frames, BloodAxeRaisesFourteenPillarsAndLoosesTheFirstArrow)
         for (const Want& w : {Colour(i % 7), Add(500), Spin(pillars[i], 240, 1.5, 1.57, G(0))})
             want.push_back(w);
     }
-    const int x = 400 - r.results[0];
-    const int y = 580 - r.results[1];
-    const int vx = r.results[2] + 10;
-    const int vy = -3 - r.results[3];
+    // Seed 226 draws 117 14 0 3: the arrow is drawn at (400 - 117, 580 - 14) = (283, 566) with speed
+    // (0 + 10, -3 - 3) = (10, -6); after its move it stands at (293, 560), its speed worn to (9, -7).
+    ASSERT_EQ(r.results, (std::vector<int>{117, 14, 0, 3}));
     for (const Want& w :
-         {Untint(), Colour(0), Add(255), Spin(x, y, 3.5, 0, G(1)), Untint(), Play(0), Play(3), None()})
+         {Untint(), Colour(0), Add(255), Spin(283, 566, 3.5, 0, G(1)), Untint(), Play(0), Play(3), None()})
         want.push_back(w);
     ExpectCalls(s, 30, r.drawn, want);
-    const int arrow[6] = {2, x + vx, y + vy, vx - 1, vy - 1, 0};
+    const int arrow[6] = {2, 293, 560, 9, -7, 0};
     for (int k = 0; k < 6; ++k) EXPECT_EQ(s.work[120 + k], arrow[k]) << k;
 }
 
@@ -160,7 +161,7 @@ TEST_F(Members25To27Frames, WarCryOpensWithPillarsSpiralsAndARisingRing) {
     for (int i = 0; i < 5; ++i) want.push_back(Play(i));
     want.push_back(None());
     ExpectCalls(s, 30, r.drawn, want);
-    EXPECT_EQ(s.work[9999], r.results[27]);
+    EXPECT_EQ(s.work[9999], 96);  // the last upper spiral's angle
     // The first lower spiral record after its move: radius 2 spread + 50, two climbs up, 5 degrees on.
     // Climb 7 + 4 and spread 4 + 2: radius 62 at 248 degrees, raised 2 * 11, is (320 - 23.35,
     // 440 - 22 - 19.14) = (296.65, 398.86).
@@ -232,17 +233,21 @@ TEST_F(Members25To27Frames, InfernoRageBladesSlowOnEverySecondFrame) {
 // Three fireballs (x then y each) on frame 80, each throwing two sparks (y then size each) a frame while
 // the animation lasts: 3 x 2 x 41 spark records by frame 120.
 TEST_F(Members25To27Frames, InfernoRageFireballsThrowSparksToBothSides) {
+    SetRandomSeed(228);
     CSpell& s = Make(228);
     RunFrames(s, 0, 79);
     const DrawnFrame r = RecordDrawn(s, 80);
     std::vector<double> want = Repeat({200, 160}, 3);
     for (double b : Repeat({80, 6}, 6)) want.push_back(b);
     EXPECT_EQ(r.bounds, want);
-    const int fx = r.results[0] + 220;
-    const int fy = r.results[1] + 160;
-    const int spark0[4] = {2, fx + 25, fy + 40 - r.results[6], r.results[7] + 4 + 2};
+    // Seed 228 draws 186 95 for the first fireball: at (186 + 220, 95 + 160) = (406, 255). Its first
+    // spark draws 5 1: after its move it is 25 px right, 40 - 5 px below, size 1 + 4 + 2; the second
+    // goes 25 px left.
+    ASSERT_EQ((std::vector<int>{r.results[0], r.results[1], r.results[6], r.results[7]}),
+              (std::vector<int>{186, 95, 5, 1}));
+    const int spark0[4] = {2, 431, 290, 7};
     for (int k = 0; k < 4; ++k) EXPECT_EQ(s.work[1000 + k], spark0[k]) << k;
-    EXPECT_EQ(s.work[1000 + 4 + 1], fx - 25);
+    EXPECT_EQ(s.work[1000 + 4 + 1], 381);
     RunFrames(s, 81, 120);
     EXPECT_EQ(Taken(s, 1000, 4, 500), 246);
 }
@@ -263,14 +268,15 @@ TEST_F(Members25To27Frames, InfernoRageColumnSwellsFromFrameEighty) {
 // ---- Osric (231 to 234) ----
 
 TEST_F(Members25To27Frames, ColdHandLandsTwoHitsAboutTheTarget) {
+    SetRandomSeed(231);
     CSpell& s = Make(231);
     RunFrames(s, 0, 29);
     const DrawnFrame r = RecordDrawn(s, 30);
     ASSERT_EQ(r.bounds, Repeat({160, 160}, 2));
     std::vector<Want> want = VeilCalls(17);
-    for (int h = 0; h < 2; ++h) {
-        const int x = 380 - r.results[2 * h];
-        const int y = 280 - r.results[2 * h + 1];
+    // Seed 231 draws 59 82 and 142 41: hits at (380 - 59, 280 - 82) = (321, 198) and (238, 239).
+    ASSERT_EQ(r.results, (std::vector<int>{59, 82, 142, 41}));
+    for (const auto& [x, y] : {std::pair{321, 198}, {238, 239}}) {
         for (const Want& w : {Add(128), Spin(x, y, 3.5, 0, G(0)), Add(249), Spin(x, y, 1.6, 0, G(0))})
             want.push_back(w);
     }
@@ -343,6 +349,7 @@ TEST_F(Members25To27Frames, DrownedChoirUses232TrailDotsAnd152Wisps) {
 }
 
 TEST_F(Members25To27Frames, SoulTideOpensWithTheSealTheFirstWaveAndABurst) {
+    SetRandomSeed(233);
     CSpell& s = Make(233);
     RunFrames(s, 0, 29);
     const DrawnFrame r = RecordDrawn(s, 30);
@@ -361,10 +368,20 @@ TEST_F(Members25To27Frames, SoulTideOpensWithTheSealTheFirstWaveAndABurst) {
     }
     for (int j = 0; j < 20; ++j) {
         want.push_back(Add(255));
-        want.push_back(Spin(320, 240, 1.0, (18 * j + r.results[0]) * DF, G(4)));
+        want.push_back(Spin(320, 240, 1.0, kOpen, G(4)));
     }
     for (const Want& w : {Play(0), Play(1), Play(2), Play(3), None()}) want.push_back(w);
-    ExpectCalls(s, 30, r.drawn, want);
+    ExpectCallsFilled(s, 30, r.drawn, want);
+    // Seed 233 draws 71: the burst's rays turn 71, 71 + 5 x 18 = 161 and 71 + 19 x 18 = 413 degrees
+    // (rays 0, 5 and 19), each 18 degrees past the one before.
+    ASSERT_EQ(r.results, (std::vector<int>{71}));
+    const std::vector<Place> rays = PlacesOf(s, r.drawn, 4);
+    ASSERT_EQ(rays.size(), 20u);
+    EXPECT_DOUBLE_EQ(rays[0].angle, 71 * DF);
+    EXPECT_DOUBLE_EQ(rays[5].angle, 161 * DF);
+    EXPECT_DOUBLE_EQ(rays[19].angle, 413 * DF);
+    for (size_t j = 1; j < rays.size(); ++j)
+        EXPECT_NEAR(rays[j].angle - rays[j - 1].angle, 18 * DF, 1e-9) << j;
     // Soul 0 after its move: the centre drifted 16 px along 0 degrees, the soul turned 6 degrees out to 53.
     EXPECT_EQ(s.work[5], 336);
     EXPECT_EQ(s.work[1], 336 + 52);  // 53 cos(6 deg) = 52.71
@@ -427,6 +444,7 @@ TEST_F(Members25To27Frames, PyreGhostsFlameTurnsFromGatheringToFlyingWithinOneFr
 // ---- Lioren (236 to 240) ----
 
 TEST_F(Members25To27Frames, CourtGlamourOpensWithTwoSparksTwoSpattersAndTheStar) {
+    SetRandomSeed(236);
     CSpell& s = Make(236);
     RunFrames(s, 0, 29);
     const DrawnFrame r = RecordDrawn(s, 30);
@@ -436,16 +454,18 @@ TEST_F(Members25To27Frames, CourtGlamourOpensWithTwoSparksTwoSpattersAndTheStar)
         Join(VeilCalls(17), {Add(255), Colour(2), Spin(380, 60, 0.16, -60 * DF, G(0)),
                              Spin(380, 60, 0.16, -60 * DF, G(0)), Add(255), Colour(5),
                              Spin(x1, y1, 0.16, 54 * DF, G(0)), Spin(x1, y1, 0.16, 54 * DF, G(0)), Untint()});
-    for (int k = 0; k < 2; ++k) {
-        const int x = 420 - r.results[4 * k], y = 110 - r.results[4 * k + 1];
+    // Seed 236 draws 69 15 4 5 and 68 39 2 10: spatters at (420 - 69, 110 - 15) = (351, 95) and
+    // (420 - 68, 110 - 39) = (352, 71).
+    ASSERT_EQ(r.results, (std::vector<int>{69, 15, 4, 5, 68, 39, 2, 10}));
+    for (const auto& [x, y] : {std::pair{351, 95}, {352, 71}}) {
         for (const Want& w : {Add(255), Colour(2), Spin(x, y, 1, 0, G(2))}) want.push_back(w);
     }
     for (const Want& w : {Untint(), Add(0), Spin(320, 60, 0.3, 3.0, G(1)), Spin(320, 60, 0.3, -3.0, G(1)),
                           Play(0), Play(1), Play(2), None(255)})
         want.push_back(w);
     ExpectCalls(s, 30, r.drawn, want);
-    // The spatter falls faster each frame.
-    EXPECT_EQ(s.work[5004], r.results[3] - 8 + 1);
+    // The spatter falls faster each frame: its fall 5 - 8 = -3 one faster, -2.
+    EXPECT_EQ(s.work[5004], -2);
 }
 
 TEST_F(Members25To27Frames, CourtGlamourStarBurstsOpenOnFrame110) {
@@ -552,6 +572,7 @@ TEST_F(Members25To27Frames, GildedFlameUses242OfEachGroupAnd50Fans) {
 }
 
 TEST_F(Members25To27Frames, RoseThornsSetsThirtySixStarsAndTheFirstSwirl) {
+    SetRandomSeed(239);
     CSpell& s = Make(239);
     RunFrames(s, 0, 29);
     const DrawnFrame r = RecordDrawn(s, 30);
@@ -580,7 +601,9 @@ TEST_F(Members25To27Frames, RoseThornsSetsThirtySixStarsAndTheFirstSwirl) {
     RunFrames(s, 31, 40);
     EXPECT_EQ(s.work[1000 + 6 * 50 + 5], 1);
     EXPECT_EQ(s.work[1000 + 5], 0);
-    EXPECT_EQ(s.work[1000 + 3], r.results[0] + 5 * 11);
+    // Seed 239 draws 248 for the first swirl, turned 5 degrees on each of its 11 frames: 303.
+    ASSERT_EQ(r.results[0], 248);
+    EXPECT_EQ(s.work[1000 + 3], 303);
 }
 
 TEST_F(Members25To27Frames, MasterpieceOpensWithSevenOrbsAndTheFirstRain) {

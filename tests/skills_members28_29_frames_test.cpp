@@ -4,13 +4,16 @@
 // (300, 200) unless a test says otherwise.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <vector>
 
 #include "battle/factories.h"
 #include "battle/spell_frame.h"
 #include "support/drawn_frame.h"
+#include "support/open_places.h"
 #include "support/skill_angles.h"
 #include "support/skill_frames.h"
 
@@ -34,28 +37,47 @@ int CountDraws(const std::vector<RecordedCall>& calls, const CSpell& s, int grap
 const std::vector<double> kStrikeBounds =
     Concat(Repeat({24, 24, 3, 20}, 60), Repeat({7, 16, 1, 16, 5, 15}, 30));
 
-// The debris drawn at age 1 on the strike frame, from the rolls that made them.
-std::vector<Want> DebrisAtAgeOne(const std::vector<int>& rolled, size_t from, int graph) {
+// The 60 debris drawn at age 1 on the strike frame, fade and size left open.
+std::vector<Want> OpenDebris(int graph) {
     std::vector<Want> out;
     for (int k = 0; k < 60; ++k) {
-        const int grow = rolled[from + 4 * k + 2];
-        const int fade = rolled[from + 4 * k + 3] + 15;
-        out.push_back(Add(500 - fade));
-        out.push_back(Spin(300, 200, grow / 100.0 + 0.15, 0, G(graph)));
+        out.push_back(Add(kOpen));
+        out.push_back(Spin(300, 200, kOpen, 0, G(graph)));
     }
     return out;
 }
 
-// The fragments drawn on the strike frame, from their rolls: age 1..8, size in tenths.
-std::vector<Want> FragmentsAtStrike(const std::vector<int>& rolled, size_t from, int f, int firstPiece) {
+// Every debris from call `at` on within its band: fade draw 0..20 over 15 gives alpha 500 - 35 to
+// 500 - 15, growth draw 0..3 a scale of 0.15 to 0.18.
+void HoldDebris(const std::vector<RecordedCall>& calls, size_t at) {
+    ASSERT_GE(calls.size(), at + 120);
+    for (size_t k = 0; k < 60; ++k) {
+        const double alpha = calls[at + 2 * k].args[1], scale = calls[at + 2 * k + 1].args[2];
+        EXPECT_TRUE(alpha >= 465 && alpha <= 485 && scale >= 0.15 - 1e-9 && scale <= 0.18 + 1e-9) << k;
+    }
+}
+
+// The 30 fragments drawn on the strike frame, turned 0.1 f, age, size and piece left open.
+std::vector<Want> OpenFragments(int f) {
     std::vector<Want> out;
     for (int k = 0; k < 30; ++k) {
-        const int age = 1 + rolled[from + 6 * k];
-        out.push_back(Add(750 - 25 * age));
-        out.push_back(Spin(300, 200, (5 + rolled[from + 6 * k + 5]) / 10.0, 0.1 * f,
-                           G(firstPiece + rolled[from + 6 * k + 4])));
+        out.push_back(Add(kOpen));
+        out.push_back(Spin(300, 200, kOpen, 0.1 * f, kOpen));
     }
     return out;
+}
+
+// Every fragment from call `at` on within its band: age 1..8 gives alpha 750 - 25 age (550 to 725), size
+// draw 0..15 a scale of 0.5 to 2.0, piece draw 0..5 one of the six pieces from `firstPiece`.
+void HoldFragments(const CSpell& s, const std::vector<RecordedCall>& calls, size_t at, int firstPiece) {
+    ASSERT_GE(calls.size(), at + 60);
+    for (size_t k = 0; k < 30; ++k) {
+        const double alpha = calls[at + 2 * k].args[1], scale = calls[at + 2 * k + 1].args[2];
+        EXPECT_TRUE(alpha >= 550 && alpha <= 725 && int(alpha) % 25 == 0) << k;
+        EXPECT_TRUE(scale >= 0.5 - 1e-9 && scale <= 2.0 + 1e-9) << k;
+        const double piece = calls[at + 2 * k + 1].args[4];
+        EXPECT_TRUE(piece >= s.graph[firstPiece] && piece <= s.graph[firstPiece + 5]) << k;
+    }
 }
 
 std::vector<Want> BurstAndSpokes(int f, int d, int burst, int spoke) {
@@ -103,17 +125,32 @@ TEST_F(KeyFrames28To29, ThornShotsRockTopsOutAndFallsPastTheTarget) {
 }
 
 TEST_F(KeyFrames28To29, ThornShotStrikesOnFrameEighty) {
+    SetRandomSeed(241);
     CSpell& s = Make(241);
     RunFrames(s, 0, 79);
     const DrawnFrame r = RecordDrawn(s, 80);
     ASSERT_EQ(r.bounds, kStrikeBounds);
+    // Seed 241: debris 0 draws 2 11 2 4, so alpha 500 - (4 + 15) = 481 at scale 2 / 100 + 0.15; debris
+    // 59 draws 7 9 0 12: 473 at 0.15. Fragment 0 draws 7 8 0 1 2 2: age 8, alpha 750 - 25 x 8 = 550,
+    // scale (5 + 2) / 10, piece 7 + 2; fragment 29 draws 6 1 1 2 2 3: age 7, 575, 0.8, piece 9.
+    std::vector<Want> debris = OpenDebris(3), fragments = OpenFragments(80);
+    debris[0] = Add(481);
+    debris[1] = Spin(300, 200, 0.17, 0, G(3));
+    debris[118] = Add(473);
+    debris[119] = Spin(300, 200, 0.15, 0, G(3));
+    fragments[0] = Add(550);
+    fragments[1] = Spin(300, 200, 0.7, 8, G(9));
+    fragments[58] = Add(575);
+    fragments[59] = Spin(300, 200, 0.8, 8, G(9));
     const std::vector<Want> want = Join({VeilCalls(170),
                                          BurstAndSpokes(80, 0, 0, 2),
-                                         DebrisAtAgeOne(r.results, 0, 3),
+                                         debris,
                                          StrikeRings(0, 4, 1),
-                                         FragmentsAtStrike(r.results, 240, 80, 7),
+                                         fragments,
                                          {Add(120), White(1), Play(2), Play(3), None()}});
-    ExpectCalls(s, 80, r.drawn, want);
+    ExpectCallsFilled(s, 80, r.drawn, want);
+    HoldDebris(r.drawn, 3 + 20);
+    HoldFragments(s, r.drawn, 3 + 20 + 120 + 7, 7);
     // The veil opens from 110 and is gone on the last frame.
     RunFrames(s, 81, 119);
     const auto last = FrameCalls(s, 120, {"SetBlendMode"});
@@ -208,22 +245,24 @@ TEST_F(KeyFrames28To29, FieldDressingSpiralsAndEmbersAboutTheAllysCard) {
         want.push_back(Add(247));
         want.push_back(Spin(x, y, 0.8, 0, G(0)));
     }
-    for (int k = 0; k < 4; ++k) {
-        want.push_back(Add(255 - (8 + r.results[15 + 4 * k + 3])));
-        want.push_back(Spin(430 + r.results[15 + 4 * k], 406, 1.1, 0, G(0)));
+    // The embers draw 20 10 2 2, 77 18 2 4, 61 9 1 0 and 41 10 0 2: each 430 + its first draw across,
+    // alpha 255 - (8 + its last draw).
+    ASSERT_EQ((std::vector<int>{r.results.begin() + 15, r.results.end()}),
+              (std::vector<int>{20, 10, 2, 2, 77, 18, 2, 4, 61, 9, 1, 0, 41, 10, 0, 2}));
+    for (const auto& [alpha, x] : {std::pair{245, 450}, {243, 507}, {247, 491}, {245, 471}}) {
+        want.push_back(Add(alpha));
+        want.push_back(Spin(x, 406, 1.1, 0, G(0)));
     }
     for (Want w : {Play(0), Play(1), Play(2), None()}) want.push_back(w);
     ExpectCalls(s, 30, r.drawn, want);
-    EXPECT_EQ(Work(9999), r.results[12]);  // the angle of the last spiral point
+    EXPECT_EQ(Work(9999), 315);  // the angle of the last spiral point
     // Spiral record 0 after its first step: age 2, radius 2 spread + 50, raised by 2 rises, turned 5.
-    const int a = r.results[0], rise = 4 + r.results[1], spread = 1 + r.results[2];
-    const int radius = 2 * spread + 50;
+    // Its draws 167 8 2 give rise 4 + 8 = 12, spread 1 + 2 = 3, radius 56, and 172 degrees.
+    ASSERT_EQ((std::vector<int>{r.results[0], r.results[1], r.results[2]}), (std::vector<int>{167, 8, 2}));
     EXPECT_EQ(Work(0), 2);
-    ASSERT_EQ(radius, 56);
-    ASSERT_EQ(rise, 12);
     EXPECT_EQ(Work(1), 415);  // 470 + 56 cos(167 deg) = 470 - 54.55
     EXPECT_EQ(Work(2), 380);  // 400 + 56 sin(167 deg) / 3 - 2 * 12 = 400 + 4.23 - 24
-    EXPECT_EQ(Work(3), a + 5);
+    EXPECT_EQ(Work(3), 172);
     // Ember record 1000: its fall slows by one when it turns three.
     const int dy = Work(6000 + 4);
     RunFrames(s, 31, 31);
@@ -249,6 +288,7 @@ TEST_F(KeyFrames28To29, FieldDressingFillsTwoHundredFiftySpiralsOrOneFrameMoreWh
 TEST_F(KeyFrames28To29, HideRingsOpenOneEveryFourFramesUnderARoseTint) {
     rig.battle().actorSlot = 3;
     rig.battle().targetSlot = 3;
+    SetRandomSeed(244);
     CSpell& s = Make(244);
     RunFrames(s, 0, 33);
     const DrawnFrame r = RecordDrawn(s, 34);
@@ -267,9 +307,11 @@ TEST_F(KeyFrames28To29, HideRingsOpenOneEveryFourFramesUnderARoseTint) {
     want.push_back(None());
     want.push_back(None());
     ExpectCalls(s, 34, r.drawn, want);
+    // Seed 244 draws 2 2 13 13 on frame 34: the newest streak stands at (584 + 2 - 13, 406 + 13).
+    ASSERT_EQ(r.results, (std::vector<int>{2, 2, 13, 13, 4, 14, 4}));
     const int* last = &s.work[6 * 4];
-    EXPECT_EQ(last[1], 584 + r.results[1] - r.results[2]);
-    EXPECT_EQ(last[2], 406 + r.results[3]);
+    EXPECT_EQ(last[1], 573);
+    EXPECT_EQ(last[2], 419);
 }
 
 TEST_F(KeyFrames28To29, HideStopsSpawningAfterFiftyStreaks) {
@@ -281,12 +323,16 @@ TEST_F(KeyFrames28To29, HideStopsSpawningAfterFiftyStreaks) {
 
 // The gale's rock follows 241's path ten frames later, and its strike turns its bursts with f - 80.
 TEST_F(KeyFrames28To29, PiercingGaleThrowsOnFortyAndStrikesOnNinety) {
+    SetRandomSeed(245);
     CSpell& s = Make(245);
     RunFrames(s, 0, 29);
     const DrawnFrame at30 = RecordDrawn(s, 30);
     EXPECT_EQ(at30.bounds, Concat(Repeat({359, 16, 15, 5, 4, 359}, 1), Repeat({359, 50, 16, 5}, 20)));
-    EXPECT_EQ(Work(9999), at30.results.end()[-4]);  // the last orbit's angle and radius
-    EXPECT_EQ(Work(9998), 50 + at30.results.end()[-3]);
+    // Seed 245 draws 326 13 for the last orbit: angle 326, radius 50 + 13.
+    ASSERT_EQ((std::vector<int>{at30.results.end() - 4, at30.results.end()}),
+              (std::vector<int>{326, 13, 6, 2}));
+    EXPECT_EQ(Work(9999), 326);
+    EXPECT_EQ(Work(9998), 63);
     RunFrames(s, 31, 58);
     const auto at59 = FrameCalls(s, 59, {"DrawGraphRotated"});
     int rocks = 0;
@@ -329,21 +375,22 @@ TEST_F(KeyFrames28To29, PiercingGalesPiecesCircleTheTarget) {
     CSpell& s = Make(245);
     RunFrames(s, 0, 29);
     const DrawnFrame r = RecordDrawn(s, 30);
-    const int a = r.results[6], radius = 50 + r.results[7], spin = r.results[8] - 8;
+    // Seed 245: the first orbit draws 10 12 0 4: angle 10, radius 50 + 12 = 62, two frames out; spin
+    // 0 - 8, so 10 - 8 = 2 after its step; its last draw gives 3 + 4.
+    ASSERT_EQ((std::vector<int>{r.results.begin() + 6, r.results.begin() + 10}),
+              (std::vector<int>{10, 12, 0, 4}));
     const int* orbit = &s.work[700];
     EXPECT_EQ(orbit[0], 2);
-    // Seed 245: angle 10, radius 50 + 12, two frames out.
-    ASSERT_EQ(a, 10);
-    ASSERT_EQ(radius, 62);
     EXPECT_EQ(orbit[1], 363);  // 300 + cos(10 deg) * 64 = 300 + 63.03
     EXPECT_EQ(orbit[2], 211);  // 200 + sin(10 deg) * 64 = 200 + 11.11
-    EXPECT_EQ(orbit[3], a + spin);
-    EXPECT_EQ(orbit[6], 3 + r.results[9]);
+    EXPECT_EQ(orbit[3], 2);
+    EXPECT_EQ(orbit[6], 7);
 }
 
 // ---- Seraphine (246 to 249) ----
 
 TEST_F(KeyFrames28To29, SoulNeedleFansTwentyEightRaysAndSixtyMotes) {
+    SetRandomSeed(246);
     CSpell& s = Make(246);
     RunFrames(s, 0, 29);
     const DrawnFrame r = RecordDrawn(s, 30);
@@ -355,9 +402,17 @@ TEST_F(KeyFrames28To29, SoulNeedleFansTwentyEightRaysAndSixtyMotes) {
             Spin(300, 200, 0.8, (i < 12 ? 60 * i : 45 * (i - 12)) * kOneDegree, G(i < 12 ? 1 : 0)));
     }
     for (Want w : {Add(255), Spin(300, 200, 0.5, 0, G(2)), Spin(300, 200, 0.5, 0, G(2))}) want.push_back(w);
-    want = Join(want, DebrisAtAgeOne(r.results, 0, 3));
+    // Seed 246: debris 0 draws 13 6 0 20, alpha 500 - (20 + 15) = 465 at scale 0.15; debris 59 draws
+    // 23 12 1 2: 483 at 0.16.
+    std::vector<Want> debris = OpenDebris(3);
+    debris[0] = Add(465);
+    debris[1] = Spin(300, 200, 0.15, 0, G(3));
+    debris[118] = Add(483);
+    debris[119] = Spin(300, 200, 0.16, 0, G(3));
+    want = Join(want, debris);
     for (Want w : {Play(0), Play(1), Play(2), None()}) want.push_back(w);
-    ExpectCalls(s, 30, r.drawn, want);
+    ExpectCallsFilled(s, 30, r.drawn, want);
+    HoldDebris(r.drawn, 3 + 56 + 3);
 }
 
 // Ray 0 runs right at 12, 11, ... 1, stops 78 px out on frame 42 and is back through the centre after
@@ -389,11 +444,16 @@ TEST_F(KeyFrames28To29, PaleWaveOpensItsColumnAtTheLeft) {
 // The first bolt on frame 52: its flash, its line across the screen and its head, 120 px further each
 // frame; as it turns two, six fast and eighteen slow sparks fly from where it began, drawn at once.
 TEST_F(KeyFrames28To29, PaleWaveBoltsThrowSparksAsTheyTurnTwo) {
+    SetRandomSeed(247);
     CSpell& s = Make(247);
     RunFrames(s, 0, 51);
     const DrawnFrame r = RecordDrawn(s, 52);
     ASSERT_EQ(r.bounds, Concat({80, 240}, Concat(Repeat({18, 20, 6}, 6), Repeat({17, 20, 4}, 18))));
-    const int x = 140 - r.results[0], y = 360 - r.results[1];
+    // Seed 247 draws 12 28 for the bolt: at (140 - 12, 360 - 28); its first fast spark draws 3 19 6,
+    // so stands at (128 + 18 + 3, 332 + 19 - 10) = (149, 341) after its step, alpha 255 - (6 + 6).
+    ASSERT_EQ((std::vector<int>{r.results.begin(), r.results.begin() + 5}),
+              (std::vector<int>{12, 28, 3, 19, 6}));
+    const int x = 128, y = 332;
     std::vector<Want> want = Join(
         VeilCalls(170), {Add(1160), Stretch(-48, 75, 168, 405, G(0)), Add(552), Spin(x, y, 1.1, 0, G(3)),
                          Add(540), Spin(320, y, 3.3, 0, G(5)), Add(255), Spin(x + 120, y, 2.5, 0, G(2))});
@@ -411,9 +471,9 @@ TEST_F(KeyFrames28To29, PaleWaveBoltsThrowSparksAsTheyTurnTwo) {
     ExpectCalls(s, 52, r.drawn, want);
     const int* fast = &s.work[100];
     EXPECT_EQ(fast[0], 2);
-    EXPECT_EQ(fast[1], x + 18 + r.results[2]);
-    EXPECT_EQ(fast[2], y + r.results[3] - 10);
-    EXPECT_EQ(fast[5], 255 - (6 + r.results[4]));
+    EXPECT_EQ(fast[1], 149);
+    EXPECT_EQ(fast[2], 341);
+    EXPECT_EQ(fast[5], 243);
     // A spark whose strength has run out is neither drawn nor moved again.
     RunFrames(s, 53, 100);
     EXPECT_LE(fast[5], 1);
@@ -474,6 +534,7 @@ TEST_F(KeyFrames28To29, DeathKnellBurstsTwiceAndFlashesFromFrame110) {
 }
 
 TEST_F(KeyFrames28To29, RequiemOpensWithPillarsEmbersAndTheTurningBlades) {
+    SetRandomSeed(249);
     CSpell& s = Make(249);
     EXPECT_EQ(Work(9999), 12);
     EXPECT_EQ(Work(9998), 10);
@@ -482,21 +543,25 @@ TEST_F(KeyFrames28To29, RequiemOpensWithPillarsEmbersAndTheTurningBlades) {
     std::vector<double> bounds;
     size_t k = 0;
     std::vector<Want> embers;
-    for (int i = 0; i < 100; ++i) {
+    // An ember's fourth draw picks its side, and the side the bound of its fifth.
+    for (int i = 0; i < 100 && k + 3 < r.results.size(); ++i) {
         for (double b : {5.0, 120.0, 80.0, 1.0}) bounds.push_back(b);
-        const int age = r.results[k] + 1;
-        const int x = r.results[k + 1] + 260, y = r.results[k + 2] + 200;
-        const bool right = r.results[k + 3] == 1;
-        bounds.push_back(right ? 4 : 8);
+        bounds.push_back(r.results[k + 3] == 1 ? 4 : 8);
         bounds.push_back(120);
         bounds.push_back(5);
-        const int image = r.results[k + 6] + 10;
         k += 7;
-        ASSERT_GE(age, 1);
-        for (Want w : {Add(128), Spin(x, y, 1.0, 0, G(16)), Add(255), Spin(x, y, 0.8, 0, G(image))})
+        for (Want w :
+             {Add(128), Spin(kOpen, kOpen, 1.0, 0, G(16)), Add(255), Spin(kOpen, kOpen, 0.8, 0, kOpen)})
             embers.push_back(w);
     }
     ASSERT_EQ(r.bounds, bounds);
+    // Seed 249: ember 0 draws 4 46 7 0 1 36 5, at (46 + 260, 7 + 200) in cut 5 + 10; ember 1 draws
+    // 2 102 20 1 4 12 4: (362, 220), cut 14.
+    ASSERT_EQ((std::vector<int>{r.results.begin(), r.results.begin() + 14}),
+              (std::vector<int>{4, 46, 7, 0, 1, 36, 5, 2, 102, 20, 1, 4, 12, 4}));
+    const Want pinned[8] = {Add(128), Spin(306, 207, 1.0, 0, G(16)), Add(255), Spin(306, 207, 0.8, 0, G(15)),
+                            Add(128), Spin(362, 220, 1.0, 0, G(16)), Add(255), Spin(362, 220, 0.8, 0, G(14))};
+    std::copy(std::begin(pinned), std::end(pinned), embers.begin());
     std::vector<Want> want =
         Join(VeilCalls(17), {Add(255), Stretch(320, 130, 320, 350, G(0)), Add(100),
                              Stretch(320, 15, 320, 345, G(0)), Add(255), Spin(320, 240, 0.5, 0, G(1))});
@@ -506,7 +571,14 @@ TEST_F(KeyFrames28To29, RequiemOpensWithPillarsEmbersAndTheTurningBlades) {
     for (Want w : {Add(255), Spin(320, 240, 1.0, 0, G(3)), Add(255), Spin(320, 240, 0.2, 0, G(4)), Add(355),
                    Play(0), Play(1), Play(3), None()})
         want.push_back(w);
-    ExpectCalls(s, 30, r.drawn, want);
+    ExpectCallsFilled(s, 30, r.drawn, want);
+    // Every ember within 260..380 across and 200..280 down, its cut one of 10 to 15.
+    for (const Place& p : PlacesOf(s, r.drawn, 16))
+        EXPECT_TRUE(p.x >= 260 && p.x <= 380 && p.y >= 200 && p.y <= 280);
+    for (size_t i = 0; i < 100 && 9 + 4 * i + 3 < r.drawn.size(); ++i) {
+        const double cut = r.drawn[9 + 4 * i + 3].args[4];
+        EXPECT_TRUE(cut >= s.graph[10] && cut <= s.graph[15]) << i;
+    }
 }
 
 // The blades turn by 10, 9, 9, 8, 8, ... degrees and stand still from frame 49: 100 degrees in all.

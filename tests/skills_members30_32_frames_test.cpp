@@ -9,6 +9,7 @@
 #include "battle/factories.h"
 #include "battle/spell_frame.h"
 #include "support/drawn_frame.h"
+#include "support/open_places.h"
 #include "support/skill_angles.h"
 #include "support/skill_frames.h"
 
@@ -34,6 +35,7 @@ class Members30To32KeyFrames : public SkillKeyFrames {};
 // ---- Quill (251 to 255) ----
 
 TEST_F(Members30To32KeyFrames, SparkCoilsFirstBeamShedsTwoSparksAsItMoves) {
+    SetRandomSeed(251);
     CSpell& s = Make(251);
     RunFrames(s, 0, 29);
     const DrawnFrame fr = RecordDrawn(s, 30);
@@ -45,8 +47,9 @@ TEST_F(Members30To32KeyFrames, SparkCoilsFirstBeamShedsTwoSparksAsItMoves) {
                    Spin(400, -60, 2.5, Deg(128), G(1))}) {
         want.push_back(w);
     }
-    for (int k = 0; k < 2; ++k) {
-        const double direction = (k == 0 ? 198 : 18) + fr.results[k];
+    // Seed 251 draws 30 and 26: the sparks head 198 + 30 = 228 and 18 + 26 = 44 degrees.
+    ASSERT_EQ(fr.results, (std::vector<int>{30, 26}));
+    for (const int direction : {228, 44}) {
         for (Want w : {Add(290), Spin(x, y, 2.0, 0, G(3)), Spin(x, y, 3.9, Deg(direction), G(2))})
             want.push_back(w);
     }
@@ -101,11 +104,10 @@ TEST_F(Members30To32KeyFrames, FanBlastLaunchesThreeCraftsAndDropsTheFourth) {
     RunFrames(s, 0, 29);
     const DrawnFrame fr = RecordDrawn(s, 30);
     ASSERT_EQ(fr.bounds, (std::vector<double>{160, 160, 100}));
-    const int x = fr.results[0] + 100;
-    const int y = fr.results[1] + 160;
-    const int d = fr.results[2] - 140;
-    // Seed 252: the first craft at (165, 180) heading -61 degrees.
-    ASSERT_EQ((std::vector<int>{x, y, d}), (std::vector<int>{165, 180, -61}));
+    // Seed 252 draws 65 20 79: the first craft at (65 + 100, 20 + 160) = (165, 180) heading
+    // 79 - 140 = -61 degrees.
+    ASSERT_EQ(fr.results, (std::vector<int>{65, 20, 79}));
+    const int x = 165, y = 180, d = -61;
     ExpectCalls(s, 30, fr.drawn,
                 Join(VeilCalls(17), {Add(230), Spin(x, y, 9.1, Deg(d), G(0)), Spin(x, y, 9.1, Deg(d), G(0)),
                                      Play(0), Play(1), Play(2), Play(3), None()}));
@@ -145,11 +147,9 @@ TEST_F(Members30To32KeyFrames, GearShotsFamiliarFliesInFiresAndLeaves) {
     RunFrames(s, 0, 29);
     const DrawnFrame fr = RecordDrawn(s, 30);
     ASSERT_EQ(fr.bounds, (std::vector<double>{100, 1, 100, 1, 359}));
-    const int dx = fr.results[1] == 1 ? -fr.results[0] : fr.results[0];
-    const int dy = fr.results[3] == 1 ? -fr.results[2] : fr.results[2];
-    // Seed 253: the familiar aims (-25, -57) off the foe and comes in along 44 degrees from 300 px back:
-    // (-215.88, -208.31).
-    ASSERT_EQ((std::vector<int>{dx, dy, fr.results[4]}), (std::vector<int>{-25, -57, 44}));
+    // Seed 253 draws 25 1 57 1 44: the familiar aims (-25, -57) off the foe, both signs drawn 1, and
+    // comes in along 44 degrees from 300 px back: (-215.88, -208.31).
+    ASSERT_EQ(fr.results, (std::vector<int>{25, 1, 57, 1, 44}));
     const int px = 300 - 215 - 25;
     const int py = 200 - 208 - 57;
     ExpectCalls(
@@ -261,6 +261,7 @@ TEST_F(Members30To32KeyFrames, BrassWardsRisingRingsClimbEverSlower) {
 // ---- Valka (256 to 260) ----
 
 TEST_F(Members30To32KeyFrames, GuardLungeOpensWithNineBladesAndSixtySparks) {
+    SetRandomSeed(256);
     CSpell& s = Make(256);
     RunFrames(s, 0, 29);
     const DrawnFrame fr = RecordDrawn(s, 30);
@@ -278,28 +279,41 @@ TEST_F(Members30To32KeyFrames, GuardLungeOpensWithNineBladesAndSixtySparks) {
                    Spin(300, 200, 0.8, 0, G(2)), Spin(300, 200, 1, 0, G(2))}) {
         want.push_back(w);
     }
+    // Seed 256: spark 0 draws 4 9 0 3, alpha 500 - (3 + 15) = 482 at scale 0 / 100 + 0.15; spark 59
+    // draws 16 20 0 19: 466 at 0.15. The others are left open and held to their band below.
+    const size_t sparks = want.size();
     for (int i = 0; i < 60; ++i) {
-        const int grow = fr.results[4 * i + 2];
-        const int fade = fr.results[4 * i + 3] + 15;
-        want.push_back(Add(500 - fade));
-        want.push_back(Spin(300, 200, grow / 100.0 + 0.15, 0, G(3)));
+        want.push_back(Add(kOpen));
+        want.push_back(Spin(300, 200, kOpen, 0, G(3)));
     }
+    want[sparks] = Add(482);
+    want[sparks + 1] = Spin(300, 200, 0.15, 0, G(3));
+    want[sparks + 118] = Add(466);
+    want[sparks + 119] = Spin(300, 200, 0.15, 0, G(3));
     for (Want w : {Add(80), White(1), Play(0), Play(1), Play(2), Play(3), None()}) want.push_back(w);
-    ExpectCalls(s, 30, fr.drawn, want);
+    ExpectCallsFilled(s, 30, fr.drawn, want);
+    // Every spark's fade draw 0..20 over 15 gives alpha 465 to 485, its growth draw 0..2 a scale of 0.15
+    // to 0.17.
+    ASSERT_GE(fr.drawn.size(), sparks + 120);
+    for (size_t i = 0; i < 60; ++i) {
+        const double alpha = fr.drawn[sparks + 2 * i].args[1], scale = fr.drawn[sparks + 2 * i + 1].args[2];
+        EXPECT_TRUE(alpha >= 465 && alpha <= 485 && scale >= 0.15 - 1e-9 && scale <= 0.17 + 1e-9) << i;
+    }
 }
 
 TEST_F(Members30To32KeyFrames, OathThrowsOneBurstAndOneSparkAFrame) {
+    SetRandomSeed(257);
     CSpell& s = Make(257);
     RunFrames(s, 0, 29);
     const DrawnFrame fr = RecordDrawn(s, 30);
     ASSERT_EQ(fr.bounds, (std::vector<double>{5, 4, 359, 32, 32, 8}));
-    const int growth = fr.results[0] + 3;
-    const int fade = fr.results[1] + 8;
-    ExpectCalls(
-        s, 30, fr.drawn,
-        Join(VeilCalls(17), {Add(255 - fade), Spin(320, 240, growth / 100.0 + 0.1, Deg(fr.results[2]), G(0)),
-                             Add(290), Spin(320, 240, (fr.results[5] + 2) / 100.0 + 0.1, 0, G(1)), Play(0),
-                             Play(2), Play(3), Play(4), Play(5), Play(5), None()}));
+    // Seed 257 draws 0 0 294 for the burst: growth 0 + 3, fade 0 + 8, so alpha 247 at 3 / 100 + 0.1,
+    // turned 294 degrees; and 26 13 6 for the spark: scale (6 + 2) / 100 + 0.1 = 0.18.
+    ASSERT_EQ(fr.results, (std::vector<int>{0, 0, 294, 26, 13, 6}));
+    ExpectCalls(s, 30, fr.drawn,
+                Join(VeilCalls(17),
+                     {Add(247), Spin(320, 240, 0.13, Deg(294), G(0)), Add(290), Spin(320, 240, 0.18, 0, G(1)),
+                      Play(0), Play(2), Play(3), Play(4), Play(5), Play(5), None()}));
     RunFrames(s, 31, 120);
     EXPECT_EQ(Live(s, 0, 6, 100), 67);
     EXPECT_EQ(Live(s, 1200, 6, 100), 71);
@@ -424,18 +438,20 @@ TEST_F(Members30To32KeyFrames, SlowPokesLeadDialSlowsStopsAndTurnsBack) {
 }
 
 TEST_F(Members30To32KeyFrames, WindUpsRisersAndBandsFill100And20Records) {
+    SetRandomSeed(262);
     CSpell& s = Make(262);
     RunFrames(s, 0, 29);
     const DrawnFrame fr = RecordDrawn(s, 30);
     ASSERT_EQ(fr.bounds, (std::vector<double>{640, 4, 6, 180, 640, 4, 6, 180, 640, 8, 500}));
-    const std::vector<int>& d = fr.results;
-    const int bandDx = 4 - d[9] == 0 ? 1 : 4 - d[9];
-    ExpectCalls(s, 30, fr.drawn,
-                Join(VeilCalls(17),
-                     {Add(249), Spin(d[0], 540, (d[3] + 20) / 100.0, 0, G(0)), Add(249),
-                      Spin(d[4], 540, (d[7] + 20) / 100.0, 0, G(0)), Add(25),
-                      Spin(d[8], 240, (d[10] + 100) / 100.0, 0, G(1)), Play(0), Play(2), Play(3), None()}));
-    EXPECT_EQ(s.work[2000 + 2], bandDx);
+    // Seed 262 draws 201 1 5 57 and 22 4 6 102 for the risers: at 201 and 22 across, scales
+    // (57 + 20) / 100 and (102 + 20) / 100; then 562 2 485 for the band: at 562, scale
+    // (485 + 100) / 100, drifting 4 - 2 = 2 a frame.
+    ASSERT_EQ(fr.results, (std::vector<int>{201, 1, 5, 57, 22, 4, 6, 102, 562, 2, 485}));
+    ExpectCalls(
+        s, 30, fr.drawn,
+        Join(VeilCalls(17), {Add(249), Spin(201, 540, 0.77, 0, G(0)), Add(249), Spin(22, 540, 1.22, 0, G(0)),
+                             Add(25), Spin(562, 240, 5.85, 0, G(1)), Play(0), Play(2), Play(3), None()}));
+    EXPECT_EQ(s.work[2000 + 2], 2);
     RunFrames(s, 31, 120);
     EXPECT_EQ(Live(s, 0, 6, 300), 100);
     EXPECT_EQ(Live(s, 2000, 4, 100), 20);
