@@ -63,6 +63,7 @@ struct Seen {
     bool backInDungeon = false;
     int64_t endFrame = 0;
     // Picture handles of this run, to find their draws among the recorded calls.
+    int fallen = -1;  // the roster index knocked out before the first turn
     int portrait = -1, messageBox = -1, emptyFace = -1, cardFrame = -1, badge = -1, leftEnemy = -1;
     std::map<std::string, int64_t> frames;                   // moment -> frame
     std::map<std::string, std::vector<RecordedCall>> drawn;  // moment -> that frame's calls
@@ -121,12 +122,17 @@ ReplaySteer FirstFightSteer(Seen& seen) {
                 seen.ids.push_back(e->id);
                 seen.rewardExp += e->exp;
             }
-            seen.portrait = p.chara[p.formation[0]]->standImage;
             seen.messageBox = s.system->messageBoxImage;
             seen.emptyFace = p.imgEmptyFace;
             seen.cardFrame = s.system->charaInfoFrameImage;
             seen.badge = b.battleEndImage[2];
             seen.leftEnemy = b.enemy[0] != nullptr ? b.enemy[0]->graph : -1;
+            // The new company wins its first fights whole: front slot 0 is knocked out before the
+            // first turn, left as a blow leaves it (HP 0, out of the formation), so that the fight
+            // also shows a fallen member's card, the swap prompt and the fallen's share of EXP.
+            seen.fallen = p.formation[0];
+            s.party->chara[seen.fallen]->hp = 0;
+            s.party->formation[0] = 255;
             step = 2;
             return true;
         }
@@ -141,6 +147,7 @@ ReplaySteer FirstFightSteer(Seen& seen) {
                 return frame < 30000;
             }
             if (!inTurn) {
+                if (seen.portrait < 0) seen.portrait = p.chara[p.formation[b.actorSlot]]->standImage;
                 bool fallen = false;
                 for (int i = 0; i < 4; ++i) fallen = fallen || p.formation[i] == 255;
                 plan = TurnPlan(turn++, fallen, swapShown);
@@ -267,11 +274,11 @@ TEST_F(FirstFight, ReplayedFightMeetsTheSameMomentsAndLeavesTheirScreenshots) {
     for (const std::string& png : pngs) EXPECT_TRUE(std::filesystem::exists(png)) << png;
 }
 
-// Members 2 and 3 end the fight in the front row and member 4 in the reserve: 11 each. Members 0 and
-// 1 fell, so left the formation: trunc(11 x 0.8) = 8 each.
+// Members 0, 3 and 4 end the fight in the front row (slots 2, 1 and 3) and member 1 in the reserve:
+// 11 each. Member 2, knocked out in slot 0, left the formation: trunc(11 x 0.8) = 8.
 TEST_F(FirstFight, StandingMembersEarnTheFullExpAndFallenOnesEightTenths) {
     ASSERT_NE(seen_, nullptr);
-    const int gain[5] = {8, 8, 11, 11, 11};
+    const int gain[5] = {11, 11, 8, 11, 11};
     for (int k = 0; k < 5; ++k)
         EXPECT_EQ(seen_->expAfter[k] - seen_->expBefore[k], gain[k]) << "member " << k;
 }
@@ -300,7 +307,7 @@ TEST_F(FirstFight, CommandMenuShowsTheChosenCommandAndThePortraitOverTheEnemies)
     EXPECT_LT(enemyAt, portraitAt);
 }
 
-// Soul Edge, the first skill of member 0: the box at (160, 2), the name at (200, 14), the cost line at
+// Flash Burst, the first skill of Tess, who acts first (Gorrick, in front slot 0, is down): the box at (160, 2), the name at (200, 14), the cost line at
 // (508, 14) and the four description lines from (164, 42) 17 px apart.
 TEST_F(FirstFight, SkillListShowsTheDescriptionOfTheSkillUnderTheCursor) {
     ASSERT_EQ(seen_->drawn.count("skills"), 1u);
@@ -308,14 +315,14 @@ TEST_F(FirstFight, SkillListShowsTheDescriptionOfTheSkillUnderTheCursor) {
     EXPECT_EQ(PlacesOf(calls, seen_->messageBox), (std::vector<std::pair<int, int>>{{160, 2}}));
     std::vector<const RecordedCall*> name;
     for (const RecordedCall& c : calls) {
-        if (c.op == "DrawFormattedText" && c.text == "Soul Edge") name.push_back(&c);
+        if (c.op == "DrawFormattedText" && c.text == "Flash Burst") name.push_back(&c);
     }
     ASSERT_EQ(name.size(), 2u);  // in the list and in the box
     EXPECT_EQ(name[0]->args[0], 240);
     EXPECT_EQ(name[0]->args[1], 222);
     EXPECT_EQ(name[1]->args[0], 200);
     EXPECT_EQ(name[1]->args[1], 14);
-    const RecordedCall* cost = TextAt(calls, "Cost 20");
+    const RecordedCall* cost = TextAt(calls, "Cost 24");
     ASSERT_NE(cost, nullptr);
     EXPECT_EQ(cost->args[0], 508);
     EXPECT_EQ(cost->args[1], 14);
@@ -324,12 +331,12 @@ TEST_F(FirstFight, SkillListShowsTheDescriptionOfTheSkillUnderTheCursor) {
         if (c.op == "DrawFormattedText" && c.args[0] == 164) lineY.push_back(c.args[1]);
     }
     EXPECT_EQ(lineY, (std::vector<double>{42, 59, 76, 93}));
-    const RecordedCall* first = TextAt(calls, "A spirit blade strikes one foe.");
+    const RecordedCall* first = TextAt(calls, "A burst of blades around Tess");
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->args[1], 42);
 }
 
-// Member 0 has fallen: its slot holds no one, so its card is the empty one (the empty face at
+// Front slot 0 is down: it holds no one, so its card is the empty one (the empty face at
 // (184 + 2, 356 + 1), no numbers), and the swap cursor starts on front slot 0 (frame at (182, 356)),
 // which may be chosen to bring a reserve member in.
 TEST_F(FirstFight, SwapPromptStartsOnFrontSlotZeroShownEmptyOnceItsMemberFell) {
@@ -352,7 +359,7 @@ TEST_F(FirstFight, SwapPromptStartsOnFrontSlotZeroShownEmptyOnceItsMemberFell) {
 }
 
 // Frame 80, before the decide: the rewards still to pay (11 and 11), the party's pool (0), and each
-// standing member's own unspent EXP (0 in a new game) on its badge; the fallen slots 0 and 1 have none.
+// standing member's own unspent EXP (0 in a new game) on its badge; the fallen slot 0 has none.
 TEST_F(FirstFight, VictoryScreenShowsTheRewardsAndEachMembersPoolBeforePaying) {
     ASSERT_EQ(seen_->drawn.count("victory"), 1u);
     const auto& calls = seen_->drawn["victory"];
@@ -369,8 +376,9 @@ TEST_F(FirstFight, VictoryScreenShowsTheRewardsAndEachMembersPoolBeforePaying) {
     for (const RecordedCall& c : calls) {
         if (c.op == "DrawFormattedText" && c.text == "EXP 0") pools.emplace_back(c.args[0], c.args[1]);
     }
-    EXPECT_EQ(pools, (std::vector<std::pair<int, int>>{{418, 336}, {532, 336}}));
-    EXPECT_EQ(PlacesOf(calls, seen_->badge), (std::vector<std::pair<int, int>>{{410, 334}, {524, 334}}));
+    EXPECT_EQ(pools, (std::vector<std::pair<int, int>>{{304, 336}, {418, 336}, {532, 336}}));
+    EXPECT_EQ(PlacesOf(calls, seen_->badge),
+              (std::vector<std::pair<int, int>>{{297, 334}, {410, 334}, {524, 334}}));
 }
 
 // After the decide: the rewards read 0, the party's pool 11 and each standing member's pool 11.
@@ -383,7 +391,7 @@ TEST_F(FirstFight, VictoryScreenShowsTheNewPoolsOnceThePayIsMade) {
     for (const RecordedCall& c : calls) {
         if (c.op == "DrawFormattedText" && c.text == "EXP 11") pools.emplace_back(c.args[0], c.args[1]);
     }
-    EXPECT_EQ(pools, (std::vector<std::pair<int, int>>{{418, 336}, {532, 336}}));
+    EXPECT_EQ(pools, (std::vector<std::pair<int, int>>{{304, 336}, {418, 336}, {532, 336}}));
 }
 
 }  // namespace
