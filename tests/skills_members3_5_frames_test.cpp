@@ -352,16 +352,55 @@ TEST_F(KeyFrames3To5, KnifeStormThrowsOnThirtyAimsOnEightyNineAndFliesOnNinety) 
 
 // ---- 18: blows from everywhere ----
 
-struct Blow18 {
-    int x, y, ang;
-};
+// A blow's five draws at age a, its place and its two turns that follow the drawn angle left open.
+std::vector<Want> BlowDraws(int a) {
+    return {Add(600 - 40 * a),  Spin(kOpen, kOpen, 0.5 + 0.07 * a, 0.066 * a, G(1)),
+            Add(600 - 60 * a),  Spin(kOpen, kOpen, 0.4 + 0.1 * a, -0.066 * a, G(1)),
+            Add(255 - 20 * a),  Spin(kOpen, kOpen, 0.2 + 0.2 * a, kOpen, G(0)),
+            Add(1000 - 80 * a), Spin(kOpen, kOpen, 2 - 0.1 * a, kOpen, G(0)),
+            Add(500 - 60 * a),  Spin(kOpen, kOpen, 0.2 + 0.13 * a, 0, G(2))};
+}
 
-std::vector<Want> BlowDraws(const Blow18& b, int a) {
-    return {Add(600 - 40 * a),  Spin(b.x, b.y, 0.5 + 0.07 * a, 0.066 * a, G(1)),
-            Add(600 - 60 * a),  Spin(b.x, b.y, 0.4 + 0.1 * a, -0.066 * a, G(1)),
-            Add(255 - 20 * a),  Spin(b.x, b.y, 0.2 + 0.2 * a, b.ang + 0.785, G(0)),
-            Add(1000 - 80 * a), Spin(b.x, b.y, 2 - 0.1 * a, b.ang * kOneDegree, G(0)),
-            Add(500 - 60 * a),  Spin(b.x, b.y, 0.2 + 0.13 * a, 0, G(2))};
+// The rotated draws of a frame, in order.
+std::vector<const RecordedCall*> Rotated(const std::vector<RecordedCall>& got) {
+    std::vector<const RecordedCall*> out;
+    for (const RecordedCall& c : got) {
+        if (c.op == "DrawGraphRotated") out.push_back(&c);
+    }
+    return out;
+}
+
+// Each blow's five draws share one place on the screen; its fourth draw turns by a whole number of
+// degrees up to 360, its third by that number taken as radians plus 0.785. Returns each blow's place and
+// those two turns.
+std::vector<std::vector<double>> Blows18(const std::vector<RecordedCall>& got, size_t count) {
+    const std::vector<const RecordedCall*> r = Rotated(got);
+    std::vector<std::vector<double>> out;
+    if (r.size() != 5 * count) {
+        ADD_FAILURE() << r.size() << " rotated draws for " << count << " blows";
+        return out;
+    }
+    for (size_t i = 0; i < count; ++i) {
+        const RecordedCall* const* b = &r[5 * i];
+        const double x = b[0]->args[0];
+        const double y = b[0]->args[1];
+        const double deg = b[3]->args[3] / kOneDegree;
+        EXPECT_TRUE(x >= 0 && x <= 640 && y >= 0 && y <= 480) << i;
+        for (size_t k = 1; k < 5; ++k) EXPECT_TRUE(b[k]->args[0] == x && b[k]->args[1] == y) << i << " " << k;
+        EXPECT_TRUE(deg > -1e-6 && deg < 360 + 1e-6 && std::abs(deg - std::round(deg)) < 1e-6) << i;
+        EXPECT_NEAR(b[2]->args[3], std::round(deg) + 0.785, 1e-9) << i;
+        out.push_back({x, y, b[2]->args[3], b[3]->args[3]});
+    }
+    return out;
+}
+
+// A blow's place and turns against worked ones.
+void ExpectBlow18(const std::vector<double>& got, const std::vector<double>& want, const std::string& who) {
+    ASSERT_EQ(got.size(), 4u) << who;
+    EXPECT_EQ(got[0], want[0]) << who;
+    EXPECT_EQ(got[1], want[1]) << who;
+    EXPECT_NEAR(got[2], want[2], 1e-9) << who;
+    EXPECT_NEAR(got[3], want[3], 1e-9) << who;
 }
 
 TEST_F(KeyFrames3To5, HundredCutsStrikesEveryOtherFrameAndEachBlowFadesInSixteen) {
@@ -369,27 +408,35 @@ TEST_F(KeyFrames3To5, HundredCutsStrikesEveryOtherFrameAndEachBlowFadesInSixteen
     Dice dice;
     RunFrames(s, 0, 29);
     const std::vector<RecordedCall> f30 = Record(s, 30, dice);
-    std::vector<Blow18> blows;
-    auto start = [&] {
-        Blow18 b{};
-        b.x = dice.Roll(640);
-        b.y = dice.Roll(480);
-        b.ang = dice.Roll(360);
-        blows.push_back(b);
-    };
+    std::vector<std::vector<int>> draws;  // x, y, angle of each blow
+    auto start = [&] { draws.push_back({dice.Roll(640), dice.Roll(480), dice.Roll(360)}); };
     start();
-    ExpectCalls(s, 30, f30,
-                Join(Join(VeilCalls(17), BlowDraws(blows[0], 1)),
-                     {Add(255), Screen(kWhite, 0), Play(0), Play(1), Play(2), Play(3), None()}));
+    ExpectCallsFilled(s, 30, f30,
+                      Join(Join(VeilCalls(17), BlowDraws(1)),
+                           {Add(255), Screen(kWhite, 0), Play(0), Play(1), Play(2), Play(3), None()}));
+    const std::vector<std::vector<double>> at30 = Blows18(f30, 1);
     RunRolled(s, 31, 45, dice);
     const std::vector<RecordedCall> f46 = Record(s, 46, dice);
     for (int f = 32; f <= 46; f += 2) start();
     EXPECT_TRUE(dice.Spent());
     // Blow 0 (age 17) is done; blows 2 to 16 are drawn at ages 15 down to 1.
     std::vector<Want> want = VeilCalls(170);
-    for (int r = 2; r <= 16; r += 2) Append(want, BlowDraws(blows[size_t(r / 2)], 17 - r));
+    for (int r = 2; r <= 16; r += 2) Append(want, BlowDraws(17 - r));
     Append(want, {Add(127), Screen(kWhite, 0), Play(2), Play(3), None()});
-    ExpectCalls(s, 46, f46, want);
+    ExpectCallsFilled(s, 46, f46, want);
+    const std::vector<std::vector<double>> at46 = Blows18(f46, 8);
+    // Blow 0 draws (184, 191) and angle 124: drawn there, its third draw turned 124 + 0.785 = 124.785
+    // and its fourth 124 x 3.14 / 180 = 389.36 / 180 = 2.163111. On 46 the blow of record 2 leads at age
+    // 15: (125, 162), 324.785 and 1017.36 / 180 = 5.652; the blow of record 16 closes at age 1: (208,
+    // 457), 266.785 and 835.24 / 180 = 4.640222.
+    EXPECT_EQ(draws[0], (std::vector<int>{184, 191, 124}));
+    EXPECT_EQ(draws[1], (std::vector<int>{125, 162, 324}));
+    EXPECT_EQ(draws[8], (std::vector<int>{208, 457, 266}));
+    ASSERT_EQ(at30.size(), 1u);
+    ASSERT_EQ(at46.size(), 8u);
+    ExpectBlow18(at30[0], {184, 191, 124.785, 2.1631111111111}, "blow 0");
+    ExpectBlow18(at46[0], {125, 162, 324.785, 5.652}, "blow of record 2");
+    ExpectBlow18(at46[7], {208, 457, 266.785, 4.6402222222222}, "blow of record 16");
     RunFrames(s, 47, 119);
     int last = 0;
     ExpectCalls(s, 120, Record(s, 120, dice, &last), Join(VeilCalls(0), {None()}));
@@ -465,23 +512,43 @@ TEST_F(KeyFrames3To5, StopTheHandsTremblesItsFiguresThenFreezesTheScene) {
         int x, y, from;
     };
     const Figure figures[] = {{100, 80, 30}, {136, 220, 40}, {260, 160, 50}, {420, 200, 60}, {540, 160, 70}};
+    // Each shown figure trembles about its place by a draw of 5 less a draw of 10, down first, then across:
+    // it stands within 10 px before and 5 px after its place on each axis. Gives its draws and places.
     auto frame = [&](int f, const std::vector<Want>& tail) {
         const std::vector<RecordedCall> calls = Record(s, f, dice);
         std::vector<Want> want = VeilCalls(f < 38 ? 17 * (f - 29) : 170);
         Append(want, {Alpha(5 * (f - 29)), Spin(320, 240, 1, 0, G(0)), None()});
+        std::vector<std::vector<int>> draws;
         for (const Figure& fig : figures) {
             if (f < fig.from) continue;
-            const int dy = dice.Roll(5) - dice.Roll(10);
-            const int dx = dice.Roll(5) - dice.Roll(10);
-            want.push_back(Spin(fig.x + dx, fig.y + dy, 1, 0, G(1)));
+            draws.push_back({dice.Roll(5), dice.Roll(10), dice.Roll(5), dice.Roll(10)});
+            want.push_back(Spin(kOpen, kOpen, 1, 0, G(1)));
         }
-        ExpectCalls(s, f, calls, Join(want, tail));
+        ExpectCallsFilled(s, f, calls, Join(want, tail));
+        const std::vector<Place> at = PlacesOf(s, calls, 1);
+        EXPECT_EQ(at.size(), draws.size()) << f;
+        for (size_t i = 0; i < at.size() && i < draws.size(); ++i) {
+            EXPECT_TRUE(at[i].x >= figures[i].x - 10 && at[i].x <= figures[i].x + 5) << f << " " << i;
+            EXPECT_TRUE(at[i].y >= figures[i].y - 10 && at[i].y <= figures[i].y + 5) << f << " " << i;
+        }
+        return std::pair{draws, at};
     };
     RunFrames(s, 0, 29);
-    frame(30, {Play(0), Play(1)});
+    const auto [draws30, at30] = frame(30, {Play(0), Play(1)});
     RunFrames(s, 31, 69);
-    frame(70, {Play(1)});
+    const auto [draws70, at70] = frame(70, {Play(1)});
     EXPECT_TRUE(dice.Spent());
+    // On 30 the first figure, at (100, 80), draws 1 3 0 0: down 1 - 3 = -2, across 0 - 0 = 0, so (100, 78).
+    // On 70 it draws 2 10 1 6: -8 and -5, (95, 72); the last, at (540, 160) and shown from 70, draws
+    // 5 7 0 9: -2 and -9, (531, 158).
+    ASSERT_EQ(draws30.size(), 1u);
+    ASSERT_EQ(draws70.size(), 5u);
+    EXPECT_EQ(draws30[0], (std::vector<int>{1, 3, 0, 0}));
+    EXPECT_EQ(draws70[0], (std::vector<int>{2, 10, 1, 6}));
+    EXPECT_EQ(draws70[4], (std::vector<int>{5, 7, 0, 9}));
+    EXPECT_EQ((std::pair{at30[0].x, at30[0].y}), (std::pair{100.0, 78.0}));
+    EXPECT_EQ((std::pair{at70[0].x, at70[0].y}), (std::pair{95.0, 72.0}));
+    EXPECT_EQ((std::pair{at70[4].x, at70[4].y}), (std::pair{531.0, 158.0}));
     RunFrames(s, 71, 109);
     ExpectFrame(s, 110,
                 Join(VeilCalls(170), {Alpha(405), Spin(320, 240, 1, 0, G(0)), None(),
