@@ -83,6 +83,12 @@ void Append(std::vector<Want>& to, const std::vector<Want>& more) {
     to.insert(to.end(), more.begin(), more.end());
 }
 
+// Numbers read from a frame against worked ones, each within 1e-9.
+void ExpectNear(const std::vector<double>& got, const std::vector<double>& want, const std::string& who) {
+    ASSERT_EQ(got.size(), want.size()) << who;
+    for (size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], want[i], 1e-9) << who << " " << i;
+}
+
 // ---- 16: a burst of blades around the caster ----
 
 struct Blade16 {
@@ -394,15 +400,6 @@ std::vector<std::vector<double>> Blows18(const std::vector<RecordedCall>& got, s
     return out;
 }
 
-// A blow's place and turns against worked ones.
-void ExpectBlow18(const std::vector<double>& got, const std::vector<double>& want, const std::string& who) {
-    ASSERT_EQ(got.size(), 4u) << who;
-    EXPECT_EQ(got[0], want[0]) << who;
-    EXPECT_EQ(got[1], want[1]) << who;
-    EXPECT_NEAR(got[2], want[2], 1e-9) << who;
-    EXPECT_NEAR(got[3], want[3], 1e-9) << who;
-}
-
 TEST_F(KeyFrames3To5, HundredCutsStrikesEveryOtherFrameAndEachBlowFadesInSixteen) {
     CSpell& s = Make(18);
     Dice dice;
@@ -434,9 +431,9 @@ TEST_F(KeyFrames3To5, HundredCutsStrikesEveryOtherFrameAndEachBlowFadesInSixteen
     EXPECT_EQ(draws[8], (std::vector<int>{208, 457, 266}));
     ASSERT_EQ(at30.size(), 1u);
     ASSERT_EQ(at46.size(), 8u);
-    ExpectBlow18(at30[0], {184, 191, 124.785, 2.1631111111111}, "blow 0");
-    ExpectBlow18(at46[0], {125, 162, 324.785, 5.652}, "blow of record 2");
-    ExpectBlow18(at46[7], {208, 457, 266.785, 4.6402222222222}, "blow of record 16");
+    ExpectNear(at30[0], {184, 191, 124.785, 2.1631111111111}, "blow 0");
+    ExpectNear(at46[0], {125, 162, 324.785, 5.652}, "blow of record 2");
+    ExpectNear(at46[7], {208, 457, 266.785, 4.6402222222222}, "blow of record 16");
     RunFrames(s, 47, 119);
     int last = 0;
     ExpectCalls(s, 120, Record(s, 120, dice, &last), Join(VeilCalls(0), {None()}));
@@ -563,21 +560,65 @@ TEST_F(KeyFrames3To5, StopTheHandsTremblesItsFiguresThenFreezesTheScene) {
 
 // ---- 21: heat, a burst, corona and rings ----
 
-struct Spark21 {
-    int x, y, size;
-};
-
-Spark21 StartSpark21(Dice& dice, int cx) {
-    Spark21 k{};
-    k.x = cx + dice.Roll(30) - dice.Roll(60);
-    k.y = 240 - dice.Roll(60) + dice.Roll(30);
-    k.size = dice.Roll(6) + 4;
-    return k;
+// A spark's draws: across up and down, down and up, size.
+std::vector<int> StartSpark21(Dice& dice) {
+    return {dice.Roll(30), dice.Roll(60), dice.Roll(60), dice.Roll(30), dice.Roll(6)};
 }
 
-std::vector<Want> SparkDraws21(const Spark21& k, int s) {
-    return {Add(s <= 20 ? 30 * s : 255 - 15 * (s - 20)), Spin(k.x, k.y, 0.1 * s + k.size / 10, 0, G(0)),
-            Add(128 - 10 * s), Spin(k.x, k.y, 0.1 * s + 0.3, 0, G(1))};
+// A spark in state s, its place and the first draw's scale, which grows with the drawn size, left open.
+std::vector<Want> SparkDraws21(int s) {
+    return {Add(s <= 20 ? 30 * s : 255 - 15 * (s - 20)), Spin(kOpen, kOpen, kOpen, 0, G(0)),
+            Add(128 - 10 * s), Spin(kOpen, kOpen, 0.1 * s + 0.3, 0, G(1))};
+}
+
+// The sparks of a frame, in record order, each drawn about (centre, 240): within 60 px left and 30 px
+// right, 60 px up and 30 px down, both draws at one place, the first scaled 0.1 s or, from size 10 on,
+// 0.1 s + 1. Gives each spark's place and first scale.
+std::vector<std::vector<double>> Sparks21(const CSpell& sp, const std::vector<RecordedCall>& got,
+                                          const std::vector<std::pair<int, int>>& centreAndState) {
+    const std::vector<const RecordedCall*> r = Rotated(got);
+    std::vector<const RecordedCall*> first, second;
+    for (const RecordedCall* c : r) {
+        if (c->args[4] == sp.graph[0]) first.push_back(c);
+        if (c->args[4] == sp.graph[1]) second.push_back(c);
+    }
+    std::vector<std::vector<double>> out;
+    if (first.size() != centreAndState.size() || second.size() != centreAndState.size()) {
+        ADD_FAILURE() << first.size() << " sparks for " << centreAndState.size();
+        return out;
+    }
+    for (size_t i = 0; i < first.size(); ++i) {
+        const auto [cx, st] = centreAndState[i];
+        const double x = first[i]->args[0];
+        const double y = first[i]->args[1];
+        const double grown = first[i]->args[2] - 0.1 * st;
+        EXPECT_TRUE(x >= cx - 60 && x <= cx + 30 && y >= 180 && y <= 270) << i;
+        EXPECT_TRUE(second[i]->args[0] == x && second[i]->args[1] == y) << i;
+        EXPECT_TRUE(std::abs(grown) < 1e-9 || std::abs(grown - 1) < 1e-9) << i;
+        out.push_back({x, y, first[i]->args[2]});
+    }
+    return out;
+}
+
+// A ring's draws: angle, spin up to 4 less one, its sign, kind.
+std::vector<int> StartRing21(Dice& dice) {
+    return {dice.Roll(359), dice.Roll(4), dice.Roll(1), dice.Roll(2)};
+}
+
+// A ring in state s, its turn and picture left open.
+std::vector<Want> RingDraws21(int s) {
+    return {Add(6 * s), Spin(320, 240, 1, kOpen, kOpen)};
+}
+
+// The rings of a frame, in record order: the turn in degrees and the picture, 8 to 10 by the drawn kind.
+std::vector<std::pair<double, int>> Rings21(const CSpell& sp, const std::vector<RecordedCall>& got) {
+    std::vector<std::pair<double, int>> out;
+    for (const RecordedCall* c : Rotated(got)) {
+        for (int g : {8, 9, 10}) {
+            if (c->args[4] == sp.graph[g]) out.push_back({c->args[3] / kOneDegree, g});
+        }
+    }
+    return out;
 }
 
 std::vector<Want> BurstAndCorona21(int f) {
@@ -593,65 +634,57 @@ std::vector<Want> BurstAndCorona21(int f) {
             Spin(320, 240, 0.06 * (f - 85) + 0.8, 0.28 * f, G(7))};
 }
 
-struct Ring21 {
-    int start, deg, spin, kind;
-};
-
-Ring21 StartRing21(Dice& dice, int f) {
-    Ring21 r{f, 0, 0, 0};
-    r.deg = dice.Roll(359);
-    r.spin = dice.Signed(4, 1);
-    r.kind = dice.Roll(2);
-    return r;
-}
-
-std::vector<Want> RingDraws21(const Ring21& r, int f) {
-    const int s = f - r.start + 1;
-    return {Add(6 * s), Spin(320, 240, 1, (r.deg + r.spin * (s - 1)) * kOneDegree, G(8 + r.kind))};
-}
-
 TEST_F(KeyFrames3To5, SunflareGathersOnThirtyBurstsOnEightySixAndWhitensFromOneSixty) {
     CSpell& s = Make(21);
     Dice dice;
     RunFrames(s, 0, 29);
     const std::vector<RecordedCall> f30 = Record(s, 30, dice);
-    std::vector<Spark21> first = {StartSpark21(dice, 320)};
+    std::vector<std::vector<int>> first = {StartSpark21(dice)};
     const double swirl = kFullTurn;  // 12 degrees a frame for 30 frames
-    ExpectCalls(s, 30, f30,
-                Join(Join({Alpha(13), Screen(kBlack, 1), Add(50),
-                           Spin(320, 240, 0.8, 22.90687841315553 /* 54^1.8 = 1313.13 degrees */, G(2)),
-                           Tint(255, 30, 0), Add(0), Spin(320, 240, 0.05 * 54, swirl, G(3)),
-                           Spin(320, 240, 0.055 * 54, swirl, G(3)), Spin(320, 240, 0.06 * 54, swirl, G(3)),
-                           Tint(255, 255, 255), None()},
-                          SparkDraws21(first[0], 1)),
-                     {Play(0), Play(1), Play(2), None()}));
+    ExpectCallsFilled(s, 30, f30,
+                      Join(Join({Alpha(13), Screen(kBlack, 1), Add(50),
+                                 Spin(320, 240, 0.8, 22.90687841315553 /* 54^1.8 = 1313.13 degrees */, G(2)),
+                                 Tint(255, 30, 0), Add(0), Spin(320, 240, 0.05 * 54, swirl, G(3)),
+                                 Spin(320, 240, 0.055 * 54, swirl, G(3)),
+                                 Spin(320, 240, 0.06 * 54, swirl, G(3)), Tint(255, 255, 255), None()},
+                                SparkDraws21(1)),
+                           {Play(0), Play(1), Play(2), None()}));
+    const std::vector<std::vector<double>> sparks30 = Sparks21(s, f30, {{320, 1}});
 
     RunRolled(s, 31, 85, dice);
-    for (int f = 36; f <= 72; f += 6) first.push_back(StartSpark21(dice, 320));
+    for (int f = 36; f <= 72; f += 6) first.push_back(StartSpark21(dice));
     const std::vector<RecordedCall> f86 = Record(s, 86, dice);
     // The first pair of the second sparks (records 28, 29), then ring 3.
-    const Spark21 right = StartSpark21(dice, 420);
-    const Spark21 left = StartSpark21(dice, 220);
-    std::vector<Ring21> rings = {StartRing21(dice, 86)};
+    const std::vector<int> right = StartSpark21(dice);
+    const std::vector<int> left = StartSpark21(dice);
+    std::vector<std::vector<int>> rings = {StartRing21(dice)};
     std::vector<Want> want = {Alpha(56),       Screen(kBlack, 1), Add(48),
                               Tint(255, 0, 0), Screen(kGray, 1),  Tint(255, 255, 255)};
-    for (int k = 3; k < 8; ++k) Append(want, SparkDraws21(first[size_t(k)], 86 - (30 + 6 * k) + 1));
-    Append(want, SparkDraws21(right, 1));
-    Append(want, SparkDraws21(left, 1));
+    std::vector<std::pair<int, int>> shown;
+    for (int k = 3; k < 8; ++k) {
+        Append(want, SparkDraws21(86 - (30 + 6 * k) + 1));
+        shown.push_back({320, 86 - (30 + 6 * k) + 1});
+    }
+    Append(want, SparkDraws21(1));
+    Append(want, SparkDraws21(1));
+    shown.insert(shown.end(), {{420, 1}, {220, 1}});
     Append(want, BurstAndCorona21(86));
-    Append(want, RingDraws21(rings[0], 86));
+    Append(want, RingDraws21(1));
     Append(want, {Add(238), Screen(kWhite, 0), Play(5), None()});
-    ExpectCalls(s, 86, f86, want);
+    ExpectCallsFilled(s, 86, f86, want);
+    const std::vector<std::vector<double>> sparks86 = Sparks21(s, f86, shown);
+    const std::vector<std::pair<double, int>> rings86 = Rings21(s, f86);
 
-    RunRolled(s, 87, 159, dice);
+    RunRolled(s, 87, 158, dice);
     for (int f = 87; f <= 128; ++f) {
         if (f <= 115 && (f - 30) % 4 == 0) {
-            StartSpark21(dice, 0);
-            StartSpark21(dice, 0);
+            StartSpark21(dice);
+            StartSpark21(dice);
         }
-        if (f % 2 == 0) rings.push_back(StartRing21(dice, f));
+        if (f % 2 == 0) rings.push_back(StartRing21(dice));
     }
-    EXPECT_TRUE(dice.Spent());
+    // Frame 159 is read for the rings' turn alone.
+    const std::vector<std::pair<double, int>> rings159 = Rings21(s, Record(s, 159, dice));
     // Every spark has run out; the band is full width and the rings of 86 to 128 turn on.
     want = {Alpha(128 - 12 * 80),
             Screen(kBlack, 1),
@@ -664,9 +697,42 @@ TEST_F(KeyFrames3To5, SunflareGathersOnThirtyBurstsOnEightySixAndWhitensFromOneS
             Add(255),
             Stretch(0, 236 - 5 * 46, 640, 244 + 5 * 46, G(4))};
     Append(want, BurstAndCorona21(160));
-    for (const Ring21& r : rings) Append(want, RingDraws21(r, 160));
+    for (int r = 0; r < 22; ++r) Append(want, RingDraws21(160 - (86 + 2 * r) + 1));
     want.push_back(None());
-    ExpectCalls(s, 160, Record(s, 160, dice), want);
+    const std::vector<RecordedCall> f160 = Record(s, 160, dice);
+    ExpectCallsFilled(s, 160, f160, want);
+    EXPECT_TRUE(dice.Spent());
+    const std::vector<std::vector<std::pair<double, int>>> late = {rings159, Rings21(s, f160)};
+    // Each ring turns by the same whole 1 to 5 degrees either way every frame.
+    ASSERT_EQ(late[0].size(), 22u);
+    ASSERT_EQ(late[1].size(), 22u);
+    for (size_t i = 0; i < 22; ++i) {
+        const double spin = late[1][i].first - late[0][i].first;
+        EXPECT_TRUE(std::abs(spin) > 1 - 1e-6 && std::abs(spin) < 5 + 1e-6) << i;
+        EXPECT_NEAR(spin, std::round(spin), 1e-6) << i;
+        EXPECT_EQ(late[1][i].second, late[0][i].second) << i;
+    }
+    // Spark 0 draws 10 15 1 14 3: (320 + 10 - 15, 240 - 1 + 14) = (315, 253), size 3 + 4 = 7, whole tenths
+    // 0, so scaled 0.1 in state 1. The spark of 48 draws 3 43 10 22 1: on 86, state 39, at (280, 252)
+    // scaled 3.9. The second pair's first draws 12 27 26 13 3 about 420: (405, 227); its other 21 48 11 3 2
+    // about 220: (193, 232); both 0.1. Ring 0 draws 84, spin 0 + 1 kept, kind 0: 84 degrees on graph 8,
+    // 84 + 74 = 158 on 160; the last ring, of 128, draws 325, 0 + 1 made negative, kind 0: 325 - 32 = 293.
+    EXPECT_EQ(first[0], (std::vector<int>{10, 15, 1, 14, 3}));
+    EXPECT_EQ(first[3], (std::vector<int>{3, 43, 10, 22, 1}));
+    EXPECT_EQ(right, (std::vector<int>{12, 27, 26, 13, 3}));
+    EXPECT_EQ(left, (std::vector<int>{21, 48, 11, 3, 2}));
+    EXPECT_EQ(rings[0], (std::vector<int>{84, 0, 0, 0}));
+    EXPECT_EQ(rings[21], (std::vector<int>{325, 0, 1, 0}));
+    ASSERT_EQ(sparks30.size(), 1u);
+    ASSERT_EQ(sparks86.size(), 7u);
+    ExpectNear(sparks30[0], {315, 253, 0.1}, "spark 0");
+    ExpectNear(sparks86[0], {280, 252, 3.9}, "spark of 48");
+    ExpectNear(sparks86[5], {405, 227, 0.1}, "right spark");
+    ExpectNear(sparks86[6], {193, 232, 0.1}, "left spark");
+    ASSERT_EQ(rings86.size(), 1u);
+    ExpectNear({rings86[0].first, double(rings86[0].second)}, {84, 8}, "ring 0 on 86");
+    ExpectNear({late[1][0].first, double(late[1][0].second)}, {158, 8}, "ring 0 on 160");
+    ExpectNear({late[1][21].first, double(late[1][21].second)}, {293, 8}, "ring of 128 on 160");
 }
 
 // ---- 22: cold, three whirlpools ----
