@@ -826,45 +826,68 @@ TEST_F(KeyFrames3To5, MaelstromTurnsItsFirstWhirlpoolThenRaisesAColumnAndDroplet
 
 // ---- 23: wind bands, streaks and three tornadoes ----
 
-struct Band {
-    int start, y, speed, length, height;
-};
-struct Streak {
-    int start, speed, y;
+// The draws of the band and three streaks each frame starts, in the order the two skills of wind draw
+// them: a band's height up, speed, length and height, then each streak's speed and height up.
+struct Wind {
+    std::vector<int> starts;
+    std::vector<std::vector<int>> bands, streaks;
 };
 
-// The band and three streaks each frame starts, drawn in the order the two skills of wind draw them.
-void StartWind(Dice& dice, int f, std::vector<Band>& bands, std::vector<Streak>& streaks) {
-    Band b{f, 0, 0, 0, 0};
-    b.y = dice.Roll(300) + 50;
-    b.speed = dice.Roll(8) + 8;
-    b.length = dice.Roll(80) + 40;
-    b.height = dice.Roll(24) + 6;
-    bands.push_back(b);
-    for (int p = 0; p < 3; ++p) {
-        Streak k{f, 0, 0};
-        k.speed = dice.Roll(30) + 20;
-        k.y = dice.Roll(300) + 50;
-        streaks.push_back(k);
-    }
+void StartWind(Dice& dice, int f, Wind& w) {
+    w.starts.push_back(f);
+    w.bands.push_back({dice.Roll(300), dice.Roll(8), dice.Roll(80), dice.Roll(24)});
+    for (int p = 0; p < 3; ++p) w.streaks.push_back({dice.Roll(30), dice.Roll(300)});
 }
 
-// Bands and streaks of frame f whose state is 1..limit, each after `blend` when one is given.
-std::vector<Want> WindDraws(const std::vector<Band>& bands, const std::vector<Streak>& streaks, int f,
-                            int limit, const std::vector<Want>& blend) {
-    std::vector<Want> out;
-    for (const Band& b : bands) {
-        const int s = f - b.start + 1;
-        if (s < 1 || s > limit) continue;
-        const int x = -100 + b.speed * (s - 1);
-        Append(out, blend);
-        out.push_back(Stretch(x, b.y, x + b.length * s, b.y + b.height, G(0)));
+// The frames of the winds shown on frame f, those of state 1..limit.
+std::vector<int> Shown(const Wind& w, int f, int limit) {
+    std::vector<int> out;
+    for (int start : w.starts) {
+        if (f - start + 1 >= 1 && f - start + 1 <= limit) out.push_back(start);
     }
-    for (const Streak& k : streaks) {
-        const int s = f - k.start + 1;
-        if (s < 1 || s > limit) continue;
+    return out;
+}
+
+// Bands, then streaks, of frame f whose state is 1..limit, each after `blend` when one is given; their
+// corners are left open.
+std::vector<Want> WindDraws(const Wind& w, int f, int limit, const std::vector<Want>& blend) {
+    std::vector<Want> out;
+    const size_t shown = Shown(w, f, limit).size();
+    for (size_t i = 0; i < 4 * shown; ++i) {
         Append(out, blend);
-        out.push_back(Stretch(k.speed * s - 140, k.y, k.speed * s + 20, k.y + 3, G(0)));
+        out.push_back(Stretch(kOpen, kOpen, kOpen, kOpen, G(0)));
+    }
+    return out;
+}
+
+// The corners of the winds of frame f, bands then streaks, read from the first stretched draws of the
+// frame. A band of state s sets off at -100 and moves 8 to 16 px a frame, is 40 s to 120 s long, 6 to 30
+// high, from 50 to 350 down; a streak of state s starts 20 s to 50 s right of -140, is 160 long and 3 high.
+std::vector<std::vector<double>> WindPlaces(const std::vector<RecordedCall>& got, const Wind& w, int f,
+                                            int limit) {
+    const std::vector<int> shown = Shown(w, f, limit);
+    std::vector<std::vector<double>> out;
+    for (const RecordedCall& c : got) {
+        if (c.op == "DrawGraphStretched" && out.size() < 4 * shown.size())
+            out.push_back({c.args[0], c.args[1], c.args[2], c.args[3]});
+    }
+    if (out.size() != 4 * shown.size()) {
+        ADD_FAILURE() << out.size() << " stretched draws for " << shown.size() << " winds";
+        return out;
+    }
+    for (size_t i = 0; i < out.size(); ++i) {
+        const bool band = i < shown.size();
+        const double s = f - shown[band ? i : (i - shown.size()) / 3] + 1;
+        const double x1 = out[i][0], y1 = out[i][1], x2 = out[i][2], y2 = out[i][3];
+        EXPECT_TRUE(y1 >= 50 && y1 <= 350) << f << " wind " << i;
+        if (band) {
+            EXPECT_TRUE(x1 >= -100 + 8 * (s - 1) && x1 <= -100 + 16 * (s - 1)) << f << " band " << i;
+            EXPECT_TRUE(x2 - x1 >= 40 * s && x2 - x1 <= 120 * s) << f << " band " << i;
+            EXPECT_TRUE(y2 - y1 >= 6 && y2 - y1 <= 30) << f << " band " << i;
+        } else {
+            EXPECT_TRUE(x1 + 140 >= 20 * s && x1 + 140 <= 50 * s) << f << " streak " << i;
+            EXPECT_TRUE(x2 - x1 == 160 && y2 - y1 == 3) << f << " streak " << i;
+        }
     }
     return out;
 }
@@ -892,26 +915,46 @@ std::vector<Want> Puffs23(int f) {
 TEST_F(KeyFrames3To5, GaleWallDrawsItsBandsAndStreaksUnblendedUnderThreeTornadoes) {
     CSpell& s = Make(23);
     Dice dice;
-    std::vector<Band> bands;
-    std::vector<Streak> streaks;
+    Wind wind;
     RunFrames(s, 0, 29);
     const std::vector<RecordedCall> f30 = Record(s, 30, dice);
-    StartWind(dice, 30, bands, streaks);
-    ExpectCalls(s, 30, f30, Join(Join(VeilCalls(13), WindDraws(bands, streaks, 30, 999, {})), {Play(0)}));
+    StartWind(dice, 30, wind);
+    ExpectCallsFilled(s, 30, f30, Join(Join(VeilCalls(13), WindDraws(wind, 30, 999, {})), {Play(0)}));
+    const std::vector<std::vector<double>> at30 = WindPlaces(f30, wind, 30, 999);
     RunRolled(s, 31, 49, dice);
     const std::vector<RecordedCall> f50 = Record(s, 50, dice);
-    for (int f = 31; f <= 50; ++f) StartWind(dice, f, bands, streaks);
-    ExpectCalls(s, 50, f50,
-                Join(Join(Join(VeilCalls(128), WindDraws(bands, streaks, 50, 999, {})), Puffs23(50)),
-                     {Play(1), Play(2)}));
+    for (int f = 31; f <= 50; ++f) StartWind(dice, f, wind);
+    ExpectCallsFilled(
+        s, 50, f50,
+        Join(Join(Join(VeilCalls(128), WindDraws(wind, 50, 999, {})), Puffs23(50)), {Play(1), Play(2)}));
+    const std::vector<std::vector<double>> at50 = WindPlaces(f50, wind, 50, 999);
     RunRolled(s, 51, 119, dice);
     int last = 0;
     const std::vector<RecordedCall> f120 = Record(s, 120, dice, &last);
-    for (int f = 51; f <= 120; ++f) StartWind(dice, f, bands, streaks);
+    for (int f = 51; f <= 120; ++f) StartWind(dice, f, wind);
     EXPECT_TRUE(dice.Spent());
-    ExpectCalls(s, 120, f120,
-                Join(Join(VeilCalls(128), WindDraws(bands, streaks, 120, 999, {})), Puffs23(120)));
+    ExpectCallsFilled(s, 120, f120, Join(Join(VeilCalls(128), WindDraws(wind, 120, 999, {})), Puffs23(120)));
+    const std::vector<std::vector<double>> at120 = WindPlaces(f120, wind, 120, 999);
     EXPECT_EQ(last, 1);
+    // Band 0 draws 161 5 72 18: 211 down, 13 px a frame, 112 long, 24 high. In state 1 on 30 it spans
+    // (-100, 211) to (-100 + 112, 235) = (12, 235); in state 21 on 50 it has moved 13 x 20 = 260 to 160
+    // and spans 112 x 21 = 2352 to 2512; in state 91 on 120, 13 x 90 = 1170 to 1070 and 112 x 91 = 10192
+    // to 11262. Streak 0 draws 6 6: 26 px a frame, 56 down: (26 - 140, 56) to (26 + 20, 59) = (-114, 56)
+    // to (46, 59) on 30, (2366 - 140, 56) = (2226, 56) to (2386, 59) on 120. The last band, of 120,
+    // draws 70 1 45 5: (-100, 120) to (-100 + 85, 131); the last streak 23 130: (43 - 140, 180) to (63, 183).
+    EXPECT_EQ(wind.bands[0], (std::vector<int>{161, 5, 72, 18}));
+    EXPECT_EQ(wind.streaks[0], (std::vector<int>{6, 6}));
+    EXPECT_EQ(wind.bands[90], (std::vector<int>{70, 1, 45, 5}));
+    EXPECT_EQ(wind.streaks[272], (std::vector<int>{23, 130}));
+    ASSERT_EQ(at30.size(), 4u);
+    ASSERT_EQ(at120.size(), 4u * 91);
+    EXPECT_EQ(at30[0], (std::vector<double>{-100, 211, 12, 235}));
+    EXPECT_EQ(at30[1], (std::vector<double>{-114, 56, 46, 59}));
+    EXPECT_EQ(at50.at(0), (std::vector<double>{160, 211, 2512, 235}));
+    EXPECT_EQ(at120[0], (std::vector<double>{1070, 211, 11262, 235}));
+    EXPECT_EQ(at120[90], (std::vector<double>{-100, 120, -15, 131}));
+    EXPECT_EQ(at120[91], (std::vector<double>{2226, 56, 2386, 59}));
+    EXPECT_EQ(at120.back(), (std::vector<double>{-97, 180, 63, 183}));
 }
 
 // ---- 24: nature, a stack of vortices ----
@@ -1102,30 +1145,44 @@ std::vector<Want> Glow27(int f) {
 TEST_F(KeyFrames3To5, FlameDanceSweepsFiveFlamesOverWindThatLastsTwentyFrames) {
     CSpell& s = Make(27);
     Dice dice;
-    std::vector<Band> bands;
-    std::vector<Streak> streaks;
+    Wind wind;
     auto frame = [&](int f) {
         const int veil = f <= 37 ? 17 * (f - 29) : f <= 99 ? 170 : 170 - 17 * (f - 100);
-        return Join(Join(Join(VeilCalls(veil), WindDraws(bands, streaks, f, 20, {Add(255)})), Flames27(f)),
-                    Glow27(f));
+        return Join(Join(Join(VeilCalls(veil), WindDraws(wind, f, 20, {Add(255)})), Flames27(f)), Glow27(f));
     };
     RunFrames(s, 0, 29);
     const std::vector<RecordedCall> f30 = Record(s, 30, dice);
-    StartWind(dice, 30, bands, streaks);
-    ExpectCalls(s, 30, f30, Join(frame(30), {Play(0), Play(1), Play(2), None()}));
+    StartWind(dice, 30, wind);
+    ExpectCallsFilled(s, 30, f30, Join(frame(30), {Play(0), Play(1), Play(2), None()}));
+    const std::vector<std::vector<double>> at30 = WindPlaces(f30, wind, 30, 20);
     RunRolled(s, 31, 53, dice);
     const std::vector<RecordedCall> f54 = Record(s, 54, dice);
-    for (int f = 31; f <= 54; ++f) StartWind(dice, f, bands, streaks);
+    for (int f = 31; f <= 54; ++f) StartWind(dice, f, wind);
     // The wind of 30 to 34 is spent; the fifth flame starts.
-    ExpectCalls(s, 54, f54, Join(frame(54), {None()}));
+    ExpectCallsFilled(s, 54, f54, Join(frame(54), {None()}));
+    const std::vector<std::vector<double>> at54 = WindPlaces(f54, wind, 54, 20);
     RunRolled(s, 55, 99, dice);
-    for (int f = 55; f <= 79; ++f) StartWind(dice, f, bands, streaks);
+    for (int f = 55; f <= 79; ++f) StartWind(dice, f, wind);
     EXPECT_TRUE(dice.Spent());
     ExpectCalls(s, 100, Record(s, 100, dice), Join(frame(100), {None()}));
     RunFrames(s, 101, 109);
     int last = 0;
     ExpectCalls(s, 110, Record(s, 110, dice, &last), Join(frame(110), {None()}));
     EXPECT_EQ(last, 1);
+    // The fixture's seed gives the first wind the draws of skill 23's: band 0 161 5 72 18 spans (-100,
+    // 211) to (12, 235) on 30, streak 0 (6 6) (-114, 56) to (46, 59). On 54 the wind of 35 leads in state
+    // 20: its band draws 127 3 40 20, 177 down, 11 a frame, 80 long, 26 high: -100 + 11 x 19 = 109 to
+    // 109 + 80 x 20 = 1709; its first streak 5 175, 25 a frame: 25 x 20 - 140 = 360 to 520, 225 down.
+    EXPECT_EQ(wind.bands[0], (std::vector<int>{161, 5, 72, 18}));
+    EXPECT_EQ(wind.streaks[0], (std::vector<int>{6, 6}));
+    EXPECT_EQ(wind.bands[5], (std::vector<int>{127, 3, 40, 20}));
+    EXPECT_EQ(wind.streaks[15], (std::vector<int>{5, 175}));
+    ASSERT_EQ(at30.size(), 4u);
+    ASSERT_EQ(at54.size(), 4u * 20);
+    EXPECT_EQ(at30[0], (std::vector<double>{-100, 211, 12, 235}));
+    EXPECT_EQ(at30[1], (std::vector<double>{-114, 56, 46, 59}));
+    EXPECT_EQ(at54[0], (std::vector<double>{109, 177, 1709, 203}));
+    EXPECT_EQ(at54[20], (std::vector<double>{360, 225, 520, 228}));
 }
 
 }  // namespace
