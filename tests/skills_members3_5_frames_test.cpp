@@ -1038,18 +1038,18 @@ TEST_F(KeyFrames3To5, PureTheoryCirclesTwoPillarStreamsHalfATurnApart) {
 
 // ---- 26: eleven blades through one foe ----
 
+// A blade as worked from its draws: where it strikes, (300 + ox, 200 + oy), and its turn, the drawn whole
+// degrees x 3.14 / 180.
 struct Blade26 {
-    int start, ox, oy, deg;
-    // Where the blade flies in state s (1 to 12): 100 (s - 6) px along deg from (300 + ox, 200 + oy),
+    int start;
+    double qx, qy, turn;
+    // Where the blade flies in state s (1 to 12): 100 (s - 6) px along its turn from where it strikes,
     // truncated, worked once for the states a test looks at.
     std::map<int, std::pair<int, int>> flight = {};
 };
 
 std::vector<Want> BladeDraws26(const Blade26& b, int f) {
     const int s = f - b.start + 1;
-    const double a = b.deg * kOneDegree;
-    const int qx = 300 + b.ox;
-    const int qy = 200 + b.oy;
     std::vector<Want> out;
     if (s < 1 || s > 20) return out;
     if (s <= 5) Append(out, {Add(150 - 30 * s), Screen(kWhite, 1)});
@@ -1059,13 +1059,13 @@ std::vector<Want> BladeDraws26(const Blade26& b, int f) {
             ADD_FAILURE() << "no worked flight for the blade of " << b.start << " in state " << s;
             return out;
         }
-        Append(out, {Add(255), Spin(spot->second.first, spot->second.second, 1, a, G(0))});
+        Append(out, {Add(255), Spin(spot->second.first, spot->second.second, 1, b.turn, G(0))});
     }
     if (s >= 4) {
         const int k = s - 4;
-        Append(out, {Add(600 - 48 * k), Spin(qx, qy, 0.07 * k + 0.8, 0.1 * k, G(2)),
-                     Spin(qx, qy, 0.1 * k + 0.6, -0.1 * k, G(2)), Add(255 - 20 * k),
-                     Spin(qx, qy, 0.6 * k + 1, a + 90, G(1))});
+        Append(out, {Add(600 - 48 * k), Spin(b.qx, b.qy, 0.07 * k + 0.8, 0.1 * k, G(2)),
+                     Spin(b.qx, b.qy, 0.1 * k + 0.6, -0.1 * k, G(2)), Add(255 - 20 * k),
+                     Spin(b.qx, b.qy, 0.6 * k + 1, b.turn + 90, G(1))});
     }
     return out;
 }
@@ -1073,14 +1073,10 @@ std::vector<Want> BladeDraws26(const Blade26& b, int f) {
 TEST_F(KeyFrames3To5, ElevenBladesFlashCrossAndStrikeInTurn) {
     CSpell& s = Make(26);
     Dice dice;
+    std::vector<std::vector<int>> draws;  // ox, oy, degrees of each blade
+    auto start = [&] { draws.push_back({dice.Signed(100), dice.Signed(100), dice.Roll(360)}); };
+    // The blades drawn on the frames below, worked from their draws.
     std::vector<Blade26> blades;
-    auto start = [&](int f) {
-        Blade26 b{f, 0, 0, 0};
-        b.ox = dice.Signed(100);
-        b.oy = dice.Signed(100);
-        b.deg = dice.Roll(360);
-        blades.push_back(b);
-    };
     auto frame = [&](int f) {
         std::vector<Want> want = VeilCalls(f < 38 ? 13 * (f - 29) : 128);
         for (const Blade26& b : blades) Append(want, BladeDraws26(b, f));
@@ -1090,29 +1086,36 @@ TEST_F(KeyFrames3To5, ElevenBladesFlashCrossAndStrikeInTurn) {
     };
     RunFrames(s, 0, 29);
     const std::vector<RecordedCall> f30 = Record(s, 30, dice);
-    start(30);
+    start();
     // The first three blades' draws (ox, oy, deg) under the fixture's seed and their flights, worked
     // once in a scratch program: 303 degrees (cos 0.54239, sin -0.84013) back 500 px from (277, 237)
     // in state 1 and on 300 px in state 9; 304 (0.55696, -0.83054) back 100 px from (205, 186) in state
-    // 5; 294 (0.40436, -0.91460) back 500 px from (298, 193) in state 1.
-    EXPECT_EQ((std::vector<int>{blades[0].ox, blades[0].oy, blades[0].deg}),
-              (std::vector<int>{-23, 37, 303}));
-    blades[0].flight = {{1, {6, 657}}, {9, {439, -15}}};
+    // 5; 294 (0.40436, -0.91460) back 500 px from (298, 193) in state 1. Their turns: 303 x 3.14 / 180 =
+    // 951.42 / 180 = 5.285667, 954.56 / 180 = 5.303111 and 923.16 / 180 = 5.128667.
+    EXPECT_EQ(draws[0], (std::vector<int>{-23, 37, 303}));
+    blades.push_back({30, 277, 237, 5.2856666666666667, {{1, {6, 657}}, {9, {439, -15}}}});
     ExpectCalls(s, 30, f30, frame(30));
     RunRolled(s, 31, 37, dice);
     const std::vector<RecordedCall> f38 = Record(s, 38, dice);
-    start(34);
-    start(38);
-    EXPECT_EQ((std::vector<int>{blades[1].ox, blades[1].oy, blades[1].deg}),
-              (std::vector<int>{-95, -14, 304}));
-    EXPECT_EQ((std::vector<int>{blades[2].ox, blades[2].oy, blades[2].deg}), (std::vector<int>{-2, -7, 294}));
-    blades[1].flight = {{5, {150, 269}}};
-    blades[2].flight = {{1, {96, 650}}};
+    start();
+    start();
+    EXPECT_EQ(draws[1], (std::vector<int>{-95, -14, 304}));
+    EXPECT_EQ(draws[2], (std::vector<int>{-2, -7, 294}));
+    blades.push_back({34, 205, 186, 5.3031111111111111, {{5, {150, 269}}}});
+    blades.push_back({38, 298, 193, 5.1286666666666667, {{1, {96, 650}}}});
     ExpectCalls(s, 38, f38, frame(38));
     RunRolled(s, 39, 88, dice);
-    for (int f = 42; f <= 70; f += 4) start(f);
+    for (int f = 42; f <= 70; f += 4) start();
     EXPECT_TRUE(dice.Spent());
-    // Only the blade of 70 is left, at state 20: its impact alone.
+    // Every blade strikes within 100 px of the foe on each axis.
+    ASSERT_EQ(draws.size(), 11u);
+    for (size_t i = 0; i < draws.size(); ++i) {
+        EXPECT_TRUE(std::abs(draws[i][0]) <= 100 && std::abs(draws[i][1]) <= 100) << i;
+    }
+    // Only the blade of 70 is left, at state 20: its impact alone. It draws -27 32 10: it strikes at
+    // (300 - 27, 200 + 32) = (273, 232), turned 31.4 / 180 = 0.174444.
+    EXPECT_EQ(draws[10], (std::vector<int>{-27, 32, 10}));
+    blades = {{70, 273, 232, 0.17444444444444444}};
     ExpectCalls(s, 89, Record(s, 89, dice), frame(89));
     int last = 0;
     ExpectCalls(s, 90, Record(s, 90, dice, &last), frame(90));
