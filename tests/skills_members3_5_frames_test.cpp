@@ -14,6 +14,7 @@
 #include "support/open_places.h"
 #include "support/skill_angles.h"
 #include "support/skill_frames.h"
+#include "support/worked_numbers.h"
 
 namespace {
 
@@ -81,12 +82,6 @@ Want Warped(float a, float sx, float sy, float x, float y, float h, double g) {
 
 void Append(std::vector<Want>& to, const std::vector<Want>& more) {
     to.insert(to.end(), more.begin(), more.end());
-}
-
-// Numbers read from a frame against worked ones, each within 1e-9.
-void ExpectNear(const std::vector<double>& got, const std::vector<double>& want, const std::string& who) {
-    ASSERT_EQ(got.size(), want.size()) << who;
-    for (size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], want[i], 1e-9) << who << " " << i;
 }
 
 // ---- 16: a burst of blades around the caster ----

@@ -11,9 +11,10 @@
 #include "battle/factories.h"
 #include "battle/spell_frame.h"
 #include "platform/platform.h"
-#include "support/skill_angles.h"
 #include "support/open_places.h"
+#include "support/skill_angles.h"
 #include "support/skill_frames.h"
+#include "support/worked_numbers.h"
 
 namespace {
 
@@ -262,69 +263,127 @@ TEST_F(LateKeyFrames, VenomVolleyOpensBurstsItsFirstMoteAndEndsWithTheLastTwo) {
 
 // ---- 72: bursts, wheels and swirls about the centre ----
 
-struct Burst72 {
-    int start, size, angle;
-};
-struct Wheel72 {
-    int start, angle, spin, bonus;
-};
-struct Swirl72 {
-    int start, angle, spin, step, turn;
+// A record of skill 72: its start frame, its draws, and what each frame drew of it: scale and turn in
+// degrees, and for a swirl first its pivot.
+struct Record72 {
+    int start;
+    std::vector<int> draws;
+    std::vector<std::vector<double>> seen = {};
 };
 
-// Every record of skill 72 stands still and turns at its own rate, so where it is drawn follows from its
-// start frame and its draws: age a = f - start + 1, angle = first angle + (a - 1) spin.
+// Every record of skill 72 stands still about the centre; its scale, turn and pivot are left open in the
+// rows and read back from each frame's calls.
 class Pools72 {
   public:
     std::vector<Want> bursts, wheels, swirls;
     void Frame(int f, Tape& tape) {
+        if (f >= 30 && f <= 167 && f % 3 == 0) Spawn(burst_, f, tape, {6, 359});
+        if (f >= 30 && f <= 149 && (f - 30) % 3 == 0) Spawn(wheel_, f, tape, {359, 16, 15});
+        if (f >= 30 && f <= 119 && (f - 30) % 2 == 0) Spawn(swirl_, f, tape, {359, 6, 4, 1});
         bursts.clear();
         wheels.clear();
         swirls.clear();
-        if (f >= 30 && f <= 167 && f % 3 == 0) burst_.push_back({f, 3 + tape.Next(6), tape.Next(359)});
-        for (const Burst72& b : burst_) {
+        for (const Record72& b : burst_) {
             const int a = f - b.start + 1;
-            if (a > 32) continue;
-            bursts.push_back(Add(24 * a));
-            bursts.push_back(Spin(320, 240, 0.1 * (b.size * a), b.angle * kOneDegree, G(2)));
+            if (a <= 32) bursts = Join(bursts, {Add(24 * a), Spin(320, 240, kOpen, kOpen, G(2))});
         }
-        if (f >= 30 && f <= 149 && (f - 30) % 3 == 0) {
-            Wheel72 w{f, 0, 0, 0};
-            w.angle = tape.Next(359);
-            w.spin = 10 + tape.Next(16);
-            w.bonus = tape.Next(15);
-            wheel_.push_back(w);
-        }
-        for (const Wheel72& w : wheel_) {
+        for (const Record72& w : wheel_) {
             const int a = f - w.start + 1;
-            if (a > 32) continue;
-            wheels.push_back(Add(a < 20 ? 12 * a : 240 - 20 * (a - 20)));
-            wheels.push_back(
-                Spin(320, 240, 0.1 * a + w.bonus / 10.0, (w.angle + (a - 1) * w.spin) * kOneDegree, G(3)));
+            if (a <= 32)
+                wheels = Join(
+                    wheels, {Add(a < 20 ? 12 * a : 240 - 20 * (a - 20)), Spin(320, 240, kOpen, kOpen, G(3))});
         }
-        if (f >= 30 && f <= 119 && (f - 30) % 2 == 0) {
-            Swirl72 w{f, 0, 0, 0, 0};
-            w.angle = tape.Next(359);
-            w.spin = 6 + tape.Next(6);
-            w.step = 2 + tape.Next(4);
-            w.turn = tape.Next(1);
-            swirl_.push_back(w);
-        }
-        for (const Swirl72& w : swirl_) {
-            const int a = f - w.start + 1;
-            const double angle = (w.angle + (a - 1) * w.spin) * kOneDegree;
-            const double pivot = a * w.step;
-            swirls.push_back(Add(20 * a));
-            swirls.push_back(w.turn == 0 ? Pivot(320, 180, pivot, pivot, 1.5 - 0.1 * a, -angle, G(1))
-                                         : Pivot(320, 180, pivot, pivot, 1.5 - 0.05 * a, angle, G(1)));
+        for (const Record72& w : swirl_) {
+            swirls = Join(swirls,
+                          {Add(20 * (f - w.start + 1)), Pivot(320, 180, kOpen, kOpen, kOpen, kOpen, G(1))});
         }
     }
+    // Takes this frame's scales, turns and pivots from its recorded calls, in record order.
+    void Observe(const CSpell& s, int f, const std::vector<RecordedCall>& got) {
+        std::vector<std::vector<double>> b, w, sw;
+        for (const RecordedCall& c : got) {
+            if (c.op == "DrawGraphRotated" && c.args[4] == s.graph[2])
+                b.push_back({c.args[2], c.args[3] / kOneDegree});
+            if (c.op == "DrawGraphRotated" && c.args[4] == s.graph[3])
+                w.push_back({c.args[2], c.args[3] / kOneDegree});
+            if (c.op == "DrawGraphRotatedAbout" && c.args[6] == s.graph[1])
+                sw.push_back({c.args[2], c.args[3], c.args[4], c.args[5] / kOneDegree});
+        }
+        Note(burst_, f, b, true);
+        Note(wheel_, f, w, true);
+        Note(swirl_, f, sw, false);
+    }
+    const std::vector<Record72>& burstRecords() const { return burst_; }
+    const std::vector<Record72>& wheelRecords() const { return wheel_; }
+    const std::vector<Record72>& swirlRecords() const { return swirl_; }
 
   private:
-    std::vector<Burst72> burst_;
-    std::vector<Wheel72> wheel_;
-    std::vector<Swirl72> swirl_;
+    static void Spawn(std::vector<Record72>& pool, int f, Tape& tape, std::initializer_list<int> bounds) {
+        pool.push_back({f, {}});
+        for (int bound : bounds) pool.back().draws.push_back(tape.Next(bound));
+    }
+    // Hands the frame's draws to the records shown, in record order: those aged up to 32, or all.
+    static void Note(std::vector<Record72>& pool, int f, const std::vector<std::vector<double>>& drawn,
+                     bool limited) {
+        std::vector<Record72*> shown;
+        for (Record72& r : pool) {
+            if (!limited || f - r.start + 1 <= 32) shown.push_back(&r);
+        }
+        if (shown.size() != drawn.size()) {
+            ADD_FAILURE() << "frame " << f << ": " << drawn.size() << " drawn of " << shown.size();
+            return;
+        }
+        for (size_t i = 0; i < shown.size(); ++i) shown[i]->seen.push_back(drawn[i]);
+    }
+    std::vector<Record72> burst_, wheel_, swirl_;
 };
+
+// The steps of a record's draws from frame to frame: value `index` changes by the same step each frame.
+double SteadyStep(const Record72& r, size_t index, const std::string& who) {
+    if (r.seen.size() < 2) {
+        ADD_FAILURE() << who << " drawn " << r.seen.size() << " times";
+        return 0;
+    }
+    const double step = r.seen[1][index] - r.seen[0][index];
+    for (size_t i = 2; i < r.seen.size(); ++i)
+        EXPECT_NEAR(r.seen[i][index] - r.seen[i - 1][index], step, 1e-6) << who << " frame " << r.start + i;
+    return step;
+}
+
+bool WholeIn(double v, double low, double high) {
+    return std::abs(v - std::round(v)) < 1e-6 && v > low - 1e-6 && v < high + 1e-6;
+}
+
+// Bursts hold their turn, a whole number of degrees, and grow 0.3 to 0.9 a frame from that step; wheels
+// turn 10 to 26 whole degrees a frame and grow 0.1 from 0.1 to 1.6; swirls turn 6 to 12 whole degrees a
+// frame, back with their scale shrinking 0.1 a frame or on with it shrinking 0.05, pivoting 2 to 6 px
+// further out every frame. Bursts and wheels show for 32 frames, swirls to the end.
+void ExpectPools72(const Pools72& pools, int last) {
+    for (const Record72& b : pools.burstRecords()) {
+        const std::string who = "burst of " + std::to_string(b.start);
+        ASSERT_EQ(b.seen.size(), size_t(std::min(32, last - b.start + 1))) << who;
+        EXPECT_NEAR(SteadyStep(b, 1, who), 0, 1e-9) << who;
+        EXPECT_TRUE(WholeIn(b.seen[0][1], 0, 359)) << who;
+        EXPECT_NEAR(SteadyStep(b, 0, who), b.seen[0][0], 1e-9) << who;
+        EXPECT_TRUE(WholeIn(10 * b.seen[0][0], 3, 9)) << who;
+    }
+    for (const Record72& w : pools.wheelRecords()) {
+        const std::string who = "wheel of " + std::to_string(w.start);
+        ASSERT_EQ(w.seen.size(), 32u) << who;
+        EXPECT_TRUE(WholeIn(SteadyStep(w, 1, who), 10, 26)) << who;
+        EXPECT_NEAR(SteadyStep(w, 0, who), 0.1, 1e-9) << who;
+        EXPECT_TRUE(WholeIn(10 * w.seen[0][0], 1, 16)) << who;
+    }
+    for (const Record72& w : pools.swirlRecords()) {
+        const std::string who = "swirl of " + std::to_string(w.start);
+        ASSERT_EQ(w.seen.size(), size_t(last - w.start + 1)) << who;
+        const double turn = SteadyStep(w, 3, who);
+        EXPECT_TRUE(WholeIn(std::abs(turn), 6, 12)) << who;
+        EXPECT_NEAR(SteadyStep(w, 2, who), turn < 0 ? -0.1 : -0.05, 1e-9) << who;
+        EXPECT_TRUE(WholeIn(SteadyStep(w, 0, who), 2, 6)) << who;
+        EXPECT_NEAR(SteadyStep(w, 1, who), w.seen[1][0] - w.seen[0][0], 1e-9) << who;
+    }
+}
 
 // 30 starts one of each and the flash; 60 has eleven bursts and wheels (the first at age 31), sixteen
 // swirls and the shots of every fifth frame; 180 keeps the bursts of 150 to 165 and all 45 swirls, whose
@@ -336,10 +395,11 @@ TEST_F(LateKeyFrames, CycloneStepSpawnsBurstsWheelsAndSwirlsAndEndsWithSwirlsAlo
     const int last = 180;
     PlayThrough(s, last, tape, [&](int f, const std::vector<RecordedCall>& got) {
         pools.Frame(f, tape);
+        pools.Observe(s, f, got);
         const std::vector<Want> body = Join({pools.bursts, pools.wheels, pools.swirls});
         if (f == 30) {
             ASSERT_EQ(body.size(), 6u);
-            ExpectCalls(s, f, got, Join({VeilCalls(17), body, {Add(240), White(), Play(0), None()}}));
+            ExpectCallsFilled(s, f, got, Join({VeilCalls(17), body, {Add(240), White(), Play(0), None()}}));
         }
         if (f == 60) {
             ASSERT_EQ(pools.bursts.size(), 22u);
@@ -347,16 +407,38 @@ TEST_F(LateKeyFrames, CycloneStepSpawnsBurstsWheelsAndSwirlsAndEndsWithSwirlsAlo
             ASSERT_EQ(pools.swirls.size(), 32u);
             EXPECT_EQ(pools.bursts[0].args[1], 24 * 31);
             EXPECT_EQ(pools.wheels[0].args[1], 240 - 20 * 11);
-            ExpectCalls(s, f, got, Join({VeilCalls(170), body, {Play(2), Play(3), None()}}));
+            ExpectCallsFilled(s, f, got, Join({VeilCalls(170), body, {Play(2), Play(3), None()}}));
         }
         if (f == 180) {
             ASSERT_EQ(pools.bursts.size(), 12u);  // records 40 .. 45, ages 31 .. 16
             ASSERT_TRUE(pools.wheels.empty());
             ASSERT_EQ(pools.swirls.size(), 90u);
             EXPECT_EQ(pools.swirls[0].args[1], 20 * 151);
-            ExpectCalls(s, f, got, Join({VeilCalls(0), body, {None()}}));
+            ExpectCallsFilled(s, f, got, Join({VeilCalls(0), body, {None()}}));
         }
     });
+    ExpectPools72(pools, last);
+    // Under seed 72 the first burst draws size 3 + 3 = 6 and 43 degrees: at age 31 on 60 it is scaled
+    // 0.1 x 6 x 31 = 18.6, still at 43. The first wheel draws 230, spin 10 + 1 = 11, bonus 5: 0.1 + 0.5 =
+    // 0.6 at 230 on 30, 3.1 + 0.5 = 3.6 at 230 + 30 x 11 = 560 on 60. The first swirl draws 262, spin 6 +
+    // 0, step 2 + 4, turned back: on 60, age 31, pivot 31 x 6 = 186, scale 1.5 - 3.1 = -1.6, turn -(262 +
+    // 30 x 6) = -442; on 180, age 151, 906, 1.5 - 15.1 = -13.6 and -(262 + 900) = -1162. The last swirl, of
+    // 118, draws 317, 6 + 6, 2 + 2, turned on: on 180, age 63, 252, 1.5 - 0.05 x 63 = -1.65, 317 + 62 x 12
+    // = 1061.
+    const Record72& b0 = pools.burstRecords()[0];
+    const Record72& w0 = pools.wheelRecords()[0];
+    const Record72& s0 = pools.swirlRecords()[0];
+    const Record72& s44 = pools.swirlRecords().back();
+    EXPECT_EQ(b0.draws, (std::vector<int>{3, 43}));
+    EXPECT_EQ(w0.draws, (std::vector<int>{230, 1, 5}));
+    EXPECT_EQ(s0.draws, (std::vector<int>{262, 0, 4, 0}));
+    EXPECT_EQ(s44.draws, (std::vector<int>{317, 6, 2, 1}));
+    ExpectNear(b0.seen[30], {18.6, 43}, "burst of 30 on 60");
+    ExpectNear(w0.seen[0], {0.6, 230}, "wheel of 30 on 30");
+    ExpectNear(w0.seen[30], {3.6, 560}, "wheel of 30 on 60");
+    ExpectNear(s0.seen[30], {186, 186, -1.6, -442}, "swirl of 30 on 60");
+    ExpectNear(s0.seen[150], {906, 906, -13.6, -1162}, "swirl of 30 on 180");
+    ExpectNear(s44.seen.back(), {252, 252, -1.65, 1061}, "swirl of 118 on 180");
 }
 
 // ---- 79: glow, motes, bubbles, four waves of swimmers with their trail ----
