@@ -661,10 +661,16 @@ TEST_F(LateKeyFrames, EyeOfStormSendsFourWavesOfSwimmersWithTrailsAndEnds) {
 
 // ---- 83: two turning floor squares, two growing glows, six embers a frame ----
 
+// An ember's draws: age, side, offset, height up, low and high rise, width, kind and, unless the kind
+// draw was 0, the picture; and what each frame drew of it: fade, corners, picture.
 struct Ember83 {
-    int start, age, x, y, low, high, width, kind;
+    int start;
+    std::vector<int> draws;
+    std::vector<std::vector<double>> seen = {};
 };
 
+// Six embers start each frame from 30 to 120; each whose drawn age is not 0 is drawn every frame to 139,
+// its fade, corners and picture left open in the rows and read back from the calls.
 class Embers83 {
   public:
     std::vector<Want> Frame(int f, Tape& tape) {
@@ -674,33 +680,64 @@ class Embers83 {
         std::vector<Want> out;
         if (f < 30 || f > 139) return out;
         for (const Ember83& e : embers_) {
-            if (e.age < 1) continue;
-            const int a = e.age + (f - e.start);
-            const int right = e.x + (e.kind == 3 ? 50 : e.width);
-            out.push_back(Add(255 - 10 * a));
-            out.push_back(
-                Stretch(e.x, e.y - e.high * a, right, e.y - e.low * a, G(e.kind == 3 ? 2 : e.kind)));
+            if (e.draws[0] >= 1) out = Join(out, {Add(kOpen), Stretch(kOpen, kOpen, kOpen, kOpen, kOpen)});
         }
         out.push_back(None());
         return out;
     }
+    void Observe(const CSpell& s, int f, const std::vector<RecordedCall>& got) {
+        std::vector<std::vector<double>> drawn;
+        for (size_t i = 1; i < got.size(); ++i) {
+            const RecordedCall& c = got[i];
+            const double picture = c.args[4] == s.graph[1] ? 1 : c.args[4] == s.graph[2] ? 2 : -1;
+            if (c.op == "DrawGraphStretched")
+                drawn.push_back({got[i - 1].args[1], c.args[0], c.args[1], c.args[2], c.args[3], picture});
+        }
+        std::vector<Ember83*> shown;
+        for (Ember83& e : embers_) {
+            if (f >= 30 && f <= 139 && e.draws[0] >= 1) shown.push_back(&e);
+        }
+        ASSERT_EQ(drawn.size(), shown.size()) << "frame " << f;
+        for (size_t i = 0; i < shown.size(); ++i) shown[i]->seen.push_back(drawn[i]);
+    }
+    const std::vector<Ember83>& embers() const { return embers_; }
 
   private:
     void Spawn(int f, Tape& tape) {
-        Ember83 e{};
-        e.start = f;
-        e.age = tape.Next(10);
-        const int side = tape.Next(1);
-        e.x = side == 1 ? 320 + tape.Next(3 * f) : 320 - tape.Next(3 * f);
-        e.y = 480 - tape.Next(200);
-        e.low = 8 + tape.Next(8);
-        e.high = 17 + tape.Next(10);
-        e.width = 4 + tape.Next(4);
-        e.kind = tape.Next(7) == 0 ? 3 : 1 + tape.Next(1);
+        Ember83 e{f, {}};
+        for (int bound : {10, 1, 3 * f, 200, 8, 10, 4, 7}) e.draws.push_back(tape.Next(bound));
+        if (e.draws[7] != 0) e.draws.push_back(tape.Next(1));
         embers_.push_back(e);
     }
     std::vector<Ember83> embers_;
 };
+
+// Every ember shown fades by 10 a frame from 255 less 10 to 100, stands still across, 4 to 8 px wide on
+// picture 1 or 2, or 50 on picture 2, within 3 px a frame of start of the centre, and rises 8 to 16 px a
+// frame at its foot and 17 to 27 at its head, the same every frame.
+void ExpectEmbers83(const Embers83& embers) {
+    for (const Ember83& e : embers.embers()) {
+        if (e.draws[0] < 1) continue;
+        const std::string who = "ember of " + std::to_string(e.start) + " " + std::to_string(e.draws[2]);
+        ASSERT_EQ(e.seen.size(), size_t(139 - e.start + 1)) << who;
+        const std::vector<double>& first = e.seen[0];
+        EXPECT_TRUE(first[0] >= 155 && first[0] <= 245 && int(255 - first[0]) % 10 == 0) << who;
+        EXPECT_LE(std::abs(first[1] - 320), 3 * e.start) << who;
+        const double width = first[3] - first[1];
+        EXPECT_TRUE((width >= 4 && width <= 8 && first[5] > 0) || (width == 50 && first[5] == 2)) << who;
+        const double foot = e.seen.size() > 1 ? first[4] - e.seen[1][4] : 8;
+        const double head = e.seen.size() > 1 ? first[2] - e.seen[1][2] : 17;
+        EXPECT_TRUE(foot >= 8 && foot <= 16 && head >= 17 && head <= 27) << who;
+        for (size_t i = 1; i < e.seen.size(); ++i) {
+            const std::vector<double>& was = e.seen[i - 1];
+            const std::vector<double>& is = e.seen[i];
+            EXPECT_EQ(
+                (std::vector<double>{is[0], is[1], is[2], is[3], is[4], is[5]}),
+                (std::vector<double>{was[0] - 10, was[1], was[2] - head, was[3], was[4] - foot, was[5]}))
+                << who << " step " << i;
+        }
+    }
+}
 
 // A square of half-size 200 turned by f x 0.18 (a float product), scaled by (k, k / 4) and moved to
 // (320, 340), all in single precision with the library's matrices, corners truncated.
@@ -743,37 +780,54 @@ TEST_F(LateKeyFrames, LastRitesSigilShrinksThroughAPointAndItsEmbersRiseToTheEnd
     const int last = 150;
     PlayThrough(s, last, tape, [&](int f, const std::vector<RecordedCall>& got) {
         const std::vector<Want> ember = embers.Frame(f, tape);
+        embers.Observe(s, f, got);
         if (f == 30) {
-            ExpectCalls(s, f, got,
-                        Join({VeilCalls(17),
-                              FloorSquares(30),
-                              {Add(128), Spin(320, 340, 0, 0, G(0))},
-                              ember,
-                              {Add(240), White(), Play(0), Play(1), Play(3), None()}}));
+            ExpectCallsFilled(s, f, got,
+                              Join({VeilCalls(17),
+                                    FloorSquares(30),
+                                    {Add(128), Spin(320, 340, 0, 0, G(0))},
+                                    ember,
+                                    {Add(240), White(), Play(0), Play(1), Play(3), None()}}));
         }
         if (f == 80) {
             const std::vector<Want> squares = FloorSquares(80);
             for (int i = 0; i < 8; ++i) EXPECT_EQ(squares[1].args[i], i % 2 == 0 ? 320 : 340) << i;
             ASSERT_LE(ember.size(), 2u * 306 + 1);  // an ember whose age was drawn as 0 never shows
-            ExpectCalls(s, f, got,
-                        Join({VeilCalls(170),
-                              squares,
-                              {Add(128), Spin(320, 340, 30, 0, G(0)), Add(128), Spin(320, 340, 4, 0, G(0))},
-                              ember,
-                              {None()}}));
+            ExpectCallsFilled(
+                s, f, got,
+                Join({VeilCalls(170),
+                      squares,
+                      {Add(128), Spin(320, 340, 30, 0, G(0)), Add(128), Spin(320, 340, 4, 0, G(0))},
+                      ember,
+                      {None()}}));
         }
         if (f == 139) {
             ASSERT_EQ(ember.size() % 2, 1u);
-            ExpectCalls(s, f, got,
-                        Join({VeilCalls(170),
-                              FloorSquares(139),
-                              {Add(128), Spin(320, 340, 0.6 * 109, 0, G(0)), Add(128),
-                               Spin(320, 340, 0.2 * 79, 0, G(0))},
-                              ember,
-                              {Add(247), White(), None()}}));
+            ExpectCallsFilled(s, f, got,
+                              Join({VeilCalls(170),
+                                    FloorSquares(139),
+                                    {Add(128), Spin(320, 340, 0.6 * 109, 0, G(0)), Add(128),
+                                     Spin(320, 340, 0.2 * 79, 0, G(0))},
+                                    ember,
+                                    {Add(247), White(), None()}}));
         }
         if (f == 140) ExpectCalls(s, f, got, Join({VeilCalls(170), {Add(240), White(), None()}}));
     });
+    ExpectEmbers83(embers);
+    // Under seed 83 ember 0 draws age 9, right, 13, up 28, low 5 + 8, high 9 + 17, width 0 + 4, kind draw
+    // 3, picture 1 + 0: on 30 at age 9 it fades 255 - 90 = 165 from (333, 452 - 26 x 9) = (333, 218) to
+    // (337, 452 - 13 x 9) = (337, 335); on 139 at age 118, -925, (333, 452 - 3068) = (333, -2616) to (337,
+    // 452 - 1534) = (337, -1082). Ember 27, of 34, draws 8, left, 7, up 35, 4 + 8, 4 + 17, 4 + 4, kind draw
+    // 0 and so 50 wide on picture 2: on 34 at 175 from (313, 445 - 168) = (313, 277) to (363, 445 - 96) =
+    // (363, 349).
+    const std::vector<Ember83>& all = embers.embers();
+    ASSERT_GT(all.size(), 27u);
+    EXPECT_EQ(all[0].draws, (std::vector<int>{9, 1, 13, 28, 5, 9, 0, 3, 0}));
+    EXPECT_EQ(all[0].seen.front(), (std::vector<double>{165, 333, 218, 337, 335, 1}));
+    EXPECT_EQ(all[0].seen.back(), (std::vector<double>{-925, 333, -2616, 337, -1082, 1}));
+    EXPECT_EQ(all[27].start, 34);
+    EXPECT_EQ(all[27].draws, (std::vector<int>{8, 0, 7, 35, 4, 4, 4, 0}));
+    EXPECT_EQ(all[27].seen.front(), (std::vector<double>{175, 313, 277, 363, 349, 2}));
 }
 
 // ---- What the four change besides the picture: nothing, also when the animation is cut short ----
