@@ -174,7 +174,9 @@ std::vector<std::vector<double>> Particles3At119(const CSpell& s, const std::vec
     for (size_t i = 3; i < got.size(); ++i) {
         const RecordedCall& a = got[i - 2];
         const RecordedCall& b = got[i];
-        if (b.op != "DrawGraphRotated" || b.args[4] != s.graph[4] || a.args[4] != s.graph[3]) continue;
+        if (b.op != "DrawGraphRotated" || a.op != "DrawGraphRotated" || b.args[4] != s.graph[4] ||
+            a.args[4] != s.graph[3] || got[i - 3].op != "SetBlendMode" || got[i - 1].op != "SetBlendMode")
+            continue;
         const double fade = got[i - 3].args[1];
         const double age = fade / 20;
         const std::string who = "particle " + std::to_string(out.size());

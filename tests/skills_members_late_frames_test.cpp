@@ -689,9 +689,10 @@ class Embers83 {
         std::vector<std::vector<double>> drawn;
         for (size_t i = 1; i < got.size(); ++i) {
             const RecordedCall& c = got[i];
+            const RecordedCall& blend = got[i - 1];
+            if (c.op != "DrawGraphStretched" || blend.op != "SetBlendMode" || blend.args.size() < 2) continue;
             const double picture = c.args[4] == s.graph[1] ? 1 : c.args[4] == s.graph[2] ? 2 : -1;
-            if (c.op == "DrawGraphStretched")
-                drawn.push_back({got[i - 1].args[1], c.args[0], c.args[1], c.args[2], c.args[3], picture});
+            drawn.push_back({blend.args[1], c.args[0], c.args[1], c.args[2], c.args[3], picture});
         }
         std::vector<Ember83*> shown;
         for (Ember83& e : embers_) {
