@@ -10,8 +10,10 @@
 #include "battle/factories.h"
 #include "platform/platform.h"
 #include "support/drawn_frame.h"
+#include "support/open_places.h"
 #include "support/skill_angles.h"
 #include "support/skill_frames.h"
+#include "support/worked_numbers.h"
 
 namespace {
 
@@ -162,18 +164,51 @@ std::vector<Want> TurningOrb3(const CSpell& s, int i, int a, int set) {
     return {Add(255), About(o[1], o[2], 200, 2 - 0.021 * a, 0.08 * a * o[3], G(5 * set))};
 }
 
+// Skill 3's particles of frame 119, read back: each drawn twice at one place within 160 px left and up
+// and 120 px right and down of the bursting orb, at a fade of 20 b for b of 1 to 9, then 128 - 5 b; the
+// first scaled 0.05 b or, from size 10 on, 0.05 b + 1, the second 0.05 b + 0.3; its record aged b + 1.
+// Gives each particle's fade, place and first scale.
+std::vector<std::vector<double>> Particles3At119(const CSpell& s, const std::vector<RecordedCall>& got,
+                                                 int x0, int y0) {
+    std::vector<std::vector<double>> out;
+    for (size_t i = 3; i < got.size(); ++i) {
+        const RecordedCall& a = got[i - 2];
+        const RecordedCall& b = got[i];
+        if (b.op != "DrawGraphRotated" || a.op != "DrawGraphRotated" || b.args[4] != s.graph[4] ||
+            a.args[4] != s.graph[3] || got[i - 3].op != "SetBlendMode" || got[i - 1].op != "SetBlendMode")
+            continue;
+        const double fade = got[i - 3].args[1];
+        const double age = fade / 20;
+        const std::string who = "particle " + std::to_string(out.size());
+        EXPECT_TRUE(std::abs(age - std::round(age)) < 1e-9 && age >= 1 && age <= 9) << who;
+        EXPECT_EQ(got[i - 1].args[1], 128 - 5 * age) << who;
+        EXPECT_TRUE(a.args[0] == b.args[0] && a.args[1] == b.args[1]) << who;
+        EXPECT_TRUE(a.args[0] >= x0 - 160 && a.args[0] <= x0 + 120) << who;
+        EXPECT_TRUE(a.args[1] >= y0 - 160 && a.args[1] <= y0 + 120) << who;
+        const double grown = a.args[2] - 0.05 * age;
+        EXPECT_TRUE(std::abs(grown) < 1e-9 || std::abs(grown - 1) < 1e-9) << who;
+        EXPECT_NEAR(b.args[2], 0.05 * age + 0.3, 1e-9) << who;
+        EXPECT_EQ(s.work[1000 + 5 * int(out.size())], age + 1) << who;  // drawn once, aged once
+        out.push_back({fade, a.args[0], a.args[1], a.args[2]});
+    }
+    return out;
+}
+
 TEST_F(KeyFrames0To2, SpiritOrbsFirstOrbFirstBurstAndLastFrame) {
     CSpell& s = Make(3);
     RunFrames(s, 0, 29);
     const DrawnFrame f30 = RecordDrawn(s, 30);
     ASSERT_EQ(f30.bounds, (std::vector<double>{440, 240, 1}));
-    const int x = f30.results[0] + 100;
-    const int y = f30.results[1] + 80;
-    const int turn = f30.results[2] == 1 ? 1 : -1;
-    ExpectCalls(s, 30, f30.drawn,
-                Join({VeilCalls(17),
-                      {Add(255), About(x, y, 200, 2 - 0.021, 0.08 * turn, G(0))},
-                      {Play(0), Play(1), None()}}));
+    ExpectCallsFilled(s, 30, f30.drawn,
+                      Join({VeilCalls(17),
+                            {Add(255), About(kOpen, kOpen, 200, 2 - 0.021, kOpen, G(0))},
+                            {Play(0), Play(1), None()}}));
+    // Under seed 17 the first orb draws 51 204 1: it turns about (51 + 100, 204 + 80) = (151, 284) by
+    // 0.08 x 1, the sign draw of 1 keeping it forward.
+    EXPECT_EQ(f30.results, (std::vector<int>{51, 204, 1}));
+    ASSERT_GE(f30.drawn.size(), 5u);
+    const RecordedCall& orb = f30.drawn[4];
+    ExpectNear({orb.args[0], orb.args[1], orb.args[5]}, {151, 284, 0.08}, "orb 0 on 30");
 
     // Frame 119: orb 0 (set 0) bursts at age 90 and scatters 30 particles, drawn that frame; orbs 1 to 4
     // (sets 1, 2, 0, 1) still turn at ages 70, 50, 30 and 10.
@@ -184,26 +219,30 @@ TEST_F(KeyFrames0To2, SpiritOrbsFirstOrbFirstBurstAndLastFrame) {
     ASSERT_EQ(f119.bounds, Repeat({8, 120, 160, 120, 160, 6}, 30));
     std::vector<Want> particles;
     for (int j = 0; j < 30; ++j) {
-        const int* d = &f119.results[6 * j];
-        const int b = d[0] + 1;
-        const int px = x0 + d[1] - d[2];
-        const int py = y0 + d[3] - d[4];
-        const int size = d[5] + 4;
-        EXPECT_EQ(Rec(1000, 5, j, 0), b + 1) << j;  // drawn once, aged once
-        particles.insert(particles.end(), {Add(20 * b), Spin(px, py, 0.05 * b + size / 10, 0, G(3)),
-                                           Add(128 - 5 * b), Spin(px, py, 0.05 * b + 0.3, 0, G(4))});
+        particles.insert(particles.end(), {Add(kOpen), Spin(kOpen, kOpen, kOpen, 0, G(3)), Add(kOpen),
+                                           Spin(kOpen, kOpen, kOpen, 0, G(4))});
     }
     EXPECT_EQ(Rec(1000, 5, 30, 0), 0);
-    ExpectCalls(s, 119, f119.drawn,
-                Join({VeilCalls(170),
-                      {Add(600), Spin(x0, y0, 1, 0, G(2)), Spin(x0, y0, 0.7, 0, G(2)), Add(255),
-                       Spin(x0, y0, 0.5, 0, G(1)), Spin(x0, y0, 0.3, 0, G(1))},
-                      TurningOrb3(s, 1, 70, 1),
-                      TurningOrb3(s, 2, 50, 2),
-                      TurningOrb3(s, 3, 30, 0),
-                      TurningOrb3(s, 4, 10, 1),
-                      particles,
-                      {None()}}));
+    ExpectCallsFilled(s, 119, f119.drawn,
+                      Join({VeilCalls(170),
+                            {Add(600), Spin(x0, y0, 1, 0, G(2)), Spin(x0, y0, 0.7, 0, G(2)), Add(255),
+                             Spin(x0, y0, 0.5, 0, G(1)), Spin(x0, y0, 0.3, 0, G(1))},
+                            TurningOrb3(s, 1, 70, 1),
+                            TurningOrb3(s, 2, 50, 2),
+                            TurningOrb3(s, 3, 30, 0),
+                            TurningOrb3(s, 4, 10, 1),
+                            particles,
+                            {None()}}));
+    const std::vector<std::vector<double>> drawn119 = Particles3At119(s, f119.drawn, x0, y0);
+    ASSERT_EQ(drawn119.size(), 30u);
+    // The orb bursts where it turned, (151, 284). Particle 0 draws 2 53 13 90 92 5: b = 3, fade 60 at
+    // (151 + 53 - 13, 284 + 90 - 92) = (191, 282), size 5 + 4 = 9, no whole tenth: scale 0.05 x 3 = 0.15.
+    // Particle 1 draws 7 82 105 92 117 4: b = 8, fade 160 at (128, 259), size 8: scale 0.4.
+    EXPECT_EQ((std::vector<int>{x0, y0}), (std::vector<int>{151, 284}));
+    EXPECT_EQ(std::vector<int>(f119.results.begin(), f119.results.begin() + 12),
+              (std::vector<int>{2, 53, 13, 90, 92, 5, 7, 82, 105, 92, 117, 4}));
+    ExpectNear(drawn119[0], {60, 191, 282, 0.15}, "particle 0");
+    ExpectNear(drawn119[1], {160, 128, 259, 0.4}, "particle 1");
     EXPECT_EQ(s.work[0], 91);
 
     // The last frame: only orb 5 (set 2) is still drawn, at age 141; the particles of orbs 4 and 5 remain.

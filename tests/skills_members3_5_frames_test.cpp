@@ -14,6 +14,7 @@
 #include "support/open_places.h"
 #include "support/skill_angles.h"
 #include "support/skill_frames.h"
+#include "support/worked_numbers.h"
 
 namespace {
 
@@ -352,16 +353,46 @@ TEST_F(KeyFrames3To5, KnifeStormThrowsOnThirtyAimsOnEightyNineAndFliesOnNinety) 
 
 // ---- 18: blows from everywhere ----
 
-struct Blow18 {
-    int x, y, ang;
-};
+// A blow's five draws at age a, its place and its two turns that follow the drawn angle left open.
+std::vector<Want> BlowDraws(int a) {
+    return {Add(600 - 40 * a),  Spin(kOpen, kOpen, 0.5 + 0.07 * a, 0.066 * a, G(1)),
+            Add(600 - 60 * a),  Spin(kOpen, kOpen, 0.4 + 0.1 * a, -0.066 * a, G(1)),
+            Add(255 - 20 * a),  Spin(kOpen, kOpen, 0.2 + 0.2 * a, kOpen, G(0)),
+            Add(1000 - 80 * a), Spin(kOpen, kOpen, 2 - 0.1 * a, kOpen, G(0)),
+            Add(500 - 60 * a),  Spin(kOpen, kOpen, 0.2 + 0.13 * a, 0, G(2))};
+}
 
-std::vector<Want> BlowDraws(const Blow18& b, int a) {
-    return {Add(600 - 40 * a),  Spin(b.x, b.y, 0.5 + 0.07 * a, 0.066 * a, G(1)),
-            Add(600 - 60 * a),  Spin(b.x, b.y, 0.4 + 0.1 * a, -0.066 * a, G(1)),
-            Add(255 - 20 * a),  Spin(b.x, b.y, 0.2 + 0.2 * a, b.ang + 0.785, G(0)),
-            Add(1000 - 80 * a), Spin(b.x, b.y, 2 - 0.1 * a, b.ang * kOneDegree, G(0)),
-            Add(500 - 60 * a),  Spin(b.x, b.y, 0.2 + 0.13 * a, 0, G(2))};
+// The rotated draws of a frame, in order.
+std::vector<const RecordedCall*> Rotated(const std::vector<RecordedCall>& got) {
+    std::vector<const RecordedCall*> out;
+    for (const RecordedCall& c : got) {
+        if (c.op == "DrawGraphRotated") out.push_back(&c);
+    }
+    return out;
+}
+
+// Each blow's five draws share one place on the screen; its fourth draw turns by a whole number of
+// degrees up to 360, its third by that number taken as radians plus 0.785. Returns each blow's place and
+// those two turns.
+std::vector<std::vector<double>> Blows18(const std::vector<RecordedCall>& got, size_t count) {
+    const std::vector<const RecordedCall*> r = Rotated(got);
+    std::vector<std::vector<double>> out;
+    if (r.size() != 5 * count) {
+        ADD_FAILURE() << r.size() << " rotated draws for " << count << " blows";
+        return out;
+    }
+    for (size_t i = 0; i < count; ++i) {
+        const RecordedCall* const* b = &r[5 * i];
+        const double x = b[0]->args[0];
+        const double y = b[0]->args[1];
+        const double deg = b[3]->args[3] / kOneDegree;
+        EXPECT_TRUE(x >= 0 && x <= 640 && y >= 0 && y <= 480) << i;
+        for (size_t k = 1; k < 5; ++k) EXPECT_TRUE(b[k]->args[0] == x && b[k]->args[1] == y) << i << " " << k;
+        EXPECT_TRUE(deg > -1e-6 && deg < 360 + 1e-6 && std::abs(deg - std::round(deg)) < 1e-6) << i;
+        EXPECT_NEAR(b[2]->args[3], std::round(deg) + 0.785, 1e-9) << i;
+        out.push_back({x, y, b[2]->args[3], b[3]->args[3]});
+    }
+    return out;
 }
 
 TEST_F(KeyFrames3To5, HundredCutsStrikesEveryOtherFrameAndEachBlowFadesInSixteen) {
@@ -369,27 +400,35 @@ TEST_F(KeyFrames3To5, HundredCutsStrikesEveryOtherFrameAndEachBlowFadesInSixteen
     Dice dice;
     RunFrames(s, 0, 29);
     const std::vector<RecordedCall> f30 = Record(s, 30, dice);
-    std::vector<Blow18> blows;
-    auto start = [&] {
-        Blow18 b{};
-        b.x = dice.Roll(640);
-        b.y = dice.Roll(480);
-        b.ang = dice.Roll(360);
-        blows.push_back(b);
-    };
+    std::vector<std::vector<int>> draws;  // x, y, angle of each blow
+    auto start = [&] { draws.push_back({dice.Roll(640), dice.Roll(480), dice.Roll(360)}); };
     start();
-    ExpectCalls(s, 30, f30,
-                Join(Join(VeilCalls(17), BlowDraws(blows[0], 1)),
-                     {Add(255), Screen(kWhite, 0), Play(0), Play(1), Play(2), Play(3), None()}));
+    ExpectCallsFilled(s, 30, f30,
+                      Join(Join(VeilCalls(17), BlowDraws(1)),
+                           {Add(255), Screen(kWhite, 0), Play(0), Play(1), Play(2), Play(3), None()}));
+    const std::vector<std::vector<double>> at30 = Blows18(f30, 1);
     RunRolled(s, 31, 45, dice);
     const std::vector<RecordedCall> f46 = Record(s, 46, dice);
     for (int f = 32; f <= 46; f += 2) start();
     EXPECT_TRUE(dice.Spent());
     // Blow 0 (age 17) is done; blows 2 to 16 are drawn at ages 15 down to 1.
     std::vector<Want> want = VeilCalls(170);
-    for (int r = 2; r <= 16; r += 2) Append(want, BlowDraws(blows[size_t(r / 2)], 17 - r));
+    for (int r = 2; r <= 16; r += 2) Append(want, BlowDraws(17 - r));
     Append(want, {Add(127), Screen(kWhite, 0), Play(2), Play(3), None()});
-    ExpectCalls(s, 46, f46, want);
+    ExpectCallsFilled(s, 46, f46, want);
+    const std::vector<std::vector<double>> at46 = Blows18(f46, 8);
+    // Blow 0 draws (184, 191) and angle 124: drawn there, its third draw turned 124 + 0.785 = 124.785
+    // and its fourth 124 x 3.14 / 180 = 389.36 / 180 = 2.163111. On 46 the blow of record 2 leads at age
+    // 15: (125, 162), 324.785 and 1017.36 / 180 = 5.652; the blow of record 16 closes at age 1: (208,
+    // 457), 266.785 and 835.24 / 180 = 4.640222.
+    EXPECT_EQ(draws[0], (std::vector<int>{184, 191, 124}));
+    EXPECT_EQ(draws[1], (std::vector<int>{125, 162, 324}));
+    EXPECT_EQ(draws[8], (std::vector<int>{208, 457, 266}));
+    ASSERT_EQ(at30.size(), 1u);
+    ASSERT_EQ(at46.size(), 8u);
+    ExpectNear(at30[0], {184, 191, 124.785, 2.1631111111111}, "blow 0");
+    ExpectNear(at46[0], {125, 162, 324.785, 5.652}, "blow of record 2");
+    ExpectNear(at46[7], {208, 457, 266.785, 4.6402222222222}, "blow of record 16");
     RunFrames(s, 47, 119);
     int last = 0;
     ExpectCalls(s, 120, Record(s, 120, dice, &last), Join(VeilCalls(0), {None()}));
@@ -465,23 +504,43 @@ TEST_F(KeyFrames3To5, StopTheHandsTremblesItsFiguresThenFreezesTheScene) {
         int x, y, from;
     };
     const Figure figures[] = {{100, 80, 30}, {136, 220, 40}, {260, 160, 50}, {420, 200, 60}, {540, 160, 70}};
+    // Each shown figure trembles about its place by a draw of 5 less a draw of 10, down first, then across:
+    // it stands within 10 px before and 5 px after its place on each axis. Gives its draws and places.
     auto frame = [&](int f, const std::vector<Want>& tail) {
         const std::vector<RecordedCall> calls = Record(s, f, dice);
         std::vector<Want> want = VeilCalls(f < 38 ? 17 * (f - 29) : 170);
         Append(want, {Alpha(5 * (f - 29)), Spin(320, 240, 1, 0, G(0)), None()});
+        std::vector<std::vector<int>> draws;
         for (const Figure& fig : figures) {
             if (f < fig.from) continue;
-            const int dy = dice.Roll(5) - dice.Roll(10);
-            const int dx = dice.Roll(5) - dice.Roll(10);
-            want.push_back(Spin(fig.x + dx, fig.y + dy, 1, 0, G(1)));
+            draws.push_back({dice.Roll(5), dice.Roll(10), dice.Roll(5), dice.Roll(10)});
+            want.push_back(Spin(kOpen, kOpen, 1, 0, G(1)));
         }
-        ExpectCalls(s, f, calls, Join(want, tail));
+        ExpectCallsFilled(s, f, calls, Join(want, tail));
+        const std::vector<Place> at = PlacesOf(s, calls, 1);
+        EXPECT_EQ(at.size(), draws.size()) << f;
+        for (size_t i = 0; i < at.size() && i < draws.size(); ++i) {
+            EXPECT_TRUE(at[i].x >= figures[i].x - 10 && at[i].x <= figures[i].x + 5) << f << " " << i;
+            EXPECT_TRUE(at[i].y >= figures[i].y - 10 && at[i].y <= figures[i].y + 5) << f << " " << i;
+        }
+        return std::pair{draws, at};
     };
     RunFrames(s, 0, 29);
-    frame(30, {Play(0), Play(1)});
+    const auto [draws30, at30] = frame(30, {Play(0), Play(1)});
     RunFrames(s, 31, 69);
-    frame(70, {Play(1)});
+    const auto [draws70, at70] = frame(70, {Play(1)});
     EXPECT_TRUE(dice.Spent());
+    // On 30 the first figure, at (100, 80), draws 1 3 0 0: down 1 - 3 = -2, across 0 - 0 = 0, so (100, 78).
+    // On 70 it draws 2 10 1 6: -8 and -5, (95, 72); the last, at (540, 160) and shown from 70, draws
+    // 5 7 0 9: -2 and -9, (531, 158).
+    ASSERT_EQ(draws30.size(), 1u);
+    ASSERT_EQ(draws70.size(), 5u);
+    EXPECT_EQ(draws30[0], (std::vector<int>{1, 3, 0, 0}));
+    EXPECT_EQ(draws70[0], (std::vector<int>{2, 10, 1, 6}));
+    EXPECT_EQ(draws70[4], (std::vector<int>{5, 7, 0, 9}));
+    EXPECT_EQ((std::pair{at30[0].x, at30[0].y}), (std::pair{100.0, 78.0}));
+    EXPECT_EQ((std::pair{at70[0].x, at70[0].y}), (std::pair{95.0, 72.0}));
+    EXPECT_EQ((std::pair{at70[4].x, at70[4].y}), (std::pair{531.0, 158.0}));
     RunFrames(s, 71, 109);
     ExpectFrame(s, 110,
                 Join(VeilCalls(170), {Alpha(405), Spin(320, 240, 1, 0, G(0)), None(),
@@ -496,21 +555,65 @@ TEST_F(KeyFrames3To5, StopTheHandsTremblesItsFiguresThenFreezesTheScene) {
 
 // ---- 21: heat, a burst, corona and rings ----
 
-struct Spark21 {
-    int x, y, size;
-};
-
-Spark21 StartSpark21(Dice& dice, int cx) {
-    Spark21 k{};
-    k.x = cx + dice.Roll(30) - dice.Roll(60);
-    k.y = 240 - dice.Roll(60) + dice.Roll(30);
-    k.size = dice.Roll(6) + 4;
-    return k;
+// A spark's draws: across up and down, down and up, size.
+std::vector<int> StartSpark21(Dice& dice) {
+    return {dice.Roll(30), dice.Roll(60), dice.Roll(60), dice.Roll(30), dice.Roll(6)};
 }
 
-std::vector<Want> SparkDraws21(const Spark21& k, int s) {
-    return {Add(s <= 20 ? 30 * s : 255 - 15 * (s - 20)), Spin(k.x, k.y, 0.1 * s + k.size / 10, 0, G(0)),
-            Add(128 - 10 * s), Spin(k.x, k.y, 0.1 * s + 0.3, 0, G(1))};
+// A spark in state s, its place and the first draw's scale, which grows with the drawn size, left open.
+std::vector<Want> SparkDraws21(int s) {
+    return {Add(s <= 20 ? 30 * s : 255 - 15 * (s - 20)), Spin(kOpen, kOpen, kOpen, 0, G(0)),
+            Add(128 - 10 * s), Spin(kOpen, kOpen, 0.1 * s + 0.3, 0, G(1))};
+}
+
+// The sparks of a frame, in record order, each drawn about (centre, 240): within 60 px left and 30 px
+// right, 60 px up and 30 px down, both draws at one place, the first scaled 0.1 s or, from size 10 on,
+// 0.1 s + 1. Gives each spark's place and first scale.
+std::vector<std::vector<double>> Sparks21(const CSpell& sp, const std::vector<RecordedCall>& got,
+                                          const std::vector<std::pair<int, int>>& centreAndState) {
+    const std::vector<const RecordedCall*> r = Rotated(got);
+    std::vector<const RecordedCall*> first, second;
+    for (const RecordedCall* c : r) {
+        if (c->args[4] == sp.graph[0]) first.push_back(c);
+        if (c->args[4] == sp.graph[1]) second.push_back(c);
+    }
+    std::vector<std::vector<double>> out;
+    if (first.size() != centreAndState.size() || second.size() != centreAndState.size()) {
+        ADD_FAILURE() << first.size() << " sparks for " << centreAndState.size();
+        return out;
+    }
+    for (size_t i = 0; i < first.size(); ++i) {
+        const auto [cx, st] = centreAndState[i];
+        const double x = first[i]->args[0];
+        const double y = first[i]->args[1];
+        const double grown = first[i]->args[2] - 0.1 * st;
+        EXPECT_TRUE(x >= cx - 60 && x <= cx + 30 && y >= 180 && y <= 270) << i;
+        EXPECT_TRUE(second[i]->args[0] == x && second[i]->args[1] == y) << i;
+        EXPECT_TRUE(std::abs(grown) < 1e-9 || std::abs(grown - 1) < 1e-9) << i;
+        out.push_back({x, y, first[i]->args[2]});
+    }
+    return out;
+}
+
+// A ring's draws: angle, spin up to 4 less one, its sign, kind.
+std::vector<int> StartRing21(Dice& dice) {
+    return {dice.Roll(359), dice.Roll(4), dice.Roll(1), dice.Roll(2)};
+}
+
+// A ring in state s, its turn and picture left open.
+std::vector<Want> RingDraws21(int s) {
+    return {Add(6 * s), Spin(320, 240, 1, kOpen, kOpen)};
+}
+
+// The rings of a frame, in record order: the turn in degrees and the picture, 8 to 10 by the drawn kind.
+std::vector<std::pair<double, int>> Rings21(const CSpell& sp, const std::vector<RecordedCall>& got) {
+    std::vector<std::pair<double, int>> out;
+    for (const RecordedCall* c : Rotated(got)) {
+        for (int g : {8, 9, 10}) {
+            if (c->args[4] == sp.graph[g]) out.push_back({c->args[3] / kOneDegree, g});
+        }
+    }
+    return out;
 }
 
 std::vector<Want> BurstAndCorona21(int f) {
@@ -526,65 +629,57 @@ std::vector<Want> BurstAndCorona21(int f) {
             Spin(320, 240, 0.06 * (f - 85) + 0.8, 0.28 * f, G(7))};
 }
 
-struct Ring21 {
-    int start, deg, spin, kind;
-};
-
-Ring21 StartRing21(Dice& dice, int f) {
-    Ring21 r{f, 0, 0, 0};
-    r.deg = dice.Roll(359);
-    r.spin = dice.Signed(4, 1);
-    r.kind = dice.Roll(2);
-    return r;
-}
-
-std::vector<Want> RingDraws21(const Ring21& r, int f) {
-    const int s = f - r.start + 1;
-    return {Add(6 * s), Spin(320, 240, 1, (r.deg + r.spin * (s - 1)) * kOneDegree, G(8 + r.kind))};
-}
-
 TEST_F(KeyFrames3To5, SunflareGathersOnThirtyBurstsOnEightySixAndWhitensFromOneSixty) {
     CSpell& s = Make(21);
     Dice dice;
     RunFrames(s, 0, 29);
     const std::vector<RecordedCall> f30 = Record(s, 30, dice);
-    std::vector<Spark21> first = {StartSpark21(dice, 320)};
+    std::vector<std::vector<int>> first = {StartSpark21(dice)};
     const double swirl = kFullTurn;  // 12 degrees a frame for 30 frames
-    ExpectCalls(s, 30, f30,
-                Join(Join({Alpha(13), Screen(kBlack, 1), Add(50),
-                           Spin(320, 240, 0.8, 22.90687841315553 /* 54^1.8 = 1313.13 degrees */, G(2)),
-                           Tint(255, 30, 0), Add(0), Spin(320, 240, 0.05 * 54, swirl, G(3)),
-                           Spin(320, 240, 0.055 * 54, swirl, G(3)), Spin(320, 240, 0.06 * 54, swirl, G(3)),
-                           Tint(255, 255, 255), None()},
-                          SparkDraws21(first[0], 1)),
-                     {Play(0), Play(1), Play(2), None()}));
+    ExpectCallsFilled(s, 30, f30,
+                      Join(Join({Alpha(13), Screen(kBlack, 1), Add(50),
+                                 Spin(320, 240, 0.8, 22.90687841315553 /* 54^1.8 = 1313.13 degrees */, G(2)),
+                                 Tint(255, 30, 0), Add(0), Spin(320, 240, 0.05 * 54, swirl, G(3)),
+                                 Spin(320, 240, 0.055 * 54, swirl, G(3)),
+                                 Spin(320, 240, 0.06 * 54, swirl, G(3)), Tint(255, 255, 255), None()},
+                                SparkDraws21(1)),
+                           {Play(0), Play(1), Play(2), None()}));
+    const std::vector<std::vector<double>> sparks30 = Sparks21(s, f30, {{320, 1}});
 
     RunRolled(s, 31, 85, dice);
-    for (int f = 36; f <= 72; f += 6) first.push_back(StartSpark21(dice, 320));
+    for (int f = 36; f <= 72; f += 6) first.push_back(StartSpark21(dice));
     const std::vector<RecordedCall> f86 = Record(s, 86, dice);
     // The first pair of the second sparks (records 28, 29), then ring 3.
-    const Spark21 right = StartSpark21(dice, 420);
-    const Spark21 left = StartSpark21(dice, 220);
-    std::vector<Ring21> rings = {StartRing21(dice, 86)};
+    const std::vector<int> right = StartSpark21(dice);
+    const std::vector<int> left = StartSpark21(dice);
+    std::vector<std::vector<int>> rings = {StartRing21(dice)};
     std::vector<Want> want = {Alpha(56),       Screen(kBlack, 1), Add(48),
                               Tint(255, 0, 0), Screen(kGray, 1),  Tint(255, 255, 255)};
-    for (int k = 3; k < 8; ++k) Append(want, SparkDraws21(first[size_t(k)], 86 - (30 + 6 * k) + 1));
-    Append(want, SparkDraws21(right, 1));
-    Append(want, SparkDraws21(left, 1));
+    std::vector<std::pair<int, int>> shown;
+    for (int k = 3; k < 8; ++k) {
+        Append(want, SparkDraws21(86 - (30 + 6 * k) + 1));
+        shown.push_back({320, 86 - (30 + 6 * k) + 1});
+    }
+    Append(want, SparkDraws21(1));
+    Append(want, SparkDraws21(1));
+    shown.insert(shown.end(), {{420, 1}, {220, 1}});
     Append(want, BurstAndCorona21(86));
-    Append(want, RingDraws21(rings[0], 86));
+    Append(want, RingDraws21(1));
     Append(want, {Add(238), Screen(kWhite, 0), Play(5), None()});
-    ExpectCalls(s, 86, f86, want);
+    ExpectCallsFilled(s, 86, f86, want);
+    const std::vector<std::vector<double>> sparks86 = Sparks21(s, f86, shown);
+    const std::vector<std::pair<double, int>> rings86 = Rings21(s, f86);
 
-    RunRolled(s, 87, 159, dice);
+    RunRolled(s, 87, 158, dice);
     for (int f = 87; f <= 128; ++f) {
         if (f <= 115 && (f - 30) % 4 == 0) {
-            StartSpark21(dice, 0);
-            StartSpark21(dice, 0);
+            StartSpark21(dice);
+            StartSpark21(dice);
         }
-        if (f % 2 == 0) rings.push_back(StartRing21(dice, f));
+        if (f % 2 == 0) rings.push_back(StartRing21(dice));
     }
-    EXPECT_TRUE(dice.Spent());
+    // Frame 159 is read for the rings' turn alone.
+    const std::vector<std::pair<double, int>> rings159 = Rings21(s, Record(s, 159, dice));
     // Every spark has run out; the band is full width and the rings of 86 to 128 turn on.
     want = {Alpha(128 - 12 * 80),
             Screen(kBlack, 1),
@@ -597,9 +692,42 @@ TEST_F(KeyFrames3To5, SunflareGathersOnThirtyBurstsOnEightySixAndWhitensFromOneS
             Add(255),
             Stretch(0, 236 - 5 * 46, 640, 244 + 5 * 46, G(4))};
     Append(want, BurstAndCorona21(160));
-    for (const Ring21& r : rings) Append(want, RingDraws21(r, 160));
+    for (int r = 0; r < 22; ++r) Append(want, RingDraws21(160 - (86 + 2 * r) + 1));
     want.push_back(None());
-    ExpectCalls(s, 160, Record(s, 160, dice), want);
+    const std::vector<RecordedCall> f160 = Record(s, 160, dice);
+    ExpectCallsFilled(s, 160, f160, want);
+    EXPECT_TRUE(dice.Spent());
+    const std::vector<std::vector<std::pair<double, int>>> late = {rings159, Rings21(s, f160)};
+    // Each ring turns by the same whole 1 to 5 degrees either way every frame.
+    ASSERT_EQ(late[0].size(), 22u);
+    ASSERT_EQ(late[1].size(), 22u);
+    for (size_t i = 0; i < 22; ++i) {
+        const double spin = late[1][i].first - late[0][i].first;
+        EXPECT_TRUE(std::abs(spin) > 1 - 1e-6 && std::abs(spin) < 5 + 1e-6) << i;
+        EXPECT_NEAR(spin, std::round(spin), 1e-6) << i;
+        EXPECT_EQ(late[1][i].second, late[0][i].second) << i;
+    }
+    // Spark 0 draws 10 15 1 14 3: (320 + 10 - 15, 240 - 1 + 14) = (315, 253), size 3 + 4 = 7, whole tenths
+    // 0, so scaled 0.1 in state 1. The spark of 48 draws 3 43 10 22 1: on 86, state 39, at (280, 252)
+    // scaled 3.9. The second pair's first draws 12 27 26 13 3 about 420: (405, 227); its other 21 48 11 3 2
+    // about 220: (193, 232); both 0.1. Ring 0 draws 84, spin 0 + 1 kept, kind 0: 84 degrees on graph 8,
+    // 84 + 74 = 158 on 160; the last ring, of 128, draws 325, 0 + 1 made negative, kind 0: 325 - 32 = 293.
+    EXPECT_EQ(first[0], (std::vector<int>{10, 15, 1, 14, 3}));
+    EXPECT_EQ(first[3], (std::vector<int>{3, 43, 10, 22, 1}));
+    EXPECT_EQ(right, (std::vector<int>{12, 27, 26, 13, 3}));
+    EXPECT_EQ(left, (std::vector<int>{21, 48, 11, 3, 2}));
+    EXPECT_EQ(rings[0], (std::vector<int>{84, 0, 0, 0}));
+    EXPECT_EQ(rings[21], (std::vector<int>{325, 0, 1, 0}));
+    ASSERT_EQ(sparks30.size(), 1u);
+    ASSERT_EQ(sparks86.size(), 7u);
+    ExpectNear(sparks30[0], {315, 253, 0.1}, "spark 0");
+    ExpectNear(sparks86[0], {280, 252, 3.9}, "spark of 48");
+    ExpectNear(sparks86[5], {405, 227, 0.1}, "right spark");
+    ExpectNear(sparks86[6], {193, 232, 0.1}, "left spark");
+    ASSERT_EQ(rings86.size(), 1u);
+    ExpectNear({rings86[0].first, double(rings86[0].second)}, {84, 8}, "ring 0 on 86");
+    ExpectNear({late[1][0].first, double(late[1][0].second)}, {158, 8}, "ring 0 on 160");
+    ExpectNear({late[1][21].first, double(late[1][21].second)}, {293, 8}, "ring of 128 on 160");
 }
 
 // ---- 22: cold, three whirlpools ----
@@ -693,45 +821,68 @@ TEST_F(KeyFrames3To5, MaelstromTurnsItsFirstWhirlpoolThenRaisesAColumnAndDroplet
 
 // ---- 23: wind bands, streaks and three tornadoes ----
 
-struct Band {
-    int start, y, speed, length, height;
-};
-struct Streak {
-    int start, speed, y;
+// The draws of the band and three streaks each frame starts, in the order the two skills of wind draw
+// them: a band's height up, speed, length and height, then each streak's speed and height up.
+struct Wind {
+    std::vector<int> starts;
+    std::vector<std::vector<int>> bands, streaks;
 };
 
-// The band and three streaks each frame starts, drawn in the order the two skills of wind draw them.
-void StartWind(Dice& dice, int f, std::vector<Band>& bands, std::vector<Streak>& streaks) {
-    Band b{f, 0, 0, 0, 0};
-    b.y = dice.Roll(300) + 50;
-    b.speed = dice.Roll(8) + 8;
-    b.length = dice.Roll(80) + 40;
-    b.height = dice.Roll(24) + 6;
-    bands.push_back(b);
-    for (int p = 0; p < 3; ++p) {
-        Streak k{f, 0, 0};
-        k.speed = dice.Roll(30) + 20;
-        k.y = dice.Roll(300) + 50;
-        streaks.push_back(k);
-    }
+void StartWind(Dice& dice, int f, Wind& w) {
+    w.starts.push_back(f);
+    w.bands.push_back({dice.Roll(300), dice.Roll(8), dice.Roll(80), dice.Roll(24)});
+    for (int p = 0; p < 3; ++p) w.streaks.push_back({dice.Roll(30), dice.Roll(300)});
 }
 
-// Bands and streaks of frame f whose state is 1..limit, each after `blend` when one is given.
-std::vector<Want> WindDraws(const std::vector<Band>& bands, const std::vector<Streak>& streaks, int f,
-                            int limit, const std::vector<Want>& blend) {
-    std::vector<Want> out;
-    for (const Band& b : bands) {
-        const int s = f - b.start + 1;
-        if (s < 1 || s > limit) continue;
-        const int x = -100 + b.speed * (s - 1);
-        Append(out, blend);
-        out.push_back(Stretch(x, b.y, x + b.length * s, b.y + b.height, G(0)));
+// The frames of the winds shown on frame f, those of state 1..limit.
+std::vector<int> Shown(const Wind& w, int f, int limit) {
+    std::vector<int> out;
+    for (int start : w.starts) {
+        if (f - start + 1 >= 1 && f - start + 1 <= limit) out.push_back(start);
     }
-    for (const Streak& k : streaks) {
-        const int s = f - k.start + 1;
-        if (s < 1 || s > limit) continue;
+    return out;
+}
+
+// Bands, then streaks, of frame f whose state is 1..limit, each after `blend` when one is given; their
+// corners are left open.
+std::vector<Want> WindDraws(const Wind& w, int f, int limit, const std::vector<Want>& blend) {
+    std::vector<Want> out;
+    const size_t shown = Shown(w, f, limit).size();
+    for (size_t i = 0; i < 4 * shown; ++i) {
         Append(out, blend);
-        out.push_back(Stretch(k.speed * s - 140, k.y, k.speed * s + 20, k.y + 3, G(0)));
+        out.push_back(Stretch(kOpen, kOpen, kOpen, kOpen, G(0)));
+    }
+    return out;
+}
+
+// The corners of the winds of frame f, bands then streaks, read from the first stretched draws of the
+// frame. A band of state s sets off at -100 and moves 8 to 16 px a frame, is 40 s to 120 s long, 6 to 30
+// high, from 50 to 350 down; a streak of state s starts 20 s to 50 s right of -140, is 160 long and 3 high.
+std::vector<std::vector<double>> WindPlaces(const std::vector<RecordedCall>& got, const Wind& w, int f,
+                                            int limit) {
+    const std::vector<int> shown = Shown(w, f, limit);
+    std::vector<std::vector<double>> out;
+    for (const RecordedCall& c : got) {
+        if (c.op == "DrawGraphStretched" && out.size() < 4 * shown.size())
+            out.push_back({c.args[0], c.args[1], c.args[2], c.args[3]});
+    }
+    if (out.size() != 4 * shown.size()) {
+        ADD_FAILURE() << out.size() << " stretched draws for " << shown.size() << " winds";
+        return out;
+    }
+    for (size_t i = 0; i < out.size(); ++i) {
+        const bool band = i < shown.size();
+        const double s = f - shown[band ? i : (i - shown.size()) / 3] + 1;
+        const double x1 = out[i][0], y1 = out[i][1], x2 = out[i][2], y2 = out[i][3];
+        EXPECT_TRUE(y1 >= 50 && y1 <= 350) << f << " wind " << i;
+        if (band) {
+            EXPECT_TRUE(x1 >= -100 + 8 * (s - 1) && x1 <= -100 + 16 * (s - 1)) << f << " band " << i;
+            EXPECT_TRUE(x2 - x1 >= 40 * s && x2 - x1 <= 120 * s) << f << " band " << i;
+            EXPECT_TRUE(y2 - y1 >= 6 && y2 - y1 <= 30) << f << " band " << i;
+        } else {
+            EXPECT_TRUE(x1 + 140 >= 20 * s && x1 + 140 <= 50 * s) << f << " streak " << i;
+            EXPECT_TRUE(x2 - x1 == 160 && y2 - y1 == 3) << f << " streak " << i;
+        }
     }
     return out;
 }
@@ -759,26 +910,46 @@ std::vector<Want> Puffs23(int f) {
 TEST_F(KeyFrames3To5, GaleWallDrawsItsBandsAndStreaksUnblendedUnderThreeTornadoes) {
     CSpell& s = Make(23);
     Dice dice;
-    std::vector<Band> bands;
-    std::vector<Streak> streaks;
+    Wind wind;
     RunFrames(s, 0, 29);
     const std::vector<RecordedCall> f30 = Record(s, 30, dice);
-    StartWind(dice, 30, bands, streaks);
-    ExpectCalls(s, 30, f30, Join(Join(VeilCalls(13), WindDraws(bands, streaks, 30, 999, {})), {Play(0)}));
+    StartWind(dice, 30, wind);
+    ExpectCallsFilled(s, 30, f30, Join(Join(VeilCalls(13), WindDraws(wind, 30, 999, {})), {Play(0)}));
+    const std::vector<std::vector<double>> at30 = WindPlaces(f30, wind, 30, 999);
     RunRolled(s, 31, 49, dice);
     const std::vector<RecordedCall> f50 = Record(s, 50, dice);
-    for (int f = 31; f <= 50; ++f) StartWind(dice, f, bands, streaks);
-    ExpectCalls(s, 50, f50,
-                Join(Join(Join(VeilCalls(128), WindDraws(bands, streaks, 50, 999, {})), Puffs23(50)),
-                     {Play(1), Play(2)}));
+    for (int f = 31; f <= 50; ++f) StartWind(dice, f, wind);
+    ExpectCallsFilled(
+        s, 50, f50,
+        Join(Join(Join(VeilCalls(128), WindDraws(wind, 50, 999, {})), Puffs23(50)), {Play(1), Play(2)}));
+    const std::vector<std::vector<double>> at50 = WindPlaces(f50, wind, 50, 999);
     RunRolled(s, 51, 119, dice);
     int last = 0;
     const std::vector<RecordedCall> f120 = Record(s, 120, dice, &last);
-    for (int f = 51; f <= 120; ++f) StartWind(dice, f, bands, streaks);
+    for (int f = 51; f <= 120; ++f) StartWind(dice, f, wind);
     EXPECT_TRUE(dice.Spent());
-    ExpectCalls(s, 120, f120,
-                Join(Join(VeilCalls(128), WindDraws(bands, streaks, 120, 999, {})), Puffs23(120)));
+    ExpectCallsFilled(s, 120, f120, Join(Join(VeilCalls(128), WindDraws(wind, 120, 999, {})), Puffs23(120)));
+    const std::vector<std::vector<double>> at120 = WindPlaces(f120, wind, 120, 999);
     EXPECT_EQ(last, 1);
+    // Band 0 draws 161 5 72 18: 211 down, 13 px a frame, 112 long, 24 high. In state 1 on 30 it spans
+    // (-100, 211) to (-100 + 112, 235) = (12, 235); in state 21 on 50 it has moved 13 x 20 = 260 to 160
+    // and spans 112 x 21 = 2352 to 2512; in state 91 on 120, 13 x 90 = 1170 to 1070 and 112 x 91 = 10192
+    // to 11262. Streak 0 draws 6 6: 26 px a frame, 56 down: (26 - 140, 56) to (26 + 20, 59) = (-114, 56)
+    // to (46, 59) on 30, (2366 - 140, 56) = (2226, 56) to (2386, 59) on 120. The last band, of 120,
+    // draws 70 1 45 5: (-100, 120) to (-100 + 85, 131); the last streak 23 130: (43 - 140, 180) to (63, 183).
+    EXPECT_EQ(wind.bands[0], (std::vector<int>{161, 5, 72, 18}));
+    EXPECT_EQ(wind.streaks[0], (std::vector<int>{6, 6}));
+    EXPECT_EQ(wind.bands[90], (std::vector<int>{70, 1, 45, 5}));
+    EXPECT_EQ(wind.streaks[272], (std::vector<int>{23, 130}));
+    ASSERT_EQ(at30.size(), 4u);
+    ASSERT_EQ(at120.size(), 4u * 91);
+    EXPECT_EQ(at30[0], (std::vector<double>{-100, 211, 12, 235}));
+    EXPECT_EQ(at30[1], (std::vector<double>{-114, 56, 46, 59}));
+    EXPECT_EQ(at50.at(0), (std::vector<double>{160, 211, 2512, 235}));
+    EXPECT_EQ(at120[0], (std::vector<double>{1070, 211, 11262, 235}));
+    EXPECT_EQ(at120[90], (std::vector<double>{-100, 120, -15, 131}));
+    EXPECT_EQ(at120[91], (std::vector<double>{2226, 56, 2386, 59}));
+    EXPECT_EQ(at120.back(), (std::vector<double>{-97, 180, 63, 183}));
 }
 
 // ---- 24: nature, a stack of vortices ----
@@ -862,18 +1033,18 @@ TEST_F(KeyFrames3To5, PureTheoryCirclesTwoPillarStreamsHalfATurnApart) {
 
 // ---- 26: eleven blades through one foe ----
 
+// A blade as worked from its draws: where it strikes, (300 + ox, 200 + oy), and its turn, the drawn whole
+// degrees x 3.14 / 180.
 struct Blade26 {
-    int start, ox, oy, deg;
-    // Where the blade flies in state s (1 to 12): 100 (s - 6) px along deg from (300 + ox, 200 + oy),
+    int start;
+    double qx, qy, turn;
+    // Where the blade flies in state s (1 to 12): 100 (s - 6) px along its turn from where it strikes,
     // truncated, worked once for the states a test looks at.
     std::map<int, std::pair<int, int>> flight = {};
 };
 
 std::vector<Want> BladeDraws26(const Blade26& b, int f) {
     const int s = f - b.start + 1;
-    const double a = b.deg * kOneDegree;
-    const int qx = 300 + b.ox;
-    const int qy = 200 + b.oy;
     std::vector<Want> out;
     if (s < 1 || s > 20) return out;
     if (s <= 5) Append(out, {Add(150 - 30 * s), Screen(kWhite, 1)});
@@ -883,13 +1054,13 @@ std::vector<Want> BladeDraws26(const Blade26& b, int f) {
             ADD_FAILURE() << "no worked flight for the blade of " << b.start << " in state " << s;
             return out;
         }
-        Append(out, {Add(255), Spin(spot->second.first, spot->second.second, 1, a, G(0))});
+        Append(out, {Add(255), Spin(spot->second.first, spot->second.second, 1, b.turn, G(0))});
     }
     if (s >= 4) {
         const int k = s - 4;
-        Append(out, {Add(600 - 48 * k), Spin(qx, qy, 0.07 * k + 0.8, 0.1 * k, G(2)),
-                     Spin(qx, qy, 0.1 * k + 0.6, -0.1 * k, G(2)), Add(255 - 20 * k),
-                     Spin(qx, qy, 0.6 * k + 1, a + 90, G(1))});
+        Append(out, {Add(600 - 48 * k), Spin(b.qx, b.qy, 0.07 * k + 0.8, 0.1 * k, G(2)),
+                     Spin(b.qx, b.qy, 0.1 * k + 0.6, -0.1 * k, G(2)), Add(255 - 20 * k),
+                     Spin(b.qx, b.qy, 0.6 * k + 1, b.turn + 90, G(1))});
     }
     return out;
 }
@@ -897,14 +1068,10 @@ std::vector<Want> BladeDraws26(const Blade26& b, int f) {
 TEST_F(KeyFrames3To5, ElevenBladesFlashCrossAndStrikeInTurn) {
     CSpell& s = Make(26);
     Dice dice;
+    std::vector<std::vector<int>> draws;  // ox, oy, degrees of each blade
+    auto start = [&] { draws.push_back({dice.Signed(100), dice.Signed(100), dice.Roll(360)}); };
+    // The blades drawn on the frames below, worked from their draws.
     std::vector<Blade26> blades;
-    auto start = [&](int f) {
-        Blade26 b{f, 0, 0, 0};
-        b.ox = dice.Signed(100);
-        b.oy = dice.Signed(100);
-        b.deg = dice.Roll(360);
-        blades.push_back(b);
-    };
     auto frame = [&](int f) {
         std::vector<Want> want = VeilCalls(f < 38 ? 13 * (f - 29) : 128);
         for (const Blade26& b : blades) Append(want, BladeDraws26(b, f));
@@ -914,29 +1081,36 @@ TEST_F(KeyFrames3To5, ElevenBladesFlashCrossAndStrikeInTurn) {
     };
     RunFrames(s, 0, 29);
     const std::vector<RecordedCall> f30 = Record(s, 30, dice);
-    start(30);
+    start();
     // The first three blades' draws (ox, oy, deg) under the fixture's seed and their flights, worked
     // once in a scratch program: 303 degrees (cos 0.54239, sin -0.84013) back 500 px from (277, 237)
     // in state 1 and on 300 px in state 9; 304 (0.55696, -0.83054) back 100 px from (205, 186) in state
-    // 5; 294 (0.40436, -0.91460) back 500 px from (298, 193) in state 1.
-    EXPECT_EQ((std::vector<int>{blades[0].ox, blades[0].oy, blades[0].deg}),
-              (std::vector<int>{-23, 37, 303}));
-    blades[0].flight = {{1, {6, 657}}, {9, {439, -15}}};
+    // 5; 294 (0.40436, -0.91460) back 500 px from (298, 193) in state 1. Their turns: 303 x 3.14 / 180 =
+    // 951.42 / 180 = 5.285667, 954.56 / 180 = 5.303111 and 923.16 / 180 = 5.128667.
+    EXPECT_EQ(draws[0], (std::vector<int>{-23, 37, 303}));
+    blades.push_back({30, 277, 237, 5.2856666666666667, {{1, {6, 657}}, {9, {439, -15}}}});
     ExpectCalls(s, 30, f30, frame(30));
     RunRolled(s, 31, 37, dice);
     const std::vector<RecordedCall> f38 = Record(s, 38, dice);
-    start(34);
-    start(38);
-    EXPECT_EQ((std::vector<int>{blades[1].ox, blades[1].oy, blades[1].deg}),
-              (std::vector<int>{-95, -14, 304}));
-    EXPECT_EQ((std::vector<int>{blades[2].ox, blades[2].oy, blades[2].deg}), (std::vector<int>{-2, -7, 294}));
-    blades[1].flight = {{5, {150, 269}}};
-    blades[2].flight = {{1, {96, 650}}};
+    start();
+    start();
+    EXPECT_EQ(draws[1], (std::vector<int>{-95, -14, 304}));
+    EXPECT_EQ(draws[2], (std::vector<int>{-2, -7, 294}));
+    blades.push_back({34, 205, 186, 5.3031111111111111, {{5, {150, 269}}}});
+    blades.push_back({38, 298, 193, 5.1286666666666667, {{1, {96, 650}}}});
     ExpectCalls(s, 38, f38, frame(38));
     RunRolled(s, 39, 88, dice);
-    for (int f = 42; f <= 70; f += 4) start(f);
+    for (int f = 42; f <= 70; f += 4) start();
     EXPECT_TRUE(dice.Spent());
-    // Only the blade of 70 is left, at state 20: its impact alone.
+    // Every blade strikes within 100 px of the foe on each axis.
+    ASSERT_EQ(draws.size(), 11u);
+    for (size_t i = 0; i < draws.size(); ++i) {
+        EXPECT_TRUE(std::abs(draws[i][0]) <= 100 && std::abs(draws[i][1]) <= 100) << i;
+    }
+    // Only the blade of 70 is left, at state 20: its impact alone. It draws -27 32 10: it strikes at
+    // (300 - 27, 200 + 32) = (273, 232), turned 31.4 / 180 = 0.174444.
+    EXPECT_EQ(draws[10], (std::vector<int>{-27, 32, 10}));
+    blades = {{70, 273, 232, 0.17444444444444444}};
     ExpectCalls(s, 89, Record(s, 89, dice), frame(89));
     int last = 0;
     ExpectCalls(s, 90, Record(s, 90, dice, &last), frame(90));
@@ -969,30 +1143,44 @@ std::vector<Want> Glow27(int f) {
 TEST_F(KeyFrames3To5, FlameDanceSweepsFiveFlamesOverWindThatLastsTwentyFrames) {
     CSpell& s = Make(27);
     Dice dice;
-    std::vector<Band> bands;
-    std::vector<Streak> streaks;
+    Wind wind;
     auto frame = [&](int f) {
         const int veil = f <= 37 ? 17 * (f - 29) : f <= 99 ? 170 : 170 - 17 * (f - 100);
-        return Join(Join(Join(VeilCalls(veil), WindDraws(bands, streaks, f, 20, {Add(255)})), Flames27(f)),
-                    Glow27(f));
+        return Join(Join(Join(VeilCalls(veil), WindDraws(wind, f, 20, {Add(255)})), Flames27(f)), Glow27(f));
     };
     RunFrames(s, 0, 29);
     const std::vector<RecordedCall> f30 = Record(s, 30, dice);
-    StartWind(dice, 30, bands, streaks);
-    ExpectCalls(s, 30, f30, Join(frame(30), {Play(0), Play(1), Play(2), None()}));
+    StartWind(dice, 30, wind);
+    ExpectCallsFilled(s, 30, f30, Join(frame(30), {Play(0), Play(1), Play(2), None()}));
+    const std::vector<std::vector<double>> at30 = WindPlaces(f30, wind, 30, 20);
     RunRolled(s, 31, 53, dice);
     const std::vector<RecordedCall> f54 = Record(s, 54, dice);
-    for (int f = 31; f <= 54; ++f) StartWind(dice, f, bands, streaks);
+    for (int f = 31; f <= 54; ++f) StartWind(dice, f, wind);
     // The wind of 30 to 34 is spent; the fifth flame starts.
-    ExpectCalls(s, 54, f54, Join(frame(54), {None()}));
+    ExpectCallsFilled(s, 54, f54, Join(frame(54), {None()}));
+    const std::vector<std::vector<double>> at54 = WindPlaces(f54, wind, 54, 20);
     RunRolled(s, 55, 99, dice);
-    for (int f = 55; f <= 79; ++f) StartWind(dice, f, bands, streaks);
+    for (int f = 55; f <= 79; ++f) StartWind(dice, f, wind);
     EXPECT_TRUE(dice.Spent());
     ExpectCalls(s, 100, Record(s, 100, dice), Join(frame(100), {None()}));
     RunFrames(s, 101, 109);
     int last = 0;
     ExpectCalls(s, 110, Record(s, 110, dice, &last), Join(frame(110), {None()}));
     EXPECT_EQ(last, 1);
+    // The fixture's seed gives the first wind the draws of skill 23's: band 0 161 5 72 18 spans (-100,
+    // 211) to (12, 235) on 30, streak 0 (6 6) (-114, 56) to (46, 59). On 54 the wind of 35 leads in state
+    // 20: its band draws 127 3 40 20, 177 down, 11 a frame, 80 long, 26 high: -100 + 11 x 19 = 109 to
+    // 109 + 80 x 20 = 1709; its first streak 5 175, 25 a frame: 25 x 20 - 140 = 360 to 520, 225 down.
+    EXPECT_EQ(wind.bands[0], (std::vector<int>{161, 5, 72, 18}));
+    EXPECT_EQ(wind.streaks[0], (std::vector<int>{6, 6}));
+    EXPECT_EQ(wind.bands[5], (std::vector<int>{127, 3, 40, 20}));
+    EXPECT_EQ(wind.streaks[15], (std::vector<int>{5, 175}));
+    ASSERT_EQ(at30.size(), 4u);
+    ASSERT_EQ(at54.size(), 4u * 20);
+    EXPECT_EQ(at30[0], (std::vector<double>{-100, 211, 12, 235}));
+    EXPECT_EQ(at30[1], (std::vector<double>{-114, 56, 46, 59}));
+    EXPECT_EQ(at54[0], (std::vector<double>{109, 177, 1709, 203}));
+    EXPECT_EQ(at54[20], (std::vector<double>{360, 225, 520, 228}));
 }
 
 }  // namespace

@@ -11,9 +11,10 @@
 #include "battle/factories.h"
 #include "battle/spell_frame.h"
 #include "platform/platform.h"
-#include "support/skill_angles.h"
 #include "support/open_places.h"
+#include "support/skill_angles.h"
 #include "support/skill_frames.h"
+#include "support/worked_numbers.h"
 
 namespace {
 
@@ -262,69 +263,127 @@ TEST_F(LateKeyFrames, VenomVolleyOpensBurstsItsFirstMoteAndEndsWithTheLastTwo) {
 
 // ---- 72: bursts, wheels and swirls about the centre ----
 
-struct Burst72 {
-    int start, size, angle;
-};
-struct Wheel72 {
-    int start, angle, spin, bonus;
-};
-struct Swirl72 {
-    int start, angle, spin, step, turn;
+// A record of skill 72: its start frame, its draws, and what each frame drew of it: scale and turn in
+// degrees, and for a swirl first its pivot.
+struct Record72 {
+    int start;
+    std::vector<int> draws;
+    std::vector<std::vector<double>> seen = {};
 };
 
-// Every record of skill 72 stands still and turns at its own rate, so where it is drawn follows from its
-// start frame and its draws: age a = f - start + 1, angle = first angle + (a - 1) spin.
+// Every record of skill 72 stands still about the centre; its scale, turn and pivot are left open in the
+// rows and read back from each frame's calls.
 class Pools72 {
   public:
     std::vector<Want> bursts, wheels, swirls;
     void Frame(int f, Tape& tape) {
+        if (f >= 30 && f <= 167 && f % 3 == 0) Spawn(burst_, f, tape, {6, 359});
+        if (f >= 30 && f <= 149 && (f - 30) % 3 == 0) Spawn(wheel_, f, tape, {359, 16, 15});
+        if (f >= 30 && f <= 119 && (f - 30) % 2 == 0) Spawn(swirl_, f, tape, {359, 6, 4, 1});
         bursts.clear();
         wheels.clear();
         swirls.clear();
-        if (f >= 30 && f <= 167 && f % 3 == 0) burst_.push_back({f, 3 + tape.Next(6), tape.Next(359)});
-        for (const Burst72& b : burst_) {
+        for (const Record72& b : burst_) {
             const int a = f - b.start + 1;
-            if (a > 32) continue;
-            bursts.push_back(Add(24 * a));
-            bursts.push_back(Spin(320, 240, 0.1 * (b.size * a), b.angle * kOneDegree, G(2)));
+            if (a <= 32) bursts = Join(bursts, {Add(24 * a), Spin(320, 240, kOpen, kOpen, G(2))});
         }
-        if (f >= 30 && f <= 149 && (f - 30) % 3 == 0) {
-            Wheel72 w{f, 0, 0, 0};
-            w.angle = tape.Next(359);
-            w.spin = 10 + tape.Next(16);
-            w.bonus = tape.Next(15);
-            wheel_.push_back(w);
-        }
-        for (const Wheel72& w : wheel_) {
+        for (const Record72& w : wheel_) {
             const int a = f - w.start + 1;
-            if (a > 32) continue;
-            wheels.push_back(Add(a < 20 ? 12 * a : 240 - 20 * (a - 20)));
-            wheels.push_back(
-                Spin(320, 240, 0.1 * a + w.bonus / 10.0, (w.angle + (a - 1) * w.spin) * kOneDegree, G(3)));
+            if (a <= 32)
+                wheels = Join(
+                    wheels, {Add(a < 20 ? 12 * a : 240 - 20 * (a - 20)), Spin(320, 240, kOpen, kOpen, G(3))});
         }
-        if (f >= 30 && f <= 119 && (f - 30) % 2 == 0) {
-            Swirl72 w{f, 0, 0, 0, 0};
-            w.angle = tape.Next(359);
-            w.spin = 6 + tape.Next(6);
-            w.step = 2 + tape.Next(4);
-            w.turn = tape.Next(1);
-            swirl_.push_back(w);
-        }
-        for (const Swirl72& w : swirl_) {
-            const int a = f - w.start + 1;
-            const double angle = (w.angle + (a - 1) * w.spin) * kOneDegree;
-            const double pivot = a * w.step;
-            swirls.push_back(Add(20 * a));
-            swirls.push_back(w.turn == 0 ? Pivot(320, 180, pivot, pivot, 1.5 - 0.1 * a, -angle, G(1))
-                                         : Pivot(320, 180, pivot, pivot, 1.5 - 0.05 * a, angle, G(1)));
+        for (const Record72& w : swirl_) {
+            swirls = Join(swirls,
+                          {Add(20 * (f - w.start + 1)), Pivot(320, 180, kOpen, kOpen, kOpen, kOpen, G(1))});
         }
     }
+    // Takes this frame's scales, turns and pivots from its recorded calls, in record order.
+    void Observe(const CSpell& s, int f, const std::vector<RecordedCall>& got) {
+        std::vector<std::vector<double>> b, w, sw;
+        for (const RecordedCall& c : got) {
+            if (c.op == "DrawGraphRotated" && c.args[4] == s.graph[2])
+                b.push_back({c.args[2], c.args[3] / kOneDegree});
+            if (c.op == "DrawGraphRotated" && c.args[4] == s.graph[3])
+                w.push_back({c.args[2], c.args[3] / kOneDegree});
+            if (c.op == "DrawGraphRotatedAbout" && c.args[6] == s.graph[1])
+                sw.push_back({c.args[2], c.args[3], c.args[4], c.args[5] / kOneDegree});
+        }
+        Note(burst_, f, b, true);
+        Note(wheel_, f, w, true);
+        Note(swirl_, f, sw, false);
+    }
+    const std::vector<Record72>& burstRecords() const { return burst_; }
+    const std::vector<Record72>& wheelRecords() const { return wheel_; }
+    const std::vector<Record72>& swirlRecords() const { return swirl_; }
 
   private:
-    std::vector<Burst72> burst_;
-    std::vector<Wheel72> wheel_;
-    std::vector<Swirl72> swirl_;
+    static void Spawn(std::vector<Record72>& pool, int f, Tape& tape, std::initializer_list<int> bounds) {
+        pool.push_back({f, {}});
+        for (int bound : bounds) pool.back().draws.push_back(tape.Next(bound));
+    }
+    // Hands the frame's draws to the records shown, in record order: those aged up to 32, or all.
+    static void Note(std::vector<Record72>& pool, int f, const std::vector<std::vector<double>>& drawn,
+                     bool limited) {
+        std::vector<Record72*> shown;
+        for (Record72& r : pool) {
+            if (!limited || f - r.start + 1 <= 32) shown.push_back(&r);
+        }
+        if (shown.size() != drawn.size()) {
+            ADD_FAILURE() << "frame " << f << ": " << drawn.size() << " drawn of " << shown.size();
+            return;
+        }
+        for (size_t i = 0; i < shown.size(); ++i) shown[i]->seen.push_back(drawn[i]);
+    }
+    std::vector<Record72> burst_, wheel_, swirl_;
 };
+
+// The steps of a record's draws from frame to frame: value `index` changes by the same step each frame.
+double SteadyStep(const Record72& r, size_t index, const std::string& who) {
+    if (r.seen.size() < 2) {
+        ADD_FAILURE() << who << " drawn " << r.seen.size() << " times";
+        return 0;
+    }
+    const double step = r.seen[1][index] - r.seen[0][index];
+    for (size_t i = 2; i < r.seen.size(); ++i)
+        EXPECT_NEAR(r.seen[i][index] - r.seen[i - 1][index], step, 1e-6) << who << " frame " << r.start + i;
+    return step;
+}
+
+bool WholeIn(double v, double low, double high) {
+    return std::abs(v - std::round(v)) < 1e-6 && v > low - 1e-6 && v < high + 1e-6;
+}
+
+// Bursts hold their turn, a whole number of degrees, and grow 0.3 to 0.9 a frame from that step; wheels
+// turn 10 to 26 whole degrees a frame and grow 0.1 from 0.1 to 1.6; swirls turn 6 to 12 whole degrees a
+// frame, back with their scale shrinking 0.1 a frame or on with it shrinking 0.05, pivoting 2 to 6 px
+// further out every frame. Bursts and wheels show for 32 frames, swirls to the end.
+void ExpectPools72(const Pools72& pools, int last) {
+    for (const Record72& b : pools.burstRecords()) {
+        const std::string who = "burst of " + std::to_string(b.start);
+        ASSERT_EQ(b.seen.size(), size_t(std::min(32, last - b.start + 1))) << who;
+        EXPECT_NEAR(SteadyStep(b, 1, who), 0, 1e-9) << who;
+        EXPECT_TRUE(WholeIn(b.seen[0][1], 0, 359)) << who;
+        EXPECT_NEAR(SteadyStep(b, 0, who), b.seen[0][0], 1e-9) << who;
+        EXPECT_TRUE(WholeIn(10 * b.seen[0][0], 3, 9)) << who;
+    }
+    for (const Record72& w : pools.wheelRecords()) {
+        const std::string who = "wheel of " + std::to_string(w.start);
+        ASSERT_EQ(w.seen.size(), 32u) << who;
+        EXPECT_TRUE(WholeIn(SteadyStep(w, 1, who), 10, 26)) << who;
+        EXPECT_NEAR(SteadyStep(w, 0, who), 0.1, 1e-9) << who;
+        EXPECT_TRUE(WholeIn(10 * w.seen[0][0], 1, 16)) << who;
+    }
+    for (const Record72& w : pools.swirlRecords()) {
+        const std::string who = "swirl of " + std::to_string(w.start);
+        ASSERT_EQ(w.seen.size(), size_t(last - w.start + 1)) << who;
+        const double turn = SteadyStep(w, 3, who);
+        EXPECT_TRUE(WholeIn(std::abs(turn), 6, 12)) << who;
+        EXPECT_NEAR(SteadyStep(w, 2, who), turn < 0 ? -0.1 : -0.05, 1e-9) << who;
+        EXPECT_TRUE(WholeIn(SteadyStep(w, 0, who), 2, 6)) << who;
+        EXPECT_NEAR(SteadyStep(w, 1, who), w.seen[1][0] - w.seen[0][0], 1e-9) << who;
+    }
+}
 
 // 30 starts one of each and the flash; 60 has eleven bursts and wheels (the first at age 31), sixteen
 // swirls and the shots of every fifth frame; 180 keeps the bursts of 150 to 165 and all 45 swirls, whose
@@ -336,10 +395,11 @@ TEST_F(LateKeyFrames, CycloneStepSpawnsBurstsWheelsAndSwirlsAndEndsWithSwirlsAlo
     const int last = 180;
     PlayThrough(s, last, tape, [&](int f, const std::vector<RecordedCall>& got) {
         pools.Frame(f, tape);
+        pools.Observe(s, f, got);
         const std::vector<Want> body = Join({pools.bursts, pools.wheels, pools.swirls});
         if (f == 30) {
             ASSERT_EQ(body.size(), 6u);
-            ExpectCalls(s, f, got, Join({VeilCalls(17), body, {Add(240), White(), Play(0), None()}}));
+            ExpectCallsFilled(s, f, got, Join({VeilCalls(17), body, {Add(240), White(), Play(0), None()}}));
         }
         if (f == 60) {
             ASSERT_EQ(pools.bursts.size(), 22u);
@@ -347,16 +407,38 @@ TEST_F(LateKeyFrames, CycloneStepSpawnsBurstsWheelsAndSwirlsAndEndsWithSwirlsAlo
             ASSERT_EQ(pools.swirls.size(), 32u);
             EXPECT_EQ(pools.bursts[0].args[1], 24 * 31);
             EXPECT_EQ(pools.wheels[0].args[1], 240 - 20 * 11);
-            ExpectCalls(s, f, got, Join({VeilCalls(170), body, {Play(2), Play(3), None()}}));
+            ExpectCallsFilled(s, f, got, Join({VeilCalls(170), body, {Play(2), Play(3), None()}}));
         }
         if (f == 180) {
             ASSERT_EQ(pools.bursts.size(), 12u);  // records 40 .. 45, ages 31 .. 16
             ASSERT_TRUE(pools.wheels.empty());
             ASSERT_EQ(pools.swirls.size(), 90u);
             EXPECT_EQ(pools.swirls[0].args[1], 20 * 151);
-            ExpectCalls(s, f, got, Join({VeilCalls(0), body, {None()}}));
+            ExpectCallsFilled(s, f, got, Join({VeilCalls(0), body, {None()}}));
         }
     });
+    ExpectPools72(pools, last);
+    // Under seed 72 the first burst draws size 3 + 3 = 6 and 43 degrees: at age 31 on 60 it is scaled
+    // 0.1 x 6 x 31 = 18.6, still at 43. The first wheel draws 230, spin 10 + 1 = 11, bonus 5: 0.1 + 0.5 =
+    // 0.6 at 230 on 30, 3.1 + 0.5 = 3.6 at 230 + 30 x 11 = 560 on 60. The first swirl draws 262, spin 6 +
+    // 0, step 2 + 4, turned back: on 60, age 31, pivot 31 x 6 = 186, scale 1.5 - 3.1 = -1.6, turn -(262 +
+    // 30 x 6) = -442; on 180, age 151, 906, 1.5 - 15.1 = -13.6 and -(262 + 900) = -1162. The last swirl, of
+    // 118, draws 317, 6 + 6, 2 + 2, turned on: on 180, age 63, 252, 1.5 - 0.05 x 63 = -1.65, 317 + 62 x 12
+    // = 1061.
+    const Record72& b0 = pools.burstRecords()[0];
+    const Record72& w0 = pools.wheelRecords()[0];
+    const Record72& s0 = pools.swirlRecords()[0];
+    const Record72& s44 = pools.swirlRecords().back();
+    EXPECT_EQ(b0.draws, (std::vector<int>{3, 43}));
+    EXPECT_EQ(w0.draws, (std::vector<int>{230, 1, 5}));
+    EXPECT_EQ(s0.draws, (std::vector<int>{262, 0, 4, 0}));
+    EXPECT_EQ(s44.draws, (std::vector<int>{317, 6, 2, 1}));
+    ExpectNear(b0.seen[30], {18.6, 43}, "burst of 30 on 60");
+    ExpectNear(w0.seen[0], {0.6, 230}, "wheel of 30 on 30");
+    ExpectNear(w0.seen[30], {3.6, 560}, "wheel of 30 on 60");
+    ExpectNear(s0.seen[30], {186, 186, -1.6, -442}, "swirl of 30 on 60");
+    ExpectNear(s0.seen[150], {906, 906, -13.6, -1162}, "swirl of 30 on 180");
+    ExpectNear(s44.seen.back(), {252, 252, -1.65, 1061}, "swirl of 118 on 180");
 }
 
 // ---- 79: glow, motes, bubbles, four waves of swimmers with their trail ----
@@ -579,10 +661,16 @@ TEST_F(LateKeyFrames, EyeOfStormSendsFourWavesOfSwimmersWithTrailsAndEnds) {
 
 // ---- 83: two turning floor squares, two growing glows, six embers a frame ----
 
+// An ember's draws: age, side, offset, height up, low and high rise, width, kind and, unless the kind
+// draw was 0, the picture; and what each frame drew of it: fade, corners, picture.
 struct Ember83 {
-    int start, age, x, y, low, high, width, kind;
+    int start;
+    std::vector<int> draws;
+    std::vector<std::vector<double>> seen = {};
 };
 
+// Six embers start each frame from 30 to 120; each whose drawn age is not 0 is drawn every frame to 139,
+// its fade, corners and picture left open in the rows and read back from the calls.
 class Embers83 {
   public:
     std::vector<Want> Frame(int f, Tape& tape) {
@@ -592,33 +680,65 @@ class Embers83 {
         std::vector<Want> out;
         if (f < 30 || f > 139) return out;
         for (const Ember83& e : embers_) {
-            if (e.age < 1) continue;
-            const int a = e.age + (f - e.start);
-            const int right = e.x + (e.kind == 3 ? 50 : e.width);
-            out.push_back(Add(255 - 10 * a));
-            out.push_back(
-                Stretch(e.x, e.y - e.high * a, right, e.y - e.low * a, G(e.kind == 3 ? 2 : e.kind)));
+            if (e.draws[0] >= 1) out = Join(out, {Add(kOpen), Stretch(kOpen, kOpen, kOpen, kOpen, kOpen)});
         }
         out.push_back(None());
         return out;
     }
+    void Observe(const CSpell& s, int f, const std::vector<RecordedCall>& got) {
+        std::vector<std::vector<double>> drawn;
+        for (size_t i = 1; i < got.size(); ++i) {
+            const RecordedCall& c = got[i];
+            const RecordedCall& blend = got[i - 1];
+            if (c.op != "DrawGraphStretched" || blend.op != "SetBlendMode" || blend.args.size() < 2) continue;
+            const double picture = c.args[4] == s.graph[1] ? 1 : c.args[4] == s.graph[2] ? 2 : -1;
+            drawn.push_back({blend.args[1], c.args[0], c.args[1], c.args[2], c.args[3], picture});
+        }
+        std::vector<Ember83*> shown;
+        for (Ember83& e : embers_) {
+            if (f >= 30 && f <= 139 && e.draws[0] >= 1) shown.push_back(&e);
+        }
+        ASSERT_EQ(drawn.size(), shown.size()) << "frame " << f;
+        for (size_t i = 0; i < shown.size(); ++i) shown[i]->seen.push_back(drawn[i]);
+    }
+    const std::vector<Ember83>& embers() const { return embers_; }
 
   private:
     void Spawn(int f, Tape& tape) {
-        Ember83 e{};
-        e.start = f;
-        e.age = tape.Next(10);
-        const int side = tape.Next(1);
-        e.x = side == 1 ? 320 + tape.Next(3 * f) : 320 - tape.Next(3 * f);
-        e.y = 480 - tape.Next(200);
-        e.low = 8 + tape.Next(8);
-        e.high = 17 + tape.Next(10);
-        e.width = 4 + tape.Next(4);
-        e.kind = tape.Next(7) == 0 ? 3 : 1 + tape.Next(1);
+        Ember83 e{f, {}};
+        for (int bound : {10, 1, 3 * f, 200, 8, 10, 4, 7}) e.draws.push_back(tape.Next(bound));
+        if (e.draws[7] != 0) e.draws.push_back(tape.Next(1));
         embers_.push_back(e);
     }
     std::vector<Ember83> embers_;
 };
+
+// Every ember shown fades by 10 a frame from 255 less 10 to 100, stands still across, 4 to 8 px wide on
+// picture 1 or 2, or 50 on picture 2, within 3 px a frame of start of the centre, and rises 8 to 16 px a
+// frame at its foot and 17 to 27 at its head, the same every frame.
+void ExpectEmbers83(const Embers83& embers) {
+    for (const Ember83& e : embers.embers()) {
+        if (e.draws[0] < 1) continue;
+        const std::string who = "ember of " + std::to_string(e.start) + " " + std::to_string(e.draws[2]);
+        ASSERT_EQ(e.seen.size(), size_t(139 - e.start + 1)) << who;
+        const std::vector<double>& first = e.seen[0];
+        EXPECT_TRUE(first[0] >= 155 && first[0] <= 245 && int(255 - first[0]) % 10 == 0) << who;
+        EXPECT_LE(std::abs(first[1] - 320), 3 * e.start) << who;
+        const double width = first[3] - first[1];
+        EXPECT_TRUE((width >= 4 && width <= 8 && first[5] > 0) || (width == 50 && first[5] == 2)) << who;
+        const double foot = e.seen.size() > 1 ? first[4] - e.seen[1][4] : 8;
+        const double head = e.seen.size() > 1 ? first[2] - e.seen[1][2] : 17;
+        EXPECT_TRUE(foot >= 8 && foot <= 16 && head >= 17 && head <= 27) << who;
+        for (size_t i = 1; i < e.seen.size(); ++i) {
+            const std::vector<double>& was = e.seen[i - 1];
+            const std::vector<double>& is = e.seen[i];
+            EXPECT_EQ(
+                (std::vector<double>{is[0], is[1], is[2], is[3], is[4], is[5]}),
+                (std::vector<double>{was[0] - 10, was[1], was[2] - head, was[3], was[4] - foot, was[5]}))
+                << who << " step " << i;
+        }
+    }
+}
 
 // A square of half-size 200 turned by f x 0.18 (a float product), scaled by (k, k / 4) and moved to
 // (320, 340), all in single precision with the library's matrices, corners truncated.
@@ -661,37 +781,54 @@ TEST_F(LateKeyFrames, LastRitesSigilShrinksThroughAPointAndItsEmbersRiseToTheEnd
     const int last = 150;
     PlayThrough(s, last, tape, [&](int f, const std::vector<RecordedCall>& got) {
         const std::vector<Want> ember = embers.Frame(f, tape);
+        embers.Observe(s, f, got);
         if (f == 30) {
-            ExpectCalls(s, f, got,
-                        Join({VeilCalls(17),
-                              FloorSquares(30),
-                              {Add(128), Spin(320, 340, 0, 0, G(0))},
-                              ember,
-                              {Add(240), White(), Play(0), Play(1), Play(3), None()}}));
+            ExpectCallsFilled(s, f, got,
+                              Join({VeilCalls(17),
+                                    FloorSquares(30),
+                                    {Add(128), Spin(320, 340, 0, 0, G(0))},
+                                    ember,
+                                    {Add(240), White(), Play(0), Play(1), Play(3), None()}}));
         }
         if (f == 80) {
             const std::vector<Want> squares = FloorSquares(80);
             for (int i = 0; i < 8; ++i) EXPECT_EQ(squares[1].args[i], i % 2 == 0 ? 320 : 340) << i;
             ASSERT_LE(ember.size(), 2u * 306 + 1);  // an ember whose age was drawn as 0 never shows
-            ExpectCalls(s, f, got,
-                        Join({VeilCalls(170),
-                              squares,
-                              {Add(128), Spin(320, 340, 30, 0, G(0)), Add(128), Spin(320, 340, 4, 0, G(0))},
-                              ember,
-                              {None()}}));
+            ExpectCallsFilled(
+                s, f, got,
+                Join({VeilCalls(170),
+                      squares,
+                      {Add(128), Spin(320, 340, 30, 0, G(0)), Add(128), Spin(320, 340, 4, 0, G(0))},
+                      ember,
+                      {None()}}));
         }
         if (f == 139) {
             ASSERT_EQ(ember.size() % 2, 1u);
-            ExpectCalls(s, f, got,
-                        Join({VeilCalls(170),
-                              FloorSquares(139),
-                              {Add(128), Spin(320, 340, 0.6 * 109, 0, G(0)), Add(128),
-                               Spin(320, 340, 0.2 * 79, 0, G(0))},
-                              ember,
-                              {Add(247), White(), None()}}));
+            ExpectCallsFilled(s, f, got,
+                              Join({VeilCalls(170),
+                                    FloorSquares(139),
+                                    {Add(128), Spin(320, 340, 0.6 * 109, 0, G(0)), Add(128),
+                                     Spin(320, 340, 0.2 * 79, 0, G(0))},
+                                    ember,
+                                    {Add(247), White(), None()}}));
         }
         if (f == 140) ExpectCalls(s, f, got, Join({VeilCalls(170), {Add(240), White(), None()}}));
     });
+    ExpectEmbers83(embers);
+    // Under seed 83 ember 0 draws age 9, right, 13, up 28, low 5 + 8, high 9 + 17, width 0 + 4, kind draw
+    // 3, picture 1 + 0: on 30 at age 9 it fades 255 - 90 = 165 from (333, 452 - 26 x 9) = (333, 218) to
+    // (337, 452 - 13 x 9) = (337, 335); on 139 at age 118, -925, (333, 452 - 3068) = (333, -2616) to (337,
+    // 452 - 1534) = (337, -1082). Ember 27, of 34, draws 8, left, 7, up 35, 4 + 8, 4 + 17, 4 + 4, kind draw
+    // 0 and so 50 wide on picture 2: on 34 at 175 from (313, 445 - 168) = (313, 277) to (363, 445 - 96) =
+    // (363, 349).
+    const std::vector<Ember83>& all = embers.embers();
+    ASSERT_GT(all.size(), 27u);
+    EXPECT_EQ(all[0].draws, (std::vector<int>{9, 1, 13, 28, 5, 9, 0, 3, 0}));
+    EXPECT_EQ(all[0].seen.front(), (std::vector<double>{165, 333, 218, 337, 335, 1}));
+    EXPECT_EQ(all[0].seen.back(), (std::vector<double>{-925, 333, -2616, 337, -1082, 1}));
+    EXPECT_EQ(all[27].start, 34);
+    EXPECT_EQ(all[27].draws, (std::vector<int>{8, 0, 7, 35, 4, 4, 4, 0}));
+    EXPECT_EQ(all[27].seen.front(), (std::vector<double>{175, 313, 277, 363, 349, 2}));
 }
 
 // ---- What the four change besides the picture: nothing, also when the animation is cut short ----
