@@ -159,13 +159,18 @@ TEST(EnemySkills325To332, HollowNeedleDrawsOnTheCard) {
 // 330: ten bolts on the frames 52, 56, ..., 88, each throwing 6 shards and 18 splinters a frame later.
 TEST(EnemySkills325To332, SpiritLancesStartTenBolts) {
     EnemySkillRig r;
+    const SeededFrame sf = SeededFrameOf(r, 330, 52, 11);
+    // The bolt draws its x and y, then its six shards their own.
+    ASSERT_GE(sf.draws.bounds.size(), 2u);
+    ASSERT_EQ(std::vector<int>(sf.draws.bounds.begin(), sf.draws.bounds.begin() + 2), (std::vector<int>{80, 240}));
+    ASSERT_EQ(std::vector<int>(sf.draws.values.begin(), sf.draws.values.begin() + 2), (std::vector<int>{9, 113}));
+    // At (140 - 9, 360 - 113).
+    const int x = 131;
+    const int y = 247;
+    const std::vector<std::string>& f52 = sf.calls;
     auto s = r.Make(330);
-    for (int f = 0; f < 52; ++f) s->Update(f);
     SetRandomSeed(11);
-    const int x = 140 - PickRandom(80);
-    const int y = 360 - PickRandom(240);
-    SetRandomSeed(11);
-    const std::vector<std::string> f52 = SpellFrame(*s, 52);
+    for (int f = 0; f <= 52; ++f) s->Update(f);
     EXPECT_EQ(s->work[1], x);
     EXPECT_EQ(s->work[2], y);
     // The bolt is drawn, ages to 2 and throws its shards, which are drawn in the same call.
