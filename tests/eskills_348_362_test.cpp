@@ -349,7 +349,9 @@ TEST(EnemySkills348To362, FireBurstSparksLeaveTheirFireball) {
     // Fireball 0 burst on frame 39; its fifty sparks started at its resting point, in records 10..59.
     EXPECT_EQ(LiveRecords(*s, 70, 7, 250), 150);
     const int32_t* spark = &s->work[70];
-    EXPECT_EQ(spark[1], s->work[1] + spark[3] * (spark[0] - 1));
+    // Fireball 0 rests at x 428 (the first ball of the table above); spark 0 at age 10 has made nine
+    // steps of -11 from it: 428 - 99.
+    EXPECT_EQ((std::vector<int>{s->work[1], spark[0], spark[1], spark[3]}), (std::vector<int>{428, 10, 329, -11}));
     const std::vector<std::string> f48 = SpellFrame(*s, 48);
     const std::vector<std::string> adds = Only(f48, "SetBlendMode");
     // Fireball 0 at age 19: 120 - 38, 130 - 57, 100.
