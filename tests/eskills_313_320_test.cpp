@@ -2,6 +2,7 @@
 // overflow, and the cut-short path.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -87,9 +88,11 @@ TEST(EnemySkills313To320, OrbSoundsPulseEverySevenFrames) {
     for (int f = 0; f < 30; ++f) s->Update(f);
     EXPECT_EQ(Only(SpellFrame(*s, 30), "PlaySoundHandle"),
               (std::vector<std::string>{Play(0), Play(1), Play(2), Play(3), Play(4), Play(5)}));
+    // Every seventh frame after 30 up to 100.
+    const std::vector<int> pulses = {37, 44, 51, 58, 65, 72, 79, 86, 93, 100};
     for (int f = 31; f <= 107; ++f) {
         const std::vector<std::string> plays = Only(SpellFrame(*s, f), "PlaySoundHandle");
-        const bool pulse = f <= 100 && (f - 30) % 7 == 0;
+        const bool pulse = std::find(pulses.begin(), pulses.end(), f) != pulses.end();
         EXPECT_EQ(plays, pulse ? (std::vector<std::string>{Play(2), Play(4), Play(5)}) : std::vector<std::string>{})
             << f;
     }

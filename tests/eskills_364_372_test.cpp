@@ -242,7 +242,8 @@ TEST(EnemySkills364To372, GrowersSpawnEveryThirdFrameIntoEveryOtherPairOfRecords
         auto s = r.Make(id);
         for (int f = 0; f <= 80; ++f) {
             const std::vector<int> limits = DrawLimits(*s, f);
-            const bool spawn = f >= 30 && f <= 60 && f % 3 == 0;
+            const std::vector<int> spawns = {30, 33, 36, 39, 42, 45, 48, 51, 54, 57, 60};
+        const bool spawn = std::find(spawns.begin(), spawns.end(), f) != spawns.end();
             const std::vector<int> want = spawn ? std::vector<int>{359} : std::vector<int>{};
             EXPECT_EQ(limits, want) << id << " " << f;
         }
@@ -407,7 +408,8 @@ TEST(EnemySkills364To372, TenBurstsEachOpeningATurningFan) {
     auto t = r.Make(371);
     for (int f = 0; f <= 110; ++f) {
         const std::vector<std::string> calls = SpellFrame(*t, f);
-        const bool spawn = f >= 30 && f <= 84 && f % 6 == 0;
+        const std::vector<int> spawns = {30, 36, 42, 48, 54, 60, 66, 72, 78, 84};
+        const bool spawn = std::find(spawns.begin(), spawns.end(), f) != spawns.end();
         EXPECT_EQ(Only(calls, "PlaySoundHandle"),
                   spawn ? (std::vector<std::string>{Play(0), Play(1), Play(2), Play(3), Play(4)})
                         : std::vector<std::string>{})

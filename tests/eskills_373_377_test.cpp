@@ -209,9 +209,10 @@ TEST(EnemySkills374, TwentyBoltsByTheirIndexAndThreeHundredSparksOnEitherPath) {
 TEST(EnemySkills374, SoundsOnEveryThirdFrameTo69AndFlashFadesBy43) {
     EnemySkillRig r;
     auto s = r.Make(374);
+    const std::vector<int> beats = {30, 33, 36, 39, 42, 45, 48, 51, 54, 57, 60, 63, 66, 69};
     for (int f = 30; f <= 110; ++f) {
         const std::vector<std::string> calls = SpellFrame(*s, f);
-        const bool beat = f <= 70 && f % 3 == 0;
+        const bool beat = std::find(beats.begin(), beats.end(), f) != beats.end();
         EXPECT_EQ(Only(calls, "PlaySoundHandle").size(), beat ? 4u : 0u) << f;
         if (f == 42) {
             EXPECT_EQ(Only(calls, "SetBlendMode").rbegin()[1], Add(4));
@@ -329,16 +330,20 @@ TEST(EnemySkills375, BurstsKeyFrame70) {
 TEST(EnemySkills376To377, StillingSealKeyFrameOnTheTargetCard) {
     EnemySkillRig r;
     r.rig.battle.targetSlot = 2;
+    const SeededFrame sf = SeededFrameOf(r, 376, 39, 376);
+    // The first expander, made on 39, draws its turn.
+    ASSERT_EQ(sf.draws.bounds, (std::vector<int>{359}));
+    ASSERT_EQ(sf.draws.values, (std::vector<int>{12}));
+    const std::vector<std::string>& calls = sf.calls;
     auto s = r.Make(376);
-    for (int f = 0; f <= 38; ++f) s->Update(f);
-    const std::vector<std::string> calls = SpellFrame(*s, 39);
+    for (int f = 0; f <= 39; ++f) s->Update(f);
     const int32_t* e = &s->work[0];
     EXPECT_EQ(e[1], 470);
     EXPECT_EQ(e[2], 405);
     EXPECT_EQ(calls, Join({Veil(170),
                            {Add(135), Rot(470, 406, 1, kEighthTurn, "g0"),
                             Rot(470, 406, 1, -kEighthTurn, "g0"), Add(270), Rot(470, 405, 1, 0, "g1"),
-                            Add(360), Rot(470, 405, 1, e[3] * kOneDegree, "g2"), Play(1), Play(2), None()}}));
+                            Add(360), Rot(470, 405, 1, 12 * kOneDegree, "g2"), Play(1), Play(2), None()}}));
     EXPECT_EQ(e[4], 110);
     EXPECT_EQ(Only(SpellFrame(*s, 30 + 10), "PlaySoundHandle").size(), 0u);
     // From frame 80 the seals fade by 25 a frame.
@@ -347,9 +352,12 @@ TEST(EnemySkills376To377, StillingSealKeyFrameOnTheTargetCard) {
 }
 
 TEST(EnemySkills376To377, SealsSpawnTheirTablesExpandersAndNoneOnTheLastFrame) {
+    // 376 every ninth frame after 30, 377 every fifth, never on the last frame.
     struct Case {
-        int id, last, period, count, pool;
-    } cases[] = {{376, 90, 9, 6, 10}, {377, 120, 5, 17, 30}};
+        int id, last, pool;
+        std::vector<int> frames;
+    } cases[] = {{376, 90, 10, {39, 48, 57, 66, 75, 84}},
+                 {377, 120, 30, {35, 40, 45, 50, 55, 60, 65, 70, 75, 80, 85, 90, 95, 100, 105, 110, 115}}};
     for (const Case& c : cases) {
         EnemySkillRig r;
         auto s = r.Make(c.id);
@@ -362,9 +370,7 @@ TEST(EnemySkills376To377, SealsSpawnTheirTablesExpandersAndNoneOnTheLastFrame) {
                 EXPECT_EQ(sounds.size(), c.id == 376 ? 2u : 3u) << c.id << " frame " << f;
             }
         }
-        ASSERT_EQ(spawnFrames.size(), static_cast<size_t>(c.count)) << c.id;
-        for (int i = 0; i < c.count; ++i) EXPECT_EQ(spawnFrames[i], 30 + c.period * (i + 1)) << c.id;
-        EXPECT_LT(spawnFrames.back(), c.last) << c.id << ": none on the last frame";
+        EXPECT_EQ(spawnFrames, c.frames) << c.id;
     }
 }
 
