@@ -352,7 +352,9 @@ TEST(EnemySkills321To324, GalePillarKeyFrame72) {
     const std::vector<std::string> spins = Only(calls, "DrawGraphRotated");
     // The pillar has three copies on frame 72, then the debris of 71 (age 2) and of 72 (age 1).
     ASSERT_EQ(spins.size(), 3u + 12u);
-    for (int m = 0; m < 3; ++m) EXPECT_EQ(spins[m], Rot(320, 220 + 40 * m, 3, 0.1 * 72, "g1")) << m;
+    EXPECT_EQ(std::vector<std::string>(spins.begin(), spins.begin() + 3),
+              (std::vector<std::string>{Rot(320, 220, 3, 0.1 * 72, "g1"), Rot(320, 260, 3, 0.1 * 72, "g1"),
+                                        Rot(320, 300, 3, 0.1 * 72, "g1")}));
     // Piece 3 (the first of 71): band 37, so x 6 x 37 + 15 + 165 = 402, y 2 + 150, turned -2 x 37 - 135.
     EXPECT_EQ(spins[3], Rot(402, 152, 1, -209 * kOneDegree, "g2"));
     EXPECT_EQ(spins[4], Rot(402, 152, 0.5, -209 * kOneDegree, "g3"));

@@ -106,8 +106,11 @@ TEST(EnemySkills387To388, FlyingStarsClimbCurveBackStopAtTheTopAndStrike) {
     // Once past the top it stops where it is until age 50.
     for (int f = 36; f <= 75; ++f) s->Update(f);
     EXPECT_LE(even[2], -50);
-    const int x = even[1];
-    const int y = even[2];
+    // 26 steps of 11, 10, ... -14 across and -8, -9, ... -33 up: x 274 + 286 - 325 = 235, y 483 - 208 - 325
+    // = -50, the first at or past -50 (25 steps leave it at -17).
+    const int x = 235;
+    const int y = -50;
+    EXPECT_EQ((std::vector<int>{even[1], even[2]}), (std::vector<int>{x, y}));
     for (int f = 76; f <= 78; ++f) s->Update(f);
     EXPECT_EQ(even[1], x);
     EXPECT_EQ(even[2], y);
