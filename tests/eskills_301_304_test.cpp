@@ -11,6 +11,7 @@
 #include "battle/spell_frame.h"
 #include "party/chara.h"
 #include "platform/platform.h"
+#include "support/burst_checks.h"
 #include "support/enemy_skill_rig.h"
 #include "support/skill_angles.h"
 
@@ -267,11 +268,7 @@ TEST(EnemySkills301To304, StoneDebrisDrawsInOrderUnderASeed) {
     // Thirty pieces, each drawing its age, x step, the step's sign, rise, picture and size.
     const std::vector<int>& v = sf.draws.values;
     ASSERT_EQ(sf.draws.bounds.size(), 180u);
-    for (size_t i = 0; i < 180; i += 6) {
-        ASSERT_EQ(std::vector<int>(sf.draws.bounds.begin() + i, sf.draws.bounds.begin() + i + 6),
-                  (std::vector<int>{7, 16, 1, 8, 5, 15}))
-            << i;
-    }
+    ExpectDrawGroups(sf.draws.bounds, 0, 30, {7, 16, 1, 8, 5, 15});
     ASSERT_EQ(std::vector<int>(v.begin(), v.begin() + 12), (std::vector<int>{5, 7, 0, 8, 0, 2, 3, 6, 1, 8, 3, 5}));
     ASSERT_EQ(std::vector<int>(v.end() - 6, v.end()), (std::vector<int>{6, 12, 0, 3, 1, 7}));
     std::vector<int> ages;

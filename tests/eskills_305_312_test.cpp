@@ -11,6 +11,7 @@
 #include "battle/factories.h"
 #include "battle/spell_frame.h"
 #include "platform/platform.h"
+#include "support/burst_checks.h"
 #include "support/enemy_skill_rig.h"
 #include "support/skill_angles.h"
 
@@ -54,36 +55,25 @@ TEST(EnemySkills305To312, HexingLightFallsOnTheTargetCardAndBurstsInOrder) {
     const Draws d = DrawsOf(*twin, 90);
     // Sixty sparks, each drawing its x and y steps, growth and fade.
     ASSERT_EQ(d.bounds.size(), 240u);
-    for (size_t i = 0; i < 240; i += 4) {
-        ASSERT_EQ(std::vector<int>(d.bounds.begin() + i, d.bounds.begin() + i + 4), (std::vector<int>{24, 24, 2, 20}))
-            << i;
-    }
+    ExpectDrawGroups(d.bounds, 0, 60, {24, 24, 2, 20});
     ASSERT_EQ(std::vector<int>(d.values.begin(), d.values.begin() + 8), (std::vector<int>{9, 12, 1, 13, 3, 5, 2, 6}));
     ASSERT_EQ(std::vector<int>(d.values.end() - 4, d.values.end()), (std::vector<int>{22, 22, 0, 16}));
     SetRandomSeed(306);
-    const std::vector<std::string> f90 = SpellFrame(*s, 90);
-    const std::vector<std::string> head = {Add(-145), Rot(356, 406, 21, 0, "g0"), Add(-45), Rot(356, 406, 16, 0, "g0"),
-                                           Add(200), Rot(356, 406, 5, kQuarterTurn, "g1"), Add(300),
-                                           Rot(356, 406, 0.8, 0, "g2"), Add(300), Rot(356, 406, 1, -0.07 * 0, "g2")};
-    const std::vector<std::string> tail = {Add(300), Rot(356, 406, 1, 0, "g3"), Add(300), Rot(356, 406, 1, 0, "g3"),
-                                           Play(1), Play(2), None()};
-    const size_t start = kVeil170.size() + head.size();
-    ASSERT_EQ(f90.size(), start + 120 + tail.size());
-    EXPECT_EQ(std::vector<std::string>(f90.begin(), f90.begin() + start), Join({kVeil170, head}));
     // At age 1, spark 0 grows 1 and fades 13 + 15 = 28: scale 1 / 100 + 0.15, added at 500 - 28; spark 1
     // grows 2 (0.16999999999999998 in double) and fades 21; spark 59 grows 0 and fades 31.
-    EXPECT_EQ(std::vector<std::string>(f90.begin() + start, f90.begin() + start + 4),
-              (std::vector<std::string>{Add(472), Rot(356, 406, 0.16, 0, "g0"), Add(479),
-                                        Rot(356, 406, 0.16999999999999998, 0, "g0")}));
-    EXPECT_EQ(std::vector<std::string>(f90.begin() + start + 118, f90.begin() + start + 120),
-              (std::vector<std::string>{Add(469), Rot(356, 406, 0.15, 0, "g0")}));
-    EXPECT_EQ(std::vector<std::string>(f90.begin() + start + 120, f90.begin() + start + 120 + tail.size()), tail);
-    // Every spark of age 1 is added at 500 less a fade of 15 to 35, at the card's centre, unturned.
-    for (size_t k = 0; k < 60; ++k) {
-        const std::string& blend = f90[start + 2 * k];
-        ASSERT_EQ(blend.rfind("SetBlendMode(2, 4", 0), 0u) << k << blend;
-        ASSERT_EQ(f90[start + 2 * k + 1].rfind("DrawGraphRotated(356, 406, 0.1", 0), 0u) << k;
-    }
+    ExpectSparkBurstFrame(
+        SpellFrame(*s, 90),
+        {.head = Join({kVeil170,
+                       {Add(-145), Rot(356, 406, 21, 0, "g0"), Add(-45), Rot(356, 406, 16, 0, "g0"), Add(200),
+                        Rot(356, 406, 5, kQuarterTurn, "g1"), Add(300), Rot(356, 406, 0.8, 0, "g2"), Add(300),
+                        Rot(356, 406, 1, -0.07 * 0, "g2")}}),
+         .count = 60,
+         .x = 356,
+         .y = 406,
+         .g = "g0",
+         .firstTwo = {Add(472), Rot(356, 406, 0.16, 0, "g0"), Add(479), Rot(356, 406, 0.16999999999999998, 0, "g0")},
+         .last = {Add(469), Rot(356, 406, 0.15, 0, "g0")},
+         .tail = {Add(300), Rot(356, 406, 1, 0, "g3"), Add(300), Rot(356, 406, 1, 0, "g3"), Play(1), Play(2), None()}});
     // Spark 0 stepped once by (9 - 12, 12 - 12).
     EXPECT_EQ(Record(*s, 0, 7, 0), (std::vector<int>{2, 353, 406, -3, 0, 1, 28}));
     EXPECT_EQ(s->work[7 * 60], 0) << "sixty sparks, no more";

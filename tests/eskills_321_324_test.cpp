@@ -13,6 +13,7 @@
 #include "battle/spell_frame.h"
 #include "platform/platform.h"
 #include "skills/skill_blocks.h"
+#include "support/burst_checks.h"
 #include "support/enemy_skill_rig.h"
 #include "support/seeded_frames.h"
 #include "support/skill_angles.h"
@@ -264,11 +265,7 @@ TEST(EnemySkills321To324, TwinBeaconsFirstBurstOnFrame55UnderASeed) {
     // Sixty sparks on card 0, each drawing its x and y steps, growth and fade.
     const std::vector<int>& v = sf.draws.values;
     ASSERT_EQ(sf.draws.bounds.size(), 240u);
-    for (size_t i = 0; i < 240; i += 4) {
-        ASSERT_EQ(std::vector<int>(sf.draws.bounds.begin() + i, sf.draws.bounds.begin() + i + 4),
-                  (std::vector<int>{24, 24, 3, 20}))
-            << i;
-    }
+    ExpectDrawGroups(sf.draws.bounds, 0, 60, {24, 24, 3, 20});
     ASSERT_EQ(std::vector<int>(v.begin(), v.begin() + 8), (std::vector<int>{15, 17, 1, 8, 8, 22, 3, 8}));
     ASSERT_EQ(std::vector<int>(v.end() - 4, v.end()), (std::vector<int>{17, 21, 1, 2}));
     auto s = r.Make(322);

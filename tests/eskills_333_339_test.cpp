@@ -11,6 +11,7 @@
 #include "battle/enemy.h"
 #include "battle/spell_frame.h"
 #include "platform/platform.h"
+#include "support/burst_checks.h"
 #include "support/enemy_skill_rig.h"
 #include "support/skill_angles.h"
 
@@ -54,36 +55,24 @@ TEST(EnemySkills333To339, RowBreakerLineSweepAndFirstBurst) {
     // Sixty sparks on card 0, each drawing its x and y steps, growth and fade.
     const std::vector<int>& v = sf.draws.values;
     ASSERT_EQ(sf.draws.bounds.size(), 240u);
-    for (size_t i = 0; i < 240; i += 4) {
-        ASSERT_EQ(std::vector<int>(sf.draws.bounds.begin() + i, sf.draws.bounds.begin() + i + 4),
-                  (std::vector<int>{24, 24, 3, 20}))
-            << i;
-    }
+    ExpectDrawGroups(sf.draws.bounds, 0, 60, {24, 24, 3, 20});
     ASSERT_EQ(std::vector<int>(v.begin(), v.begin() + 8), (std::vector<int>{2, 16, 1, 17, 17, 14, 2, 0}));
     ASSERT_EQ(std::vector<int>(v.end() - 4, v.end()), (std::vector<int>{10, 22, 1, 11}));
-    const std::vector<std::string> head = Join({Veil(170),
-                                                {Add(500), Rot(320, 406, 5.0, 0, "g0"), Add(500),
-                                                 Rot(-100, 406, 1.0, 0, "g3"), Add(600), Rot(242, 406, 0.4, 0, "g2"),
-                                                 Add(600), Rot(242, 406, 0.3, 0, "g2")}});
-    const std::vector<std::string> tail = {Add(100), Screen("white", 1), Play(1), Play(2), Play(3), None()};
-    const std::vector<std::string>& f55 = sf.calls;
-    const size_t n = head.size();
-    ASSERT_EQ(f55.size(), n + 120 + tail.size());
-    EXPECT_EQ(std::vector<std::string>(f55.begin(), f55.begin() + n), head);
     // At age 1: spark 0 grows 1 (scale 0.01 + 0.15) and fades 17 + 15, added at 500 - 32; spark 1 grows
     // 2 (0.16999999999999998 in double) and fades 0 + 15; spark 59 grows 1 and fades 11 + 15.
-    EXPECT_EQ(std::vector<std::string>(f55.begin() + n, f55.begin() + n + 4),
-              (std::vector<std::string>{Add(468), Rot(242, 406, 0.16, 0, "g1"), Add(485),
-                                        Rot(242, 406, 0.16999999999999998, 0, "g1")}));
-    EXPECT_EQ(std::vector<std::string>(f55.begin() + n + 118, f55.begin() + n + 120),
-              (std::vector<std::string>{Add(474), Rot(242, 406, 0.16, 0, "g1")}));
-    EXPECT_EQ(std::vector<std::string>(f55.begin() + n + 120, f55.end()), tail);
-    // Every spark of age 1: added at 500 less a fade of 15 to 35, on card 0, unturned.
-    for (size_t k = 0; k < 60; ++k) {
-        ASSERT_EQ(f55[n + 2 * k].rfind("SetBlendMode(2, 4", 0), 0u) << k;
-        ASSERT_EQ(f55[n + 2 * k + 1].rfind("DrawGraphRotated(242, 406, 0.1", 0), 0u) << k;
-    }
-    Skip(*s, 41, 55);
+    ExpectSparkBurstFrame(sf.calls, {.head = Join({Veil(170),
+                                                   {Add(500), Rot(320, 406, 5.0, 0, "g0"), Add(500),
+                                                    Rot(-100, 406, 1.0, 0, "g3"), Add(600), Rot(242, 406, 0.4, 0, "g2"),
+                                                    Add(600), Rot(242, 406, 0.3, 0, "g2")}}),
+                                     .count = 60,
+                                     .x = 242,
+                                     .y = 406,
+                                     .g = "g1",
+                                     .firstTwo = {Add(468), Rot(242, 406, 0.16, 0, "g1"), Add(485),
+                                                  Rot(242, 406, 0.16999999999999998, 0, "g1")},
+                                     .last = {Add(474), Rot(242, 406, 0.16, 0, "g1")},
+                                     .tail = {Add(100), Screen("white", 1), Play(1), Play(2), Play(3), None()}});
+    Skip(*s, 41, 56);
     // Card 1's burst two frames later, its rings turned from 3.0 and 2.0; card 0's go on.
     Skip(*s, 56, 57);
     const std::vector<std::string> f57 = SpellFrame(*s, 57);

@@ -13,6 +13,7 @@
 #include "battle/enemy_spell_frame.h"
 #include "battle/spell_frame.h"
 #include "platform/platform.h"
+#include "support/burst_checks.h"
 #include "support/enemy_skill_rig.h"
 #include "support/skill_angles.h"
 
@@ -168,41 +169,25 @@ TEST(EnemySkills348To362, ThreeStrokeFlashFirstFrame) {
     const Draws d = DrawsOf(*twin, 30);
     // Sixty sparks, each drawing its x and y steps, growth and fade.
     ASSERT_EQ(d.bounds.size(), 240u);
-    for (size_t i = 0; i < 240; i += 4) {
-        ASSERT_EQ(std::vector<int>(d.bounds.begin() + i, d.bounds.begin() + i + 4), (std::vector<int>{48, 48, 5, 20}))
-            << i;
-    }
+    ExpectDrawGroups(d.bounds, 0, 60, {48, 48, 5, 20});
     ASSERT_EQ(std::vector<int>(d.values.begin(), d.values.begin() + 8), (std::vector<int>{5, 35, 0, 16, 22, 34, 2, 13}));
     ASSERT_EQ(std::vector<int>(d.values.end() - 4, d.values.end()), (std::vector<int>{22, 17, 0, 12}));
-    const std::vector<std::string> head =
-        Join({Veil(17),
-              {Add(400), Rot(584, 406, 1, -135 * kOneDegree, "g0"), Add(400),
-               Rot(584, 406, 1, -96 * kOneDegree, "g1"), Add(400), Rot(584, 406, 1, -70 * kOneDegree, "g0"),
-               Add(400), Rot(584, 406, 0.6, 0, "g4")}});
-    const std::vector<std::string> tail = {Add(100), Screen("white", 1), Play(0), Play(1), Play(2), Play(3), None()};
     SetRandomSeed(21);
-    const std::vector<std::string> f30 = SpellFrame(*s, 30);
-    const size_t n = head.size();
-    ASSERT_EQ(f30.size(), n + 120 + tail.size());
-    EXPECT_EQ(std::vector<std::string>(f30.begin(), f30.begin() + n), head);
     // At age 1: spark 0 grows 0 (scale 0.15) and fades 16 + 15, added at 500 - 31; spark 1 grows 2
     // (0.16999999999999998 in double) and fades 13 + 15; spark 59 grows 0 and fades 12 + 15.
-    EXPECT_EQ(std::vector<std::string>(f30.begin() + n, f30.begin() + n + 4),
-              (std::vector<std::string>{Add(469), Rot(584, 406, 0.15, 0, "g3"), Add(472),
-                                        Rot(584, 406, 0.16999999999999998, 0, "g3")}));
-    EXPECT_EQ(std::vector<std::string>(f30.begin() + n + 118, f30.begin() + n + 120),
-              (std::vector<std::string>{Add(473), Rot(584, 406, 0.15, 0, "g3")}));
-    EXPECT_EQ(std::vector<std::string>(f30.begin() + n + 120, f30.end()), tail);
-    // Every spark of age 1: added at 500 less a fade of 15 to 35, on the card, unturned, at a scale of
-    // 0.15 plus a growth of 0 to 5 hundredths.
-    const std::vector<std::string> scales = {Rot(584, 406, 0.15, 0, "g3"), Rot(584, 406, 0.16, 0, "g3"),
-                                             Rot(584, 406, 0.16999999999999998, 0, "g3"),
-                                             Rot(584, 406, 0.18, 0, "g3"), Rot(584, 406, 0.19, 0, "g3"),
-                                             Rot(584, 406, 0.2, 0, "g3")};
-    for (size_t k = 0; k < 60; ++k) {
-        ASSERT_EQ(f30[n + 2 * k].rfind("SetBlendMode(2, 4", 0), 0u) << k;
-        ASSERT_NE(std::find(scales.begin(), scales.end(), f30[n + 2 * k + 1]), scales.end()) << k;
-    }
+    ExpectSparkBurstFrame(
+        SpellFrame(*s, 30),
+        {.head = Join({Veil(17),
+                       {Add(400), Rot(584, 406, 1, -135 * kOneDegree, "g0"), Add(400),
+                        Rot(584, 406, 1, -96 * kOneDegree, "g1"), Add(400), Rot(584, 406, 1, -70 * kOneDegree, "g0"),
+                        Add(400), Rot(584, 406, 0.6, 0, "g4")}}),
+         .count = 60,
+         .x = 584,
+         .y = 406,
+         .g = "g3",
+         .firstTwo = {Add(469), Rot(584, 406, 0.15, 0, "g3"), Add(472), Rot(584, 406, 0.16999999999999998, 0, "g3")},
+         .last = {Add(473), Rot(584, 406, 0.15, 0, "g3")},
+         .tail = {Add(100), Screen("white", 1), Play(0), Play(1), Play(2), Play(3), None()}});
     for (int i = 0; i < 300; ++i) EXPECT_EQ(s->work[7 * i] > 0, i >= 60 && i < 120) << i;
     EXPECT_EQ(s->work[7 * 60 + 2] - 406, s->work[7 * 60 + 4]) << "drawn, then moved";
     // From frame 43 the flash has faded to nothing.

@@ -11,6 +11,7 @@
 #include "battle/spell_frame.h"
 #include "party/chara.h"
 #include "platform/platform.h"
+#include "support/burst_checks.h"
 #include "support/enemy_skill_rig.h"
 #include "support/enemy_skill_table.h"
 #include "support/skill_angles.h"
@@ -199,11 +200,7 @@ TEST(EnemySkills363To369, RainFirstFrameUnderASeed) {
     ASSERT_EQ(sf.draws.bounds.size(), 3u + 700u);
     ASSERT_EQ(std::vector<int>(v.begin(), v.begin() + 10), (std::vector<int>{1, 1, 106, 5, 82, 53, 1, 1, 42, 3}));
     ASSERT_EQ(std::vector<int>(v.end() - 7, v.end()), (std::vector<int>{1, 80, 10, 1, 0, 21, 4}));
-    for (size_t i = 3; i < 703; i += 7) {
-        ASSERT_EQ(std::vector<int>(sf.draws.bounds.begin() + i, sf.draws.bounds.begin() + i + 7),
-                  (std::vector<int>{5, 120, 80, 1, 2, 50, 5}))
-            << i;
-    }
+    ExpectDrawGroups(sf.draws.bounds, 3, 100, {5, 120, 80, 1, 2, 50, 5});
     // The spinner turns -(1 + 1) degrees a frame (sign drawn 1) from 106: 104 degrees on its first frame.
     const std::vector<std::string> head = Join({Veil(17),
                                                 {Add(1100), Rot(320, -140, 3.5, 0, "g0"), Rot(320, -800, 10, 0, "g0"),
@@ -389,35 +386,23 @@ TEST(EnemySkills363To369, SweepLineThenBurstsOnEveryCard) {
     // Sixty sparks on card 0, each drawing its x and y steps, growth and fade.
     const std::vector<int>& v = sf.draws.values;
     ASSERT_EQ(sf.draws.bounds.size(), 240u);
-    for (size_t i = 0; i < 240; i += 4) {
-        ASSERT_EQ(std::vector<int>(sf.draws.bounds.begin() + i, sf.draws.bounds.begin() + i + 4),
-                  (std::vector<int>{24, 24, 3, 20}))
-            << i;
-    }
+    ExpectDrawGroups(sf.draws.bounds, 0, 60, {24, 24, 3, 20});
     ASSERT_EQ(std::vector<int>(v.begin(), v.begin() + 8), (std::vector<int>{2, 0, 0, 8, 2, 10, 2, 12}));
     ASSERT_EQ(std::vector<int>(v.end() - 4, v.end()), (std::vector<int>{12, 11, 2, 12}));
-    const std::vector<std::string> head = Join({Veil(170),
-                                                {Add(500), Rot(320, 406, 5.0, 0, "g0"), Rot(-100, 406, 1.0, 0, "g3"),
-                                                 Add(600), Rot(242, 406, 0.4, 0, "g2"), Add(600),
-                                                 Rot(242, 406, 0.3, 0, "g2"), Rot(242, 406, 1, 0, "g4")}});
-    const std::vector<std::string> tail = {Add(100), Screen("white", 1), Play(1), Play(2), Play(3), None()};
-    const std::vector<std::string>& f55 = sf.calls;
-    const size_t n = head.size();
-    ASSERT_EQ(f55.size(), n + 120 + tail.size());
-    EXPECT_EQ(std::vector<std::string>(f55.begin(), f55.begin() + n), head);
     // At age 1: spark 0 grows 0 (scale 0.15) and fades 8 + 15, added at 500 - 23; spark 1 grows 2
     // (0.16999999999999998 in double) and fades 12 + 15; spark 59 the same as spark 1.
-    EXPECT_EQ(std::vector<std::string>(f55.begin() + n, f55.begin() + n + 4),
-              (std::vector<std::string>{Add(477), Rot(242, 406, 0.15, 0, "g1"), Add(473),
-                                        Rot(242, 406, 0.16999999999999998, 0, "g1")}));
-    EXPECT_EQ(std::vector<std::string>(f55.begin() + n + 118, f55.begin() + n + 120),
-              (std::vector<std::string>{Add(473), Rot(242, 406, 0.16999999999999998, 0, "g1")}));
-    EXPECT_EQ(std::vector<std::string>(f55.begin() + n + 120, f55.end()), tail);
-    // Every spark of age 1: added at 500 less a fade of 15 to 35, on card 0, unturned.
-    for (size_t k = 0; k < 60; ++k) {
-        ASSERT_EQ(f55[n + 2 * k].rfind("SetBlendMode(2, 4", 0), 0u) << k;
-        ASSERT_EQ(f55[n + 2 * k + 1].rfind("DrawGraphRotated(242, 406, 0.1", 0), 0u) << k;
-    }
+    ExpectSparkBurstFrame(sf.calls, {.head = Join({Veil(170),
+                                                   {Add(500), Rot(320, 406, 5.0, 0, "g0"), Rot(-100, 406, 1.0, 0, "g3"),
+                                                    Add(600), Rot(242, 406, 0.4, 0, "g2"), Add(600),
+                                                    Rot(242, 406, 0.3, 0, "g2"), Rot(242, 406, 1, 0, "g4")}}),
+                                     .count = 60,
+                                     .x = 242,
+                                     .y = 406,
+                                     .g = "g1",
+                                     .firstTwo = {Add(477), Rot(242, 406, 0.15, 0, "g1"), Add(473),
+                                                  Rot(242, 406, 0.16999999999999998, 0, "g1")},
+                                     .last = {Add(473), Rot(242, 406, 0.16999999999999998, 0, "g1")},
+                                     .tail = {Add(100), Screen("white", 1), Play(1), Play(2), Play(3), None()}});
     s->Update(55);
     // Card 1 bursts two frames later, its rings turned from 3.0 and 2.0; card 0's go on.
     Skip(*s, 56, 57);

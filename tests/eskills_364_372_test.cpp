@@ -13,6 +13,7 @@
 #include "party/chara.h"
 #include "party/party.h"
 #include "platform/platform.h"
+#include "support/burst_checks.h"
 #include "support/enemy_skill_rig.h"
 #include "support/seeded_frames.h"
 #include "support/enemy_skill_table.h"
@@ -337,7 +338,7 @@ TEST(EnemySkills364To372, CrossingBladesFanAndSixtySparksOnTheTargetCard) {
     EXPECT_EQ(s->work[7 * 60], 0);
     // The sparks' calls: spark 0 and spark 59 worked; every one added at 500 less its fade of 15 to 35.
     const size_t n = Veil(17).size() + 17 + 10;
-    for (size_t k = 0; k < 60; ++k) ASSERT_EQ(f30[n + 2 * k].rfind("SetBlendMode(2, 4", 0), 0u) << k;
+    ExpectFreshSparks(f30, n, 60, 470, 406, "g3");
     // Age 1: spark 0 at scale 2 / 100 + 0.15 (0.16999999999999998 in double), added at 500 - 29; spark 59
     // at 0.16, 500 - 33.
     EXPECT_EQ(std::vector<std::string>(f30.begin() + n, f30.begin() + n + 2),

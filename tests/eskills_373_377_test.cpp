@@ -15,6 +15,7 @@
 #include "battle/factories.h"
 #include "battle/spell_frame.h"
 #include "platform/platform.h"
+#include "support/burst_checks.h"
 #include "support/enemy_skill_rig.h"
 #include "support/skill_angles.h"
 
@@ -146,10 +147,7 @@ TEST(EnemySkills374, BoltsDrawInOrderAndThrowFifteenSparksAsTheyAge) {
               (std::vector<std::string>{Add(469), Rot(59, 432, 0.19, 0, "g3")}));
     EXPECT_EQ(std::vector<std::string>(f30.begin() + n + 30, f30.end()),
               (std::vector<std::string>{Add(100), Screen("white", 1), Play(0), Play(1), Play(2), Play(3), None()}));
-    for (size_t k = 0; k < 15; ++k) {
-        ASSERT_EQ(f30[n + 2 * k].rfind("SetBlendMode(2, 4", 0), 0u) << k;
-        ASSERT_EQ(f30[n + 2 * k + 1].rfind("DrawGraphRotated(" + Num(x) + ", " + Num(y) + ", 0.", 0), 0u) << k;
-    }
+    ExpectFreshSparks(f30, n, 15, x, y, "g3");
     auto s = r.Make(374);
     SetRandomSeed(374);
     for (int f = 0; f <= 30; ++f) s->Update(f);
