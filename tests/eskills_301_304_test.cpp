@@ -11,6 +11,7 @@
 #include "battle/spell_frame.h"
 #include "party/chara.h"
 #include "platform/platform.h"
+#include "support/burst_checks.h"
 #include "support/enemy_skill_rig.h"
 #include "support/skill_angles.h"
 
@@ -40,46 +41,37 @@ void RunUnrecorded(CSpell& s, int from, int to) {
 
 TEST(EnemySkills301To304, MotesSpawnInPairsWithTheirDrawsInOrder) {
     EnemySkillRig r;
+    const SeededFrame sf = SeededFrameOf(r, 301, 30, 2024);
+    // Each mote draws x, y, heading, speed, spin, the spin's sign, growth and size, in that order.
+    ASSERT_EQ(sf.draws.bounds, (std::vector<int>{640, 400, 360, 10, 2, 1, 10, 60, 640, 400, 360, 10, 2, 1, 10, 60}));
+    ASSERT_EQ(sf.draws.values, (std::vector<int>{290, 252, 277, 8, 0, 0, 8, 31, 281, 326, 63, 7, 0, 0, 10, 5}));
+    // Mote 0: size 31 + 30 = 61, so its glow twice at 61 / 50 and its core at 61 / 100, along 277
+    // degrees; mote 1: size 5 + 30 = 35, along 63. Both age 1: added at 12.
+    const double a0 = 277 * kOneDegree;
+    const double a1 = 63 * kOneDegree;
+    EXPECT_EQ(sf.calls, Join({Veil(17),
+                              {Add(12), Rot(290, 252, 1.22, a0, "g1"), Rot(290, 252, 1.22, a0, "g1"), Blend(1, 12),
+                               Rot(290, 252, 0.61, a0, "g0"), Add(12), Rot(281, 326, 0.7, a1, "g1"),
+                               Rot(281, 326, 0.7, a1, "g1"), Blend(1, 12), Rot(281, 326, 0.35, a1, "g0"), Play(0),
+                               Play(1), Play(2), Play(3), None()}}));
     auto s = r.Make(301);
-    RunUnrecorded(*s, 0, 29);
     SetRandomSeed(2024);
-    struct Mote {
-        int x, y, deg, speed, spin, growth, size;
-    } m[2];
-    for (Mote& mote : m) {
-        mote.x = PickRandom(640);
-        mote.y = PickRandom(400);
-        mote.deg = PickRandom(360);
-        mote.speed = PickRandom(10) + 10;
-        mote.spin = PickRandom(2) + 1;
-        if (PickRandom(1) == 1) mote.spin = -mote.spin;
-        mote.growth = PickRandom(10) - 6;
-        mote.size = PickRandom(60) + 30;
-    }
-    SetRandomSeed(2024);
-    const std::vector<std::string> f30 = SpellFrame(*s, 30);
-    std::vector<std::string> want = Veil(17);
-    for (const Mote& mote : m) {
-        const double a = mote.deg * kOneDegree;
-        for (const std::string& c :
-             {Add(12), Rot(mote.x, mote.y, mote.size / 50.0, a, "g1"), Rot(mote.x, mote.y, mote.size / 50.0, a, "g1"),
-              Blend(1, 12), Rot(mote.x, mote.y, mote.size / 100.0, a, "g0")})
-            want.push_back(c);
-    }
-    for (const std::string& c : {Play(0), Play(1), Play(2), Play(3), None()}) want.push_back(c);
-    EXPECT_EQ(f30, want);
+    RunUnrecorded(*s, 0, 30);
     // Record 0 and record 50 (f + 20) took them; each moved once along its heading.
-    // Seed 2024: the first from (290, 252) at 277 degrees, speed 18, so (2.15, -17.87) on; the second
-    // from (281, 326) at 63 degrees, speed 17, so (7.73, 15.14) on.
+    // Seed 2024: the first from (290, 252) at 277 degrees, speed 8 + 10 = 18, so (2.15, -17.87) on; the
+    // second from (281, 326) at 63 degrees, speed 7 + 10 = 17, so (7.73, 15.14) on. Both spin 0 + 1 = +1
+    // a frame; the first grows 8 - 6 = 2 from 61, the second 10 - 6 = 4 from 35.
     const int records[2] = {0, 50};
     const int moved[2][2] = {{292, 235}, {288, 341}};
+    const int turned[2] = {278, 64};
+    const int grown[2] = {63, 39};
     for (int k = 0; k < 2; ++k) {
         const int32_t* rec = &s->work[8 * records[k]];
         EXPECT_EQ(rec[0], 2);
         EXPECT_EQ(rec[1], moved[k][0]);
         EXPECT_EQ(rec[2], moved[k][1]);
-        EXPECT_EQ(rec[3], m[k].deg + m[k].spin);
-        EXPECT_EQ(rec[7], m[k].size + m[k].growth);
+        EXPECT_EQ(rec[3], turned[k]);
+        EXPECT_EQ(rec[7], grown[k]);
     }
     EXPECT_EQ(LiveRecords(*s, 8, 100), 2);
     RunUnrecorded(*s, 31, 79);
@@ -148,22 +140,25 @@ TEST(EnemySkills301To304, BrandSparksBurstFromTheCardUnderASeed) {
     r.rig.SetFront(4, 255, 9, 12);
     r.rig.battle.targetSlot = 1;  // an empty slot: the card is struck all the same
     auto s = r.Make(302);
-    RunUnrecorded(*s, 0, 29);
-    SetRandomSeed(99);
-    const int dx = PickRandom(24) - 12;
-    const int dy = PickRandom(24) - 12;
-    const int grow = PickRandom(2);
-    const int fade = PickRandom(20) + 15;
-    SetRandomSeed(99);
-    const std::vector<std::string> f30 = SpellFrame(*s, 30);
+    const SeededFrame sf = SeededFrameOf(r, 302, 30, 99);
+    // Sixty sparks, each drawing its x and y steps, growth and fade.
+    ASSERT_EQ(sf.draws.bounds.size(), 240u);
+    ASSERT_EQ(std::vector<int>(sf.draws.bounds.begin(), sf.draws.bounds.begin() + 4), (std::vector<int>{24, 24, 2, 20}));
+    ASSERT_EQ(std::vector<int>(sf.draws.values.begin(), sf.draws.values.begin() + 4), (std::vector<int>{1, 9, 2, 5}));
+    const std::vector<std::string>& f30 = sf.calls;
     EXPECT_EQ(f30[3], Add(200));
     EXPECT_EQ(f30[4], Rot(356, 406, 2.0, 1.5700000000000003, "g1"));
     const std::vector<std::string> sparks = Only(f30, "DrawGraphRotated");
-    EXPECT_EQ(sparks[5], Rot(356, 406, grow / 100.0 + 0.15, 0, "g3"));
-    EXPECT_EQ(f30[13], Add(500 - fade));
+    // Spark 0 grows 2 and fades 5 + 15 = 20 a frame: at age 1 scale 2 / 100 + 0.15, which in double is
+    // 0.16999999999999998, added at 500 - 20.
+    EXPECT_EQ(sparks[5], Rot(356, 406, 0.16999999999999998, 0, "g3"));
+    EXPECT_EQ(f30[13], Add(480));
+    SetRandomSeed(99);
+    RunUnrecorded(*s, 0, 30);
+    // One step of (1 - 12, 9 - 12) = (-11, -3) from the card's (356, 406).
     const int32_t* rec = &s->work[0];
     EXPECT_EQ((std::vector<int>{rec[0], rec[1], rec[2], rec[3], rec[4], rec[5], rec[6]}),
-              (std::vector<int>{2, 356 + dx, 406 + dy, dx, dy, grow, fade}));
+              (std::vector<int>{2, 345, 403, -11, -3, 2, 20}));
     EXPECT_EQ(LiveRecords(*s, 7, 300), 60);
     // Run twice, frame 30 throws the burst into the same sixty records.
     s->Update(30);
@@ -200,13 +195,15 @@ TEST(EnemySkills301To304, SweepKeyFrameWithTwoStrikesUnderWay) {
 }
 
 TEST(EnemySkills301To304, SweepStrikesAndBurstsOnlyOnOccupiedCards) {
+    // Card k is struck from frame 32 + 4k to 70: 39, 35, 31 and 27 frames.
     struct Case {
         int front[4];
         std::vector<int> struck;
+        size_t strikes;
     } cases[] = {
-        {{4, 7, 9, 12}, {0, 1, 2, 3}},
-        {{255, 7, 255, 12}, {1, 3}},
-        {{255, 255, 255, 255}, {}},
+        {{4, 7, 9, 12}, {0, 1, 2, 3}, 39 + 35 + 31 + 27},
+        {{255, 7, 255, 12}, {1, 3}, 35 + 27},
+        {{255, 255, 255, 255}, {}, 0},
     };
     for (const Case& c : cases) {
         EnemySkillRig r;
@@ -219,9 +216,7 @@ TEST(EnemySkills301To304, SweepStrikesAndBurstsOnlyOnOccupiedCards) {
             strikes += CountWith(calls, ", g1, ");
             for (const std::string& p : Only(calls, "PlaySoundHandle")) sounds.push_back(std::to_string(f) + p);
         }
-        size_t wantStrikes = 0;
-        for (int k : c.struck) wantStrikes += static_cast<size_t>(70 - (32 + 4 * k) + 1);
-        EXPECT_EQ(strikes, wantStrikes);
+        EXPECT_EQ(strikes, c.strikes);
         for (int k = 0; k < 4; ++k) {
             const bool occupied = c.front[k] != 255;
             for (int i = 60 * k; i < 60 * k + 60; ++i) ASSERT_EQ(s->work[7 * i] > 0, occupied) << k << " " << i;
@@ -238,12 +233,14 @@ TEST(EnemySkills301To304, SweepBurstOfCardTwoStartsAtItsCard) {
     auto s = r.Make(303);
     RunUnrecorded(*s, 0, 39);
     SetRandomSeed(3);
-    const int dx = PickRandom(24) - 12;
-    SetRandomSeed(3);
-    s->Update(40);
+    const Draws d = DrawsOf(*s, 40);
+    // Card 2's sixty sparks, four draws each; the first steps x by 11 - 12 = -1 from the card's 470.
+    ASSERT_EQ(d.bounds.size(), 240u);
+    ASSERT_EQ(std::vector<int>(d.bounds.begin(), d.bounds.begin() + 4), (std::vector<int>{24, 24, 2, 20}));
+    ASSERT_EQ(d.values[0], 11);
     const int32_t* rec = &s->work[7 * 120];
     EXPECT_EQ(rec[0], 2);
-    EXPECT_EQ(rec[1], 242 + 228 + dx);
+    EXPECT_EQ(rec[1], 469);
     EXPECT_EQ(s->work[7 * 180], 0);
 }
 
@@ -267,32 +264,39 @@ TEST(EnemySkills301To304, StoneFallsOntoTheTargetCard) {
 TEST(EnemySkills301To304, StoneDebrisDrawsInOrderUnderASeed) {
     EnemySkillRig r;
     r.rig.battle.targetSlot = 0;
+    const SeededFrame sf = SeededFrameOf(r, 304, 50, 4321);
+    // Thirty pieces, each drawing its age, x step, the step's sign, rise, picture and size.
+    const std::vector<int>& v = sf.draws.values;
+    ASSERT_EQ(sf.draws.bounds.size(), 180u);
+    ExpectDrawGroups(sf.draws.bounds, 0, 30, {7, 16, 1, 8, 5, 15});
+    ASSERT_EQ(std::vector<int>(v.begin(), v.begin() + 12), (std::vector<int>{5, 7, 0, 8, 0, 2, 3, 6, 1, 8, 3, 5}));
+    ASSERT_EQ(std::vector<int>(v.end() - 6, v.end()), (std::vector<int>{6, 12, 0, 3, 1, 7}));
+    std::vector<int> ages;
+    for (size_t i = 0; i < 180; i += 6) ages.push_back(v[i]);
+    ASSERT_EQ(ages, (std::vector<int>{5, 3, 1, 5, 5, 7, 5, 1, 2, 0, 7, 4, 6, 5, 7,
+                                      0, 2, 0, 5, 0, 4, 0, 3, 6, 5, 0, 7, 0, 0, 6}));
+    const std::vector<std::string>& f50 = sf.calls;
+    const size_t veil = Veil(170).size();
+    // Piece 0: age 5 + 1 = 6, picture 0 + 2, size 2 + 5 = 7 tenths: added at 750 - 25 x 6. Piece 1: age
+    // 4, picture 5, size 10. Piece 29: age 7, picture 3, size 12.
+    EXPECT_EQ(Slice(f50, 0, veil + 4), Join({Veil(170),
+                                             {Add(600), Rot(242, 406, 0.7, 5, "g2"), Add(650),
+                                              Rot(242, 406, 1, 5, "g5")}}));
+    EXPECT_EQ(Slice(f50, veil + 58, 2), (std::vector<std::string>{Add(575), Rot(242, 406, 1.2, 5, "g3")}));
+    // Every piece draws its blend and then itself at the card's centre, turned 0.1 x 50.
+    for (size_t k = 0; k < 30; ++k) {
+        ASSERT_EQ(f50[veil + 2 * k].rfind("SetBlendMode(", 0), 0u) << k;
+        ASSERT_EQ(f50[veil + 2 * k + 1].rfind("DrawGraphRotated(242, 406, ", 0), 0u) << k;
+        ASSERT_NE(f50[veil + 2 * k + 1].find(", " + Num(0.1 * 50) + ", g"), std::string::npos) << k;
+    }
     auto s = r.Make(304);
-    RunUnrecorded(*s, 0, 49);
     SetRandomSeed(4321);
-    struct Debris {
-        int age, dx, dy, piece, size;
-    } d[30];
-    for (Debris& b : d) {
-        b.age = PickRandom(7) + 1;
-        b.dx = PickRandom(16);
-        if (PickRandom(1) == 1) b.dx = -b.dx;
-        b.dy = PickRandom(8) + 4;
-        b.piece = PickRandom(5) + 2;
-        b.size = PickRandom(15) + 5;
-    }
-    SetRandomSeed(4321);
-    const std::vector<std::string> f50 = SpellFrame(*s, 50);
-    std::vector<std::string> want = Veil(170);
-    for (const Debris& b : d) {
-        want.push_back(Add(750 - 25 * b.age));
-        want.push_back(Rot(242, 406, b.size / 10.0, 0.1 * 50, "g" + std::to_string(b.piece)));
-    }
-    EXPECT_EQ(Slice(f50, 0, want.size()), want);
+    RunUnrecorded(*s, 0, 50);
     const int32_t* rec = &s->work[7 * 29];
+    // Piece 29 after one frame: from (242, 406) by 12 (sign 0 keeps it) and up by its rise 3 + 4 = 7,
+    // which then slows to 6.
     EXPECT_EQ((std::vector<int>{rec[0], rec[1], rec[2], rec[3], rec[4], rec[5], rec[6]}),
-              (std::vector<int>{d[29].age + 1, 242 + d[29].dx, 406 - d[29].dy, d[29].dx, d[29].dy - 1, d[29].piece,
-                                d[29].size}));
+              (std::vector<int>{8, 254, 399, 12, 6, 3, 12}));
     // A piece spawned at age a is seen for 31 - a frames and then rests at age 31, unmoved.
     size_t seen = CountWith(f50, ", g2, ") + CountWith(f50, ", g3, ") + CountWith(f50, ", g4, ") +
                   CountWith(f50, ", g5, ") + CountWith(f50, ", g6, ") + CountWith(f50, ", g7, ");
@@ -300,9 +304,8 @@ TEST(EnemySkills301To304, StoneDebrisDrawsInOrderUnderASeed) {
         const std::vector<std::string> calls = SpellFrame(*s, f);
         for (int g = 2; g <= 7; ++g) seen += CountWith(calls, ", g" + std::to_string(g) + ", ");
     }
-    size_t wantSeen = 0;
-    for (const Debris& b : d) wantSeen += static_cast<size_t>(31 - b.age);
-    EXPECT_EQ(seen, wantSeen);
+    // Ages a = draw + 1, seen 31 - a = 30 - draw times: 30 x 30 - 101 (the drawn ages' sum) = 799.
+    EXPECT_EQ(seen, 799u);
     for (int i = 0; i < 30; ++i) EXPECT_EQ(s->work[7 * i], 31) << i;
     const int32_t restX = s->work[7 * 29 + 1];
     s->Update(81);

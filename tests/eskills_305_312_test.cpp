@@ -11,6 +11,7 @@
 #include "battle/factories.h"
 #include "battle/spell_frame.h"
 #include "platform/platform.h"
+#include "support/burst_checks.h"
 #include "support/enemy_skill_rig.h"
 #include "support/skill_angles.h"
 
@@ -48,26 +49,33 @@ TEST(EnemySkills305To312, HexingLightFallsOnTheTargetCardAndBurstsInOrder) {
     EXPECT_EQ(SpellFrame(*s, 50),
               Join({kVeil170, {Add(160), Rot(356, 346, 1, 0, "g0"), Rot(356, 346, 1, 0, "g0"), None()}}));
     for (int f = 51; f < 90; ++f) s->Update(f);
+    auto twin = r.Make(306);
+    for (int f = 0; f < 90; ++f) twin->Update(f);
     SetRandomSeed(306);
-    std::vector<std::string> sparks;
-    for (int i = 0; i < 60; ++i) {
-        const int dx = PickRandom(24) - 12;
-        const int dy = PickRandom(24) - 12;
-        const int grow = PickRandom(2);
-        const int fade = PickRandom(20) + 15;
-        sparks.push_back(Add(500 - fade));
-        sparks.push_back(Rot(356, 406, grow / 100.0 + 0.15, 0, "g0"));
-        EXPECT_LE(dx * dx + dy * dy, 288);
-    }
+    const Draws d = DrawsOf(*twin, 90);
+    // Sixty sparks, each drawing its x and y steps, growth and fade.
+    ASSERT_EQ(d.bounds.size(), 240u);
+    ExpectDrawGroups(d.bounds, 0, 60, {24, 24, 2, 20});
+    ASSERT_EQ(std::vector<int>(d.values.begin(), d.values.begin() + 8), (std::vector<int>{9, 12, 1, 13, 3, 5, 2, 6}));
+    ASSERT_EQ(std::vector<int>(d.values.end() - 4, d.values.end()), (std::vector<int>{22, 22, 0, 16}));
     SetRandomSeed(306);
-    const std::vector<std::string> f90 = SpellFrame(*s, 90);
-    EXPECT_EQ(f90, Join({kVeil170,
-                         {Add(-145), Rot(356, 406, 21, 0, "g0"), Add(-45), Rot(356, 406, 16, 0, "g0"),
-                          Add(200), Rot(356, 406, 5, kQuarterTurn, "g1"), Add(300),
-                          Rot(356, 406, 0.8, 0, "g2"), Add(300), Rot(356, 406, 1, -0.07 * 0, "g2")},
-                         sparks,
-                         {Add(300), Rot(356, 406, 1, 0, "g3"), Add(300), Rot(356, 406, 1, 0, "g3"), Play(1),
-                          Play(2), None()}}));
+    // At age 1, spark 0 grows 1 and fades 13 + 15 = 28: scale 1 / 100 + 0.15, added at 500 - 28; spark 1
+    // grows 2 (0.16999999999999998 in double) and fades 21; spark 59 grows 0 and fades 31.
+    ExpectSparkBurstFrame(
+        SpellFrame(*s, 90),
+        {.head = Join({kVeil170,
+                       {Add(-145), Rot(356, 406, 21, 0, "g0"), Add(-45), Rot(356, 406, 16, 0, "g0"), Add(200),
+                        Rot(356, 406, 5, kQuarterTurn, "g1"), Add(300), Rot(356, 406, 0.8, 0, "g2"), Add(300),
+                        Rot(356, 406, 1, -0.07 * 0, "g2")}}),
+         .count = 60,
+         .x = 356,
+         .y = 406,
+         .g = "g0",
+         .firstTwo = {Add(472), Rot(356, 406, 0.16, 0, "g0"), Add(479), Rot(356, 406, 0.16999999999999998, 0, "g0")},
+         .last = {Add(469), Rot(356, 406, 0.15, 0, "g0")},
+         .tail = {Add(300), Rot(356, 406, 1, 0, "g3"), Add(300), Rot(356, 406, 1, 0, "g3"), Play(1), Play(2), None()}});
+    // Spark 0 stepped once by (9 - 12, 12 - 12).
+    EXPECT_EQ(Record(*s, 0, 7, 0), (std::vector<int>{2, 353, 406, -3, 0, 1, 28}));
     EXPECT_EQ(s->work[7 * 60], 0) << "sixty sparks, no more";
     EXPECT_EQ(s->work[7 * 59], 2) << "each aged once by its first drawing";
 }
@@ -77,19 +85,26 @@ TEST(EnemySkills305To312, GuardingGlowShinesOnTheTargetSlotWithStarsThatStandSti
     r.rig.battle.targetSlot = 0;  // the caster stands in slot 2
     auto s = r.Make(307);
     for (int f = 0; f < 30; ++f) s->Update(f);
+    auto twin = r.Make(307);
+    for (int f = 0; f < 30; ++f) twin->Update(f);
     SetRandomSeed(7);
-    const int x = 120 - 100 + PickRandom(200);
-    const int y = 160 - 100 + PickRandom(200);
-    const int angle = PickRandom(359);
-    const int grow = PickRandom(13) + 2;
-    const int fade = PickRandom(15) + 15;
+    const Draws d = DrawsOf(*twin, 30);
+    // A star draws its x and y about the slot, its angle, growth and fade.
+    ASSERT_EQ(d.bounds, (std::vector<int>{200, 200, 359, 13, 15}));
+    ASSERT_EQ(d.values, (std::vector<int>{60, 112, 241, 8, 3}));
+    // At (120 - 100 + 60, 160 - 100 + 112) = (80, 172), turned 241 degrees, growth 8 + 2 = 10 and fade
+    // 3 + 15 = 18: at age 1 scale 10 / 100 + 0.15 = 0.25, added at 250 - 18.
+    const int x = 80;
+    const int y = 172;
+    const int angle = 241;
+    const int grow = 10;
+    const int fade = 18;
     SetRandomSeed(7);
-    const double k = grow / 100.0 + 0.15;
     EXPECT_EQ(SpellFrame(*s, 30),
               (std::vector<std::string>{
                   Blend(1, 17), Screen("black", 1), None(), Add(0), Rot(120, 160, 1, 0, "g0"),
-                  Add(250 - fade), Rot(x, y, k, angle * kOneDegree, "g1"),
-                  Rot(x, y, k, angle * kOneDegree, "g1"), Play(0), Play(1), Play(2), None()}));
+                  Add(232), Rot(x, y, 0.25, angle * kOneDegree, "g1"),
+                  Rot(x, y, 0.25, angle * kOneDegree, "g1"), Play(0), Play(1), Play(2), None()}));
     EXPECT_EQ(Record(*s, 0, 7, 0), (std::vector<int>{2, x, y, 0, angle, grow, fade}));
     for (int f = 31; f <= 60; ++f) s->Update(f);
     EXPECT_EQ(Record(*s, 0, 7, 0), (std::vector<int>{20, x, y, 0, angle, grow, fade}))
@@ -161,7 +176,9 @@ TEST(EnemySkills305To312, BloomingRallySparksSlowDownAndBloom) {
     for (int f = 0; f < 30; ++f) s->Update(f);
     // Seed 9 sends the first spark out at 190 degrees: 18 px is (-17.73, -3.10).
     SetRandomSeed(9);
-    s->Update(30);
+    const Draws d = DrawsOf(*s, 30);
+    ASSERT_EQ(d.bounds, std::vector<int>(30, 359));
+    ASSERT_EQ(d.values[0], 190);
     const int angle = 190;
     EXPECT_EQ(Record(*s, 0, 5, 0), (std::vector<int>{2, 320 - 17, 240 - 3, 17, angle}));
     for (int f = 31; f <= 59; ++f) s->Update(f);
@@ -169,8 +186,12 @@ TEST(EnemySkills305To312, BloomingRallySparksSlowDownAndBloom) {
     const std::vector<int> before = Record(*s, 0, 5, 0);
     const std::vector<std::string> f60 = SpellFrame(*s, 60);  // age 31: a bloom a frame old
     EXPECT_EQ(Record(*s, 0, 5, 0)[1], before[1]) << "at rest";
-    const int x = before[1];
-    const int y = before[2];
+    // Seventeen steps at 18 down to 2 along 190 degrees: trunc(v cos) = -17, -16, ... -1, 153 in all;
+    // trunc(v sin) = -3, then -2 six times, -1 six times, 0 four times: 21 in all.
+    const int x = 320 - 153;
+    const int y = 240 - 21;
+    EXPECT_EQ(before[1], x);
+    EXPECT_EQ(before[2], y);
     EXPECT_EQ(
         std::vector<std::string>(f60.begin() + 3, f60.begin() + 10),
         (std::vector<std::string>{Add(930), Rot(x, y, 0.5, 0, "g0"), Rot(x, y, 0.5, 0, "g0"), Add(6),
@@ -234,14 +255,20 @@ TEST(EnemySkills305To312, ClosingCircleAndRedSpiral) {
     const std::vector<std::string> f34 = Only(SpellFrame(*s, 34), "DrawGraphRotated");
     EXPECT_EQ(f34[18], Rot(379, 239, 0.5 - 0.1 * 5, kFullTurn, "g3"));
     EXPECT_EQ(f34[0], Rot(380, 240, 5.0 - 0.1 * 5, -kQuarterTurn, "g2"));
-    for (int f = 35; f <= 60; ++f) s->Update(f);
+    for (int f = 35; f <= 59; ++f) s->Update(f);
+    SetRandomSeed(311);
+    const Draws d = DrawsOf(*s, 60);
+    // The fourth group's fifty headings; record 150's is the first.
+    ASSERT_EQ(d.bounds, std::vector<int>(50, 359));
+    ASSERT_EQ(d.values[0], 292);
     for (int group = 0; group < 4; ++group) {
         EXPECT_GT(s->work[1000 + 6 * 50 * group], 0) << group;
         EXPECT_EQ(s->work[1000 + 6 * 50 * group + 5], group % 2) << group;
     }
-    const std::vector<int> spark = Record(*s, 1000, 6, 150);
+    // Drawn once on 60 and turned 5 back from 292, then 5 more on 61.
+    EXPECT_EQ(Record(*s, 1000, 6, 150)[3], 287);
     s->Update(61);
-    EXPECT_EQ(Record(*s, 1000, 6, 150)[3], spark[3] - 5) << "the fourth group turns the other way";
+    EXPECT_EQ(Record(*s, 1000, 6, 150)[3], 282) << "the fourth group turns the other way";
 }
 
 TEST(EnemySkills305To312, SevenfoldOrbsBoltsTurnOnceTowardsTheParty) {

@@ -2,6 +2,7 @@
 // overflow, and the cut-short path.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -87,9 +88,11 @@ TEST(EnemySkills313To320, OrbSoundsPulseEverySevenFrames) {
     for (int f = 0; f < 30; ++f) s->Update(f);
     EXPECT_EQ(Only(SpellFrame(*s, 30), "PlaySoundHandle"),
               (std::vector<std::string>{Play(0), Play(1), Play(2), Play(3), Play(4), Play(5)}));
+    // Every seventh frame after 30 up to 100.
+    const std::vector<int> pulses = {37, 44, 51, 58, 65, 72, 79, 86, 93, 100};
     for (int f = 31; f <= 107; ++f) {
         const std::vector<std::string> plays = Only(SpellFrame(*s, f), "PlaySoundHandle");
-        const bool pulse = f <= 100 && (f - 30) % 7 == 0;
+        const bool pulse = std::find(pulses.begin(), pulses.end(), f) != pulses.end();
         EXPECT_EQ(plays, pulse ? (std::vector<std::string>{Play(2), Play(4), Play(5)}) : std::vector<std::string>{})
             << f;
     }
@@ -99,32 +102,30 @@ TEST(EnemySkills313To320, OrbSoundsPulseEverySevenFrames) {
 
 TEST(EnemySkills313To320, BubblesDrawInTheirSpawnOrderUnderABluishVeil) {
     EnemySkillRig r;
+    const SeededFrame sf = SeededFrameOf(r, 314, 30, 314);
+    // Each bubble draws x, y, heading, speed, turn, the turn's sign, scale step and scale, in that order.
+    ASSERT_EQ(sf.draws.bounds, (std::vector<int>{640, 400, 360, 5, 2, 1, 14, 40, 640, 400, 360, 5, 2, 1, 14, 40}));
+    ASSERT_EQ(sf.draws.values, (std::vector<int>{189, 30, 57, 3, 0, 0, 1, 22, 570, 4, 7, 0, 1, 1, 11, 1}));
+    // Bubble 0 at (189, 30), heading 57 degrees, scale 0 + 22 = 22 percent; bubble 1 at (570, 4), heading
+    // 7, scale 1 percent. Both age 1: added at 12 x 1.
+    EXPECT_EQ(sf.calls, (std::vector<std::string>{Tint(128, 128, 255), Blend(1, 17), Screen("gray", 1), None(),
+                                                  Tint(255, 255, 255), Add(100),
+                                                  Rot(240, 240, 2.8, 1.5700000000000003, "g0"),
+                                                  Rot(400, 240, 2.8, 4.710000000000001, "g0"), Add(12),
+                                                  Rot(189, 30, 0.22, 57 * kOneDegree, "g1"), Add(12),
+                                                  Rot(570, 4, 0.01, 7 * kOneDegree, "g1"), Play(0), None()}));
+}
+
+TEST(EnemySkills313To320, ABubbleTurnsAndGrowsByItsDrawnSteps) {
+    EnemySkillRig r;
     auto s = r.Make(314);
-    for (int f = 0; f < 30; ++f) s->Update(f);
     SetRandomSeed(314);
-    int want[2][8] = {};
-    for (int b = 0; b < 2; ++b) {
-        want[b][1] = PickRandom(640);
-        want[b][2] = PickRandom(400);
-        want[b][3] = PickRandom(360);
-        want[b][4] = PickRandom(5) + 5;
-        want[b][5] = PickRandom(2) + 1;
-        if (PickRandom(1) == 1) want[b][5] = -want[b][5];
-        want[b][6] = PickRandom(14) - (b == 0 ? 6 : 8);
-        want[b][7] = 30 + PickRandom(40) - 30;
-    }
-    SetRandomSeed(314);
-    const std::vector<std::string> f30 = SpellFrame(*s, 30);
-    EXPECT_EQ(f30,
-              (std::vector<std::string>{
-                  Tint(128, 128, 255), Blend(1, 17), Screen("gray", 1), None(), Tint(255, 255, 255), Add(100),
-                  Rot(240, 240, 2.8, 1.5700000000000003, "g0"), Rot(400, 240, 2.8, 4.710000000000001, "g0"),
-                  Add(12), Rot(want[0][1], want[0][2], want[0][7] / 100.0, want[0][3] * kOneDegree, "g1"),
-                  Add(12), Rot(want[1][1], want[1][2], want[1][7] / 100.0, want[1][3] * kOneDegree, "g1"),
-                  Play(0), None()}));
+    for (int f = 0; f <= 30; ++f) s->Update(f);
+    // The draws of the test above: bubble 0 from (189, 30) along 57 degrees at 3 + 5 = 8, turn +1, scale
+    // step 1 - 6 = -5, scale 22. One step: cos(57 x 3.14 / 180) x 8 = 4.36 -> 4, sin x 8 = 6.71 -> 6.
     const int32_t* first = &s->work[0];
-    EXPECT_EQ(first[3], want[0][3] + want[0][5]);
-    EXPECT_EQ(first[7], want[0][7] + want[0][6]);
+    EXPECT_EQ((std::vector<int>{first[0], first[1], first[2], first[3], first[7]}),
+              (std::vector<int>{2, 193, 36, 58, 17}));
     EXPECT_EQ(s->work[50 * 8], 2) << "the second stream starts at record 50";
 }
 
@@ -200,31 +201,19 @@ TEST(EnemySkills313To320, FourWavesShownFiveWhenCutShort) {
 TEST(EnemySkills313To320, GreatHealFallsOnTheTargetEnemy) {
     EnemySkillRig r;
     r.rig.battle.targetSlot = 3;  // (510, 170)
-    auto s = r.Make(316);
-    for (int f = 0; f < 30; ++f) s->Update(f);
-    SetRandomSeed(316);
-    const int sx = 510 + PickRandom(120) - 60;
-    PickRandom(4);
-    const int size = PickRandom(12) + 6;
-    const int age = PickRandom(10);
-    const int right = PickRandom(30);
-    const int left = PickRandom(60);
-    const int y = 250 + PickRandom(30);
-    const int slow = PickRandom(4) + 4;
-    const int fast = PickRandom(20) + 10;
-    const int width = PickRandom(4) + 4;
-    SetRandomSeed(316);
-    std::vector<std::string> streak;
-    if (age >= 1) {
-        streak = {Add(255 - 10 * age),
-                  Stretch(510 + right - left, y - fast * age, 510 + right - left + width, y - slow * age, "g3")};
-    }
-    EXPECT_EQ(SpellFrame(*s, 30),
-              Join({{Blend(1, 17), Screen("black", 1), None(), Add(700), Rot(510, -230, 3.5, 0, "g0"), Add(251),
-                     Rot(sx, -130, size / 10, 0.1, "g1"), Tint(255, 180, 180), Add(255), Rot(510, 250, 0.5, 0, "g2"),
-                     None(), Tint(255, 255, 255)},
-                    streak,
-                    {None(), Play(0), Play(1), Play(2), None()}}));
+    const SeededFrame sf = SeededFrameOf(r, 316, 30, 3162);
+    // The sparkle's x offset, fall and size, then the streak's age, right, left, y, slow, fast and width.
+    ASSERT_EQ(sf.draws.bounds, (std::vector<int>{120, 4, 12, 10, 30, 60, 30, 4, 20, 4}));
+    ASSERT_EQ(sf.draws.values, (std::vector<int>{113, 2, 11, 6, 29, 13, 21, 2, 15, 3}));
+    // Sparkle: x 510 + 113 - 60 = 563, 300 above the card's 170; size 11 + 6 = 17 tenths draws at the
+    // whole 1; age 1: added at 255 - 4 and turned 0.1.
+    // Streak from (510 + 29 - 13, 170 + 80 + 21) = (526, 271), age 6, slow 2 + 4 = 6, fast 15 + 10 = 25,
+    // width 3 + 4 = 7: from (526, 271 - 25 x 6 = 121) to (533, 271 - 6 x 6 = 235), added at 255 - 10 x 6.
+    EXPECT_EQ(sf.calls, (std::vector<std::string>{Blend(1, 17), Screen("black", 1), None(), Add(700),
+                                                  Rot(510, -230, 3.5, 0, "g0"), Add(251), Rot(563, -130, 1, 0.1, "g1"),
+                                                  Tint(255, 180, 180), Add(255), Rot(510, 250, 0.5, 0, "g2"), None(),
+                                                  Tint(255, 255, 255), Add(195), Stretch(526, 121, 533, 235, "g3"),
+                                                  None(), Play(0), Play(1), Play(2), None()}));
 }
 
 TEST(EnemySkills313To320, StreaksPastTheFiftiethAreFilledButNeverDrawn) {
@@ -249,14 +238,13 @@ TEST(EnemySkills313To320, StreaksPastTheFiftiethAreFilledButNeverDrawn) {
 TEST(EnemySkills313To320, SpiritVortexKeyFrames) {
     EnemySkillRig r;
     auto s = r.Make(317);
-    const auto rays = [](int f) {
-        const double base[8] = {2.0933333333333337, 5.233333333333334, 3.1400000000000006, 0.6977777777777778,
-                                3.3144444444444447, 4.535555555555556, 1.5700000000000003, 5.582222222222223};
-        const double rate[8] = {0.02, -0.02, 0.024, -0.028, -0.03, -0.02, 0.024, 0.02};
-        std::vector<std::string> out;
-        for (int i = 0; i < 8; ++i) out.push_back(Rot(320, 240, 1, base[i] + rate[i] * f, "g4"));
-        return out;
-    };
+    // Ray i at its start angle + rate x 50, in double: 2.09333 + 1 = 3.09333, 5.23333 - 1 = 4.23333,
+    // 3.14 + 1.2 = 4.34, 0.69778 - 1.4 = -0.70222, 3.31444 - 1.5 = 1.81444, 4.53556 - 1 = 3.53556,
+    // 1.57 + 1.2 = 2.77, 5.58222 + 1 = 6.58222.
+    const double rayAngles[8] = {3.0933333333333337, 4.233333333333334,  4.340000000000001, -0.7022222222222223,
+                                 1.8144444444444447, 3.535555555555556,  2.7700000000000005, 6.582222222222223};
+    std::vector<std::string> rays;
+    for (double a : rayAngles) rays.push_back(Rot(320, 240, 1, a, "g4"));
     const auto layer = [](double scale, double turn, int f) { return Rot(320, 240, scale, turn * f, "g2"); };
     EXPECT_EQ(SpellFrame(*s, 50),
               Join({{Blend(1, 170), Screen("black", 1), None(), Add(200), layer(0.35, -0.1, 50), Add(400),
@@ -268,7 +256,7 @@ TEST(EnemySkills313To320, SpiritVortexKeyFrames) {
                      Rot(320, 240, 0.5 + 0.06 * 20, 0.06 * 50, "g3"), Rot(320, 240, 0.5 + 0.1 * 20, -0.06 * 50, "g3"),
                      Rot(320, 240, 0.5 + 0.15 * 20, 0.06 * 50, "g3"), Rot(320, 240, 0.5 + 0.22 * 20, -0.06 * 50, "g3"),
                      Add(580)},
-                    rays(50),
+                    rays,
                     {Play(2), Play(3), None()}}));
     const std::vector<std::string> f105 = SpellFrame(*s, 105);
     const std::vector<std::string> blends = Only(f105, "SetBlendMode");
@@ -317,15 +305,18 @@ TEST(EnemySkills313To320, WingsStartedPastTheTableAreDropped) {
 TEST(EnemySkills313To320, NeedleBurstsGrowFasterAndLarger) {
     EnemySkillRig r;
     auto s = r.Make(319);
-    for (int f = 0; f < 30; ++f) s->Update(f);
-    SetRandomSeed(319);
-    const int base = PickRandom(359);
-    SetRandomSeed(319);
-    const std::vector<std::string> f30 = SpellFrame(*s, 30);
+    const SeededFrame sf = SeededFrameOf(r, 319, 30, 319);
+    ASSERT_EQ(sf.draws.bounds, (std::vector<int>{359}));
+    ASSERT_EQ(sf.draws.values, (std::vector<int>{337}));
+    const std::vector<std::string>& f30 = sf.calls;
     const std::vector<std::string> rots = Only(f30, "DrawGraphRotated");
     ASSERT_EQ(rots.size(), 20u);
-    for (int i = 0; i < 20; ++i)
-        EXPECT_EQ(rots[i], Rot(380, 140, 1.0, (18 * i + base) * kOneDegree, "g0")) << i;
+    // Needle i points 18 i degrees past the drawn 337, unwrapped: 337, 355, ... 18 x 19 + 337 = 679.
+    EXPECT_EQ(rots[0], Rot(380, 140, 1.0, 337 * kOneDegree, "g0"));
+    EXPECT_EQ(rots[1], Rot(380, 140, 1.0, 355 * kOneDegree, "g0"));
+    EXPECT_EQ(rots[19], Rot(380, 140, 1.0, 679 * kOneDegree, "g0"));
+    for (int f = 0; f < 30; ++f) s->Update(f);
+    s->Update(30);
     EXPECT_EQ(Only(f30, "PlaySoundHandle"), (std::vector<std::string>{Play(0), Play(1), Play(2)}));
     EXPECT_EQ(f30.back(), None());
     for (int f = 31; f <= 160; ++f) s->Update(f);
@@ -354,13 +345,17 @@ TEST(EnemySkills313To320, CutShortStartsTheFirstBurstAgainWithANewTurn) {
         EXPECT_FALSE(DriveSpellFrame(*s, g, 0));
     }
     SetRandomSeed(3190);
-    PickRandom(359);  // the ordinary call's burst
-    const int second = PickRandom(359);
-    SetRandomSeed(3190);
     int32_t frame = 30;
-    EXPECT_TRUE(DriveSpellFrame(*s, frame, 0));
+    bool ended = false;
+    const std::vector<RecordedCall> draws =
+        RecordCalls([&] { ended = DriveSpellFrame(*s, frame, 0); }, {"PickRandom"});
+    EXPECT_TRUE(ended);
     EXPECT_EQ(frame, 160);
-    EXPECT_EQ(s->work[3], second) << "needle 0 of burst 0 turned by the second call's draw";
+    // The ordinary call's burst draws first, then the second call's, then the 32 bursts of 34 to 158.
+    ASSERT_EQ(draws.size(), 34u);
+    EXPECT_EQ((std::vector<double>{draws[0].args[0], draws[1].args[0]}), (std::vector<double>{359, 359}));
+    EXPECT_EQ((std::vector<int>{draws[0].result, draws[1].result}), (std::vector<int>{345, 203}));
+    EXPECT_EQ(s->work[3], 203) << "needle 0 of burst 0 turned by the second call's draw";
     EXPECT_EQ(s->work[0], 31);
 }
 
@@ -379,14 +374,15 @@ TEST(EnemySkills313To320, RingsLockOnThenTheStrike) {
     SetRandomSeed(320);
     const std::vector<std::string> f38 = SpellFrame(*s, 38);
     const std::vector<std::string> head(f38.begin(), f38.begin() + 23);
-    const double base[8] = {2.0933333333333337, 5.233333333333334, 3.1400000000000006, 0.6977777777777778,
-                            3.3144444444444447, 4.535555555555556, 1.5700000000000003, 5.582222222222223};
-    const double rate[8] = {0.02, -0.02, 0.024, -0.028, -0.03, -0.02, 0.024, 0.02};
     std::vector<std::string> want = {Blend(1, 170), Screen("black", 1), None(), Add(600), Rot(584, 406, 0.4, 0, "g0"),
                                      Add(600), Rot(584, 406, 0.3, -0.0, "g0")};
-    for (int i = 0; i < 8; ++i) {
+    // Ray i at its start angle + rate x 38, in double: 2.09333 + 0.76, 5.23333 - 0.76, 3.14 + 0.912,
+    // 0.69778 - 1.064, 3.31444 - 1.14, 4.53556 - 0.76, 1.57 + 0.912, 5.58222 + 0.76.
+    const double rayAngles[8] = {2.8533333333333335, 4.4733333333333345, 4.0520000000000005, -0.3662222222222222,
+                                 2.174444444444445,  3.775555555555556,  2.482,              6.342222222222222};
+    for (double a : rayAngles) {
         want.push_back(Add(600));
-        want.push_back(Rot(584, 406, 1, base[i] + rate[i] * 38, "g2"));
+        want.push_back(Rot(584, 406, 1, a, "g2"));
     }
     EXPECT_EQ(std::vector<std::string>(head.begin(), head.begin() + 23), want);
     // The sixty sparks spring from the card and are drawn this frame, then the bloom and the flash.

@@ -13,7 +13,9 @@
 #include "battle/spell_frame.h"
 #include "platform/platform.h"
 #include "skills/skill_blocks.h"
+#include "support/burst_checks.h"
 #include "support/enemy_skill_rig.h"
+#include "support/seeded_frames.h"
 #include "support/skill_angles.h"
 
 // Skill 323's row, which the factory's tables leave out.
@@ -259,35 +261,37 @@ TEST(EnemySkills321To324, TwinBeaconsBurstOnOccupiedCardsOnly) {
 
 TEST(EnemySkills321To324, TwinBeaconsFirstBurstOnFrame55UnderASeed) {
     EnemySkillRig r;
+    const SeededFrame sf = SeededFrameOf(r, 322, 55, 7);
+    // Sixty sparks on card 0, each drawing its x and y steps, growth and fade.
+    const std::vector<int>& v = sf.draws.values;
+    ASSERT_EQ(sf.draws.bounds.size(), 240u);
+    ExpectDrawGroups(sf.draws.bounds, 0, 60, {24, 24, 3, 20});
+    ASSERT_EQ(std::vector<int>(v.begin(), v.begin() + 8), (std::vector<int>{15, 17, 1, 8, 8, 22, 3, 8}));
+    ASSERT_EQ(std::vector<int>(v.end() - 4, v.end()), (std::vector<int>{17, 21, 1, 2}));
     auto s = r.Make(322);
-    for (int f = 0; f <= 54; ++f) s->Update(f);
     SetRandomSeed(7);
-    int want[60][4];
-    for (auto& w : want) {
-        w[0] = PickRandom(24) - 12;
-        w[1] = PickRandom(24) - 12;
-        w[2] = PickRandom(3);
-        w[3] = PickRandom(20) + 15;
-    }
-    SetRandomSeed(7);
-    const std::vector<std::string> calls = SpellFrame(*s, 55);
+    for (int f = 0; f <= 55; ++f) s->Update(f);
+    const auto spark = [&](int i) { return std::vector<int>(s->work + 7 * i, s->work + 7 * i + 7); };
+    // Drawn once this frame already: age 2, moved by one step from the card's (242, 406). Spark 0 steps
+    // (15 - 12, 17 - 12) = (3, 5), grows 1 and fades 8 + 15; spark 1 steps (-4, 10), grows 3, fades 23;
+    // spark 59 steps (5, 9), grows 1, fades 17.
+    EXPECT_EQ(spark(0), (std::vector<int>{2, 245, 411, 3, 5, 1, 23}));
+    EXPECT_EQ(spark(1), (std::vector<int>{2, 238, 416, -4, 10, 3, 23}));
+    EXPECT_EQ(spark(59), (std::vector<int>{2, 247, 415, 5, 9, 1, 17}));
     for (int i = 0; i < 60; ++i) {
         const int32_t* rec = &s->work[7 * i];
-        // Drawn once this frame already: age 2, moved by one step.
         EXPECT_EQ(rec[0], 2) << i;
-        EXPECT_EQ(rec[1], 242 + want[i][0]) << i;
-        EXPECT_EQ(rec[2], 406 + want[i][1]) << i;
-        EXPECT_EQ(rec[3], want[i][0]) << i;
-        EXPECT_EQ(rec[4], want[i][1]) << i;
-        EXPECT_EQ(rec[5], want[i][2]) << i;
-        EXPECT_EQ(rec[6], want[i][3]) << i;
+        EXPECT_EQ(rec[1] - 242, rec[3]) << i;
+        EXPECT_EQ(rec[2] - 406, rec[4]) << i;
     }
-    // The burst's two spins on card 0 come before the sparks; the first spark is drawn in graph 4.
+    // The burst's two spins on card 0 come before the sparks; the first spark is drawn in graph 4, at
+    // age 1: scale 1 / 100 + 0.15, added at 500 - 23.
+    const std::vector<std::string>& calls = sf.calls;
     const std::vector<std::string> spins = Only(calls, "DrawGraphRotated");
     EXPECT_EQ(spins[4], Rot(242, 406, 0.4, 0, "g2"));
     EXPECT_EQ(spins[5], Rot(242, 406, 0.3, 0, "g2"));
-    EXPECT_EQ(spins[9], Rot(242, 406, want[0][2] / 100.0 + 0.15, 0, "g4"));
-    EXPECT_EQ(Only(calls, "SetBlendMode")[10], Add(500 - want[0][3]));
+    EXPECT_EQ(spins[9], Rot(242, 406, 0.16, 0, "g4"));
+    EXPECT_EQ(Only(calls, "SetBlendMode")[10], Add(477));
 }
 
 TEST(EnemySkills321To324, TwinBeaconsSparksShowOnlyUpToAge34) {
@@ -337,16 +341,20 @@ TEST(EnemySkills321To324, GalePillarRingsShrinkThenTurnTwiceAsFast) {
 
 TEST(EnemySkills321To324, GalePillarKeyFrame72) {
     EnemySkillRig r;
-    auto s = r.Make(324);
-    for (int f = 0; f <= 71; ++f) s->Update(f);
-    const std::vector<std::string> calls = SpellFrame(*s, 72);
+    const SeededFrame sf = SeededFramesOf(r, 324, 71, 72, 11);
+    // Three pieces a frame, each drawing its band, x and y.
+    ASSERT_EQ(sf.draws.bounds, (std::vector<int>{45, 40, 60, 45, 40, 60, 45, 40, 60, 45, 40, 60, 45, 40, 60, 45, 40, 60}));
+    ASSERT_EQ(std::vector<int>(sf.draws.values.begin(), sf.draws.values.begin() + 3), (std::vector<int>{37, 15, 2}));
+    const std::vector<std::string>& calls = sf.calls;
     const std::vector<std::string> spins = Only(calls, "DrawGraphRotated");
     // The pillar has three copies on frame 72, then the debris of 71 (age 2) and of 72 (age 1).
     ASSERT_EQ(spins.size(), 3u + 12u);
-    for (int m = 0; m < 3; ++m) EXPECT_EQ(spins[m], Rot(320, 220 + 40 * m, 3, 0.1 * 72, "g1")) << m;
-    const int32_t* rec = &s->work[4 * 3];
-    EXPECT_EQ(spins[3], Rot(rec[1], rec[2], 1, rec[3] * kOneDegree, "g2"));
-    EXPECT_EQ(spins[4], Rot(rec[1], rec[2], 0.5, rec[3] * kOneDegree, "g3"));
+    EXPECT_EQ(std::vector<std::string>(spins.begin(), spins.begin() + 3),
+              (std::vector<std::string>{Rot(320, 220, 3, 0.1 * 72, "g1"), Rot(320, 260, 3, 0.1 * 72, "g1"),
+                                        Rot(320, 300, 3, 0.1 * 72, "g1")}));
+    // Piece 3 (the first of 71): band 37, so x 6 x 37 + 15 + 165 = 402, y 2 + 150, turned -2 x 37 - 135.
+    EXPECT_EQ(spins[3], Rot(402, 152, 1, -209 * kOneDegree, "g2"));
+    EXPECT_EQ(spins[4], Rot(402, 152, 0.5, -209 * kOneDegree, "g3"));
     const std::vector<std::string> blends = Only(calls, "SetBlendMode");
     EXPECT_EQ(blends[blends.size() - 2], Add(130)) << "the flash";
     EXPECT_EQ(calls[calls.size() - 2], Screen("white", 1));
@@ -360,26 +368,16 @@ TEST(EnemySkills321To324, GalePillarDebrisDrawsUnderASeed) {
     for (int f = 0; f <= 70; ++f) s->Update(f);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(s->work[4 * i], 0);
     SetRandomSeed(11);
-    int want[3][4];
-    for (auto& w : want) {
-        const int band = PickRandom(45);
-        const int dx = PickRandom(40);
-        const int dy = PickRandom(60);
-        w[0] = band;
-        w[1] = 6 * band + dx + 165;
-        w[2] = dy + 150;
-        w[3] = -2 * band - 135;
-    }
-    SetRandomSeed(11);
-    s->Update(71);
-    for (int j = 0; j < 3; ++j) {
-        const int32_t* rec = &s->work[4 * (3 + j)];
-        EXPECT_EQ(rec[0], 2) << j;  // drawn once already
-        EXPECT_EQ(rec[1], want[j][1]) << j;
-        EXPECT_EQ(rec[2], want[j][2]) << j;
-        EXPECT_EQ(rec[3], want[j][3]) << j;
-    }
-    EXPECT_EQ(s->work[9999], want[2][0]) << "the latest band value";
+    const Draws d = DrawsOf(*s, 71);
+    ASSERT_EQ(d.bounds, (std::vector<int>{45, 40, 60, 45, 40, 60, 45, 40, 60}));
+    ASSERT_EQ(d.values, (std::vector<int>{37, 15, 2, 23, 38, 2, 1, 11, 36}));
+    // Band w, x 6 w + dx + 165, y dy + 150, angle -2 w - 135: w 37 gives (402, 152) at -209; w 23 gives
+    // (138 + 38 + 165, 152) at -181; w 1 gives (6 + 11 + 165, 186) at -137.
+    const auto piece = [&](int j) { return std::vector<int>(s->work + 4 * (3 + j), s->work + 4 * (3 + j) + 4); };
+    EXPECT_EQ(piece(0), (std::vector<int>{2, 402, 152, -209}));  // drawn once already
+    EXPECT_EQ(piece(1), (std::vector<int>{2, 341, 152, -181}));
+    EXPECT_EQ(piece(2), (std::vector<int>{2, 182, 186, -137}));
+    EXPECT_EQ(s->work[9999], 1) << "the latest band value";
     for (int f = 72; f <= 150; ++f) s->Update(f);
     EXPECT_EQ(s->work[4 * 203], 150 - 137 + 1 + 1) << "the last piece, started on 137";
     EXPECT_EQ(s->work[4 * 204], 0) << "records past 203 stay free";

@@ -159,13 +159,18 @@ TEST(EnemySkills325To332, HollowNeedleDrawsOnTheCard) {
 // 330: ten bolts on the frames 52, 56, ..., 88, each throwing 6 shards and 18 splinters a frame later.
 TEST(EnemySkills325To332, SpiritLancesStartTenBolts) {
     EnemySkillRig r;
+    const SeededFrame sf = SeededFrameOf(r, 330, 52, 11);
+    // The bolt draws its x and y, then its six shards their own.
+    ASSERT_GE(sf.draws.bounds.size(), 2u);
+    ASSERT_EQ(std::vector<int>(sf.draws.bounds.begin(), sf.draws.bounds.begin() + 2), (std::vector<int>{80, 240}));
+    ASSERT_EQ(std::vector<int>(sf.draws.values.begin(), sf.draws.values.begin() + 2), (std::vector<int>{9, 113}));
+    // At (140 - 9, 360 - 113).
+    const int x = 131;
+    const int y = 247;
+    const std::vector<std::string>& f52 = sf.calls;
     auto s = r.Make(330);
-    for (int f = 0; f < 52; ++f) s->Update(f);
     SetRandomSeed(11);
-    const int x = 140 - PickRandom(80);
-    const int y = 360 - PickRandom(240);
-    SetRandomSeed(11);
-    const std::vector<std::string> f52 = SpellFrame(*s, 52);
+    for (int f = 0; f <= 52; ++f) s->Update(f);
     EXPECT_EQ(s->work[1], x);
     EXPECT_EQ(s->work[2], y);
     // The bolt is drawn, ages to 2 and throws its shards, which are drawn in the same call.
@@ -243,21 +248,20 @@ TEST(EnemySkills325To332, LastRequiemSpinsToAStop) {
     EXPECT_EQ(s->work[9999], 12);
     EXPECT_EQ(s->work[9998], 10);
     for (int k = 10; k <= 15; ++k) EXPECT_GE(s->graph[k], 1) << "cell " << k;
-    int angle = 12;
-    int speed = 10;
+    // The first blade's angle on frames 30 to 59: from 12 by 10, 9, 9, 8, 8, ... 1, 1, 0 (the speed
+    // dropping after every even frame from 30), so 112 from frame 49; the others 45, 90 and 135 on.
+    const int drawnAngle[30] = {12,  22,  31,  40,  48,  56,  63,  70,  76,  82,  87,  92,  96,  100, 103,
+                                106, 108, 110, 111, 112, 112, 112, 112, 112, 112, 112, 112, 112, 112, 112};
     for (int f = 0; f <= 60; ++f) {
         const std::vector<std::string> calls = SpellFrame(*s, f);
         int blades = 0;
         for (const std::string& c : Only(calls, "DrawGraphRotated")) {
             if (c.find(", g2, ") == std::string::npos) continue;
-            EXPECT_EQ(c, Rot(320, 240, 2.0, (45 * blades + angle) * kOneDegree, "g2")) << f;
+            ASSERT_TRUE(InWindow(f, 30, 59)) << f;
+            EXPECT_EQ(c, Rot(320, 240, 2.0, (45 * blades + drawnAngle[f - 30]) * kOneDegree, "g2")) << f;
             ++blades;
         }
         EXPECT_EQ(blades, InWindow(f, 30, 59) ? 4 : 0) << f;
-        if (InWindow(f, 30, 59)) {
-            angle += speed;
-            if ((f - 30) % 2 == 0 && speed > 0) --speed;
-        }
         if (InWindow(f, 49, 59)) {
             EXPECT_EQ(s->work[9999], 112) << f;
         }

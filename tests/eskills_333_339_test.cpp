@@ -11,6 +11,7 @@
 #include "battle/enemy.h"
 #include "battle/spell_frame.h"
 #include "platform/platform.h"
+#include "support/burst_checks.h"
 #include "support/enemy_skill_rig.h"
 #include "support/skill_angles.h"
 
@@ -50,24 +51,28 @@ TEST(EnemySkills333To339, RowBreakerLineSweepAndFirstBurst) {
     auto s = r.Make(333);
     Skip(*s, 0, 40);
     EXPECT_EQ(SpellFrame(*s, 40), Join({Veil(170), {Add(150), Line(), None()}}));
-    Skip(*s, 41, 55);
-    SetRandomSeed(333);
-    std::vector<std::string> sparks;
-    for (int i = 0; i < 60; ++i) {
-        PickRandom(24);
-        PickRandom(24);
-        const int grow = PickRandom(3);
-        const int fade = PickRandom(20) + 15;
-        sparks.push_back(Add(500 - fade));
-        sparks.push_back(Rot(242, 406, grow / 100.0 + 0.15, 0, "g1"));
-    }
-    SetRandomSeed(333);
-    EXPECT_EQ(SpellFrame(*s, 55),
-              Join({Veil(170),
-                    {Add(500), Rot(320, 406, 5.0, 0, "g0"), Add(500), Rot(-100, 406, 1.0, 0, "g3"), Add(600),
-                     Rot(242, 406, 0.4, 0, "g2"), Add(600), Rot(242, 406, 0.3, 0, "g2")},
-                    sparks,
-                    {Add(100), Screen("white", 1), Play(1), Play(2), Play(3), None()}}));
+    const SeededFrame sf = SeededFrameOf(r, 333, 55, 333);
+    // Sixty sparks on card 0, each drawing its x and y steps, growth and fade.
+    const std::vector<int>& v = sf.draws.values;
+    ASSERT_EQ(sf.draws.bounds.size(), 240u);
+    ExpectDrawGroups(sf.draws.bounds, 0, 60, {24, 24, 3, 20});
+    ASSERT_EQ(std::vector<int>(v.begin(), v.begin() + 8), (std::vector<int>{2, 16, 1, 17, 17, 14, 2, 0}));
+    ASSERT_EQ(std::vector<int>(v.end() - 4, v.end()), (std::vector<int>{10, 22, 1, 11}));
+    // At age 1: spark 0 grows 1 (scale 0.01 + 0.15) and fades 17 + 15, added at 500 - 32; spark 1 grows
+    // 2 (0.16999999999999998 in double) and fades 0 + 15; spark 59 grows 1 and fades 11 + 15.
+    ExpectSparkBurstFrame(sf.calls, {.head = Join({Veil(170),
+                                                   {Add(500), Rot(320, 406, 5.0, 0, "g0"), Add(500),
+                                                    Rot(-100, 406, 1.0, 0, "g3"), Add(600), Rot(242, 406, 0.4, 0, "g2"),
+                                                    Add(600), Rot(242, 406, 0.3, 0, "g2")}}),
+                                     .count = 60,
+                                     .x = 242,
+                                     .y = 406,
+                                     .g = "g1",
+                                     .firstTwo = {Add(468), Rot(242, 406, 0.16, 0, "g1"), Add(485),
+                                                  Rot(242, 406, 0.16999999999999998, 0, "g1")},
+                                     .last = {Add(474), Rot(242, 406, 0.16, 0, "g1")},
+                                     .tail = {Add(100), Screen("white", 1), Play(1), Play(2), Play(3), None()}});
+    Skip(*s, 41, 56);
     // Card 1's burst two frames later, its rings turned from 3.0 and 2.0; card 0's go on.
     Skip(*s, 56, 57);
     const std::vector<std::string> f57 = SpellFrame(*s, 57);
@@ -127,19 +132,19 @@ TEST(EnemySkills333To339, RowBreakerSparksShowForThirtyFourFramesAndUseTheFirstT
 
 TEST(EnemySkills333To339, PetalTempestThrowsItsPetalsFromTheLeftAndStreaksFromSixtyFour) {
     EnemySkillRig r;
+    const SeededFrame sf = SeededFrameOf(r, 334, 30, 34);
+    // The first petal draws its age, which side of x and how far, which side of y and how far.
+    ASSERT_GE(sf.draws.bounds.size(), 5u);
+    ASSERT_EQ(std::vector<int>(sf.draws.bounds.begin(), sf.draws.bounds.begin() + 5), (std::vector<int>{5, 1, 60, 1, 40}));
+    ASSERT_EQ(std::vector<int>(sf.draws.values.begin(), sf.draws.values.begin() + 5), (std::vector<int>{3, 0, 15, 1, 37}));
+    // Age 3 + 1 = 4; x on the far side, -100 - 15; y on the near side, 37 + 340.
+    const std::vector<std::string>& f30 = sf.calls;
+    const int x = -115;
+    const int y = 377;
     auto s = r.Make(334);
-    Skip(*s, 0, 30);
     SetRandomSeed(34);
-    const int age = PickRandom(5) + 1;
-    const int xSide = PickRandom(1);
-    const int xd = PickRandom(60);
-    const int ySide = PickRandom(1);
-    const int yd = PickRandom(40);
-    SetRandomSeed(34);
-    const std::vector<std::string> f30 = SpellFrame(*s, 30);
-    const int x = xSide == 1 ? xd - 100 : -100 - xd;
-    const int y = ySide == 1 ? yd + 340 : 340 - yd;
-    EXPECT_EQ(s->work[0], age + 1);
+    Skip(*s, 0, 31);
+    EXPECT_EQ(s->work[0], 5);
     const std::vector<std::string> rots = Only(f30, "DrawGraphRotated");
     ASSERT_EQ(rots.size(), 240u);
     EXPECT_EQ(rots[0].substr(0, rots[0].find(", 0.8")), "DrawGraphRotated(" + Num(x) + ", " + Num(y));
@@ -226,21 +231,24 @@ TEST(EnemySkills333To339, SingleTargetPointFollowsTheSideTheTargetStandsOn) {
 TEST(EnemySkills333To339, FlaringRingsLandAboutTheTargetCard) {
     EnemySkillRig r;
     r.rig.battle.targetSlot = 2;
-    auto s = r.Make(336);
-    Skip(*s, 0, 30);
-    SetRandomSeed(36);
-    const int x1 = 470 + 80 - PickRandom(160);
-    const int y1 = 486 - PickRandom(160);
-    const int x2 = 470 + 80 - PickRandom(160);
-    const int y2 = 486 - PickRandom(160);
-    SetRandomSeed(36);
-    EXPECT_EQ(SpellFrame(*s, 30),
+    const SeededFrame sf = SeededFrameOf(r, 336, 30, 36);
+    // Each ring draws its x and y about the card.
+    ASSERT_EQ(sf.draws.bounds, (std::vector<int>{160, 160, 160, 160}));
+    ASSERT_EQ(sf.draws.values, (std::vector<int>{154, 57, 63, 149}));
+    // From (470 + 80, 406 + 80) less the draws: (550 - 154, 486 - 57) and (550 - 63, 486 - 149).
+    const int x1 = 396;
+    const int y1 = 429;
+    const int x2 = 487;
+    const int y2 = 337;
+    EXPECT_EQ(sf.calls,
               Join({Veil(17),
                     {Add(128), Rot(x1, y1, 3.5, 0, "g0"), Add(249), Rot(x1, y1, 1.6, 0, "g0"), Add(128),
                      Rot(x2, y2, 3.5, 0, "g0"), Add(249), Rot(x2, y2, 1.6, 0, "g0"), Play(0), Play(2),
                      Play(3), None()}}));
     // Age 24 after 23 frames; from age 21 the ring swells by 1, 2, 3, 4.
-    Skip(*s, 31, 45);
+    auto s = r.Make(336);
+    SetRandomSeed(36);
+    Skip(*s, 0, 45);
     const std::vector<std::string> f45 = SpellFrame(*s, 45);
     EXPECT_EQ(Only(f45, "PlaySoundHandle"), (std::vector<std::string>{Play(1), Play(2), Play(3)}));
     Skip(*s, 46, 53);
@@ -306,12 +314,11 @@ TEST(EnemySkills333To339, ClosingSoulsCutShortSetTheLightsBack) {
 
 TEST(EnemySkills333To339, SoulSpiralOpensOnTheScreenCentre) {
     EnemySkillRig r;
-    auto s = r.Make(338);
-    Skip(*s, 0, 30);
-    SetRandomSeed(38);
-    const int turn = PickRandom(359);
-    SetRandomSeed(38);
-    const std::vector<std::string> f30 = SpellFrame(*s, 30);
+    const SeededFrame sf = SeededFrameOf(r, 338, 30, 38);
+    ASSERT_GE(sf.draws.bounds.size(), 1u);
+    ASSERT_EQ(sf.draws.bounds[0], 359);
+    ASSERT_EQ(sf.draws.values[0], 17);
+    const std::vector<std::string>& f30 = sf.calls;
     EXPECT_EQ(std::vector<std::string>(f30.begin() + 3, f30.begin() + 6),
               (std::vector<std::string>{Add(1600), Rot(320, 240, 1.0, 0, "g2"),
                                         Rot(320, 240, 1.0, 0.1 * 30, "g3")}));
@@ -320,10 +327,11 @@ TEST(EnemySkills333To339, SoulSpiralOpensOnTheScreenCentre) {
         if (c.find("g4") != std::string::npos) bursts.push_back(c);
     }
     ASSERT_EQ(bursts.size(), 20u);
-    EXPECT_EQ(bursts[1], Rot(320, 240, 1.0, (18 + turn) * kOneDegree, "g4"));
+    EXPECT_EQ(bursts[1], Rot(320, 240, 1.0, 35 * kOneDegree, "g4"));  // 18 past the drawn 17 degrees
     EXPECT_EQ(Only(f30, "PlaySoundHandle"), (std::vector<std::string>{Play(0), Play(1), Play(2), Play(3)}));
     // The 800 rising sparks are all taken by frame 89.
-    Skip(*s, 31, 90);
+    auto s = r.Make(338);
+    Skip(*s, 0, 90);
     for (int i = 0; i < 800; ++i) ASSERT_GE(s->work[600 + 3 * i], 1) << i;
 }
 

@@ -8,6 +8,7 @@
 #include "battle/spell_frame.h"
 #include "platform/platform.h"
 #include "support/enemy_skill_rig.h"
+#include "support/seeded_frames.h"
 #include "support/skill_angles.h"
 
 namespace {
@@ -49,12 +50,15 @@ TEST(EnemySkills340To347, DartVolleysTurnAndCuttingShortTurnsThemOnceMore) {
     EnemySkillRig r;
     auto s = r.Make(341);
     for (int f = 0; f <= 30; ++f) s->Update(f);
+    // The first volley's darts 45 degrees apart, turned 8 on from 0: the green ones one way at speed 20,
+    // the plain ones the other way at 3.
+    const int greenAngles[8] = {8, 53, 98, 143, 188, 233, 278, 323};
     for (int j = 0; j < 8; ++j) {
         const int* green = &s->work[6 * j];
         const int* plain = &s->work[5000 + 6 * j];
-        EXPECT_EQ((std::vector<int>{green[3], green[4], green[5]}), (std::vector<int>{45 * j + 8, 20, 10}))
+        EXPECT_EQ((std::vector<int>{green[3], green[4], green[5]}), (std::vector<int>{greenAngles[j], 20, 10}))
             << j;
-        EXPECT_EQ((std::vector<int>{plain[3], plain[4], plain[5]}), (std::vector<int>{-8 - 45 * j, 3, 10}))
+        EXPECT_EQ((std::vector<int>{plain[3], plain[4], plain[5]}), (std::vector<int>{-greenAngles[j], 3, 10}))
             << j;
     }
     EXPECT_EQ(Only(SpellFrame(*s, 34), "PlaySoundHandle"), (std::vector<std::string>{Play(2), Play(3)}));
@@ -112,24 +116,23 @@ TEST(EnemySkills340To347, ShellsBurstAndUseUpTheDebrisTableExactly) {
 TEST(EnemySkills340To347, RingsAndStreaksRiseAtTheTargetSlotWhateverStandsThere) {
     EnemySkillRig r;
     r.rig.battle.targetSlot = 0;  // (120, 160); the caster stands in slot 2
-    SetRandomSeed(344);
+    const SeededFrame sf = SeededFramesOf(r, 344, 30, 31, 344);
+    // Each streak draws its age, right, left, y, slow, fast and width; one a frame from 30.
+    ASSERT_EQ(sf.draws.bounds, (std::vector<int>{10, 30, 60, 30, 4, 20, 4, 10, 30, 60, 30, 4, 20, 4}));
+    ASSERT_EQ(sf.draws.values, (std::vector<int>{10, 28, 9, 28, 1, 8, 4, 10, 4, 4, 8, 1, 20, 2}));
+    // Streak 0 from (120 + 28 - 9, 160 + 28) = (139, 188), slow 5, fast 18, width 8, age 10 + 1 on 31:
+    // (139, 188 - 18 x 11 = -10) to (147, 188 - 5 x 11 = 133), added at 255 - 10 x 11.
+    // Streak 1 from (120 + 4 - 4, 160 + 8) = (120, 168), slow 5, fast 30, width 6, age 10:
+    // (120, 168 - 300 = -132) to (126, 168 - 50 = 118), added at 255 - 100.
+    EXPECT_EQ(sf.calls, Join({Veil(34),
+                              {Add(252), Rot(120, 120, 0.65, 0, "g2"), Tint(255, 180, 180), Add(245),
+                               Rot(120, 160, 0.6, 0, "g0"), None(), Tint(255, 255, 255)},
+                              {Add(145), Stretch(139, -10, 147, 133, "g1"), Add(155),
+                               Stretch(120, -132, 126, 118, "g1")},
+                              {None(), None()}}));
     auto s = r.Make(344);
-    for (int f = 0; f <= 30; ++f) s->Update(f);
-    const std::vector<std::string> calls = SpellFrame(*s, 31);
-    std::vector<std::string> streaks;
-    for (int k = 0; k < 2; ++k) {
-        const int* rec = &s->work[6 * k];
-        const int age = rec[0] - 1;
-        if (age < 1) continue;
-        streaks.push_back(Add(255 - 10 * age));
-        streaks.push_back(
-            Stretch(rec[1], rec[2] - rec[4] * age, rec[1] + rec[5], rec[2] - rec[3] * age, "g1"));
-    }
-    EXPECT_EQ(calls, Join({Veil(34),
-                           {Add(252), Rot(120, 120, 0.65, 0, "g2"), Tint(255, 180, 180), Add(245),
-                            Rot(120, 160, 0.6, 0, "g0"), None(), Tint(255, 255, 255)},
-                           streaks,
-                           {None(), None()}}));
+    SetRandomSeed(344);
+    for (int f = 0; f <= 31; ++f) s->Update(f);
     // The streaks spawn around the slot's centre.
     for (int k = 0; k < 2; ++k) {
         EXPECT_GE(s->work[6 * k + 1], 120 - 60);
@@ -180,20 +183,22 @@ TEST(EnemySkills340To347, WarpedPairLiesOverTheCentreAndTurnsApart) {
 
 TEST(EnemySkills340To347, LightsGatherInTheBand) {
     EnemySkillRig r;
-    SetRandomSeed(346);
+    const SeededFrame sf = SeededFramesOf(r, 346, 30, 31, 346);
+    // A light on frame 30 draws x, y, which half turn, size and picture; none on the odd frame 31.
+    ASSERT_EQ(sf.draws.bounds, (std::vector<int>{640, 120, 1, 120, 1}));
+    ASSERT_EQ(sf.draws.values, (std::vector<int>{250, 53, 1, 51, 0}));
+    // At (250, 53 + 200), turned 180 degrees, size 51 + 30 = 81 hundredths, picture 0; age 2 on 31:
+    // added at 5 x 2.
+    EXPECT_EQ(sf.calls, Join({Veil(34), {Add(10), Rot(250, 253, 0.81, kHalfTurn, "g0"), None()}}));
     auto s = r.Make(346);
-    for (int f = 0; f <= 30; ++f) s->Update(f);
+    SetRandomSeed(346);
+    for (int f = 0; f <= 31; ++f) s->Update(f);
     const int* light = &s->work[0];
     EXPECT_GE(light[2], 200);
     EXPECT_LE(light[2], 320);
     EXPECT_TRUE(light[3] == 0 || light[3] == 180);
     EXPECT_GE(light[4], 30);
     EXPECT_LE(light[4], 150);
-    // On an odd frame nothing spawns: the one light at age 2, its size read in hundredths.
-    const std::string g = "g" + std::to_string(light[5]);
-    EXPECT_EQ(SpellFrame(*s, 31),
-              Join({Veil(34),
-                    {Add(10), Rot(light[1], light[2], light[4] / 100.0, light[3] * kOneDegree, g), None()}}));
     EXPECT_EQ(Only(SpellFrame(*s, 35), "PlaySoundHandle"), (std::vector<std::string>{Play(1), Play(4)}));
     auto on = r.Make(346);
     EXPECT_EQ(RunToEnd(*on, 1), 140);

@@ -13,6 +13,7 @@
 #include "battle/enemy_spell_frame.h"
 #include "battle/spell_frame.h"
 #include "platform/platform.h"
+#include "support/burst_checks.h"
 #include "support/enemy_skill_rig.h"
 #include "support/skill_angles.h"
 
@@ -20,28 +21,6 @@ namespace {
 
 std::string Sub(int p) {
     return Blend(3, p);
-}
-
-// A square of half side h through identity x rotation(a) x scale(sx, sy, 1) x translation(x, y, 0) in the
-// library's single-precision matrices, corners truncated, drawn warped with graph g.
-std::string Warped(float h, float x, float y, float a, float sx, float sy, const std::string& g) {
-    Matrix m;
-    Matrix step;
-    MakeIdentityMatrix(&m);
-    MakeRotationZMatrix(&step, a);
-    MultiplyMatrix(&m, &m, &step);
-    MakeScaleMatrix(&step, sx, sy, 1.0f);
-    MultiplyMatrix(&m, &m, &step);
-    MakeTranslationMatrix(&step, x, y, 0.0f);
-    MultiplyMatrix(&m, &m, &step);
-    std::string out = "DrawGraphWarped(";
-    const float corners[4][2] = {{-h, -h}, {h, -h}, {h, h}, {-h, h}};
-    for (const auto& c : corners) {
-        Vector3 v{c[0], c[1], 0.0f};
-        TransformVector(&v, &v, &m);
-        out += Num(std::trunc(v.x)) + ", " + Num(std::trunc(v.y)) + ", ";
-    }
-    return out + g + ", 1)";
 }
 
 int LiveRecords(const CSpell& s, int base, int stride, int count) {
@@ -61,29 +40,25 @@ TEST(EnemySkills348To362, NeighboursHaveNamesOfTheirOwn) {
 TEST(EnemySkills348To362, DarkVortexFirstFrame) {
     EnemySkillRig r;
     auto s = r.Make(348);
+    auto twin = r.Make(348);
     SetRandomSeed(7);
-    int dx[2], dy[2], grow[2], fade[2];
-    for (int i = 0; i < 2; ++i) {
-        dx[i] = PickRandom(60) - 30;
-        dy[i] = PickRandom(60) - 30;
-        grow[i] = PickRandom(5) + 2;
-        fade[i] = PickRandom(20) + 15;
-    }
-    std::vector<std::string> want =
-        Join({Veil(17),
-              {Add(100), Rot(320, 240, 0.8, 0.1 * 30, "g1"), Rot(320, 240, 1, -0.1 * 30, "g1"), Blend(1, 0),
-               Rot(320, 240, 1, 0.1 * 30, "g0"), Add(0), Rot(320, 240, 1, -0.1 * 30, "g0"), Sub(200),
-               Rot(320, 240, 0.1, 0, "g2")}});
-    for (int i = 0; i < 2; ++i) {
-        want.push_back(Sub(500 - fade[i]));
-        want.push_back(Rot(320, 240, grow[i] / 100.0 + 0.15, 0, "g2"));
-    }
-    for (const std::string& c : {Play(0), Play(1), Play(2), None()}) want.push_back(c);
+    const Draws d = DrawsOf(*twin, 30);
+    // Two motes, each drawing its x and y steps, growth and fade.
+    ASSERT_EQ(d.bounds, (std::vector<int>{60, 60, 5, 20, 60, 60, 5, 20}));
+    ASSERT_EQ(d.values, (std::vector<int>{22, 7, 1, 8, 37, 18, 5, 8}));
+    // Mote 0 steps (22 - 30, 7 - 30) = (-8, -23), grows 1 + 2 and fades 8 + 15: at age 1 scale
+    // 3 / 100 + 0.15 = 0.18, taken off at 500 - 23. Mote 1 steps (7, -12), grows 7: scale 0.22.
     SetRandomSeed(7);
-    EXPECT_EQ(SpellFrame(*s, 30), want);
-    EXPECT_EQ(s->work[100 + 3], dx[0]);
-    EXPECT_EQ(s->work[100 + 7 + 4], dy[1]);
-    EXPECT_EQ(s->work[100 + 7 + 1], 320 + dx[1]) << "drawn, then moved";
+    EXPECT_EQ(SpellFrame(*s, 30),
+              Join({Veil(17),
+                    {Add(100), Rot(320, 240, 0.8, 0.1 * 30, "g1"), Rot(320, 240, 1, -0.1 * 30, "g1"), Blend(1, 0),
+                     Rot(320, 240, 1, 0.1 * 30, "g0"), Add(0), Rot(320, 240, 1, -0.1 * 30, "g0"), Sub(200),
+                     Rot(320, 240, 0.1, 0, "g2")},
+                    {Sub(477), Rot(320, 240, 0.18, 0, "g2"), Sub(477), Rot(320, 240, 0.22, 0, "g2")},
+                    {Play(0), Play(1), Play(2), None()}}));
+    EXPECT_EQ(s->work[100 + 3], -8);
+    EXPECT_EQ(s->work[100 + 7 + 4], -12);
+    EXPECT_EQ(s->work[100 + 7 + 1], 320 + 7) << "drawn, then moved";
 }
 
 TEST(EnemySkills348To362, DarkVortexFadesFromNinety) {
@@ -111,11 +86,17 @@ TEST(EnemySkills348To362, DarkVortexMotes) {
 TEST(EnemySkills348To362, EdgeBurstsAlternateTopAndBottom) {
     EnemySkillRig r;
     auto s = r.Make(349);
+    auto twin = r.Make(349);
     SetRandomSeed(3);
-    const int x = PickRandom(640);
-    const int angle = PickRandom(66) - 33;
-    const int bx = x + 40 - PickRandom(80);
-    const int by = 40 - PickRandom(80);
+    const Draws d = DrawsOf(*twin, 30);
+    // The burst's x and angle, then its flare's offsets.
+    ASSERT_EQ(d.bounds, (std::vector<int>{640, 66, 80, 80}));
+    ASSERT_EQ(d.values, (std::vector<int>{411, 66, 64, 48}));
+    // At x 411 on the top edge, turned 66 - 33 degrees; the flare at (411 + 40 - 64, 40 - 48).
+    const int x = 411;
+    const int angle = 33;
+    const int bx = 387;
+    const int by = -8;
     SetRandomSeed(3);
     EXPECT_EQ(SpellFrame(*s, 30),
               Join({Veil(17),
@@ -151,12 +132,14 @@ TEST(EnemySkills348To362, PressingImagesKeyFrames) {
     EXPECT_EQ(SpellFrame(*s, 30),
               Join({Veil(17), {Add(128), Rot(320, -160, 6, 0, "g1"), Play(0), Play(6), None()}}));
     for (int f = 31; f < 50; ++f) s->Update(f);
-    const float turn = static_cast<float>(-1 * 0.3);
+    // The first image, age 1: the square of half side 100 turned by -0.3f, scaled by (1.7f, 17 / 30 =
+    // 0.566667f) and moved to (320, 260), each step of the matrices and the corners in single precision,
+    // truncated: corner (-100, -100) lands at 320 + (-100 x 0.955336 + 100 x -0.295520) x 1.7 = 107.3.
     EXPECT_EQ(
         SpellFrame(*s, 50),
         Join({Veil(170),
               {Add(255), Rot(320, 260, 15, -1.5700000000000003, "g2"), Rot(320, 260, 3, 0, "g3"),
-               Rot(320, 260, 10, 0, "g3"), Add(243), Warped(100, 320, 260, turn, 1.7f, 17.0f / 30.0f, "g0"),
+               Rot(320, 260, 10, 0, "g3"), Add(243), Warped({107, 222, 432, 189, 532, 297, 207, 330}, "g0"),
                Add(128), Screen("white", 1), Play(1), Play(2), Play(3), Play(4), Play(5), None()}}));
     for (int f = 51; f <= 66; ++f) s->Update(f);
     const int starts[9][2] = {{260, 14}, {250, 12}, {220, 20}, {200, 16}, {180, 18},
@@ -170,13 +153,10 @@ TEST(EnemySkills348To362, PressingImagesKeyFrames) {
     // Frame 67: the fourth image (age 12, size 52) lands near the worked corner formula.
     const std::vector<std::string> warped = Only(SpellFrame(*s, 67), "DrawGraphWarped");
     ASSERT_EQ(warped.size(), 9u);
-    const int age = 67 - 56 + 1;
-    const int size = 3 * age + 16;
-    EXPECT_EQ(warped[3],
-              Warped(100, 320, 200, static_cast<float>(-age * 0.3), size / 10.0f, size / 30.0f, "g0"));
-    // Its first corner (-100, -100) turned by -0.3 x 12 = -3.6 and scaled by 5.2: (100 x 0.89676 +
-    // 100 x 0.44252) x 5.2 + 320 = 1016.4, worked once in a scratch program.
-    EXPECT_NEAR(std::stod(warped[3].substr(std::string("DrawGraphWarped(").size())), 1016, 1.0);
+    // Age 67 - 56 + 1 = 12, size 3 x 12 + 16 = 52: turned by -3.6f, scaled by (5.2f, 1.733333f), moved to
+    // (320, 200), in single precision as above. Its first corner (-100, -100): (100 x 0.89676 + 100 x
+    // 0.44252) x 5.2 + 320 = 1016.4; y (-100 x 0.44252 + 100 x 0.89676) x 1.73333 + 200 = 278.7.
+    EXPECT_EQ(warped[3], Warped({1016, 278, 83, 432, -376, 121, 556, -32}, "g0"));
 }
 
 // 351: the strokes on the target card, sixty sparks in the fixed records 60 to 119, the white flash.
@@ -184,27 +164,30 @@ TEST(EnemySkills348To362, ThreeStrokeFlashFirstFrame) {
     EnemySkillRig r;
     r.rig.battle.targetSlot = 3;
     auto s = r.Make(351);
+    auto twin = r.Make(351);
     SetRandomSeed(21);
-    int grow[60], fade[60];
-    for (int i = 0; i < 60; ++i) {
-        PickRandom(48);
-        PickRandom(48);
-        grow[i] = PickRandom(5);
-        fade[i] = PickRandom(20) + 15;
-    }
-    std::vector<std::string> want =
-        Join({Veil(17),
-              {Add(400), Rot(584, 406, 1, -135 * kOneDegree, "g0"), Add(400),
-               Rot(584, 406, 1, -96 * kOneDegree, "g1"), Add(400), Rot(584, 406, 1, -70 * kOneDegree, "g0"),
-               Add(400), Rot(584, 406, 0.6, 0, "g4")}});
-    for (int i = 0; i < 60; ++i) {
-        want.push_back(Add(500 - fade[i]));
-        want.push_back(Rot(584, 406, grow[i] / 100.0 + 0.15, 0, "g3"));
-    }
-    for (const std::string& c : {Add(100), Screen("white", 1), Play(0), Play(1), Play(2), Play(3), None()})
-        want.push_back(c);
+    const Draws d = DrawsOf(*twin, 30);
+    // Sixty sparks, each drawing its x and y steps, growth and fade.
+    ASSERT_EQ(d.bounds.size(), 240u);
+    ExpectDrawGroups(d.bounds, 0, 60, {48, 48, 5, 20});
+    ASSERT_EQ(std::vector<int>(d.values.begin(), d.values.begin() + 8), (std::vector<int>{5, 35, 0, 16, 22, 34, 2, 13}));
+    ASSERT_EQ(std::vector<int>(d.values.end() - 4, d.values.end()), (std::vector<int>{22, 17, 0, 12}));
     SetRandomSeed(21);
-    EXPECT_EQ(SpellFrame(*s, 30), want);
+    // At age 1: spark 0 grows 0 (scale 0.15) and fades 16 + 15, added at 500 - 31; spark 1 grows 2
+    // (0.16999999999999998 in double) and fades 13 + 15; spark 59 grows 0 and fades 12 + 15.
+    ExpectSparkBurstFrame(
+        SpellFrame(*s, 30),
+        {.head = Join({Veil(17),
+                       {Add(400), Rot(584, 406, 1, -135 * kOneDegree, "g0"), Add(400),
+                        Rot(584, 406, 1, -96 * kOneDegree, "g1"), Add(400), Rot(584, 406, 1, -70 * kOneDegree, "g0"),
+                        Add(400), Rot(584, 406, 0.6, 0, "g4")}}),
+         .count = 60,
+         .x = 584,
+         .y = 406,
+         .g = "g3",
+         .firstTwo = {Add(469), Rot(584, 406, 0.15, 0, "g3"), Add(472), Rot(584, 406, 0.16999999999999998, 0, "g3")},
+         .last = {Add(473), Rot(584, 406, 0.15, 0, "g3")},
+         .tail = {Add(100), Screen("white", 1), Play(0), Play(1), Play(2), Play(3), None()}});
     for (int i = 0; i < 300; ++i) EXPECT_EQ(s->work[7 * i] > 0, i >= 60 && i < 120) << i;
     EXPECT_EQ(s->work[7 * 60 + 2] - 406, s->work[7 * 60 + 4]) << "drawn, then moved";
     // From frame 43 the flash has faded to nothing.
@@ -286,10 +269,13 @@ TEST(EnemySkills348To362, RallyRingsKeyFrames) {
 TEST(EnemySkills348To362, FireBurstFirstFrame) {
     EnemySkillRig r;
     auto s = r.Make(359);
+    auto twin = r.Make(359);
     SetRandomSeed(9);
-    const int ring = PickRandom(359);
-    PickRandom(359);
-    PickRandom(16);
+    const Draws d = DrawsOf(*twin, 30);
+    // The ring's turn, then the fireball's heading and speed.
+    ASSERT_EQ(d.bounds, (std::vector<int>{359, 359, 16}));
+    ASSERT_EQ(d.values, (std::vector<int>{190, 148, 16}));
+    const int ring = 190;  // the ring's turn, taken as it is
     SetRandomSeed(9);
     EXPECT_EQ(
         SpellFrame(*s, 30),
@@ -348,7 +334,9 @@ TEST(EnemySkills348To362, FireBurstSparksLeaveTheirFireball) {
     // Fireball 0 burst on frame 39; its fifty sparks started at its resting point, in records 10..59.
     EXPECT_EQ(LiveRecords(*s, 70, 7, 250), 150);
     const int32_t* spark = &s->work[70];
-    EXPECT_EQ(spark[1], s->work[1] + spark[3] * (spark[0] - 1));
+    // Fireball 0 rests at x 428 (the first ball of the table above); spark 0 at age 10 has made nine
+    // steps of -11 from it: 428 - 99.
+    EXPECT_EQ((std::vector<int>{s->work[1], spark[0], spark[1], spark[3]}), (std::vector<int>{428, 10, 329, -11}));
     const std::vector<std::string> f48 = SpellFrame(*s, 48);
     const std::vector<std::string> adds = Only(f48, "SetBlendMode");
     // Fireball 0 at age 19: 120 - 38, 130 - 57, 100.
@@ -395,16 +383,15 @@ TEST(EnemySkills348To362, BeamsQuickenTheCaster) {
 TEST(EnemySkills348To362, RowBeamFirstFrame) {
     EnemySkillRig r;
     auto s = r.Make(360);
+    auto twin = r.Make(360);
     SetRandomSeed(12);
-    int ox = PickRandom(100);
-    if (PickRandom(1) == 1) ox = -ox;
-    int oy = PickRandom(100);
-    if (PickRandom(1) == 1) oy = -oy;
-    const int angle = PickRandom(40) - 20;
-    EXPECT_EQ(ox, -77);
-    EXPECT_EQ(oy, -32);
-    EXPECT_EQ(angle, 10);
-    const double t = angle * kOneDegree;
+    const Draws d = DrawsOf(*twin, 30);
+    ASSERT_EQ(d.bounds, (std::vector<int>{100, 1, 100, 1, 40}));
+    ASSERT_EQ(d.values, (std::vector<int>{77, 1, 32, 1, 30}));
+    // Both offsets negated: (-77, -32) from the card's (320, 406); the angle 30 - 20 = 10 degrees.
+    const int ox = -77;
+    const int oy = -32;
+    const double t = 10 * kOneDegree;
     SetRandomSeed(12);
     // 500 px back along 10 degrees (cos 0.98482, sin 0.17356, worked once): -492.4 and -86.8, truncated.
     EXPECT_EQ(SpellFrame(*s, 30), Join({Veil(17),
@@ -462,17 +449,17 @@ TEST(EnemySkills348To362, CardBeamsCircleTheTarget) {
     EnemySkillRig r;
     r.rig.battle.targetSlot = 0;
     auto s = r.Make(361);
+    auto twin = r.Make(361);
     for (int f = 0; f < 30; ++f) s->Update(f);
+    for (int f = 0; f < 30; ++f) twin->Update(f);
     SetRandomSeed(8);
-    int ox = PickRandom(70);
-    if (PickRandom(1) == 1) ox = -ox;
-    int oy = PickRandom(70);
-    if (PickRandom(1) == 1) oy = -oy;
-    const int degrees = PickRandom(360);
-    EXPECT_EQ(ox, 48);
-    EXPECT_EQ(oy, -28);
-    EXPECT_EQ(degrees, 108);
-    const double t = degrees * kOneDegree;
+    const Draws d = DrawsOf(*twin, 30);
+    ASSERT_EQ(d.bounds, (std::vector<int>{70, 1, 70, 1, 360}));
+    ASSERT_EQ(d.values, (std::vector<int>{48, 0, 28, 1, 108}));
+    // x kept, y negated: (48, -28) from the card's (242, 406), along 108 degrees.
+    const int ox = 48;
+    const int oy = -28;
+    const double t = 108 * kOneDegree;
     SetRandomSeed(8);
     // Along 108 degrees (cos -0.30811, sin 0.95135, worked once) from (242 + 48, 406 - 28): 500 px back,
     // (+154.1, -475.7), on frame 30; 100 px on, (-30.8, +95.1), at age 7. Truncated.

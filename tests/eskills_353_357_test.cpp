@@ -36,8 +36,13 @@ TEST(EnemySkills353To357, AStarScattersOnItsFirstFrameAndItsPiecesAreDrawnAtOnce
     for (int k = 0; k < 6; ++k) bounds.insert(bounds.end(), {20, 18, 6});
     for (int k = 0; k < 18; ++k) bounds.insert(bounds.end(), {48, 45, 8});
     ASSERT_EQ(sf.draws.bounds, bounds);
-    const std::vector<int>& v = sf.draws.values;
-    const int x = v[0] + 40;
+    ASSERT_EQ(sf.draws.values,
+              (std::vector<int>{225, 15, 7, 4, 11, 1, 1, 9, 4, 6, 0,  2,  4,  10, 17, 6, 4, 12, 6,  44, 2,  2, 6, 18, 1,
+                                33,  40, 0, 6, 19, 4, 25, 28, 2, 24, 1, 6, 22, 25, 1, 18, 12, 8, 5, 29, 1,  16, 42, 8,
+                                24,  14, 3, 0, 42, 0, 43, 26, 6, 10, 1, 0, 5,  9,  2, 46, 32, 6, 32, 6, 1,  5,  23, 3}));
+    // The star at 225 + 40 = 265; streak k at 265 + 24 less its x draw (the first of its three).
+    const int x = 265;
+    const int streakX[18] = {245, 283, 256, 283, 264, 265, 267, 271, 284, 273, 265, 289, 246, 279, 284, 243, 257, 284};
     std::vector<std::string> want = Join(
         {Veil(51),
          {Add(552), Rot(x, -160, 0.5 + 0.6 * 1, 0, "g3"), Add(540),
@@ -46,8 +51,7 @@ TEST(EnemySkills353To357, AStarScattersOnItsFirstFrameAndItsPiecesAreDrawnAtOnce
         want.push_back(Add(255));
         want.push_back(Rot(x, -160, 2.0, 0.1, "g1"));
     }
-    for (int k = 0; k < 18; ++k) {
-        const int sx = x + 24 - v[1 + 18 + 3 * k];
+    for (int sx : streakX) {
         want.push_back(Add(255));
         want.push_back(Rot(sx, -160, 0.6, 0, "g4"));
         want.push_back(Rot(sx, -160, 0.6, 0, "g4"));
@@ -60,23 +64,23 @@ TEST(EnemySkills353To357, ShardsAndStreaksFallFromAboveAndDimByTheirFade) {
     EnemySkillRig r;
     SetRandomSeed(3530);
     auto s = r.Make(353);
-    for (int f = 0; f <= 32; ++f) s->Update(f);
+    for (int f = 0; f <= 31; ++f) s->Update(f);
+    const Draws d = DrawsOf(*s, 32);
+    ASSERT_EQ(d.bounds.size(), 73u);
+    // The star's x, the first shard's dx, dy and fade, ..., the first streak's x, dy and fade.
+    ASSERT_EQ(std::vector<int>(d.values.begin(), d.values.begin() + 4), (std::vector<int>{346, 20, 5, 4}));
+    ASSERT_EQ(std::vector<int>(d.values.begin() + 19, d.values.begin() + 22), (std::vector<int>{3, 21, 8}));
     const int* star = &s->work[0];
     EXPECT_EQ(star[0], 2);
     EXPECT_EQ(star[2], -160);
     // The first shard and streak, one frame in: moved once, dimmed once.
     const int* shard = &s->work[100];
     const int* streak = &s->work[2000];
-    EXPECT_EQ(shard[0], 2);
-    EXPECT_EQ(shard[2], -160 + shard[4]);
-    EXPECT_GE(shard[4], 18);
-    EXPECT_LE(shard[4], 36);
-    EXPECT_EQ(shard[5], 255 - shard[6]);
-    EXPECT_EQ(streak[3], 0);
-    EXPECT_GE(streak[4], 15);
-    EXPECT_LE(streak[4], 60);
-    EXPECT_EQ(streak[2], -160 + streak[4]);
-    EXPECT_EQ(streak[5], 255 - streak[6]);
+    // The star at 346 + 40 = 386. The shard steps (20 - 10, 5 + 18) = (10, 23) and fades 4 + 6 = 10:
+    // at (396, -137), strength 245. The streak starts at 386 + 24 - 3 = 407, falls 21 + 15 = 36 and fades
+    // 8 + 8 = 16: at (407, -124), strength 239.
+    EXPECT_EQ(std::vector<int>(shard, shard + 7), (std::vector<int>{2, 396, -137, 10, 23, 245, 10}));
+    EXPECT_EQ(std::vector<int>(streak, streak + 7), (std::vector<int>{2, 407, -124, 0, 36, 239, 16}));
     // A piece at strength 1 or less is neither drawn nor moved; the star keeps falling and is drawn on.
     s->work[100 + 5] = 1;
     const int y = shard[2];
@@ -100,13 +104,11 @@ TEST(EnemySkills353To357, ShockRingGrowsAndFlashesFillTheirTenRecords) {
     EnemySkillRig r;
     const SeededFrame sf = SeededFrameOf(r, 354, 30, 354);
     ASSERT_EQ(sf.draws.bounds, (std::vector<int>{520, 120, 1, 1}));
-    const std::vector<int>& v = sf.draws.values;
-    const std::string img = "g" + std::to_string(v[3]);
+    ASSERT_EQ(sf.draws.values, (std::vector<int>{279, 120, 0, 1}));
+    // The flash at (279 + 60, 120 + 220), turned 180 x 0 degrees, in graph 0 + 1.
     EXPECT_EQ(sf.calls, Join({Veil(17),
-                              {Add(255), Rot(320, 260, 1, 0, "g3"), Add(10),
-                               Rot(v[0] + 60, v[1] + 220, 1, 180 * v[2] * kOneDegree, img),
-                               Rot(v[0] + 60, v[1] + 220, 1, -kQuarterTurn, "g2"), Play(0), Play(1), Play(2),
-                               None()}}));
+                              {Add(255), Rot(320, 260, 1, 0, "g3"), Add(10), Rot(339, 340, 1, 0, "g1"),
+                               Rot(339, 340, 1, -kQuarterTurn, "g2"), Play(0), Play(1), Play(2), None()}}));
     auto s = r.Make(354);
     for (int f = 0; f <= 83; ++f) s->Update(f);
     EXPECT_EQ(LiveCount(*s, 0, 5, 10), 9);
@@ -136,28 +138,36 @@ TEST(EnemySkills353To357, ShotsStrikeTheLowerScreenAndStopAtAgeForty) {
     EnemySkillRig r;
     const SeededFrame sf = SeededFrameOf(r, 355, 30, 355);
     ASSERT_EQ(sf.draws.bounds, (std::vector<int>{600, 120}));
-    const int x = sf.draws.values[0] + 20;
-    const int y = 466 - sf.draws.values[1];
+    ASSERT_EQ(sf.draws.values, (std::vector<int>{19, 60}));
+    // At (19 + 20, 466 - 60).
+    const int x = 39;
+    const int y = 406;
     EXPECT_EQ(sf.calls, Join({Veil(17),
                               {Add(249), Rot(x, y, 5 - 0.1 * 1, 1.57, "g0"), Add(237),
                                Rot(x, y, 1 + 0.33 * 1, 0, "g1"), Play(0), Play(1), Play(2), None()}}));
     auto s = r.Make(355);
+    SetRandomSeed(355);
     for (int f = 0; f <= 30; ++f) s->Update(f);
-    const std::vector<std::string> f31 = SpellFrame(*s, 31);
+    const std::vector<std::string> f31 = SpellFrame(*s, 31);  // the same shot where it struck, at age 2
     EXPECT_EQ(f31, Join({Veil(34),
-                         {Add(243), Rot(s->work[1], s->work[2], 5 - 0.1 * 2, 1.57, "g0"), Add(219),
-                          Rot(s->work[1], s->work[2], 1 + 0.33 * 2, 0, "g1"), None()}}));
+                         {Add(243), Rot(x, y, 5 - 0.1 * 2, 1.57, "g0"), Add(219), Rot(x, y, 1 + 0.33 * 2, 0, "g1"),
+                          None()}}));
     // A shot at age 40 is passed over.
     s->work[0] = 40;
     EXPECT_EQ(SpellFrame(*s, 33), Join({Veil(68), {None()}}));
     EXPECT_EQ(s->work[0], 40);
     // Fifteen shots (sixteen cut short); the last, made on 86, is drawn on 100 at age 15.
     auto on = r.Make(355);
-    for (int f = 0; f <= 99; ++f) on->Update(f);
+    for (int f = 0; f <= 85; ++f) on->Update(f);
+    SetRandomSeed(3550);
+    const Draws last = DrawsOf(*on, 86);
+    ASSERT_EQ(last.bounds, (std::vector<int>{600, 120}));
+    ASSERT_EQ(last.values, (std::vector<int>{18, 95}));  // so it strikes at (18 + 20, 466 - 95)
+    for (int f = 87; f <= 99; ++f) on->Update(f);
     EXPECT_EQ(LiveCount(*on, 0, 3, 200), 15);
     EXPECT_EQ(on->work[3 * 14], 15);
     const std::vector<std::string> f100 = SpellFrame(*on, 100);
-    EXPECT_EQ(f100[f100.size() - 2], Rot(on->work[3 * 14 + 1], on->work[3 * 14 + 2], 1 + 0.33 * 15, 0, "g1"));
+    EXPECT_EQ(f100[f100.size() - 2], Rot(38, 371, 1 + 0.33 * 15, 0, "g1"));
     auto cut = r.Make(355);
     EXPECT_EQ(RunToEnd(*cut, 0), 100);
     EXPECT_EQ(LiveCount(*cut, 0, 3, 200), 16);
@@ -204,11 +214,11 @@ TEST(EnemySkills353To357, WhirlSweepSounds) {
         for (const std::string& p : Only(SpellFrame(*s, f), "PlaySoundHandle"))
             plays.push_back(std::to_string(f) + p);
     }
-    std::vector<std::string> want = {"30" + Play(0), "30" + Play(2)};
-    for (int f = 33; f <= 69; f += 3) {
-        if (f == 51) want.push_back("50" + Play(1));
-        want.push_back(std::to_string(f) + Play(2));
-    }
+    // The whirl's sound on 30 and every third frame to 69; the sweep's on 50.
+    const std::vector<std::string> want = {
+        "30" + Play(0), "30" + Play(2), "33" + Play(2), "36" + Play(2), "39" + Play(2), "42" + Play(2),
+        "45" + Play(2), "48" + Play(2), "50" + Play(1), "51" + Play(2), "54" + Play(2), "57" + Play(2),
+        "60" + Play(2), "63" + Play(2), "66" + Play(2), "69" + Play(2)};
     EXPECT_EQ(plays, want);
 }
 
@@ -259,14 +269,17 @@ TEST(EnemySkills353To357, TheTwoCopiesSwingApartAndBack) {
     EXPECT_EQ(SpellFrame(*s, 30), Join({Veil(17),
                                         {Add(5), Rot(320, 240, 1, 0, "g0"), Add(5), Rot(320, 240, 1, 0, "g0"),
                                          Play(0), Play(1), Play(2), Play(3), None()}}));
-    // Copy 0 at its worked positions (copy 1 mirrored about 320), and its strength rising by 5 a frame.
-    const std::vector<std::pair<int, int>> at = {{31, 329}, {32, 337}, {33, 345}, {34, 352}, {35, 359},
-                                                 {47, 401}, {48, 401}, {49, 401}, {66, 320}, {100, -275}};
+    // Copy 0 at its worked positions (copy 1 mirrored about 320), and its strength rising by 5 a frame
+    // from 5 on frame 30.
+    struct At {
+        int frame, x, strength;
+    };
+    const At at[] = {{31, 329, 10}, {32, 337, 15}, {33, 345, 20}, {34, 352, 25},  {35, 359, 30},
+                     {47, 401, 90}, {48, 401, 95}, {49, 401, 100}, {66, 320, 185}, {100, -275, 355}};
     int f = 31;
-    for (const auto& [frame, x] : at) {
+    for (const auto& [frame, x, strength] : at) {
         for (; f < frame; ++f) s->Update(f);
         const std::vector<std::string> calls = SpellFrame(*s, f++);
-        const int strength = 5 * (frame - 29);
         EXPECT_EQ(Only(calls, "DrawGraphRotated"),
                   (std::vector<std::string>{Rot(x, 240, 1, 0, "g0"), Rot(640 - x, 240, 1, 0, "g0")}))
             << frame;

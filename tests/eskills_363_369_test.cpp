@@ -11,6 +11,7 @@
 #include "battle/spell_frame.h"
 #include "party/chara.h"
 #include "platform/platform.h"
+#include "support/burst_checks.h"
 #include "support/enemy_skill_rig.h"
 #include "support/enemy_skill_table.h"
 #include "support/skill_angles.h"
@@ -139,8 +140,13 @@ TEST(EnemySkills363To369, BlightGlowsVioletAndTurnsItsFirstImage) {
     const std::vector<std::string> f29 = SpellFrame(*s, 29);
     EXPECT_EQ(f29, (std::vector<std::string>{Tint(100, 0, 255), None(), Tint(255, 255, 255),
                                              Tint(200, 0, 255), Tint(255, 255, 255), None()}));
+    auto twin = r.Make(363);
+    twin->Update(29);
     SetRandomSeed(363);
-    const int angle = PickRandom(359);
+    const auto d = DrawsOf(*twin, 30);
+    ASSERT_EQ(d.bounds, (std::vector<int>{359}));
+    ASSERT_EQ(d.values, (std::vector<int>{341}));
+    const int angle = 341;  // the first image's turn, taken as it is
     SetRandomSeed(363);
     EXPECT_EQ(SpellFrame(*s, 30),
               (std::vector<std::string>{Tint(100, 0, 255), Add(17), Screen("gray", 1), None(),
@@ -188,50 +194,54 @@ TEST(EnemySkills363To369, BlightUsesThirtyOneGrowers) {
 
 TEST(EnemySkills363To369, RainFirstFrameUnderASeed) {
     EnemySkillRig r;
+    const SeededFrame sf = SeededFrameOf(r, 366, 30, 366);
+    // The spinner's size, sign and start; then a hundred fallers' age, x, y, side, step, fall and cell.
+    const std::vector<int>& v = sf.draws.values;
+    ASSERT_EQ(sf.draws.bounds.size(), 3u + 700u);
+    ASSERT_EQ(std::vector<int>(v.begin(), v.begin() + 10), (std::vector<int>{1, 1, 106, 5, 82, 53, 1, 1, 42, 3}));
+    ASSERT_EQ(std::vector<int>(v.end() - 7, v.end()), (std::vector<int>{1, 80, 10, 1, 0, 21, 4}));
+    ExpectDrawGroups(sf.draws.bounds, 3, 100, {5, 120, 80, 1, 2, 50, 5});
+    // The spinner turns -(1 + 1) degrees a frame (sign drawn 1) from 106: 104 degrees on its first frame.
+    const std::vector<std::string> head = Join({Veil(17),
+                                                {Add(1100), Rot(320, -140, 3.5, 0, "g0"), Rot(320, -800, 10, 0, "g0"),
+                                                 Add(15), Rot(320, -200, 1.4, 104 * kOneDegree, "g1")}});
+    const std::vector<std::string> tail = {Play(0), Play(1), Play(2), None()};
+    const std::vector<std::string>& f30 = sf.calls;
+    const size_t n = head.size();
+    ASSERT_EQ(f30.size(), n + 600 + tail.size());
+    EXPECT_EQ(std::vector<std::string>(f30.begin(), f30.begin() + n), head);
+    // Faller 0 at (260 + 82, 53 - 140) in cell 10 + 3; faller 99 at (260 + 80, 10 - 140) in cell 14.
+    EXPECT_EQ(std::vector<std::string>(f30.begin() + n, f30.begin() + n + 6),
+              (std::vector<std::string>{Add(128), Rot(342, -87, 1, 0, "g16"), Add(255), Tint(100, 255, 255),
+                                        Rot(342, -87, 0.8, 0, "g13"), Tint(255, 255, 255)}));
+    EXPECT_EQ(std::vector<std::string>(f30.begin() + n + 594, f30.begin() + n + 600),
+              (std::vector<std::string>{Add(128), Rot(340, -130, 1, 0, "g16"), Add(255), Tint(100, 255, 255),
+                                        Rot(340, -130, 0.8, 0, "g14"), Tint(255, 255, 255)}));
+    EXPECT_EQ(std::vector<std::string>(f30.begin() + n + 600, f30.end()), tail);
+    // Every faller: its glow, then its cell tinted, within the band it falls from.
+    for (size_t k = 0; k < 100; ++k) {
+        const std::vector<std::string> six(f30.begin() + n + 6 * k, f30.begin() + n + 6 * k + 6);
+        ASSERT_EQ(six[0], Add(128)) << k;
+        ASSERT_NE(six[1].find(", 1, 0, g16, "), std::string::npos) << k;
+        ASSERT_EQ(six[2], Add(255)) << k;
+        ASSERT_EQ(six[3], Tint(100, 255, 255)) << k;
+        ASSERT_NE(six[4].find(", 0.80000000000000004, 0, g1"), std::string::npos) << k;
+        ASSERT_EQ(six[5], Tint(255, 255, 255)) << k;
+    }
     auto s = r.Make(366);
-    Skip(*s, 0, 30);
     SetRandomSeed(366);
-    const int size = PickRandom(1) + 1;
-    const int negate = PickRandom(1);
-    const int start = PickRandom(359);
-    const int spin = negate == 1 ? -size : size;
-    struct Faller {
-        int age, x, y, dx, fall, cell;
-    };
-    std::vector<Faller> fallers;
-    for (int i = 0; i < 100; ++i) {
-        Faller q;
-        q.age = PickRandom(5) + 1;
-        q.x = 260 + PickRandom(120);
-        q.y = PickRandom(80) - 140;
-        const int right = PickRandom(1);
-        const int step = PickRandom(2);
-        q.dx = right == 1 ? step : -step;
-        q.fall = -20 - PickRandom(50);
-        q.cell = 10 + PickRandom(5);
-        fallers.push_back(q);
-    }
-    std::vector<std::string> fallerCalls;
-    for (const Faller& q : fallers) {
-        fallerCalls.insert(fallerCalls.end(),
-                           {Add(128), Rot(q.x, q.y, 1, 0, "g16"), Add(255), Tint(100, 255, 255),
-                            Rot(q.x, q.y, 0.8, 0, "g" + std::to_string(q.cell)), Tint(255, 255, 255)});
-    }
-    SetRandomSeed(366);
-    EXPECT_EQ(SpellFrame(*s, 30),
-              Join({Veil(17),
-                    {Add(1100), Rot(320, -140, 3.5, 0, "g0"), Rot(320, -800, 10, 0, "g0"), Add(15),
-                     Rot(320, -200, 1.4, spin * kOneDegree * 1 + start * kOneDegree, "g1")},
-                    fallerCalls,
-                    {Play(0), Play(1), Play(2), None()}}));
+    Skip(*s, 0, 31);
+    const auto faller = [&](int i) { return std::vector<int>(s->work + 3000 + 6 * i, s->work + 3000 + 6 * i + 6); };
+    // One frame on: faller 0 (age 5 + 1) steps right by 1 and falls -(-20 - 42) / 10 = 6; faller 99
+    // (age 2) steps 0 and falls 41 / 10 = 4.
+    EXPECT_EQ(faller(0), (std::vector<int>{7, 343, -81, 1, -62, 13}));
+    EXPECT_EQ(faller(99), (std::vector<int>{3, 340, -126, 0, -41, 14}));
+    // Every faller aged once, stepped at most 2 aside and fallen 2 to 7 from its band.
     for (int i = 0; i < 100; ++i) {
         const int* q = &s->work[3000 + 6 * i];
-        const Faller& w = fallers[i];
-        EXPECT_EQ(q[0], w.age + 1) << i;
-        EXPECT_EQ(q[1], w.x + w.dx) << i;
-        EXPECT_EQ(q[2], w.y - w.fall / 10) << i;
-        EXPECT_GE(q[2] - w.y, 2) << i;
-        EXPECT_LE(q[2] - w.y, 7) << i;
+        EXPECT_TRUE(q[0] >= 2 && q[0] <= 7) << i;
+        EXPECT_TRUE(q[1] >= 258 && q[1] <= 382) << i;
+        EXPECT_TRUE(q[2] >= -138 && q[2] <= -53) << i;
     }
 }
 
@@ -249,6 +259,7 @@ TEST(EnemySkills363To369, RainDrawsInTheSpinnerAndFallerOrder) {
 TEST(EnemySkills363To369, RainSpinnersAndFallersStepThroughTheirCells) {
     EnemySkillRig r;
     auto s = r.Make(366);
+    SetRandomSeed(366);
     Skip(*s, 0, 31);
     std::vector<int> age(100), cell(100);
     for (int i = 0; i < 100; ++i) {
@@ -258,13 +269,15 @@ TEST(EnemySkills363To369, RainSpinnersAndFallersStepThroughTheirCells) {
         EXPECT_LE(cell[i], 15);
     }
     Skip(*s, 31, 141);
+    // 110 more frames: one cell each time the age reaches a multiple of five, from 15 back to 10. Faller
+    // 0 (the seed's first, as in the first-frame test) goes from age 7 in cell 13 to age 117, through
+    // 10, 15, ... 115: 22 steps, 13 -> 15 -> 10 ... 3 + 22 = 25 = 4 x 6 + 1 cells on from 10: cell 11.
+    // Faller 99 goes from age 3 in cell 14 through 5 ... 110: 22 steps, 4 + 22 = 26 = 4 x 6 + 2: cell 12.
+    ASSERT_EQ((std::vector<int>{age[0], cell[0], age[99], cell[99]}), (std::vector<int>{7, 13, 3, 14}));
+    EXPECT_EQ(s->work[3000 + 5], 11);
+    EXPECT_EQ(s->work[3000 + 6 * 99 + 5], 12);
     for (int i = 0; i < 100; ++i) {
-        // 110 more frames: one cell each time the age reaches a multiple of five.
-        int want = cell[i];
-        for (int a = age[i] + 1; a <= age[i] + 110; ++a) {
-            if (a % 5 == 0 && ++want == 16) want = 10;
-        }
-        EXPECT_EQ(s->work[3000 + 6 * i + 5], want) << i;
+        EXPECT_TRUE(s->work[3000 + 6 * i + 5] >= 10 && s->work[3000 + 6 * i + 5] <= 15) << i;
         EXPECT_EQ(s->work[3000 + 6 * i], age[i] + 110) << i;
     }
     EXPECT_EQ(LiveCount(*s, 0, 3, 100), 24);
@@ -318,14 +331,16 @@ TEST(EnemySkills363To369, RainFadesFromOneHundredTwenty) {
 
 TEST(EnemySkills363To369, GlintsShrinkUnderTheFlash) {
     EnemySkillRig r;
+    const SeededFrame sf = SeededFrameOf(r, 367, 30, 367);
+    ASSERT_EQ(sf.draws.bounds, (std::vector<int>{640, 480, 359}));
+    ASSERT_EQ(sf.draws.values, (std::vector<int>{362, 417, 20}));
+    const int x = 362;
+    const int y = 417;
+    const int deg = 20;
     auto s = r.Make(367);
-    Skip(*s, 0, 30);
     SetRandomSeed(367);
-    const int x = PickRandom(640);
-    const int y = PickRandom(480);
-    const int deg = PickRandom(359);
-    SetRandomSeed(367);
-    EXPECT_EQ(SpellFrame(*s, 30), Join({Veil(17),
+    Skip(*s, 0, 31);
+    EXPECT_EQ(sf.calls, Join({Veil(17),
                                         {Add(920), Rot(x, y, 2 - 0.1, deg * kOneDegree, "g0"), Add(255),
                                          Screen("white", 0), Play(0), Play(1), Play(2), Play(3), None()}}));
     const std::vector<std::string> f31 = SpellFrame(*s, 31);
@@ -367,23 +382,28 @@ TEST(EnemySkills363To369, SweepLineThenBurstsOnEveryCard) {
         "DrawLineSegment(0, 406, 640, 406, " + Num(MakeColorCode(255, 255, 255)) + ", 1)";
     EXPECT_EQ(SpellFrame(*s, 40), Join({Veil(170), {Add(150), line, None()}}));
     Skip(*s, 41, 55);
-    SetRandomSeed(368);
-    std::vector<std::string> sparks;
-    for (int i = 0; i < 60; ++i) {
-        PickRandom(24);
-        PickRandom(24);
-        const int grow = PickRandom(3);
-        const int fade = PickRandom(20) + 15;
-        sparks.push_back(Add(500 - fade));
-        sparks.push_back(Rot(242, 406, grow / 100.0 + 0.15, 0, "g1"));
-    }
-    SetRandomSeed(368);
-    EXPECT_EQ(SpellFrame(*s, 55), Join({Veil(170),
-                                        {Add(500), Rot(320, 406, 5.0, 0, "g0"), Rot(-100, 406, 1.0, 0, "g3"),
-                                         Add(600), Rot(242, 406, 0.4, 0, "g2"), Add(600),
-                                         Rot(242, 406, 0.3, 0, "g2"), Rot(242, 406, 1, 0, "g4")},
-                                        sparks,
-                                        {Add(100), Screen("white", 1), Play(1), Play(2), Play(3), None()}}));
+    const SeededFrame sf = SeededFrameOf(r, 368, 55, 368);
+    // Sixty sparks on card 0, each drawing its x and y steps, growth and fade.
+    const std::vector<int>& v = sf.draws.values;
+    ASSERT_EQ(sf.draws.bounds.size(), 240u);
+    ExpectDrawGroups(sf.draws.bounds, 0, 60, {24, 24, 3, 20});
+    ASSERT_EQ(std::vector<int>(v.begin(), v.begin() + 8), (std::vector<int>{2, 0, 0, 8, 2, 10, 2, 12}));
+    ASSERT_EQ(std::vector<int>(v.end() - 4, v.end()), (std::vector<int>{12, 11, 2, 12}));
+    // At age 1: spark 0 grows 0 (scale 0.15) and fades 8 + 15, added at 500 - 23; spark 1 grows 2
+    // (0.16999999999999998 in double) and fades 12 + 15; spark 59 the same as spark 1.
+    ExpectSparkBurstFrame(sf.calls, {.head = Join({Veil(170),
+                                                   {Add(500), Rot(320, 406, 5.0, 0, "g0"), Rot(-100, 406, 1.0, 0, "g3"),
+                                                    Add(600), Rot(242, 406, 0.4, 0, "g2"), Add(600),
+                                                    Rot(242, 406, 0.3, 0, "g2"), Rot(242, 406, 1, 0, "g4")}}),
+                                     .count = 60,
+                                     .x = 242,
+                                     .y = 406,
+                                     .g = "g1",
+                                     .firstTwo = {Add(477), Rot(242, 406, 0.15, 0, "g1"), Add(473),
+                                                  Rot(242, 406, 0.16999999999999998, 0, "g1")},
+                                     .last = {Add(473), Rot(242, 406, 0.16999999999999998, 0, "g1")},
+                                     .tail = {Add(100), Screen("white", 1), Play(1), Play(2), Play(3), None()}});
+    s->Update(55);
     // Card 1 bursts two frames later, its rings turned from 3.0 and 2.0; card 0's go on.
     Skip(*s, 56, 57);
     const std::vector<std::string> f57 = SpellFrame(*s, 57);

@@ -13,7 +13,9 @@
 #include "party/chara.h"
 #include "party/party.h"
 #include "platform/platform.h"
+#include "support/burst_checks.h"
 #include "support/enemy_skill_rig.h"
+#include "support/seeded_frames.h"
 #include "support/enemy_skill_table.h"
 #include "support/skill_angles.h"
 
@@ -46,19 +48,34 @@ void RunFrames(CSpell& s, int first, int last) {
     for (int f = first; f <= last; ++f) s.Update(f);
 }
 
-// The turning fan as its table gives it: ray i at add 400 - fade u, angle start + rate f.
-std::vector<std::string> Fan(int x, int y, int f, int u, const std::string& g, bool ninth) {
-    const int fades[8] = {20, 25, 22, 30, 20, 25, 22, 30};
-    const double angles[8] = {0.01 * f + 120 * kOneDegree,  300 * kOneDegree - 0.01 * f,
-                              0.014 * f + 180 * kOneDegree, 40 * kOneDegree - 0.018 * f,
-                              190 * kOneDegree - 0.01 * f,  260 * kOneDegree - 0.01 * f,
-                              0.014 * f + 90 * kOneDegree,  0.01 * f + 320 * kOneDegree};
+// The turning fan on one frame: each ray's blend then its angle, and the ninth ray's angle when it is
+// drawn.
+struct FanFrame {
+    int strength[8];
+    double angle[8];
+    double ninth;  // below 0: no ninth ray
+};
+// Frame 30, u = -20: strength 400 + 20 x fade (fades 20, 25, 22, 30, 20, 25, 22, 30); angles start +
+// rate x 30 in double: 2.09333 + 0.3, 5.23333 - 0.3, 3.14 + 0.42, 0.69778 - 0.54, 3.31444 - 0.3,
+// 4.53556 - 0.3, 1.57 + 0.42, 5.58222 + 0.3; the ninth 0.01 x 30.
+const FanFrame kFan30 = {{800, 900, 840, 1000, 800, 900, 840, 1000},
+                         {2.3933333333333335, 4.9333333333333345, 3.5600000000000005, 0.1577777777777779,
+                          3.014444444444445, 4.235555555555556, 1.9900000000000002, 5.8822222222222225},
+                         0.3};
+// Frame 38, u = 1: strength 400 - fade; angles start + rate x 38: 2.09333 + 0.38, 5.23333 - 0.38,
+// 3.14 + 0.532, 0.69778 - 0.684, 3.31444 - 0.38, 4.53556 - 0.38, 1.57 + 0.532, 5.58222 + 0.38.
+const FanFrame kFan38 = {{380, 375, 378, 370, 380, 375, 378, 370},
+                         {2.4733333333333336, 4.853333333333334, 3.6720000000000006, 0.013777777777777889,
+                          2.934444444444445, 4.155555555555556, 2.1020000000000003, 5.9622222222222225},
+                         -1};
+
+std::vector<std::string> Fan(int x, int y, const FanFrame& fan, const std::string& g) {
     std::vector<std::string> out;
     for (int i = 0; i < 8; ++i) {
-        out.push_back(Add(400 - fades[i] * u));
-        out.push_back(Rot(x, y, 1, angles[i], g));
+        out.push_back(Add(fan.strength[i]));
+        out.push_back(Rot(x, y, 1, fan.angle[i], g));
     }
-    if (ninth) out.push_back(Rot(x, y, 1, 0.01 * f, g));
+    if (fan.ninth >= 0) out.push_back(Rot(x, y, 1, fan.ninth, g));
     return out;
 }
 
@@ -122,22 +139,30 @@ TEST(EnemySkills364To372, CutShortLeavesTheSameRecordsAndTheBattleUntouched) {
 // ---- 364 ----
 
 TEST(EnemySkills364To372, StrikeBurstLandsWithinEightyPixelsOfTheTargetCard) {
+    // Under seed 364 + slot the two draws, and the burst 80 px either side of the card's centre less them:
+    // x from 242 + 114 slot + 80, y from 406 + 80.
+    struct Case {
+        int slot;
+        std::vector<int> draws;
+        int x, y;
+    };
+    const Case cases[] = {{0, {36, 89}, 322 - 36, 486 - 89},
+                          {1, {17, 155}, 436 - 17, 486 - 155},
+                          {2, {119, 90}, 550 - 119, 486 - 90},
+                          {3, {90, 47}, 664 - 90, 486 - 47}};
     EnemySkillRig r;
-    for (int slot = 0; slot < 4; ++slot) {
-        r.rig.battle.targetSlot = slot;
-        SetRandomSeed(364 + slot);
+    for (const Case& c : cases) {
+        r.rig.battle.targetSlot = c.slot;
+        SetRandomSeed(364 + c.slot);
         auto s = r.Make(364);
         RunFrames(*s, 0, 31);
-        std::vector<int> draws;
-        for (const RecordedCall& c : RecordCalls([&] { s->Update(32); }, {"PickRandom"})) {
-            EXPECT_EQ(c.args[0], 160);
-            draws.push_back(c.result);
-        }
-        ASSERT_EQ(draws.size(), 2u);
+        const Draws d = DrawsOf(*s, 32);
+        EXPECT_EQ(d.bounds, (std::vector<int>{160, 160})) << c.slot;
+        EXPECT_EQ(d.values, c.draws) << c.slot;
         const int* burst = &s->work[0];
         EXPECT_EQ(burst[0], 2);  // spawned and drawn once
-        EXPECT_EQ(burst[1], 114 * slot + 322 - draws[0]) << slot;
-        EXPECT_EQ(burst[2], 486 - draws[1]) << slot;
+        EXPECT_EQ(burst[1], c.x) << c.slot;
+        EXPECT_EQ(burst[2], c.y) << c.slot;
     }
     // Only the four spawn frames draw.
     auto s = r.Make(364);
@@ -153,10 +178,18 @@ TEST(EnemySkills364To372, StrikeBurstLandsWithinEightyPixelsOfTheTargetCard) {
 TEST(EnemySkills364To372, StrikeBurstGlintsThenBurstsIntoRingsAndAFlash) {
     EnemySkillRig r;
     auto s = r.Make(364);
+    auto twin = r.Make(364);
+    SetRandomSeed(3640);
+    RunFrames(*twin, 0, 31);
+    const Draws d = DrawsOf(*twin, 32);
+    ASSERT_EQ(d.bounds, (std::vector<int>{160, 160}));
+    ASSERT_EQ(d.values, (std::vector<int>{157, 121}));
+    // About card 1: (356 + 80 - 157, 406 + 80 - 121).
+    const int x = 279;
+    const int y = 365;
+    SetRandomSeed(3640);
     RunFrames(*s, 0, 31);
     const std::vector<std::string> f32 = SpellFrame(*s, 32);
-    const int x = s->work[1];
-    const int y = s->work[2];
     EXPECT_EQ(f32, Join({Veil(51),
                          {Add(230), Rot(x, y, 1.2 - 0.15, 0, "g0"), Rot(x, y, 0.8 - 0.1, 3.14, "g0"), Add(12),
                           Rot(x, y, 5 - 0.7, 0, "g2"), Play(0), Play(1), Play(2), None()}}));
@@ -180,9 +213,14 @@ TEST(EnemySkills364To372, StrikeBurstGlintsThenBurstsIntoRingsAndAFlash) {
 TEST(EnemySkills364To372, StrikeGlintTurnsOverAndIsGoneAfterAgeTwentyThree) {
     EnemySkillRig r;
     auto s = r.Make(364);
-    RunFrames(*s, 0, 53);
-    const int x = s->work[1];
-    const int y = s->work[2];
+    SetRandomSeed(3640);
+    RunFrames(*s, 0, 31);
+    const Draws d = DrawsOf(*s, 32);
+    ASSERT_EQ(d.values, (std::vector<int>{157, 121}));
+    // About card 1: (356 + 80 - 157, 406 + 80 - 121).
+    const int x = 279;
+    const int y = 365;
+    RunFrames(*s, 33, 53);
     // Frame 54: burst 0 at age 23, its two scales at -2.25 and -1.5, drawn as they are.
     const std::vector<std::string> f54 = SpellFrame(*s, 54);
     const std::vector<std::string> head(f54.begin() + 3, f54.begin() + 10);
@@ -205,7 +243,8 @@ TEST(EnemySkills364To372, GrowersSpawnEveryThirdFrameIntoEveryOtherPairOfRecords
         auto s = r.Make(id);
         for (int f = 0; f <= 80; ++f) {
             const std::vector<int> limits = DrawLimits(*s, f);
-            const bool spawn = f >= 30 && f <= 60 && f % 3 == 0;
+            const std::vector<int> spawns = {30, 33, 36, 39, 42, 45, 48, 51, 54, 57, 60};
+        const bool spawn = std::find(spawns.begin(), spawns.end(), f) != spawns.end();
             const std::vector<int> want = spawn ? std::vector<int>{359} : std::vector<int>{};
             EXPECT_EQ(limits, want) << id << " " << f;
         }
@@ -218,25 +257,20 @@ TEST(EnemySkills364To372, GrowersSpawnEveryThirdFrameIntoEveryOtherPairOfRecords
 
 TEST(EnemySkills364To372, GrowerAndNineRayFanOnTheFirstFrame) {
     EnemySkillRig r;
-    SetRandomSeed(365);
-    auto s = r.Make(365);
-    RunFrames(*s, 0, 29);
-    const std::vector<std::string> f30 = SpellFrame(*s, 30);
-    const double angle = s->work[1];  // a whole number from 0 to 359, used as radians
-    EXPECT_GE(angle, 0);
-    EXPECT_LE(angle, 359);
+    const SeededFrame sf = SeededFrameOf(r, 365, 30, 365);
+    ASSERT_EQ(sf.draws.bounds, (std::vector<int>{359}));
+    ASSERT_EQ(sf.draws.values, (std::vector<int>{178}));
+    const double angle = 178;  // the drawn whole number, used as radians
+    const std::vector<std::string>& f30 = sf.calls;
     EXPECT_EQ(f30, Join({Veil(17),
                          {Add(142), Rot(320, 240, 0.4, angle, "g0"), Rot(320, 240, 0.4, angle, "g1")},
-                         Fan(320, 240, 30, -20, "g2", true),
+                         Fan(320, 240, kFan30, "g2"),
                          {Play(0), Play(1), Play(2), Play(3), None()}}));
     // 372 draws the same with its own pictures and plays its three sounds.
-    SetRandomSeed(365);
-    auto t = r.Make(372);
-    RunFrames(*t, 0, 29);
-    EXPECT_EQ(SpellFrame(*t, 30),
+    EXPECT_EQ(SeededFrameOf(r, 372, 30, 365).calls,
               Join({Veil(17),
                     {Add(142), Rot(320, 240, 0.4, angle, "g0"), Rot(320, 240, 0.4, angle, "g1")},
-                    Fan(320, 240, 30, -20, "g2", true),
+                    Fan(320, 240, kFan30, "g2"),
                     {Play(0), Play(1), Play(2), None()}}));
 }
 
@@ -275,28 +309,45 @@ TEST(EnemySkills364To372, FanRaysFadeOnTheirOwnFrames) {
 TEST(EnemySkills364To372, CrossingBladesFanAndSixtySparksOnTheTargetCard) {
     EnemySkillRig r;
     r.rig.battle.targetSlot = 2;  // card centre (470, 406)
-    SetRandomSeed(370);
+    const SeededFrame sf = SeededFrameOf(r, 370, 30, 370);
+    const std::vector<int>& v = sf.draws.values;
+    ASSERT_EQ(v.size(), 240u);
+    ASSERT_EQ(std::vector<int>(v.begin(), v.begin() + 8), (std::vector<int>{3, 15, 2, 14, 2, 20, 0, 3}));
+    ASSERT_EQ(std::vector<int>(v.end() - 4, v.end()), (std::vector<int>{10, 13, 1, 18}));
+    const std::vector<std::string>& f30 = sf.calls;
     auto s = r.Make(370);
-    RunFrames(*s, 0, 29);
-    const std::vector<std::string> f30 = SpellFrame(*s, 30);
-    std::vector<std::string> sparks;
+    SetRandomSeed(370);
+    RunFrames(*s, 0, 30);
+    const auto spark = [&](int i) { return std::vector<int>(s->work + 7 * i, s->work + 7 * i + 7); };
+    // Spark 0 steps (3 - 12, 15 - 12), grows 2 and fades 14 + 15; spark 59 steps (10 - 12, 13 - 12),
+    // grows 1 and fades 18 + 15. Each has moved once from the card's (470, 406).
+    EXPECT_EQ(spark(0), (std::vector<int>{2, 461, 409, -9, 3, 2, 29}));
+    EXPECT_EQ(spark(59), (std::vector<int>{2, 468, 407, -2, 1, 1, 33}));
     for (int i = 0; i < 60; ++i) {
-        const int* spark = &s->work[7 * i];
-        ASSERT_EQ(spark[0], 2) << i;
-        EXPECT_EQ(spark[1], 470 + spark[3]);
-        EXPECT_EQ(spark[2], 406 + spark[4]);
-        EXPECT_GE(spark[3], -12);
-        EXPECT_LE(spark[3], 12);
-        EXPECT_GE(spark[5], 0);
-        EXPECT_LE(spark[5], 2);
-        EXPECT_GE(spark[6], 15);
-        EXPECT_LE(spark[6], 35);
-        sparks.push_back(Add(500 - spark[6]));
-        sparks.push_back(Rot(470, 406, spark[5] / 100.0 + 0.15, 0, "g3"));
+        const int* p = &s->work[7 * i];
+        ASSERT_EQ(p[0], 2) << i;
+        EXPECT_EQ(p[1], 470 + p[3]);
+        EXPECT_EQ(p[2], 406 + p[4]);
+        EXPECT_GE(p[3], -12);
+        EXPECT_LE(p[3], 12);
+        EXPECT_GE(p[5], 0);
+        EXPECT_LE(p[5], 2);
+        EXPECT_GE(p[6], 15);
+        EXPECT_LE(p[6], 35);
     }
     EXPECT_EQ(s->work[7 * 60], 0);
+    // The sparks' calls: spark 0 and spark 59 worked; every one added at 500 less its fade of 15 to 35.
+    const size_t n = Veil(17).size() + 17 + 10;
+    ExpectFreshSparks(f30, n, 60, 470, 406, "g3");
+    // Age 1: spark 0 at scale 2 / 100 + 0.15 (0.16999999999999998 in double), added at 500 - 29; spark 59
+    // at 0.16, 500 - 33.
+    EXPECT_EQ(std::vector<std::string>(f30.begin() + n, f30.begin() + n + 2),
+              (std::vector<std::string>{Add(471), Rot(470, 406, 0.16999999999999998, 0, "g3")}));
+    EXPECT_EQ(std::vector<std::string>(f30.begin() + n + 118, f30.begin() + n + 120),
+              (std::vector<std::string>{Add(467), Rot(470, 406, 0.16, 0, "g3")}));
+    std::vector<std::string> sparks(f30.begin() + n, f30.begin() + n + 120);
     EXPECT_EQ(f30, Join({Veil(17),
-                         Fan(470, 406, 30, -20, "g5", true),
+                         Fan(470, 406, kFan30, "g5"),
                          {Add(255), Rot(470, 406, 0.5, 3.0, "g4"), Rot(470, 406, 0.5, 3.0, "g4"), Add(255),
                           Rot(470, 406, 3, 1.5700000000000003, "g1"), Add(200),
                           Rot(470, 406, 3, -2.006111111111111, "g1"), Add(300), Rot(470, 406, 0.8, 0, "g2"),
@@ -338,24 +389,28 @@ TEST(EnemySkills364To372, BladesEndAtSeventyAndTheFlashAtForty) {
 
 TEST(EnemySkills364To372, TenBurstsEachOpeningATurningFan) {
     EnemySkillRig r;
-    auto s = r.Make(371);
-    RunFrames(*s, 0, 37);
-    const int x0 = s->work[1], y0 = s->work[2];
-    const int x1 = s->work[4], y1 = s->work[5];
+    const SeededFrame sf = SeededFramesOf(r, 371, 30, 38, 371);
+    // Bursts on 30 and 36, each drawing its x and y about card 1.
+    ASSERT_EQ(sf.draws.bounds, (std::vector<int>{160, 160, 160, 160}));
+    ASSERT_EQ(sf.draws.values, (std::vector<int>{99, 125, 122, 156}));
+    // (356 + 80 - 99, 486 - 125) and (436 - 122, 486 - 156).
+    const int x0 = 337, y0 = 361;
+    const int x1 = 314, y1 = 330;
     // Frame 38: burst 0 at age 9, burst 1 (born on 36) at age 3.
-    EXPECT_EQ(SpellFrame(*s, 38),
+    EXPECT_EQ(sf.calls,
               Join({Veil(170),
                     {Add(150), Rot(x0, y0, 1.2 - 0.15 * 9, 0, "g0"), Rot(x0, y0, 0.8 - 0.1 * 9, 3.14, "g0"),
                      Add(235), Rot(x0, y0, 1 * 1.0 + 0.4, 0, "g1"), Rot(x0, y0, 1 * 5.0 + 1.0, 0, "g1"),
                      Add(112), Rot(x0, y0, 1 * 0.6 + 1.0, 0, "g4"), Add(54), Screen("white", 0)},
-                    Fan(x0, y0, 38, 1, "g5", false),
+                    Fan(x0, y0, kFan38, "g5"),
                     {Add(210), Rot(x1, y1, 1.2 - 0.15 * 3, 0, "g0"), Rot(x1, y1, 0.8 - 0.1 * 3, 3.14, "g0"),
                      Add(36), Rot(x1, y1, 5 - 0.7 * 3, 0, "g2"), None()}}));
     // Spawns and their five sounds on 30, 36, ... 84; burst 0 is drawn up to age 29 (frame 58).
     auto t = r.Make(371);
     for (int f = 0; f <= 110; ++f) {
         const std::vector<std::string> calls = SpellFrame(*t, f);
-        const bool spawn = f >= 30 && f <= 84 && f % 6 == 0;
+        const std::vector<int> spawns = {30, 36, 42, 48, 54, 60, 66, 72, 78, 84};
+        const bool spawn = std::find(spawns.begin(), spawns.end(), f) != spawns.end();
         EXPECT_EQ(Only(calls, "PlaySoundHandle"),
                   spawn ? (std::vector<std::string>{Play(0), Play(1), Play(2), Play(3), Play(4)})
                         : std::vector<std::string>{})

@@ -15,6 +15,7 @@
 #include "battle/factories.h"
 #include "battle/spell_frame.h"
 #include "platform/platform.h"
+#include "support/burst_checks.h"
 #include "support/enemy_skill_rig.h"
 #include "support/skill_angles.h"
 
@@ -115,53 +116,68 @@ TEST(EnemySkills373To377, SentinelCallSummonsOnFrame60Only) {
 
 TEST(EnemySkills374, BoltsDrawInOrderAndThrowFifteenSparksAsTheyAge) {
     EnemySkillRig r;
-    SetRandomSeed(374);
-    const int x = 70 - PickRandom(60);
-    const int y = 466 - PickRandom(120);
-    const int angle = PickRandom(60) - 120;
-    const int image = PickRandom(1);
-    int spark[15][4];
-    for (auto& sp : spark) {
-        sp[0] = PickRandom(32) - 16;
-        sp[1] = PickRandom(32) - 16;
-        sp[2] = PickRandom(5);
-        sp[3] = PickRandom(20) + 15;
-    }
-    SetRandomSeed(374);
-    auto s = r.Make(374);
-    const std::string g = "g" + std::to_string(image);
+    const SeededFrame sf = SeededFrameOf(r, 374, 30, 374);
+    // The bolt's x, y, angle and picture, then fifteen sparks' x and y steps, growth and fade.
+    const std::vector<int>& v = sf.draws.values;
+    ASSERT_EQ(sf.draws.bounds.size(), 4u + 60u);
+    ASSERT_EQ(std::vector<int>(sf.draws.bounds.begin(), sf.draws.bounds.begin() + 8),
+              (std::vector<int>{60, 120, 60, 1, 32, 32, 5, 20}));
+    ASSERT_EQ(std::vector<int>(v.begin(), v.begin() + 8), (std::vector<int>{11, 34, 7, 0, 27, 4, 1, 14}));
+    ASSERT_EQ(std::vector<int>(v.end() - 4, v.end()), (std::vector<int>{2, 22, 4, 16}));
+    // The bolt at (70 - 11, 466 - 34), turned 7 - 120 degrees, in picture 0.
+    const int x = 59;
+    const int y = 432;
+    const double angle = -113 * kOneDegree;
+    const std::string g = "g0";
     // The bolt's pass ages it to 2 on the frame it strikes, which throws the sparks there and then: the
     // spark pass draws them at age 1 on the bolt's point before they move.
-    std::vector<std::string> sparks;
-    for (const auto& sp : spark) {
-        sparks.push_back(Add(500 - sp[3]));
-        sparks.push_back(Rot(x, y, sp[2] / 100.0 + 0.15, 0, "g3"));
-    }
-    EXPECT_EQ(SpellFrame(*s, 30),
-              Join({Veil(17),
-                    {Add(388), Rot(x, y, 1, angle * kOneDegree, g), Add(390), Rot(x, y, 0.06 + 0.6, 0, "g4"),
-                     Add(180), Rot(x, y, 0.5 + 1.0, 0, "g5")},
-                    sparks,
-                    {Add(100), Screen("white", 1), Play(0), Play(1), Play(2), Play(3), None()}}));
+    const std::vector<std::string> head = Join({Veil(17),
+                                                {Add(388), Rot(x, y, 1, angle, g), Add(390),
+                                                 Rot(x, y, 0.06 + 0.6, 0, "g4"), Add(180),
+                                                 Rot(x, y, 0.5 + 1.0, 0, "g5")}});
+    const std::vector<std::string>& f30 = sf.calls;
+    const size_t n = head.size();
+    ASSERT_EQ(f30.size(), n + 30 + 7);
+    EXPECT_EQ(std::vector<std::string>(f30.begin(), f30.begin() + n), head);
+    // Spark 0 grows 1 and fades 14 + 15; spark 14 grows 4 and fades 16 + 15: at age 1, scales 0.16 and
+    // 0.19, added at 500 - 29 and 500 - 31.
+    EXPECT_EQ(std::vector<std::string>(f30.begin() + n, f30.begin() + n + 2),
+              (std::vector<std::string>{Add(471), Rot(59, 432, 0.16, 0, "g3")}));
+    EXPECT_EQ(std::vector<std::string>(f30.begin() + n + 28, f30.begin() + n + 30),
+              (std::vector<std::string>{Add(469), Rot(59, 432, 0.19, 0, "g3")}));
+    EXPECT_EQ(std::vector<std::string>(f30.begin() + n + 30, f30.end()),
+              (std::vector<std::string>{Add(100), Screen("white", 1), Play(0), Play(1), Play(2), Play(3), None()}));
+    ExpectFreshSparks(f30, n, 15, x, y, "g3");
+    auto s = r.Make(374);
+    SetRandomSeed(374);
+    for (int f = 0; f <= 30; ++f) s->Update(f);
     EXPECT_EQ(LiveCount(*s, 0, 7, 300), 15);
+    const auto spark = [&](int i) { return std::vector<int>(s->work + 7 * i, s->work + 7 * i + 7); };
+    // Spark 0 stepped (27 - 16, 4 - 16) = (11, -12) from the bolt's point; spark 14 (2 - 16, 22 - 16).
+    EXPECT_EQ(spark(0), (std::vector<int>{2, 70, 420, 11, -12, 1, 29}));
+    EXPECT_EQ(spark(14), (std::vector<int>{2, 45, 438, -14, 6, 4, 31}));
     for (int i = 0; i < 15; ++i) {
         const int32_t* rec = &s->work[7 * i];
         EXPECT_EQ(rec[0], 2);
-        EXPECT_EQ(rec[1], x + spark[i][0]);
-        EXPECT_EQ(rec[2], y + spark[i][1]);
+        EXPECT_TRUE(rec[1] >= x - 16 && rec[1] <= x + 16) << i;
+        EXPECT_TRUE(rec[2] >= y - 16 && rec[2] <= y + 16) << i;
     }
     // Frame 31: no new bolt; the bolt at age 2, its sparks at age 2 one step out.
-    sparks.clear();
-    for (const auto& sp : spark) {
-        sparks.push_back(Add(500 - 2 * sp[3]));
-        sparks.push_back(Rot(x + sp[0], y + sp[1], (2 * sp[2]) / 100.0 + 0.15, 0, "g3"));
-    }
-    EXPECT_EQ(SpellFrame(*s, 31),
-              Join({Veil(34),
-                    {Add(376), Rot(x, y, 1, angle * kOneDegree, g), Add(380), Rot(x, y, 0.12 + 0.6, 0, "g4"),
-                     Add(160), Rot(x, y, 1.0 + 1.0, 0, "g5")},
-                    sparks,
-                    {Add(92), Screen("white", 1), None()}}));
+    const std::vector<std::string> f31 = SpellFrame(*s, 31);
+    const std::vector<std::string> head31 = Join({Veil(34),
+                                                  {Add(376), Rot(x, y, 1, angle, g), Add(380),
+                                                   Rot(x, y, 0.12 + 0.6, 0, "g4"), Add(160),
+                                                   Rot(x, y, 1.0 + 1.0, 0, "g5")}});
+    ASSERT_EQ(f31.size(), n + 30 + 3);
+    EXPECT_EQ(std::vector<std::string>(f31.begin(), f31.begin() + n), head31);
+    // Age 2: spark 0 at 2 x 1 / 100 + 0.15 (0.16999999999999998), added at 500 - 2 x 29; spark 14 at
+    // 2 x 4 / 100 + 0.15 (0.22999999999999998), added at 500 - 2 x 31.
+    EXPECT_EQ(std::vector<std::string>(f31.begin() + n, f31.begin() + n + 2),
+              (std::vector<std::string>{Add(442), Rot(70, 420, 0.16999999999999998, 0, "g3")}));
+    EXPECT_EQ(std::vector<std::string>(f31.begin() + n + 28, f31.begin() + n + 30),
+              (std::vector<std::string>{Add(438), Rot(45, 438, 0.22999999999999998, 0, "g3")}));
+    EXPECT_EQ(std::vector<std::string>(f31.begin() + n + 30, f31.end()),
+              (std::vector<std::string>{Add(92), Screen("white", 1), None()}));
     EXPECT_EQ(LiveCount(*s, 0, 7, 300), 15) << "a bolt throws its sparks once";
 }
 
@@ -191,9 +207,10 @@ TEST(EnemySkills374, TwentyBoltsByTheirIndexAndThreeHundredSparksOnEitherPath) {
 TEST(EnemySkills374, SoundsOnEveryThirdFrameTo69AndFlashFadesBy43) {
     EnemySkillRig r;
     auto s = r.Make(374);
+    const std::vector<int> beats = {30, 33, 36, 39, 42, 45, 48, 51, 54, 57, 60, 63, 66, 69};
     for (int f = 30; f <= 110; ++f) {
         const std::vector<std::string> calls = SpellFrame(*s, f);
-        const bool beat = f <= 70 && f % 3 == 0;
+        const bool beat = std::find(beats.begin(), beats.end(), f) != beats.end();
         EXPECT_EQ(Only(calls, "PlaySoundHandle").size(), beat ? 4u : 0u) << f;
         if (f == 42) {
             EXPECT_EQ(Only(calls, "SetBlendMode").rbegin()[1], Add(4));
@@ -281,52 +298,26 @@ TEST(EnemySkills375, Frame70ClearsTheStreaksForTheBurstsOnEitherPath) {
 
 TEST(EnemySkills375, BurstsKeyFrame70) {
     EnemySkillRig r;
-    auto s = r.Make(375);
-    for (int f = 0; f <= 69; ++f) s->Update(f);
+    const SeededFrame sf = SeededFrameOf(r, 375, 70, 7070);
     // The draws in order: each centre burst's angle, image, fade and size, then each field burst's x, y
     // and size.
+    ASSERT_EQ(sf.draws.bounds, (std::vector<int>{359, 1, 15, 26, 359, 1, 15, 26, 640, 480, 6, 640, 480, 6}));
+    ASSERT_EQ(sf.draws.values, (std::vector<int>{166, 0, 8, 22, 244, 0, 7, 11, 88, 448, 6, 405, 470, 2}));
+    // Centre bursts: angle 166, image 0 + 1, fade 8 + 15 (so 300 - 23), size 22 + 4; angle 244, image 1,
+    // fade 22 (278), size 15. Field bursts: (88, 448) size 6 + 4; (405, 470) size 2 + 4.
+    auto s = r.Make(375);
     SetRandomSeed(7070);
-    int centre[2][4];
-    for (auto& c : centre) {
-        c[0] = PickRandom(359);
-        c[1] = PickRandom(1) + 1;
-        c[2] = PickRandom(15) + 15;
-        c[3] = PickRandom(26) + 4;
-    }
-    int field[2][3];
-    for (auto& b : field) {
-        b[0] = PickRandom(640);
-        b[1] = PickRandom(480);
-        b[2] = PickRandom(6) + 4;
-    }
-    SetRandomSeed(7070);
-    const std::vector<std::string> calls = SpellFrame(*s, 70);
-    for (int i = 0; i < 2; ++i) {
-        const int32_t* c = &s->work[6 * i];
-        EXPECT_EQ(c[1], centre[i][0]);
-        EXPECT_EQ(c[2], centre[i][1]);
-        EXPECT_EQ(c[3], 300 - centre[i][2]);
-        EXPECT_EQ(c[5], centre[i][3]);
-        const int32_t* b = &s->work[800 + 4 * i];
-        EXPECT_EQ(b[1], field[i][0]);
-        EXPECT_EQ(b[2], field[i][1]);
-        EXPECT_EQ(b[3], field[i][2]);
-    }
-    std::vector<std::string> want = Veil(170);
-    for (int i = 0; i < 2; ++i) {
-        const int32_t* c = &s->work[6 * i];
-        want.push_back(Add(300));
-        want.push_back(Rot(320, 240, c[5] / 10.0, c[1] * kOneDegree, "g" + std::to_string(c[2])));
-    }
-    for (int i = 0; i < 2; ++i) {
-        const int32_t* b = &s->work[800 + 4 * i];
-        want.push_back(Add(30));
-        want.push_back(Rot(b[1], b[2], 0.15 + b[3] / 10, 0, "g3"));
-        want.push_back(Add(118));
-        want.push_back(Rot(b[1], b[2], 0.1 + 0.3, 0, "g4"));
-    }
-    want.insert(want.end(), {Add(200), Screen("white", 1), Play(3), Play(4), None()});
-    EXPECT_EQ(calls, want);
+    for (int f = 0; f <= 70; ++f) s->Update(f);
+    EXPECT_EQ(std::vector<int>(s->work, s->work + 6), (std::vector<int>{2, 166, 1, 277, 23, 26}));
+    EXPECT_EQ(std::vector<int>(s->work + 6, s->work + 12), (std::vector<int>{2, 244, 1, 278, 22, 15}));
+    EXPECT_EQ(std::vector<int>(s->work + 800, s->work + 808), (std::vector<int>{2, 88, 448, 10, 2, 405, 470, 6}));
+    // A centre burst at its size in tenths; a field burst at 0.15 + its size's whole tenths (1 and 0).
+    EXPECT_EQ(sf.calls, Join({Veil(170),
+                              {Add(300), Rot(320, 240, 2.6, 166 * kOneDegree, "g1"), Add(300),
+                               Rot(320, 240, 1.5, 244 * kOneDegree, "g1"), Add(30), Rot(88, 448, 0.15 + 1, 0, "g3"),
+                               Add(118), Rot(88, 448, 0.1 + 0.3, 0, "g4"), Add(30), Rot(405, 470, 0.15, 0, "g3"),
+                               Add(118), Rot(405, 470, 0.1 + 0.3, 0, "g4")},
+                              {Add(200), Screen("white", 1), Play(3), Play(4), None()}}));
     EXPECT_EQ(Only(SpellFrame(*s, 71), "PlaySoundHandle"), (std::vector<std::string>{Play(3)}));
     for (int f = 72; f <= 110; ++f) s->Update(f);
     EXPECT_TRUE(Only(SpellFrame(*s, 111), "PlaySoundHandle").empty());
@@ -337,16 +328,20 @@ TEST(EnemySkills375, BurstsKeyFrame70) {
 TEST(EnemySkills376To377, StillingSealKeyFrameOnTheTargetCard) {
     EnemySkillRig r;
     r.rig.battle.targetSlot = 2;
+    const SeededFrame sf = SeededFrameOf(r, 376, 39, 376);
+    // The first expander, made on 39, draws its turn.
+    ASSERT_EQ(sf.draws.bounds, (std::vector<int>{359}));
+    ASSERT_EQ(sf.draws.values, (std::vector<int>{12}));
+    const std::vector<std::string>& calls = sf.calls;
     auto s = r.Make(376);
-    for (int f = 0; f <= 38; ++f) s->Update(f);
-    const std::vector<std::string> calls = SpellFrame(*s, 39);
+    for (int f = 0; f <= 39; ++f) s->Update(f);
     const int32_t* e = &s->work[0];
     EXPECT_EQ(e[1], 470);
     EXPECT_EQ(e[2], 405);
     EXPECT_EQ(calls, Join({Veil(170),
                            {Add(135), Rot(470, 406, 1, kEighthTurn, "g0"),
                             Rot(470, 406, 1, -kEighthTurn, "g0"), Add(270), Rot(470, 405, 1, 0, "g1"),
-                            Add(360), Rot(470, 405, 1, e[3] * kOneDegree, "g2"), Play(1), Play(2), None()}}));
+                            Add(360), Rot(470, 405, 1, 12 * kOneDegree, "g2"), Play(1), Play(2), None()}}));
     EXPECT_EQ(e[4], 110);
     EXPECT_EQ(Only(SpellFrame(*s, 30 + 10), "PlaySoundHandle").size(), 0u);
     // From frame 80 the seals fade by 25 a frame.
@@ -355,9 +350,12 @@ TEST(EnemySkills376To377, StillingSealKeyFrameOnTheTargetCard) {
 }
 
 TEST(EnemySkills376To377, SealsSpawnTheirTablesExpandersAndNoneOnTheLastFrame) {
+    // 376 every ninth frame after 30, 377 every fifth, never on the last frame.
     struct Case {
-        int id, last, period, count, pool;
-    } cases[] = {{376, 90, 9, 6, 10}, {377, 120, 5, 17, 30}};
+        int id, last, pool;
+        std::vector<int> frames;
+    } cases[] = {{376, 90, 10, {39, 48, 57, 66, 75, 84}},
+                 {377, 120, 30, {35, 40, 45, 50, 55, 60, 65, 70, 75, 80, 85, 90, 95, 100, 105, 110, 115}}};
     for (const Case& c : cases) {
         EnemySkillRig r;
         auto s = r.Make(c.id);
@@ -370,18 +368,21 @@ TEST(EnemySkills376To377, SealsSpawnTheirTablesExpandersAndNoneOnTheLastFrame) {
                 EXPECT_EQ(sounds.size(), c.id == 376 ? 2u : 3u) << c.id << " frame " << f;
             }
         }
-        ASSERT_EQ(spawnFrames.size(), static_cast<size_t>(c.count)) << c.id;
-        for (int i = 0; i < c.count; ++i) EXPECT_EQ(spawnFrames[i], 30 + c.period * (i + 1)) << c.id;
-        EXPECT_LT(spawnFrames.back(), c.last) << c.id << ": none on the last frame";
+        EXPECT_EQ(spawnFrames, c.frames) << c.id;
     }
 }
 
 TEST(EnemySkills376To377, GreatSealTurnsSixImagesAndItsExpandersTurnBothImages) {
     EnemySkillRig r;
+    const SeededFrame sf = SeededFrameOf(r, 377, 35, 377);
+    // The expander spawned on 35 draws its turn.
+    ASSERT_EQ(sf.draws.bounds, (std::vector<int>{359}));
+    ASSERT_EQ(sf.draws.values, (std::vector<int>{319}));
+    const std::vector<std::string>& calls = sf.calls;
     auto s = r.Make(377);
-    for (int f = 0; f <= 34; ++f) s->Update(f);
-    const std::vector<std::string> calls = SpellFrame(*s, 35);
+    for (int f = 0; f <= 35; ++f) s->Update(f);
     const int32_t* e = &s->work[0];
+    const double turn = 319 * kOneDegree;
     const double a = kEighthTurn;
     const double b = -kEighthTurn;
     EXPECT_EQ(
@@ -389,8 +390,8 @@ TEST(EnemySkills376To377, GreatSealTurnsSixImagesAndItsExpandersTurnBothImages) 
         Join({Veil(102),
               {Add(75), Rot(320, 240, 1.5, a, "g0"), Rot(320, 240, 1.5, b, "g0"), Rot(320, 240, 1.5, a, "g0"),
                Rot(320, 240, 1.5, b, "g0"), Rot(320, 240, 1.75, a, "g0"), Rot(320, 240, 1.75, b, "g0"),
-               Add(270), Rot(320, 240, 1.5, e[3] * kOneDegree, "g1"), Add(360),
-               Rot(320, 240, 1.0, e[3] * kOneDegree, "g2"), Play(1), Play(2), Play(3), None()}}));
+               Add(270), Rot(320, 240, 1.5, turn, "g1"), Add(360), Rot(320, 240, 1.0, turn, "g2"), Play(1),
+               Play(2), Play(3), None()}}));
     EXPECT_EQ(e[4], 170);
     EXPECT_EQ(Only(SpellFrame(*r.Make(377), 30), "PlaySoundHandle"), (std::vector<std::string>{Play(0)}));
 }

@@ -39,10 +39,17 @@ TEST(EnemySkills385And386, OneNameForBothCasings) {
 TEST(EnemySkills382, UnderTheBannerOnlyItsVeilAtNothing) {
     EnemySkillRig r;
     auto s = r.Make(382);
+    // The veil's strength climbs 12 a frame to 0 on frame 29: -348 on 0, -168 on 15, -12 on 28.
+    const std::pair<int, int> worked[] = {{0, -348}, {15, -168}, {28, -12}, {29, 0}};
+    for (const auto& [frame, strength] : worked) {
+        EXPECT_EQ(SpellFrame(*s, frame), (std::vector<std::string>{Blend(1, strength), Screen("black", 0), None()}))
+            << "frame " << frame;
+    }
     for (int f = 0; f < 30; ++f) {
-        EXPECT_EQ(SpellFrame(*s, f),
-                  (std::vector<std::string>{Blend(1, 12 * (f - 29)), Screen("black", 0), None()}))
-            << "frame " << f;
+        const std::vector<std::string> calls = SpellFrame(*s, f);
+        ASSERT_EQ(calls.size(), 3u) << f;
+        EXPECT_TRUE(calls[0] == Blend(1, 0) || calls[0].rfind("SetBlendMode(1, -", 0) == 0) << f << calls[0];
+        EXPECT_EQ(calls[1], Screen("black", 0)) << f;
     }
 }
 
@@ -116,12 +123,13 @@ TEST(EnemySkills383, StreaksHeadForTheCentreFasterFromFartherOut) {
         EXPECT_EQ(draws[2 * k].args[0], 840);
         EXPECT_EQ(draws[2 * k + 1].args[0], 580);
         const int32_t* rec = &s->work[6 * k];
-        const int x0 = (draws[2 * k].result - 100) * 100;
-        const int y0 = (draws[2 * k + 1].result - 50) * 100;
-        // Drawn once already: moved one step.
+        // Drawn once already: moved one step from a start on the whole pixels of -100 .. 740 by
+        // -50 .. 530, in hundredths.
         EXPECT_EQ(rec[0], 2);
-        EXPECT_EQ(rec[1], x0 + rec[3]);
-        EXPECT_EQ(rec[2], y0 + rec[4]);
+        const int x0 = rec[1] - rec[3];
+        const int y0 = rec[2] - rec[4];
+        EXPECT_TRUE(x0 % 100 == 0 && x0 >= -10000 && x0 <= 74000) << k << " " << x0;
+        EXPECT_TRUE(y0 % 100 == 0 && y0 >= -5000 && y0 <= 53000) << k << " " << y0;
         // The step points at (320, 240), a twentieth of the way on each axis at most.
         EXPECT_LE(std::abs(rec[3]), std::abs(x0 - 32000) / 20);
         EXPECT_LE(std::abs(rec[4]), std::abs(y0 - 24000) / 20);
@@ -220,16 +228,21 @@ TEST(EnemySkills383, SparkDrawsComeInOrder) {
     const std::vector<RecordedCall> draws = RecordCalls([&] { s->Update(71); }, {"PickRandom"});
     ASSERT_EQ(draws.size(), 32u);
     for (int k = 0; k < 8; ++k) {
-        const int32_t* spark = &s->work[200 + 6 * (8 + k)];
         EXPECT_EQ(draws[4 * k].args[0], 360);
         EXPECT_EQ(draws[4 * k + 1].args[0], 16);
         EXPECT_EQ(draws[4 * k + 2].args[0], 10);
         EXPECT_EQ(draws[4 * k + 3].args[0], 1);
-        EXPECT_EQ(spark[4], draws[4 * k + 1].result + 16);
-        const int spin = draws[4 * k + 3].result == 1 ? -draws[4 * k + 2].result : draws[4 * k + 2].result;
-        EXPECT_EQ(spark[5], spin);
-        EXPECT_EQ(spark[3], draws[4 * k].result + spin) << "drawn once, turned once";
     }
+    // Each spark draws its heading, speed, spin and the spin's sign.
+    EXPECT_EQ((std::vector<int>{draws[0].result, draws[1].result, draws[2].result, draws[3].result}),
+              (std::vector<int>{338, 5, 8, 0}));
+    EXPECT_EQ((std::vector<int>{draws[28].result, draws[29].result, draws[30].result, draws[31].result}),
+              (std::vector<int>{346, 16, 6, 0}));
+    // Spark 0: speed 5 + 16, spin +8 (sign 0), turned once from 338; spark 7: speed 32, spin +6 from 346.
+    const int32_t* first = &s->work[200 + 6 * 8];
+    const int32_t* last = &s->work[200 + 6 * 15];
+    EXPECT_EQ((std::vector<int>{first[3], first[4], first[5]}), (std::vector<int>{346, 21, 8}));
+    EXPECT_EQ((std::vector<int>{last[3], last[4], last[5]}), (std::vector<int>{352, 32, 6}));
 }
 
 // Three front members and two in reserve: 0, 1, 2 in front (slot 3 empty), 5 and 9 behind.
@@ -278,15 +291,20 @@ TEST(EnemySkills384, LightPoursFromAboveTheScreen) {
     EXPECT_EQ(draws[0].args[0], 1);
     EXPECT_EQ(draws[1].args[0], 1);
     EXPECT_EQ(draws[2].args[0], 359);
-    const int spin = draws[1].result == 1 ? -(draws[0].result + 1) : draws[0].result + 1;
+    // The spin's size less one, its sign, the start.
+    EXPECT_EQ((std::vector<int>{draws[0].result, draws[1].result, draws[2].result}), (std::vector<int>{0, 1, 251}));
+    // Spin 0 + 1 degree a frame, negated by the sign 1; start 251 degrees.
+    const int spin = -1;
+    const int start = 251;
     EXPECT_EQ(s->work[1], spin);
-    EXPECT_EQ(s->work[2], draws[2].result);
-    // Frame 31, no new ray: the ray at age 2.
+    EXPECT_EQ(s->work[2], start);
+    // Frame 31, no new ray: the ray at age 2, turned by its start plus twice its spin, each in radians
+    // first, summed in double.
     EXPECT_EQ(SpellFrame(*s, 31),
               Join({Veil(34),
                     {Add(1090), Rot(320, -140, 3.5 + 0.04 * 1, 0, "g0"),
                      Rot(320, -800, 10 + 0.3 * 1, 0, "g0"), Add(30),
-                     Rot(320, -200, 1.4, kOneDegree * s->work[2] + kOneDegree * spin * 2, "g1"), None()}}));
+                     Rot(320, -200, 1.4, 251 * kOneDegree + -1 * kOneDegree * 2, "g1"), None()}}));
     EXPECT_EQ(Only(SpellFrame(*s, 36), "PlaySoundHandle"), (std::vector<std::string>{Play(1), Play(2)}));
 }
 

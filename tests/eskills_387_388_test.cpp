@@ -49,7 +49,8 @@ TEST(EnemySkills387To388, StarRingAndTheFirstFlyingStarOverTheTargetCard) {
     r.rig.battle.targetSlot = 1;  // card centre x 356
     const SeededFrame sf = SeededFrameOf(r, 387, 30, 387);
     ASSERT_EQ(sf.draws.bounds, (std::vector<int>{200, 100, 5, 7}));
-    const std::vector<int>& v = sf.draws.values;
+    ASSERT_EQ(sf.draws.values, (std::vector<int>{162, 59, 1, 2}));
+    // The flying star starts at (356 + 100 - 162, 580 - 59).
     // The ring's x: trunc(cos(10 i degrees) 80 + 356); its colours run round the seven.
     const int ringX[14] = {436, 434, 431, 425, 417, 407, 396, 383, 369, 356, 342, 328, 316, 304};
     std::vector<std::string> want = Veil(17);
@@ -57,7 +58,7 @@ TEST(EnemySkills387To388, StarRingAndTheFirstFlyingStarOverTheTargetCard) {
         want.insert(want.end(), {kColours[i % 7], Add(500), Rot(ringX[i], 240, 1.5, 1.57, "g0")});
     }
     want.insert(want.end(),
-                {Tint(255, 255, 255), kColours[0], Add(255), Rot(356 + 100 - v[0], 580 - v[1], 3.5, 0, "g1"),
+                {Tint(255, 255, 255), kColours[0], Add(255), Rot(294, 521, 3.5, 0, "g1"),
                  Tint(255, 255, 255), Play(0), Play(3), None()});
     EXPECT_EQ(sf.calls, want);
 }
@@ -91,14 +92,12 @@ TEST(EnemySkills387To388, FlyingStarsClimbCurveBackStopAtTheTopAndStrike) {
     auto s = r.Make(387);
     for (int f = 0; f <= 29; ++f) s->Update(f);
     const Draws d = DrawsOf(*s, 30);
+    ASSERT_EQ(d.bounds, (std::vector<int>{200, 100, 5, 7}));
+    ASSERT_EQ(d.values, (std::vector<int>{182, 97, 1, 5}));
     const int* even = &s->work[120];
-    // One frame of climbing: moved by its first step, then dx - 1 and dy - 1.
-    const int x0 = 356 + 100 - d.values[0];
-    const int y0 = 580 - d.values[1];
-    const int dx0 = d.values[2] + 10;
-    const int dy0 = -3 - d.values[3];
-    EXPECT_EQ((std::vector<int>{even[0], even[1], even[2], even[3], even[4]}),
-              (std::vector<int>{2, x0 + dx0, y0 + dy0, dx0 - 1, dy0 - 1}));
+    // From (456 - 182, 580 - 97) = (274, 483) with the step (1 + 10, -3 - 5) = (11, -8): one frame of
+    // climbing moves it by that step, then the step slows to (10, -9).
+    EXPECT_EQ((std::vector<int>{even[0], even[1], even[2], even[3], even[4]}), (std::vector<int>{2, 285, 475, 10, -9}));
     // The odd record curves the other way.
     for (int f = 31; f <= 35; ++f) s->Update(f);
     const int* odd = &s->work[126];
@@ -107,8 +106,11 @@ TEST(EnemySkills387To388, FlyingStarsClimbCurveBackStopAtTheTopAndStrike) {
     // Once past the top it stops where it is until age 50.
     for (int f = 36; f <= 75; ++f) s->Update(f);
     EXPECT_LE(even[2], -50);
-    const int x = even[1];
-    const int y = even[2];
+    // 26 steps of 11, 10, ... -14 across and -8, -9, ... -33 up: x 274 + 286 - 325 = 235, y 483 - 208 - 325
+    // = -50, the first at or past -50 (25 steps leave it at -17).
+    const int x = 235;
+    const int y = -50;
+    EXPECT_EQ((std::vector<int>{even[1], even[2]}), (std::vector<int>{x, y}));
     for (int f = 76; f <= 78; ++f) s->Update(f);
     EXPECT_EQ(even[1], x);
     EXPECT_EQ(even[2], y);
@@ -156,11 +158,15 @@ TEST(EnemySkills387To388, FlyingStarsFillSevenRecordsAndCuttingShortAddsOneOnFra
 TEST(EnemySkills387To388, StarRingSounds) {
     EnemySkillRig r;
     auto s = r.Make(387);
-    std::vector<std::string> want = {"30:" + Play(0), "30:" + Play(3)};
-    for (int f = 35; f <= 100; ++f) {
-        if (f >= 70 && f % 2 == 0)
-            want.insert(want.end(), {std::to_string(f) + ":" + Play(1), std::to_string(f) + ":" + Play(2)});
-        if (f <= 70 && f % 5 == 0) want.push_back(std::to_string(f) + ":" + Play(3));
+    // Sound 3 on 30 and every fifth frame to 70; sounds 1 and 2 on every even frame of 70 to 100 (on 70
+    // before sound 3).
+    const int beats[] = {30, 35, 40, 45, 50, 55, 60, 65};
+    const int pairs[] = {70, 72, 74, 76, 78, 80, 82, 84, 86, 88, 90, 92, 94, 96, 98, 100};
+    std::vector<std::string> want = {"30:" + Play(0)};
+    for (int f : beats) want.push_back(std::to_string(f) + ":" + Play(3));
+    for (int f : pairs) {
+        want.insert(want.end(), {std::to_string(f) + ":" + Play(1), std::to_string(f) + ":" + Play(2)});
+        if (f == 70) want.push_back("70:" + Play(3));
     }
     EXPECT_EQ(SoundsOf(*s, 130), want);
 }
@@ -210,7 +216,8 @@ TEST(EnemySkills387To388, MotesSpiralOutAndTheirCentresClimbOrSink) {
     const int* above = &s->work[3000];
     EXPECT_EQ((std::vector<int>(below, below + 6)), (std::vector<int>{2, 262, 409, 218, 9, 9}));
     EXPECT_EQ((std::vector<int>(above, above + 6)), (std::vector<int>{2, 281, 32, 239, -5, 8}));
-    EXPECT_EQ(s->work[9999], d.values[27]);  // the angle of the last mote made
+    EXPECT_EQ(d.values[27], 62);
+    EXPECT_EQ(s->work[9999], 62);  // the angle of the last mote made
     // 250 motes a side with the animation on; five more a side cut short.
     for (int show : {1, 0}) {
         auto t = r.Make(388);
@@ -234,7 +241,9 @@ TEST(EnemySkills387To388, OrbitLightsWidenAndCloseInTwiceAsFastFromAgeFifty) {
     EXPECT_EQ(LiveCount(*s, 0, 7, 56), 28);
     s->Update(79);
     // Age 51 on frame 80: drawn at 1.6, at the strength of the frame.
-    const int x = in[1];
+    // Placed on frame 79 at 120 px along 8 x 49 = 392 degrees: 320 + 120 cos(392 x 3.14 / 180) = 421.99.
+    const int x = 421;
+    EXPECT_EQ(in[1], x);
     const std::vector<std::string> f80 = SpellFrame(*s, 80);
     EXPECT_EQ(f80[3], Add(250));
     EXPECT_EQ(f80[4], Rot(x, 240, 1.5 + 0.1 * 1, 1.57, "g0"));
@@ -249,16 +258,18 @@ TEST(EnemySkills387To388, RingsAlternateRisingAndFallingEachFasterThanTheLast) {
                                                 Warped({305, 135, 122, 65, 334, 4, 517, 74}, "g5"),
                                                 Warped({311, 478, 203, 437, 328, 401, 436, 442}, "g4")}));
     for (int f = 41; f <= 60; ++f) s->Update(f);
-    // y, dy, size step and image of the seven rings as made (n = 0 .. 6).
+    // Age, x, y, dy, size, size step and image of the seven rings, made on 30, 35, ... 60.
+    // Ring n is n + 5 px a frame, rising from 440 when n is even and falling from 40 when odd, its size
+    // from 50 by 5 n / 2 + 5 a frame: ring 0 at age 31 is at 440 - 5 x 31 and 50 + 5 x 31; ring 1 at age
+    // 26 at 40 + 6 x 26 and 50 + 7 x 26; ... ring 6 at age 1 at 440 - 11 and 50 + 20.
+    const std::vector<int> want[7] = {{32, 320, 285, -5, 205, 5, 0},  {27, 320, 196, 6, 232, 7, 1},
+                                      {22, 320, 293, -7, 260, 10, 0}, {17, 320, 168, 8, 242, 12, 1},
+                                      {12, 320, 341, -9, 215, 15, 0}, {7, 320, 100, 10, 152, 17, 1},
+                                      {2, 320, 429, -11, 70, 20, 0}};
     for (int n = 0; n < 7; ++n) {
         const int* ring = &s->work[9000 + 8 * n];
-        const bool rising = n % 2 == 0;
-        const int age = ring[0] - 1;
-        const int dy = rising ? -(n + 5) : n + 5;
-        EXPECT_EQ((std::vector<int>{ring[1], ring[2], ring[3], ring[4], ring[6], ring[7]}),
-                  (std::vector<int>{320, (rising ? 440 : 40) + dy * age, 0, dy, (5 * n) / 2 + 5, n % 2}))
-            << n;
-        EXPECT_EQ(ring[5], 50 + ring[6] * age) << n;
+        EXPECT_EQ((std::vector<int>{ring[0], ring[1], ring[2], ring[4], ring[5], ring[6], ring[7]}), want[n]) << n;
+        EXPECT_EQ(ring[3], 0) << n;
     }
     // The first ring from age 31 dims by 8 a frame: 239 at age 32.
     const std::vector<std::string> blends = Only(SpellFrame(*s, 61), "SetBlendMode");

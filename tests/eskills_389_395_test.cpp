@@ -112,15 +112,19 @@ TEST(EnemySkills389To395, SunfallStormKeyFrames) {
     EXPECT_EQ(s->work[0], 51);
     EXPECT_GT(s->work[3], 0);
     EXPECT_LT(s->work[8], 0);
+    auto twin = r.Make(389);
+    for (int f = 0; f <= 79; ++f) twin->Update(f);
+    SetRandomSeed(389);
+    const auto d = DrawsOf(*twin, 80);
+    // Three blasts draw x, y and fall; then six sparks two draws each.
+    ASSERT_EQ(d.bounds, (std::vector<int>{200, 160, 8, 200, 160, 8, 200, 160, 8, 80, 6, 80, 6, 80, 6, 80, 6, 80, 6,
+                                          80, 6}));
+    ASSERT_EQ(d.values,
+              (std::vector<int>{55, 145, 8, 97, 43, 2, 102, 16, 5, 74, 2, 24, 4, 31, 0, 30, 1, 25, 4, 72, 2}));
     SetRandomSeed(389);
     const std::vector<std::string> f80 = SpellFrame(*s, 80);
-    SetRandomSeed(389);
-    int blast[3][3];
-    for (auto& b : blast) {
-        b[0] = PickRandom(200) + 220;
-        b[1] = PickRandom(160) + 160;
-        b[2] = -8 - PickRandom(8);
-    }
+    // x draw + 220, y draw + 160, fall -8 less its draw.
+    const int blast[3][3] = {{275, 305, -16}, {317, 203, -10}, {322, 176, -13}};
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(s->work[50 + 5 * i], 2) << i;
         EXPECT_EQ(s->work[51 + 5 * i], blast[i][0]) << i;
@@ -132,7 +136,7 @@ TEST(EnemySkills389To395, SunfallStormKeyFrames) {
     EXPECT_EQ(s->work[70], 0) << "blasts 3 and 4 stay free";
     EXPECT_EQ(Only(f80, "PlaySoundHandle"), (std::vector<std::string>{Play(2), Play(3), Play(4), Play(5)}));
     // The five rings down the middle at scale 0 and the blasts at 4.8, each followed by its two sparks.
-    EXPECT_EQ(std::count(f80.begin(), f80.end(), Rot(blast[0][0], blast[0][1], 4.8, 0, "g2")), 1);
+    EXPECT_EQ(std::count(f80.begin(), f80.end(), Rot(275, 305, 4.8, 0, "g2")), 1);
     for (int y = 100; y <= 340; y += 60)
         EXPECT_EQ(std::count(f80.begin(), f80.end(), Rot(320, y, 0, 0, "g6")), 1);
     EXPECT_EQ(LiveCount(*s, 1000, 4, 500), 6);
@@ -196,15 +200,25 @@ void ExpectPictureChange(const std::vector<RecordedCall>& calls, int oldGraph, c
 }
 
 TEST(EnemySkills389To395, ShiftingTideFromTheOpeningTakesTheHpTheDrawnFormKept) {
-    for (uint32_t seed : {1u, 2u, 3u, 390u}) {
+    // Under each seed the one draw of 0 to 5, and the form it gives (the draw + 1); no draw can give the
+    // opening form, so there is no second draw.
+    struct Case {
+        uint32_t seed;
+        int draw, form;
+    };
+    const Case cases[] = {{1, 1, 2}, {2, 0, 1}, {3, 4, 5}, {390, 5, 6}};
+    for (const auto& [seed, draw, form] : cases) {
         FormRig g;
         g.boss->work[4] = 9;
         const int oldGraph = g.boss->graph;
         SetRandomSeed(seed);
-        const int form = PickRandom(5) + 1;  // no draw can give the opening form: no second draw
-        SetRandomSeed(seed);
         const std::vector<RecordedCall> calls = g.Run(390);
         EXPECT_EQ(Draws(calls), 1) << seed;
+        for (const RecordedCall& c : calls) {
+            if (c.op != "PickRandom") continue;
+            EXPECT_EQ(c.args[0], 5) << seed;
+            EXPECT_EQ(c.result, draw) << seed;
+        }
         g.ExpectForm(form);
         EXPECT_EQ(g.boss->hp, BossForm::kForms174.startHp[form - 1]) << seed;
         EXPECT_EQ(g.boss->work[4], 9) << "the opening form keeps its turn count";
@@ -483,29 +497,27 @@ TEST(EnemySkills389To395, SeveringCircleStreaksTakeTheirDrawsInOrderAndAgeZeroLe
     EnemySkillRig r;
     auto s = r.Make(393);
     SetRandomSeed(71);
-    s->Update(30);
-    SetRandomSeed(71);
-    // The six creations of frame 30 (no draw comes before them), then the light's.
-    std::vector<std::vector<int>> kept;
-    for (int n = 0; n < 6; ++n) {
-        std::vector<int> v(7);
-        v[0] = PickRandom(10);
-        v[1] = 320 + 90 - PickRandom(180);
-        v[2] = 480 - PickRandom(200);
-        v[3] = PickRandom(8) + 8;
-        v[4] = PickRandom(10) + 17;
-        v[5] = PickRandom(4) + 4;
-        v[6] = PickRandom(7) == 0 ? 3 : PickRandom(1) + 1;
-        if (v[0] >= 1) kept.push_back(v);
-    }
+    const auto d = DrawsOf(*s, 30);
+    // The six creations of frame 30 (no draw comes before them): age, x, y, width, speed, fade, then the
+    // picture (a one in eight for picture 3, else a second draw for 1 or 2); then the light's x.
+    ASSERT_EQ(d.bounds, (std::vector<int>{10, 180, 200, 8, 10, 4, 7, 1, 10, 180, 200, 8, 10, 4, 7, 1, 10, 180,
+                                          200, 8, 10, 4, 7, 10, 180, 200, 8, 10, 4, 7, 1, 10, 180, 200, 8, 10,
+                                          4, 7, 1, 10, 180, 200, 8, 10, 4, 7, 1, 640, 120, 1, 120, 1}));
+    ASSERT_EQ(d.values, (std::vector<int>{7,  83, 119, 1, 5, 3, 2, 1, 9, 84, 78,  8, 3, 3, 6,  1, 3,  146,
+                                          195, 4, 9, 0, 0, 3, 87, 198, 6, 1, 0, 6, 0, 10, 21, 130, 4, 3,
+                                          0,  2, 1, 4, 91, 123, 2, 7, 2, 6, 0, 528, 103, 1, 65, 0}));
+    // Each kept at age draw + 1 (drawn once), x 410 - draw, y 480 - draw, width draw + 8, speed draw + 17,
+    // fade draw + 4; picture 3 on a first picture draw of 0, else the second draw + 1. No age drew 0,
+    // so all six are kept.
+    const std::vector<std::vector<int>> kept = {
+        {8, 327, 361, 9, 22, 7, 2},  {10, 326, 402, 16, 20, 7, 2}, {4, 264, 285, 12, 26, 4, 3},
+        {4, 323, 282, 14, 18, 4, 1}, {11, 389, 350, 12, 20, 4, 2}, {5, 319, 357, 10, 24, 6, 1}};
     for (size_t i = 0; i < kept.size(); ++i) {
         const int* rec = &s->work[98 + 7 * i];
-        EXPECT_EQ(rec[0], kept[i][0] + 1) << i;  // drawn once, aged once
-        for (int k = 1; k < 7; ++k) EXPECT_EQ(rec[k], kept[i][k]) << i << " field " << k;
+        EXPECT_EQ(std::vector<int>(rec, rec + 7), kept[i]) << i;
     }
     EXPECT_EQ(s->work[98 + 7 * kept.size()], 0);
-    const int light = PickRandom(640);
-    EXPECT_EQ(s->work[3601], light);
+    EXPECT_EQ(s->work[3601], 528);  // the light's x
 }
 
 TEST(EnemySkills389To395, SeveringCircleStreakTableFillsBeforeFrame120AndLightsStopAt32) {
@@ -523,11 +535,12 @@ TEST(EnemySkills389To395, SeveringCircleStreakTableFillsBeforeFrame120AndLightsS
     for (int f = 0; f <= 93; ++f) c->Update(f);
     const std::vector<RecordedCall> warped = RecordCalls([&] { c->Update(94); }, {"DrawGraphWarped"});
     ASSERT_EQ(warped.size(), 1u);
-    const float turn = static_cast<float>(94 * 0.18000000715255737);
-    const float k = static_cast<float>(64 * 0.04 + 0.3);
-    const WarpedCorners q =
-        ComputeWarpedCorners(200.0f, 320.0f, 300.0f, turn, k, static_cast<float>(k * 0.25));
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(warped[0].args[i], q.xy[i]) << i;
+    // The square of half side 200 turned by 94 x 0.18f = 16.92f, scaled by 64 x 0.04 + 0.3 = 2.86f and a
+    // quarter of that (0.715f), moved to (320, 300); every step of the matrices and the corners in single
+    // precision, truncated. Corner (-200, -200): x = -200 x (cos 16.92 - sin 16.92) x 2.86 + 320 =
+    // -200 x (-0.35111 - -0.93633) x 2.86 + 320 = -14.7.
+    const std::vector<double> corners = {-14, 484, -416, 216, 654, 115, 1056, 383};
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(warped[0].args[i], corners[i]) << i;
     EXPECT_EQ(warped[0].args[8], c->graph[3]);
 }
 
@@ -535,12 +548,17 @@ TEST(EnemySkills389To395, SeveringCircleStreakTableFillsBeforeFrame120AndLightsS
 
 TEST(EnemySkills389To395, MistRingsKeyFrames) {
     EnemySkillRig r;
-    SetRandomSeed(394);
     auto s = r.Make(394);
+    auto twin = r.Make(394);
+    SetRandomSeed(394);
+    const auto d = DrawsOf(*twin, 30);
+    ASSERT_EQ(d.bounds, (std::vector<int>{359}));
+    ASSERT_EQ(d.values, (std::vector<int>{67}));
+    const double angle = 67;  // the ring's drawn turn, taken as it is
     const std::vector<std::string> glow = {Tint(0, 0, 255), Add(17), Screen("gray", 1), None(),
                                            Tint(255, 255, 255)};
+    SetRandomSeed(394);
     const std::vector<std::string> f30 = SpellFrame(*s, 30);
-    const double angle = s->work[1];
     EXPECT_EQ(
         f30, Join({glow,
                    {Add(247), Rot(320, 240, 0.5, angle, "g0"), Play(0), Play(1), Play(2), Play(3), None()}}));
@@ -557,29 +575,27 @@ TEST(EnemySkills389To395, ForestStormLeavesAndLayers) {
                                         {Add(128), AtXY(0, 0, "g0", 1), Add(0), AtXY(0, 0, "g2", 1), Add(200),
                                          Screen("white", 1), Play(0), Play(2), None()}}));
     for (int f = 31; f <= 49; ++f) s->Update(f);
+    auto twin = r.Make(395);
+    for (int f = 0; f <= 49; ++f) twin->Update(f);
+    SetRandomSeed(395);
+    const auto d = DrawsOf(*twin, 50);
+    // The first leaf: its age, the side and distance of x, of y and of its drift, its fall and its cell.
+    ASSERT_GE(d.bounds.size(), 9u);
+    ASSERT_EQ(std::vector<int>(d.bounds.begin(), d.bounds.begin() + 9), (std::vector<int>{5, 1, 60, 1, 40, 1, 4, 120, 5}));
+    ASSERT_EQ(std::vector<int>(d.values.begin(), d.values.begin() + 9), (std::vector<int>{2, 1, 50, 1, 12, 0, 1, 81, 1}));
+    // Age 2 + 1; x 320 + 50 and y 240 + 12 (both sides 1); drift -1 (side 0); fall 81 + 30; cell 1 + 4.
+    // One frame on: age 4, x 370 - 1, y 252 - 111 / 10, the fall slowed by 3, the cell kept (age 4 is no
+    // multiple of five).
     SetRandomSeed(395);
     const std::vector<std::string> f50 = SpellFrame(*s, 50);
-    SetRandomSeed(395);
-    int first[6];
-    first[0] = PickRandom(5) + 1;
-    first[1] = PickRandom(1) == 1 ? 320 + PickRandom(60) : 320 - PickRandom(60);
-    first[2] = PickRandom(1) == 1 ? 240 + PickRandom(40) : 240 - PickRandom(40);
-    first[3] = PickRandom(1) == 1 ? PickRandom(4) : -PickRandom(4);
-    first[4] = PickRandom(120) + 30;
-    first[5] = PickRandom(5) + 4;
     EXPECT_EQ(LiveCount(*s, 0, 6, 100), 100);
-    EXPECT_EQ(s->work[0], first[0] + 1);
-    EXPECT_EQ(s->work[1], first[1] + first[3]);
-    EXPECT_EQ(s->work[2], first[2] - first[4] / 10);
-    EXPECT_EQ(s->work[4], first[4] - 3);
-    EXPECT_EQ(s->work[5], (first[0] + 1) % 5 == 0 ? (first[5] == 9 ? 4 : first[5] + 1) : first[5]);
+    EXPECT_EQ(std::vector<int>(s->work, s->work + 6), (std::vector<int>{4, 369, 241, -1, 108, 5}));
     // The first leaf: its glow, then its cell under the green tint.
-    const auto at = std::find(f50.begin(), f50.end(), Rot(first[1], first[2], 1, 0, "g10"));
+    const auto at = std::find(f50.begin(), f50.end(), Rot(370, 252, 1, 0, "g10"));
     ASSERT_NE(at, f50.end());
     EXPECT_EQ(std::vector<std::string>(at - 1, at + 5),
-              (std::vector<std::string>{
-                  Add(128), Rot(first[1], first[2], 1, 0, "g10"), Add(255), Tint(100, 255, 150),
-                  Rot(first[1], first[2], 0.8, 0, "g" + std::to_string(first[5])), Tint(255, 255, 255)}));
+              (std::vector<std::string>{Add(128), Rot(370, 252, 1, 0, "g10"), Add(255), Tint(100, 255, 150),
+                                        Rot(370, 252, 0.8, 0, "g5"), Tint(255, 255, 255)}));
     EXPECT_EQ(Only(f50, "PlaySoundHandle"), (std::vector<std::string>{Play(3), Play(4), Play(5)}));
     // The leaves turn through cells 4 to 9 only.
     for (int f = 51; f <= 120; ++f) s->Update(f);

@@ -10,6 +10,7 @@
 #include "battle/spell_frame.h"
 #include "platform/platform.h"
 #include "support/enemy_skill_rig.h"
+#include "support/seeded_frames.h"
 #include "support/skill_angles.h"
 
 namespace {
@@ -53,13 +54,22 @@ TEST(EnemySkills396, PillarsStartOnACircleAndBob) {
 
 TEST(EnemySkills396, CometsSweepFromTheLeftThrowingSparksFromWhereTheyStarted) {
     EnemySkillRig r;
-    SetRandomSeed(396);
     auto s = r.Make(396);
+    auto twin = r.Make(396);
+    SetRandomSeed(396);
     RunFrames(*s, 0, 79);
     const std::vector<std::string> f80 = SpellFrame(*s, 80);
-    const int y = s->work[2];
-    EXPECT_GE(y, 40);
-    EXPECT_LE(y, 440);
+    SetRandomSeed(396);
+    RunFrames(*twin, 0, 79);
+    const Draws d = DrawsOf(*twin, 80);
+    // The comet's y, then six sparks in A (dx, dy, fade) and eighteen in B (y, dx, fade).
+    ASSERT_EQ(d.bounds.size(), 1u + 18u + 54u);
+    ASSERT_EQ(std::vector<int>(d.bounds.begin(), d.bounds.begin() + 4), (std::vector<int>{400, 18, 20, 6}));
+    ASSERT_EQ(std::vector<int>(d.values.begin(), d.values.begin() + 4), (std::vector<int>{100, 18, 17, 0}));
+    // The comet at y 100 + 40; spark A0 steps (18 + 18, 17 - 10) = (36, 7) and fades 0 + 6 a frame.
+    const int y = 140;
+    EXPECT_EQ(s->work[2], y);
+    EXPECT_EQ(std::vector<int>(s->work + 100, s->work + 107), (std::vector<int>{2, -124, 147, 36, 7, 249, 6}));
     // The comet's first frame: its band, its head turning four ways 90 px out, then the white wash.
     const std::vector<std::string> comet = {Add(570),
                                             Rot(320, y, 9 - 0.4, 1.57, "g0"),
@@ -98,18 +108,18 @@ TEST(EnemySkills396, CometsSweepFromTheLeftThrowingSparksFromWhereTheyStarted) {
 TEST(EnemySkills396, SparksFadeByTheirOwnRateAndStopWhenSpent) {
     EnemySkillRig r;
     auto s = r.Make(396);
+    SetRandomSeed(396);
     RunFrames(*s, 0, 80);
     int* a = &s->work[100];
+    // Spark A0 of the seed above, one step out at (-124, 147), stepping (36, 7).
+    ASSERT_EQ((std::vector<int>{a[1], a[2], a[3], a[4]}), (std::vector<int>{-124, 147, 36, 7}));
     a[5] = 255;
     a[6] = 100;  // spent after three frames: 255, 155, 55, then -45
-    const int x = a[1];
-    const int y = a[2];
-    const int dx = a[3];
-    const int dy = a[4];
     RunFrames(*s, 81, 83);
-    EXPECT_EQ((std::vector<int>{a[0], a[1], a[2], a[5]}), (std::vector<int>{5, x + 3 * dx, y + 3 * dy, -45}));
+    // Three more steps: (-124 + 3 x 36, 147 + 3 x 7).
+    EXPECT_EQ((std::vector<int>{a[0], a[1], a[2], a[5]}), (std::vector<int>{5, -16, 168, -45}));
     s->Update(84);
-    EXPECT_EQ((std::vector<int>{a[0], a[1]}), (std::vector<int>{5, x + 3 * dx}));  // no longer drawn or moved
+    EXPECT_EQ((std::vector<int>{a[0], a[1]}), (std::vector<int>{5, -16}));  // no longer drawn or moved
 }
 
 TEST(EnemySkills396, EightCometsAndCuttingShortOnlyRaisesThePillarsAgain) {
@@ -135,23 +145,22 @@ TEST(EnemySkills396, EightCometsAndCuttingShortOnlyRaisesThePillarsAgain) {
 
 TEST(EnemySkills397, OneRingAndOneSparkAFrameUnderASeed) {
     EnemySkillRig r;
-    SetRandomSeed(397);
-    const int growth = PickRandom(5) + 3;
-    const int fade = PickRandom(4) + 8;
-    const int angle = PickRandom(359);
-    const int dx = PickRandom(32) - 16;
-    const int dy = PickRandom(32) - 16;
-    const int grow = PickRandom(8) + 2;
-    SetRandomSeed(397);
+    const SeededFrame sf = SeededFrameOf(r, 397, 30, 397);
+    // The ring's growth, fade and angle, then the spark's x and y steps and growth.
+    ASSERT_EQ(sf.draws.bounds, (std::vector<int>{5, 4, 359, 32, 32, 8}));
+    ASSERT_EQ(sf.draws.values, (std::vector<int>{1, 1, 180, 18, 17, 0}));
+    // The ring grows 1 + 3 and fades 1 + 8, turned 180 degrees: at age 1 scale 4 / 100 + 0.1, added at
+    // 255 - 9. The spark steps (18 - 16, 17 - 16) and grows 0 + 2: scale 2 / 100 + 0.1, which in double
+    // is 0.12000000000000001, one step above the literal 0.12.
     auto s = r.Make(397);
-    RunFrames(*s, 0, 29);
-    EXPECT_EQ(SpellFrame(*s, 30),
+    SetRandomSeed(397);
+    RunFrames(*s, 0, 30);
+    EXPECT_EQ(sf.calls,
               Join({Veil(17),
-                    {Add(255 - fade), Rot(320, 240, growth / 100.0 + 0.1, angle * kOneDegree, "g0"), Add(290),
-                     Rot(320, 240, grow / 100.0 + 0.1, 0, "g1"), Play(0), Play(2), Play(3), Play(4), Play(5),
+                    {Add(246), Rot(320, 240, 0.14, kHalfTurn, "g0"), Add(290), Rot(320, 240, 0.12000000000000001, 0, "g1"), Play(0), Play(2), Play(3), Play(4), Play(5),
                      Play(5), None()}}));
     EXPECT_EQ((std::vector<int>{s->work[1200], s->work[1201], s->work[1202]}),
-              (std::vector<int>{2, 320 + dx, 240 + dy}));
+              (std::vector<int>{2, 322, 241}));
     EXPECT_EQ(Only(SpellFrame(*s, 31), "PlaySoundHandle").size(), 0u);
     for (int f : {40, 50, 60}) {
         auto t = r.Make(397);
@@ -179,24 +188,32 @@ TEST(EnemySkills397, RingsShowForThirtyFramesSparksForGood) {
 TEST(EnemySkills398, RingsWidenAndStreaksRiseOnTheCaster) {
     EnemySkillRig r;
     r.rig.battle.targetSlot = 2;  // the caster's own slot: (380, 140)
-    SetRandomSeed(398);
+    const SeededFrame sf = SeededFramesOf(r, 398, 30, 34, 398);
+    // A streak a frame from 30: age, right, left, drop, slow, fast and width each.
+    std::vector<int> bounds;
+    for (int k = 0; k < 5; ++k) bounds.insert(bounds.end(), {10, 30, 60, 30, 4, 20, 4});
+    ASSERT_EQ(sf.draws.bounds, bounds);
+    ASSERT_EQ(sf.draws.values, (std::vector<int>{3, 23, 6, 16, 3, 9,  1, 4, 9, 50, 30, 1, 16, 3, 2, 6, 0, 24,
+                                                 2, 4,  0, 6,  26, 41, 27, 4, 17, 3, 8, 9, 42, 9, 1, 12, 0}));
+    // Streak k from (380 + right - left, 140 + drop), slow draw + 4, fast draw + 10, width draw + 4, at
+    // its drawn age plus the frames since it was made; drawn from (x, y - fast age) to (x + width, y - slow
+    // age), added at 255 - 10 age. Streak 0: (397, 156), age 3 + 4, fast 19, slow 7, width 5. Streak 1:
+    // (339, 170), age 4 + 3, fast 26, slow 5, width 7. Streak 2: (386, 164), age 2 + 2, fast 14, slow 6,
+    // width 4. Streak 3: (365, 167), age 6 + 1, fast 27, slow 8, width 7. Streak 4: (347, 149), age 8,
+    // fast 22, slow 5, width 4.
+    const std::vector<std::string> streaks = {
+        Add(185), Stretch(397, 156 - 133, 402, 156 - 49, "g1"), Add(185), Stretch(339, 170 - 182, 346, 170 - 35, "g1"),
+        Add(215), Stretch(386, 164 - 56, 390, 164 - 24, "g1"),  Add(185), Stretch(365, 167 - 189, 372, 167 - 56, "g1"),
+        Add(175), Stretch(347, 149 - 176, 351, 149 - 40, "g1")};
+    EXPECT_EQ(sf.calls, Join({Veil(85),
+                              {Tint(255, 180, 180), Add(215), Rot(380, 140, 0.1 * 4 + 0.5, 0, "g0"), Add(255),
+                               Rot(380, 140, 0.5, 0, "g0"), None(), Tint(255, 255, 255)},
+                              streaks,
+                              {None()}}));
     auto s = r.Make(398);
-    RunFrames(*s, 0, 33);
+    SetRandomSeed(398);
+    RunFrames(*s, 0, 34);
     const int* rec = &s->work[0];
-    const std::vector<std::string> calls = SpellFrame(*s, 34);
-    std::vector<std::string> streaks;
-    for (int k = 0; k < 5; ++k) {
-        const int* q = &s->work[6 * k];
-        const int age = q[0] - 1;
-        if (age < 1) continue;
-        streaks.push_back(Add(255 - 10 * age));
-        streaks.push_back(Stretch(q[1], q[2] - q[4] * age, q[1] + q[5], q[2] - q[3] * age, "g1"));
-    }
-    EXPECT_EQ(calls, Join({Veil(85),
-                           {Tint(255, 180, 180), Add(215), Rot(380, 140, 0.1 * 4 + 0.5, 0, "g0"), Add(255),
-                            Rot(380, 140, 0.5, 0, "g0"), None(), Tint(255, 255, 255)},
-                           streaks,
-                           {None()}}));
     for (int k = 0; k < 5; ++k) {
         EXPECT_GE(rec[6 * k + 1], 380 - 60);
         EXPECT_LE(rec[6 * k + 1], 380 + 30);
@@ -207,22 +224,15 @@ TEST(EnemySkills398, RingsWidenAndStreaksRiseOnTheCaster) {
               (std::vector<std::string>{Play(0), Play(1), Play(2)}));
 }
 
-// The seven draws of one streak, in their order: age, right, left, drop, bottom speed, top speed, width.
-void DrawOneStreak() {
-    for (int max : {10, 30, 60, 30, 4, 20, 4}) PickRandom(max);
-}
-
 TEST(EnemySkills398, SixtyOneStreaksAreWrittenButOnlyFiftyShow) {
     EnemySkillRig r;
-    SetRandomSeed(3980);
-    for (int k = 0; k < 61; ++k) DrawOneStreak();
-    const int after = PickRandom(1000000);
-    SetRandomSeed(3980);
     auto s = r.Make(398);
-    RunFrames(*s, 0, 80);
+    SetRandomSeed(3980);
+    const std::vector<RecordedCall> draws = RecordCalls([&] { RunFrames(*s, 0, 80); }, {"PickRandom"});
+    // Sixty-one streaks of seven draws each, on 30 to 90; by 80 the first 51 of them.
+    EXPECT_EQ(draws.size(), 51u * 7u);
     const int written = s->work[6 * 50];
-    RunFrames(*s, 81, 100);
-    EXPECT_EQ(PickRandom(1000000), after);
+    EXPECT_EQ(RecordCalls([&] { RunFrames(*s, 81, 100); }, {"PickRandom"}).size(), 10u * 7u);
     // Streaks 50 to 60 hold their draws but are never drawn, so they never age.
     EXPECT_EQ(s->work[6 * 50], written);
     for (int k = 50; k <= 60; ++k) EXPECT_NE(s->work[6 * k + 1], 0) << k;
@@ -233,14 +243,18 @@ TEST(EnemySkills398, SixtyOneStreaksAreWrittenButOnlyFiftyShow) {
 
 TEST(EnemySkills398, CuttingShortRewritesTheFirstStreak) {
     EnemySkillRig r;
-    SetRandomSeed(3982);
-    DrawOneStreak();  // the first frame 30's streak
-    const int age = PickRandom(10);
-    SetRandomSeed(3982);
     auto cut = r.Make(398);
-    EXPECT_EQ(RunToEnd(*cut, 0), 100);
-    // Written again with the next draws on the second frame 30, then aged with the others if it shows.
-    EXPECT_EQ(cut->work[0], age == 0 ? 0 : age + 71);
+    SetRandomSeed(3982);
+    int end = 0;
+    const std::vector<RecordedCall> draws = RecordCalls([&] { end = RunToEnd(*cut, 0); }, {"PickRandom"});
+    EXPECT_EQ(end, 100);
+    // The first frame 30's streak takes seven draws; the second frame 30 writes streak 0 again from the
+    // next seven, whose age is the eighth draw of the run.
+    ASSERT_GE(draws.size(), 14u);
+    EXPECT_EQ(draws[7].args[0], 10);
+    EXPECT_EQ(draws[7].result, 8);
+    // Then aged with the others on each frame it shows, the 71 frames 30 to 100: 8 + 71.
+    EXPECT_EQ(cut->work[0], 79);
 }
 
 // ---- 399 ----
@@ -281,11 +295,13 @@ TEST(EnemySkills399, VortexTurnsBothWaysAndDimsAfterFrame110) {
 
 TEST(EnemySkills399, FourteenRingsWidenUnderASeed) {
     EnemySkillRig r;
-    SetRandomSeed(399);
-    const int angle = PickRandom(359);
-    SetRandomSeed(399);
     auto s = r.Make(399);
-    RunFrames(*s, 0, 35);
+    SetRandomSeed(399);
+    RunFrames(*s, 0, 34);
+    const Draws d = DrawsOf(*s, 35);
+    ASSERT_EQ(d.bounds, (std::vector<int>{359}));
+    ASSERT_EQ(d.values, (std::vector<int>{38}));
+    const int angle = 38;
     EXPECT_EQ(s->work[3], angle);
     const std::vector<std::string> f36 = SpellFrame(*s, 36);
     const std::vector<std::string> ring(f36.end() - 5, f36.end());
