@@ -312,24 +312,28 @@ TEST_F(KeyFrames0To2, HealingPanelOpensBurstsAtNinetyAndFadesOut) {
     const int w90 = s.work[9999];
     const DrawnFrame f90 = RecordDrawn(s, 90);
     ASSERT_EQ(f90.bounds, Repeat({5, 1, 10, 360}, 2));
-    std::vector<Want> particles;
-    for (int j = 0; j < 2; ++j) {
-        const int* d = &f90.results[4 * j];
-        const int vx = d[1] == 1 ? -(d[0] + 1) : d[0] + 1;
-        const int vy = d[2] - 2;
-        particles.push_back(Add(392));
-        particles.push_back(Spin(320, 420, 0.5, d[3] * kOneDegree + 0.15, G(5)));
-        EXPECT_EQ((std::vector<int>{Rec(0, 6, j, 0), Rec(0, 6, j, 1), Rec(0, 6, j, 2)}),
-                  (std::vector<int>{2, 320 + vx, 420 - vy}));
-    }
-    ExpectCalls(s, 90, f90.drawn,
-                Join({VeilCalls(170),
-                      {Add(488), Quad(G(4), 200, 320, 454, 0.18 * 61, 0.5, 0.165)},
-                      {Add(255), Spin(320, 454, 0.33, 0, G(3)), Add(255), Spin(320, 454, 0.33, 0, G(3))},
-                      {None(), Panel4(w90)},
-                      {Add(255), Spin(200, 240, 6, 0, G(6)), Spin(440, 240, 6, 0, G(6))},
-                      particles,
-                      {Add(255), Screen(kWhite, 0), None()}}));
+    // Both particles are drawn at age 1 from (320, 420), their turns left open and pinned below.
+    ExpectCallsFilled(
+        s, 90, f90.drawn,
+        Join({VeilCalls(170),
+              {Add(488), Quad(G(4), 200, 320, 454, 0.18 * 61, 0.5, 0.165)},
+              {Add(255), Spin(320, 454, 0.33, 0, G(3)), Add(255), Spin(320, 454, 0.33, 0, G(3))},
+              {None(), Panel4(w90)},
+              {Add(255), Spin(200, 240, 6, 0, G(6)), Spin(440, 240, 6, 0, G(6))},
+              {Add(392), Spin(320, 420, 0.5, kOpen, G(5)), Add(392), Spin(320, 420, 0.5, kOpen, G(5))},
+              {Add(255), Screen(kWhite, 0), None()}}));
+    // Under seed 17 particle 0 draws 3 1 10 181: speed 3 + 1 = 4 turned left by the 1, rise 10 - 2 = 8,
+    // angle 181: turned 181 x 3.14 / 180 + 0.15 x 1 = 3.307444..., then moved to (320 - 4, 420 - 8).
+    // Particle 1 draws 2 1 8 84: speed 3 left, rise 6, turned 84 x 3.14 / 180 + 0.15 = 1.615333...,
+    // moved to (317, 414). Both are aged to 2.
+    EXPECT_EQ(f90.results, (std::vector<int>{3, 1, 10, 181, 2, 1, 8, 84}));
+    const std::vector<Place> drawn90 = PlacesOf(s, f90.drawn, 5);
+    ASSERT_EQ(drawn90.size(), 2u);
+    ExpectNear({drawn90[0].angle, drawn90[1].angle}, {3.3074444444444446, 1.6153333333333333}, "turns on 90");
+    EXPECT_EQ((std::vector<int>{Rec(0, 6, 0, 0), Rec(0, 6, 0, 1), Rec(0, 6, 0, 2)}),
+              (std::vector<int>{2, 316, 412}));
+    EXPECT_EQ((std::vector<int>{Rec(0, 6, 1, 0), Rec(0, 6, 1, 1), Rec(0, 6, 1, 2)}),
+              (std::vector<int>{2, 317, 414}));
     EXPECT_EQ(s.work[9998], 0);
     EXPECT_EQ(s.work[9999], w90);
 
