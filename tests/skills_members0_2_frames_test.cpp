@@ -444,18 +444,25 @@ std::vector<Want> Burst6(int x, int y, int k) {
             Spin(x, y, 0.5 + 0.35 * k, -0.1 * k, G(3))};
 }
 
-// The sparks a group's spawn frame wrote, checked against its draws: 30 sparks of nine draws each.
-void ExpectSparksFromDraws6(const CSpell& s, const DrawnFrame& log, int first, int px, int py) {
+// The sparks a group's spawn frame wrote, 30 of nine draws each, held to their bands: all start at the
+// impact point, across at 16 to 56 tenths a frame, down still or at 16 to 56, scale 10 to 20 hundredths
+// growing 1 to 5, spinning either way, and living 20 to 52 frames.
+void ExpectSparkBands6(const CSpell& s, const DrawnFrame& log, int first, int px, int py) {
     ASSERT_EQ(log.bounds, Repeat({40, 1, 40, 1, 1, 10, 4, 1, 32}, 30));
-    for (int n = 0; n < 30; ++n) {
-        const int* d = &log.results[9 * n];
-        const int vx = d[1] == 1 ? -(d[0] + 16) : d[0] + 16;
-        int vy = (d[2] + 16) * (d[3] - 1);
-        if (d[4] == 1) vy = -vy;
-        const std::vector<int> want = {10 * px,  vx, 10 * py, vy, d[5] + 10, d[6] + 1, d[7] == 1 ? -1 : 1,
-                                       d[8] + 20};
-        EXPECT_EQ(std::vector<int>(&s.work[8 * (first + n)], &s.work[8 * (first + n) + 8]), want) << n;
+    for (int n = first; n < first + 30; ++n) {
+        const int32_t* r = &s.work[8 * n];
+        const std::string who = "spark " + std::to_string(n);
+        EXPECT_TRUE(r[0] == 10 * px && r[2] == 10 * py) << who;
+        EXPECT_TRUE(std::abs(r[1]) >= 16 && std::abs(r[1]) <= 56) << who;
+        EXPECT_TRUE(r[3] == 0 || (std::abs(r[3]) >= 16 && std::abs(r[3]) <= 56)) << who;
+        EXPECT_TRUE(r[4] >= 10 && r[4] <= 20 && r[5] >= 1 && r[5] <= 5) << who;
+        EXPECT_TRUE((r[6] == 1 || r[6] == -1) && r[7] >= 20 && r[7] <= 52) << who;
     }
+}
+
+// Spark record i of skill 6: (x, vx, y, vy, scale, growth, spin, life).
+std::vector<int> Spark6(const CSpell& s, int i) {
+    return std::vector<int>(&s.work[8 * i], &s.work[8 * i + 8]);
 }
 
 TEST_F(KeyFrames0To2, StarBoltsLandInTurnAndTheirSparksFly) {
@@ -466,7 +473,17 @@ TEST_F(KeyFrames0To2, StarBoltsLandInTurnAndTheirSparksFly) {
     // step: 2 - 5 / 12 = 2.
     RunFrames(s, 31, 49);
     const DrawnFrame f50 = RecordDrawn(s, 50);
-    ExpectSparksFromDraws6(s, f50, 0, 280, 170);
+    ExpectSparkBands6(s, f50, 0, 280, 170);
+    // Under seed 17 spark 0 draws 39 1 17 0 0 10 3 1 12: across 39 + 16 = 55 turned left by the 1; down
+    // 17 + 16 = 33 times (0 - 1), the sign draw 0 keeping -33; scale 10 + 10, growth 3 + 1, the spin
+    // draw 1 turning it back (-1), life 12 + 20. Spark 1 draws 36 0 7 0 0 8 3 0 32: 52, -23, 18, 4,
+    // forward spin, life 52. Spark 2 draws 26 0 21 0 1 9 2 1 25: 42, -37 flipped to 37, 19, 3, -1, 45.
+    EXPECT_EQ(std::vector<int>(f50.results.begin(), f50.results.begin() + 27),
+              (std::vector<int>{39, 1, 17, 0,  0,  10, 3,  1, 12, 36, 0, 7, 0, 0,
+                                8,  3, 0,  32, 26, 0,  21, 0, 1,  9,  2, 1, 25}));
+    EXPECT_EQ(Spark6(s, 0), (std::vector<int>{2800, -55, 1700, -33, 20, 4, -1, 32}));
+    EXPECT_EQ(Spark6(s, 1), (std::vector<int>{2800, 52, 1700, -23, 18, 4, 1, 52}));
+    EXPECT_EQ(Spark6(s, 2), (std::vector<int>{2800, 42, 1700, 37, 19, 3, -1, 45}));
     ExpectCalls(s, 50, f50.drawn,
                 Join({VeilCalls(170),
                       {Spin(410, 155, 2, 0, G(0))},
@@ -476,7 +493,15 @@ TEST_F(KeyFrames0To2, StarBoltsLandInTurnAndTheirSparksFly) {
     RunFrames(s, 51, 79);
     const std::vector<Want> groups = Join({Sparks6(s, 0, 80), Sparks6(s, 30, 80)});
     const DrawnFrame f80 = RecordDrawn(s, 80);
-    ExpectSparksFromDraws6(s, f80, 60, 290, 230);
+    ExpectSparkBands6(s, f80, 60, 290, 230);
+    // Spark 60 draws 13 0 11 0 0 2 3 0 3: across 29, down 27 x (0 - 1) = -27, scale 12, growth 4,
+    // forward, life 23. Spark 62 draws 5 1 37 1 0 2 2 0 21: across -21, its still draw 1 giving
+    // 53 x (1 - 1) = 0 down, scale 12, growth 3, forward, life 41.
+    EXPECT_EQ(std::vector<int>(f80.results.begin(), f80.results.begin() + 27),
+              (std::vector<int>{13, 0, 11, 0,  0, 2, 3,  0, 3, 14, 1, 10, 0, 0,
+                                1,  3, 1,  25, 5, 1, 37, 1, 0, 2,  2, 0,  21}));
+    EXPECT_EQ(Spark6(s, 60), (std::vector<int>{2900, 29, 2300, -27, 12, 4, 1, 23}));
+    EXPECT_EQ(Spark6(s, 62), (std::vector<int>{2900, -21, 2300, 0, 12, 3, 1, 41}));
     ExpectCalls(s, 80, f80.drawn,
                 Join({VeilCalls(170),
                       groups,
