@@ -535,9 +535,9 @@ TEST_F(KeyFrames0To2, BeamEmittersStartFireAndFade) {
     RunFrames(s, 0, 29);
     const DrawnFrame f30 = RecordDrawn(s, 30);
     ASSERT_EQ(f30.bounds, (std::vector<double>{140, 300}));
-    const int x0 = f30.results[0] + 20;
-    const int y0 = f30.results[1] + 40;
-    ExpectCalls(s, 30, f30.drawn, Join({VeilCalls(17), {Add(12), OuterRing7(x0, y0, 1)}, {None()}}));
+    // Under seed 17 the first emitter draws 39 300: it stands at (39 + 20, 300 + 40) = (59, 340).
+    EXPECT_EQ(f30.results, (std::vector<int>{39, 300}));
+    ExpectCalls(s, 30, f30.drawn, Join({VeilCalls(17), {Add(12), OuterRing7(59, 340, 1)}, {None()}}));
 
     // Frame 90: seven emitters at ages 61 (beam), 51 and 41 (pulses), 31 (centre and flash), 21, 11, 1.
     RunFrames(s, 31, 89);
@@ -549,8 +549,13 @@ TEST_F(KeyFrames0To2, BeamEmittersStartFireAndFade) {
         x[b] = Rec(0, 3, b, 1);
         y[b] = Rec(0, 3, b, 2);
     }
-    EXPECT_EQ(x[6], f90.results[0] + 20);
-    EXPECT_EQ(y[6], f90.results[1] + 40);
+    // Every emitter stands in its band, 20 to 160 across and 40 to 340 down; the first where frame 30
+    // put it, the seventh at (101 + 20, 154 + 40) from the draws of 90.
+    for (int b = 0; b < 7; ++b) {
+        EXPECT_TRUE(x[b] >= 20 && x[b] <= 160 && y[b] >= 40 && y[b] <= 340) << "emitter " << b;
+    }
+    EXPECT_EQ(f90.results, (std::vector<int>{101, 154}));
+    EXPECT_EQ((std::vector<int>{x[0], y[0], x[6], y[6]}), (std::vector<int>{59, 340, 121, 194}));
     ExpectCalls(s, 90, f90.drawn,
                 Join({VeilCalls(170),
                       {Add(250), InnerRing7(x[0], y[0], 0.36 * 61, 0.4 + 0.04 * 1), Add(585),
