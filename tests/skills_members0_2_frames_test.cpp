@@ -626,11 +626,14 @@ TEST_F(KeyFrames0To2, StarburstConvergesBurstsAndFillsTheField) {
     RunFrames(s, 35, 62);
     const DrawnFrame f63 = RecordDrawn(s, 63);
     ASSERT_EQ(f63.bounds, (std::vector<double>{5, 80, 1, 80, 1, 16}));
+    // Under seed 17 the first star draws 3 69 1 4 0 11: colour 3 (yellow), across 69 + 40 = 109 turned
+    // left by the 1, down 4 + 40 = 44, growth 11 + 4 = 15. At age 1 it is drawn at
+    // (320 + (-109 / 10), 190 + 44 / 10) = (310, 194) in whole pixels, scaled 15 / 100 + 0.5 = 0.65 and
+    // turned 0.08, then aged to 2.
+    EXPECT_EQ(f63.results, (std::vector<int>{3, 69, 1, 4, 0, 11}));
     EXPECT_EQ((std::vector<int>{s.work[0], s.work[1], s.work[2], s.work[3], s.work[4]}),
-              (std::vector<int>{
-                  2, f63.results[0], f63.results[2] == 1 ? -(f63.results[1] + 40) : f63.results[1] + 40,
-                  f63.results[4] == 1 ? -(f63.results[3] + 40) : f63.results[3] + 40, f63.results[5] + 4}));
-    const std::vector<Want> star = Stars8(s, 1);
+              (std::vector<int>{2, 3, -109, 44, 15}));
+    const std::vector<Want> star = {Tint(255, 255, 0), Spin(310, 194, 0.65, 0.08, G(1)), Tint(255, 255, 255)};
     ExpectCalls(
         s, 63, f63.drawn,
         Join({{Alpha(128), Screen(kBlack, 0), None(), Add(255), Add(205), Add(155), Add(105), Add(55),
