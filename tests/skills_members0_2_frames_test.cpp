@@ -691,8 +691,10 @@ TEST_F(KeyFrames0To2, AllOrNothingGathersChargesFiresAndBlasts) {
     RunFrames(s, 21, 38);
     const DrawnFrame f39 = RecordDrawn(s, 39);
     ASSERT_EQ(f39.bounds, (std::vector<double>{6, 359}));
+    // Under seed 17 ember 3 draws 1 133: size 1 + 3 = 4 and angle 133, drawn at age 1 and aged to 2.
+    EXPECT_EQ(f39.results, (std::vector<int>{1, 133}));
     EXPECT_EQ((std::vector<int>{Rec(0, 3, 3, 0), Rec(0, 3, 3, 1), Rec(0, 3, 3, 2)}),
-              (std::vector<int>{2, f39.results[0] + 3, f39.results[1]}));
+              (std::vector<int>{2, 4, 133}));
     const std::vector<Want> embers40 = Embers9(s, 0, 3);  // started on 30, 33, 36 and 39
     ExpectFrame(s, 40,
                 Join({VeilCalls(170),
@@ -706,16 +708,18 @@ TEST_F(KeyFrames0To2, AllOrNothingGathersChargesFiresAndBlasts) {
     const std::vector<Want> embers70 = Embers9(s, 3, 13);
     const DrawnFrame f70 = RecordDrawn(s, 70);
     ASSERT_EQ(f70.bounds, (std::vector<double>{359, 4, 1, 2}));
-    const int* d = f70.results.data();
+    // Under seed 17 shard 0 draws 73 0 0 1: angle 73, spin 0 + 1 kept forward by the 0, kind 1. It is
+    // drawn at age 1 turned 73 x 3.14 / 180 = 1.273444... with picture 4 + 1.
+    EXPECT_EQ(f70.results, (std::vector<int>{73, 0, 0, 1}));
     EXPECT_EQ((std::vector<int>{Rec(1000, 4, 0, 0), Rec(1000, 4, 0, 2), Rec(1000, 4, 0, 3)}),
-              (std::vector<int>{2, d[2] == 1 ? -(d[1] + 1) : d[1] + 1, d[3]}));
+              (std::vector<int>{2, 1, 1}));
     ExpectCalls(
         s, 70, f70.drawn,
         Join({VeilCalls(170),
               embers70,
               {Add(128), Spin(300, 200, 8 - 0.12 * 30, 0.2 * 70, G(0)), Add(0), Spin(300, 200, 0.1, 0, G(0))},
               {Add(255), Spin(300, 200, 0.2, 0.2 * 70, G(1)), Add(255), Spin(300, 200, 0.2, -0.1 * 70, G(1))},
-              {Add(6), Spin(300, 200, 1, d[0] * kOneDegree, G(4 + d[3]))},
+              {Add(6), Spin(300, 200, 1, 1.2734444444444446, G(5))},
               {Play(4), Play(5), None()}}));
     // The last frame: the charge ring turned inside out, 46 shards and the full blast.
     RunFrames(s, 71, 159);
@@ -723,8 +727,19 @@ TEST_F(KeyFrames0To2, AllOrNothingGathersChargesFiresAndBlasts) {
     std::vector<Want> shards = Shards9(s, 45);
     const DrawnFrame f160 = RecordDrawn(s, 160);
     ASSERT_EQ(f160.bounds, (std::vector<double>{359, 4, 1, 2}));
+    // Shard 45 draws 216 0 1 2: angle 216, spin 0 + 1 turned back by the 1, kind 2; drawn at age 1 turned
+    // 216 x 3.14 / 180 = 3.768 with picture 4 + 2. Every shard keeps a kind of 0 to 2 and a spin of 1 to 5
+    // either way.
+    EXPECT_EQ(f160.results, (std::vector<int>{216, 0, 1, 2}));
+    EXPECT_EQ((std::vector<int>{Rec(1000, 4, 45, 0), Rec(1000, 4, 45, 2), Rec(1000, 4, 45, 3)}),
+              (std::vector<int>{2, -1, 2}));
+    for (int l = 0; l <= 45; ++l) {
+        const int spin = std::abs(Rec(1000, 4, l, 2));
+        const int kind = Rec(1000, 4, l, 3);
+        EXPECT_TRUE(spin >= 1 && spin <= 5 && kind >= 0 && kind <= 2) << "shard " << l;
+    }
     shards.push_back(Add(6));
-    shards.push_back(Spin(300, 200, 1, f160.results[0] * kOneDegree, G(4 + f160.results[3])));
+    shards.push_back(Spin(300, 200, 1, 3.7680000000000002, G(6)));
     const int m = 42;
     ExpectCalls(s, 160, f160.drawn,
                 Join({VeilCalls(170),
