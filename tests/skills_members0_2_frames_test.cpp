@@ -840,11 +840,12 @@ TEST_F(KeyFrames0To2, WakeTheCurseDropsOrbsSealsAndMist) {
     RunFrames(s, 0, 29);
     const DrawnFrame f30 = RecordDrawn(s, 30);
     ASSERT_EQ(f30.bounds, (std::vector<double>{1, 20}));
-    const int y0 = f30.results[0] == 1 ? 406 + f30.results[1] : 406 - f30.results[1];
+    // Under seed 17 orb 0 draws 1 6: it lands 6 below the card's centre, at y 406 + 6 = 412. At age 1 it
+    // falls at 1 x 1 / 5 + (412 - 180) = 232.2, drawn at 232.
+    EXPECT_EQ(f30.results, (std::vector<int>{1, 6}));
+    const int y0 = 412;
     ExpectCalls(s, 30, f30.drawn,
-                Join({VeilCalls(17),
-                      {Add(12), Spin(440, int(std::pow(1, 2) / 5 + (y0 - 180)), 0.8, 0, G(1)), Play(0),
-                       Play(2), None()}}));
+                Join({VeilCalls(17), {Add(12), Spin(440, 232, 0.8, 0, G(1)), Play(0), Play(2), None()}}));
     EXPECT_EQ((std::vector<int>{s.work[0], s.work[1], s.work[2]}), (std::vector<int>{2, 440, y0}));
 
     // Frame 60: both seals begin (seal B a point); orb 0 splashes and glows, orbs 1 and 2 still fall.
@@ -870,12 +871,11 @@ TEST_F(KeyFrames0To2, WakeTheCurseDropsOrbsSealsAndMist) {
                                      Spin(m0[1], m0[2], 0.8, 0, G(5))};
     const DrawnFrame f80 = RecordDrawn(s, 80);
     ASSERT_EQ(f80.bounds, (std::vector<double>{5, 1, 32, 48, 1, 3, 6}));
-    const int* d = f80.results.data();
-    const int age = d[0] + 1;
-    const int mx = d[1] == 1 ? 440 + d[2] : 440 - d[2];
-    const int my = y0 - d[3];
-    EXPECT_EQ((std::vector<int>{s.work[1005], s.work[1008], s.work[1009]}),
-              (std::vector<int>{age + 1, d[4] == 1 ? d[5] : -d[5], -d[6]}));
+    // Orb 0's new mist draws 2 1 14 41 1 1 1: age 2 + 1 = 3, 14 right of x 440 and 41 above y 412, so it
+    // is drawn at (454, 371) under subtract 10 x 3; then it drifts 1 right (sign 1, then 1) and 1 up, to
+    // (455, 370), aged to 4.
+    EXPECT_EQ(f80.results, (std::vector<int>{2, 1, 14, 41, 1, 1, 1}));
+    EXPECT_EQ(std::vector<int>(&s.work[1005], &s.work[1010]), (std::vector<int>{4, 455, 370, 1, -1}));
     ExpectCalls(
         s, 80, f80.drawn,
         Join({VeilCalls(170),
@@ -886,7 +886,7 @@ TEST_F(KeyFrames0To2, WakeTheCurseDropsOrbsSealsAndMist) {
               {Sub(230), Spin(500, y2, 0.8, 0, G(4)), None(255), Tint(246, 246, 246),
                Spin(500, y2, 0.8, 0, G(2)), Tint(255, 255, 255)},
               mist0,
-              {Sub(10 * age), Spin(mx, my, 0.8, 0, G(5))},
+              {Sub(30), Spin(454, 371, 0.8, 0, G(5))},
               {None()}}));
 
     // The last frame: only the two seals, at add 15; the orbs and their 120 mist records are spent.
