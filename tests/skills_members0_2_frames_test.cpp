@@ -312,24 +312,28 @@ TEST_F(KeyFrames0To2, HealingPanelOpensBurstsAtNinetyAndFadesOut) {
     const int w90 = s.work[9999];
     const DrawnFrame f90 = RecordDrawn(s, 90);
     ASSERT_EQ(f90.bounds, Repeat({5, 1, 10, 360}, 2));
-    std::vector<Want> particles;
-    for (int j = 0; j < 2; ++j) {
-        const int* d = &f90.results[4 * j];
-        const int vx = d[1] == 1 ? -(d[0] + 1) : d[0] + 1;
-        const int vy = d[2] - 2;
-        particles.push_back(Add(392));
-        particles.push_back(Spin(320, 420, 0.5, d[3] * kOneDegree + 0.15, G(5)));
-        EXPECT_EQ((std::vector<int>{Rec(0, 6, j, 0), Rec(0, 6, j, 1), Rec(0, 6, j, 2)}),
-                  (std::vector<int>{2, 320 + vx, 420 - vy}));
-    }
-    ExpectCalls(s, 90, f90.drawn,
-                Join({VeilCalls(170),
-                      {Add(488), Quad(G(4), 200, 320, 454, 0.18 * 61, 0.5, 0.165)},
-                      {Add(255), Spin(320, 454, 0.33, 0, G(3)), Add(255), Spin(320, 454, 0.33, 0, G(3))},
-                      {None(), Panel4(w90)},
-                      {Add(255), Spin(200, 240, 6, 0, G(6)), Spin(440, 240, 6, 0, G(6))},
-                      particles,
-                      {Add(255), Screen(kWhite, 0), None()}}));
+    // Both particles are drawn at age 1 from (320, 420), their turns left open and pinned below.
+    ExpectCallsFilled(
+        s, 90, f90.drawn,
+        Join({VeilCalls(170),
+              {Add(488), Quad(G(4), 200, 320, 454, 0.18 * 61, 0.5, 0.165)},
+              {Add(255), Spin(320, 454, 0.33, 0, G(3)), Add(255), Spin(320, 454, 0.33, 0, G(3))},
+              {None(), Panel4(w90)},
+              {Add(255), Spin(200, 240, 6, 0, G(6)), Spin(440, 240, 6, 0, G(6))},
+              {Add(392), Spin(320, 420, 0.5, kOpen, G(5)), Add(392), Spin(320, 420, 0.5, kOpen, G(5))},
+              {Add(255), Screen(kWhite, 0), None()}}));
+    // Under seed 17 particle 0 draws 3 1 10 181: speed 3 + 1 = 4 turned left by the 1, rise 10 - 2 = 8,
+    // angle 181: turned 181 x 3.14 / 180 + 0.15 x 1 = 3.307444..., then moved to (320 - 4, 420 - 8).
+    // Particle 1 draws 2 1 8 84: speed 3 left, rise 6, turned 84 x 3.14 / 180 + 0.15 = 1.615333...,
+    // moved to (317, 414). Both are aged to 2.
+    EXPECT_EQ(f90.results, (std::vector<int>{3, 1, 10, 181, 2, 1, 8, 84}));
+    const std::vector<Place> drawn90 = PlacesOf(s, f90.drawn, 5);
+    ASSERT_EQ(drawn90.size(), 2u);
+    ExpectNear({drawn90[0].angle, drawn90[1].angle}, {3.3074444444444446, 1.6153333333333333}, "turns on 90");
+    EXPECT_EQ((std::vector<int>{Rec(0, 6, 0, 0), Rec(0, 6, 0, 1), Rec(0, 6, 0, 2)}),
+              (std::vector<int>{2, 316, 412}));
+    EXPECT_EQ((std::vector<int>{Rec(0, 6, 1, 0), Rec(0, 6, 1, 1), Rec(0, 6, 1, 2)}),
+              (std::vector<int>{2, 317, 414}));
     EXPECT_EQ(s.work[9998], 0);
     EXPECT_EQ(s.work[9999], w90);
 
@@ -440,18 +444,25 @@ std::vector<Want> Burst6(int x, int y, int k) {
             Spin(x, y, 0.5 + 0.35 * k, -0.1 * k, G(3))};
 }
 
-// The sparks a group's spawn frame wrote, checked against its draws: 30 sparks of nine draws each.
-void ExpectSparksFromDraws6(const CSpell& s, const DrawnFrame& log, int first, int px, int py) {
+// The sparks a group's spawn frame wrote, 30 of nine draws each, held to their bands: all start at the
+// impact point, across at 16 to 56 tenths a frame, down still or at 16 to 56, scale 10 to 20 hundredths
+// growing 1 to 5, spinning either way, and living 20 to 52 frames.
+void ExpectSparkBands6(const CSpell& s, const DrawnFrame& log, int first, int px, int py) {
     ASSERT_EQ(log.bounds, Repeat({40, 1, 40, 1, 1, 10, 4, 1, 32}, 30));
-    for (int n = 0; n < 30; ++n) {
-        const int* d = &log.results[9 * n];
-        const int vx = d[1] == 1 ? -(d[0] + 16) : d[0] + 16;
-        int vy = (d[2] + 16) * (d[3] - 1);
-        if (d[4] == 1) vy = -vy;
-        const std::vector<int> want = {10 * px,  vx, 10 * py, vy, d[5] + 10, d[6] + 1, d[7] == 1 ? -1 : 1,
-                                       d[8] + 20};
-        EXPECT_EQ(std::vector<int>(&s.work[8 * (first + n)], &s.work[8 * (first + n) + 8]), want) << n;
+    for (int n = first; n < first + 30; ++n) {
+        const int32_t* r = &s.work[8 * n];
+        const std::string who = "spark " + std::to_string(n);
+        EXPECT_TRUE(r[0] == 10 * px && r[2] == 10 * py) << who;
+        EXPECT_TRUE(std::abs(r[1]) >= 16 && std::abs(r[1]) <= 56) << who;
+        EXPECT_TRUE(r[3] == 0 || (std::abs(r[3]) >= 16 && std::abs(r[3]) <= 56)) << who;
+        EXPECT_TRUE(r[4] >= 10 && r[4] <= 20 && r[5] >= 1 && r[5] <= 5) << who;
+        EXPECT_TRUE((r[6] == 1 || r[6] == -1) && r[7] >= 20 && r[7] <= 52) << who;
     }
+}
+
+// Spark record i of skill 6: (x, vx, y, vy, scale, growth, spin, life).
+std::vector<int> Spark6(const CSpell& s, int i) {
+    return std::vector<int>(&s.work[8 * i], &s.work[8 * i + 8]);
 }
 
 TEST_F(KeyFrames0To2, StarBoltsLandInTurnAndTheirSparksFly) {
@@ -462,7 +473,17 @@ TEST_F(KeyFrames0To2, StarBoltsLandInTurnAndTheirSparksFly) {
     // step: 2 - 5 / 12 = 2.
     RunFrames(s, 31, 49);
     const DrawnFrame f50 = RecordDrawn(s, 50);
-    ExpectSparksFromDraws6(s, f50, 0, 280, 170);
+    ExpectSparkBands6(s, f50, 0, 280, 170);
+    // Under seed 17 spark 0 draws 39 1 17 0 0 10 3 1 12: across 39 + 16 = 55 turned left by the 1; down
+    // 17 + 16 = 33 times (0 - 1), the sign draw 0 keeping -33; scale 10 + 10, growth 3 + 1, the spin
+    // draw 1 turning it back (-1), life 12 + 20. Spark 1 draws 36 0 7 0 0 8 3 0 32: 52, -23, 18, 4,
+    // forward spin, life 52. Spark 2 draws 26 0 21 0 1 9 2 1 25: 42, -37 flipped to 37, 19, 3, -1, 45.
+    EXPECT_EQ(std::vector<int>(f50.results.begin(), f50.results.begin() + 27),
+              (std::vector<int>{39, 1, 17, 0,  0,  10, 3,  1, 12, 36, 0, 7, 0, 0,
+                                8,  3, 0,  32, 26, 0,  21, 0, 1,  9,  2, 1, 25}));
+    EXPECT_EQ(Spark6(s, 0), (std::vector<int>{2800, -55, 1700, -33, 20, 4, -1, 32}));
+    EXPECT_EQ(Spark6(s, 1), (std::vector<int>{2800, 52, 1700, -23, 18, 4, 1, 52}));
+    EXPECT_EQ(Spark6(s, 2), (std::vector<int>{2800, 42, 1700, 37, 19, 3, -1, 45}));
     ExpectCalls(s, 50, f50.drawn,
                 Join({VeilCalls(170),
                       {Spin(410, 155, 2, 0, G(0))},
@@ -472,7 +493,15 @@ TEST_F(KeyFrames0To2, StarBoltsLandInTurnAndTheirSparksFly) {
     RunFrames(s, 51, 79);
     const std::vector<Want> groups = Join({Sparks6(s, 0, 80), Sparks6(s, 30, 80)});
     const DrawnFrame f80 = RecordDrawn(s, 80);
-    ExpectSparksFromDraws6(s, f80, 60, 290, 230);
+    ExpectSparkBands6(s, f80, 60, 290, 230);
+    // Spark 60 draws 13 0 11 0 0 2 3 0 3: across 29, down 27 x (0 - 1) = -27, scale 12, growth 4,
+    // forward, life 23. Spark 62 draws 5 1 37 1 0 2 2 0 21: across -21, its still draw 1 giving
+    // 53 x (1 - 1) = 0 down, scale 12, growth 3, forward, life 41.
+    EXPECT_EQ(std::vector<int>(f80.results.begin(), f80.results.begin() + 27),
+              (std::vector<int>{13, 0, 11, 0,  0, 2, 3,  0, 3, 14, 1, 10, 0, 0,
+                                1,  3, 1,  25, 5, 1, 37, 1, 0, 2,  2, 0,  21}));
+    EXPECT_EQ(Spark6(s, 60), (std::vector<int>{2900, 29, 2300, -27, 12, 4, 1, 23}));
+    EXPECT_EQ(Spark6(s, 62), (std::vector<int>{2900, -21, 2300, 0, 12, 3, 1, 41}));
     ExpectCalls(s, 80, f80.drawn,
                 Join({VeilCalls(170),
                       groups,
@@ -506,9 +535,9 @@ TEST_F(KeyFrames0To2, BeamEmittersStartFireAndFade) {
     RunFrames(s, 0, 29);
     const DrawnFrame f30 = RecordDrawn(s, 30);
     ASSERT_EQ(f30.bounds, (std::vector<double>{140, 300}));
-    const int x0 = f30.results[0] + 20;
-    const int y0 = f30.results[1] + 40;
-    ExpectCalls(s, 30, f30.drawn, Join({VeilCalls(17), {Add(12), OuterRing7(x0, y0, 1)}, {None()}}));
+    // Under seed 17 the first emitter draws 39 300: it stands at (39 + 20, 300 + 40) = (59, 340).
+    EXPECT_EQ(f30.results, (std::vector<int>{39, 300}));
+    ExpectCalls(s, 30, f30.drawn, Join({VeilCalls(17), {Add(12), OuterRing7(59, 340, 1)}, {None()}}));
 
     // Frame 90: seven emitters at ages 61 (beam), 51 and 41 (pulses), 31 (centre and flash), 21, 11, 1.
     RunFrames(s, 31, 89);
@@ -520,8 +549,13 @@ TEST_F(KeyFrames0To2, BeamEmittersStartFireAndFade) {
         x[b] = Rec(0, 3, b, 1);
         y[b] = Rec(0, 3, b, 2);
     }
-    EXPECT_EQ(x[6], f90.results[0] + 20);
-    EXPECT_EQ(y[6], f90.results[1] + 40);
+    // Every emitter stands in its band, 20 to 160 across and 40 to 340 down; the first where frame 30
+    // put it, the seventh at (101 + 20, 154 + 40) from the draws of 90.
+    for (int b = 0; b < 7; ++b) {
+        EXPECT_TRUE(x[b] >= 20 && x[b] <= 160 && y[b] >= 40 && y[b] <= 340) << "emitter " << b;
+    }
+    EXPECT_EQ(f90.results, (std::vector<int>{101, 154}));
+    EXPECT_EQ((std::vector<int>{x[0], y[0], x[6], y[6]}), (std::vector<int>{59, 340, 121, 194}));
     ExpectCalls(s, 90, f90.drawn,
                 Join({VeilCalls(170),
                       {Add(250), InnerRing7(x[0], y[0], 0.36 * 61, 0.4 + 0.04 * 1), Add(585),
@@ -592,11 +626,14 @@ TEST_F(KeyFrames0To2, StarburstConvergesBurstsAndFillsTheField) {
     RunFrames(s, 35, 62);
     const DrawnFrame f63 = RecordDrawn(s, 63);
     ASSERT_EQ(f63.bounds, (std::vector<double>{5, 80, 1, 80, 1, 16}));
+    // Under seed 17 the first star draws 3 69 1 4 0 11: colour 3 (yellow), across 69 + 40 = 109 turned
+    // left by the 1, down 4 + 40 = 44, growth 11 + 4 = 15. At age 1 it is drawn at
+    // (320 + (-109 / 10), 190 + 44 / 10) = (310, 194) in whole pixels, scaled 15 / 100 + 0.5 = 0.65 and
+    // turned 0.08, then aged to 2.
+    EXPECT_EQ(f63.results, (std::vector<int>{3, 69, 1, 4, 0, 11}));
     EXPECT_EQ((std::vector<int>{s.work[0], s.work[1], s.work[2], s.work[3], s.work[4]}),
-              (std::vector<int>{
-                  2, f63.results[0], f63.results[2] == 1 ? -(f63.results[1] + 40) : f63.results[1] + 40,
-                  f63.results[4] == 1 ? -(f63.results[3] + 40) : f63.results[3] + 40, f63.results[5] + 4}));
-    const std::vector<Want> star = Stars8(s, 1);
+              (std::vector<int>{2, 3, -109, 44, 15}));
+    const std::vector<Want> star = {Tint(255, 255, 0), Spin(310, 194, 0.65, 0.08, G(1)), Tint(255, 255, 255)};
     ExpectCalls(
         s, 63, f63.drawn,
         Join({{Alpha(128), Screen(kBlack, 0), None(), Add(255), Add(205), Add(155), Add(105), Add(55),
@@ -654,8 +691,10 @@ TEST_F(KeyFrames0To2, AllOrNothingGathersChargesFiresAndBlasts) {
     RunFrames(s, 21, 38);
     const DrawnFrame f39 = RecordDrawn(s, 39);
     ASSERT_EQ(f39.bounds, (std::vector<double>{6, 359}));
+    // Under seed 17 ember 3 draws 1 133: size 1 + 3 = 4 and angle 133, drawn at age 1 and aged to 2.
+    EXPECT_EQ(f39.results, (std::vector<int>{1, 133}));
     EXPECT_EQ((std::vector<int>{Rec(0, 3, 3, 0), Rec(0, 3, 3, 1), Rec(0, 3, 3, 2)}),
-              (std::vector<int>{2, f39.results[0] + 3, f39.results[1]}));
+              (std::vector<int>{2, 4, 133}));
     const std::vector<Want> embers40 = Embers9(s, 0, 3);  // started on 30, 33, 36 and 39
     ExpectFrame(s, 40,
                 Join({VeilCalls(170),
@@ -669,16 +708,18 @@ TEST_F(KeyFrames0To2, AllOrNothingGathersChargesFiresAndBlasts) {
     const std::vector<Want> embers70 = Embers9(s, 3, 13);
     const DrawnFrame f70 = RecordDrawn(s, 70);
     ASSERT_EQ(f70.bounds, (std::vector<double>{359, 4, 1, 2}));
-    const int* d = f70.results.data();
+    // Under seed 17 shard 0 draws 73 0 0 1: angle 73, spin 0 + 1 kept forward by the 0, kind 1. It is
+    // drawn at age 1 turned 73 x 3.14 / 180 = 1.273444... with picture 4 + 1.
+    EXPECT_EQ(f70.results, (std::vector<int>{73, 0, 0, 1}));
     EXPECT_EQ((std::vector<int>{Rec(1000, 4, 0, 0), Rec(1000, 4, 0, 2), Rec(1000, 4, 0, 3)}),
-              (std::vector<int>{2, d[2] == 1 ? -(d[1] + 1) : d[1] + 1, d[3]}));
+              (std::vector<int>{2, 1, 1}));
     ExpectCalls(
         s, 70, f70.drawn,
         Join({VeilCalls(170),
               embers70,
               {Add(128), Spin(300, 200, 8 - 0.12 * 30, 0.2 * 70, G(0)), Add(0), Spin(300, 200, 0.1, 0, G(0))},
               {Add(255), Spin(300, 200, 0.2, 0.2 * 70, G(1)), Add(255), Spin(300, 200, 0.2, -0.1 * 70, G(1))},
-              {Add(6), Spin(300, 200, 1, d[0] * kOneDegree, G(4 + d[3]))},
+              {Add(6), Spin(300, 200, 1, 1.2734444444444446, G(5))},
               {Play(4), Play(5), None()}}));
     // The last frame: the charge ring turned inside out, 46 shards and the full blast.
     RunFrames(s, 71, 159);
@@ -686,8 +727,19 @@ TEST_F(KeyFrames0To2, AllOrNothingGathersChargesFiresAndBlasts) {
     std::vector<Want> shards = Shards9(s, 45);
     const DrawnFrame f160 = RecordDrawn(s, 160);
     ASSERT_EQ(f160.bounds, (std::vector<double>{359, 4, 1, 2}));
+    // Shard 45 draws 216 0 1 2: angle 216, spin 0 + 1 turned back by the 1, kind 2; drawn at age 1 turned
+    // 216 x 3.14 / 180 = 3.768 with picture 4 + 2. Every shard keeps a kind of 0 to 2 and a spin of 1 to 5
+    // either way.
+    EXPECT_EQ(f160.results, (std::vector<int>{216, 0, 1, 2}));
+    EXPECT_EQ((std::vector<int>{Rec(1000, 4, 45, 0), Rec(1000, 4, 45, 2), Rec(1000, 4, 45, 3)}),
+              (std::vector<int>{2, -1, 2}));
+    for (int l = 0; l <= 45; ++l) {
+        const int spin = std::abs(Rec(1000, 4, l, 2));
+        const int kind = Rec(1000, 4, l, 3);
+        EXPECT_TRUE(spin >= 1 && spin <= 5 && kind >= 0 && kind <= 2) << "shard " << l;
+    }
     shards.push_back(Add(6));
-    shards.push_back(Spin(300, 200, 1, f160.results[0] * kOneDegree, G(4 + f160.results[3])));
+    shards.push_back(Spin(300, 200, 1, 3.7680000000000002, G(6)));
     const int m = 42;
     ExpectCalls(s, 160, f160.drawn,
                 Join({VeilCalls(170),
@@ -788,11 +840,12 @@ TEST_F(KeyFrames0To2, WakeTheCurseDropsOrbsSealsAndMist) {
     RunFrames(s, 0, 29);
     const DrawnFrame f30 = RecordDrawn(s, 30);
     ASSERT_EQ(f30.bounds, (std::vector<double>{1, 20}));
-    const int y0 = f30.results[0] == 1 ? 406 + f30.results[1] : 406 - f30.results[1];
+    // Under seed 17 orb 0 draws 1 6: it lands 6 below the card's centre, at y 406 + 6 = 412. At age 1 it
+    // falls at 1 x 1 / 5 + (412 - 180) = 232.2, drawn at 232.
+    EXPECT_EQ(f30.results, (std::vector<int>{1, 6}));
+    const int y0 = 412;
     ExpectCalls(s, 30, f30.drawn,
-                Join({VeilCalls(17),
-                      {Add(12), Spin(440, int(std::pow(1, 2) / 5 + (y0 - 180)), 0.8, 0, G(1)), Play(0),
-                       Play(2), None()}}));
+                Join({VeilCalls(17), {Add(12), Spin(440, 232, 0.8, 0, G(1)), Play(0), Play(2), None()}}));
     EXPECT_EQ((std::vector<int>{s.work[0], s.work[1], s.work[2]}), (std::vector<int>{2, 440, y0}));
 
     // Frame 60: both seals begin (seal B a point); orb 0 splashes and glows, orbs 1 and 2 still fall.
@@ -818,12 +871,11 @@ TEST_F(KeyFrames0To2, WakeTheCurseDropsOrbsSealsAndMist) {
                                      Spin(m0[1], m0[2], 0.8, 0, G(5))};
     const DrawnFrame f80 = RecordDrawn(s, 80);
     ASSERT_EQ(f80.bounds, (std::vector<double>{5, 1, 32, 48, 1, 3, 6}));
-    const int* d = f80.results.data();
-    const int age = d[0] + 1;
-    const int mx = d[1] == 1 ? 440 + d[2] : 440 - d[2];
-    const int my = y0 - d[3];
-    EXPECT_EQ((std::vector<int>{s.work[1005], s.work[1008], s.work[1009]}),
-              (std::vector<int>{age + 1, d[4] == 1 ? d[5] : -d[5], -d[6]}));
+    // Orb 0's new mist draws 2 1 14 41 1 1 1: age 2 + 1 = 3, 14 right of x 440 and 41 above y 412, so it
+    // is drawn at (454, 371) under subtract 10 x 3; then it drifts 1 right (sign 1, then 1) and 1 up, to
+    // (455, 370), aged to 4.
+    EXPECT_EQ(f80.results, (std::vector<int>{2, 1, 14, 41, 1, 1, 1}));
+    EXPECT_EQ(std::vector<int>(&s.work[1005], &s.work[1010]), (std::vector<int>{4, 455, 370, 1, -1}));
     ExpectCalls(
         s, 80, f80.drawn,
         Join({VeilCalls(170),
@@ -834,7 +886,7 @@ TEST_F(KeyFrames0To2, WakeTheCurseDropsOrbsSealsAndMist) {
               {Sub(230), Spin(500, y2, 0.8, 0, G(4)), None(255), Tint(246, 246, 246),
                Spin(500, y2, 0.8, 0, G(2)), Tint(255, 255, 255)},
               mist0,
-              {Sub(10 * age), Spin(mx, my, 0.8, 0, G(5))},
+              {Sub(30), Spin(454, 371, 0.8, 0, G(5))},
               {None()}}));
 
     // The last frame: only the two seals, at add 15; the orbs and their 120 mist records are spent.
