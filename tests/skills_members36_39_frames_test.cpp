@@ -55,14 +55,18 @@ TEST_F(Members36To39Frames, ThornlingSowsItsFirstSeedNearTheTarget) {
 }
 
 TEST_F(Members36To39Frames, ThornlingSeedBurstsIntoFortyPetalsOnFrame48AndBloomsNext) {
+    SetRandomSeed(281);
     CSpell& s = Make(281);
     RunFrames(s, 0, 47);
     const DrawnFrame burst = RecordDrawn(s, 48);
     EXPECT_EQ(burst.bounds, Repeat({12, 12, 5}, 40));
     EXPECT_EQ(CountDraws(burst.drawn, s, 4, 9), 40);
     EXPECT_EQ(CountDraws(burst.drawn, s, 0, 0), 2);  // the first seed's last flight and the second's
-    const int x = s.work[1];
-    const int y = s.work[2];
+    // Seed 281 sows the first seed at (291, 228) stepping (2, -1): nineteen steps, frames 30 to 48, bring
+    // it to (291 + 38, 228 - 19).
+    const int x = 329;
+    const int y = 209;
+    EXPECT_EQ((std::vector<int>{s.work[1], s.work[2]}), (std::vector<int>{x, y}));
     const DrawnFrame bloom = RecordDrawn(s, 49);
     ASSERT_GE(bloom.drawn.size(), 6u);
     ExpectCalls(s, 49, {bloom.drawn.begin() + 3, bloom.drawn.begin() + 6},
