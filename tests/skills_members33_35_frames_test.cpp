@@ -25,7 +25,6 @@ double Deg(double degrees) {
     return degrees * kOneDegree;
 }
 
-
 std::vector<Want> Plays(std::initializer_list<int> sounds) {
     std::vector<Want> out;
     for (int i : sounds) out.push_back(Play(i));
@@ -168,10 +167,10 @@ TEST_F(KeyFrames33To35, DarkDuelBreaksTheSkyOnFrame106) {
                 {Add(236), Spin(333, 239, 0.28, Deg(219), G(6))});
     const int32_t* shard = &s.work[1200];
     EXPECT_EQ(shard[0], 2);
-    EXPECT_EQ(shard[1], 339);  // 333 + 6
-    EXPECT_EQ(shard[2], 244);  // 239 + 5
-    EXPECT_EQ(shard[5], 219);  // no spin
-    EXPECT_EQ(shard[9], 222);  // 236 - 14
+    EXPECT_EQ(shard[1], 339);           // 333 + 6
+    EXPECT_EQ(shard[2], 244);           // 239 + 5
+    EXPECT_EQ(shard[5], 219);           // no spin
+    EXPECT_EQ(shard[9], 222);           // 236 - 14
     const int32_t* star = &s.work[36];  // orb 6
     EXPECT_EQ((std::vector<int>(star, star + 6)), (std::vector<int>{2, 320, 240, 12, 0, 0}));
 }

@@ -18,8 +18,6 @@ namespace {
 
 using Members36To39Frames = SkillKeyFrames;
 
-
-
 int CountDraws(const std::vector<RecordedCall>& calls, const CSpell& s, int first, int last) {
     int n = 0;
     for (const RecordedCall& c : calls) {
@@ -92,19 +90,18 @@ TEST_F(Members36To39Frames, DeepGardenMotesSpiralOutAsTheyRise) {
     EXPECT_EQ(r.bounds, Concat(Repeat({359, 10, 8, 5}, 5), Repeat({24, 2}, 5)));
     // Seed 282: the first mote draws 313 0 1 1, at 313 degrees, rising 0 + 5 and spreading 1 + 2 a frame,
     // picture 4 + 1; the fifth mote's angle is 22; the first spray's x step draw 20.
-    ASSERT_EQ(r.results, (std::vector<int>{313, 0, 1, 1, 97, 3, 1, 4, 333, 8, 3, 4, 215, 1, 2,
-                                           1,   22, 6, 4, 4, 20, 0, 18, 1, 7, 0, 13, 1, 9, 2}));
+    ASSERT_EQ(r.results, (std::vector<int>{313, 0,  1, 1, 97, 3,  1, 4,  333, 8, 3, 4,  215, 1, 2,
+                                           1,   22, 6, 4, 4,  20, 0, 18, 1,   7, 0, 13, 1,   9, 2}));
     const int x0 = 353;  // 320 + 50 cos(313 deg) = 320 + 34.00
     const int y0 = 325;  // 338 + 50 sin(313 deg) / 3 = 338 - 12.22
     // veil, ring, stem, then the first mote drawn where it was born
-    ExpectCalls(s, 60, {r.drawn.begin() + 7, r.drawn.begin() + 9},
-                {Add(249), Spin(x0, y0, 1.2, 0, G(5))});
+    ExpectCalls(s, 60, {r.drawn.begin() + 7, r.drawn.begin() + 9}, {Add(249), Spin(x0, y0, 1.2, 0, G(5))});
     EXPECT_EQ(s.work[0], 2);
-    EXPECT_EQ(s.work[1], 358);  // radius 2 * 3 + 50 = 56: 320 + 56 cos(313 deg) = 320 + 38.08
-    EXPECT_EQ(s.work[2], 314);  // 338 - 2 * 5 - 56 * 0.731 / 3 = 328 - 13.69
-    EXPECT_EQ(s.work[3], 318);              // 313 + 5
-    EXPECT_EQ(s.work[9999], 22);            // the fifth mote's angle
-    EXPECT_EQ(s.work[7 * 500 + 3], -8);     // the first spray's x step: 12 - 20
+    EXPECT_EQ(s.work[1], 358);           // radius 2 * 3 + 50 = 56: 320 + 56 cos(313 deg) = 320 + 38.08
+    EXPECT_EQ(s.work[2], 314);           // 338 - 2 * 5 - 56 * 0.731 / 3 = 328 - 13.69
+    EXPECT_EQ(s.work[3], 318);           // 313 + 5
+    EXPECT_EQ(s.work[9999], 22);         // the fifth mote's angle
+    EXPECT_EQ(s.work[7 * 500 + 3], -8);  // the first spray's x step: 12 - 20
 }
 
 TEST_F(Members36To39Frames, BloomOpensABlossomThatScattersThirtyPetals) {
@@ -118,7 +115,8 @@ TEST_F(Members36To39Frames, BloomOpensABlossomThatScattersThirtyPetals) {
     // petal 29 draws 0 4 5 (both picture 4 + 5). The other pictures are left open and held to 4..9 below.
     ASSERT_EQ((std::vector<int>{r.results[0], r.results[1]}), (std::vector<int>{116, 207}));
     ASSERT_EQ((std::vector<int>(r.results.begin() + 2, r.results.begin() + 5)), (std::vector<int>{7, 0, 0}));
-    ASSERT_EQ((std::vector<int>(r.results.begin() + 41, r.results.begin() + 44)), (std::vector<int>{4, 1, 5}));
+    ASSERT_EQ((std::vector<int>(r.results.begin() + 41, r.results.begin() + 44)),
+              (std::vector<int>{4, 1, 5}));
     ASSERT_EQ((std::vector<int>(r.results.end() - 3, r.results.end())), (std::vector<int>{0, 4, 5}));
     const int x = 236, y = 267;
     std::vector<Want> want = Join({VeilCalls(17),
@@ -303,12 +301,13 @@ TEST_F(Members36To39Frames, OldRemedyRisesAboutTheTargetCard) {
     // Seed 289: the first spiral point at 7 degrees: (356 + 49.63, 400 + 2.03); the fifth at 326. The
     // first ember draws 17 11 1 1: at 202 + 114 + 17 = 333 across, stepping 11 - 10 = 1 across and
     // 2 + 1 = 3 down, fading 8 + 1 = 9 from 255.
-    ASSERT_EQ(r.results, (std::vector<int>{7,  5,  3, 146, 8, 1, 271, 0, 0, 35, 4, 3, 326, 2, 4, 17,
-                                           11, 1,  1, 70,  17, 2, 4,  20, 7, 1,  1, 50, 13,  1, 3}));
+    ASSERT_EQ(r.results, (std::vector<int>{7,  5, 3, 146, 8,  1, 271, 0,  0, 35, 4, 3,  326, 2, 4, 17,
+                                           11, 1, 1, 70,  17, 2, 4,   20, 7, 1,  1, 50, 13,  1, 3}));
     const int x0 = 405;
     const int y0 = 402;
     ExpectCalls(s, 30, {r.drawn.begin() + 3, r.drawn.begin() + 5}, {Add(247), Spin(x0, y0, 0.8, 0, G(0))});
-    ExpectCalls(s, 30, {r.drawn.begin() + 13, r.drawn.begin() + 15}, {Add(246), Spin(333, 406, 0.35, 0, G(0))});
+    ExpectCalls(s, 30, {r.drawn.begin() + 13, r.drawn.begin() + 15},
+                {Add(246), Spin(333, 406, 0.35, 0, G(0))});
     EXPECT_EQ(s.work[9999], 326);
     const int32_t* ember = &s.work[6000];
     EXPECT_EQ(ember[1], 334);  // 333 + 1
