@@ -14,6 +14,7 @@
 #include "battle/spell_frame.h"
 #include "platform/image_codec.h"
 #include "support/drawn_frame.h"
+#include "support/open_places.h"
 #include "support/replay_tempdir.h"
 #include "support/skill_angles.h"
 #include "support/skill_frames.h"
@@ -23,7 +24,6 @@ namespace {
 double Deg(double degrees) {
     return degrees * kOneDegree;
 }
-
 
 std::vector<Want> Plays(std::initializer_list<int> sounds) {
     std::vector<Want> out;
@@ -45,11 +45,14 @@ class KeyFrames33To35 : public SkillKeyFrames {};
 // The first ring of Penance on frame 39: the sigil pair at p = 15 x 9, then the ring at age 1 with its
 // flare turned by the drawn angle, bright and dark.
 TEST_F(KeyFrames33To35, PenanceLaysItsFirstRingOnFrame39) {
+    SetRandomSeed(266);
     CSpell& s = Make(266);
     RunFrames(s, 0, 38);
     const DrawnFrame r = RecordDrawn(s, 39);
     ASSERT_EQ(r.bounds, (std::vector<double>{359}));
-    const double a = Deg(r.results[0]);
+    // Seed 266 draws 106: the flare turns 106 degrees.
+    ASSERT_EQ(r.results, (std::vector<int>{106}));
+    const double a = Deg(106);
     ExpectCalls(s, 39, r.drawn,
                 Join({VeilCalls(170),
                       {Add(135), Spin(300, 200, 1.5, Deg(45), G(0)), Spin(300, 200, 1.5, Deg(-45), G(0)),
@@ -73,11 +76,14 @@ TEST_F(KeyFrames33To35, PenanceFadesFromFrame80AndEndsOn90) {
 }
 
 TEST_F(KeyFrames33To35, AtonementsGreatSigilTurnsBothWaysUnderAndOverTheField) {
+    SetRandomSeed(267);
     CSpell& s = Make(267);
     RunFrames(s, 0, 34);
     const DrawnFrame r = RecordDrawn(s, 35);
     ASSERT_EQ(r.bounds, (std::vector<double>{359}));
-    const double a = Deg(r.results[0]);
+    // Seed 267 draws 121: the first ring's flare turns 121 degrees.
+    ASSERT_EQ(r.results, (std::vector<int>{121}));
+    const double a = Deg(121);
     const double t = Deg(45);
     ExpectCalls(s, 35, r.drawn,
                 Join({VeilCalls(102),
@@ -107,16 +113,20 @@ TEST_F(KeyFrames33To35, AtonementOpensWithItsDarkPeal) {
 
 // Dark Duel's first three stars, each with its halo, under the opening flash.
 TEST_F(KeyFrames33To35, DarkDuelOpensWithThreeStars) {
+    SetRandomSeed(268);
     CSpell& s = Make(268);
     RunFrames(s, 0, 29);
     const DrawnFrame r = RecordDrawn(s, 30);
     ASSERT_EQ(r.bounds, Repeat({440, 320, 5, 359, 1}, 3));
+    // Seed 268 draws x, y, size, angle and picture for each star: 28 286 1 32 0 puts the first at
+    // (120 + 28, 80 + 286) = (148, 366), scale (5 + 1) / 10, turned 32 degrees, picture 0; 12 277 0 264 0
+    // gives (132, 357) at 0.5 and 264; 16 49 1 6 1 gives (136, 129) at 0.6 and 6, picture 1.
+    ASSERT_EQ(r.results, (std::vector<int>{28, 286, 1, 32, 0, 12, 277, 0, 264, 0, 16, 49, 1, 6, 1}));
+    const double stars[3][5] = {{148, 366, 0.6, 32, 0}, {132, 357, 0.5, 264, 0}, {136, 129, 0.6, 6, 1}};
     std::vector<Want> want = VeilCalls(17);
-    for (int i = 0; i < 3; ++i) {
-        const int* d = &r.results[5 * i];
-        const double x = 120 + d[0], y = 80 + d[1];
-        for (Want w : {Add(255), Spin(x, y, (5 + d[2]) / 10.0, Deg(d[3]), G(d[4])), Add(240),
-                       Spin(x, y, 1.5, 0, G(2))})
+    for (const auto& st : stars) {
+        for (Want w : {Add(255), Spin(st[0], st[1], st[2], Deg(st[3]), G(st[4])), Add(240),
+                       Spin(st[0], st[1], 1.5, 0, G(2))})
             want.push_back(w);
     }
     want = Join({want, {Add(128), White(1)}, Plays({0, 1, 3, 4, 5}), {None()}});
@@ -140,21 +150,27 @@ TEST_F(KeyFrames33To35, DarkDuelsFlashesMeetOnFrames76And86) {
 // Frame 106: thirty shards, each drawn in the order x, y, dx, dy, angle, spin, size, growth, alpha, fade,
 // piece; then the great star at the centre and five more.
 TEST_F(KeyFrames33To35, DarkDuelBreaksTheSkyOnFrame106) {
+    SetRandomSeed(268);
     CSpell& s = Make(268);
     RunFrames(s, 0, 105);
     const DrawnFrame r = RecordDrawn(s, 106);
     ASSERT_EQ(r.bounds, Concat(Repeat({100, 100, 24, 24, 359, 12, 30, 4, 50, 10, 3}, 30),
                                Repeat({440, 320, 5, 359, 1}, 5)));
-    const int* d = r.results.data();
+    // Seed 268 draws 63 49 18 17 219 6 18 1 19 9 2 for the first shard: at (270 + 63, 190 + 49) =
+    // (333, 239), moving (18 - 12, 17 - 12) = (6, 5), turned 219 degrees and spinning 6 - 6 = 0, size
+    // 18 + 10 = 28 percent, alpha 255 - 19 = 236 fading 9 + 5 = 14 a frame, piece 2.
+    ASSERT_GE(r.results.size(), 11u);
+    ASSERT_EQ((std::vector<int>(r.results.begin(), r.results.begin() + 11)),
+              (std::vector<int>{63, 49, 18, 17, 219, 6, 18, 1, 19, 9, 2}));
     // The first shard, drawn where it broke off.
-    ExpectCalls(
-        s, 106, std::vector<RecordedCall>(r.drawn.begin() + 3, r.drawn.begin() + 5),
-        {Add(255 - d[8]), Spin(270 + d[0], 190 + d[1], (d[6] + 10) / 100.0, Deg(d[4]), G(4 + d[10]))});
+    ExpectCalls(s, 106, std::vector<RecordedCall>(r.drawn.begin() + 3, r.drawn.begin() + 5),
+                {Add(236), Spin(333, 239, 0.28, Deg(219), G(6))});
     const int32_t* shard = &s.work[1200];
     EXPECT_EQ(shard[0], 2);
-    EXPECT_EQ(shard[1], 270 + d[0] + d[2] - 12);
-    EXPECT_EQ(shard[5], d[4] + d[5] - 6);
-    EXPECT_EQ(shard[9], 255 - d[8] - (d[9] + 5));
+    EXPECT_EQ(shard[1], 339);           // 333 + 6
+    EXPECT_EQ(shard[2], 244);           // 239 + 5
+    EXPECT_EQ(shard[5], 219);           // no spin
+    EXPECT_EQ(shard[9], 222);           // 236 - 14
     const int32_t* star = &s.work[36];  // orb 6
     EXPECT_EQ((std::vector<int>(star, star + 6)), (std::vector<int>{2, 320, 240, 12, 0, 0}));
 }
@@ -205,18 +221,19 @@ TEST_F(KeyFrames33To35, BlackGalesBoltsStartBehindAndRunFarAhead) {
 }
 
 TEST_F(KeyFrames33To35, BlackGalesLastRecordIsLastDrawnOnFrame175) {
+    SetRandomSeed(269);
     CSpell& s = Make(269);
     RunFrames(s, 0, 29);
     const DrawnFrame first = RecordDrawn(s, 30);
     ASSERT_EQ(first.bounds, (std::vector<double>{160, 160, 100}));
-    const double heading = first.results[2] - 140.0;
-    ExpectCalls(
-        s, 30, first.drawn,
-        Join({VeilCalls(17),
-              {Add(230), Spin(100 + first.results[0], 160 + first.results[1], 9.1, Deg(heading), G(0)),
-               Spin(100 + first.results[0], 160 + first.results[1], 9.1, Deg(heading), G(0))},
-              Plays({0, 1, 2, 3, 4}),
-              {None()}}));
+    // Seed 269 draws 152 131 62: the first gale at (100 + 152, 160 + 131) = (252, 291) heading
+    // 62 - 140 = -78 degrees.
+    ASSERT_EQ(first.results, (std::vector<int>{152, 131, 62}));
+    ExpectCalls(s, 30, first.drawn,
+                Join({VeilCalls(17),
+                      {Add(230), Spin(252, 291, 9.1, Deg(-78), G(0)), Spin(252, 291, 9.1, Deg(-78), G(0))},
+                      Plays({0, 1, 2, 3, 4}),
+                      {None()}}));
     RunFrames(s, 31, 174);
     EXPECT_EQ(s.work[36], 101);  // record 9, started on frame 75
     EXPECT_EQ(FrameCalls(s, 175, {"DrawGraphRotated"}).size(), 3u);
@@ -255,7 +272,7 @@ TEST_F(ResolveKeyFrames270, RingsAndMotesRiseFromTheCastersCard) {
             want.push_back(Spin(cx + dx, 406 + dy, 0.8, 0, G(1)));
         }
         ExpectCalls(s, 30, r.drawn, Join({want, Plays({0, 1, 2, 3}), {None()}}));
-        EXPECT_EQ(s.work[9999], r.results[3]) << "the angle drawn last";
+        EXPECT_EQ(s.work[9999], 15) << "the angle drawn last";
         // After its first frame the first mote stands on a wider ellipse, risen by its rise, turned by 5
         // degrees.
         const int32_t* m = s.work;
@@ -264,7 +281,7 @@ TEST_F(ResolveKeyFrames270, RingsAndMotesRiseFromTheCastersCard) {
         ASSERT_EQ(r.results[2], 0);
         EXPECT_EQ(m[1], cx + 30);
         EXPECT_EQ(m[2], 406);
-        EXPECT_EQ(m[3], r.results[0] + 5);
+        EXPECT_EQ(m[3], 61);  // 56 + 5
     }
 }
 
@@ -297,41 +314,43 @@ TEST_F(KeyFrames33To35, AshesSweepRunsUnderTheBannerFromFrame0) {
 }
 
 TEST_F(KeyFrames33To35, DeepStarsFirstEmberGlowsWhereItFalls) {
+    SetRandomSeed(271);
     CSpell& s = Make(271);
     RunFrames(s, 0, 31);
     const DrawnFrame r = RecordDrawn(s, 32);
     ASSERT_EQ(r.bounds, (std::vector<double>{640, 150}));
-    const double x = r.results[0];
+    // Seed 271 draws 143 114: the ember falls at x 143, scale (114 + 120) / 100 = 2.34.
+    ASSERT_EQ(r.results, (std::vector<int>{143, 114}));
     ExpectCalls(
         s, 32, r.drawn,
         Join({VeilCalls(51),
               {Add(111), Spin(320, 200, 1, 0, G(0)), Spin(320, 120, 1, 0, G(1)), Spin(320, 280, 1, 0, G(1))},
-              {Add(228), Spin(x, 40, 0.4, 0, G(3)), Add(255),
-               Spin(x, 47, (r.results[1] + 120) / 100.0, 0, G(2))},
+              {Add(228), Spin(143, 40, 0.4, 0, G(3)), Add(255), Spin(143, 47, 2.34, 0, G(2))},
               Plays({3, 4, 5, 6}),
               {None()}}));
 }
 
 // Ember Rain's first frame of flames: one core, then two halos (growth 2, then 10).
 TEST_F(KeyFrames33To35, EmberRainThrowsACoreAndTwoHalos) {
+    SetRandomSeed(272);
     CSpell& s = Make(272);
     RunFrames(s, 0, 29);
     const DrawnFrame r = RecordDrawn(s, 30);
     ASSERT_EQ(r.bounds, Concat(Repeat({4, 1, 4, 1, 60}, 1), Repeat({8, 1, 8, 1, 60}, 2)));
-    const int* d = r.results.data();
+    // Seed 272 draws each flame's x reach and sign, y reach and sign, and size: the core 2 1 2 1 52,
+    // the halos 2 0 6 1 14 and 7 0 0 1 5. Scales (52 + 20) / 100 = 0.72, (14 + 20) / 100 = 0.34 and
+    // (5 + 20) / 100 = 0.25.
+    ASSERT_EQ(r.results, (std::vector<int>{2, 1, 2, 1, 52, 2, 0, 6, 1, 14, 7, 0, 0, 1, 5}));
     ExpectCalls(
         s, 30, r.drawn,
         Join({VeilCalls(17),
               {Add(135), Spin(340, 200, 1, 0, G(0)), Spin(300, 120, 1, 0, G(1)), Spin(300, 280, 1, 0, G(1))},
-              {Add(255), Spin(320, 240, (d[4] + 20) / 100.0, 0, G(2))},
-              {Alpha(20), Spin(320, 240, (d[9] + 20) / 100.0, 0, G(3)), Alpha(20),
-               Spin(320, 240, (d[14] + 20) / 100.0, 0, G(3))},
+              {Add(255), Spin(320, 240, 0.72, 0, G(2))},
+              {Alpha(20), Spin(320, 240, 0.34, 0, G(3)), Alpha(20), Spin(320, 240, 0.25, 0, G(3))},
               Plays({3, 4, 5, 6, 7, 8}),
               {None()}}));
-    const int dx = d[1] == 1 ? -(d[0] + 4) : d[0] + 4;
-    const int dy = d[3] == 1 ? -(d[2] + 4) : d[2] + 4;
-    EXPECT_EQ((std::vector<int>(s.work, s.work + 7)),
-              (std::vector<int>{2, 320 + dx, dx, 240 + dy, dy, d[4] + 23, 3}));
+    // The core steps -(2 + 4) = -6 both ways (both signs drawn 1) and grows from 52 + 20 + 3 = 75.
+    EXPECT_EQ((std::vector<int>(s.work, s.work + 7)), (std::vector<int>{2, 314, -6, 234, -6, 75, 3}));
     EXPECT_EQ(s.work[350 + 6], 2);
     EXPECT_EQ(s.work[357 + 6], 10);
 }
@@ -376,22 +395,36 @@ TEST_F(KeyFrames33To35, GhostEdgeDropsItsPairsFurtherOutEachTime) {
 }
 
 TEST_F(KeyFrames33To35, RiftThrowsTwoFansOfFourFromTheCentre) {
+    SetRandomSeed(277);
     CSpell& s = Make(277);
     RunFrames(s, 0, 29);
     const DrawnFrame r = RecordDrawn(s, 30);
     ASSERT_EQ(r.bounds, Repeat({8, 3}, 8));
+    // Seed 277 draws a heading and a speed for each dart: 2 1, 2 2, 1 0, 7 0, then 6 3, 0 2, 0 2, 3 1.
+    // The first fan heads 124 less its draw, the second 214 less: dart 0 at 122, dart 3 at 117 and
+    // dart 4 at 208 degrees. The others are left open and held to their fan below.
+    ASSERT_EQ(r.results, (std::vector<int>{2, 1, 2, 2, 1, 0, 7, 0, 6, 3, 0, 2, 0, 2, 3, 1}));
     std::vector<Want> want = VeilCalls(17);
     for (int k = 0; k < 8; ++k) {
-        const int heading = k < 4 ? 124 - r.results[2 * k] : 214 - r.results[2 * k];
         want.push_back(Add(255));
-        want.push_back(Spin(320, 240, 1, Deg(heading), G(k < 4 ? 0 : 1)));
+        want.push_back(Spin(320, 240, 1, kOpen, G(k < 4 ? 0 : 1)));
     }
+    want[3 + 1] = Spin(320, 240, 1, Deg(122), G(0));
+    want[3 + 7] = Spin(320, 240, 1, Deg(117), G(0));
+    want[3 + 9] = Spin(320, 240, 1, Deg(208), G(1));
     want = Join({want,
                  {Add(900), Spin(320, 240, 1.2, 2.4, G(2)), Spin(320, 240, 1.2, -2.4, G(2))},
                  Plays({0, 1, 2, 3}),
                  {None()}});
-    ExpectCalls(s, 30, r.drawn, want);
-    EXPECT_EQ(s.work[5000 + 4], r.results[1] + 3) << "the speed grows by 3 before the move";
+    ExpectCallsFilled(s, 30, r.drawn, want);
+    // A heading draw of 0..8 keeps the first fan within 116..124 degrees and the second within 206..214.
+    ASSERT_GE(r.drawn.size(), 3u + 16);
+    for (int k = 0; k < 8; ++k) {
+        const double heading = r.drawn[3 + 2 * k + 1].args[3] / kOneDegree;
+        const double top = k < 4 ? 124 : 214;
+        EXPECT_TRUE(heading >= top - 8 - 1e-9 && heading <= top + 1e-9) << k << ": " << heading;
+    }
+    EXPECT_EQ(s.work[5000 + 4], 4) << "the speed grows by 3 before the move: 1 + 3";
 }
 
 struct WrapCase {
@@ -443,10 +476,10 @@ TEST_F(KeyFrames33To35, FrostFangBurstsLeaveTheFoeTogether) {
                  Plays({0, 1, 2, 3}),
                  {None()}});
     ExpectCalls(s, 30, r.drawn, want);
-    EXPECT_EQ(s.work[9999], r.results[0]);
     // Seed 278 sends the fangs out at 160 degrees, fang i 4 i + 8 px: fang 0 (-7.51, 2.75), fang 3
     // (-18.78, 6.87).
-    ASSERT_EQ(r.results[0], 160);
+    ASSERT_EQ(r.results, (std::vector<int>{160}));
+    EXPECT_EQ(s.work[9999], 160);
     const int kAt[4][2] = {{293, 202}, {289, 204}, {285, 205}, {282, 206}};
     for (int i = 0; i < 4; ++i) {
         const int32_t* b = &s.work[7 * i];
@@ -457,6 +490,7 @@ TEST_F(KeyFrames33To35, FrostFangBurstsLeaveTheFoeTogether) {
 }
 
 TEST_F(KeyFrames33To35, BlackSquallOpensWithAClosingRingAndBreaksOnFrame50) {
+    SetRandomSeed(279);
     CSpell& s = Make(279);
     RunFrames(s, 0, 29);
     ExpectFrame(s, 30,
@@ -474,12 +508,14 @@ TEST_F(KeyFrames33To35, BlackSquallOpensWithAClosingRingAndBreaksOnFrame50) {
               {None()}}));
     const DrawnFrame r = RecordDrawn(s, 51);
     ASSERT_EQ(r.bounds, (std::vector<double>{200, 80, 50, 10, 359, 5, 4}));
-    const int* d = r.results.data();
+    // Seed 279 draws 47 17 16 2 267 2 3 for the first leaf: at (420 - 47, 320 - 17) = (373, 303), scale
+    // (16 + 50) / 100 = 0.66, turned 267 degrees, picture 2 + 3.
+    ASSERT_EQ(r.results, (std::vector<int>{47, 17, 16, 2, 267, 2, 3}));
     ExpectCalls(
         s, 51, r.drawn,
         Join({VeilCalls(170),
               {Add(420), Spin(320, 240, 0.7, 0.08 * 51, G(1)), Spin(320, 240, 0.92, -0.08 * 51, G(0))},
-              {Add(248), Spin(420 - d[0], 320 - d[1], (d[2] + 50) / 100.0, Deg(d[4]), G(2 + d[6]))},
+              {Add(248), Spin(373, 303, 0.66, Deg(267), G(5))},
               {Add(110), White(1), None()}}));
 }
 

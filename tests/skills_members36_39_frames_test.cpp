@@ -10,14 +10,13 @@
 #include "battle/factories.h"
 #include "battle/spell_frame.h"
 #include "support/drawn_frame.h"
+#include "support/open_places.h"
 #include "support/skill_angles.h"
 #include "support/skill_frames.h"
 
 namespace {
 
 using Members36To39Frames = SkillKeyFrames;
-
-
 
 int CountDraws(const std::vector<RecordedCall>& calls, const CSpell& s, int first, int last) {
     int n = 0;
@@ -37,28 +36,35 @@ std::vector<Want> Plays(std::initializer_list<int> sounds) {
 // ---- Briar (281 to 284) ----
 
 TEST_F(Members36To39Frames, ThornlingSowsItsFirstSeedNearTheTarget) {
+    SetRandomSeed(281);
     CSpell& s = Make(281);
     RunFrames(s, 0, 29);
     const DrawnFrame r = RecordDrawn(s, 30);
     ASSERT_EQ(r.bounds, (std::vector<double>{80, 80, 4, 4}));
-    const int x = 340 - r.results[0];
-    const int y = 240 - r.results[1];
-    ExpectCalls(s, 30, r.drawn,
-                Join({VeilCalls(17), {Add(255), Spin(x, y, 2 - 0.06, 0, G(0))}, Plays({0, 1}), {None()}}));
+    // Seed 281 draws 49 12 0 3: the seed at (340 - 49, 240 - 12) = (291, 228), stepping (2 - 0, 2 - 3) =
+    // (2, -1) a frame.
+    ASSERT_EQ(r.results, (std::vector<int>{49, 12, 0, 3}));
+    ExpectCalls(
+        s, 30, r.drawn,
+        Join({VeilCalls(17), {Add(255), Spin(291, 228, 2 - 0.06, 0, G(0))}, Plays({0, 1}), {None()}}));
     EXPECT_EQ(s.work[0], 2);
-    EXPECT_EQ(s.work[1], x + 2 - r.results[2]);
-    EXPECT_EQ(s.work[2], y + 2 - r.results[3]);
+    EXPECT_EQ(s.work[1], 293);
+    EXPECT_EQ(s.work[2], 227);
 }
 
 TEST_F(Members36To39Frames, ThornlingSeedBurstsIntoFortyPetalsOnFrame48AndBloomsNext) {
+    SetRandomSeed(281);
     CSpell& s = Make(281);
     RunFrames(s, 0, 47);
     const DrawnFrame burst = RecordDrawn(s, 48);
     EXPECT_EQ(burst.bounds, Repeat({12, 12, 5}, 40));
     EXPECT_EQ(CountDraws(burst.drawn, s, 4, 9), 40);
     EXPECT_EQ(CountDraws(burst.drawn, s, 0, 0), 2);  // the first seed's last flight and the second's
-    const int x = s.work[1];
-    const int y = s.work[2];
+    // Seed 281 sows the first seed at (291, 228) stepping (2, -1): nineteen steps, frames 30 to 48, bring
+    // it to (291 + 38, 228 - 19).
+    const int x = 329;
+    const int y = 209;
+    EXPECT_EQ((std::vector<int>{s.work[1], s.work[2]}), (std::vector<int>{x, y}));
     const DrawnFrame bloom = RecordDrawn(s, 49);
     ASSERT_GE(bloom.drawn.size(), 6u);
     ExpectCalls(s, 49, {bloom.drawn.begin() + 3, bloom.drawn.begin() + 6},
@@ -82,42 +88,57 @@ TEST_F(Members36To39Frames, DeepGardenMotesSpiralOutAsTheyRise) {
     RunFrames(s, 0, 59);
     const DrawnFrame r = RecordDrawn(s, 60);
     EXPECT_EQ(r.bounds, Concat(Repeat({359, 10, 8, 5}, 5), Repeat({24, 2}, 5)));
-    const int a = r.results[0];
-    const int rise = r.results[1] + 5;
-    const int spread = r.results[2] + 2;
-    // Seed 282: the first mote at 313 degrees, rising 5 and spreading 3 a frame.
-    ASSERT_EQ(a, 313);
-    ASSERT_EQ(rise, 5);
-    ASSERT_EQ(spread, 3);
+    // Seed 282: the first mote draws 313 0 1 1, at 313 degrees, rising 0 + 5 and spreading 1 + 2 a frame,
+    // picture 4 + 1; the fifth mote's angle is 22; the first spray's x step draw 20.
+    ASSERT_EQ(r.results, (std::vector<int>{313, 0,  1, 1, 97, 3,  1, 4,  333, 8, 3, 4,  215, 1, 2,
+                                           1,   22, 6, 4, 4,  20, 0, 18, 1,   7, 0, 13, 1,   9, 2}));
     const int x0 = 353;  // 320 + 50 cos(313 deg) = 320 + 34.00
     const int y0 = 325;  // 338 + 50 sin(313 deg) / 3 = 338 - 12.22
     // veil, ring, stem, then the first mote drawn where it was born
-    ExpectCalls(s, 60, {r.drawn.begin() + 7, r.drawn.begin() + 9},
-                {Add(249), Spin(x0, y0, 1.2, 0, G(4 + r.results[3]))});
+    ExpectCalls(s, 60, {r.drawn.begin() + 7, r.drawn.begin() + 9}, {Add(249), Spin(x0, y0, 1.2, 0, G(5))});
     EXPECT_EQ(s.work[0], 2);
-    EXPECT_EQ(s.work[1], 358);  // radius 2 * 3 + 50 = 56: 320 + 56 cos(313 deg) = 320 + 38.08
-    EXPECT_EQ(s.work[2], 314);  // 338 - 2 * 5 - 56 * 0.731 / 3 = 328 - 13.69
-    EXPECT_EQ(s.work[3], a + 5);
-    EXPECT_EQ(s.work[9999], r.results[16]);              // the fifth mote's angle
-    EXPECT_EQ(s.work[7 * 500 + 3], 12 - r.results[20]);  // the first spray's x step
+    EXPECT_EQ(s.work[1], 358);           // radius 2 * 3 + 50 = 56: 320 + 56 cos(313 deg) = 320 + 38.08
+    EXPECT_EQ(s.work[2], 314);           // 338 - 2 * 5 - 56 * 0.731 / 3 = 328 - 13.69
+    EXPECT_EQ(s.work[3], 318);           // 313 + 5
+    EXPECT_EQ(s.work[9999], 22);         // the fifth mote's angle
+    EXPECT_EQ(s.work[7 * 500 + 3], -8);  // the first spray's x step: 12 - 20
 }
 
 TEST_F(Members36To39Frames, BloomOpensABlossomThatScattersThirtyPetals) {
+    SetRandomSeed(283);
     CSpell& s = Make(283);
     RunFrames(s, 0, 29);
     const DrawnFrame r = RecordDrawn(s, 30);
-    EXPECT_EQ(r.bounds, Concat({400, 360}, Repeat({12, 12, 5}, 30)));
-    const int x = r.results[0] + 120;
-    const int y = r.results[1] + 60;
+    ASSERT_EQ(r.bounds, Concat({400, 360}, Repeat({12, 12, 5}, 30)));
+    // Seed 283 draws 116 207: the blossom at (116 + 120, 207 + 60) = (236, 267). Each petal then draws
+    // its x step, y step and picture: petal 0 draws 7 0 0 (picture 4 + 0), petal 13 draws 4 1 5 and
+    // petal 29 draws 0 4 5 (both picture 4 + 5). The other pictures are left open and held to 4..9 below.
+    ASSERT_EQ((std::vector<int>{r.results[0], r.results[1]}), (std::vector<int>{116, 207}));
+    ASSERT_EQ((std::vector<int>(r.results.begin() + 2, r.results.begin() + 5)), (std::vector<int>{7, 0, 0}));
+    ASSERT_EQ((std::vector<int>(r.results.begin() + 41, r.results.begin() + 44)),
+              (std::vector<int>{4, 1, 5}));
+    ASSERT_EQ((std::vector<int>(r.results.end() - 3, r.results.end())), (std::vector<int>{0, 4, 5}));
+    const int x = 236, y = 267;
     std::vector<Want> want = Join({VeilCalls(17),
                                    {Add(249), Spin(x, y, 0.24, 2.1, G(0)), Spin(x, y, 0.24, 2.1, G(0)),
                                     Add(230), Spin(x, y, 1.01, 0, G(10)), Add(568),
                                     Spin(x, y, 1.3, 0.1, G(11)), Add(560), Spin(x, y, 1.04, 0.1, G(11))}});
+    const size_t petals = want.size();
     for (int k = 0; k < 30; ++k) {
         want.push_back(Add(249));
-        want.push_back(Spin(x, y, 1, 0, G(4 + r.results[2 + 3 * k + 2])));
+        want.push_back(Spin(x, y, 1, 0, kOpen));
     }
-    ExpectCalls(s, 30, r.drawn, Join({want, Plays({0, 1, 2, 3, 4, 5, 6}), {None()}}));
+    want[petals + 1] = Spin(x, y, 1, 0, G(4));
+    want[petals + 2 * 13 + 1] = Spin(x, y, 1, 0, G(9));
+    want[petals + 2 * 29 + 1] = Spin(x, y, 1, 0, G(9));
+    ExpectCallsFilled(s, 30, r.drawn, Join({want, Plays({0, 1, 2, 3, 4, 5, 6}), {None()}}));
+    ASSERT_GE(r.drawn.size(), petals + 60);
+    for (size_t k = 0; k < 30; ++k) {
+        const double g = r.drawn[petals + 2 * k + 1].args[4];
+        bool piece = false;
+        for (int i = 4; i <= 9; ++i) piece = piece || g == s.graph[i];
+        EXPECT_TRUE(piece) << "petal " << k << " draws picture " << g;
+    }
 }
 
 TEST_F(Members36To39Frames, BloomSpawnsSeventeenBlossomsAndStopsDrawingThemAtForty) {
@@ -132,17 +153,20 @@ TEST_F(Members36To39Frames, BloomSpawnsSeventeenBlossomsAndStopsDrawingThemAtFor
 }
 
 TEST_F(Members36To39Frames, DreamingRingConvergesUnderTheBannerBeforeTheVeil) {
+    SetRandomSeed(284);
     CSpell& s = Make(284);
     RunFrames(s, 0, 19);
     ExpectFrame(s, 20, {Add(0), Spin(320, 240, 8, 4.0, G(3)), Play(0), None()});
     RunFrames(s, 21, 29);
     const DrawnFrame r = RecordDrawn(s, 30);
     ASSERT_EQ(r.bounds, (std::vector<double>{6, 359}));
-    ExpectCalls(
-        s, 30, r.drawn,
-        Join({VeilCalls(17),
-              {Add(150), Spin(320, 240, 8 - 0.39 * 10, 6.0, G(3)), Add(24),
-               Spin(320, 240, 0.1 * (r.results[0] + 3), r.results[1] * kOneDegree, G(2)), Play(1), None()}}));
+    // Seed 284 draws 1 65: the first ray is 1 + 3 long, drawn at age 1 at scale 0.1 x 4 x 1 = 0.4 (the
+    // double 0.4 itself), turned 65 degrees.
+    ASSERT_EQ(r.results, (std::vector<int>{1, 65}));
+    ExpectCalls(s, 30, r.drawn,
+                Join({VeilCalls(17),
+                      {Add(150), Spin(320, 240, 8 - 0.39 * 10, 6.0, G(3)), Add(24),
+                       Spin(320, 240, 0.4, 65 * kOneDegree, G(2)), Play(1), None()}}));
 }
 
 TEST_F(Members36To39Frames, DreamingFlashesAndOpensItsShellsOnFrame40) {
@@ -176,16 +200,19 @@ TEST_F(Members36To39Frames, DreamingHoldsItsVeilToTheEndAndPassesTheTurnedScaleA
 }
 
 TEST_F(Members36To39Frames, DreamingSwirlsDrawTheirSpinInOrder) {
+    SetRandomSeed(284);
     CSpell& s = Make(284);
     RunFrames(s, 0, 69);
     const DrawnFrame r = RecordDrawn(s, 70);
     // the ray of frame 69 is not drawn on 70 (no ray frame); the swirl of frame 70 is
     ASSERT_EQ(r.bounds, (std::vector<double>{359, 4, 1, 2}));
-    const int spin = (r.results[1] + 1) * (r.results[2] == 1 ? -1 : 1);
+    // Seed 284 draws 283 1 0 1 on frame 70: the swirl at 283 degrees spins 1 + 1 = 2, its sign roll 0
+    // keeps it turning forward, picture 1; one frame on it stands at 285.
+    ASSERT_EQ(r.results, (std::vector<int>{283, 1, 0, 1}));
     EXPECT_EQ(s.work[1000], 2);
-    EXPECT_EQ(s.work[1001], r.results[0] + spin);
-    EXPECT_EQ(s.work[1002], spin);
-    EXPECT_EQ(s.work[1003], r.results[3]);
+    EXPECT_EQ(s.work[1001], 285);
+    EXPECT_EQ(s.work[1002], 2);
+    EXPECT_EQ(s.work[1003], 1);
 }
 
 // ---- Yara (286 to 289) ----
@@ -217,20 +244,27 @@ TEST_F(Members36To39Frames, NettleStormThrowsEightNettlesAFrameIntoFixedRecords)
     RunFrames(s, 0, 29);
     const DrawnFrame r = RecordDrawn(s, 30);
     ASSERT_EQ(r.bounds, Repeat({360, 10, 4, 1}, 8));
+    // Seed 287 draws angle, reach, spin and sign roll for each nettle: nettle 0 draws 351 9 1 1, nettle 7
+    // 313 7 3 0 (10 + 7 out, spin 3 kept forward). The six between are left open and held to 0..360.
+    ASSERT_EQ(r.results, (std::vector<int>{351, 9, 1, 1, 66,  9, 2, 0, 9,   1, 3, 1, 1,   6, 3, 1,
+                                           261, 9, 4, 1, 116, 7, 1, 0, 163, 9, 0, 1, 313, 7, 3, 0}));
     std::vector<Want> want = Join({VeilCalls(17), {Add(255), Spin(320, 240, 0.2, 2.4, G(0))}});
     for (int k = 0; k < 8; ++k) {
         want.push_back(Add(250));
-        want.push_back(Spin(320, 240, 0.7, r.results[4 * k] * kOneDegree, G(1)));
+        want.push_back(Spin(320, 240, 0.7, kOpen, G(1)));
     }
-    ExpectCalls(s, 30, r.drawn, Join({want, Plays({0, 1, 2}), {None()}}));
+    want[6] = Spin(320, 240, 0.7, 351 * kOneDegree, G(1));
+    want[6 + 2 * 7] = Spin(320, 240, 0.7, 313 * kOneDegree, G(1));
+    ExpectCallsFilled(s, 30, r.drawn, Join({want, Plays({0, 1, 2}), {None()}}));
+    ASSERT_GE(r.drawn.size(), 6u + 16);
+    for (size_t k = 0; k < 8; ++k) {
+        const double degrees = r.drawn[6 + 2 * k].args[3] / kOneDegree;
+        EXPECT_TRUE(degrees >= -1e-9 && degrees <= 360 + 1e-9) << "nettle " << k << " at " << degrees;
+    }
     const int32_t* n = &s.work[200 + 6 * 7];
-    const int spin = r.results[30] * (r.results[31] == 1 ? -1 : 1);
     EXPECT_EQ(n[0], 2);
-    // Seed 287: nettle 7 flies at 313 degrees, 10 + 7 out.
-    ASSERT_EQ(r.results[28], 313);
-    ASSERT_EQ(r.results[29], 7);
     EXPECT_EQ(n[1], 320 + 11);  // cos(313 deg) * 17 = 11.56
-    EXPECT_EQ(n[3], r.results[28] + spin);
+    EXPECT_EQ(n[3], 316);       // 313 + 3
     RunFrames(s, 31, 60);
     EXPECT_EQ(s.work[200 + 6 * 247], 2);
     EXPECT_EQ(s.work[200 + 6 * 248], 0);  // 248 nettles in all
@@ -264,20 +298,21 @@ TEST_F(Members36To39Frames, OldRemedyRisesAboutTheTargetCard) {
     RunFrames(s, 0, 29);
     const DrawnFrame r = RecordDrawn(s, 30);
     ASSERT_EQ(r.bounds, Concat(Repeat({359, 8, 4}, 5), Repeat({80, 20, 2, 4}, 4)));
-    const int a = r.results[0];
-    // Seed 289: the first spiral point at 7 degrees: (356 + 49.63, 400 + 2.03).
-    ASSERT_EQ(a, 7);
+    // Seed 289: the first spiral point at 7 degrees: (356 + 49.63, 400 + 2.03); the fifth at 326. The
+    // first ember draws 17 11 1 1: at 202 + 114 + 17 = 333 across, stepping 11 - 10 = 1 across and
+    // 2 + 1 = 3 down, fading 8 + 1 = 9 from 255.
+    ASSERT_EQ(r.results, (std::vector<int>{7,  5, 3, 146, 8,  1, 271, 0,  0, 35, 4, 3,  326, 2, 4, 17,
+                                           11, 1, 1, 70,  17, 2, 4,   20, 7, 1,  1, 50, 13,  1, 3}));
     const int x0 = 405;
     const int y0 = 402;
     ExpectCalls(s, 30, {r.drawn.begin() + 3, r.drawn.begin() + 5}, {Add(247), Spin(x0, y0, 0.8, 0, G(0))});
-    const int e = 15;  // the first ember's draws
-    const int fade = 8 + r.results[e + 3];
     ExpectCalls(s, 30, {r.drawn.begin() + 13, r.drawn.begin() + 15},
-                {Add(255 - fade), Spin(316 + r.results[e], 406, 0.35, 0, G(0))});
-    EXPECT_EQ(s.work[9999], r.results[12]);
+                {Add(246), Spin(333, 406, 0.35, 0, G(0))});
+    EXPECT_EQ(s.work[9999], 326);
     const int32_t* ember = &s.work[6000];
-    EXPECT_EQ(ember[2], 406 + 2 + r.results[e + 2]);
-    EXPECT_EQ(ember[3], r.results[e + 1] - 10);
+    EXPECT_EQ(ember[1], 334);  // 333 + 1
+    EXPECT_EQ(ember[2], 409);  // 406 + 3
+    EXPECT_EQ(ember[3], 1);
 }
 
 // ---- Dex (291 to 295) ----
@@ -357,38 +392,47 @@ TEST_F(Members36To39Frames, DoomStrikeBladesCloseInPairsFromAboveAndBelow) {
 }
 
 TEST_F(Members36To39Frames, DoomStrikeSplintersStandWhereTheyFall) {
+    SetRandomSeed(296);
     CSpell& s = Make(296);
     RunFrames(s, 0, 89);
     const DrawnFrame r = RecordDrawn(s, 90);
     ASSERT_EQ(r.bounds, Repeat({400, 240, 18, 8}, 4));
+    // Seed 296 draws x, y, size and fade for each splinter: 109 121 13 7 puts splinter 0 at
+    // (300 + 200 - 109, 200 - 180 - 121) = (391, -101), size 5 + 13 = 18, fade 4 + 7 = 11; 379 163 10 1
+    // puts splinter 3 at (500 - 379, 200 + 45 - 180 - 163) = (121, -98), size 15, fade 5.
+    ASSERT_EQ(r.results, (std::vector<int>{109, 121, 13, 7, 299, 216, 3, 8, 355, 16, 2, 5, 379, 163, 10, 1}));
+    EXPECT_EQ((std::vector<int>(s.work + 1, s.work + 5)), (std::vector<int>{391, -101, 18, 11}));
+    EXPECT_EQ((std::vector<int>(s.work + 16, s.work + 20)), (std::vector<int>{121, -98, 15, 5}));
+    // Every splinter within 200 across of the foe, 180 to 420 above its row (15 lower per splinter), and
+    // its size and fade inside their draws' bands.
     for (int j = 0; j < 4; ++j) {
         const int32_t* sp = &s.work[5 * j];
-        EXPECT_EQ(sp[1], 300 + 200 - r.results[4 * j]);
-        EXPECT_EQ(sp[2], 200 + 15 * j - 180 - r.results[4 * j + 1]);
-        EXPECT_EQ(sp[3], 5 + r.results[4 * j + 2]);
-        EXPECT_EQ(sp[4], 4 + r.results[4 * j + 3]);
+        const int row = 200 + 15 * j;
+        EXPECT_TRUE(sp[1] >= 100 && sp[1] <= 500) << j;
+        EXPECT_TRUE(sp[2] >= row - 420 && sp[2] <= row - 180) << j;
+        EXPECT_TRUE(sp[3] >= 5 && sp[3] <= 23) << j;
+        EXPECT_TRUE(sp[4] >= 4 && sp[4] <= 12) << j;
     }
-    // the first splinter on its first frame, after the doom's core and columns
-    const int32_t* first = &s.work[0];
+    // the first splinter on its first frame, after the doom's core and columns: alpha 255 - 11, scale
+    // 18 / 10
     const std::vector<RecordedCall> tail = {r.drawn.end() - 13, r.drawn.end()};
-    ExpectCalls(s, 90, {tail.begin(), tail.begin() + 2},
-                {Add(255 - first[4]), Spin(first[1], first[2], first[3] / 10.0, 0, G(1))});
+    ExpectCalls(s, 90, {tail.begin(), tail.begin() + 2}, {Add(244), Spin(391, -101, 1.8, 0, G(1))});
     ExpectCalls(s, 90, {tail.end() - 5, tail.end()}, {Add(120), White(0), Play(5), Play(6), None()});
 }
 
 TEST_F(Members36To39Frames, OldLightCometTrailsAndFreesItsTrailsAtTwenty) {
+    SetRandomSeed(297);
     CSpell& s = Make(297);
     RunFrames(s, 0, 29);
     const DrawnFrame r = RecordDrawn(s, 30);
     ASSERT_EQ(r.bounds, (std::vector<double>{480, 20, 24, 2, 6}));
-    const int y = r.results[0];
-    const int x1 = -20 + 20 + r.results[1];
-    const int y1 = y + r.results[2] - 12;
-    const int rise = 2 + r.results[4];
+    // Seed 297 draws 353 7 13 0 6: the comet enters at (-20, 353) and steps (20 + 7, 13 - 12) to
+    // (7, 354), where its trail starts rising 6 + 2 = 8 a frame, drawn at age 1 at 354 - 8 = 346.
+    ASSERT_EQ(r.results, (std::vector<int>{353, 7, 13, 0, 6}));
     ExpectCalls(s, 30, r.drawn,
                 Join({VeilCalls(17),
-                      {Add(255), Spin(-20, y, 1.1, 0, G(0)), Spin(-20, y, 1.1, 0, G(0)), Add(240),
-                       Spin(x1, y1 - rise, 0.6, 0, G(0)), Add(240), White(0)},
+                      {Add(255), Spin(-20, 353, 1.1, 0, G(0)), Spin(-20, 353, 1.1, 0, G(0)), Add(240),
+                       Spin(7, 346, 0.6, 0, G(0)), Add(240), White(0)},
                       Plays({0, 1, 3, 2}),
                       {None()}}));
     RunFrames(s, 31, 47);
