@@ -1023,3 +1023,113 @@ TEST_F(LayoutTest, KeepersLinesStandOnTheirBubbles) {
 }
 
 }  // namespace
+
+namespace {
+
+// The header texts a frame draws before the member's standing portrait: the floor number and the
+// floor's name, at the top right.
+std::vector<Rect> HeaderInk(const std::vector<Drawn>& frame, int stand) {
+    std::vector<Rect> header;
+    for (const Drawn& d : frame) {
+        if (d.graph == stand) break;
+        if (d.text && d.y < 40) header.push_back(d.rect);
+    }
+    return header;
+}
+
+// Wherever the dungeon shows a member's standing portrait under its header, the figure stays below
+// the floor number and the floor's name: a scene's right-hand speaker (sliding between x 340 and
+// 356), the camp's status detail and its equipment screen, on every floor, for every roster member.
+TEST_F(LayoutTest, StandingPortraitsStayBelowTheDungeonHeader) {
+    struct Place {
+        std::string name;
+        int x;
+    };
+    const std::vector<Place> scenePlaces = {
+        {"scene speaker at 340", 340}, {"scene speaker at 344", 344}, {"scene speaker at 348", 348},
+        {"scene speaker at 352", 352}, {"scene speaker at 356", 356}, {"scene speaker at -16", -16},
+        {"scene speaker at 0", 0}};
+    int checked = 0;
+    for (int k = 0; k < 40; ++k) {
+        w.party->chara[k]->Setup(k);  // the portraits, from the generated pictures
+        w.party->joined[k] = 1;
+        w.party->formation[0] = k;
+        const int stand = w.party->chara[k]->standImage;
+        for (int floor = 1; floor <= kFloorCaptionCount; ++floor) {
+            w.dungeon->floor = floor;
+            std::vector<std::pair<std::string, std::vector<Drawn>>> frames;
+            for (const Place& p : scenePlaces)
+                frames.push_back({p.name, CaptureFrame([&] {
+                                      w.dungeon->DrawFloorTitle();
+                                      DrawGraphAt(p.x, 30, stand, 1);
+                                  })});
+            OpenMenu(MenuContext::dungeon, MenuScreen::status);
+            w.menu->statusStep = 1;
+            w.menu->statusSlot = 0;
+            frames.push_back({"camp status", CaptureFrame([&] { w.menu->Draw(); })});
+            OpenMenu(MenuContext::dungeon, MenuScreen::equipment);
+            w.menu->equipStep = 1;
+            frames.push_back({"camp equipment", CaptureFrame([&] { w.menu->Draw(); })});
+            for (const auto& [name, frame] : frames) {
+                const auto portrait =
+                    std::find_if(frame.begin(), frame.end(), [&](const Drawn& d) { return d.graph == stand; });
+                ASSERT_NE(portrait, frame.end()) << name;
+                const std::vector<Rect> header = HeaderInk(frame, stand);
+                checked += static_cast<int>(header.size());
+                for (const Rect& r : header)
+                    EXPECT_FALSE(PictureCovers(*portrait, r))
+                        << assetgen::kPortraitWords[k] << " (" << name << ", floor " << floor
+                        << ") lies over the header text at " << r;
+            }
+        }
+    }
+    std::cout << "checked " << checked << "\n";
+}
+
+}  // namespace
+
+namespace {
+
+// The shrine draws the member's status panel at (326, 194) over the keeper's first line and beside
+// the bonus lines: on every step that shows it, with either answer of the level step and every
+// roster member's name, no text but the panel's own reaches the panel.
+TEST_F(LayoutTest, ShrineTextsStayClearOfTheStatusPanel) {
+    constexpr size_t kPanelTexts = 20;  // the lines CParty::DrawStatus writes on its panel
+    for (int k = 0; k < 40; ++k) w.party->joined[k] = 1;
+    w.town->place = TownPlace::levelUp;
+    int checked = 0;
+    for (int phase = 1; phase <= 4; ++phase) {
+        for (int k = 0; k < 40; ++k) {
+            for (bool canPay : {true, false}) {
+                w.town->levelUpPhase = phase;
+                w.town->levelUpPage = k / 8;
+                w.town->levelUpCursor = k % 8;
+                w.party->chara[k]->exp = canPay ? 2000000000 : 0;
+                const std::vector<Drawn> frame = CaptureFrame([&] { w.town->Draw(); });
+                std::vector<Rect> panels;
+                std::vector<const Drawn*> others;
+                size_t panelTextsLeft = 0;
+                for (const Drawn& d : frame) {
+                    if (d.graph == w.party->imgStatusPanel) {
+                        if (d.x == 325 && d.y == 193) panels.push_back(d.rect);
+                        panelTextsLeft = kPanelTexts;
+                    } else if (d.text && panelTextsLeft > 0) {
+                        --panelTextsLeft;
+                    } else if (d.text) {
+                        others.push_back(&d);
+                    }
+                }
+                ASSERT_EQ(panels.size(), 1u) << "step " << phase;
+                for (const Drawn* d : others) {
+                    ++checked;
+                    EXPECT_FALSE(d->rect.Meets(panels[0]))
+                        << "step " << phase << ", " << assetgen::kPortraitWords[k] << (canPay ? "" : " (short)")
+                        << ": \"" << d->what << "\" at " << d->rect << " runs under the panel " << panels[0];
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 40 * 2 * 4);
+}
+
+}  // namespace

@@ -230,8 +230,8 @@ void CTown::DrawLevelUp() {
             break;
         case 1:
             if (c->exp >= party->ExpToNext(k)) {
-                DrawFormattedText(88, 350, kWhite, "%s", "How many levels shall I grant");
-                DrawFormattedText(88, 367, kWhite, "%s to?", Txt(c->name));
+                DrawFormattedText(88, 350, kWhite, "%s", "How many levels shall I");
+                DrawFormattedText(88, 367, kWhite, "grant %s?", Txt(c->name));
             } else {
                 DrawFormattedText(88, 350, kWhite, "%s", "Not yet, child.");
                 DrawFormattedText(88, 367, kWhite, "%s needs more experience.", Txt(c->name));
@@ -245,11 +245,11 @@ void CTown::DrawLevelUp() {
             break;
         case 3:
             DrawFormattedText(88, 350, kWhite, "%s", "Now place your bonus points.");
-            DrawFormattedText(88, 367, kWhite, "%s", "Hold A for ten at once,");
-            DrawFormattedText(88, 384, kWhite, "%s", "hold S for all of them.");
+            DrawFormattedText(88, 367, kWhite, "%s", "Hold A as you press Z or X for ten,");
+            DrawFormattedText(88, 384, kWhite, "%s", "or hold S for all of them at once.");
             break;
         default:
-            DrawFormattedText(88, 350, kWhite, "%s", "Is this how you want it, child?");
+            DrawFormattedText(88, 350, kWhite, "%s", "Is this what you want, child?");
             break;
     }
 
