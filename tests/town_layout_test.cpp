@@ -1038,52 +1038,54 @@ std::vector<Rect> HeaderInk(const std::vector<Drawn>& frame, int stand) {
 }
 
 // Wherever the dungeon shows a member's standing portrait under its header, the figure stays below
-// the floor number and the floor's name: a scene's right-hand speaker (sliding between x 340 and
-// 356), the camp's status detail and its equipment screen, on every floor, for every roster member.
+// the floor number and the floor's name: a scene's two speakers (the right-hand one sliding between
+// x 340 and 356), the camp's status detail and its equipment screen, on every floor, for every
+// roster member.
 TEST_F(LayoutTest, StandingPortraitsStayBelowTheDungeonHeader) {
     struct Place {
         std::string name;
-        int x;
+        int floor, x, y;
+        std::vector<Rect> header;
     };
-    const std::vector<Place> scenePlaces = {
-        {"scene speaker at 340", 340}, {"scene speaker at 344", 344}, {"scene speaker at 348", 348},
-        {"scene speaker at 352", 352}, {"scene speaker at 356", 356}, {"scene speaker at -16", -16},
-        {"scene speaker at 0", 0}};
+    std::vector<Place> places;
+    w.party->chara[0]->Setup(0);
+    const int first = w.party->chara[0]->standImage;
+    w.party->formation[0] = 0;
+    for (int floor = 1; floor <= kFloorCaptionCount; ++floor) {
+        w.dungeon->floor = floor;
+        std::vector<Rect> title;
+        for (const Drawn& d : Texts(CaptureFrame([&] { w.dungeon->DrawFloorTitle(); }))) title.push_back(d.rect);
+        ASSERT_EQ(title.size(), 2u) << "floor " << floor;
+        for (int x : {340, 344, 348, 352, 356, -16, 0})
+            places.push_back({"scene speaker at " + std::to_string(x), floor, x, 30, title});
+        // The camp draws the portrait at a place of its own; which header texts it shows depends on
+        // the screen and the floor, not on the member.
+        for (MenuScreen screen : {MenuScreen::status, MenuScreen::equipment}) {
+            OpenMenu(MenuContext::dungeon, screen);
+            w.menu->statusStep = w.menu->equipStep = 1;
+            w.menu->statusSlot = 0;
+            const std::vector<Drawn> frame = CaptureFrame([&] { w.menu->Draw(); });
+            const auto portrait =
+                std::find_if(frame.begin(), frame.end(), [&](const Drawn& d) { return d.graph == first; });
+            ASSERT_NE(portrait, frame.end()) << "camp screen " << static_cast<int>(screen);
+            places.push_back({screen == MenuScreen::status ? "camp status" : "camp equipment", floor, portrait->x,
+                              portrait->y, HeaderInk(frame, first)});
+        }
+    }
     int checked = 0;
     for (int k = 0; k < 40; ++k) {
         w.party->chara[k]->Setup(k);  // the portraits, from the generated pictures
-        w.party->joined[k] = 1;
-        w.party->formation[0] = k;
         const int stand = w.party->chara[k]->standImage;
-        for (int floor = 1; floor <= kFloorCaptionCount; ++floor) {
-            w.dungeon->floor = floor;
-            std::vector<std::pair<std::string, std::vector<Drawn>>> frames;
-            for (const Place& p : scenePlaces)
-                frames.push_back({p.name, CaptureFrame([&] {
-                                      w.dungeon->DrawFloorTitle();
-                                      DrawGraphAt(p.x, 30, stand, 1);
-                                  })});
-            OpenMenu(MenuContext::dungeon, MenuScreen::status);
-            w.menu->statusStep = 1;
-            w.menu->statusSlot = 0;
-            frames.push_back({"camp status", CaptureFrame([&] { w.menu->Draw(); })});
-            OpenMenu(MenuContext::dungeon, MenuScreen::equipment);
-            w.menu->equipStep = 1;
-            frames.push_back({"camp equipment", CaptureFrame([&] { w.menu->Draw(); })});
-            for (const auto& [name, frame] : frames) {
-                const auto portrait =
-                    std::find_if(frame.begin(), frame.end(), [&](const Drawn& d) { return d.graph == stand; });
-                ASSERT_NE(portrait, frame.end()) << name;
-                const std::vector<Rect> header = HeaderInk(frame, stand);
-                checked += static_cast<int>(header.size());
-                for (const Rect& r : header)
-                    EXPECT_FALSE(PictureCovers(*portrait, r))
-                        << assetgen::kPortraitWords[k] << " (" << name << ", floor " << floor
-                        << ") lies over the header text at " << r;
-            }
+        for (const Place& p : places) {
+            const Drawn portrait{.graph = stand, .x = p.x, .y = p.y, .rect = PictureInk(stand).Moved(p.x, p.y)};
+            checked += static_cast<int>(p.header.size());
+            for (const Rect& r : p.header)
+                EXPECT_FALSE(PictureCovers(portrait, r))
+                    << assetgen::kPortraitWords[k] << " (" << p.name << ", floor " << p.floor
+                    << ") lies over the header text at " << r;
         }
     }
-    std::cout << "checked " << checked << "\n";
+    EXPECT_GT(checked, 7 * 30 * 2 * 40);  // the scenes' seven places alone, two texts each
 }
 
 }  // namespace

@@ -153,7 +153,9 @@ void HairBack(Canvas& c, const FigureLook& f, float cx, float hy, bool wideCut) 
     if (f.hairStyle == 4) c.FillEllipse(cx, hy + 10, 62, 70, Shade(f.outfit, 0.7f));
 }
 
-void HairFront(Canvas& c, const FigureLook& f, float cx, float hy) {
+// crown: the highest row the hair may reach (the standing portrait's keeps below the dungeon's
+// header once the figure is raised; the faces cut lower and keep the full shapes).
+void HairFront(Canvas& c, const FigureLook& f, float cx, float hy, float crown) {
     Color hair = f.hair, hl = Shade(f.hair, 1.25f);
     switch (f.hairStyle) {
         case 0:
@@ -170,20 +172,24 @@ void HairFront(Canvas& c, const FigureLook& f, float cx, float hy) {
         case 2:
             for (int k = -3; k <= 3; ++k) {
                 float x = cx + k * 15;
-                c.FillPolygon({{x - 14, hy - 20}, {x + k * 4, hy - 76 + std::abs(k) * 8}, {x + 14, hy - 20}}, hair);
+                const float tip = std::max(hy - 76 + std::abs(k) * 8, crown);
+                c.FillPolygon({{x - 14, hy - 20}, {x + k * 4, tip}, {x + 14, hy - 20}}, hair);
             }
             c.FillEllipse(cx, hy - 26, 46, 26, hair);
             break;
         case 3:
-            c.FillCircle(cx, hy - 64, 22, hair);
+            c.FillCircle(cx, std::max(hy - 64, crown + 22), 22, hair);
             c.FillEllipse(cx, hy - 24, 47, 30, hair);
             c.FillPolygon({{cx - 46, hy - 20}, {cx, hy - 14}, {cx + 46, hy - 20}, {cx + 40, hy - 40}, {cx - 40, hy - 40}}, hair);
             break;
         case 4: {
             Color hood = Shade(f.outfit, 0.8f);
-            c.ShadeBox(static_cast<int>(cx - 64), static_cast<int>(hy - 80), static_cast<int>(cx + 64),
+            // The peak comes down to the crown; the hood's foot stays where it was.
+            const float top = std::max(hy - 80, crown), foot = hy + 68;
+            const float midY = (top + foot) / 2, halfH = (foot - top) / 2;
+            c.ShadeBox(static_cast<int>(cx - 64), static_cast<int>(top), static_cast<int>(cx + 64),
                        static_cast<int>(hy + 60), [&](float px, float py) {
-                           float outer = std::hypot((px - cx) / 62, (py - hy + 6) / 74);
+                           float outer = std::hypot((px - cx) / 62, (py - midY) / halfH);
                            float inner = std::hypot((px - cx) / 44, (py - hy - 8) / 52);
                            return (outer < 1 && inner > 1) ? 1.0f : 0.0f;
                        }, [&](float, float) { return hood; });
@@ -212,9 +218,11 @@ void HairFront(Canvas& c, const FigureLook& f, float cx, float hy) {
 
 // The standing figure at full size, centred on x = 150 of a 300 x 450 canvas. For the large face's
 // wide cut (wideCut) it is unarmed, since the cut would halve the weapon at its side, and its ponytail
-// tied to its head.
-void StandFigure(Canvas& c, const FigureLook& f, bool statue, bool wideCut = false) {
+// tied to its head. For the standing portrait itself (standing) its hair starts no higher than
+// kStandCrownRow once raised.
+void StandFigure(Canvas& c, const FigureLook& f, bool statue, bool wideCut = false, bool standing = false) {
     const float cx = kStandHead.x, hy = kStandHead.y + kStandLift;
+    const float crown = standing ? static_cast<float>(kStandCrownRow + kStandLift) : 0.0f;
     const bool armed = !wideCut;
     float sh = 70 * f.build;
     HairBack(c, f, cx, hy, wideCut);
@@ -278,7 +286,7 @@ void StandFigure(Canvas& c, const FigureLook& f, bool statue, bool wideCut = fal
     }
     c.Line(cx - 2, hy + 18, cx + 1, hy + 26, 2, Shade(f.skin, 0.75f));
     c.Line(cx - 8, hy + 36, cx + 8, hy + 36, 2.5f, Hex(0x8c3b3b));
-    HairFront(c, f, cx, hy);
+    HairFront(c, f, cx, hy, crown);
     if (armed && f.weapon != 2 && f.weapon != 3 && f.weapon != 7) Weapon(c, f, cx);
     if (statue) c.Tint(Hex(0xf0e6c8), 0.35f);
 }
@@ -382,7 +390,7 @@ void PaintFigure(const ImageAsset& a, Canvas& c) {
             if (a.variant == kStandGuide) {
                 // A drowned ghost: pale and fading out towards the feet.
                 Canvas ghost(w, h);
-                StandFigure(ghost, f, false);
+                StandFigure(ghost, f, false, false, true);
                 for (int y = 0; y < h; ++y)
                     for (int x = 0; x < w; ++x) {
                         Color p = ghost.At(x, y);
@@ -398,7 +406,7 @@ void PaintFigure(const ImageAsset& a, Canvas& c) {
                 if (a.variant == kStandSovereign) {
                     figure.Glow(150, 170, 190, WithAlpha(Hex(0x2a9d8f), 0.45f), 1.3f);
                 }
-                StandFigure(figure, f, a.variant == kStandGoddess);
+                StandFigure(figure, f, a.variant == kStandGoddess, false, true);
             }
             c = RaisedFigure(figure);
             // Every standing figure talks in some scene: the player reads who speaks from its plate.

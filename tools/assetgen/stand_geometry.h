@@ -14,5 +14,9 @@ inline constexpr int kStandLift = 28;
 inline constexpr StandHead kStandHead = {.x = 150, .y = 92, .rx = 44, .ry = 52};
 // Rows from here down are the legs, stretched to make up the rows the figure was raised by.
 inline constexpr int kStandKneeRow = 360;
+// The dungeon writes its floor number and floor name down to screen row 47, over the top of a
+// portrait drawn at y 30: the standing portrait's hair (a bun, a hood's peak, spikes) starts on
+// this row of it or lower.
+inline constexpr int kStandCrownRow = 20;
 
 }  // namespace assetgen
