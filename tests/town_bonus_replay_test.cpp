@@ -78,8 +78,16 @@ Seen RunToEnd(const std::string& script, const std::vector<std::pair<int64_t, st
     options.steer = [&](int64_t, const GameSession& s, int& pad) {
         pad = 0;
         const CChara& c = *s.party->chara[0];
-        seen = {s.town->levelUpPhase, s.town->bonusCursor, s.system->work[0], s.system->work[1],
-                s.system->work[100], c.level, c.hpRate, c.spRate, newGameHpRate, newGameSpRate};
+        seen = {s.town->levelUpPhase,
+                s.town->bonusCursor,
+                s.system->work[0],
+                s.system->work[1],
+                s.system->work[100],
+                c.level,
+                c.hpRate,
+                c.spRate,
+                newGameHpRate,
+                newGameSpRate};
         return false;
     };
     const ReplayResult result = RunReplay(options);
@@ -102,11 +110,10 @@ TEST(TownBonusReplay, TwelvePointsMoveOneTenOrAllWithTheKeysHeld) {
         {"a plain decide then gives one", tenOnHp + Press("decide"), 0, 11, 0, 1},
         {"right with A held gives the two left", tenOnHp + Press("right keyA"), 14, 12, 0, 0},
         {"cancel with A held takes ten back", tenOnHp + Press("decide") + Press("cancel keyA"), 0, 1, 0, 11},
-        {"cancel with S held takes the line's all back", tenOnHp + Press("decide") + Press("cancel keyS"), 0, 0,
-         0, 12},
-        {"right with S held gives every point left", tenOnHp + Press("cancel keyS") + Press("down") +
-                                                         Press("right keyS"),
-         14, 0, 12, 0},
+        {"cancel with S held takes the line's all back", tenOnHp + Press("decide") + Press("cancel keyS"), 0,
+         0, 0, 12},
+        {"right with S held gives every point left",
+         tenOnHp + Press("cancel keyS") + Press("down") + Press("right keyS"), 14, 0, 12, 0},
     };
     for (const Case& c : cases) {
         const Seen seen = RunToEnd(ToBonusScreen() + c.road);

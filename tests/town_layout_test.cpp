@@ -1054,7 +1054,8 @@ TEST_F(LayoutTest, StandingPortraitsStayBelowTheDungeonHeader) {
     for (int floor = 1; floor <= kFloorCaptionCount; ++floor) {
         w.dungeon->floor = floor;
         std::vector<Rect> title;
-        for (const Drawn& d : Texts(CaptureFrame([&] { w.dungeon->DrawFloorTitle(); }))) title.push_back(d.rect);
+        for (const Drawn& d : Texts(CaptureFrame([&] { w.dungeon->DrawFloorTitle(); })))
+            title.push_back(d.rect);
         ASSERT_EQ(title.size(), 2u) << "floor " << floor;
         for (int x : {340, 344, 348, 352, 356, -16, 0})
             places.push_back({"scene speaker at " + std::to_string(x), floor, x, 30, title});
@@ -1068,8 +1069,8 @@ TEST_F(LayoutTest, StandingPortraitsStayBelowTheDungeonHeader) {
             const auto portrait =
                 std::find_if(frame.begin(), frame.end(), [&](const Drawn& d) { return d.graph == first; });
             ASSERT_NE(portrait, frame.end()) << "camp screen " << static_cast<int>(screen);
-            places.push_back({screen == MenuScreen::status ? "camp status" : "camp equipment", floor, portrait->x,
-                              portrait->y, HeaderInk(frame, first)});
+            places.push_back({screen == MenuScreen::status ? "camp status" : "camp equipment", floor,
+                              portrait->x, portrait->y, HeaderInk(frame, first)});
         }
     }
     int checked = 0;
@@ -1077,7 +1078,8 @@ TEST_F(LayoutTest, StandingPortraitsStayBelowTheDungeonHeader) {
         w.party->chara[k]->Setup(k);  // the portraits, from the generated pictures
         const int stand = w.party->chara[k]->standImage;
         for (const Place& p : places) {
-            const Drawn portrait{.graph = stand, .x = p.x, .y = p.y, .rect = PictureInk(stand).Moved(p.x, p.y)};
+            const Drawn portrait{
+                .graph = stand, .x = p.x, .y = p.y, .rect = PictureInk(stand).Moved(p.x, p.y)};
             checked += static_cast<int>(p.header.size());
             for (const Rect& r : p.header)
                 EXPECT_FALSE(PictureCovers(portrait, r))
@@ -1125,8 +1127,9 @@ TEST_F(LayoutTest, ShrineTextsStayClearOfTheStatusPanel) {
                 for (const Drawn* d : others) {
                     ++checked;
                     EXPECT_FALSE(d->rect.Meets(panels[0]))
-                        << "step " << phase << ", " << assetgen::kPortraitWords[k] << (canPay ? "" : " (short)")
-                        << ": \"" << d->what << "\" at " << d->rect << " runs under the panel " << panels[0];
+                        << "step " << phase << ", " << assetgen::kPortraitWords[k]
+                        << (canPay ? "" : " (short)") << ": \"" << d->what << "\" at " << d->rect
+                        << " runs under the panel " << panels[0];
                 }
             }
         }
