@@ -1079,7 +1079,7 @@ TEST_F(LayoutTest, StandingPortraitsStayBelowTheDungeonHeader) {
         const int stand = w.party->chara[k]->standImage;
         for (const Place& p : places) {
             const Drawn portrait{
-                .graph = stand, .x = p.x, .y = p.y, .rect = PictureInk(stand).Moved(p.x, p.y)};
+                .what = "", .graph = stand, .x = p.x, .y = p.y, .rect = PictureInk(stand).Moved(p.x, p.y)};
             checked += static_cast<int>(p.header.size());
             for (const Rect& r : p.header)
                 EXPECT_FALSE(PictureCovers(portrait, r))
