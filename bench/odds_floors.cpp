@@ -18,12 +18,20 @@ constexpr Area kAreas[] = {
 
 struct Guardians {
     int floor;
-    int battles[4];
+    int battles[5];
     int count;
 };
 
+// The fights that open the way on: the guards of a sealed warp (the fourth fathom's dolls and sigil
+// guardian, the guardians of the fifth, sixth, fourteenth, fifteenth and nineteenth, the sentinels of
+// the Cradle, the Root Gate's blood seals, the Star Nursery's guardian, the Cradle Heart's three) and
+// the story's bosses (the square's guard, the bosses of the sixteenth and eighteenth, the throne).
 constexpr Guardians kGuardians[] = {
-    {0, {}, 0},
+    {4, {7, 8, 9, 11}, 4},   {5, {14}, 1},     {6, {15}, 1},  {12, {22}, 1},
+    {14, {37, 38}, 2},       {15, {39, 40}, 2}, {16, {25}, 1}, {18, {41}, 1},
+    {19, {42, 43, 44, 45}, 4}, {20, {46}, 1},   {21, {69, 80, 81, 82, 83}, 5},
+    {22, {70}, 1},           {24, {71}, 1},     {25, {73}, 1}, {27, {76}, 1},
+    {30, {77, 78, 79}, 3},
 };
 
 }  // namespace
