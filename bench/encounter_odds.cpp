@@ -14,7 +14,7 @@
 // company home when the front row has no TP left, a lost fight ends in the load of the save made in
 // town before the trip; at every return the town restores the company and the Shrine and the Yard
 // sell what its fights paid. The company that leaves the floor, restored, then fights each guardian
-// of the floor five times.
+// of the floor ten times.
 // The steering is a plain player's: the first standing enemy is the target; a member uses its
 // cheapest damaging skill while it costs no more than a quarter of its full SP, else Attack; no items,
 // no swaps, no rest.
@@ -283,7 +283,7 @@ int main(int argc, char** argv) {
     const int queue = FillQueue(units);
     if (queue < 0) return 1;
     const std::string base = (fs::temp_directory_path() / ("tf_encounter_odds_" + std::to_string(getpid()))).string();
-    const OddsPlan plan{.fightsPerFloor = o.fights, .guardianTries = 5, .tell = o.rolls};
+    const OddsPlan plan{.fightsPerFloor = o.fights, .guardianTries = 10, .tell = o.rolls};
     std::vector<pid_t> workers;
     for (int w = 0; w < o.jobs; ++w) {
         std::fflush(stdout);

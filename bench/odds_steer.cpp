@@ -283,7 +283,7 @@ bool OddsSteer::Fighting(const GameSession& s, int& pad) {
     const bool stalemate = frame_ - fightStart_ > kStalemateFrames;
     if (b.phase == BattlePhase::defeat || (stalemate && b.phase != BattlePhase::resolveSpell &&
                                            b.phase != BattlePhase::victory)) {
-        Count(s, 0);
+        Count(0);
         EndBattle(b);
         if (guardian_ >= 0) return NextGuardian(s);
         // Game over: the load screen takes the company back to its save in town.
@@ -294,7 +294,7 @@ bool OddsSteer::Fighting(const GameSession& s, int& pad) {
         return NextFight(s);
     }
     if (b.phase == BattlePhase::victory) {
-        Count(s, FrontRow(*s.party) == standing_ ? 2 : 1);
+        Count(FrontRow(*s.party) == standing_ ? 2 : 1);
         if (guardian_ >= 0) {
             EndBattle(b);
             return NextGuardian(s);
@@ -331,7 +331,7 @@ bool OddsSteer::AfterFight(const GameSession& s, int& pad) {
     return true;
 }
 
-void OddsSteer::Count(const GameSession&, int outcome) {
+void OddsSteer::Count(int outcome) {
     if (guardian_ >= 0) {
         GuardianTally& g = result_.guardians[guardian_];
         ++g.fights;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "odds_company.h"
+#include "odds_floors.h"
 #include "party/chara.h"
 #include "party/party.h"
 
@@ -47,7 +48,7 @@ struct UnitResult {
 
 struct OddsPlan {
     int fightsPerFloor = 10;
-    int guardianTries = 5;  // fights of each guardian by the company leaving the floor
+    int guardianTries = 10;  // fights of each guardian by the company leaving the floor
     bool tell = false;      // print the company each floor starts with
 };
 
@@ -78,7 +79,7 @@ class OddsSteer {
     bool Fighting(const GameSession& s, int& pad);
     bool AfterFight(const GameSession& s, int& pad);
     // What a fight ended in: 0 lost, 1 won with a member fallen, 2 won with nobody fallen.
-    void Count(const GameSession& s, int outcome);
+    void Count(int outcome);
     void Press(int& pad, int button);
 
     OddsPlan plan_;
@@ -99,6 +100,6 @@ class OddsSteer {
     int areaTurn_ = 0;
     int guardian_ = -1;  // index into the floor's guardians while they are fought, else -1
     int guardianTry_ = 0;
-    const struct Area* area_ = nullptr;  // the area of the random fight being fought
-    int roll_ = -2;                      // its roll once placed (-1 a rare encounter, -2 not yet)
+    const Area* area_ = nullptr;  // the area of the random fight being fought
+    int roll_ = -2;               // its roll once placed (-1 a rare encounter, -2 not yet)
 };
