@@ -281,18 +281,9 @@ bool OddsSteer::Fighting(const GameSession& s, int& pad) {
         roll_ = PlacedRoll(b, SetOf(*area_));
     }
     const bool stalemate = frame_ - fightStart_ > kStalemateFrames;
-    if (b.phase == BattlePhase::defeat || (stalemate && b.phase != BattlePhase::resolveSpell &&
-                                           b.phase != BattlePhase::victory)) {
-        Count(0);
-        EndBattle(b);
-        if (guardian_ >= 0) return NextGuardian(s);
-        // Game over: the load screen takes the company back to its save in town.
-        CParty& party = *s.party;
-        for (int k = 0; k < kCompanySize; ++k) *party.chara[k] = tripStart_.chara[k];
-        party.skillPoints = tripStart_.skillPoints;
-        StartTrip(s);
-        return NextFight(s);
-    }
+    if (b.phase == BattlePhase::defeat ||
+        (stalemate && b.phase != BattlePhase::resolveSpell && b.phase != BattlePhase::victory))
+        return Lost(s);
     if (b.phase == BattlePhase::victory) {
         Count(FrontRow(*s.party) == standing_ ? 2 : 1);
         if (guardian_ >= 0) {
@@ -304,6 +295,18 @@ bool OddsSteer::Fighting(const GameSession& s, int& pad) {
     }
     if (b.phase == BattlePhase::partyCommand && s.system->fadeMode == kFadeNone) Press(pad, CommandPad(b, *s.party));
     return true;
+}
+
+// A lost fight: game over, and the load screen takes the company back to its save in town.
+bool OddsSteer::Lost(const GameSession& s) {
+    Count(0);
+    EndBattle(*s.battle);
+    if (guardian_ >= 0) return NextGuardian(s);
+    CParty& party = *s.party;
+    for (int k = 0; k < kCompanySize; ++k) *party.chara[k] = tripStart_.chara[k];
+    party.skillPoints = tripStart_.skillPoints;
+    StartTrip(s);
+    return NextFight(s);
 }
 
 // A won fight: the victory's rewards taken, then the dungeon's departures of members without TP; the

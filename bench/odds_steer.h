@@ -77,6 +77,7 @@ class OddsSteer {
     void Roll(const GameSession& s, uint32_t seed);
     bool Entering(const GameSession& s);
     bool Fighting(const GameSession& s, int& pad);
+    bool Lost(const GameSession& s);
     bool AfterFight(const GameSession& s, int& pad);
     // What a fight ended in: 0 lost, 1 won with a member fallen, 2 won with nobody fallen.
     void Count(int outcome);
