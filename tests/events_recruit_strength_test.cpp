@@ -1,10 +1,11 @@
-// The recruits of fathoms 1 to 5 can stand in the front row once the Shrine has sold them the levels
-// their starting EXP pays for: a recruit joins the new-game company at level 1 with nine tenths of
-// Arden's EXP, and its HP and attack (ATK, or MAG for a caster) then come within a fifth of those of
-// Tess (Oriel for a caster) who earned all of Arden's EXP in the fights.
+// A recruit can stand in the front row of its fathom once the Shrine has sold it the levels its
+// starting EXP pays for: it joins the new-game company at level 1 with nine tenths of Arden's EXP,
+// and its HP and attack (ATK, or MAG for a caster) then come within a fifth of those of Tess (Oriel
+// for a caster) who earned all of Arden's EXP in the fights.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <span>
 
 #include "events/frame/event_scene.h"
 #include "party/chara.h"
@@ -57,6 +58,19 @@ constexpr RecruitCase kCases[] = {
     {13, 6200, kTess, {9, 1050, 745}, {10, 1126, 806}},
 };
 
+// Deeper recruits, each with Arden's EXP after ten fights on every fathom above its own and five on
+// it, at the fathoms' mean rewards (rounded); the recruit's EXP is again trunc(0.9 x Arden's).
+constexpr RecruitCase kDeeperCases[] = {
+    {15, 7700, kOriel, {10, 418, 1134}, {10, 417, 1134}},      // Corvin, fathom 6
+    {16, 11200, kTess, {11, 1278, 926}, {12, 1277, 927}},      // Nyx, fathom 7
+    {18, 16100, kOriel, {14, 498, 1390}, {13, 498, 1391}},     // Aud, fathom 8
+    {23, 29600, kTess, {17, 1751, 1297}, {18, 1752, 1298}},    // Juno, fathom 10
+    {25, 99000, kTess, {24, 2523, 1887}, {27, 2524, 1885}},    // Ragna, fathom 15
+    {31, 216000, kTess, {31, 3370, 2505}, {36, 3370, 2507}},   // Valka, fathom 18
+    {38, 2399000, kTess, {78, 8827, 6244}, {82, 8831, 6244}},  // Dex, fathom 24
+    {39, 4253000, kTess, {89, 11337, 7856}, {99, 11331, 7861}},  // Morrow, fathom 26
+};
+
 // Every level the member's EXP pays for, as the Shrine sells them.
 void BuyLevels(CParty& party, int k) {
     while (party.chara[k]->exp >= party.ExpToNext(k)) party.LevelUp(k);
@@ -70,13 +84,15 @@ bool WithinAFifth(int value, int of) {
     return std::abs(value - of) * 5 <= of;
 }
 
-TEST(RecruitStrength, EachRecruitOfTheFirstFiveFathomsMatchesItsPeerAfterTheShrine) {
+// Each case on the new-game company: Arden's EXP set, the peer's levels bought with it, the recruit
+// joined through its scene's join and its levels bought.
+void ExpectRecruitsMatchTheirPeers(std::span<const RecruitCase> cases) {
     TownWorld world;
     CParty& party = *world.party;
     const CChara arden = *party.chara[0];
     const CChara tess = *party.chara[kTess];
     const CChara oriel = *party.chara[kOriel];
-    for (const RecruitCase& c : kCases) {
+    for (const RecruitCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << "member " << c.member << " at " << c.ardenExp << " EXP");
         *party.chara[0] = arden;
         *party.chara[kTess] = tess;
@@ -99,6 +115,14 @@ TEST(RecruitStrength, EachRecruitOfTheFirstFiveFathomsMatchesItsPeerAfterTheShri
         EXPECT_TRUE(WithinAFifth(r.hp, p.hp)) << r.hp << " vs " << p.hp;
         EXPECT_TRUE(WithinAFifth(r.attack, p.attack)) << r.attack << " vs " << p.attack;
     }
+}
+
+TEST(RecruitStrength, EachRecruitOfTheFirstFiveFathomsMatchesItsPeerAfterTheShrine) {
+    ExpectRecruitsMatchTheirPeers(kCases);
+}
+
+TEST(RecruitStrength, DeeperRecruitsMatchTheirPeersAfterTheShrine) {
+    ExpectRecruitsMatchTheirPeers(kDeeperCases);
 }
 
 }  // namespace
