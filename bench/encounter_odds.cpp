@@ -3,8 +3,9 @@
 //
 //   build/bench/encounter_odds [--fights N] [--seeds N] [--floors A-B] [--jobs N] [--rolls]
 //
-// Each floor is played by each seed on its own (by default as many as make some 300 fights a floor): the company of the floor, then N
-// fights there (10 by default) in trips as the game makes them, then the floor's guardians. The
+// Each floor is played by each seed on its own (by default as many seeds as make some 300 fights a
+// floor): the company of the floor, then N fights there (10 by default) in trips as the game makes
+// them, then the floor's guardians. The
 // company a floor starts with is the new-game company after N won fights on each floor above at
 // their mean rewards, with the Shrine and the Training Yard selling their levels after each floor:
 // every member buys all the levels its EXP pays for, then the shared points buy the cheapest raise of
@@ -88,8 +89,8 @@ std::vector<OddsUnit> PlanUnits(const Options& o) {
 // A unit's tally as one line of text, and back.
 std::string WriteResult(const UnitResult& r) {
     std::ostringstream out;
-    out << r.unit.floor << ' ' << r.unit.seed << ' ' << r.fights << ' ' << r.won << ' ' << r.unhurt << ' ' << r.trips
-        << ' ' << r.tetherReturns;
+    out << r.unit.floor << ' ' << r.unit.seed << ' ' << r.fights << ' ' << r.won << ' ' << r.unhurt << ' '
+        << r.trips << ' ' << r.tetherReturns;
     for (int level : r.levels) out << ' ' << level;
     out << ' ' << r.guardians.size();
     for (const GuardianTally& g : r.guardians) out << ' ' << g.battleId << ' ' << g.fights << ' ' << g.won;
@@ -177,7 +178,9 @@ bool Work(const OddsPlan& plan, int queue, std::FILE* out, const fs::path& dir) 
         std::fflush(out);
     };
     OddsSteer steer(plan, next, done);
-    options.steer = [&steer](int64_t frame, const GameSession& s, int& pad) { return steer.Step(frame, s, pad); };
+    options.steer = [&steer](int64_t frame, const GameSession& s, int& pad) {
+        return steer.Step(frame, s, pad);
+    };
     const ReplayResult result = RunReplay(options);
     fs::remove_all(dir);
     return result.ok && steer.Finished();
@@ -275,14 +278,16 @@ bool ReadResults(const std::string& base, int jobs, std::size_t units, std::vect
 int main(int argc, char** argv) {
     Options o;
     if (!ParseOptions(argc, argv, o)) {
-        std::fprintf(stderr, "usage: %s [--fights N] [--seeds N] [--floors A-B] [--jobs N] [--rolls]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--fights N] [--seeds N] [--floors A-B] [--jobs N] [--rolls]\n",
+                     argv[0]);
         return 2;
     }
     const auto start = std::chrono::steady_clock::now();
     const std::vector<OddsUnit> units = PlanUnits(o);
     const int queue = FillQueue(units);
     if (queue < 0) return 1;
-    const std::string base = (fs::temp_directory_path() / ("tf_encounter_odds_" + std::to_string(getpid()))).string();
+    const std::string base =
+        (fs::temp_directory_path() / ("tf_encounter_odds_" + std::to_string(getpid()))).string();
     const OddsPlan plan{.fightsPerFloor = o.fights, .guardianTries = 10, .tell = o.rolls};
     std::vector<pid_t> workers;
     for (int w = 0; w < o.jobs; ++w) {

@@ -81,8 +81,8 @@ void TellCompany(const CParty& party, const char* when, int floor) {
     std::printf("floor %d company %s:", floor, when);
     for (int k = 0; k < kCompanySize; ++k) {
         const CChara& c = *party.chara[k];
-        std::printf(" L%d HP%d SP%d TP%d ATK%d DEF%d MAG%d MND%d;", c.level, c.maxHp, c.maxSp, c.maxTp, c.atk, c.def,
-                    c.mag, c.mnd);
+        std::printf(" L%d HP%d SP%d TP%d ATK%d DEF%d MAG%d MND%d;", c.level, c.maxHp, c.maxSp, c.maxTp, c.atk,
+                    c.def, c.mag, c.mnd);
     }
     std::printf("\n");
     std::fflush(stdout);
@@ -293,7 +293,8 @@ bool OddsSteer::Fighting(const GameSession& s, int& pad) {
         stage_ = Stage::after;
         return true;
     }
-    if (b.phase == BattlePhase::partyCommand && s.system->fadeMode == kFadeNone) Press(pad, CommandPad(b, *s.party));
+    if (b.phase == BattlePhase::partyCommand && s.system->fadeMode == kFadeNone)
+        Press(pad, CommandPad(b, *s.party));
     return true;
 }
 

@@ -38,9 +38,9 @@ struct UnitResult {
     OddsUnit unit;
     int fights = 0;
     int won = 0;
-    int unhurt = 0;  // won with every member who began the fight still standing
-    int trips = 0;          // trips down, each from a town visit
-    int tetherReturns = 0;  // trips the tether ended
+    int unhurt = 0;                 // won with every member who began the fight still standing
+    int trips = 0;                  // trips down, each from a town visit
+    int tetherReturns = 0;          // trips the tether ended
     int levels[kCompanySize] = {};  // as the company leaves the floor
     std::vector<GuardianTally> guardians;
     std::map<std::pair<std::string, int>, SetTally> sets;  // by set and roll (-1: a rare encounter)
@@ -49,7 +49,7 @@ struct UnitResult {
 struct OddsPlan {
     int fightsPerFloor = 10;
     int guardianTries = 10;  // fights of each guardian by the company leaving the floor
-    bool tell = false;      // print the company each floor starts with
+    bool tell = false;       // print the company each floor starts with
 };
 
 class OddsSteer {
