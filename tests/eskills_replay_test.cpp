@@ -341,7 +341,10 @@ TEST_P(SkillBattleReplay, TheEnemiesCastTheirSkillsAndTheyTakeEffect) {
     EXPECT_EQ(replayed.casts.front().firstFrame, seen.casts.front().firstFrame);
 }
 
-// Every battle, one row each; rows end with a comma so that new ones are added line by line.
+// Every battle, one row each; rows end with a comma so that new ones are added line by line. The
+// front row's level is one whose stats outlast the skills and still let them hurt: from the
+// level-1 company's rates, levels 8, 12 and 49 give about the HP, DEF and MND that levels 32, 40
+// and 99 gave a company of levels 12 to 14 with rates near 130.
 const SkillBattle kBattles[] = {
     SkillBattle{"coral_tethers", 7, 25, 25, 36, 0, 3, {166, 170, 171, 173}},
     SkillBattle{"coral_brand", 7, 25, 25, 36, 0, 0, {170, 171, 172}},
