@@ -60,10 +60,10 @@ TEST(BattleReplay, ALoneWeakMemberLosesAndTheGameGoesOnInTown) {
     EXPECT_NE(s.find("\"screen\":\"town\""), std::string::npos) << s;
     EXPECT_NE(s.find("\"floor\":0,"), std::string::npos) << s;
     EXPECT_NE(s.find("\"battles\":0,"), std::string::npos) << s;
-    // The slot's party is back, the fallen member whole again: member 4 joins at level 12 with HP
-    // growth 6 and HP rate 141, so its HP is trunc(((12 + 6) * 6 + 12) * 1.41) = trunc(169.2) = 169.
+    // The slot's party is back, the fallen member whole again: member 4 joins at level 1 with HP
+    // growth 6 and HP rate 360, so its HP is trunc(((1 + 6) * 6 + 12) * 3.60) = trunc(194.4) = 194.
     EXPECT_NE(s.find("\"formation\":[4,255,"), std::string::npos) << s;
-    EXPECT_NE(s.find("{\"index\":4,\"level\":12,\"hp\":169,"), std::string::npos) << s;
+    EXPECT_NE(s.find("{\"index\":4,\"level\":1,\"hp\":194,"), std::string::npos) << s;
 }
 
 }  // namespace

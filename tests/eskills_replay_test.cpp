@@ -341,15 +341,18 @@ TEST_P(SkillBattleReplay, TheEnemiesCastTheirSkillsAndTheyTakeEffect) {
     EXPECT_EQ(replayed.casts.front().firstFrame, seen.casts.front().firstFrame);
 }
 
-// Every battle, one row each; rows end with a comma so that new ones are added line by line.
+// Every battle, one row each; rows end with a comma so that new ones are added line by line. The
+// front row's level is one whose stats outlast the skills and still let them hurt: from the
+// level-1 company's rates, levels 8, 12 and 49 give about the HP, DEF and MND that levels 32, 40
+// and 99 gave a company of levels 12 to 14 with rates near 130.
 const SkillBattle kBattles[] = {
     SkillBattle{"coral_tethers", 7, 25, 25, 36, 0, 3, {166, 170, 171, 173}},
     SkillBattle{"coral_brand", 7, 25, 25, 36, 0, 0, {170, 171, 172}},
     SkillBattle{"coral_gusts", 7, 25, 25, 36, 0, 1, {166, 169, 173}},
-    SkillBattle{"reef_leaves", 6, 25, 25, 32, 0, 0, {168}},
+    SkillBattle{"reef_leaves", 6, 25, 25, 8, 0, 0, {168}},
     SkillBattle{"coral_guardian", 7, 25, 25, 55, 16, 0, {174, 175, 176}, {174, 175}},
-    SkillBattle{"deep_storm", 8, 25, 25, 40, 0, 2, {177}},
-    SkillBattle{"deep_sweep", 8, 25, 25, 40, 0, 3, {178}},
+    SkillBattle{"deep_storm", 8, 25, 25, 12, 0, 2, {177}},
+    SkillBattle{"deep_sweep", 8, 25, 25, 12, 0, 3, {178}},
     SkillBattle{"reef_seals", 5, 24, 31, 30, 0, 1, {164, 165}},
     SkillBattle{"sigil_knight", 13, 25, 25, 70, 30, 0, {333, 335}},
     SkillBattle{"petal_warden", 10, 25, 25, 99, 25, 0, {334}, {178}, 2000000},
@@ -357,14 +360,14 @@ const SkillBattle kBattles[] = {
     SkillBattle{"fountain_sweep", 12, 10, 40, 45, 0, 6, {301, 302, 303}},
     SkillBattle{"furnace_leviathan", 15, 25, 25, 99, 34, 0, {344, 345, 343}, {344}},
     SkillBattle{"wraith_beacons", 17, 25, 25, 99, 0, 9, {322}},
-    SkillBattle{"astral_mages", 18, 25, 25, 99, 0, 1, {320}},
+    SkillBattle{"astral_mages", 18, 25, 25, 49, 0, 1, {320}},
     SkillBattle{"abyss_warden", 1, 25, 25, 99, 3, 0, {319, 320}, {}, 999999},
     SkillBattle{"juno", 10, 25, 25, 99, 23, 0, {304, 305, 306, 307}, {304, 306}},
-    SkillBattle{"fountain_trio", 11, 25, 25, 99, 22, 0, {308, 310, 311, 314, 315}},
+    SkillBattle{"fountain_trio", 11, 25, 25, 49, 22, 0, {308, 310, 311, 314, 315}},
     SkillBattle{"sunken_colossus", 12, 25, 25, 99, 27, 0, {322, 324, 321}, {322, 324}, 999999},
     SkillBattle{"weeping_binding", 13, 25, 25, 99, 29, 0, {329, 330, 331, 332}, {}, 999999},
     SkillBattle{"stone_idols", 15, 25, 25, 99, 0, 4, {347}},
-    SkillBattle{"palace_vortex", 16, 25, 25, 99, 0, 5, {348}},
+    SkillBattle{"palace_vortex", 16, 25, 25, 49, 0, 5, {348}},
     SkillBattle{"palace_flares", 16, 25, 25, 99, 0, 10, {349, 350}},
     SkillBattle{"palace_rally", 17, 25, 25, 99, 0, 3, {352}},
     SkillBattle{"palace_gale", 19, 25, 25, 99, 0, 0, {358, 351}},

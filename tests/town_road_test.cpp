@@ -119,7 +119,7 @@ TEST(TownRoad, EveryPlaceThenSaveAndLoadSlotTwo) {
     r.Press(kButtonDecide);
     r.Press(kButtonDecide);
     EXPECT_EQ(s.town->levelUpPhase, 0);
-    EXPECT_EQ(mirelle->level, 12 + 2);  // she joins at level 12
+    EXPECT_EQ(mirelle->level, 1 + 2);  // she starts at level 1
     EXPECT_EQ(mirelle->statRate[4], spdRate + 4);
     r.Go(kButtonCancel);
     ASSERT_EQ(s.town->place, TownPlace::hub);

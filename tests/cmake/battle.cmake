@@ -44,7 +44,7 @@ endif()
 # A new game's first random encounter on floor 1, met on foot from the entry and fought with Attack
 # only (tests/replay/first_encounter_attack.txt): the new-game company wins it with nobody fallen and
 # walks on. With seed 7 the encounter begins on frame 1256 and the party is back on foot from frame
-# 2674 to 3175; the state is read on frame 1500 (in the battle, none won yet) and on frame 2900.
+# 2074 to 2615; the state is read on frame 1500 (in the battle, none won yet) and on frame 2300.
 if(TARGET replay)
   add_test(NAME battle_replay_first_encounter_attack
     COMMAND sh -c [=[
@@ -62,7 +62,7 @@ cp -r "$work/game" "$work/again"
 grep -q '"screen":"battle"' "$work/fight.json" || { echo "no battle by frame 1500:"; cat "$work/fight.json"; exit 1; }
 grep -q '"floor":1,' "$work/fight.json" || { echo "not on floor 1:"; cat "$work/fight.json"; exit 1; }
 grep -q '"battles":0,' "$work/fight.json" || { echo "not the first battle:"; cat "$work/fight.json"; exit 1; }
-"$1" --seed 7 --dir "$work/again" --input "$2" --frames 2900 --state "$work/after.json"
+"$1" --seed 7 --dir "$work/again" --input "$2" --frames 2300 --state "$work/after.json"
 grep -q '"screen":"dungeon"' "$work/after.json" || { echo "not back on foot:"; cat "$work/after.json"; exit 1; }
 grep -q '"battles":1,' "$work/after.json" || { echo "the battle was not won:"; cat "$work/after.json"; exit 1; }
 grep -q '"formation":\[2,3,0,4,1,' "$work/after.json" || { echo "a member fell:"; cat "$work/after.json"; exit 1; }
