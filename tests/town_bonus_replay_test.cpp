@@ -144,7 +144,7 @@ TEST(TownBonusReplay, TheHintNamesThePressesAAndSGoWith) {
         EXPECT_NE(hint.find(key), std::string::npos) << "\"" << hint << "\" does not name" << key;
 }
 
-// All twelve on SP, confirmed: Arden, who starts at level 13, stands at 25 from the blessing on; the
+// All twelve on SP, confirmed: Arden, who starts at level 1, stands at 13 from the blessing on; the
 // twelve levels raise his HP rate by 3 each and leave his SP rate, and the confirmed points add one
 // each to his SP rate.
 TEST(TownBonusReplay, ConfirmedPointsLandOnTheRecord) {
@@ -156,10 +156,10 @@ TEST(TownBonusReplay, ConfirmedPointsLandOnTheRecord) {
                                  {Frames(placed), "bonus_placed.png"},
                                  {Frames(placed + Press("decide")), "bonus_confirm.png"}});
     EXPECT_EQ(after.phase, 0);
-    EXPECT_EQ(before.level, 25);
+    EXPECT_EQ(before.level, 13);
     EXPECT_EQ(before.hpRate, before.newGameHpRate + 36);
     EXPECT_EQ(before.spRate, before.newGameSpRate);
-    EXPECT_EQ(after.level, 25);
+    EXPECT_EQ(after.level, 13);
     EXPECT_EQ(after.hpRate, before.newGameHpRate + 36);
     EXPECT_EQ(after.spRate, before.newGameSpRate + 12);
 }
