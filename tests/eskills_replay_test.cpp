@@ -4,7 +4,7 @@
 // mark on the battle: damage on its targets, SP emptied, ailments and lowered stats, the caster's
 // gauge. Each battle must show the skills its enemies' turn logic names. The same run is replayed for
 // pictures of each skill at three of its frames, left in shots/ of the build
-// (eskill<id>_f<frame>.png) to look at.
+// (skill_battles/<battle>/eskill<id>_f<frame>.png) to look at.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -330,7 +330,8 @@ TEST_P(SkillBattleReplay, TheEnemiesCastTheirSkillsAndTheyTakeEffect) {
         for (int at : {40, (40 + length) / 2, length - 12}) {
             const int64_t frame = c->firstFrame + at - 1;
             options.shots.push_back(
-                {frame, ShotPath("eskill" + std::to_string(id) + "_f" + std::to_string(at) + ".png")});
+                {frame, ShotPath("skill_battles/" + std::string(sb.name) + "/eskill" + std::to_string(id) +
+                                 "_f" + std::to_string(at) + ".png")});
             lastShot = std::max(lastShot, frame);
         }
     }
