@@ -10,6 +10,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Where the pictures end up.
+const fs::path kKept = fs::path(TEST_BINARY_DIR) / "shots";
+
 // Moves what was written under the process's shots/ into the build's when the program ends; made
 // after the process's scratch folder, it is gone before that folder is.
 class ShotKeeper {
@@ -29,7 +32,7 @@ class ShotKeeper {
 
   private:
     void Keep(const fs::path& picture) const {
-        const fs::path to = fs::path(KeptShotsDir()) / fs::relative(picture, from_);
+        const fs::path to = kKept / fs::relative(picture, from_);
         const fs::path part = to.string() + ".part" + std::to_string(owner_);
         std::error_code ec;
         fs::create_directories(to.parent_path(), ec);
@@ -49,8 +52,4 @@ std::string ShotPath(const std::string& name) {
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);
     return path.string();
-}
-
-std::string KeptShotsDir() {
-    return std::string(TEST_BINARY_DIR) + "/shots";
 }

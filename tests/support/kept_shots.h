@@ -5,8 +5,5 @@
 // The names are the tests' own: no two tests save the same name.
 #include <string>
 
-// Where the test writes picture `name` (a path relative to shots/, folders made).
+// Where the test writes picture `name` (a path relative to shots/ of the build; its folders are made).
 std::string ShotPath(const std::string& name);
-
-// shots/ of the build, where the pictures end up.
-std::string KeptShotsDir();
