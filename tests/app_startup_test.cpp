@@ -1,7 +1,6 @@
 // When pictures are decoded: a member's portraits when a screen first draws them, the town's before
 // its first frame, a floor's during the fade-out that leads to it; what is drawn never changes.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <climits>
@@ -18,6 +17,7 @@
 #include "platform/platform.h"
 #include "support/platform_harness.h"
 #include "support/replay_tempdir.h"
+#include "support/scratch_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -54,8 +54,9 @@ class AppStartup : public ::testing::Test {
   protected:
     void SetUp() override {
         previous_ = fs::current_path();
-        root_ = fs::temp_directory_path() / ("app_startup_" + std::to_string(getpid()) + "_" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root_ =
+            fs::path(ProcessScratchDir()) /
+            ("app_startup_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(root_);
     }
     void TearDown() override {

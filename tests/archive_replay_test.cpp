@@ -4,12 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <unistd.h>
-
 #include <fstream>
 
 #include "app/shell/replay.h"
 #include "archive/archive.h"
+#include "support/scratch_dir.h"
 
 namespace {
 
@@ -31,7 +30,7 @@ ReplayResult PlayScript(const fs::path& dir, const fs::path& shots) {
 }
 
 TEST(ArchiveReplay, PackedAssetFoldersDrawTheSameFramesAsPlainOnes) {
-    fs::path root = fs::temp_directory_path() / ("archive-replay-" + std::to_string(::getpid()));
+    fs::path root = fs::path(ProcessScratchDir()) / "archive_replay";
     fs::remove_all(root);
     fs::create_directories(root / "shots-plain");
     fs::create_directories(root / "shots-packed");

@@ -1,5 +1,5 @@
 // End to end: the enemies of a high-placed formation stand under the battle frame's gold rules, on the
-// screen as the real frame loop draws it. A screenshot of the field is left in the build folder
+// screen as the real frame loop draws it. A screenshot of the field is left in shots/ of the build
 // (assets_battle75_field.png) to look at.
 #include <gtest/gtest.h>
 
@@ -19,6 +19,7 @@
 #include "dungeon/dungeon.h"
 #include "platform/image_codec.h"
 #include "platform/platform.h"
+#include "support/kept_shots.h"
 #include "support/replay_tempdir.h"
 #include "support/road_steer.h"
 
@@ -123,7 +124,7 @@ TEST(AssetsFrameReplay, Battle75sLeviathanLeavesTheGoldRulesUncovered) {
     ScopedGameDir again("battle75frameshot");
     options.dir = again.path() + "/game";
     ASSERT_TRUE(PrepareGameDirWithEventsDone(options.dir, {0, 6, 129, 110}));
-    const std::string shot = std::string(TEST_BINARY_DIR) + "/assets_battle75_field.png";
+    const std::string shot = ShotPath("assets_battle75_field.png");
     options.shots = {{seen.fieldFrame, shot}};
     Seen replayed;
     options.steer = FieldSteer(75, replayed);

@@ -1,7 +1,6 @@
 // Whole battles inside the real start-up: a random encounter on floor 1 won and lost, and a fixed
 // battle started by an event that resumes after the victory.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -10,6 +9,7 @@
 #include "events/frame/event.h"
 #include "platform/platform.h"
 #include "support/platform_harness.h"
+#include "support/scratch_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -47,8 +47,8 @@ class BattleFlowTest : public ::testing::Test {
   protected:
     void SetUp() override {
         previous = fs::current_path();
-        dir = fs::temp_directory_path() / ("battle_flow_" + std::to_string(getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::path(ProcessScratchDir()) /
+              ("battle_flow_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
         ASSERT_TRUE(PrepareGameDirectory(dir.string()));
         fs::current_path(dir);

@@ -1,7 +1,7 @@
 // End to end: the new party's first random fight on floor 1, played as a player meets it through the
 // real frame loop: the command menu with a command chosen, the skill list with a description, the
 // swap prompt once a member has fallen, and the victory screen before and after its rewards are paid.
-// Each moment's drawing calls are recorded and checked; its screenshot is left in the build folder
+// Each moment's drawing calls are recorded and checked; its screenshot is left in shots/ of the build
 // (first_fight_<moment>.png) to look at.
 #include <gtest/gtest.h>
 
@@ -21,6 +21,7 @@
 #include "party/chara.h"
 #include "party/party.h"
 #include "platform/platform.h"
+#include "support/kept_shots.h"
 #include "support/replay_tempdir.h"
 #include "support/road_steer.h"
 
@@ -263,7 +264,7 @@ TEST_F(FirstFight, ReplayedFightMeetsTheSameMomentsAndLeavesTheirScreenshots) {
     ASSERT_TRUE(FightOptions(again.path() + "/game", replayed, options));
     std::vector<std::string> pngs;
     for (const auto& [moment, frame] : seen_->frames) {
-        pngs.push_back(std::string(TEST_BINARY_DIR) + "/first_fight_" + moment + ".png");
+        pngs.push_back(ShotPath("first_fight_" + moment + ".png"));
         std::filesystem::remove(pngs.back());
         options.shots.emplace_back(frame, pngs.back());
     }

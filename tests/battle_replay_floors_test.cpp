@@ -2,7 +2,7 @@
 // twentieth, twenty-first, twenty-fifth and thirtieth fathoms, and an echo of the memory pool, through
 // the real frame loop. The enemies on the field are the fathom's own
 // (built, not stand-ins), the battle is won, and the skill points their rows give are paid.
-// Screenshots of each battle are left in the build folder (battle_floorN_field.png, _victory.png and
+// Screenshots of each battle are left in shots/ of the build (battle_floorN_field.png, _victory.png and
 // _end.png) to look at.
 #include <gtest/gtest.h>
 
@@ -21,6 +21,7 @@
 #include "party/chara.h"
 #include "party/party.h"
 #include "platform/platform.h"
+#include "support/kept_shots.h"
 #include "support/party_preset.h"
 #include "support/replay_tempdir.h"
 #include "support/road_steer.h"
@@ -146,7 +147,7 @@ TEST_P(FloorEncounter, AStrongPartyBeatsTheFathomsOwnEnemiesAndIsPaid) {
     ScopedGameDir again((tag + "shots").c_str());
     options.dir = again.path() + "/game";
     ASSERT_TRUE(PrepareGameDirWithEventsDone(options.dir, {0, 6, 129, 110}));
-    const std::string prefix = std::string(TEST_BINARY_DIR) + "/battle_" + tag;
+    const std::string prefix = ShotPath("battle_" + tag);
     options.shots = {{seen.fieldFrame, prefix + "_field.png"},
                      {seen.victoryFrame + 90, prefix + "_victory.png"},
                      {seen.endFrame, prefix + "_end.png"}};

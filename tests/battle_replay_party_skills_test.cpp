@@ -2,7 +2,7 @@
 // (Skill, the skill list, the target cursor), every member uses each of its skills in turn. Each skill
 // must animate to its end and take its effect on the field; the state dump at the end shows the SP
 // paid, the foes hurt and the ailments of the curse. Member 4 starts in the reserve, so a second run
-// puts it in front. Three frames of every skill are saved in the build folder
+// puts it in front. Three frames of every skill are saved in shots/ of the build
 // (party_skill<id>_f45.png, _f75.png, _f105.png) to look at.
 //
 // The fixture of the battle: the foes get HP enough to outlast every skill and no speed, so they never
@@ -27,6 +27,7 @@
 #include "party/equip.h"
 #include "party/party.h"
 #include "platform/platform.h"
+#include "support/kept_shots.h"
 #include "support/replay_tempdir.h"
 #include "support/road_steer.h"
 
@@ -329,8 +330,8 @@ TEST_P(PartySkillsReplay, EachMemberUsesEachSkillFromTheMenusAndItTakesEffect) {
     int64_t last = 0;
     for (const Cast& c : run.casts) {
         for (const auto& [action, frame] : c.shots) {
-            shots.emplace_back(frame, std::string(TEST_BINARY_DIR) + "/party_skill" + std::to_string(c.id) +
-                                          "_f" + std::to_string(action) + ".png");
+            shots.emplace_back(frame, ShotPath("party_skill" + std::to_string(c.id) + "_f" +
+                                               std::to_string(action) + ".png"));
             last = std::max(last, frame);
         }
     }

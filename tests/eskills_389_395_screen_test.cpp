@@ -2,7 +2,7 @@
 // the field of a real battle through the real frame loop and acts on its own: it shifts out of its
 // opening form (390) and then breaks the form it took (391). The party holds still (Focus). Both
 // changes must leave the boss in a new form with its picture, and the same run is replayed for pictures
-// of each change, left in the build folder (eskill<id>_form_f<frame>.png) to look at.
+// of each change, left in shots/ of the build (eskill<id>_form_f<frame>.png) to look at.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,6 +1,6 @@
 // Skills 400 to 403, 408 and 409 cast by an enemy in a real battle on the real frame loop (no enemy that
 // casts them stands in the game yet): what the screen shows on their key frames, measured against the
-// battle as it was drawn just before the action (pictures of them under <build>/skill_shots to look
+// battle as it was drawn just before the action (pictures of them under <build>/shots/skill_shots to look
 // at), and the gauge 402 empties seen from the battle itself.
 #include <cmath>
 #include <cstdlib>

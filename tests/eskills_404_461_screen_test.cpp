@@ -3,7 +3,7 @@
 // into slot 1 (404), its brood into the slots still empty (407) and then sheds its shell, leaving
 // enemy 283 in slot 0 (454); a second warden chants the quickening chant (461), readying the enemy at
 // its side. The newcomers are not built yet and come as the stand-in of their ids. The
-// same run is replayed for pictures of each cast, left in the build folder (eskill<id>_<tag>_f<frame>.png;
+// same run is replayed for pictures of each cast, left in shots/ of the build (eskill<id>_<tag>_f<frame>.png;
 // the chant's and the lord's are measured against the battle just before the action).
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Skills 413 to 420 cast by a faked enemy in a real battle, through the battle's own action (banner,
 // animation, damage and after-effects): the party takes the blows (every front member, or 417's one target;
 // 415 only strengthens its caster), 418 leaves every enemy mended, and a few frames of each are kept as
-// pictures under <build>/skill_shots to look at.
+// pictures under <build>/shots/skill_shots to look at.
 #include <string>
 
 #include "battle/factories.h"

@@ -1,6 +1,6 @@
 // Skills 421 to 426 and the last sovereign's own skills cast by an enemy in a real battle: each runs
 // through the battle's action (banner, animation, damage and after-effects), a few frames are kept as
-// pictures under <build>/skill_shots, and what the battle keeps afterwards is checked.
+// pictures under <build>/shots/skill_shots, and what the battle keeps afterwards is checked.
 #include <string>
 
 #include "battle/factories.h"

@@ -1,7 +1,7 @@
 // Skills 431 to 434 on the battle screen: a caster takes the field of a real battle through the real
 // frame loop and casts the four in turn (431 on itself, 433, 434, then 432, the screen cut, on front
 // slot 0). The party holds still (Focus). The same run is replayed for pictures of each skill, left in
-// the build folder (eskill<id>_lord_f<action frame>.png) to look at.
+// shots/ of the build (eskill<id>_lord_f<action frame>.png) to look at.
 #include <gtest/gtest.h>
 
 #include <vector>

@@ -3,8 +3,8 @@
 // casting. Every cast of a watched skill (Watched below) is followed to its end and must leave its
 // mark on the battle: damage on its targets, SP emptied, ailments and lowered stats, the caster's
 // gauge. Each battle must show the skills its enemies' turn logic names. The same run is replayed for
-// pictures of each skill at three of its frames, left in the build folder
-// (eskill<id>_f<frame>.png) to look at.
+// pictures of each skill at three of its frames, left in shots/ of the build
+// (skill_battles/<battle>/eskill<id>_f<frame>.png) to look at.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,6 +27,7 @@
 #include "party/chara.h"
 #include "party/party.h"
 #include "platform/platform.h"
+#include "support/kept_shots.h"
 #include "support/party_preset.h"
 #include "support/replay_tempdir.h"
 #include "support/road_steer.h"
@@ -328,8 +329,9 @@ TEST_P(SkillBattleReplay, TheEnemiesCastTheirSkillsAndTheyTakeEffect) {
         const int length = c->animationFrames;
         for (int at : {40, (40 + length) / 2, length - 12}) {
             const int64_t frame = c->firstFrame + at - 1;
-            options.shots.push_back({frame, std::string(TEST_BINARY_DIR) + "/eskill" + std::to_string(id) +
-                                                "_f" + std::to_string(at) + ".png"});
+            options.shots.push_back(
+                {frame, ShotPath("skill_battles/" + std::string(sb.name) + "/eskill" + std::to_string(id) +
+                                 "_f" + std::to_string(at) + ".png")});
             lastShot = std::max(lastShot, frame);
         }
     }

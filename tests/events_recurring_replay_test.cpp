@@ -20,6 +20,7 @@
 #include "party/party.h"
 #include "platform/platform.h"
 #include "support/event_driver.h"
+#include "support/kept_shots.h"
 #include "support/replay_tempdir.h"
 #include "support/road_steer.h"
 #include "support/world_walk.h"
@@ -130,13 +131,11 @@ TEST(RecurringReplay, FathomNineWarpThenStarGate) {
 
     // The same run again (same seed, same input) with pictures: the veil at full white, the
     // arrival, the gate's notice and the far side of the gate.
-    const std::string shotDir = std::string(GAME_DATA_DIR) + "/../event_shots";
-    std::filesystem::create_directories(shotDir);
     const std::vector<std::pair<int64_t, std::string>> shots = {
-        {seen.start[0] + 30, shotDir + "/fathom9_warp_veil.png"},
-        {seen.arrived[0] + 2, shotDir + "/fathom9_warp_arrival.png"},
-        {seen.start[3] + 12, shotDir + "/fathom9_gate_notice.png"},
-        {seen.arrived[3] + 2, shotDir + "/fathom9_gate_passed.png"},
+        {seen.start[0] + 30, ShotPath("event_shots/fathom9_warp_veil.png")},
+        {seen.arrived[0] + 2, ShotPath("event_shots/fathom9_warp_arrival.png")},
+        {seen.start[3] + 12, ShotPath("event_shots/fathom9_gate_notice.png")},
+        {seen.arrived[3] + 2, ShotPath("event_shots/fathom9_gate_passed.png")},
     };
     ScopedGameDir again("fathom9b");
     const std::string dir2 = again.path() + "/game";

@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 #include "support/fixture_files.h"
 #include "support/platform_harness.h"
+#include "support/scratch_dir.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ std::vector<std::string> SuiteFiles() {
 }
 
 std::string WriteTemp(const std::string& name, const std::vector<unsigned char>& bytes) {
-    std::string path = testing::TempDir() + "/" + name;
+    std::string path = ProcessScratchDir() + "/" + name;
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return path;
@@ -230,7 +231,7 @@ TEST(PlatformImage, CopyScreenFillsABlankGraph) {
 TEST(PlatformImage, SavedScreenIsAReadablePng) {
     HeadlessLibrary lib;
     FillScreen(0x336699);
-    std::string path = testing::TempDir() + "/screen.png";
+    std::string path = ProcessScratchDir() + "/screen.png";
     ASSERT_TRUE(SaveScreenPng(path.c_str()));
     int g = LoadImageGraph(path.c_str(), 0);
     int w = 0, h = 0;
@@ -385,7 +386,7 @@ TEST(PlatformImageAhead, PrefetchedPicturesAreTakenOnceByTheNextLoad) {
 // A large picture decoded ahead a step at a time: its first use finishes what was begun, once.
 TEST(PlatformImageAhead, ALargePictureIsDecodedOverSeveralStepsAndItsUseFinishesIt) {
     HeadlessLibrary lib;
-    const std::string path = testing::TempDir() + "/ahead_large.png";
+    const std::string path = ProcessScratchDir() + "/ahead_large.png";
     std::vector<uint32_t> pixels(640 * 480);
     for (size_t i = 0; i < pixels.size(); ++i)
         pixels[i] = 0xFF000000u | static_cast<uint32_t>(i * 2654435761u);

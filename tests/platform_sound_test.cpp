@@ -15,6 +15,7 @@
 #include "support/fixture_files.h"
 #include "support/platform_harness.h"
 #include "support/replay_tempdir.h"
+#include "support/scratch_dir.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ const std::string kAudio = std::string(TESTDATA_DIR) + "/audio/";
 const std::string kDamagedOgg = std::string(TESTDATA_DIR) + "/damaged-ogg/";
 
 std::string WriteTemp(const std::string& name, const std::vector<unsigned char>& bytes) {
-    std::string path = testing::TempDir() + "/" + name;
+    std::string path = ProcessScratchDir() + "/" + name;
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return path;

@@ -12,6 +12,7 @@
 #include "platform/file_stream.h"
 #include "platform/platform.h"
 #include "support/platform_harness.h"
+#include "support/scratch_dir.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ class PlatformFiles : public ::testing::Test {
         char buf[256];
         ASSERT_EQ(GetRawDirectory(buf), 0);
         old_ = buf;
-        dir_ = testing::TempDir() + "/platform_files";
+        dir_ = ProcessScratchDir() + "/platform_files";
         mkdir(dir_.c_str(), 0755);
         mkdir((dir_ + "/img").c_str(), 0755);
         std::ofstream(dir_ + "/img/A.png", std::ios::binary) << "0123456789";

@@ -1,7 +1,7 @@
 // The whole road of the Upper Well through the real start-up and frame loop: a new game from the
 // title down to the sixth fathom (the band's walker says how), then home through the camp menu and
 // saved into a slot at the records house. A picture of every recruitment scene (its join notice) is
-// saved under road_shots/ of the build for review.
+// saved under shots/road/ of the build for review.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "support/band_alone.h"
+#include "support/kept_shots.h"
 #include "support/replay_tempdir.h"
 #include "support/road_band.h"
 #include "support/road_upper_well.h"
@@ -28,18 +29,15 @@ TEST(RoadReplay, FromANewGameThroughTheUpperWellToTheSixthFathom) {
     std::cout << "road: " << result.replay.framesRun << " frames\n";
 
     // The same road again (the same seed and steering give the same frames), up to the last
-    // picture, saving the pictures the first run noted under road_shots/ of the build.
+    // picture, saving the pictures the first run noted under shots/road/ of the build.
     if (run.pictures.empty()) return;
-    const std::string shots = std::string(TEST_BINARY_DIR) + "/road_shots";
-    std::filesystem::remove_all(shots);
-    std::filesystem::create_directories(shots);
     UpperWellRoad again;
     BandRun second = NewGameBand<UpperWellRoad>(scratch.path() + "/again");
-    for (const auto& [frame, name] : run.pictures) second.shots.push_back({frame, shots + "/" + name});
+    for (const auto& [frame, name] : run.pictures) second.shots.push_back({frame, ShotPath("road/" + name)});
     second.frames = run.pictures.back().first;
     EXPECT_TRUE(RunBand(second, again).replay.ok);
     for (const auto& [frame, name] : run.pictures)
-        EXPECT_TRUE(std::filesystem::exists(shots + "/" + name)) << name;
+        EXPECT_TRUE(std::filesystem::exists(ShotPath("road/" + name))) << name;
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // End to end: one road through the main screens of a new game (title, the prologue, the town's hub,
 // a floor of the dungeon with its symbols, a battle) loads every picture and sound it asks for, and
-// leaves a screenshot of each screen in the build folder to look at.
+// leaves a screenshot of each screen in shots/ of the build to look at.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +10,7 @@
 
 #include "app/shell/replay.h"
 #include "platform/platform.h"
+#include "support/kept_shots.h"
 #include "support/replay_tempdir.h"
 
 namespace {
@@ -42,13 +43,12 @@ TEST(ScreensReplay, MainScreensLoadEveryAssetTheyAskFor) {
     options.dir = scratch.path() + "/game";
     ASSERT_TRUE(ParseReplayScript(script, options.input, error)) << error;
 
-    const std::string shots = std::filesystem::current_path().string();  // the scratch folder
-    const std::filesystem::path keep = std::filesystem::path(GAME_DATA_DIR).parent_path() / "screens";
     const std::pair<int64_t, const char*> screens[] = {{280, "title"},
                                                        {hub - 5, "hub"},
                                                        {hub + 350 + kLanding, "dungeon"},
                                                        {hub + 850 + kLanding, "battle"}};
-    for (const auto& [frame, name] : screens) options.shots.emplace_back(frame, shots + "/" + name + ".png");
+    for (const auto& [frame, name] : screens)
+        options.shots.emplace_back(frame, ShotPath("screens/" + std::string(name) + ".png"));
 
     ClearRecordedCalls();
     StartRecording();
@@ -67,13 +67,8 @@ TEST(ScreensReplay, MainScreensLoadEveryAssetTheyAskFor) {
     EXPECT_GT(loads, 100);
     ClearRecordedCalls();
 
-    std::filesystem::create_directories(keep);
-    for (const auto& [frame, name] : screens) {
-        const std::string png = shots + "/" + name + ".png";
-        ASSERT_TRUE(std::filesystem::exists(png)) << name;
-        std::filesystem::copy_file(png, keep / (std::string(name) + ".png"),
-                                   std::filesystem::copy_options::overwrite_existing);
-    }
+    for (const auto& [frame, name] : screens)
+        EXPECT_TRUE(std::filesystem::exists(ShotPath("screens/" + std::string(name) + ".png"))) << name;
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 // A battle of the starting members using their own skills: each skill runs through the battle's
 // real action (name banner, animation, damage and after-effects), a few frames of each are kept as
-// pictures under <build>/skill_shots, and the effect on the battle is checked.
+// pictures under <build>/shots/skill_shots, and the effect on the battle is checked.
 #include <filesystem>
 #include <string>
 
 #include "battle/factories.h"
 #include "support/battle_fixture.h"
+#include "support/kept_shots.h"
 
 namespace {
 
@@ -24,8 +25,6 @@ class SkillBattleRun : public BattleFixture {
             battle->enemyPos[slot] = {180 + 140 * slot, 170};
         }
         for (int k = 0; k < 4; ++k) party->chara[k]->level = 10;
-        shots_ = std::filesystem::path(GAME_DATA_DIR).parent_path() / "skill_shots";
-        std::filesystem::create_directories(shots_);
     }
     void TearDown() override {
         BattleFixture::TearDown();
@@ -52,7 +51,7 @@ class SkillBattleRun : public BattleFixture {
             for (int f : shots) {
                 if (battle->resolveStep == ResolveStep::animation && battle->actionFrame == f) {
                     const std::string name = "skill" + std::to_string(id) + "_f" + std::to_string(f) + ".png";
-                    SaveScreenPng((shots_ / name).string().c_str());
+                    SaveScreenPng(ShotPath("skill_shots/" + name).c_str());
                 }
             }
         }
@@ -60,7 +59,6 @@ class SkillBattleRun : public BattleFixture {
     }
 
     std::filesystem::path previous_;
-    std::filesystem::path shots_;
 };
 
 TEST_F(SkillBattleRun, StartingMembersUseTheirSkills) {

@@ -1,7 +1,7 @@
 // A new player's first round of the town through the real start-up and frame loop: a new game, the
 // prologue, then each of the five places from the hub in its order (each place's first scene read
 // through), and a save into the first slot at the records house. The road is steered by the game's
-// state; a second run of the same road saves a picture of each screen under town_shots/ of the build.
+// state; a second run of the same road saves a picture of each screen under shots/town/ of the build.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,6 +15,7 @@
 #include "app/shell/replay.h"
 #include "app/system.h"
 #include "events/frame/event_list.h"
+#include "support/kept_shots.h"
 #include "support/replay_tempdir.h"
 #include "town/town.h"
 
@@ -178,20 +179,17 @@ TEST(TownReplay, NewGameVisitsEveryPlaceAndSavesIntoSlotOne) {
     EXPECT_TRUE(std::filesystem::exists(scratch.path() + "/game/save/save1/A00.vqe"));
 
     // The same road again, up to the last picture, saving the pictures the first run noted.
-    const std::string shots = std::string(TEST_BINARY_DIR) + "/town_shots";
-    std::filesystem::remove_all(shots);
-    std::filesystem::create_directories(shots);
     std::vector<std::pair<int64_t, std::string>> wanted;
     int64_t last = 0;
     for (const auto& [name, frame] : road.pictures) {
-        wanted.emplace_back(frame, shots + "/" + name);
+        wanted.emplace_back(frame, ShotPath("town/" + name));
         last = std::max(last, frame);
     }
     TownRoad again;
     ASSERT_TRUE(RunTownRoad(scratch.path() + "/again", again, wanted, last + 1).ok);
     EXPECT_EQ(again.pictures, road.pictures);
     for (const auto& [name, frame] : road.pictures)
-        EXPECT_TRUE(std::filesystem::exists(shots + "/" + name)) << name << " at frame " << frame;
+        EXPECT_TRUE(std::filesystem::exists(ShotPath("town/" + name))) << name << " at frame " << frame;
 }
 
 }  // namespace

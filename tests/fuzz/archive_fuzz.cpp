@@ -1,13 +1,12 @@
 // Fuzz target for the archive reader and the unpacker. Built with libFuzzer under clang
 // (GAME_BUILD_FUZZ=ON), and always as a short sanitizer smoke run driven by tests/fuzz/fuzz_driver.cpp.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "archive/archive.h"
+#include "support/scratch_dir.h"
 
 namespace {
 
@@ -32,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         ArchiveDecode(data, size, out.data(), out.size());
     }
     // The reader, on the input as an archive file scrambled with the game's key.
-    static const std::string path = "/tmp/archive-fuzz-" + std::to_string(getpid()) + ".DXA";
+    static const std::string path = ProcessScratchDir() + "/input.DXA";
     std::vector<uint8_t> scrambled(data, data + size);
     ArchiveXor(scrambled.data(), scrambled.size(), 0, BuildArchiveKey("kelavir591"));
     FILE* f = fopen(path.c_str(), "wb");

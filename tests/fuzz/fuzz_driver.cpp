@@ -10,14 +10,14 @@
 #include <vector>
 
 #include "archive/archive.h"
+#include "support/scratch_dir.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
 int main(int argc, char** argv) {
     int runs = argc > 1 ? atoi(argv[1]) : 2000;
     namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / "archive-fuzz-seed";
-    fs::remove_all(dir);
+    fs::path dir = fs::path(ProcessScratchDir()) / "seed";
     fs::create_directories(dir / "tree/sub/deep");
     std::ofstream(dir / "tree/A.PNG") << "alpha";
     std::ofstream(dir / "tree/b.png") << std::string(300, 'b') << "bravo";

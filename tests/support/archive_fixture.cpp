@@ -1,18 +1,16 @@
 #include "support/archive_fixture.h"
 
-#include <unistd.h>
-
 #include <atomic>
 #include <fstream>
 
 #include "archive/archive.h"
+#include "support/scratch_dir.h"
 
 namespace fs = std::filesystem;
 
 ArchiveScratch::ArchiveScratch() {
     static std::atomic<int> counter{0};
-    root = fs::temp_directory_path() /
-           ("archive-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+    root = fs::path(ProcessScratchDir()) / ("archive_" + std::to_string(counter++));
     fs::remove_all(root);
     fs::create_directories(root);
     previous_ = fs::current_path();

@@ -9,6 +9,7 @@
 #include "battle/enemy.h"
 #include "battle/factories.h"
 #include "platform/platform.h"
+#include "support/kept_shots.h"
 
 namespace {
 
@@ -25,8 +26,6 @@ void EnemySkillScreenFixture::SetUp() {
     system = std::make_unique<CSystem>();  // with the screen images of the game directory
     system->fadeMode = 0;
     battle->SetSystem(system.get());
-    shots_ = std::filesystem::path(GAME_DATA_DIR).parent_path() / "skill_shots";
-    std::filesystem::create_directories(shots_);
 }
 
 void EnemySkillScreenFixture::TearDown() {
@@ -68,7 +67,7 @@ int EnemySkillScreenFixture::Cast(int casterSlot, int id, int target, std::initi
         for (int f : shots) {
             if (battle->resolveStep != ResolveStep::animation || battle->actionFrame != f) continue;
             const std::string name = "eskill" + std::to_string(id) + "_f" + std::to_string(f) + ".png";
-            EXPECT_TRUE(SaveScreenPng((shots_ / name).string().c_str()));
+            EXPECT_TRUE(SaveScreenPng(ShotPath("skill_shots/" + name).c_str()));
             shotScreens_[f] = Screen();
         }
     }

@@ -2,7 +2,7 @@
 // An enemy skill cast in a real battle before any built enemy casts it: stand-in enemies (a shade's
 // picture) on the field, one of them casting through the battle's own action (banner, animation, damage
 // and after-effects) as the battle draws it, with pictures of chosen action frames kept under
-// <build>/skill_shots to look at.
+// <build>/shots/skill_shots to look at.
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
@@ -34,7 +34,6 @@ class EnemySkillScreenFixture : public BattleFixture {
 
   private:
     std::filesystem::path previous_;
-    std::filesystem::path shots_;
     std::map<int, std::vector<uint32_t>> shotScreens_;
     std::vector<uint32_t> before_;
 };

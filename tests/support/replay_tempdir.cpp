@@ -1,21 +1,20 @@
 #include "support/replay_tempdir.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "app/shell/replay.h"
 #include "support/floor_one_road.h"
+#include "support/scratch_dir.h"
 
 namespace fs = std::filesystem;
 
 ScopedGameDir::ScopedGameDir(const char* tag, bool withSlotFolders) {
     previous_ = fs::current_path().string();
-    std::string pattern = (fs::temp_directory_path() / (std::string("tf_") + tag + "_XXXXXX")).string();
-    char* made = mkdtemp(pattern.data());
-    path_ = made != nullptr ? made : pattern;
+    path_ = MakeScratchDir(tag);
+    if (path_.empty()) throw std::runtime_error(std::string("no scratch folder for ") + tag);
     fs::create_directories(fs::path(path_) / "save/data");
     if (withSlotFolders) {
         for (const char* slot : {"save/save1", "save/save2", "save/save3"})

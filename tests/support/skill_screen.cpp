@@ -16,6 +16,7 @@
 #include "party/party.h"
 #include "platform/image_codec.h"
 #include "platform/platform.h"
+#include "support/kept_shots.h"
 #include "support/party_preset.h"
 #include "support/replay_tempdir.h"
 #include "support/road_steer.h"
@@ -151,8 +152,7 @@ ReplayOptions SkillScreenOptions(const ScreenStage& stage, const std::string& di
 namespace {
 
 std::string CastShotPath(int id, const std::string& tag, const std::string& nth, int f) {
-    return std::string(TEST_BINARY_DIR) + "/eskill" + std::to_string(id) + "_" + tag + nth + "_f" +
-           std::to_string(f) + ".png";
+    return ShotPath("eskill" + std::to_string(id) + "_" + tag + nth + "_f" + std::to_string(f) + ".png");
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 // a real battle on fathom 20 (in place of the fathom's enemies) and, through the real frame loop, casts
 // its skills in turn on itself while the party holds still (Focus). Each cast is followed (its first
 // frame, the enemies standing in the four slots after it), and a second run under the same seed and
-// steering takes pictures of chosen action frames of each cast into the build folder.
+// steering takes pictures of chosen action frames of each cast into shots/ of the build.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -55,7 +55,7 @@ ReplaySteer SkillScreenSteer(const ScreenStage& stage, ScreenRun& run);
 // steering.
 ReplayOptions SkillScreenOptions(const ScreenStage& stage, const std::string& dir, ScreenRun& run);
 // Pictures of action frames `at` of every cast of skill `id` in `casts`, as
-// <build folder>/eskill<id>_<tag>_f<frame>.png (the k-th cast of that id from the second on adds _<k>);
+// <build folder>/shots/eskill<id>_<tag>_f<frame>.png (the k-th cast of that id from the second on adds _<k>);
 // the run then ends on the last picture.
 void AddCastShots(ReplayOptions& options, const std::vector<ScreenCast>& casts, int id,
                   const std::string& tag, std::initializer_list<int> at);
