@@ -4,7 +4,7 @@
 // one level bought for each of the five at the Shrine. The new-game company's first levels cost 64
 // (Arden) to 95 (Gorrick) EXP, and a fight of the fathom's inner rooms pays 6 to 14: each of the five
 // goes up from level 1 to level 2. Pictures of the first fight, the last one's
-// rewards and each level bought are saved under first_levels_shots/ of the build for review.
+// rewards and each level bought are saved under shots/first_levels/ of the build for review.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +21,7 @@
 #include "party/chara.h"
 #include "party/party.h"
 #include "platform/platform.h"
+#include "support/kept_shots.h"
 #include "support/replay_tempdir.h"
 #include "support/road_band.h"
 #include "town/menu.h"
@@ -200,11 +201,8 @@ TEST(FirstLevelsReplay, TwentyFirstFathomFightsBuyEachOfTheFiveItsSecondLevel) {
     }
 
     // The same game again up to the last picture, saving the pictures the first run noted.
-    const std::string shots = std::string(TEST_BINARY_DIR) + "/first_levels_shots";
-    std::filesystem::remove_all(shots);
-    std::filesystem::create_directories(shots);
     std::vector<std::pair<int64_t, std::string>> frames;
-    for (const auto& [frame, name] : walk.pictures) frames.push_back({frame, shots + "/" + name});
+    for (const auto& [frame, name] : walk.pictures) frames.push_back({frame, ShotPath("first_levels/" + name)});
     const std::string again = scratch.path() + "/again";
     ASSERT_TRUE(PrepareNewGame(again));
     FirstLevelsWalk second;
