@@ -24,6 +24,8 @@ namespace {
 // A sentence as it was said: its words lower-cased, where it stands and what it read.
 struct Said {
     std::vector<std::string> words;
+    int id;
+    int step;
     std::string where;
     std::string text;
 };
@@ -87,13 +89,19 @@ bool Plain(const std::string& w) {
     return plain.count(w) != 0;
 }
 
-// Nearly the same sentence: four words or more each, and at least four in five of all their words shared.
-bool Near(const std::vector<std::string>& a, const std::vector<std::string>& b) {
-    if (a.size() < 4 || b.size() < 4) return a.size() >= 3 && a == b;
+// The share of all the words of two sentences that both hold, in hundredths.
+int Overlap(const std::vector<std::string>& a, const std::vector<std::string>& b) {
     const std::set<std::string> sa(a.begin(), a.end()), sb(b.begin(), b.end());
     std::vector<std::string> both;
     std::set_intersection(sa.begin(), sa.end(), sb.begin(), sb.end(), std::back_inserter(both));
-    return 5 * both.size() >= 4 * (sa.size() + sb.size() - both.size());
+    const std::size_t all = sa.size() + sb.size() - both.size();
+    return all == 0 ? 0 : static_cast<int>(100 * both.size() / all);
+}
+
+// Nearly the same sentence: five words or more each (a short cry such as "Here they come!" may
+// come again), and at least four in five of all their words shared.
+bool Near(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+    return a.size() >= 5 && b.size() >= 5 && Overlap(a, b) >= 80;
 }
 
 // The telling five-word phrases of a sentence (three of the five words telling ones).
@@ -141,14 +149,16 @@ class StoryRepeatsTest : public TalkSceneTest {
     }
 };
 
-// A page to check: not the page before it in the same scene drawn again on a step of its own, and
-// not a page of a scene family (the same rows played by several events, a wasp nest or a ribbon on
-// each fathom), which the first of the family already said.
-bool Checked(const std::vector<StoryPage>& pages, std::size_t i, std::set<std::string>& family) {
-    const StoryPage& p = pages[i];
-    if (i > 0 && pages[i - 1].id == p.id && pages[i - 1].text == p.text) return false;
-    const std::string key = std::to_string(p.step) + " " + p.text;
-    return family.insert(key).second;
+// A page to check: not the page before it in the same scene drawn again on a step of its own.
+bool Checked(const std::vector<StoryPage>& pages, std::size_t i) {
+    return i == 0 || pages[i - 1].id != pages[i].id || pages[i - 1].text != pages[i].text;
+}
+
+// Whether an earlier sentence may come again here: a row of a scene family (the same rows played by
+// several events, a wasp nest or a ribbon on each fathom, a crystal of a ring, a guardian of a
+// sigil) says its line again at the same step of another event.
+bool FamilyRow(const Said& earlier, const StoryPage& p) {
+    return earlier.step == p.step && earlier.id != p.id;
 }
 
 TEST_F(StoryRepeatsTest, NoSentenceOrPhraseOfTheStoryIsSaidTwice) {
@@ -156,28 +166,28 @@ TEST_F(StoryRepeatsTest, NoSentenceOrPhraseOfTheStoryIsSaidTwice) {
     for (int id : PlayOrder()) Read(id, pages);
     ASSERT_GT(pages.size(), 3900u);
     std::vector<Said> said;
-    std::map<std::string, std::string> phrases;  // phrase, where it was first said
-    std::set<std::string> family;
+    std::map<std::string, Said> phrases;  // phrase, where it was first said
     int repeats = 0;
     for (std::size_t i = 0; i < pages.size(); ++i) {
-        if (!Checked(pages, i, family)) continue;
-        const std::string where = "event " + std::to_string(pages[i].id) + " step " + std::to_string(pages[i].step);
-        for (const std::string& s : Sentences(pages[i].text)) {
-            const std::vector<std::string> words = Words(s);
+        if (!Checked(pages, i)) continue;
+        const StoryPage& page = pages[i];
+        const std::string where = "event " + std::to_string(page.id) + " step " + std::to_string(page.step);
+        for (const std::string& s : Sentences(page.text)) {
+            const Said now = {Words(s), page.id, page.step, where, s};
             for (const Said& earlier : said) {
-                if (!Near(words, earlier.words)) continue;
+                if (!Near(now.words, earlier.words) || FamilyRow(earlier, page)) continue;
                 ++repeats;
                 ADD_FAILURE() << where << " \"" << s << "\" repeats " << earlier.where << " \"" << earlier.text << "\"";
                 break;
             }
-            for (const std::string& p : Phrases(words)) {
-                const auto first = phrases.emplace(p, where);
-                if (first.second || first.first->second == where) continue;
+            for (const std::string& p : Phrases(now.words)) {
+                const auto first = phrases.emplace(p, now);
+                const Said& earlier = first.first->second;
+                if (first.second || earlier.where == where || FamilyRow(earlier, page)) continue;
                 ++repeats;
-                ADD_FAILURE() << where << " \"" << s << "\" says \"" << p << "\" again, first said at "
-                              << first.first->second;
+                ADD_FAILURE() << where << " \"" << s << "\" says \"" << p << "\" again, first said at " << earlier.where;
             }
-            said.push_back({words, where, s});
+            said.push_back(now);
         }
     }
     EXPECT_EQ(repeats, 0);

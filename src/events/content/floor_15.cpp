@@ -109,7 +109,7 @@ constexpr TalkPage kArrival15[] = {
     {300, sHalvard, sMirelle, kSpeakLeft, {"Go gently, all of you. The deep", "does not forgive the hasty."}, 310, false},
     {310, sHalvard, sOriel, kSpeakRight, {"Well said."}, 320, false},
     {320, sHalvard, sOriel, kSpeakLeft, {"And stay together. In the palace,", "the halls move. A lost friend may", "be lost for good."}, 330, false},
-    {330, sHalvard, sOriel, kSpeakRight, {"Then nobody gets lost. We hold", "on to each other, like we", "promised Nerys."}, kFinish, false},
+    {330, sHalvard, sOriel, kSpeakRight, {"Then nobody gets lost. Hands", "on shoulders, the way we", "promised Nerys."}, kFinish, false},
 };
 // clang-format on
 

@@ -74,9 +74,9 @@ constexpr TalkPage kButterflyPages[] = {
      70,
      kKept},
     {90, 2, 0, kSpeakLeft, {"It flew off into the dark...", "We didn't finish it."}, 100, false},
-    {100, 2, 1, kSpeakRight, {"It'll be back, I'd wager.", "Let's keep our eyes open."}, 110, false},
+    {100, 2, 1, kSpeakRight, {"It'll be back, I'd wager.", "Watch the dark for it, all."}, 110, false},
     {110, 3, 1, kSpeakLeft, {"Such creatures roost deep below.", "It may lead us somewhere."}, 120, false},
-    {120, 3, 2, kSpeakRight, {"Then we'll follow it down.", "One fathom at a time."}, kFinish, false},
+    {120, 3, 2, kSpeakRight, {"Then down we go after it.", "Step by step, as always."}, kFinish, false},
 };
 
 // The dolls: r0 = 1, r1 = 2.
@@ -101,7 +101,7 @@ constexpr TalkPage kGuardianPages[] = {
     {20, 2, 3, kSpeakLeft, {"Then we break the sigil by", "breaking its keeper. Ready!"}, 30, kKept},
     {50, 2, 0, kSpeakLeft, {"It's down... and look,", "its mark is fading."}, 60, false},
     {60, 2, 3, kSpeakRight, {"The sigil is broken.", "Its hold on the circle is gone."}, 70, false},
-    {70, 1, 3, kSpeakLeft, {"So the magic circle on the", "third fathom works now?"}, 80, false},
+    {70, 1, 3, kSpeakLeft, {"So the way up on the third", "fathom is open to us now?"}, 80, false},
     {80, 1, 3, kSpeakRight, {"It should. Let's go and", "see where it leads."}, kFinish, false},
 };
 

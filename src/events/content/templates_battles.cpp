@@ -37,7 +37,7 @@ const BattleScene kGhostScene = {.graphs = kGhostGraphs, .pages = kGhostPages, .
 
 const TalkPage kGuardianCircles5[2] = {
     {10, rA, rO, kSpeakRight, {"A Moonwell Siren, with coral", "sentinels! The Court bound them", "to the circle on the fifth fathom."}, 20, false},
-    {70, rA, rO, kSpeakLeft, {"So the magic circle on the", "fifth fathom works now?"}, 80, false},
+    {70, rA, rO, kSpeakLeft, {"So the way it held on the", "fifth fathom is open now?"}, 80, false},
 };
 const TalkPage kGuardianCircles15[2] = {
     {10, rA, rO, kSpeakRight, {"A guardian of the sigil! The Court", "bound it to a magic circle", "on the fifteenth fathom."}, 20, false},

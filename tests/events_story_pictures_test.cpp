@@ -1,0 +1,151 @@
+// The talk of the town's scenes and of the first two fathoms against what the player sees and has
+// already heard: a page names only what its picture shows or its floor holds, the square's scene
+// does not say the tavern's lines again, and what the places are for and how the tether works are
+// told once. Every page is read off the drawing of its step (the steps of tests/data/talk_pages.tsv).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/system.h"
+#include "platform/platform.h"
+#include "support/talk_pages.h"
+#include "support/text_fit.h"
+#include "support/town_fixture.h"
+
+namespace {
+
+std::string Lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+    return s;
+}
+
+// The pages of an event as the player reads them, each page's lines joined, lower-cased.
+std::vector<std::string> PagesOf(int id, int firstStep = 0, int lastStep = 1 << 20) {
+    TownWorld world;
+    BorrowGeneratedPictures();
+    *world.system = CSystem();
+    PageReader reader(world, id);
+    std::vector<std::string> pages;
+    std::set<Line> shown;
+    for (const Row& r : ReadTalkTable()) {
+        if (r.id != id || r.step < firstStep || r.step > lastStep) continue;
+        std::string text;
+        for (const std::string& line : reader.Read(r.step, shown).said) text += line + " ";
+        pages.push_back(Lower(text));
+    }
+    ClearRecordedCalls();
+    return pages;
+}
+
+bool Says(const std::vector<std::string>& pages, const std::string& words) {
+    return std::any_of(pages.begin(), pages.end(), [&](const std::string& p) { return p.find(words) != std::string::npos; });
+}
+
+struct WordCase {
+    const char* name;
+    int id;
+    int firstStep;
+    int lastStep;
+    const char* words;
+    bool said;  // whether the pages must say the words (true) or must not (false)
+};
+
+// clang-format off
+constexpr WordCase kWordCases[] = {
+    // The Shrine's hall has a star window and lamps: no bell, no rope.
+    {"ShrineRingsNoBell", 1, 0, 99, "bell", false},
+    {"ShrineHangsNoRope", 1, 0, 99, "rope", false},
+    // The relay point of the second fathom shows a crystal, not a circle on the floor.
+    {"RelayPointIsACrystal", 202, 0, 0, "crystal", true},
+    {"RelayPointIsNoCircle", 202, 0, 0, "circle", false},
+    // Kestrel's portrait holds one sword.
+    {"KestrelCarriesOneSword", 111, 0, 99, "swords", false},
+    // "A race? Down here?" answers a page that spoke of a race.
+    {"KestrelNamesTheRace", 111, 15, 15, "race", true},
+    // The Heartseed's picture is the Court's arches over water, no rock.
+    {"HeartseedPictureShowsNoRock", 205, 5, 11, "rock", false},
+    {"HeartseedPictureShowsArches", 205, 5, 11, "arches", true},
+    // No reef wasps live on the first fathom.
+    {"RooksWaspsWereNotMetAbove", 223, 0, 99, "first fathom", false},
+};
+// clang-format on
+
+class StoryWordsTest : public ::testing::TestWithParam<WordCase> {};
+
+TEST_P(StoryWordsTest, PagesSayOnlyWhatIsShown) {
+    const WordCase& c = GetParam();
+    const std::vector<std::string> pages = PagesOf(c.id, c.firstStep, c.lastStep);
+    ASSERT_FALSE(pages.empty());
+    EXPECT_EQ(Says(pages, c.words), c.said) << "event " << c.id << ": \"" << c.words << "\"";
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, StoryWordsTest, ::testing::ValuesIn(kWordCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+std::vector<std::string> SentenceWords(const std::string& sentence) {
+    std::string clean;
+    for (char c : sentence) clean += std::isalpha(static_cast<unsigned char>(c)) || c == '\'' ? c : ' ';
+    std::istringstream in(clean);
+    std::vector<std::string> words;
+    for (std::string w; in >> w;) words.push_back(w);
+    std::sort(words.begin(), words.end());
+    words.erase(std::unique(words.begin(), words.end()), words.end());
+    return words;
+}
+
+std::vector<std::vector<std::string>> Sentences(const std::vector<std::string>& pages) {
+    std::vector<std::vector<std::string>> out;
+    for (const std::string& p : pages) {
+        std::string current;
+        for (char c : p) {
+            current += c;
+            if (c != '.' && c != '!' && c != '?') continue;
+            if (SentenceWords(current).size() >= 3) out.push_back(SentenceWords(current));
+            current.clear();
+        }
+    }
+    return out;
+}
+
+// The square's scene after the prologue: none of its sentences shares half of all their words with
+// one of the prologue's ("Nerys! You're here, in the tavern!", "Who's he talking to?", "She cannot see me
+// yet.").
+TEST(StorySquareTest, SquareSceneSaysNothingThePrologueSaid) {
+    const auto prologue = Sentences(PagesOf(0));
+    const auto square = Sentences(PagesOf(6));
+    ASSERT_GT(prologue.size(), 100u);
+    ASSERT_GT(square.size(), 10u);
+    for (const auto& s : square)
+        for (const auto& p : prologue) {
+            std::vector<std::string> both;
+            std::set_intersection(s.begin(), s.end(), p.begin(), p.end(), std::back_inserter(both));
+            EXPECT_LT(2 * both.size(), s.size() + p.size() - both.size())
+                << testing::PrintToString(s) << " and " << testing::PrintToString(p);
+        }
+}
+
+// What the Shrine gives is told by the Elder in her own scene: no other scene before the first
+// fathom sums it up ("The Shrine makes us stronger").
+TEST(StoryOnceTest, ShrineIsExplainedOnlyInItsOwnScene) {
+    for (int id : {0, 6, 2, 3, 5}) {
+        const auto pages = PagesOf(id);
+        for (const std::string& p : pages)
+            EXPECT_FALSE(p.find("shrine") != std::string::npos && p.find("stronger") != std::string::npos)
+                << "event " << id << ": " << p;
+    }
+    EXPECT_FALSE(Says(PagesOf(1), "stronger")) << "the Shrine's own scene says it again";
+}
+
+// How the tether works is told once, at the tavern; the first talk below does not tell it again.
+TEST(StoryOnceTest, TetherIsExplainedOnlyAtTheTavern) {
+    EXPECT_TRUE(Says(PagesOf(3), "tether"));
+    EXPECT_FALSE(Says(PagesOf(110), "tether"));
+}
+
+}  // namespace
