@@ -3,7 +3,9 @@
 // Tide, Training Yard, Shrine), so each place's first-visit scene plays after the others it names.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/shell/game.h"
@@ -28,6 +30,7 @@ constexpr Visit kVisits[] = {
 struct Seen {
     std::vector<int> scenes;  // the events in the order they started
     std::size_t visit = 0;    // the next place to go to
+    std::set<std::pair<int, int>> steps;  // the (event, step) pairs played
 };
 
 // Decide pressed through every scene; in the town, down to the next place and in, or out of a place
@@ -40,6 +43,7 @@ ReplaySteer TownSteer(Seen& seen) {
         if (list.running == 1 && list.currentEvent != nullptr) {
             if (seen.scenes.empty() || seen.scenes.back() != list.currentEvent->id)
                 seen.scenes.push_back(list.currentEvent->id);
+            seen.steps.insert({list.currentEvent->id, list.currentEvent->step});
             padBits = pulse ? kPadDecide : 0;
             return true;
         }
@@ -74,6 +78,27 @@ TEST(TownScenesReplay, EveryPlaceSceneOfTheTownPlaysInTheReverseOfTheHubsOrder) 
     EXPECT_EQ(seen.scenes, (std::vector<int>{0, 6, 5, 3, 2, 1}));
     for (int id : {0, 1, 2, 3, 5, 6})
         EXPECT_NE(result.stateJson.find("\"" + std::to_string(id) + "\":2"), std::string::npos) << id;
+}
+
+// The pages rewritten so that each says something new and names only what its picture shows are on
+// the road a new game plays: the prologue's talk of the town, the square, the Low Tide's muster board
+// and the Shrine's lamps.
+TEST(TownScenesReplay, TheRewrittenPagesOfTheTownPlayOnTheNewGamesRoad) {
+    ScopedGameDir scratch("town_pages");
+    ReplayOptions options;
+    options.seed = 1;
+    options.dir = scratch.path() + "/game";
+    std::string error;
+    ASSERT_TRUE(ParseReplayScript("185 -\n1 decide\n", options.input, error)) << error;
+    options.frames = 20000;
+    Seen seen;
+    options.steer = TownSteer(seen);
+    const ReplayResult result = RunReplay(options);
+    ASSERT_TRUE(result.ok) << result.error;
+    const std::pair<int, int> pages[] = {{0, 164}, {6, 40}, {6, 50}, {6, 60}, {6, 110}, {3, 14},
+                                         {1, 3},   {1, 4},  {1, 6},  {1, 9},  {1, 10},  {1, 38}};
+    for (const auto& page : pages)
+        EXPECT_EQ(seen.steps.count(page), 1u) << "event " << page.first << " step " << page.second;
 }
 
 }  // namespace
