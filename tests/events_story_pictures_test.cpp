@@ -6,15 +6,21 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <memory>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/shell/game.h"
 #include "app/system.h"
+#include "battle/battle.h"
+#include "events/frame/event.h"
 #include "platform/platform.h"
+#include "support/road_steer.h"
 #include "support/talk_pages.h"
+#include "support/talk_scene.h"
 #include "support/text_fit.h"
 #include "support/town_fixture.h"
 
@@ -58,7 +64,9 @@ struct WordCase {
 
 // clang-format off
 constexpr WordCase kWordCases[] = {
-    // The Shrine's hall has a star window and lamps: no bell, no rope.
+    // The Shrine's hall has a star window and lamps: no bell, no rope. The yard has posts and a
+    // target, no dummies.
+    {"YardHasNoDummies", 2, 0, 99, "dumm", false},
     {"ShrineRingsNoBell", 1, 0, 99, "bell", false},
     {"ShrineHangsNoRope", 1, 0, 99, "rope", false},
     // The relay point of the second fathom shows a crystal, not a circle on the floor.
@@ -66,6 +74,7 @@ constexpr WordCase kWordCases[] = {
     {"RelayPointIsNoCircle", 202, 0, 0, "circle", false},
     // Kestrel's portrait holds one sword.
     {"KestrelCarriesOneSword", 111, 0, 99, "swords", false},
+    {"KestrelHuntsWithOneBlade", 113, 0, 99, "two blades", false},
     // "A race? Down here?" answers a page that spoke of a race.
     {"KestrelNamesTheRace", 111, 15, 15, "race", true},
     // The Heartseed's picture is the Court's arches over water, no rock.
@@ -146,6 +155,35 @@ TEST(StoryOnceTest, ShrineIsExplainedOnlyInItsOwnScene) {
 TEST(StoryOnceTest, TetherIsExplainedOnlyAtTheTavern) {
     EXPECT_TRUE(Says(PagesOf(3), "tether"));
     EXPECT_FALSE(Says(PagesOf(110), "tether"));
+}
+
+// Screens of the rewritten pages of the first two fathoms, to look at: Kestrel's race, the relay
+// crystal, the Heartseed's mural and Rook's wasps (STORY_SHOTS_DIR names the folder).
+class StoryShotsTest : public TalkSceneTest {};
+
+TEST_F(StoryShotsTest, PagesToLookAt) {
+    const char* dir = std::getenv("STORY_SHOTS_DIR");
+    if (dir == nullptr) GTEST_SKIP() << "STORY_SHOTS_DIR not set";
+    ApplyLibrarySettings();
+    struct Shot {
+        int id;
+        int step;
+        const char* name;
+    };
+    const Shot shots[] = {{111, 15, "kestrel_111_15.png"}, {111, 16, "kestrel_111_16.png"},
+                          {202, 0, "relay_202_0.png"},     {205, 6, "heartseed_205_6.png"},
+                          {205, 8, "heartseed_205_8.png"}, {223, 30, "rook_223_30.png"}};
+    for (const Shot& shot : shots) {
+        world.system->fadeMode = kFadeNone;
+        auto ev = MakeArmedEvent(world, shot.id);
+        ASSERT_NE(ev, nullptr);
+        for (int f = 0; f < 3000 && ev->step != shot.step; ++f) {
+            if (world.battle->active != 0) WinBattle();
+            Frame(*ev, f % 10 == 9);
+        }
+        for (int f = 0; f < 6; ++f) Frame(*ev, false);
+        EXPECT_TRUE(SaveScreenPng((std::string(dir) + "/" + shot.name).c_str())) << shot.name;
+    }
 }
 
 }  // namespace

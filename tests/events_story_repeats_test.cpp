@@ -1,7 +1,8 @@
 // The whole story read in play order, every talk page of every scene as the player sees it, looking
 // for the same thing said twice: a sentence said again word for word or nearly (the same words with
 // a high overlap), or a telling phrase of five words said again. Each scene is played once, a page
-// turned at rest, its battles won at once and its prompts answered with the first choice.
+// turned at rest (a step that waits for decide at another moment gets it every twentieth frame), its
+// battles won at once and its prompts answered with the first choice.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -121,7 +122,7 @@ std::set<std::string> Phrases(const std::vector<std::string>& w) {
 
 class StoryRepeatsTest : public TalkSceneTest {
   protected:
-    // Plays one event to its end (or 3000 frames) and adds the text of each page seen.
+    // Plays one event to its end (or 3000 frames, or 240 on one step) and adds the text of each page seen.
     void Read(int id, std::vector<StoryPage>& pages) {
         std::unique_ptr<CEvent> ev = MakeArmedEvent(world, id);
         if (ev == nullptr) return;
@@ -132,7 +133,7 @@ class StoryRepeatsTest : public TalkSceneTest {
             if (world.battle->active != 0) WinBattle();
             const int step = ev->step;
             const bool first = step != lastStep;
-            const int ended = Frame(*ev, !first && ev->tick == 4);
+            const int ended = Frame(*ev, !first && (ev->tick == 4 || still % 20 == 19));
             const TalkShown shown = ReadTalkFrame(*ev, *world.system);
             if (first && shown.side >= 0 && !shown.texts.empty() && steps.insert(step).second) {
                 std::string text;
@@ -164,7 +165,7 @@ bool FamilyRow(const Said& earlier, const StoryPage& p) {
 TEST_F(StoryRepeatsTest, NoSentenceOrPhraseOfTheStoryIsSaidTwice) {
     std::vector<StoryPage> pages;
     for (int id : PlayOrder()) Read(id, pages);
-    ASSERT_GT(pages.size(), 3900u);
+    ASSERT_GT(pages.size(), 6000u);
     std::vector<Said> said;
     std::map<std::string, Said> phrases;  // phrase, where it was first said
     int repeats = 0;

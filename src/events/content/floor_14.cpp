@@ -151,7 +151,7 @@ constexpr TalkPage kWitchPages[] = {
     {180, sDorran, sSeraphine, kSpeakLeft, {"Hah! I like her already.", "Cold as the deep sea,", "but honest."}, 190, false},
     {190, sDorran, sSeraphine, kSpeakRight, {"You are loud, swordsman.", "The binding hates loud things.", "It will come for you first.", "Be ready."}, 200, kKept},
     {200, sDorran, sSeraphine, kSpeakRight, {"And you, lantern-bearer.", "Your light is warm. It will", "hate that even more.", "Stand behind your friends."}, 210, kKept},
-    {210, sDorran, sSeraphine, kSpeakRight, {"Now. Step into the circle.", "All of you, together.", "Do not let go of each other.", "That is the only rule."}, 220, false},
+    {210, sDorran, sSeraphine, kSpeakRight, {"Now. Step into the circle.", "All of you, together.", "Keep hold of one another.", "That is the only rule."}, 220, false},
     {220, sMirelle, sSeraphine, kSpeakLeft, {"Together. We can do that."}, 230, false},
     {230, sMirelle, sArden, kSpeakRight, {"Everyone, into the circle!", "Mirelle, left. Dorran, right.", "Gorrick, the middle.", "I'll take the front."}, 240, false},
     {240, sSeraphine, sArden, kSpeakLeft, {"Good. You stand like soldiers.", "Now, hold steady."}, 250, kKept},

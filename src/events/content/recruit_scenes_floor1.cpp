@@ -22,7 +22,7 @@ constexpr GraphLoad kGraphs[] = {{.roster = 0}, {.roster = 1}, {.roster = 2},
 // clang-format off
 constexpr TalkPage kPages[] = {
     {0, 0, Ks, R, {"Stay back. This one is mine."}, 1, N},
-    {1, M, Ks, L, {"A dancer? With two blades?", "What are you doing down here alone?"}, 2, N},
+    {1, M, Ks, L, {"Kestrel? With only that sword?", "What are you doing down here alone?"}, 2, N},
     {2, M, Ks, R, {"Hunting. The crab mother nests", "behind this wall. I go in alone."}, 3, N},
     {3, G, Ks, L, {"Alone, against a Rockclaw Matriarch?", "Her shell turns spears, girl.", "I know. I've broken two on it."}, 4, N},
     {4, G, Ks, R, {"Then keep your third spear whole.", "I need no one's help.", "Not any more."}, 5, N},

@@ -128,8 +128,8 @@ namespace yard {
 constexpr int r0 = 1, r1 = 2, r4 = 3;
 // clang-format off
 constexpr TalkPage kPages[] = {
-    {1, r1, 0, kSpeakLeft, {"The Training Yard. Dummies, ropes,", "and a lot of very sore people."}, 2, false},
-    {2, r1, r4, kSpeakRight, {"There you are! Mind the chalk lines,", "I've only just drawn them.", "I've been reading the yard's ledgers."}, 3, false},
+    {1, r1, 0, kSpeakLeft, {"The Training Yard. Posts, a target,", "and a lot of very sore people."}, 2, false},
+    {2, r1, r4, kSpeakRight, {"There you are! Mind the posts,", "I've walked into two already.", "I've been reading the yard's ledgers."}, 3, false},
     {3, r0, r4, kSpeakLeft, {"Oriel? You got here before us.", "Did you even sleep?"}, 4, false},
     {4, r0, r1, kSpeakRight, {"He never sleeps when there's a", "ledger to read. You know that."}, 5, false},
     {5, r0, r1, kSpeakLeft, {"Fair. He's holding a book bigger", "than his arm, though.", "Where does he find them?", "...Morning, Oriel."}, 6, false},
@@ -137,7 +137,7 @@ constexpr TalkPage kPages[] = {
     {7, r1, r4, kSpeakLeft, {"Thirty years of sore people?", "No wonder it's heavy.", "Where is Master Ulric, anyway?"}, 8, kKept},
     {8, r1, r4, kSpeakLeft, {"I expected shouting."}, 9, false},
     {9, r1, r0, kSpeakRight, {"So did I. He shouts at carts."}, 10, false},
-    {10, r1, r0, kSpeakLeft, {"There's nobody here to shout at.", "Unless he shouts at the dummies."}, 11, false},
+    {10, r1, r0, kSpeakLeft, {"There's nobody here to shout at.", "Unless he shouts at the target."}, 11, false},
     {11, r1, r4, kSpeakRight, {"He is down the Well this week."}, 12, kKept},
     {12, r1, r4, kSpeakRight, {"He asked me to explain the yard", "to any new delvers who came by.", "That is us. So! Allow me."}, 13, false},
     {13, r1, r4, kSpeakLeft, {"Please. Short version, though.", "Arden gets bored."}, 14, false},
