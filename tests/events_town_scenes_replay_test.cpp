@@ -5,7 +5,6 @@
 
 #include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "app/shell/game.h"
@@ -30,7 +29,6 @@ constexpr Visit kVisits[] = {
 struct Seen {
     std::vector<int> scenes;  // the events in the order they started
     std::size_t visit = 0;    // the next place to go to
-    std::set<std::pair<int, int>> steps;  // the (event, step) pairs played
 };
 
 // Decide pressed through every scene; in the town, down to the next place and in, or out of a place
@@ -43,7 +41,6 @@ ReplaySteer TownSteer(Seen& seen) {
         if (list.running == 1 && list.currentEvent != nullptr) {
             if (seen.scenes.empty() || seen.scenes.back() != list.currentEvent->id)
                 seen.scenes.push_back(list.currentEvent->id);
-            seen.steps.insert({list.currentEvent->id, list.currentEvent->step});
             padBits = pulse ? kPadDecide : 0;
             return true;
         }
@@ -80,9 +77,19 @@ TEST(TownScenesReplay, EveryPlaceSceneOfTheTownPlaysInTheReverseOfTheHubsOrder) 
         EXPECT_NE(result.stateJson.find("\"" + std::to_string(id) + "\":2"), std::string::npos) << id;
 }
 
-// The pages rewritten so that each says something new and names only what its picture shows are on
-// the road a new game plays: the prologue's talk of the town, the square, the Low Tide's muster board
-// and the Shrine's lamps.
+// The lines drawn on the road a new game plays through the town: every text of every frame, read
+// off the recorded drawing calls the frame before the steer runs.
+std::set<std::string> DrawnLines() {
+    std::set<std::string> lines;
+    for (const RecordedCall& c : GetRecordedCalls())
+        if (c.op == "DrawFormattedText") lines.insert(c.text);
+    ClearRecordedCalls();
+    return lines;
+}
+
+// The pages rewritten so that each says something new and names only what its picture shows are
+// the ones a new game plays: the square after the prologue, the Low Tide's muster board, the yard's
+// posts and the Shrine's lamps; the old lines are gone.
 TEST(TownScenesReplay, TheRewrittenPagesOfTheTownPlayOnTheNewGamesRoad) {
     ScopedGameDir scratch("town_pages");
     ReplayOptions options;
@@ -92,13 +99,24 @@ TEST(TownScenesReplay, TheRewrittenPagesOfTheTownPlayOnTheNewGamesRoad) {
     ASSERT_TRUE(ParseReplayScript("185 -\n1 decide\n", options.input, error)) << error;
     options.frames = 20000;
     Seen seen;
-    options.steer = TownSteer(seen);
+    std::set<std::string> drawn;
+    const ReplaySteer town = TownSteer(seen);
+    options.steer = [&](int64_t frame, const GameSession& s, int& padBits) {
+        for (const std::string& line : DrawnLines()) drawn.insert(line);
+        return town(frame, s, padBits);
+    };
+    StartRecording();
     const ReplayResult result = RunReplay(options);
+    StopRecording();
+    ClearRecordedCalls();
     ASSERT_TRUE(result.ok) << result.error;
-    const std::pair<int, int> pages[] = {{0, 164}, {6, 40}, {6, 50}, {6, 60}, {6, 110}, {3, 14},
-                                         {1, 3},   {1, 4},  {1, 6},  {1, 9},  {1, 10},  {1, 38}};
-    for (const auto& page : pages)
-        EXPECT_EQ(seen.steps.count(page), 1u) << "event " << page.first << " step " << page.second;
+    for (const char* line : {"Out in the open, Nerys? Why?", "To her I am a draught, no more.",
+                             "Right. So this room is our muster", "The Training Yard. Posts, a target,",
+                             "Too late. It's lit.", "...Can I light a lamp on the way out?"})
+        EXPECT_EQ(drawn.count(line), 1u) << line;
+    for (const char* line : {"Nerys? Here, in the square?", "She cannot see me. Not yet.",
+                             "Too late. It's ringing.", "...Is that bell meant to be rung?"})
+        EXPECT_EQ(drawn.count(line), 0u) << line;
 }
 
 }  // namespace
