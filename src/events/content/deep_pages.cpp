@@ -107,7 +107,7 @@ constexpr TalkPage kPages1900[] = {
     {200, 9, 8, kSpeakLeft, {"Past each guard there is a tile", "that brings you back here.", "Rest, then go out again."}, 210, false},
     {210, 9, 3, kSpeakRight, {"Thank you, Nerys."}, 220, false},
     {220, 4, 3, kSpeakLeft, {"She was in the town too, Arden."}, 230, false},
-    {230, 4, 9, kSpeakRight, {"I was a girl of the Court once.", "The Sovereign drowned us all", "to keep his throne."}, 240, false},
+    {230, 4, 9, kSpeakRight, {"The flood was no accident.", "The Sovereign let the sea in on us", "to keep his throne."}, 240, false},
     {240, 10, 9, kSpeakLeft, {"Then the Court fell by its own hand.", "The books say a flood.", "They never say whose."}, 250, false},
     {250, 10, 8, kSpeakRight, {"Books are written by the ones", "left standing."}, 260, false},
     {260, 9, 8, kSpeakLeft, {"Break the four sigils.", "I will wait for you below."}, 270, false},

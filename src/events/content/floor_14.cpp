@@ -254,7 +254,7 @@ constexpr TalkPage kOsricPages[] = {
     {400, sArden, sOsric, kSpeakLeft, {"You're free now, Osric. Your", "teacher's free. The binding", "is gone. All of it.", "For good."}, 410, false},
     {410, sArden, sOsric, kSpeakRight, {"Free. I don't know what to do", "with that."}, 420, false},
     {420, sMirelle, sOsric, kSpeakLeft, {"Come with us."}, 430, false},
-    {430, sMirelle, sArden, kSpeakRight, {"The palace is next, below us.", "We could use someone who can", "talk to the drowned."}, 440, false},
+    {430, sMirelle, sArden, kSpeakRight, {"The throne is where we're headed.", "We could use someone who can", "talk to the drowned."}, 440, false},
     {440, sMirelle, sArden, kSpeakLeft, {"He's thinking about it."}, 450, false},
     {450, sMirelle, sOsric, kSpeakRight, {"I am. Give me a moment.", "Just one."}, 460, false},
     {460, sMirelle, sOsric, kSpeakLeft, {"Take all the moments you", "need. We'll wait."}, 470, false},

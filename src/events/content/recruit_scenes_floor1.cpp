@@ -45,7 +45,7 @@ constexpr TalkPage kPages[] = {
     {23, M, T, R, {"What now, then? Back up the Well", "for a hot meal and a sulk?"}, 24, N},
     {24, G, T, L, {"Tess."}, 25, N},
     {25, G, M, R, {"Arden, say something to her."}, 26, N},
-    {26, A, M, L, {"All right. Kestrel, isn't it?", "I heard the Warden say the name."}, 27, K},
+    {26, A, M, L, {"All right. Kestrel, hear me out.", "I'm not much for speeches."}, 27, K},
     {27, A, M, L, {"We're going down, as deep as the", "Well goes. Something below lifts", "the water, and we mean to stop", "it before the town drowns."}, 28, K},
     {28, A, M, L, {"We could use a blade like yours.", "And maybe you could use", "someone to watch you dance.", "Come with us."}, 29, N},
     {29, A, Ks, R, {"You want me in your company?", "After I told you to get lost?", "You're a strange leader, leader.", "...Fine. Someone has to keep up."}, 30, N},

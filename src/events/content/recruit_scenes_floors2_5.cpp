@@ -24,7 +24,7 @@ constexpr TalkPage kPages[] = {
     {2, M, S, R, {"I warned you twice, delvers.", "This shaft is closed by the watch."}, 3, N},
     {3, M, S, L, {"Closed? Why? What's down there?"}, 4, N},
     {4, M, A, R, {"Listen. Something's in the shaft."}, 5, N},
-    {5, S, A, L, {"Sigrun, ice knight of the Gate watch.", "The seed's blight woke a wyrm here.", "I froze the seed to starve it."}, 6, K},
+    {5, S, A, L, {"Hear me first, then. The seed's", "blight woke a wyrm in this shaft.", "I froze the seed to starve it."}, 6, K},
     {6, S, A, L, {"But it woke all the same.", "My frost was to keep you", "away from its jaws."}, 7, N},
     {7, S, G, R, {"A shaft wyrm? Then it's nesting.", "It'll take the whole fathom."}, 8, N},
     {8, A, G, L, {"Then we stop it here.", "Sigrun, let us hold the post with you.", "Four blades are better than one."}, 9, N},

@@ -381,7 +381,7 @@ constexpr TalkPage kPages[] = {
     {9, r7, r0, kSpeakRight, {"The Tide Garden on fathom one.", "It died like that."}, 10, false},
     {10, r7, r0, kSpeakLeft, {"Yes. I found the seed here,", "carried off by the tide,", "and froze it before it spread."}, 11, false},
     {11, r7, r0, kSpeakRight, {"You saved the rest of the Well,", "then. But the seed itself", "is still dying."}, 12, false},
-    {12, r1, r0, kSpeakLeft, {"Unless someone heals it.", "Oriel thinks a blight can", "be drawn out."}, 13, false},
+    {12, r1, r0, kSpeakLeft, {"Unless someone heals it.", "Oriel said a blight can", "be drawn out."}, 13, false},
     {13, r1, r4, kSpeakRight, {"I did. In theory.", "In practice, it needs a gift."}, 14, kKept},
     {14, r1, r4, kSpeakRight, {"A healer of the spirit, one", "who can draw the sickness out.", "None of us has that skill."}, 15, false},
     {15, r0, r4, kSpeakLeft, {"So we need a healer."}, 16, false},
@@ -459,7 +459,7 @@ constexpr int kDrift = 12;
 constexpr TalkPage kPages[] = {
     {1, r2, 0, kSpeakLeft, {"Back at the frozen pool.", "Hale, this is the seed."}, 2, false},
     {2, r2, r6, kSpeakRight, {"I see it. Poor thing.", "It's grieving, not blighted."}, 3, false},
-    {3, r2, r6, kSpeakLeft, {"Grieving? A rock?"}, 4, false},
+    {3, r2, r6, kSpeakLeft, {"Grieving? A seed of coral?"}, 4, false},
     {4, r2, r6, kSpeakRight, {"A living seed, Gorrick.", "It misses its garden."}, 5, false},
     {5, r2, r6, kSpeakLeft, {"Can you fix it?"}, 6, false},
     {6, r2, r6, kSpeakRight, {"I can ease it. Sigrun,", "please thaw the ice."}, 7, false},

@@ -86,7 +86,7 @@ constexpr int r0 = 1, r1 = 2, r4 = 3;
 // clang-format off
 constexpr TalkPage kPages[] = {
     {0, r0, 0, kSpeakLeft, {"Another circle in the floor."}, 10, false},
-    {10, r0, r1, kSpeakRight, {"Not a relay, though. Look,", "the stones are carved all over."}, 20, false},
+    {10, r0, r1, kSpeakRight, {"No relay crystal, though. Look,", "the stones are carved all over."}, 20, false},
     {20, r4, r1, kSpeakLeft, {"Sigils. Court sigils."}, 30, false},
     {30, r4, r1, kSpeakRight, {"Can you read them?"}, 40, false},
     {40, r0, r1, kSpeakLeft, {"Of course he can. It's Oriel."}, 50, false},
