@@ -101,7 +101,7 @@ constexpr TalkPage kGuardianPages[] = {
     {20, 2, 3, kSpeakLeft, {"Then we break the sigil by", "breaking its keeper. Ready!"}, 30, kKept},
     {50, 2, 0, kSpeakLeft, {"It's down... and look,", "its mark is fading."}, 60, false},
     {60, 2, 3, kSpeakRight, {"The sigil is broken.", "Its hold on the circle is gone."}, 70, false},
-    {70, 1, 3, kSpeakLeft, {"So the way up on the third", "fathom is open to us now?"}, 80, false},
+    {70, 1, 3, kSpeakLeft, {"So the sealed circle up on the", "third fathom is open now?"}, 80, false},
     {80, 1, 3, kSpeakRight, {"It should. Let's go and", "see where it leads."}, kFinish, false},
 };
 

@@ -207,7 +207,7 @@ constexpr TalkPage kSluice427[] = {
     {50, dA, dM, kSpeakRight, {"It must be. The pit takes", "all the water of the Well."}, 60, false},
     {60, dA, dM, kSpeakLeft, {"Then another way through it", "is open. A dry one."}, 70, false},
     {70, dA, dM, kSpeakRight, {"Marked. North side of the pit.", "My map is getting crowded.", "I need a bigger map."}, 80, false},
-    {80, dA, dM, kSpeakLeft, {"Then buy one in town.", "Penn sells paper.", "Come on. Mind", "the stairs."}, kFinish, false},
+    {80, dA, dM, kSpeakLeft, {"Then buy one in town.", "Penn sells paper.", "Come on. Let's see", "that dry way."}, kFinish, false},
 };
 constexpr TalkPage kRumble418[] = {
     {0, dA, 0, kSpeakLeft, {"Did you feel that?"}, 10, false},

@@ -74,12 +74,12 @@ namespace {
 
 // clang-format off
 constexpr TalkPage kSealPages[] = {
-    {0, rA, 0, kSpeakLeft, {"What's this on the floor?"}, 1, false},
-    {2, rA, 0, kSpeakLeft, {"A seal, drawn in something dark.", "It looks like old blood.", "Something is shut in behind it."}, 3, false},
+    {0, rA, 0, kSpeakLeft, {"Another blood seal, on the floor?"}, 1, false},
+    {2, rA, 0, kSpeakLeft, {"Red lines and Court letters,", "like the one on the first fathom.", "Something sleeps behind it."}, 3, false},
     {10, rA, rO, kSpeakLeft, {"All right. Stand back, everyone."}, 11, false},
     {15, rA, 0, kSpeakLeft, {"It's over... whatever that was,", "it's gone now."}, 16, false},
     {16, rA, rM, kSpeakRight, {"That thing was far stronger than", "anything else on this fathom.", "I can still feel it in my teeth."}, 17, false},
-    {17, rA, rM, kSpeakLeft, {"The Court sealed it for a reason.", "Let's hope it was the last one."}, 19, kKept},
+    {17, rA, rM, kSpeakLeft, {"The Court sealed it for a reason.", "One fewer holds the great seal."}, 19, kKept},
     {19, rA, rM, kSpeakLeft, {"Look at the floor."}, 20, kKept},
     {20, rA, rM, kSpeakLeft, {"The seal's lines have faded.", "Its power has weakened,", "maybe for good."}, 21, false},
     {21, rA, rM, kSpeakRight, {"Good. One less nightmare under", "our feet. Let's get some air,", "or what passes for it down here."}, kFinish, false},
