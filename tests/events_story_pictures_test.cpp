@@ -157,8 +157,24 @@ TEST(StoryOnceTest, TetherIsExplainedOnlyAtTheTavern) {
     EXPECT_FALSE(Says(PagesOf(110), "tether"));
 }
 
+// The long talks of Arden and Mirelle that Moss listens for, those of the sixth, seventh, ninth,
+// eleventh and twelfth fathoms (the third's has always had its own), each say their own words: no
+// page of one is a page of another.
+TEST(StoryOnceTest, EachLongTalkHasWordsOfItsOwn) {
+    const int talks[] = {618, 774, 917, 1122, 1230};
+    std::set<std::string> said;
+    std::size_t pages = 0;
+    for (int id : talks)
+        for (const std::string& p : PagesOf(id)) {
+            ++pages;
+            EXPECT_TRUE(said.insert(p).second) << "event " << id << " says again: " << p;
+        }
+    EXPECT_EQ(pages, 50u);
+}
+
 // Screens of the rewritten pages of the first two fathoms, to look at: Kestrel's race, the relay
-// crystal, the Heartseed's mural and Rook's wasps (STORY_SHOTS_DIR names the folder).
+// crystal, the Heartseed's mural, Rook's wasps and two of the long talks (STORY_SHOTS_DIR names the
+// folder).
 class StoryShotsTest : public TalkSceneTest {};
 
 TEST_F(StoryShotsTest, PagesToLookAt) {
@@ -172,7 +188,8 @@ TEST_F(StoryShotsTest, PagesToLookAt) {
     };
     const Shot shots[] = {{111, 15, "kestrel_111_15.png"}, {111, 16, "kestrel_111_16.png"},
                           {202, 0, "relay_202_0.png"},     {205, 6, "heartseed_205_6.png"},
-                          {205, 8, "heartseed_205_8.png"}, {223, 30, "rook_223_30.png"}};
+                          {205, 8, "heartseed_205_8.png"}, {223, 30, "rook_223_30.png"},
+                          {917, 80, "long_talk_917_80.png"}, {1122, 80, "long_talk_1122_80.png"}};
     for (const Shot& shot : shots) {
         world.system->fadeMode = kFadeNone;
         auto ev = MakeArmedEvent(world, shot.id);
