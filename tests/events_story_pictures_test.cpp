@@ -172,6 +172,19 @@ TEST(StoryOnceTest, EachLongTalkHasWordsOfItsOwn) {
     EXPECT_EQ(pages, 50u);
 }
 
+// The four ghosts of the eighth fathom's atrium are met one after another on the same floor: each
+// meeting has words of its own, not the first one's again.
+TEST(StoryOnceTest, EachGhostOfTheAtriumIsMetInItsOwnWords) {
+    std::set<std::string> said;
+    std::size_t pages = 0;
+    for (int id : {803, 804, 805, 806})
+        for (const std::string& p : PagesOf(id)) {
+            ++pages;
+            EXPECT_TRUE(said.insert(p).second) << "event " << id << " says again: " << p;
+        }
+    EXPECT_EQ(pages, 40u);
+}
+
 // Screens of the rewritten pages of the first two fathoms, to look at: Kestrel's race, the relay
 // crystal, the Heartseed's mural, Rook's wasps and two of the long talks (STORY_SHOTS_DIR names the
 // folder).
