@@ -157,33 +157,35 @@ TEST(StoryOnceTest, TetherIsExplainedOnlyAtTheTavern) {
     EXPECT_FALSE(Says(PagesOf(110), "tether"));
 }
 
-// The long talks of Arden and Mirelle that Moss listens for, those of the sixth, seventh, ninth,
-// eleventh and twelfth fathoms (the third's has always had its own), each say their own words: no
-// page of one is a page of another.
-TEST(StoryOnceTest, EachLongTalkHasWordsOfItsOwn) {
-    const int talks[] = {618, 774, 917, 1122, 1230};
+// The scenes a family plays more than once, each meeting in words of its own: no page of one
+// meeting is a page of another. The long talks of Arden and Mirelle that Moss listens for (the
+// third fathom's has always had its own), the four ghosts of the atrium met one after another,
+// the four dolls of the third and fourth fathoms and the four wasp nests of the first four.
+struct FamilyCase {
+    const char* name;
+    std::vector<int> ids;
+    std::size_t pages;  // the pages of all of them in tests/data/talk_pages.tsv
+};
+
+class StoryFamilyTest : public ::testing::TestWithParam<FamilyCase> {};
+
+TEST_P(StoryFamilyTest, EachMeetingHasWordsOfItsOwn) {
     std::set<std::string> said;
     std::size_t pages = 0;
-    for (int id : talks)
+    for (int id : GetParam().ids)
         for (const std::string& p : PagesOf(id)) {
             ++pages;
             EXPECT_TRUE(said.insert(p).second) << "event " << id << " says again: " << p;
         }
-    EXPECT_EQ(pages, 50u);
+    EXPECT_EQ(pages, GetParam().pages);
 }
 
-// The four ghosts of the eighth fathom's atrium are met one after another on the same floor: each
-// meeting has words of its own, not the first one's again.
-TEST(StoryOnceTest, EachGhostOfTheAtriumIsMetInItsOwnWords) {
-    std::set<std::string> said;
-    std::size_t pages = 0;
-    for (int id : {803, 804, 805, 806})
-        for (const std::string& p : PagesOf(id)) {
-            ++pages;
-            EXPECT_TRUE(said.insert(p).second) << "event " << id << " says again: " << p;
-        }
-    EXPECT_EQ(pages, 40u);
-}
+INSTANTIATE_TEST_SUITE_P(Families, StoryFamilyTest,
+                         ::testing::Values(FamilyCase{"LongTalks", {618, 774, 917, 1122, 1230}, 50},
+                                           FamilyCase{"AtriumGhosts", {803, 804, 805, 806}, 40},
+                                           FamilyCase{"CourtDolls", {308, 408, 409, 410}, 20},
+                                           FamilyCase{"WaspNests", {130, 224, 312, 416}, 36}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Screens of the rewritten pages of the first two fathoms, to look at: Kestrel's race, the relay
 // crystal, the Heartseed's mural, Rook's wasps and two of the long talks (STORY_SHOTS_DIR names the
