@@ -1,7 +1,7 @@
 // The whole story read in play order, every talk page of every scene as the player sees it, looking
 // for the same thing said twice: a sentence said again word for word or nearly (the same words with
 // a high overlap), or a telling phrase of five words said again. Each scene is played once, a page
-// turned at rest (a step that waits for decide at another moment gets it every twentieth frame), its
+// turned at rest (a step that waits for decide at another moment gets it every fifth frame), its
 // battles won at once and its prompts answered with the first choice.
 #include <gtest/gtest.h>
 
@@ -22,9 +22,11 @@
 
 namespace {
 
-// A sentence as it was said: its words lower-cased, where it stands and what it read.
+// A sentence as it was said: its words lower-cased in order (words) and sorted without repeats
+// (kinds), where it stands and what it read.
 struct Said {
     std::vector<std::string> words;
+    std::vector<std::string> kinds;
     int id;
     int step;
     std::string where;
@@ -90,19 +92,32 @@ bool Plain(const std::string& w) {
     return plain.count(w) != 0;
 }
 
-// The share of all the words of two sentences that both hold, in hundredths.
+std::vector<std::string> Kinds(std::vector<std::string> words) {
+    std::sort(words.begin(), words.end());
+    words.erase(std::unique(words.begin(), words.end()), words.end());
+    return words;
+}
+
+// The share of all the words of two sentences that both hold, in hundredths (each sorted, no repeats).
 int Overlap(const std::vector<std::string>& a, const std::vector<std::string>& b) {
-    const std::set<std::string> sa(a.begin(), a.end()), sb(b.begin(), b.end());
-    std::vector<std::string> both;
-    std::set_intersection(sa.begin(), sa.end(), sb.begin(), sb.end(), std::back_inserter(both));
-    const std::size_t all = sa.size() + sb.size() - both.size();
-    return all == 0 ? 0 : static_cast<int>(100 * both.size() / all);
+    std::size_t both = 0;
+    for (std::size_t i = 0, k = 0; i < a.size() && k < b.size();) {
+        const int order = a[i].compare(b[k]);
+        both += order == 0 ? 1 : 0;
+        i += order <= 0 ? 1 : 0;
+        k += order >= 0 ? 1 : 0;
+    }
+    const std::size_t all = a.size() + b.size() - both;
+    return all == 0 ? 0 : static_cast<int>(100 * both / all);
 }
 
 // Nearly the same sentence: five words or more each (a short cry such as "Here they come!" may
-// come again), and at least four in five of all their words shared.
-bool Near(const std::vector<std::string>& a, const std::vector<std::string>& b) {
-    return a.size() >= 5 && b.size() >= 5 && Overlap(a, b) >= 80;
+// come again), and at least four in five of all their words shared (which two sentences whose
+// counts of words differ by more than that cannot be).
+bool Near(const Said& a, const Said& b) {
+    if (a.words.size() < 5 || b.words.size() < 5) return false;
+    const auto [fewer, more] = std::minmax(a.kinds.size(), b.kinds.size());
+    return 5 * fewer >= 4 * more && Overlap(a.kinds, b.kinds) >= 80;
 }
 
 // The telling five-word phrases of a sentence (three of the five words telling ones).
@@ -133,9 +148,9 @@ class StoryRepeatsTest : public TalkSceneTest {
             if (world.battle->active != 0) WinBattle();
             const int step = ev->step;
             const bool first = step != lastStep;
-            const int ended = Frame(*ev, !first && (ev->tick == 4 || still % 20 == 19));
-            const TalkShown shown = ReadTalkFrame(*ev, *world.system);
-            if (first && shown.side >= 0 && !shown.texts.empty() && steps.insert(step).second) {
+            const int ended = Frame(*ev, !first && (ev->tick == 4 || still % 5 == 4));
+            const TalkShown shown = first ? ReadTalkFrame(*ev, *world.system) : TalkShown{};
+            if (shown.side >= 0 && !shown.texts.empty() && steps.insert(step).second) {
                 std::string text;
                 for (const auto& [y, line] : shown.texts) text += (text.empty() ? "" : " ") + line;
                 pages.push_back({id, step, text});
@@ -174,9 +189,10 @@ TEST_F(StoryRepeatsTest, NoSentenceOrPhraseOfTheStoryIsSaidTwice) {
         const StoryPage& page = pages[i];
         const std::string where = "event " + std::to_string(page.id) + " step " + std::to_string(page.step);
         for (const std::string& s : Sentences(page.text)) {
-            const Said now = {Words(s), page.id, page.step, where, s};
+            const std::vector<std::string> words = Words(s);
+            const Said now = {words, Kinds(words), page.id, page.step, where, s};
             for (const Said& earlier : said) {
-                if (!Near(now.words, earlier.words) || FamilyRow(earlier, page)) continue;
+                if (!Near(now, earlier) || FamilyRow(earlier, page)) continue;
                 ++repeats;
                 ADD_FAILURE() << where << " \"" << s << "\" repeats " << earlier.where << " \"" << earlier.text << "\"";
                 break;
