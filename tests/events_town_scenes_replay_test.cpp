@@ -3,6 +3,7 @@
 // Tide, Training Yard, Shrine), so each place's first-visit scene plays after the others it names.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,48 @@ TEST(TownScenesReplay, EveryPlaceSceneOfTheTownPlaysInTheReverseOfTheHubsOrder) 
     EXPECT_EQ(seen.scenes, (std::vector<int>{0, 6, 5, 3, 2, 1}));
     for (int id : {0, 1, 2, 3, 5, 6})
         EXPECT_NE(result.stateJson.find("\"" + std::to_string(id) + "\":2"), std::string::npos) << id;
+}
+
+// The lines drawn on the road a new game plays through the town: every text of every frame, read
+// off the recorded drawing calls the frame before the steer runs.
+std::set<std::string> DrawnLines() {
+    std::set<std::string> lines;
+    for (const RecordedCall& c : GetRecordedCalls())
+        if (c.op == "DrawFormattedText") lines.insert(c.text);
+    ClearRecordedCalls();
+    return lines;
+}
+
+// The pages rewritten so that each says something new and names only what its picture shows are
+// the ones a new game plays: the square after the prologue, the Low Tide's muster board, the yard's
+// posts and the Shrine's lamps; the old lines are gone.
+TEST(TownScenesReplay, TheRewrittenPagesOfTheTownPlayOnTheNewGamesRoad) {
+    ScopedGameDir scratch("town_pages");
+    ReplayOptions options;
+    options.seed = 1;
+    options.dir = scratch.path() + "/game";
+    std::string error;
+    ASSERT_TRUE(ParseReplayScript("185 -\n1 decide\n", options.input, error)) << error;
+    options.frames = 20000;
+    Seen seen;
+    std::set<std::string> drawn;
+    const ReplaySteer town = TownSteer(seen);
+    options.steer = [&](int64_t frame, const GameSession& s, int& padBits) {
+        for (const std::string& line : DrawnLines()) drawn.insert(line);
+        return town(frame, s, padBits);
+    };
+    StartRecording();
+    const ReplayResult result = RunReplay(options);
+    StopRecording();
+    ClearRecordedCalls();
+    ASSERT_TRUE(result.ok) << result.error;
+    for (const char* line : {"Out in the open, Nerys? Why?", "To her I am a draught, no more.",
+                             "Right. So this room is our muster", "The Training Yard. Posts, a target,",
+                             "Too late. It's lit.", "...Can I light a lamp on the way out?"})
+        EXPECT_EQ(drawn.count(line), 1u) << line;
+    for (const char* line : {"Nerys? Here, in the square?", "She cannot see me. Not yet.",
+                             "Too late. It's ringing.", "...Is that bell meant to be rung?"})
+        EXPECT_EQ(drawn.count(line), 0u) << line;
 }
 
 }  // namespace

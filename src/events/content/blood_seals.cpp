@@ -22,14 +22,14 @@ constexpr SceneFight kSealOfSealsFight = FightOnPage(140, 67, BattleRole::hidden
 constexpr int kBloodSealStar = 4;
 
 // --- 127 ----------------------------------------------------------------------------------------
-constexpr const char* kNoticed[1] = {"What is that... a red seal on the wall?"};
+constexpr const char* kNoticed[1] = {"Look... another red seal, on this wall."};
 constexpr TalkPage kSealPages[] = {
     {0, kArden, 0, kSpeakLeft, {kNoticed[0]}, 1, false},
     {2,
      kArden,
      0,
      kSpeakLeft,
-     {"Court writing runs round it,", "and the stone is warm to touch.", "It's throbbing like a heart."},
+     {"Smaller than the great one.", "A lesser seal, like Oriel said.", "It's throbbing like a heart."},
      3,
      false},
     {3,
@@ -53,7 +53,7 @@ constexpr TalkPage kSealPages[] = {
      kArden,
      kMirelle,
      kSpeakLeft,
-     {"The Court sealed it away for a", "reason. There may be more seals", "like this one, deeper down.",
+     {"The Court sealed it away for a", "reason. Three more like it wait", "deeper down, Oriel says.",
       "We should be ready for them."},
      18,
      false},

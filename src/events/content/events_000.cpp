@@ -167,7 +167,7 @@ constexpr TalkPage kPages[] = {
     {161, r1, g2, kSpeakLeft, {"So what do we do first?"}, 162, false},
     {162, r1, r0, kSpeakRight, {"We sign on at the Well Gate.", "Then we go down. Together."}, 163, false},
     {163, g2, r0, kSpeakLeft, {"Before you go, learn the town.", "The Shrine, the yard, the tavern,", "and the house that keeps records."}, 164, false},
-    {164, g2, r1, kSpeakRight, {"The Shrine makes us stronger,", "the yard teaches us skills, and", "the tavern is where we plan."}, 165, false},
+    {164, g2, r1, kSpeakRight, {"We've walked past all of them", "our whole lives and never gone in.", "Hesper says the Elder bites."}, 165, false},
     {165, g2, r1, kSpeakLeft, {"And the records house keeps your", "journey, so it cannot be lost."}, 166, kKept},
     {166, g2, r1, kSpeakLeft, {"If the Well takes you, the record", "brings you back to your last", "written page. Write often."}, 167, kKept},
     {167, g2, r1, kSpeakLeft, {"I will come to you in town", "when there is more to tell."}, 168, kKept},

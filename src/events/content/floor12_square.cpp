@@ -103,7 +103,7 @@ constexpr TalkPage kSquarePages[] = {
     {830, sLioren, sNerys, kSpeakRight, {"Be gentle with her.", "Please."}, 840, false},
     {840, sLioren, sValka, kSpeakLeft, {"Tides preserve us. It's her."}, 850, false},
     {850, sLioren, sMirelle, kSpeakRight, {"Um. Hello?"}, 860, false},
-    {860, sCaspian, sMirelle, kSpeakLeft, {"Valka. Captain of the palace", "guard. It's been a long time."}, 870, false},
+    {860, sCaspian, sMirelle, kSpeakLeft, {"Valka. She kept my father's", "doors. It's been a long time."}, 870, false},
     {870, sCaspian, sValka, kSpeakRight, {"Prince Caspian."}, 880, kKept},
     {880, sCaspian, sValka, kSpeakRight, {"So you came back. After the", "doors closed, after the water.", "You left us. You left me", "to guard an empty palace."}, 890, false},
     {890, sMirelle, sValka, kSpeakLeft, {"Hey! He's not the enemy!", "He came back to help", "us stop the Sovereign!"}, 900, false},

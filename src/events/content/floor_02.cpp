@@ -26,7 +26,7 @@ constexpr RelayRow kRelays[] = {
 };
 
 constexpr BattleRow kBattles[] = {
-    {.id = 224, .battleId = 12, .role = BattleRole::midBossA, .scene = &kWaspNestScene, .partyLeave = false},
+    {.id = 224, .battleId = 12, .role = BattleRole::midBossA, .scene = &kWaspNestScene, .pageOverrides = kWaspOwn224, .partyLeave = false},
     {.id = 227,
      .battleId = 24,
      .role = BattleRole::midBossA,

@@ -35,7 +35,7 @@ constexpr WarpRow kWarps[] = {
 
 constexpr BattleRow kBattles[] = {
     {.id = 308, .battleId = 6, .role = BattleRole::midBossA, .scene = &kDollScene},
-    {.id = 312, .battleId = 12, .role = BattleRole::midBossA, .scene = &kWaspNestScene, .partyLeave = false},
+    {.id = 312, .battleId = 12, .role = BattleRole::midBossA, .scene = &kWaspNestScene, .pageOverrides = kWaspOwn312, .partyLeave = false},
     {.id = 322, .battleId = 24, .role = BattleRole::midBossA, .scene = &kButterflyScene},
 };
 

@@ -34,11 +34,11 @@ constexpr WarpRow kWarps[] = {
 };
 
 constexpr BattleRow kBattles[] = {
-    {.id = 408, .battleId = 7, .role = BattleRole::midBossA, .scene = &kDollScene},
-    {.id = 409, .battleId = 8, .role = BattleRole::midBossA, .scene = &kDollScene},
-    {.id = 410, .battleId = 9, .role = BattleRole::midBossA, .scene = &kDollScene},
+    {.id = 408, .battleId = 7, .role = BattleRole::midBossA, .scene = &kDollScene, .pageOverrides = kDollOwn408},
+    {.id = 409, .battleId = 8, .role = BattleRole::midBossA, .scene = &kDollScene, .pageOverrides = kDollOwn409},
+    {.id = 410, .battleId = 9, .role = BattleRole::midBossA, .scene = &kDollScene, .pageOverrides = kDollOwn410},
     {.id = 415, .battleId = 11, .role = BattleRole::midBossA, .scene = &kGuardianScene},
-    {.id = 416, .battleId = 12, .role = BattleRole::midBossA, .scene = &kWaspNestScene, .partyLeave = false},
+    {.id = 416, .battleId = 12, .role = BattleRole::midBossA, .scene = &kWaspNestScene, .pageOverrides = kWaspOwn416, .partyLeave = false},
     {.id = 426, .battleId = 24, .role = BattleRole::midBossA, .scene = &kButterflyScene},
     {.id = 428,
      .battleId = 64,
@@ -69,7 +69,7 @@ constexpr TalkPage kArrivalPages[] = {
      60,
      false},
     {60, 3, 6, kSpeakLeft, {"Then we tread carefully."}, 70, false},
-    {70, 3, 6, kSpeakRight, {"And we have a knight of the", "Gate watch with us, after all."}, 80, false},
+    {70, 3, 6, kSpeakRight, {"And Sigrun walks with us now,", "the Gate's own oath beside us."}, 80, false},
     {80,
      5,
      6,

@@ -246,7 +246,7 @@ constexpr TalkPage kHollisPages[] = {
     {150, hM, 0, kSpeakRight, {"...not gone. Only quiet.", "Go on, little mage."}, 160, kKept},
     {160, hM, 0, kSpeakRight, {"...the prince waits among the", "lanterns below. Tell no one", "you saw me."}, 170, false},
     {170, hM, 0, kSpeakLeft, {"...He's still here, somewhere?", "Oh, I don't like that at all."}, 180, false},
-    {180, hM, hA, kSpeakRight, {"Let's keep our eyes open.", "Closely, like he said."}, 190, kKept},
+    {180, hM, hA, kSpeakRight, {"Then we look hard at the coral.", "Closely, like he said."}, 190, kKept},
     {190, hM, hA, kSpeakRight, {"If he's in the west halls", "of the next fathom, we'll", "find him there."}, 200, false},
     {200, hM, hA, kSpeakLeft, {"If he lets us.", "Fine. West halls."}, 210, false},
     {210, hM, hA, kSpeakRight, {"Let's go."}, kFinish, false},

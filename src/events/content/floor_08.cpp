@@ -18,10 +18,10 @@ constexpr StairsRow kStairs[] = {
     {.id = 802},
 };
 constexpr BattleRow kBattles[] = {
-    {.id = 803, .battleId = 17, .role = BattleRole::midBossA, .scene = &kGhostScene, .pageOverrides = kGhostAfter803, .partyLeave = false},
-    {.id = 804, .battleId = 17, .role = BattleRole::midBossA, .scene = &kGhostScene, .pageOverrides = kGhostAfter804, .partyLeave = false},
-    {.id = 805, .battleId = 17, .role = BattleRole::midBossA, .scene = &kGhostScene, .pageOverrides = kGhostAfter805, .partyLeave = false},
-    {.id = 806, .battleId = 17, .role = BattleRole::midBossA, .scene = &kGhostScene, .pageOverrides = kGhostAfter806, .partyLeave = false},
+    {.id = 803, .battleId = 17, .role = BattleRole::midBossA, .scene = &kGhostScene, .pageOverrides = kGhostOwn803, .partyLeave = false},
+    {.id = 804, .battleId = 17, .role = BattleRole::midBossA, .scene = &kGhostScene, .pageOverrides = kGhostOwn804, .partyLeave = false},
+    {.id = 805, .battleId = 17, .role = BattleRole::midBossA, .scene = &kGhostScene, .pageOverrides = kGhostOwn805, .partyLeave = false},
+    {.id = 806, .battleId = 17, .role = BattleRole::midBossA, .scene = &kGhostScene, .pageOverrides = kGhostOwn806, .partyLeave = false},
     {.id = 815, .battleId = 24, .role = BattleRole::midBossA, .scene = &kButterflyScene},
     {.id = 816, .battleId = 60, .role = BattleRole::midBossB, .scene = &kSymbolScene, .star = 3, .starNeeds = kSymbolBattleIds},
 };

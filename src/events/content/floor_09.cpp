@@ -107,7 +107,7 @@ constexpr TalkPage kWardPages[] = {
     {310, wM, wK, kSpeakLeft, {"Are you ever just happy?"}, 320, false},
     {320, wM, wK, kSpeakRight, {"I am happy.", "This is what happy looks like.", "Do not tease."}, 330, kKept},
     {330, wM, wK, kSpeakRight, {"Beyond the ward is the", "prince's hall. Someone lives", "there. I hear breathing."}, 340, false},
-    {340, wM, wK, kSpeakLeft, {"The prince Hollis spoke of?", "Then let's go!", "Carefully, I mean."}, 350, false},
+    {340, wM, wK, kSpeakLeft, {"The prince himself, at last?", "Then let's go!", "Carefully, I mean."}, 350, false},
     {350, wM, wK, kSpeakRight, {"Carefully."}, 360, false},
     {360, wA, wK, kSpeakLeft, {"Right. Stay together.", "And weapons down at first."}, 370, false},
     {370, wA, wM, kSpeakRight, {"Weapons down. Got it.", "Dorran, that means you too."}, 380, false},

@@ -90,7 +90,7 @@ constexpr TalkPage kArrival15[] = {
     {100, sGorrick, sCaspian, kSpeakRight, {"Two stand on the fourteenth fathom,", "two on this one. Not all of them", "need beating to go on."}, 110, false},
     {110, sArden, sCaspian, kSpeakLeft, {"Good. Then we pick our fights.", "Circles for treasure, stairs for", "the road. We'll take the road", "first."}, 120, false},
     {120, sArden, sMirelle, kSpeakRight, {"Agreed. Though a little treasure", "never hurt anyone."}, 130, false},
-    {130, sArden, sMirelle, kSpeakLeft, {"Mirelle, you said that before the", "crab nest on the third fathom."}, 140, kKept},
+    {130, sArden, sMirelle, kSpeakLeft, {"Mirelle, you said that before the", "crab nest on the first fathom."}, 140, kKept},
     {140, sArden, sMirelle, kSpeakLeft, {"And the eel cave.", "And the wasp nest.", "And the doll house."}, 150, kKept},
     {150, sArden, sMirelle, kSpeakLeft, {"And the time with the butterfly.", "Do you remember the butterfly?", "I still have the scar.", "It was a very big butterfly."}, 160, kKept},
     {160, sArden, sMirelle, kSpeakLeft, {"So no detours. Not until we know", "where the stairs are.", "Agreed?", "Good."}, 180, false},
@@ -109,7 +109,7 @@ constexpr TalkPage kArrival15[] = {
     {300, sHalvard, sMirelle, kSpeakLeft, {"Go gently, all of you. The deep", "does not forgive the hasty."}, 310, false},
     {310, sHalvard, sOriel, kSpeakRight, {"Well said."}, 320, false},
     {320, sHalvard, sOriel, kSpeakLeft, {"And stay together. In the palace,", "the halls move. A lost friend may", "be lost for good."}, 330, false},
-    {330, sHalvard, sOriel, kSpeakRight, {"Then nobody gets lost. We hold", "on to each other, like we", "promised Nerys."}, kFinish, false},
+    {330, sHalvard, sOriel, kSpeakRight, {"Then nobody gets lost. Hands", "on shoulders, the way we", "promised Nerys."}, kFinish, false},
 };
 // clang-format on
 

@@ -74,9 +74,9 @@ constexpr TalkPage kButterflyPages[] = {
      70,
      kKept},
     {90, 2, 0, kSpeakLeft, {"It flew off into the dark...", "We didn't finish it."}, 100, false},
-    {100, 2, 1, kSpeakRight, {"It'll be back, I'd wager.", "Let's keep our eyes open."}, 110, false},
+    {100, 2, 1, kSpeakRight, {"It'll be back, I'd wager.", "Watch the dark for it, all."}, 110, false},
     {110, 3, 1, kSpeakLeft, {"Such creatures roost deep below.", "It may lead us somewhere."}, 120, false},
-    {120, 3, 2, kSpeakRight, {"Then we'll follow it down.", "One fathom at a time."}, kFinish, false},
+    {120, 3, 2, kSpeakRight, {"Then down we go after it.", "Step by step, as always."}, kFinish, false},
 };
 
 // The dolls: r0 = 1, r1 = 2.
@@ -101,7 +101,7 @@ constexpr TalkPage kGuardianPages[] = {
     {20, 2, 3, kSpeakLeft, {"Then we break the sigil by", "breaking its keeper. Ready!"}, 30, kKept},
     {50, 2, 0, kSpeakLeft, {"It's down... and look,", "its mark is fading."}, 60, false},
     {60, 2, 3, kSpeakRight, {"The sigil is broken.", "Its hold on the circle is gone."}, 70, false},
-    {70, 1, 3, kSpeakLeft, {"So the magic circle on the", "third fathom works now?"}, 80, false},
+    {70, 1, 3, kSpeakLeft, {"So the sealed circle up on the", "third fathom is open now?"}, 80, false},
     {80, 1, 3, kSpeakRight, {"It should. Let's go and", "see where it leads."}, kFinish, false},
 };
 
@@ -156,6 +156,65 @@ constexpr TalkPage kDollSealPages[] = {
 };
 
 }  // namespace
+
+// Each nest but the first and each doll but the first meets the company in words of its own; the
+// fight and what follows keep the scene's steps.
+// clang-format off
+const TalkPage kWaspOwn224[9] = {
+    {0, 1, 0, kSpeakLeft, {"Hear that? A buzzing, close by."}, 10, false},
+    {10, 1, 2, kSpeakRight, {"A nest, in the wall by", "the old drift. A big one,", "too, by the sound."}, 20, false},
+    {20, 3, 2, kSpeakLeft, {"Bigger means slower. I'll", "have them before they blink."}, 30, false},
+    {30, 3, 2, kSpeakRight, {"Wasps don't blink, Tess.", "Just watch your face."}, 40, false},
+    {40, 1, 2, kSpeakLeft, {"Hit it hard and all at once.", "Nests don't forgive slow work.", "On my word."}, 50, false},
+    {50, 1, 3, kSpeakRight, {"On your word, leader.", "Knives ready."}, 60, false},
+    {60, 2, 3, kSpeakLeft, {"Here they come! Mind", "your eyes, and keep", "moving!"}, 70, kKept},
+    {90, 1, 0, kSpeakLeft, {"That's the nest done."}, 100, false},
+    {100, 1, 3, kSpeakRight, {"Still no stings. I'm", "starting to enjoy this."}, kFinish, false},
+};
+const TalkPage kWaspOwn312[9] = {
+    {0, 1, 0, kSpeakLeft, {"Wait. Something's humming."}, 10, false},
+    {10, 1, 2, kSpeakRight, {"A nest, deep in the salt.", "Look at them crawling", "over the rock."}, 20, false},
+    {20, 3, 2, kSpeakLeft, {"Salt wasps. Crunchy. Leave", "the first wave to me."}, 30, false},
+    {30, 3, 2, kSpeakRight, {"Mind your ears, Tess.", "They go for ears first."}, 40, false},
+    {40, 1, 2, kSpeakLeft, {"Burn it, and the salt path", "opens again. Ready,", "everyone?"}, 50, false},
+    {50, 1, 3, kSpeakRight, {"Always ready, Arden.", "Knives are sharp."}, 60, false},
+    {60, 2, 3, kSpeakLeft, {"Here they come! Stay", "low and keep them off", "your face!"}, 70, kKept},
+    {90, 1, 0, kSpeakLeft, {"The salt's quiet again."}, 100, false},
+    {100, 1, 3, kSpeakRight, {"Not a scratch. I'm the", "best at this, admit it."}, kFinish, false},
+};
+const TalkPage kWaspOwn416[9] = {
+    {0, 1, 0, kSpeakLeft, {"Listen. The walls are buzzing."}, 10, false},
+    {10, 1, 2, kSpeakRight, {"The biggest nest yet, in", "the Court stones. The whole", "wall is moving with them."}, 20, false},
+    {20, 3, 2, kSpeakLeft, {"A big one! Save me", "the queen, if there is one."}, 30, false},
+    {30, 3, 2, kSpeakRight, {"If there's a queen, Tess,", "you're not fighting her alone."}, 40, false},
+    {40, 1, 2, kSpeakLeft, {"Burn this one, and the Court", "halls are safe to walk.", "Together, now."}, 50, false},
+    {50, 1, 3, kSpeakRight, {"Together. Knives out,", "and no running off."}, 60, false},
+    {60, 2, 3, kSpeakLeft, {"Here they come! Back", "to back, all of you,", "and cover your eyes!"}, 70, kKept},
+    {90, 1, 0, kSpeakLeft, {"That's every wasp of it."}, 100, false},
+    {100, 1, 3, kSpeakRight, {"Did anyone see that? I", "caught one in mid-air!"}, kFinish, false},
+};
+const TalkPage kDollOwn408[5] = {
+    {0, 2, 0, kSpeakLeft, {"A doll, on a little chair."}, 10, false},
+    {10, 2, 1, kSpeakRight, {"Same painted smile. It's", "already turning its head."}, 20, false},
+    {20, 2, 1, kSpeakLeft, {"Up it gets. Here we go", "again!"}, 30, kKept},
+    {50, 2, 0, kSpeakLeft, {"Down. Nothing left but", "lace and sawdust."}, 60, false},
+    {60, 2, 1, kSpeakRight, {"That's another for Vesper.", "She'll want to hear of it."}, kFinish, false},
+};
+const TalkPage kDollOwn409[5] = {
+    {0, 2, 0, kSpeakLeft, {"Arden, that doll is humming."}, 10, false},
+    {10, 2, 1, kSpeakRight, {"A Court lullaby. I don't", "like it one bit."}, 20, false},
+    {20, 2, 1, kSpeakLeft, {"It's stopped humming. It's", "coming for us!"}, 30, kKept},
+    {50, 2, 0, kSpeakLeft, {"Quiet now. Only the lace", "is left."}, 60, false},
+    {60, 2, 1, kSpeakRight, {"Whoever wound these dolls", "meant them to last."}, kFinish, false},
+};
+const TalkPage kDollOwn410[5] = {
+    {0, 2, 0, kSpeakLeft, {"A doll. It's sitting very still."}, 10, false},
+    {10, 2, 1, kSpeakRight, {"This one has been waiting", "a long time for someone."}, 20, false},
+    {20, 2, 1, kSpeakLeft, {"And now it has us. Up it", "comes!"}, 30, kKept},
+    {50, 2, 0, kSpeakLeft, {"It broke at last. Lace,", "and sawdust, and dust."}, 60, false},
+    {60, 2, 1, kSpeakRight, {"Vesper's sister deserved", "better than these things."}, kFinish, false},
+};
+// clang-format on
 
 const BattleScene kWaspNestScene = {.graphs = kArdenMirelleTess,
                                     .pages = kWaspPages,

@@ -12,6 +12,8 @@ extern const BattleScene kGuardianScene;   // the sigil guardians (415; 508 repl
 extern const BattleScene kSymbolScene;     // the symbol battles: no words at all
 extern const TalkPage kButterflyLastPage227[1];
 extern const TalkPage kGuardianPages508[2];
+extern const TalkPage kWaspOwn224[9], kWaspOwn312[9], kWaspOwn416[9];  // the later nests' own words
+extern const TalkPage kDollOwn408[5], kDollOwn409[5], kDollOwn410[5];  // the later dolls' own words
 
 // The eighteen symbol battles of the Well; the last one won earns the star of the second tier.
 extern const int kSymbolBattleIds[18];

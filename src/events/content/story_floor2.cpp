@@ -25,8 +25,8 @@ namespace p202 {
 constexpr int r0 = 1, r1 = 2, r3 = 3, r4 = 4;
 // clang-format off
 constexpr TalkPage kPages[] = {
-    {0, r3, 0, kSpeakLeft, {"Hey, what's this circle on the floor?"}, 1, false},
-    {1, r3, r4, kSpeakRight, {"Don't step on... oh. You did."}, 2, false},
+    {0, r3, 0, kSpeakLeft, {"Hey, what's this crystal doing here?"}, 1, false},
+    {1, r3, r4, kSpeakRight, {"Don't touch... oh. You did."}, 2, false},
     {2, r0, r4, kSpeakLeft, {"Is it dangerous, Oriel?"}, 3, false},
     {3, r0, r4, kSpeakRight, {"Not at all. It's a relay point.", "The miners built them."}, 4, kKept},
     {4, r0, r4, kSpeakRight, {"A relay ties itself to the Gate.", "Stand on it and the Well remembers."}, 5, false},
@@ -36,7 +36,7 @@ constexpr TalkPage kPages[] = {
     {8, r1, r4, kSpeakRight, {"Precisely. It saves a great deal."}, 9, false},
     {9, r1, r4, kSpeakLeft, {"Oriel, you're a treasure."}, 10, false},
     {10, r1, r3, kSpeakRight, {"A treasure who found nothing,", "I'll point out.", "I found it!"}, 11, false},
-    {11, r4, r3, kSpeakLeft, {"You did, Tess. Well done.", "Mind you, the relay needs", "a moment to wake. Stand still", "in the circle, all of you."}, 12, false},
+    {11, r4, r3, kSpeakLeft, {"You did, Tess. Well done.", "Mind you, the relay needs", "a moment to wake. Stand still", "round the crystal, all of you."}, 12, false},
     {12, r4, r1, kSpeakRight, {"Standing still. Not Tess's", "strongest skill."}, 13, false},
     {13, r0, r1, kSpeakLeft, {"We'll manage. Everyone in.", "Shoulder to shoulder.", "Gorrick, tuck your spear in."}, 14, false},
     {14, r0, r4, kSpeakRight, {"Good. Now the stone should", "feel us. A little warmth", "underfoot, then a glow."}, 15, false},
@@ -78,10 +78,10 @@ constexpr TalkPage kPages[] = {
     {1, r1, 0, kSpeakLeft, {"Ice, this far down? The water", "is warm everywhere else."}, 2, false},
     {2, r1, r0, kSpeakRight, {"There's a light under the ice.", "Let me clear away the frost..."}, 3, kKept},
     {5, r1, 0, kSpeakLeft, {"Oh... it's beautiful."}, 6, false},
-    {6, r1, r3, kSpeakRight, {"A glowing rock, in a block", "of ice. Can we keep it?"}, 7, kKept},
-    {7, r1, r3, kSpeakRight, {"I'm joking. Mostly.", "What is it, though?"}, 8, false},
-    {8, r0, r3, kSpeakLeft, {"It's coral. A seed of coral,", "glowing green and gold.", "Like the Tide Garden was."}, 9, false},
-    {9, r0, r4, kSpeakRight, {"The Heartseed. It must be."}, 10, false},
+    {6, r1, r3, kSpeakRight, {"A picture under the ice! Arches", "over water, in a gold frame."}, 7, kKept},
+    {7, r1, r3, kSpeakRight, {"Can we keep it? I'm joking.", "Mostly. What is it, though?"}, 8, false},
+    {8, r0, r3, kSpeakLeft, {"The Court, before it sank.", "And that gold glow over it is", "the light we saw. A seed's light."}, 9, false},
+    {9, r0, r4, kSpeakRight, {"The Heartseed lies under it."}, 10, false},
     {10, r1, r4, kSpeakLeft, {"The garden's heart? Here?", "Who froze it?"}, 11, false},
     {11, r1, r0, kSpeakRight, {"Someone who knows strong magic.", "We'll find out. Carefully."}, kFinish, false},
 };
@@ -129,7 +129,7 @@ namespace p206 {
 constexpr int g1 = 1, r0 = 2, r1 = 3;
 // clang-format off
 constexpr TalkPage kPages[] = {
-    {1, r1, 0, kSpeakLeft, {"The Heartseed, still in its ice.", "It's so cold to the touch."}, 2, false},
+    {1, r1, 0, kSpeakLeft, {"The Court's picture, still in ice,", "and the seed glowing under it."}, 2, false},
     {2, r1, r0, kSpeakRight, {"We can't break ice like this.", "Not without hurting the seed."}, kFinish, false},
 };
 // clang-format on
@@ -381,7 +381,7 @@ constexpr TalkPage kPages[] = {
     {9, r7, r0, kSpeakRight, {"The Tide Garden on fathom one.", "It died like that."}, 10, false},
     {10, r7, r0, kSpeakLeft, {"Yes. I found the seed here,", "carried off by the tide,", "and froze it before it spread."}, 11, false},
     {11, r7, r0, kSpeakRight, {"You saved the rest of the Well,", "then. But the seed itself", "is still dying."}, 12, false},
-    {12, r1, r0, kSpeakLeft, {"Unless someone heals it.", "Oriel said sick things", "can be healed."}, 13, false},
+    {12, r1, r0, kSpeakLeft, {"Unless someone heals it.", "Oriel said a blight can", "be drawn out."}, 13, false},
     {13, r1, r4, kSpeakRight, {"I did. In theory.", "In practice, it needs a gift."}, 14, kKept},
     {14, r1, r4, kSpeakRight, {"A healer of the spirit, one", "who can draw the sickness out.", "None of us has that skill."}, 15, false},
     {15, r0, r4, kSpeakLeft, {"So we need a healer."}, 16, false},
@@ -459,7 +459,7 @@ constexpr int kDrift = 12;
 constexpr TalkPage kPages[] = {
     {1, r2, 0, kSpeakLeft, {"Back at the frozen pool.", "Hale, this is the seed."}, 2, false},
     {2, r2, r6, kSpeakRight, {"I see it. Poor thing.", "It's grieving, not blighted."}, 3, false},
-    {3, r2, r6, kSpeakLeft, {"Grieving? A rock?"}, 4, false},
+    {3, r2, r6, kSpeakLeft, {"Grieving? A seed of coral?"}, 4, false},
     {4, r2, r6, kSpeakRight, {"A living seed, Gorrick.", "It misses its garden."}, 5, false},
     {5, r2, r6, kSpeakLeft, {"Can you fix it?"}, 6, false},
     {6, r2, r6, kSpeakRight, {"I can ease it. Sigrun,", "please thaw the ice."}, 7, false},
@@ -612,7 +612,7 @@ constexpr int kLifts = 60;
 constexpr TalkPage kPages[] = {
     {0, r0, 0, kSpeakLeft, {"The lanterns. They're dimming."}, 1, false},
     {1, r0, r1, kSpeakRight, {"Not again. Not the dark again."}, 2, false},
-    {2, r2, r1, kSpeakLeft, {"Hold on to each other. Now!"}, 3, false},
+    {2, r2, r1, kSpeakLeft, {"Grab hands, all of you. Now!"}, 3, false},
     {3, r2, r0, kSpeakRight, {"Everyone together. Oriel?"}, 4, false},
     {4, r1, r0, kSpeakLeft, {"Oriel's let go! Oriel,", "where are you?"}, 5, false},
     {5, r1, r4, kSpeakRight, {"Here... I think. I can't see."}, 10, false},
@@ -664,8 +664,8 @@ constexpr TalkPage kPages[] = {
     {0, r12, 0, kSpeakLeft, {"Stop. Don't step there."}, 10, false},
     {10, r12, r0, kSpeakRight, {"Who are you? What's wrong", "with the floor?"}, 20, false},
     {20, r12, r0, kSpeakLeft, {"Nothing. It's the wall.", "Wasp nest. Reef wasps.", "Walk past, and they swarm."}, 30, false},
-    {30, r12, r1, kSpeakRight, {"Reef wasps? We met some on", "the first fathom. Nasty things.", "Their stings burn for days."}, 40, false},
-    {40, r3, r1, kSpeakLeft, {"And itch. Don't forget the itch.", "I'm still scratching."}, 50, false},
+    {30, r12, r1, kSpeakRight, {"Reef wasps? In a wall this dry?", "Nasty things, whatever the fathom.", "Their stings burn for days."}, 40, false},
+    {40, r3, r1, kSpeakLeft, {"And itch, the miners say.", "I'm staying well back."}, 50, false},
     {50, r3, r0, kSpeakRight, {"You're a hunter?", "You're hunting the wasps?"}, 60, false},
     {60, r12, r0, kSpeakLeft, {"Rook. Hunter. Yes.", "Wasps, mostly."}, 70, false},
     {70, r12, r3, kSpeakRight, {"Just wasps? That's a", "strange thing to hunt."}, 80, false},

@@ -86,7 +86,7 @@ constexpr int r0 = 1, r1 = 2, r4 = 3;
 // clang-format off
 constexpr TalkPage kPages[] = {
     {0, r0, 0, kSpeakLeft, {"Another circle in the floor."}, 10, false},
-    {10, r0, r1, kSpeakRight, {"Not a relay, though. Look,", "the stones are carved all over."}, 20, false},
+    {10, r0, r1, kSpeakRight, {"No relay crystal, though. Look,", "the stones are carved all over."}, 20, false},
     {20, r4, r1, kSpeakLeft, {"Sigils. Court sigils."}, 30, false},
     {30, r4, r1, kSpeakRight, {"Can you read them?"}, 40, false},
     {40, r0, r1, kSpeakLeft, {"Of course he can. It's Oriel."}, 50, false},
@@ -207,7 +207,7 @@ constexpr TalkPage kSluice427[] = {
     {50, dA, dM, kSpeakRight, {"It must be. The pit takes", "all the water of the Well."}, 60, false},
     {60, dA, dM, kSpeakLeft, {"Then another way through it", "is open. A dry one."}, 70, false},
     {70, dA, dM, kSpeakRight, {"Marked. North side of the pit.", "My map is getting crowded.", "I need a bigger map."}, 80, false},
-    {80, dA, dM, kSpeakLeft, {"Then buy one in town.", "Penn sells paper.", "Come on. One fathom", "at a time."}, kFinish, false},
+    {80, dA, dM, kSpeakLeft, {"Then buy one in town.", "Penn sells paper.", "Come on. Let's see", "that dry way."}, kFinish, false},
 };
 constexpr TalkPage kRumble418[] = {
     {0, dA, 0, kSpeakLeft, {"Did you feel that?"}, 10, false},

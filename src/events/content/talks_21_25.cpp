@@ -66,13 +66,12 @@ constexpr TalkPage kPagesListeningRoot[] = {
     {60, 2, 1, kSpeakRight, {"So we listen, and a wall lets us by?", "That's the oddest key I've ever held."}, 70, false},
     {70, 2, 1, kSpeakLeft, {"Hush, then. Let it learn our voices.", "...There. It knows us now."}, kFinish, false},
 };
-constexpr const char* kRootWhere = "Where does it lead, do you think?";
 constexpr TalkPage kPages2110[] = {
-    {30, 2, 1, kSpeakRight, {"It's climbed all the way to the Gate.", kRootWhere}, 40, false}};
+    {30, 2, 1, kSpeakRight, {"It's climbed all the way to the Gate.", "Where does it lead, do you think?"}, 40, false}};
 constexpr TalkPage kPages2207[] = {
-    {30, 2, 1, kSpeakRight, {"It even grows right through the reef.", kRootWhere}, 40, false}};
+    {30, 2, 1, kSpeakRight, {"It even grows right through the reef.", "How far down does it go?"}, 40, false}};
 constexpr TalkPage kPages2306[] = {
-    {30, 2, 1, kSpeakRight, {"It drinks straight from the current.", kRootWhere}, 40, false}};
+    {30, 2, 1, kSpeakRight, {"It drinks straight from the current.", "What is it feeding, I wonder?"}, 40, false}};
 
 // ---- 2423: the sluice of the Root Gardens -------------------------------------------------------
 // Slots: Arden 1, Mirelle 2.
@@ -86,7 +85,7 @@ constexpr TalkPage kPages2423[] = {
     {40, 1, 2, kSpeakLeft, {"You've gone quiet, Mirelle.", "That's not like you."}, 50, false},
     {50, 1, 2, kSpeakRight, {"Water going down, slow and steady.", "It's what Pip is doing, up there."}, 60, false},
     {60, 1, 2, kSpeakLeft, {"Holding the old sea back, bit by bit.", "Pip promised to find you after."}, 70, false},
-    {70, 1, 2, kSpeakRight, {"\"If the clock lets Pip.\" That's what", "it said. I've thought about it", "every night since."}, 80, false},
+    {70, 1, 2, kSpeakRight, {"Pip said it would find me after,", "if the clock allowed. I've thought", "about it every night since."}, 80, false},
     {80, 1, 2, kSpeakLeft, {"Then we go all the way down.", "If what wakes down there sleeps again,", "maybe the clock can rest too."}, 90, false},
     {90, 1, 2, kSpeakRight, {"You always say the right thing,", "just a little too late."}, 100, kKept},
     {100, 1, 2, kSpeakRight, {"...But thank you. Really.", "Come on. The south path is clear,", "and I want to see what the gardeners", "were so keen to keep under water."}, kFinish, false},
@@ -110,7 +109,7 @@ constexpr TalkPage kPages2209[] = {
     {10, 1, 3, kSpeakRight, {"Another sentinel of the Cradle.", "It holds a sigil of the Root Gate."}, 20, false},
     {20, 2, 3, kSpeakLeft, {"It's counting us like stars.", "Let's give it something to count!"}, 30, kKept},
     {50, 2, 0, kSpeakLeft, {"Its eyes are closing, one by one.", "The sigil has gone dark."}, 60, false},
-    {60, 2, 3, kSpeakRight, {"Another barrier at the Root Gate", "has fallen with it."}, 70, false},
+    {60, 2, 3, kSpeakRight, {"One of the Root Gate's barriers", "has fallen with it."}, 70, false},
     {70, 1, 3, kSpeakLeft, {"Good. On to the next one."}, 80, false},
     {80, 1, 3, kSpeakRight, {"I'd look in the gardens below the", "black current. Sentinels keep to", "quiet places."}, kFinish, false},
 };
@@ -119,7 +118,7 @@ constexpr TalkPage kPages2406[] = {
     {10, 1, 3, kSpeakRight, {"A sentinel that burns with light", "the Court stole from the sky."}, 20, false},
     {20, 2, 3, kSpeakLeft, {"A sun, this far down? It's a fake.", "Let's put it out!"}, 30, kKept},
     {50, 2, 0, kSpeakLeft, {"It's setting... and that was all.", "A stolen sunset."}, 60, false},
-    {60, 2, 3, kSpeakRight, {"Its sigil fails. Another barrier", "at the Root Gate opens."}, 70, false},
+    {60, 2, 3, kSpeakRight, {"Its sigil fails. Up at the Gate,", "one more way stands open."}, 70, false},
     {70, 1, 3, kSpeakLeft, {"How many sentinels are left?"}, 80, false},
     {80, 1, 3, kSpeakRight, {"The oldest waits by the vents of the", "twenty-fifth fathom, if the carvings", "are right. The strongest, too."}, kFinish, false},
 };
@@ -128,7 +127,7 @@ constexpr TalkPage kPages2505[] = {
     {10, 1, 3, kSpeakRight, {"The Cradle Sentinel itself. The", "others were only its shadows."}, 20, false},
     {20, 2, 3, kSpeakLeft, {"Shadow or not, it's in our way.", "Everyone, together. Now!"}, 30, kKept},
     {50, 2, 0, kSpeakLeft, {"It's down! It's really down.", "The ash is settling."}, 60, false},
-    {60, 2, 3, kSpeakRight, {"Its sigil is broken. Another", "barrier at the Root Gate opens."}, 70, false},
+    {60, 2, 3, kSpeakRight, {"Its sigil is broken. One more", "of the Gate's barriers is down."}, 70, false},
     {70, 1, 3, kSpeakLeft, {"The Roots are ours to walk, then."}, 80, false},
     {80, 1, 3, kSpeakRight, {"And the Cradle lies below them.", "Whatever set these sentinels here", "is waiting for us there."}, kFinish, false},
 };
@@ -158,7 +157,7 @@ constexpr TalkPage kPages2128[] = {
     {20, 1, 2, kSpeakLeft, {"No echo sleeps behind this one.", "It's a warden of the Roots,", "older than the Court itself."}, 30, kKept},
     {30, 1, 2, kSpeakLeft, {"The Court didn't make it. It only", "chained it here to guard the Gate.", "Let's set it free the only way", "we can. Everyone, with me!"}, 70, kKept},
     {90, 2, 0, kSpeakLeft, {"A Sigil Warden. It wrote new seals", "as fast as we could break them."}, 100, false},
-    {100, 2, 1, kSpeakRight, {"And it still fell. Another seal", "of the crown has gone dark."}, kFinish, false},
+    {100, 2, 1, kSpeakRight, {"And it still fell. The crown", "has lost another of its seals."}, kFinish, false},
 };
 constexpr TalkPage kPages2129[] = {
     {0, 1, 0, kSpeakLeft, {"The ground shakes under this seal."}, 10, false},
@@ -166,7 +165,7 @@ constexpr TalkPage kPages2129[] = {
     {20, 1, 2, kSpeakLeft, {"Something huge is wrapped in them.", "The other warden of the Roots.", "It's been asleep here for ages."}, 30, kKept},
     {30, 1, 2, kSpeakLeft, {"It will be slow, but it will hit", "like the Well falling on our heads.", "Stay apart, heal often, and don't", "stop. Break the seal!"}, 70, kKept},
     {90, 2, 0, kSpeakLeft, {"A colossus made of roots...", "The Court chained that to a seal?", "I'd hate to meet whoever did it."}, 100, false},
-    {100, 2, 1, kSpeakRight, {"Whoever did is far below us now.", "Another seal of the crown is dark."}, kFinish, false},
+    {100, 2, 1, kSpeakRight, {"Whoever did is far below us now.", "One more crown seal gone cold."}, kFinish, false},
 };
 
 // clang-format on

@@ -15,10 +15,10 @@
 // ---- Battle scenes of the fixed-battle family -------------------------------------------------
 // The guardians, butterflies and symbol battles use the shared scenes of recurring_scenes.h.
 
-extern const BattleScene kGhostScene;  // a ghost of the eighth fathom; its last pages differ
+extern const BattleScene kGhostScene;  // a ghost of the eighth fathom; each but the first has its own pages
 // The guardians' pages that name the fathom whose circles they hold (steps 10 and 70).
 extern const TalkPage kGuardianCircles5[2], kGuardianCircles15[2], kGuardianCircles16[2];
-extern const TalkPage kGhostAfter803[3], kGhostAfter804[3], kGhostAfter805[3], kGhostAfter806[3];
+extern const TalkPage kGhostOwn803[3], kGhostOwn804[10], kGhostOwn805[10], kGhostOwn806[10];
 
 // ---- Blood seals ------------------------------------------------------------------------------
 

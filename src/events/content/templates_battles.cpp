@@ -37,7 +37,7 @@ const BattleScene kGhostScene = {.graphs = kGhostGraphs, .pages = kGhostPages, .
 
 const TalkPage kGuardianCircles5[2] = {
     {10, rA, rO, kSpeakRight, {"A Moonwell Siren, with coral", "sentinels! The Court bound them", "to the circle on the fifth fathom."}, 20, false},
-    {70, rA, rO, kSpeakLeft, {"So the magic circle on the", "fifth fathom works now?"}, 80, false},
+    {70, rA, rO, kSpeakLeft, {"So the way it held on the", "fifth fathom is open now?"}, 80, false},
 };
 const TalkPage kGuardianCircles15[2] = {
     {10, rA, rO, kSpeakRight, {"A guardian of the sigil! The Court", "bound it to a magic circle", "on the fifteenth fathom."}, 20, false},
@@ -48,22 +48,45 @@ const TalkPage kGuardianCircles16[2] = {
     {70, rA, rO, kSpeakLeft, {"So the magic circles on the", "sixteenth fathom work now?"}, 80, false},
 };
 
-const TalkPage kGhostAfter803[3] = {
+// The pages each ghost has of its own: the first keeps the scene's opening, the other three meet
+// theirs in words of their own; every one ends in its own way.
+const TalkPage kGhostOwn803[3] = {
     {90, rA, 0, kSpeakLeft, {"It's gone... back to sleep, I hope."}, 100, false},
     {100, rA, rM, kSpeakRight, {"Whoever it was, it's at rest now."}, 110, false},
     {110, rA, rM, kSpeakLeft, {"It kept saying a name.", "Someone it was waiting for.", "I hope they find each other."}, kFinish, false},
 };
-const TalkPage kGhostAfter804[3] = {
+const TalkPage kGhostOwn804[10] = {
+    {0, rA, 0, kSpeakLeft, {"Cold again. Another one?"}, 10, false},
+    {10, rA, rM, kSpeakRight, {"Another one. I can hear it", "whispering. Arden, over there."}, 20, false},
+    {20, rA, rM, kSpeakLeft, {"It says the same word, over", "and over. 'Home.'"}, 30, false},
+    {30, rA, rM, kSpeakRight, {"Home? Can we show it the way?", "Would it even listen?"}, 40, false},
+    {40, rA, rM, kSpeakLeft, {"It won't hear a word."}, 50, false},
+    {50, rA, rM, kSpeakRight, {"Then we show it the hard way,", "as gently as a fight can be."}, 60, false},
+    {60, rA, rM, kSpeakLeft, {"Together, Mirelle.", "Here it comes!"}, 70, kKept},
     {90, rM, 0, kSpeakLeft, {"Brr. My fingers are still cold."}, 100, false},
     {100, rM, rA, kSpeakRight, {"Ghosts do that. Let's keep moving."}, 110, false},
     {110, rM, rA, kSpeakLeft, {"Right behind you. Very close behind."}, kFinish, false},
 };
-const TalkPage kGhostAfter805[3] = {
+const TalkPage kGhostOwn805[10] = {
+    {0, rA, 0, kSpeakLeft, {"Listen. Someone's weeping."}, 10, false},
+    {10, rA, rM, kSpeakRight, {"In the corner. A ghost,", "and it knows we're here."}, 20, false},
+    {20, rA, rM, kSpeakLeft, {"The weeping's stopped. Now", "it's only staring at us."}, 30, false},
+    {30, rA, rM, kSpeakRight, {"I'd rather it wept. Arden,", "is it coming closer?"}, 40, false},
+    {40, rA, rM, kSpeakLeft, {"Closer, and faster."}, 50, false},
+    {50, rA, rM, kSpeakRight, {"Then we meet it first.", "Carefully, everyone."}, 60, false},
+    {60, rA, rM, kSpeakLeft, {"Backs together, all of you.", "Here it comes!"}, 70, kKept},
     {90, rM, 0, kSpeakLeft, {"That one was angry.", "Did you see its eyes?"}, 100, false},
     {100, rM, rA, kSpeakRight, {"It was guarding something.", "Or someone."}, 110, false},
     {110, rM, rA, kSpeakLeft, {"Then we're getting close."}, kFinish, false},
 };
-const TalkPage kGhostAfter806[3] = {
+const TalkPage kGhostOwn806[10] = {
+    {0, rA, 0, kSpeakLeft, {"The middle hall. It's so quiet."}, 10, false},
+    {10, rA, rM, kSpeakRight, {"Too quiet. The last ghost", "should be here. Arden, above us."}, 20, false},
+    {20, rA, rM, kSpeakLeft, {"It's waited longest, I think.", "Look how still it is."}, 30, false},
+    {30, rA, rM, kSpeakRight, {"Waiting for what? Oh, Arden,", "do we have to?"}, 40, false},
+    {40, rA, rM, kSpeakLeft, {"It's hurting. We can help it."}, 50, false},
+    {50, rA, rM, kSpeakRight, {"Then we send it on. Gently,", "so it can finally sleep."}, 60, false},
+    {60, rA, rM, kSpeakLeft, {"Stay close to me, Mirelle.", "Here it comes!"}, 70, kKept},
     {90, rM, 0, kSpeakLeft, {"That's the last of them,", "isn't it?"}, 100, false},
     {100, rM, rA, kSpeakRight, {"I think so. The halls feel", "quieter already."}, 110, false},
     {110, rM, rA, kSpeakLeft, {"Let's tell whoever sent us.", "And then let's sleep for a week.", "Two weeks."}, kFinish, false},
@@ -74,12 +97,12 @@ namespace {
 
 // clang-format off
 constexpr TalkPage kSealPages[] = {
-    {0, rA, 0, kSpeakLeft, {"What's this on the floor?"}, 1, false},
-    {2, rA, 0, kSpeakLeft, {"A seal, drawn in something dark.", "It looks like old blood.", "Something is shut in behind it."}, 3, false},
+    {0, rA, 0, kSpeakLeft, {"Another blood seal, on the floor?"}, 1, false},
+    {2, rA, 0, kSpeakLeft, {"Red lines and Court letters,", "like the one on the first fathom.", "Something sleeps behind it."}, 3, false},
     {10, rA, rO, kSpeakLeft, {"All right. Stand back, everyone."}, 11, false},
     {15, rA, 0, kSpeakLeft, {"It's over... whatever that was,", "it's gone now."}, 16, false},
     {16, rA, rM, kSpeakRight, {"That thing was far stronger than", "anything else on this fathom.", "I can still feel it in my teeth."}, 17, false},
-    {17, rA, rM, kSpeakLeft, {"The Court sealed it for a reason.", "Let's hope it was the last one."}, 19, kKept},
+    {17, rA, rM, kSpeakLeft, {"The Court sealed it for a reason.", "One fewer holds the great seal."}, 19, kKept},
     {19, rA, rM, kSpeakLeft, {"Look at the floor."}, 20, kKept},
     {20, rA, rM, kSpeakLeft, {"The seal's lines have faded.", "Its power has weakened,", "maybe for good."}, 21, false},
     {21, rA, rM, kSpeakRight, {"Good. One less nightmare under", "our feet. Let's get some air,", "or what passes for it down here."}, kFinish, false},
