@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -84,6 +85,11 @@ constexpr WordCase kWordCases[] = {
     {"RooksWaspsWereNotMetAbove", 223, 0, 99, "first fathom", false},
 };
 // clang-format on
+
+// ctest lists a case by its printed parameter: its name.
+void PrintTo(const WordCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class StoryWordsTest : public ::testing::TestWithParam<WordCase> {};
 
@@ -166,6 +172,10 @@ struct FamilyCase {
     std::vector<int> ids;
     std::size_t pages;  // the pages of all of them in tests/data/talk_pages.tsv
 };
+
+void PrintTo(const FamilyCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class StoryFamilyTest : public ::testing::TestWithParam<FamilyCase> {};
 
