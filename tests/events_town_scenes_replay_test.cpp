@@ -58,15 +58,20 @@ ReplaySteer TownSteer(Seen& seen) {
     };
 }
 
-TEST(TownScenesReplay, EveryPlaceSceneOfTheTownPlaysInTheReverseOfTheHubsOrder) {
-    ScopedGameDir scratch("town_scenes");
+// A new game from the title, in the scratch folder's game directory, for the town road's frames.
+ReplayOptions NewGameRoad(const ScopedGameDir& scratch) {
     ReplayOptions options;
     options.seed = 1;
     options.dir = scratch.path() + "/game";
     std::string error;
-    ASSERT_TRUE(ParseReplayScript("185 -\n1 decide\n", options.input, error))
-        << error;  // the title's new game
+    EXPECT_TRUE(ParseReplayScript("185 -\n1 decide\n", options.input, error)) << error;  // the title's new game
     options.frames = 20000;
+    return options;
+}
+
+TEST(TownScenesReplay, EveryPlaceSceneOfTheTownPlaysInTheReverseOfTheHubsOrder) {
+    ScopedGameDir scratch("town_scenes");
+    ReplayOptions options = NewGameRoad(scratch);
     Seen seen;
     options.steer = TownSteer(seen);
     const ReplayResult result = RunReplay(options);
@@ -92,12 +97,7 @@ std::set<std::string> DrawnLines() {
 // posts and the Shrine's lamps; the old lines are gone.
 TEST(TownScenesReplay, TheRewrittenPagesOfTheTownPlayOnTheNewGamesRoad) {
     ScopedGameDir scratch("town_pages");
-    ReplayOptions options;
-    options.seed = 1;
-    options.dir = scratch.path() + "/game";
-    std::string error;
-    ASSERT_TRUE(ParseReplayScript("185 -\n1 decide\n", options.input, error)) << error;
-    options.frames = 20000;
+    ReplayOptions options = NewGameRoad(scratch);
     Seen seen;
     std::set<std::string> drawn;
     const ReplaySteer town = TownSteer(seen);
