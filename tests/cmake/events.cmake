@@ -49,3 +49,9 @@ run short 3133 event1 3133=001
 ]=] sh $<TARGET_FILE:replay> ${CMAKE_CURRENT_SOURCE_DIR}/replay/events_prologue.txt)
   set_tests_properties(events_replay_carry_over_offer PROPERTIES LABELS e2e TIMEOUT 120)
 endif()
+
+# The story check plays every scene of the game once (about a minute on one core, the slowest of the
+# unit tests by far): a program of its own, so that its limit is its own, about four times its time.
+math(EXPR STORY_CHECK_TIMEOUT "240 * ${GAME_TEST_TIME_SCALE}")
+add_test_program(test_events_story unit ${STORY_CHECK_TIMEOUT}
+  ${CMAKE_CURRENT_SOURCE_DIR}/events_story_repeats_check.cpp)

@@ -116,7 +116,9 @@ int Overlap(const std::vector<std::string>& a, const std::vector<std::string>& b
 // counts of words differ by more than that cannot be).
 bool Near(const Said& a, const Said& b) {
     if (a.words.size() < 5 || b.words.size() < 5) return false;
-    const auto [fewer, more] = std::minmax(a.kinds.size(), b.kinds.size());
+    // minmax of two temporaries would hand back references to them: take the counts by value.
+    const std::size_t fewer = std::min(a.kinds.size(), b.kinds.size());
+    const std::size_t more = std::max(a.kinds.size(), b.kinds.size());
     return 5 * fewer >= 4 * more && Overlap(a.kinds, b.kinds) >= 80;
 }
 
