@@ -134,7 +134,11 @@ struct DialogueRow {
     int id;
     DialogueFamily family;
     int otherId;  // twin704: the twin; short323: the id armed at the end; else -1
+    std::span<const TalkPage> ownPages = {};  // long324: a talk of its own instead of the shared one
 };
+// The long talks further down that have words of their own: the maze of the seventh fathom, the
+// lanterns of the ninth, the drowned market of the eleventh and the quay of the twelfth.
+extern const TalkPage kLongTalk774[10], kLongTalk917[10], kLongTalk1122[10], kLongTalk1230[10];
 
 class CDialogueEvent : public CEvent {
   public:

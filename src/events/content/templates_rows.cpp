@@ -61,10 +61,10 @@ constexpr DialogueRow kDialogues[] = {
     {.id = 618, .family = DialogueFamily::long324, .otherId = -1},
     {.id = 704, .family = DialogueFamily::twin704, .otherId = 705},
     {.id = 705, .family = DialogueFamily::twin704, .otherId = 704},
-    {.id = 774, .family = DialogueFamily::long324, .otherId = -1},
-    {.id = 917, .family = DialogueFamily::long324, .otherId = -1},
-    {.id = 1122, .family = DialogueFamily::long324, .otherId = -1},
-    {.id = 1230, .family = DialogueFamily::long324, .otherId = -1},
+    {.id = 774, .family = DialogueFamily::long324, .otherId = -1, .ownPages = kLongTalk774},
+    {.id = 917, .family = DialogueFamily::long324, .otherId = -1, .ownPages = kLongTalk917},
+    {.id = 1122, .family = DialogueFamily::long324, .otherId = -1, .ownPages = kLongTalk1122},
+    {.id = 1230, .family = DialogueFamily::long324, .otherId = -1, .ownPages = kLongTalk1230},
 };
 // clang-format on
 

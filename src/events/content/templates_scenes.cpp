@@ -111,56 +111,6 @@ constexpr TalkPage kLongTalk[] = {
     {80, dA, dM, kSpeakRight, {"Don't get soppy on me now.", "Come on, the others are waiting.", "Last one down buys supper."}, 90, false},
     {90, dA, dM, kSpeakLeft, {"That's not fair, you had a head", "start! Mirelle!"}, 90, false},
 };
-// The long talks further down, each its own: the maze of the seventh fathom, the lanterns of the
-// ninth, the drowned market of the eleventh and the quay of the twelfth.
-constexpr TalkPage kLongTalk774[] = {
-    {0, dA, 0, kSpeakLeft, {"Mirelle, hold on a moment."}, 10, false},
-    {10, dA, dM, kSpeakRight, {"Again? That's your thinking face.", "I liked the serious one better."}, 20, false},
-    {20, dA, dM, kSpeakLeft, {"The stones keep throwing us", "back to the start. Doesn't it", "wear you down?"}, 30, false},
-    {30, dA, dM, kSpeakRight, {"A little. Then I draw another", "line on the map."}, 40, kKept},
-    {40, dA, dM, kSpeakRight, {"Every wrong stone is one we", "never step on again. That's", "how a maze gets smaller."}, 50, false},
-    {50, dA, dM, kSpeakLeft, {"You make it sound simple."}, 60, false},
-    {60, dA, dM, kSpeakRight, {"It isn't. But you taught me,", "back when we got lost in the", "salt sheds as children."}, 70, false},
-    {70, dA, dM, kSpeakLeft, {"I cried the whole way home.", "You held the lamp and sang.", "I remember."}, 80, false},
-    {80, dA, dM, kSpeakRight, {"You cried less than you think.", "Come on, before a stone decides", "to send us back again."}, 90, false},
-    {90, dA, dM, kSpeakLeft, {"Mirelle, wait! Which stone", "was the right one?"}, 90, false},
-};
-constexpr TalkPage kLongTalk917[] = {
-    {0, dA, 0, kSpeakLeft, {"Mirelle, sit with me a moment."}, 10, false},
-    {10, dA, dM, kSpeakRight, {"Here? With all these lanterns", "watching us? Go on, then."}, 20, false},
-    {20, dA, dM, kSpeakLeft, {"These lanterns burned a hundred", "years down here. Someone kept", "them lit, all that time."}, 30, false},
-    {30, dA, dM, kSpeakRight, {"Someone who wouldn't give up.", "Some people are like that."}, 40, kKept},
-    {40, dA, dM, kSpeakRight, {"You're one of them, Arden.", "You'd never say so. That's", "how I know it's true."}, 50, false},
-    {50, dA, dM, kSpeakLeft, {"I only keep walking."}, 60, false},
-    {60, dA, dM, kSpeakRight, {"That's all it takes. Walking,", "one more step, when you'd", "rather sit down."}, 70, false},
-    {70, dA, dM, kSpeakLeft, {"Then I'll keep walking, if", "you keep the map. That's", "the deal, isn't it?"}, 80, false},
-    {80, dA, dM, kSpeakRight, {"That's been the deal since we", "were six. Now up you get.", "The others are waiting."}, 90, false},
-    {90, dA, dM, kSpeakLeft, {"Right behind you. Mind the", "lanterns, they're hot!"}, 90, false},
-};
-constexpr TalkPage kLongTalk1122[] = {
-    {0, dA, 0, kSpeakLeft, {"Mirelle, look at this street."}, 10, false},
-    {10, dA, dM, kSpeakRight, {"Stalls and awnings, all under", "the water. What about it?"}, 20, false},
-    {20, dA, dM, kSpeakLeft, {"It's like the market at home.", "Same stalls, same counters.", "People lived here, like us."}, 30, false},
-    {30, dA, dM, kSpeakRight, {"I know. I keep seeing Hesper", "behind every counter."}, 40, kKept},
-    {40, dA, dM, kSpeakRight, {"It makes me want to hurry.", "If the Well spills over, our", "market looks like this."}, 50, false},
-    {50, dA, dM, kSpeakLeft, {"It won't. Not ours."}, 60, false},
-    {60, dA, dM, kSpeakRight, {"You sound very sure, for a", "boy who can't find his own", "boots in the morning."}, 70, false},
-    {70, dA, dM, kSpeakLeft, {"I'm sure of you. And of", "the others. That's enough", "to be sure of the rest."}, 80, false},
-    {80, dA, dM, kSpeakRight, {"...That was almost clever.", "Come on, before you spoil it.", "The lanes won't open themselves."}, 90, false},
-    {90, dA, dM, kSpeakLeft, {"Wait, what do you mean,", "almost clever? Mirelle!"}, 90, false},
-};
-constexpr TalkPage kLongTalk1230[] = {
-    {0, dA, 0, kSpeakLeft, {"Mirelle, can we stop here?"}, 10, false},
-    {10, dA, dM, kSpeakRight, {"By the water's edge? All right.", "Just for a moment."}, 20, false},
-    {20, dA, dM, kSpeakLeft, {"Whole families lived on this", "quay once. Fishing, mending", "nets, like at home."}, 30, false},
-    {30, dA, dM, kSpeakRight, {"And now only the water stays.", "The water, and us."}, 40, kKept},
-    {40, dA, dM, kSpeakRight, {"I used to think the Court", "was only monsters. It's", "people, mostly. Sad ones."}, 50, false},
-    {50, dA, dM, kSpeakLeft, {"Nerys was one of them."}, 60, false},
-    {60, dA, dM, kSpeakRight, {"She still is. I think that's", "why she picked you. You never", "see the monster first."}, 70, false},
-    {70, dA, dM, kSpeakLeft, {"I see you first. Every time.", "You're always right there,", "at my side."}, 80, false},
-    {80, dA, dM, kSpeakRight, {"Where else would I be, you", "great lump? Come on. The others", "will think we fell in."}, 90, false},
-    {90, dA, dM, kSpeakLeft, {"We nearly did! Mind that", "step, it's slippery!"}, 90, false},
-};
 constexpr TalkPage kTwinTalk[] = {
     {0, dA, 0, kSpeakLeft, {"A pillar, with writing carved on it."}, 10, false},
     {10, dA, dM, kSpeakRight, {"Court script. Let me see...", "It's one of the arch's pillars!"}, 20, false},
@@ -188,6 +138,58 @@ constexpr TalkPage kShortTalk[] = {
 // clang-format on
 
 }  // namespace
+
+// clang-format off
+// The long talks further down that have words of their own (templates.h).
+const TalkPage kLongTalk774[10] = {
+    {0, dA, 0, kSpeakLeft, {"Mirelle, hold on a moment."}, 10, false},
+    {10, dA, dM, kSpeakRight, {"Again? That's your thinking face.", "I liked the serious one better."}, 20, false},
+    {20, dA, dM, kSpeakLeft, {"The stones keep throwing us", "back to the start. Doesn't it", "wear you down?"}, 30, false},
+    {30, dA, dM, kSpeakRight, {"A little. Then I draw another", "line on the map."}, 40, kKept},
+    {40, dA, dM, kSpeakRight, {"Every wrong stone is one we", "never step on again. That's", "how a maze gets smaller."}, 50, false},
+    {50, dA, dM, kSpeakLeft, {"You make it sound simple."}, 60, false},
+    {60, dA, dM, kSpeakRight, {"It isn't. But you taught me,", "back when we got lost in the", "salt sheds as children."}, 70, false},
+    {70, dA, dM, kSpeakLeft, {"I cried the whole way home.", "You held the lamp and sang.", "I remember."}, 80, false},
+    {80, dA, dM, kSpeakRight, {"You cried less than you think.", "Come on, before a stone decides", "to send us back again."}, 90, false},
+    {90, dA, dM, kSpeakLeft, {"Mirelle, wait! Which stone", "was the right one?"}, 90, false},
+};
+const TalkPage kLongTalk917[10] = {
+    {0, dA, 0, kSpeakLeft, {"Mirelle, sit with me a moment."}, 10, false},
+    {10, dA, dM, kSpeakRight, {"Here? With all these lanterns", "watching us? Go on, then."}, 20, false},
+    {20, dA, dM, kSpeakLeft, {"These lanterns burned a hundred", "years down here. Someone kept", "them lit, all that time."}, 30, false},
+    {30, dA, dM, kSpeakRight, {"Someone who wouldn't give up.", "Some people are like that."}, 40, kKept},
+    {40, dA, dM, kSpeakRight, {"You're one of them, Arden.", "You'd never say so. That's", "how I know it's true."}, 50, false},
+    {50, dA, dM, kSpeakLeft, {"I only keep walking."}, 60, false},
+    {60, dA, dM, kSpeakRight, {"That's all it takes. Walking,", "one more step, when you'd", "rather sit down."}, 70, false},
+    {70, dA, dM, kSpeakLeft, {"Then I'll keep walking, if", "you keep the map. That's", "the deal, isn't it?"}, 80, false},
+    {80, dA, dM, kSpeakRight, {"That's been the deal since we", "were six. Now up you get.", "The others are waiting."}, 90, false},
+    {90, dA, dM, kSpeakLeft, {"Right behind you. Mind the", "lanterns, they're hot!"}, 90, false},
+};
+const TalkPage kLongTalk1122[10] = {
+    {0, dA, 0, kSpeakLeft, {"Mirelle, look at this street."}, 10, false},
+    {10, dA, dM, kSpeakRight, {"Stalls and awnings, all under", "the water. What about it?"}, 20, false},
+    {20, dA, dM, kSpeakLeft, {"It's like the market at home.", "Same stalls, same counters.", "People lived here, like us."}, 30, false},
+    {30, dA, dM, kSpeakRight, {"I know. I keep seeing Hesper", "behind every counter."}, 40, kKept},
+    {40, dA, dM, kSpeakRight, {"It makes me want to hurry.", "If the Well spills over, our", "market looks like this."}, 50, false},
+    {50, dA, dM, kSpeakLeft, {"It won't. Not ours."}, 60, false},
+    {60, dA, dM, kSpeakRight, {"You sound very sure, for a", "boy who can't find his own", "boots in the morning."}, 70, false},
+    {70, dA, dM, kSpeakLeft, {"I'm sure of you. And of", "the others. That's enough", "to be sure of the rest."}, 80, false},
+    {80, dA, dM, kSpeakRight, {"...That was almost clever.", "Come on, before you spoil it.", "The lanes won't open themselves."}, 90, false},
+    {90, dA, dM, kSpeakLeft, {"Wait, what do you mean,", "almost clever? Mirelle!"}, 90, false},
+};
+const TalkPage kLongTalk1230[10] = {
+    {0, dA, 0, kSpeakLeft, {"Mirelle, can we stop here?"}, 10, false},
+    {10, dA, dM, kSpeakRight, {"By the water's edge? All right.", "Just for a moment."}, 20, false},
+    {20, dA, dM, kSpeakLeft, {"Whole families lived on this", "quay once. Fishing, mending", "nets, like at home."}, 30, false},
+    {30, dA, dM, kSpeakRight, {"And now only the water stays.", "The water, and us."}, 40, kKept},
+    {40, dA, dM, kSpeakRight, {"I used to think the Court", "was only monsters. It's", "people, mostly. Sad ones."}, 50, false},
+    {50, dA, dM, kSpeakLeft, {"Nerys was one of them."}, 60, false},
+    {60, dA, dM, kSpeakRight, {"She still is. I think that's", "why she picked you. You never", "see the monster first."}, 70, false},
+    {70, dA, dM, kSpeakLeft, {"I see you first. Every time.", "You're always right there,", "at my side."}, 80, false},
+    {80, dA, dM, kSpeakRight, {"Where else would I be, you", "great lump? Come on. The others", "will think we fell in."}, 90, false},
+    {90, dA, dM, kSpeakLeft, {"We nearly did! Mind that", "step, it's slippery!"}, 90, false},
+};
+// clang-format on
 
 // ---- Colour switches --------------------------------------------------------------------------
 
@@ -317,28 +319,6 @@ int CRelicFindEvent::ResultStep() {
 
 // ---- Dialogues --------------------------------------------------------------------------------
 
-namespace {
-
-// The pages of a long talk that has its own; the first of them (618) keeps the shared ones.
-void LongTalkOf(int id, const TalkPage*& pages, std::size_t& count) {
-    struct Own {
-        int id;
-        const TalkPage* pages;
-        std::size_t count;
-    };
-    static constexpr Own kOwn[] = {{774, kLongTalk774, std::size(kLongTalk774)},
-                                   {917, kLongTalk917, std::size(kLongTalk917)},
-                                   {1122, kLongTalk1122, std::size(kLongTalk1122)},
-                                   {1230, kLongTalk1230, std::size(kLongTalk1230)}};
-    for (const Own& own : kOwn) {
-        if (own.id != id) continue;
-        pages = own.pages;
-        count = own.count;
-    }
-}
-
-}  // namespace
-
 CDialogueEvent::CDialogueEvent(CEventList* list, const DialogueRow& r) : CEvent(list, r.id), row(r) {
     AddStandGraph(0);
     AddStandGraph(1);
@@ -347,9 +327,8 @@ CDialogueEvent::CDialogueEvent(CEventList* list, const DialogueRow& r) : CEvent(
 
 int CDialogueEvent::Update() {
     scene::DungeonBackdrop(*this);
-    const TalkPage* pages = kLongTalk;
-    std::size_t count = std::size(kLongTalk);
-    LongTalkOf(row.id, pages, count);
+    const TalkPage* pages = row.ownPages.empty() ? kLongTalk : row.ownPages.data();
+    std::size_t count = row.ownPages.empty() ? std::size(kLongTalk) : row.ownPages.size();
     int last = 90;
     if (row.family == DialogueFamily::twin704) {
         pages = kTwinTalk;
