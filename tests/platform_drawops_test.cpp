@@ -190,3 +190,39 @@ TEST(PlatformDrawOps, AHandleReleasedTwiceLeavesWhatWasLoadedSince) {
     EXPECT_EQ(PlaySoundHandle(laterSound, kPlayBackground, 1), 0);
     EXPECT_EQ(IsSoundPlaying(laterSound), 1);
 }
+
+// With pixels off the calls are recorded as ever and the screen keeps what it held; on again, the
+// same calls draw.
+TEST(PlatformDrawOps, WithPixelsOffEveryDrawingIsRecordedAndTheScreenKeepsWhatItHeld) {
+    HeadlessLibrary lib;
+    const uint32_t teal = 0xFF208080u;
+    const int tile = CreateGraphFromPixels(1, 1, &teal);
+    const auto drawAll = [tile] {
+        DrawGraphAt(10, 10, tile, 0);
+        DrawGraphStretched(20, 20, 60, 60, tile, 0);
+        DrawGraphRotated(100, 100, 8.0, 0.5, tile, 0, 0);
+        DrawGraphWarped(200, 10, 260, 20, 250, 70, 190, 60, tile, 0);
+        DrawRectangle(300, 300, 340, 340, 0xFFFFFF, 1);
+        DrawLineSegment(400, 100, 460, 160, 0xFFFFFF, 4);
+        DrawFormattedText(20, 400, 0xFFFFFF, "%s", "Ink");
+        BeginOpaqueLayer();
+        DrawGraphStretched(500, 400, 600, 470, tile, 0);
+        EndOpaqueLayer();
+    };
+    FillScreen(0x102030);
+    StartRecording();
+    ClearRecordedCalls();
+    SetPixelsDrawn(false);
+    drawAll();
+    SetPixelsDrawn(true);
+    const std::size_t recorded = GetRecordedCalls().size();
+    EXPECT_GE(recorded, 8u);
+    for (int y = 0; y < 480; y += 3)
+        for (int x = 0; x < 640; x += 3) ASSERT_EQ(GetScreenPixel(x, y), 0xFF102030u) << x << ", " << y;
+    ClearRecordedCalls();
+    drawAll();
+    EXPECT_EQ(GetRecordedCalls().size(), recorded);
+    StopRecording();
+    for (const auto& [x, y] : {std::pair{10, 10}, {40, 40}, {320, 320}, {550, 430}})
+        EXPECT_NE(GetScreenPixel(x, y), 0xFF102030u) << x << ", " << y;
+}

@@ -111,6 +111,7 @@ struct Library {
     bool windowOpen = false;
     bool audioOpened = false;  // the device is opened once the first frame is on the screen
     bool log = false;
+    bool pixelsDrawn = true;  // off: drawing is recorded and checked, but no pixel is written
     std::string caption;
     std::vector<uint32_t> screen =
         std::vector<uint32_t>(kScreenWidth * kScreenHeight + render::kSurfacePadding, 0xFF000000u);
@@ -161,6 +162,8 @@ int NewHandle() {
 
 render::Surface RawScreen() {
     Library& l = Lib();
+    // An empty surface clips every drawing away.
+    if (!l.pixelsDrawn) return render::Surface{l.screen.data(), 0, 0, kScreenWidth};
     return render::Surface{l.screen.data(), kScreenWidth, kScreenHeight, kScreenWidth};
 }
 
@@ -1282,6 +1285,10 @@ void SetHeadless(bool headless) {
 
 bool IsHeadless() {
     return Lib().headless;
+}
+
+void SetPixelsDrawn(bool drawn) {
+    Lib().pixelsDrawn = drawn;
 }
 
 void SetRandomSeed(uint32_t seed) {

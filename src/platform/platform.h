@@ -170,6 +170,9 @@ int TransformVector(Vector3* out, const Vector3* in, const Matrix* m);  // (in, 
 // ---- Harness controls (tests, the replay tool, benchmarks) ----
 void SetHeadless(bool headless);  // before StartLibrary
 bool IsHeadless();
+// Off: every drawing call is recorded and does all it does but write pixels, for tests that read
+// only the calls; the screen keeps what it held. On by default.
+void SetPixelsDrawn(bool drawn);
 void SetRandomSeed(uint32_t seed);  // reseeds now; StartLibrary keeps a seed set before it
 // Headless: the pad word and the held scan codes that input reports from now on.
 void SetScriptedInput(int padBits, const std::vector<int>& heldKeys);

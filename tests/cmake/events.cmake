@@ -55,3 +55,8 @@ endif()
 math(EXPR STORY_CHECK_TIMEOUT "240 * ${GAME_TEST_TIME_SCALE}")
 add_test_program(test_events_story unit ${STORY_CHECK_TIMEOUT}
   ${CMAKE_CURRENT_SOURCE_DIR}/events_story_repeats_check.cpp)
+
+# Not a test: writes the story as the story checks read it, for the people who write it.
+add_executable(story_text ${CMAKE_CURRENT_SOURCE_DIR}/tools/story_text.cpp)
+target_link_libraries(story_text PRIVATE test_support)
+add_dependencies(story_text gamedata)
