@@ -51,9 +51,10 @@ run short 3133 event1 3133=001
 endif()
 
 # The story's two checks read the story played once per process on every road of every scene
-# (tests/support/story_record.h), about 18 s on one core, the slowest of the unit tests: each a
-# program of its own, so that its limit is its own, about eight times its time alone.
-math(EXPR STORY_CHECK_TIMEOUT "150 * ${GAME_TEST_TIME_SCALE}")
+# (tests/support/story_record.h), the slowest of the unit tests (each 18 s alone on a quiet machine,
+# 29 s on a busy one): each a program of its own, so that its limit is its own, six to ten times its
+# time alone.
+math(EXPR STORY_CHECK_TIMEOUT "180 * ${GAME_TEST_TIME_SCALE}")
 add_test_program(test_events_story unit ${STORY_CHECK_TIMEOUT}
   ${CMAKE_CURRENT_SOURCE_DIR}/events_story_repeats_check.cpp)
 add_test_program(test_events_meetings unit ${STORY_CHECK_TIMEOUT}
