@@ -38,23 +38,44 @@ std::vector<Meeting> ReadMeetings() {
         std::vector<std::string> cells;
         std::istringstream split(line);
         for (std::string cell; std::getline(split, cell, '\t');) cells.push_back(cell);
-        if (cells.size() < 3 || cells[1].empty() || !std::isdigit(static_cast<unsigned char>(cells[1][0]))) continue;
-        rows.push_back({cells[0], std::stoi(cells[1]), std::stoi(cells[2]), cells.size() > 3 ? cells[3] : ""});
+        if (cells.size() < 3 || cells[1].empty() || !std::isdigit(static_cast<unsigned char>(cells[1][0])))
+            continue;
+        rows.push_back(
+            {cells[0], std::stoi(cells[1]), std::stoi(cells[2]), cells.size() > 3 ? cells[3] : ""});
     }
     return rows;
 }
 
-// The words of a person's name that a page must say to name them: a title or an article before
-// the name is no name of its own ("the Warden" is said of the Gate's keeper long before his name,
-// and "Drowned" of the Drowned Captain as well as of the Sovereign).
-std::vector<std::string> NameWords(const std::string& person) {
-    static const std::set<std::string> titles = {"the", "The", "Elder", "Master", "Warden", "Archivist", "Foreman",
-                                                 "Drowned"};
+// A person's name as a page says it: the row's person without the article and titles before it
+// ("Warden Cole" is Cole, "the Drowned Sovereign" the Sovereign, "the Well Witch" the Well Witch).
+// A person the story leaves unnamed (Vesper's sister, the first king) has no name: their row needs
+// only its page.
+struct Name {
+    std::string name;                 // "" for a person the story leaves unnamed
+    std::vector<std::string> titles;  // the titles that stood before it: a meeting may say only those
+    std::string head;                 // the last word of a name of two or more: a meeting may say it alone
+};
+
+Name NameOf(const std::string& person) {
+    static const std::set<std::string> articles = {"the", "The", "Drowned"};  // the Drowned Captain too
+    static const std::set<std::string> titles = {"Elder", "Master", "Warden", "Archivist", "Foreman"};
     std::vector<std::string> words;
     std::istringstream in(person);
-    for (std::string w; in >> w;)
-        if (titles.count(w) == 0) words.push_back(w);
-    return words;
+    for (std::string w; in >> w;) words.push_back(w);
+    Name n;
+    std::size_t k = 0;
+    for (; k + 1 < words.size() && (articles.count(words[k]) != 0 || titles.count(words[k]) != 0); ++k)
+        if (titles.count(words[k]) != 0) n.titles.push_back(words[k]);
+    bool named = false;
+    for (std::size_t i = k; i < words.size(); ++i) {
+        const std::string& w = words[i];
+        if (w.size() > 2 && w.compare(w.size() - 2, 2, "'s") == 0) return {};  // someone's kin
+        named = named || std::isupper(static_cast<unsigned char>(w[0])) != 0;
+        n.name += (i == k ? "" : " ") + w;
+    }
+    if (words.size() - k >= 2 && std::isupper(static_cast<unsigned char>(words.back()[0])) != 0)
+        n.head = words.back();
+    return named ? n : Name{};
 }
 
 bool Letter(char c) {
@@ -85,20 +106,27 @@ struct PlainUse {
 };
 const std::vector<PlainUse> kPlainUses = {};
 
-bool Names(const StoryRoad& road, const StoryPage& page, const std::string& person) {
-    for (const std::string& word : NameWords(person)) {
-        if (!Says(page.Text(), word)) continue;
-        const bool plain = std::any_of(kPlainUses.begin(), kPlainUses.end(), [&](const PlainUse& u) {
-            return u.id == road.id && u.step == page.step && u.word == word;
-        });
-        if (!plain) return true;
-    }
-    return false;
+// Whether a page says the name (or the word) as the person, not as a plain word.
+bool Names(const StoryRoad& road, const StoryPage& page, const std::string& name) {
+    if (name.empty() || !Says(page.Text(), name)) return false;
+    return std::none_of(kPlainUses.begin(), kPlainUses.end(), [&](const PlainUse& u) {
+        return u.id == road.id && u.step == page.step && u.word == name;
+    });
+}
+
+// Whether the page of a meeting names the person: by name, by the title that stands for it (Tess
+// speaks of "the Warden" before anyone says his name) or by the last word of the name ("Keeper.",
+// to the Cradle Keeper). Before the meeting only the whole name counts: "the Warden" and "the King"
+// are said of several.
+bool Meets(const StoryRoad& road, const StoryPage& page, const Name& n) {
+    return Names(road, page, n.name) || Names(road, page, n.head) ||
+           std::any_of(n.titles.begin(), n.titles.end(),
+                       [&](const std::string& t) { return Names(road, page, t); });
 }
 
 std::string Where(const StoryRoad& road, const StoryPage& page) {
-    return "event " + std::to_string(road.id) + " step " + std::to_string(page.step) + " (" + road.road + "): \"" +
-           page.Text() + "\"";
+    return "event " + std::to_string(road.id) + " step " + std::to_string(page.step) + " (" + road.road +
+           "): \"" + page.Text() + "\"";
 }
 
 // The first visit and the scene met later are the roads a meeting may stand on: a no answered,
@@ -138,14 +166,15 @@ TEST(FirstMeetingsTest, EachPersonIsIntroducedOnceOnAPageThatNamesThemAndNamedOn
 
     for (const Meeting& m : meetings) {
         // (b) The page stands on the first visit or a later one and says the name.
+        const Name n = NameOf(m.person);
         const StoryRoad* road = nullptr;
         std::size_t at = 0;
         for (const StoryRoad& r : story) {
             if (r.id != m.id || !MeetingRoad(r)) continue;
             for (std::size_t i = 0; i < r.pages.size(); ++i) {
                 if (r.pages[i].step != m.step) continue;
-                const bool better = road == nullptr || (!Names(*road, road->pages[at], m.person) &&
-                                                        Names(r, r.pages[i], m.person));
+                const bool better =
+                    road == nullptr || (!Meets(*road, road->pages[at], n) && Meets(r, r.pages[i], n));
                 if (better) {
                     road = &r;
                     at = i;
@@ -154,20 +183,22 @@ TEST(FirstMeetingsTest, EachPersonIsIntroducedOnceOnAPageThatNamesThemAndNamedOn
         }
         if (road == nullptr) {
             ++findings;
-            ADD_FAILURE() << "[no page] " << m.person << ": event " << m.id << " shows no page at step " << m.step
-                          << " on its first or a later visit";
+            ADD_FAILURE() << "[no page] " << m.person << ": event " << m.id << " shows no page at step "
+                          << m.step << " on its first or a later visit";
             continue;
         }
-        if (!Names(*road, road->pages[at], m.person)) {
+        if (n.name.empty()) continue;  // unnamed: the page is all the meeting needs
+        if (!Meets(*road, road->pages[at], n)) {
             ++findings;
             ADD_FAILURE() << "[unnamed] " << m.person << " is met at " << Where(*road, road->pages[at])
                           << ", which does not say the name";
         }
 
-        // (c) No page before it says the name: the scenes before in play order, on every road but
-        // the seasoned company's and the end's, and the pages of its own scene before it (on the
-        // other roads of the same visit, those of lower steps; a visit again comes after it). A page
-        // that several roads of a scene share is told once.
+        // (c) No page before it says the name (a title is no name: "the Warden" is also the Brass
+        // Warden): the scenes before in play order, on every road but the seasoned company's and the
+        // end's, and the pages of its own scene before it (on the other roads of the same visit,
+        // those of lower steps; a visit again comes after it). A page that several roads of a scene
+        // share is told once.
         std::set<std::tuple<int, int, std::string>> told;
         for (const StoryRoad& r : story) {
             if (r.order > road->order) break;
@@ -177,7 +208,7 @@ TEST(FirstMeetingsTest, EachPersonIsIntroducedOnceOnAPageThatNamesThemAndNamedOn
             for (std::size_t i = 0; i < r.pages.size(); ++i) {
                 const StoryPage& page = r.pages[i];
                 if (visit && (&r == road ? i >= at : page.step >= m.step)) continue;
-                if (!Names(r, page, m.person) || !told.emplace(r.id, page.step, page.Text()).second) continue;
+                if (!Names(r, page, n.name) || !told.emplace(r.id, page.step, page.Text()).second) continue;
                 ++findings;
                 ADD_FAILURE() << "[before] " << m.person << " is named at " << Where(r, page)
                               << " before the first meeting at event " << m.id << " step " << m.step;
@@ -256,7 +287,8 @@ std::vector<std::string> Sentences(const std::string& text) {
 // The word of a sentence that speaks of one more of a kind ("another", "again", "more of"), or "".
 std::string OneMore(const std::string& sentence) {
     std::string lower;
-    for (char c : sentence) lower += Letter(c) ? static_cast<char>(std::tolower(static_cast<unsigned char>(c))) : ' ';
+    for (char c : sentence)
+        lower += Letter(c) ? static_cast<char>(std::tolower(static_cast<unsigned char>(c))) : ' ';
     const std::string words = " " + lower + " ";
     for (const char* w : {" another ", " again ", " more of "})
         if (words.find(w) != std::string::npos) {
@@ -275,10 +307,12 @@ struct NotOfItsKind {
     std::string why;
 };
 const std::vector<NotOfItsKind> kNotOfItsKind = {
-    {510, "Another spring.", "the first warm spring (509) plays just before the hidden one, in words of its own"},
+    {510, "Another spring.",
+     "the first warm spring (509) plays just before the hidden one, in words of its own"},
     {617, "Another blood seal, on the floor?",
      "the blood seals of the first fathom (127, 128) come before the lesser seals of fathoms 6, 9 and 20"},
-    {1304, "Turn the ring, and it will light up again.", "said of the crystal's light, not of a second crystal"},
+    {1304, "Turn the ring, and it will light up again.",
+     "said of the crystal's light, not of a second crystal"},
     {2426, "The roots closed up again behind us.", "said of the roots the company has just passed"},
     {2426, "They'll part again when we come back.", "said of the roots the company has just passed"},
 };
@@ -299,14 +333,15 @@ TEST(FirstMeetingsTest, TheFirstSceneOfEachFamilySaysNoAnotherOrAgainOfItsKind) 
         // seasoned company come after other scenes of the family.
         std::set<std::string> told;
         for (const StoryRoad& r : story) {
-            if (r.id != first || r.order != firstOrder[first] || r.road == "again" || r.road == "seasoned") continue;
+            if (r.id != first || r.order != firstOrder[first] || r.road == "again" || r.road == "seasoned")
+                continue;
             for (const StoryPage& page : r.pages)
                 for (const std::string& s : Sentences(page.Text())) {
                     const std::string word = OneMore(s);
                     if (word.empty() || !told.insert(std::to_string(page.step) + s).second) continue;
-                    const bool right = std::any_of(kNotOfItsKind.begin(), kNotOfItsKind.end(), [&](const auto& n) {
-                        return n.id == first && n.sentence == s;
-                    });
+                    const bool right =
+                        std::any_of(kNotOfItsKind.begin(), kNotOfItsKind.end(),
+                                    [&](const auto& n) { return n.id == first && n.sentence == s; });
                     if (right) continue;
                     ++findings;
                     ADD_FAILURE() << "[family] event " << first << " step " << page.step << " (" << r.road

@@ -38,7 +38,8 @@ std::string Where(const Said& s) {
 std::vector<std::string> Words(const std::string& text) {
     std::string clean;
     for (char c : text)
-        clean += std::isalpha(static_cast<unsigned char>(c)) || c == '\'' ? static_cast<char>(std::tolower(c)) : ' ';
+        clean += std::isalpha(static_cast<unsigned char>(c)) || c == '\'' ? static_cast<char>(std::tolower(c))
+                                                                          : ' ';
     std::istringstream in(clean);
     std::vector<std::string> words;
     for (std::string w; in >> w;) words.push_back(w);
@@ -64,10 +65,11 @@ std::vector<std::string> Sentences(const std::string& page) {
 // Words that carry no telling of their own, for the phrase check.
 bool Plain(const std::string& w) {
     static const std::set<std::string> plain = {
-        "the", "a", "an", "and", "of", "to", "in", "on", "at", "is", "it", "it's", "we", "you", "i",
-        "be", "for", "that", "this", "with", "me", "my", "our", "us", "your", "he", "she", "they",
-        "them", "his", "her", "was", "are", "not", "no", "so", "but", "if", "all", "what", "will",
-        "can", "do", "have", "there", "here", "up", "down", "out", "one", "just", "then", "from"};
+        "the",   "a",    "an",   "and",  "of",  "to",   "in",   "on",   "at",   "is",  "it",
+        "it's",  "we",   "you",  "i",    "be",  "for",  "that", "this", "with", "me",  "my",
+        "our",   "us",   "your", "he",   "she", "they", "them", "his",  "her",  "was", "are",
+        "not",   "no",   "so",   "but",  "if",  "all",  "what", "will", "can",  "do",  "have",
+        "there", "here", "up",   "down", "out", "one",  "just", "then", "from"};
     return plain.count(w) != 0;
 }
 
@@ -171,11 +173,12 @@ TEST(StoryRepeatsTest, NoSentenceOrPhraseOfTheStoryIsSaidTwiceOnAnyRoad) {
                     const Said& earlier = first.first->second;
                     if (first.second || MayComeAgain(earlier, now)) continue;
                     // A phrase of a sentence said again is that sentence's fault, told once.
-                    if (repeated != nullptr && repeated->id == earlier.id && repeated->step == earlier.step) continue;
+                    if (repeated != nullptr && repeated->id == earlier.id && repeated->step == earlier.step)
+                        continue;
                     if (once(now, earlier, p)) {
                         ++repeats;
-                        ADD_FAILURE() << Where(now) << " \"" << s << "\" says \"" << p << "\" again, first said at "
-                                      << Where(earlier);
+                        ADD_FAILURE() << Where(now) << " \"" << s << "\" says \"" << p
+                                      << "\" again, first said at " << Where(earlier);
                     }
                 }
                 said.push_back(now);
