@@ -196,18 +196,19 @@ TEST(FirstMeetingsTest, EachPersonIsIntroducedOnceOnAPageThatNamesThemAndNamedOn
 
         // (c) No page before it says the name (a title is no name: "the Warden" is also the Brass
         // Warden): the scenes before in play order, on every road but the seasoned company's and the
-        // end's, and the pages of its own scene before it (on the other roads of the same visit,
-        // those of lower steps; a visit again comes after it). A page that several roads of a scene
-        // share is told once.
+        // end's, and the pages of its own road before it. A page that several roads of a scene share
+        // is told once.
         std::set<std::tuple<int, int, std::string>> told;
         for (const StoryRoad& r : story) {
             if (r.order > road->order) break;
             if (!BeforeAll(r)) continue;
+            // The other roads of the meeting's own visit are other ways through it, each meeting
+            // the person in its own words: only the meeting's own road is read up to its page.
             const bool visit = r.order == road->order;
-            if (visit && r.road == "again") continue;
+            if (visit && &r != road) continue;
             for (std::size_t i = 0; i < r.pages.size(); ++i) {
                 const StoryPage& page = r.pages[i];
-                if (visit && (&r == road ? i >= at : page.step >= m.step)) continue;
+                if (visit && i >= at) continue;
                 if (!Names(r, page, n.name) || !told.emplace(r.id, page.step, page.Text()).second) continue;
                 ++findings;
                 ADD_FAILURE() << "[before] " << m.person << " is named at " << Where(r, page)
