@@ -35,9 +35,9 @@ constexpr TalkPage kPages1600[] = {
     {30, 4, 3, kSpeakRight, {"The Sovereign's own halls.", "Stay close, everyone."}, 40, false},
     {40, 4, 3, kSpeakLeft, {"Look near the middle of the floor.", "Four pale lights, humming.", "They push back anyone who comes near."}, 50, false},
     {50, 4, 5, kSpeakRight, {"Wards! Fed by orbs, I'd bet.", "Find the orbs and the wards fail."}, 60, false},
-    {60, 7, 5, kSpeakLeft, {"Patience, girl. Orbs of the Court", "answer to old words, not fists."}, 70, false},
+    {60, 7, 5, kSpeakLeft, {"Patience, child. Each orb has its", "own key. Old words open one."}, 70, false},
     {70, 7, 6, kSpeakRight, {"Then talk to them, old man.", "I'll keep the things with teeth off."}, 80, false},
-    {80, 4, 6, kSpeakLeft, {"No one is punching an orb, Gorrick.", "Not even you."}, 90, false},
+    {80, 4, 6, kSpeakLeft, {"And no one stabs an orb, Gorrick.", "Not even you."}, 90, false},
     {90, 4, 8, kSpeakRight, {"Pity. Orbs never hit back.", "Still, the air here is thick,", "as if someone were watching."}, 100, false},
     {100, 4, 8, kSpeakLeft, {"Watching... from the throne?"}, 110, false},
     {110, 4, 3, kSpeakRight, {"Four fathoms to the throne.", "We take them one at a time."}, 120, false},
@@ -156,7 +156,7 @@ constexpr TalkPage kPages1608[] = {
     {20, 3, 1, kSpeakLeft, {"Leave it to Dorran!", "I'll give it a mighty shout!"}, 30, kKept},
     {50, 3, 1, kSpeakRight, {"You shouted at it, and it...", "popped?"}, 60, false},
     {60, 3, 1, kSpeakLeft, {"Ha! Orbs fear Dorran!", "Everything fears Dorran!"}, 70, false},
-    {70, 3, 2, kSpeakRight, {"The nearest ward just went out.", "I felt it from here.", "That's one of four."}, kFinish, false},
+    {70, 3, 2, kSpeakRight, {"The nearest ward just went out.", "I felt it from here.", "One fewer of the four."}, kFinish, false},
 };
 
 constexpr GraphLoad kGraphs1609[] = {{.roster = 0}, {.roster = 1}};
@@ -175,11 +175,11 @@ constexpr TalkPage kPages1609[] = {
 constexpr GraphLoad kGraphs1610[] = {{.roster = 0}, {.roster = 1}, {.roster = 7}};
 
 constexpr TalkPage kPages1610[] = {
-    {0, 2, 0, kSpeakLeft, {"Another one. By the old wall."}, 10, false},
+    {0, 2, 0, kSpeakLeft, {"An orb, glowing by the old wall."}, 10, false},
     {10, 2, 1, kSpeakRight, {"Sigrun, the Gate watch has", "words for sealed things?"}, 20, false},
     {20, 3, 1, kSpeakLeft, {"We have an oath.", "\"By the Gate, be opened.\"", "Watch."}, 30, kKept},
     {50, 3, 1, kSpeakRight, {"Opened.", "And gone."}, 60, false},
-    {60, 3, 1, kSpeakLeft, {"The oath works on all", "the Court's old seals."}, 70, false},
+    {60, 3, 1, kSpeakLeft, {"The Court's old seals know it.", "Some of them, at least."}, 70, false},
     {70, 3, 2, kSpeakRight, {"That's useful!"}, 80, false},
     {80, 1, 2, kSpeakLeft, {"Then the wards by the middle", "should be thinning."}, 90, false},
     {90, 1, 2, kSpeakRight, {"Let's check on the way.", "I want to see", "what they were guarding.", "Something big, I bet."}, kFinish, false},
@@ -188,12 +188,12 @@ constexpr TalkPage kPages1610[] = {
 constexpr GraphLoad kGraphs1611[] = {{.roster = 0}, {.roster = 1}, {.roster = 22}};
 
 constexpr TalkPage kPages1611[] = {
-    {0, 2, 0, kSpeakLeft, {"Another orb. This one is cold."}, 10, false},
-    {10, 2, 1, kSpeakRight, {"Halvard, you said old words", "would wake them."}, 20, false},
+    {0, 2, 0, kSpeakLeft, {"An orb. This one is cold."}, 10, false},
+    {10, 2, 1, kSpeakRight, {"Halvard, you said old words", "would open one of them."}, 20, false},
     {20, 3, 1, kSpeakLeft, {"Old words, yes. Let me see.", "\"Sleep, little light;", "the Court no longer needs you.\""}, 30, kKept},
     {50, 3, 1, kSpeakRight, {"It's gone. Just like that.", "Like it was waiting."}, 60, false},
     {60, 3, 1, kSpeakLeft, {"It was. A hundred years,", "waiting for leave to rest.", "Most things down here are."}, 70, false},
-    {70, 3, 2, kSpeakRight, {"The last ward by the middle", "is down. Or one of them is.", "Let's go look."}, kFinish, false},
+    {70, 3, 2, kSpeakRight, {"A ward by the middle is down.", "I felt it go.", "Let's go look."}, kFinish, false},
 };
 
 constexpr GraphLoad kGraphs1612[] = {{.roster = 0}, {.roster = 1}, {.roster = 20}, {.roster = 30}, {.roster = 31}, {.roster = 22}};
@@ -205,33 +205,33 @@ constexpr TalkPage kPages1612[] = {
     {50, 4, 5, kSpeakRight, {"Nobody but you, tinkerer.", "Did you think the dark would hide you?", "I can hear your clocks from the stair."}, 60, false},
     {60, 4, 5, kSpeakLeft, {"Valka. Of course it's you."}, 70, kKept},
     {70, 4, 5, kSpeakLeft, {"The Sovereign's hound, sniffing", "after one small runaway."}, 80, kKept},
-    {80, 4, 5, kSpeakLeft, {"I built half the locks in this palace.", "I know the way out. I took it.", "That's all my crime is,", "and you know it."}, 90, false},
-    {90, 4, 5, kSpeakRight, {"Your crime is leaving.", "No one leaves the Court.", "No one ever has."}, 100, false},
-    {100, 4, 5, kSpeakLeft, {"Then I'm the first.", "Write it in your little book."}, 110, false},
+    {80, 4, 5, kSpeakLeft, {"I built half the locks in this palace.", "I know the way in. I took it.", "That's all my crime is,", "and you know it."}, 90, false},
+    {90, 4, 5, kSpeakRight, {"You promised to wait.", "And the throne has spoken:", "no one enters its halls."}, 100, false},
+    {100, 4, 5, kSpeakLeft, {"The throne speaks now? After", "a hundred years of silence?"}, 110, false},
     {110, 4, 5, kSpeakRight, {"Enough. You come back with me."}, 120, false},
     {120, 3, 5, kSpeakLeft, {"Stop. Both of you."}, 130, false},
-    {130, 3, 2, kSpeakRight, {"Caspian? Who are these two?", "Friends of yours?"}, 140, false},
-    {140, 4, 2, kSpeakLeft, {"Friends? I'm sure I'd like to be.", "Quill. Tinkerer. Hello."}, 150, false},
-    {150, 4, 5, kSpeakRight, {"Prince Caspian. The exile.", "You have fallen far, highness."}, 160, false},
+    {130, 3, 2, kSpeakRight, {"Quill? And Valka too!", "What are you two doing down here?"}, 140, false},
+    {140, 4, 2, kSpeakLeft, {"Hello again! I told Valka we'd", "follow you down one day."}, 150, false},
+    {150, 4, 5, kSpeakRight, {"Still walking with surface folk,", "highness? You have fallen far."}, 160, false},
     {160, 4, 5, kSpeakLeft, {"Far? Look how deep we all are!", "Valka, these people came down", "from the sun. The real sun.", "Doesn't that mean anything to you?"}, 170, kKept},
     {170, 4, 5, kSpeakLeft, {"It means the Well is open again.", "It means we could see the sun,", "you and I. Think of it, Valka.", "No more lamps to carry."}, 180, false},
     {180, 4, 5, kSpeakRight, {"Then I'll make it simple.", "The tinkerer comes with me.", "The rest of you turn back", "while the stairs still let you."}, 190, kKept},
-    {190, 4, 5, kSpeakRight, {"I have orders.", "I have always had orders.", "That is what a guard is."}, 200, kKept},
+    {190, 4, 5, kSpeakRight, {"I have orders.", "The doors answered me at last.", "That is what a guard waits for."}, 200, kKept},
     {200, 4, 5, kSpeakRight, {"And these orders say:", "no one leaves, no one enters,", "and no one laughs in the halls.", "You broke all three."}, 210, false},
     {210, 6, 5, kSpeakLeft, {"The girl means what she says.", "Her kind never bends.", "They only break."}, 220, false},
     {220, 6, 1, kSpeakRight, {"Halvard, that's not helping.", "Valka, we came to stop the Well", "from rising. We don't want", "a fight with you."}, 230, false},
-    {230, 4, 1, kSpeakLeft, {"You see? Polite people.", "I like them already."}, 240, kKept},
-    {240, 4, 1, kSpeakLeft, {"Arden, was it? I know a way", "to the throne your maps don't.", "Take me with you and I'll show it.", "Leave me, and she drags me home."}, 250, false},
-    {250, 4, 5, kSpeakRight, {"Enough talk. The palace will", "decide this. I wound the Warden", "myself before I came down.", "It is already awake."}, 260, kKept},
+    {230, 4, 1, kSpeakLeft, {"You see? Polite people.", "Nobody shouts at me but you."}, 240, kKept},
+    {240, 4, 1, kSpeakLeft, {"Arden, listen. I know a way", "to the throne your maps don't.", "Take me with you and I'll show it.", "Leave me, and she drags me home."}, 250, false},
+    {250, 4, 5, kSpeakRight, {"Enough talk. The palace will", "decide this. I wound the Brass", "Warden myself before I came down.", "It is already awake."}, 260, kKept},
     {260, 4, 5, kSpeakRight, {"It will not stop until", "the tinkerer is in its arms.", "Stand aside, surface folk,", "or stand in its way."}, 270, kKept},
     {270, 4, 5, kSpeakRight, {"Your choice. I do not care", "which you make.", "I only care that it is made."}, 280, kKept},
-    {280, 4, 5, kSpeakRight, {"Warden! Wake, and take what", "is the Court's. Bring the", "tinkerer home to me."}, 290, false},
+    {280, 4, 5, kSpeakRight, {"Brass Warden! Take what", "is the Court's. Bring the", "tinkerer home to me."}, 290, false},
     {290, 4, 5, kSpeakLeft, {"Oh. Oh, that is a big one."}, 300, false},
     {300, 4, 2, kSpeakRight, {"Did you build that too?"}, 310, false},
     {310, 4, 2, kSpeakLeft, {"Only the feet. And the arms.", "And the part that crushes.", "In my defence,", "it was a very long winter."}, 320, false},
     {320, 4, 1, kSpeakRight, {"Quill!"}, 330, false},
     {330, 3, 1, kSpeakLeft, {"It's coming through the wall.", "Take positions!"}, 340, kKept},
-    {340, 3, 1, kSpeakLeft, {"Gorrick, front. Oriel, back.", "Quill, stay behind us."}, 350, false},
+    {340, 3, 1, kSpeakLeft, {"Shields to the front, mages back.", "Quill, stay behind us."}, 350, false},
     {350, 3, 4, kSpeakRight, {"Behind you. Yes. Good plan."}, 360, false},
     {360, 3, 4, kSpeakLeft, {"And tell us its weak spot!"}, 370, false},
     {370, 3, 4, kSpeakRight, {"The left knee squeaks.", "I never oiled it."}, 380, kKept},
@@ -240,7 +240,7 @@ constexpr TalkPage kPages1612[] = {
     {400, 1, 4, kSpeakLeft, {"Valka, call it off.", "We don't have to do this.", "Nobody has to."}, 410, false},
     {410, 1, 4, kSpeakRight, {"She won't. She never has."}, 420, false},
     {420, 1, 4, kSpeakLeft, {"Then we stop it ourselves."}, 430, kKept},
-    {430, 1, 4, kSpeakLeft, {"Mirelle, light it up.", "Gorrick, the knee.", "Quill, hold on to something.", "Here it comes!"}, 440, false},
+    {430, 1, 4, kSpeakLeft, {"Mirelle, light it up.", "Blades on the knee.", "Quill, hold on to something.", "Here it comes!"}, 440, false},
     {440, 1, 4, kSpeakRight, {"Holding on!"}, 450, false},
     {450, 2, 4, kSpeakLeft, {"If we live through this,", "you owe us a very long story,", "tinkerer.", "Every word of it."}, 460, false},
     {460, 2, 4, kSpeakRight, {"Deal! Every word,", "and a few I'll make up.", "Just...", "mind the arms."}, 470, kKept},
@@ -259,14 +259,14 @@ constexpr TalkPage kPages1612[] = {
     {610, 4, 1, kSpeakRight, {"It hummed while it tried to crush us."}, 620, false},
     {620, 4, 1, kSpeakLeft, {"It hummed at everyone.", "It was a happy old thing.", "Mostly."}, 630, false},
     {630, 4, 3, kSpeakRight, {"Valka is gone."}, 640, false},
-    {640, 2, 3, kSpeakLeft, {"She ran once the Warden fell.", "Guards like her always come back."}, 641, kKept},
+    {640, 2, 3, kSpeakLeft, {"She ran once the Brass Warden fell.", "Guards like her always come back."}, 641, kKept},
     {641, 2, 3, kSpeakLeft, {"And next time", "she'll bring something bigger.", "Quill, what else did you build?"}, 650, kKept},
     {650, 2, 3, kSpeakLeft, {"No, don't answer.", "Tell me later, not now.", "Are you hurt?", "Can you walk?"}, 660, false},
     {660, 2, 3, kSpeakRight, {"Let him catch his breath,", "Mirelle. He has earned it."}, 670, false},
-    {670, 4, 3, kSpeakLeft, {"Walk? I can run. I've been", "running from her for years."}, 680, kKept},
+    {670, 4, 3, kSpeakLeft, {"Walk? I can run. I've been", "dodging her for twenty years."}, 680, kKept},
     {680, 4, 3, kSpeakLeft, {"And the way to the throne? I know", "it. The warp halls, the ice-song", "hall, the throne at the bottom.", "I made locks for all of them."}, 690, kKept},
     {690, 4, 3, kSpeakLeft, {"Locks I made,", "I can open.", "Mostly."}, 700, false},
-    {700, 4, 1, kSpeakRight, {"Then you're coming with us.", "We need someone who knows", "the palace from the inside.", "And you need friends."}, 710, kKept},
+    {700, 4, 1, kSpeakRight, {"Then come with us, Quill.", "We need someone who knows", "the palace from the inside.", "And you need friends."}, 710, kKept},
     {710, 4, 1, kSpeakRight, {"If you'll have us, that is."}, 720, false},
     {720, 4, 1, kSpeakLeft, {"I'd like that."}, 721, kKept},
     {721, 4, 1, kSpeakLeft, {"Very much,", "actually."}, 722, false},
@@ -276,7 +276,7 @@ constexpr TalkPage kPages1612[] = {
     {750, 2, 3, kSpeakLeft, {"Quill, do you snore?"}, 760, false},
     {760, 2, 4, kSpeakRight, {"Like a clockwork bear.", "Is that a problem?"}, 770, kKept},
     {770, 2, 4, kSpeakRight, {"The ticking is worse."}, 780, false},
-    {780, 1, 4, kSpeakLeft, {"Welcome to the company."}, 790, false},
+    {780, 1, 4, kSpeakLeft, {"Snoring and all, you're welcome."}, 790, false},
     {790, 1, 4, kSpeakRight, {"Thank you. Truly.", "I haven't had a company", "in a very long time.", "Let's go find that throne."}, 800, false},
 };
 
@@ -720,7 +720,7 @@ constexpr GraphLoad kGraphs1527Seal[] = {{.roster = 0}, {.roster = 4}};
 
 constexpr TalkPage kPages1527Seal[] = {
     {100, 1, 0, kSpeakLeft, {"...", "The magic circle is broken."}, 110, false},
-    {110, 1, 2, kSpeakRight, {"The sigil of the fifteenth stair", "keeps this circle sealed."}, kFinish, false},
+    {110, 1, 2, kSpeakRight, {"A guardian's sigil on the fifteenth", "fathom keeps this circle sealed."}, kFinish, false},
 };
 
 constexpr GraphLoad kGraphs1903Seal[] = {{.roster = 0}, {.roster = 4}};
