@@ -79,7 +79,7 @@ constexpr TalkPage kPages1800[] = {
     {110, 3, 4, kSpeakRight, {"Already drawing."}, 120, false},
     {120, 6, 4, kSpeakLeft, {"Good. The cold will slow the", "creatures. Not us."}, 130, false},
     {130, 6, 3, kSpeakRight, {"Let's move before it slows us too.", "Caspian?"}, 140, false},
-    {140, 5, 3, kSpeakLeft, {"Lead on. I know the way", "to the lower stair.", "Trust me on this floor, at least."}, kFinish, false},
+    {140, 5, 3, kSpeakLeft, {"Lead on. I know the way", "to the lower stair.", "Trust me on this fathom, at least."}, kFinish, false},
 };
 
 constexpr GraphLoad kGraphs1900[] = {{.path = "img/Event_EV1900_Graph1.png"}, {.path = "img/Event_EV1900_Graph2.png"}, {.roster = 0}, {.roster = 1}, {.roster = 32}, {.roster = 20}, {.roster = 21}, {.roster = 30}, {.path = kGuest}, {.roster = 4}};
@@ -671,9 +671,9 @@ constexpr TalkPage kPages2042[] = {
 constexpr GraphLoad kGraphs2043[] = {{.roster = 0}, {.roster = 1}, {.roster = 30}, {.roster = 10}};
 
 constexpr TalkPage kPages2043[] = {
-    {0, 2, 0, kSpeakLeft, {"The second switch."}, 10, false},
-    {10, 2, 1, kSpeakRight, {"Another barrier."}, 20, false},
-    {20, 3, 1, kSpeakLeft, {"This one holds the east side.", "It drinks from what he keeps,", "and from him. Take it away,", "and he has all his strength."}, 30, false},
+    {0, 2, 0, kSpeakLeft, {"A switch, humming under the floor."}, 10, false},
+    {10, 2, 1, kSpeakRight, {"A barrier of Quill's making."}, 20, false},
+    {20, 3, 1, kSpeakLeft, {"This one drinks from him too,", "and from what he keeps.", "Take it away, and more of", "his strength comes back."}, 30, false},
     {30, 3, 2, kSpeakRight, {"He won't thank us for that."}, 40, false},
     {40, 1, 2, kSpeakLeft, {"Then he'll be stronger.", "But if it frees", "what he's holding...", "then it's worth it."}, 50, false},
     {50, 1, 3, kSpeakRight, {"It frees a little.", "Every switch frees a little."}, 60, false},
@@ -687,7 +687,7 @@ constexpr TalkPage kPages2043[] = {
 constexpr GraphLoad kGraphs2044[] = {{.roster = 0}, {.roster = 1}, {.roster = 30}, {.roster = 20}};
 
 constexpr TalkPage kPages2044[] = {
-    {0, 2, 0, kSpeakLeft, {"The third switch."}, 10, false},
+    {0, 2, 0, kSpeakLeft, {"A switch, set over a stone slab."}, 10, false},
     {10, 2, 1, kSpeakRight, {"Caspian, you know these."}, 20, false},
     {20, 3, 1, kSpeakLeft, {"The prince knows this one better", "than I do. His father had me", "build it first, over his", "mother's grave."}, 30, false},
     {30, 3, 2, kSpeakRight, {"Oh."}, 40, false},
@@ -703,8 +703,8 @@ constexpr TalkPage kPages2044[] = {
 constexpr GraphLoad kGraphs2045[] = {{.roster = 0}, {.roster = 1}, {.roster = 30}, {.roster = 4}};
 
 constexpr TalkPage kPages2045[] = {
-    {0, 2, 0, kSpeakLeft, {"The last switch."}, 10, false},
-    {10, 2, 1, kSpeakRight, {"The fourth barrier."}, 20, false},
+    {0, 2, 0, kSpeakLeft, {"The brightest switch of the row."}, 10, false},
+    {10, 2, 1, kSpeakRight, {"The strongest barrier, then."}, 20, false},
     {20, 3, 1, kSpeakLeft, {"This one is the heart of it.", "With all four down, the king", "meets you at full strength,", "and holds nothing back."}, 30, false},
     {30, 3, 2, kSpeakRight, {"So this is the real choice."}, 40, false},
     {40, 1, 2, kSpeakLeft, {"A harder fight for us, then.", "But Pip... and the others", "he holds... go free.", "If we win."}, 50, false},
