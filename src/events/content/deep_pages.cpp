@@ -542,7 +542,7 @@ constexpr TalkPage kPages2037[] = {
     {110, 2, 1, kSpeakRight, {"Kestrel's crab mother.", "Mind the shell; it turns spears.", "Strike where it joins."}, 120, false},
     {120, 3, 1, kSpeakLeft, {"The pool stirs again.", "Here she comes."}, 130, kKept},
     {150, 2, 0, kSpeakLeft, {"It's coiling out of a shaft...", "The Shaft Wyrm of the Drift!"}, 160, false},
-    {160, 2, 4, kSpeakRight, {"I remember. The blight woke it.", "Sigrun froze its jaws."}, 170, false},
+    {160, 2, 4, kSpeakRight, {"I remember. The blight woke it.", "Sigrun stood guard over its shaft."}, 170, false},
     {170, 1, 4, kSpeakLeft, {"Then keep it off the shaft!"}, 180, false},
     {180, 1, 2, kSpeakRight, {"Watch the tail, Kestrel."}, 190, false},
     {190, 4, 2, kSpeakLeft, {"I always do.", "Let's go, then."}, 200, kKept},
