@@ -64,8 +64,8 @@ constexpr TalkPage kTrapPages[] = {
     {30, 1, 0, kSpeakLeft, {"Wait, where are we? This is..."}, 40, false},
     {40, 1, 3, kSpeakRight, {"The landing where we came in."}, 50, kKept},
     {50, 1, 3, kSpeakRight, {"A warp stone of the Court.", "It throws intruders back."}, 60, kKept},
-    {60, 1, 3, kSpeakRight, {"Someone upstairs holds its key.", "Until then it sends us back", "here every time we step on it.", "Try not to."}, 70, false},
-    {70, 1, 3, kSpeakLeft, {"Noted. Let's find that key.", "Whatever sits on the fourth", "fathom is keeping it shut.", "We'll come back later."}, kFinishStay, false},
+    {60, 1, 3, kSpeakRight, {"Its key lies up on the fourth", "fathom. Until it is taken,", "the stone sends us back here.", "Try not to step on it."}, 70, false},
+    {70, 1, 3, kSpeakLeft, {"Noted. Let's find that key.", "Whatever guards it up there", "had better be ready for us.", "We'll come back later."}, kFinishStay, false},
 };
 constexpr StoryMove kTrapMove = {
     .move = {.fadeStep = 0, .moveStep = -1, .backStep = 10, .cap = 60, .factor = 6, .transparent = 1,
