@@ -46,7 +46,7 @@ constexpr TalkPage kArrivalPages[] = {
     {70, aV, aO, kSpeakLeft, {"He has a point, scholar.", "Fire needs a hand to feed it."}, 80, false},
     {80, aV, aM, kSpeakRight, {"Then let's find the hand.", "And ask it nicely."}, 90, kKept},
     {90, aV, aM, kSpeakRight, {"Nicely, Vesper.", "No hexes. No withering.", "No setting anything on fire", "before we've said hello."}, 100, false},
-    {100, aV, aM, kSpeakLeft, {"You take all the fun out", "of a dungeon, Mirelle."}, 110, false},
+    {100, aV, aM, kSpeakLeft, {"You take all the fun out", "of a drowned ruin, Mirelle."}, 110, false},
     {110, aV, aO, kSpeakRight, {"The Lantern Court. If I read", "it right, the Court's archive."}, kFinish, false},
 };
 constexpr ArrivalRow kArrivals[] = {
