@@ -18,7 +18,7 @@ constexpr TalkPage kPages2600[] = {
     {30, 7, 4, kSpeakLeft, {"Hold your pockets! Things fall up!"}, 40, false},
     {40, 7, 4, kSpeakRight, {"Tess, that was your own coin purse."}, 50, false},
     {50, 5, 4, kSpeakLeft, {"Quiet, please. Steel is ringing,", "far off along the shore."}, 60, false},
-    {60, 5, 6, kSpeakRight, {"I know that sound. One tired blade,", "and something that never tires."}, 70, false},
+    {60, 5, 6, kSpeakRight, {"I know that sound. One tired arm,", "and something that never tires."}, 70, false},
     {70, 5, 6, kSpeakLeft, {"Someone is losing a long fight.", "The oath of the Gate watch does", "not let me walk past it."}, 80, false},
     {80, 5, 6, kSpeakRight, {"Nor mine, and I never swore one."}, 90, false},
     {90, 4, 6, kSpeakLeft, {"Then we go and see. Quickly!"}, kFinish, false},

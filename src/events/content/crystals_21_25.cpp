@@ -33,7 +33,7 @@ constexpr CrystalTalk kReefCrystalTalk = {
 constexpr TalkPage kGardenCrystalPages[] = {
     {0, cA, 0, kSpeakLeft, {"A crystal in a bed of pale flowers.", "The roots have grown all around it."}, 10, false},
     {10, cA, cM, kSpeakRight, {"Like the ones on the Bone Reef.", "The barriers here read all three", "together, as one number.", nullptr}, 20, kKept},
-    {20, cA, cM, kSpeakRight, {"It's glowing now, so it counts", "toward the number.", "A touch puts it out again."}, 30, false},
+    {20, cA, cM, kSpeakRight, {"It's glowing now, so it counts", "toward the number.", "A touch will turn it the other way."}, 30, false},
     {30, cA, cM, kSpeakLeft, {"Should I touch it?"}, 40, false},
     {100, cA, cM, kSpeakLeft, {"Here goes...", "...there. It changed!"}, 110, false},
     {110, cA, cM, kSpeakRight, {"The barriers will read", "a new number now."}, kFinish, false},

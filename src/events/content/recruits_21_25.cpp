@@ -82,7 +82,7 @@ constexpr TalkPage kPages[] = {
     {140, H, S, L, {"Fine, fine! Its eyes, then.", "Sun people, are you any good?"}, 150, N},
     {150, H, A, R, {"Good enough. Stand with us!"}, 160, N},
     {160, M, A, L, {"Here it comes!"}, 170, N},
-    {170, M, H, R, {"Come on, you overgrown lamp!", "Give the vents back their fire!", "Burn out!"}, 180, K},
+    {170, M, H, R, {"Come on, you overgrown cinder!", "Give the vents back their fire!", "Burn out!"}, 180, K},
     {200, A, 0, L, {"It's down... the pool is cooling.", "Is everyone all right?"}, 210, N},
     {210, A, H, R, {"Down! It's really down!", "The vents will burn warm again!"}, 220, N},
     {220, M, H, L, {"You fought like a firework, Ashe."}, 230, N},

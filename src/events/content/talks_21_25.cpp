@@ -28,7 +28,7 @@ constexpr TalkPage kPages2105[] = {
     {170, 1, 2, kSpeakRight, {"He says that every time, you know."}, 180, false},
     {180, 3, 2, kSpeakLeft, {"I'll copy the marks for my notes.", "If she cut them, she can read them", "to us, and to the door."}, 190, false},
     {190, 3, 4, kSpeakRight, {"The warm vent, then. South-east.", "Keep your hands where she can see."}, 200, false},
-    {200, 3, 4, kSpeakLeft, {"And my notebook where she can't.", "Hunters hate being written down."}, 210, false},
+    {200, 3, 4, kSpeakLeft, {"And my book where she can't.", "Hunters hate being written down."}, 210, false},
     {210, 3, 2, kSpeakRight, {"Then it's settled. To the vent,", "to find our hunter.", "This door isn't going anywhere."}, kFinish, false},
 };
 
@@ -115,9 +115,9 @@ constexpr TalkPage kPages2209[] = {
 };
 constexpr TalkPage kPages2406[] = {
     {0, 1, 0, kSpeakLeft, {"It's warm here. Too warm.", "Like standing in the sun."}, 10, false},
-    {10, 1, 3, kSpeakRight, {"A sentinel that burns with light", "the Court stole from the sky."}, 20, false},
-    {20, 2, 3, kSpeakLeft, {"A sun, this far down? It's a fake.", "Let's put it out!"}, 30, kKept},
-    {50, 2, 0, kSpeakLeft, {"It's setting... and that was all.", "A stolen sunset."}, 60, false},
+    {10, 1, 3, kSpeakRight, {"A sentinel with a sun for a halo:", "a dream of the sky, this far down."}, 20, false},
+    {20, 2, 3, kSpeakLeft, {"A sun? It's a fake, then.", "Let's put it out!"}, 30, kKept},
+    {50, 2, 0, kSpeakLeft, {"It's setting... and that was all.", "A sunset nobody will miss."}, 60, false},
     {60, 2, 3, kSpeakRight, {"Its sigil fails. Up at the Gate,", "one more way stands open."}, 70, false},
     {70, 1, 3, kSpeakLeft, {"Are there more sentinels below?"}, 80, false},
     {80, 1, 3, kSpeakRight, {"The oldest waits by the vents of the", "twenty-fifth fathom, if the carvings", "are right. The strongest, too."}, kFinish, false},
