@@ -38,7 +38,7 @@ constexpr TalkPage kPages2700[] = {
     {90, 3, 4, kSpeakRight, {"Four of them, and all dark.", "The same carving on each, I bet."}, 100, false},
     {100, 3, 4, kSpeakLeft, {"And something walks between them."}, 110, kKept},
     {110, 3, 4, kSpeakLeft, {"Tall, robed, with a crook of light.", "He moves the sparks along the way", "a shepherd moves his sheep."}, 120, false},
-    {120, 3, 4, kSpeakRight, {"A shepherd of stars. Be polite."}, 130, false},
+    {120, 3, 4, kSpeakRight, {"A Star Shepherd, then. Be polite."}, 130, false},
     {130, 6, 4, kSpeakLeft, {"I am always polite. To anyone with taste."}, 140, false},
     {140, 6, 3, kSpeakRight, {"Stay close, everyone.", "And Lioren: eyes on the path."}, kFinish, false},
 };

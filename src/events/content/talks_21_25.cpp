@@ -139,7 +139,7 @@ constexpr TalkPage kPages2126[] = {
     {0, 1, 0, kSpeakLeft, {"A blood seal, down here as well."}, 10, false},
     {10, 1, 2, kSpeakRight, {"Red as the great seal up on the first.", "And warm. Something is inside."}, 20, false},
     {20, 1, 2, kSpeakLeft, {"The four seals behind the sigils,", "all round the crown of the Root Gate.", "The Court bound something to each."}, 30, kKept},
-    {30, 1, 2, kSpeakLeft, {"Whatever the Court shut in here,", "it has waited a long time for us.", "Ready, everyone?", "Then break it!"}, 70, kKept},
+    {30, 1, 2, kSpeakLeft, {"Whatever the Court shut in here,", "is still awake, by the heat of it.", "Ready, everyone?", "Then break it!"}, 70, kKept},
     {90, 2, 0, kSpeakLeft, {"The Crimson Regent, the seal says.", "Or the echo of it that the seal kept."}, 100, false},
     {100, 2, 1, kSpeakRight, {"A seal remembers what it held.", "Its light is gone from the crown now."}, kFinish, false},
 };
