@@ -31,16 +31,16 @@ constexpr GraphLoad kGraphs2100[] = {{.path = "img2/Event_EV2100_Graph1.png"}, {
 constexpr TalkPage kPages2100[] = {
     {10, 4, 0, kSpeakLeft, {"Black water... and no marble at all."}, 20, false},
     {20, 4, 5, kSpeakRight, {"Look at the walls. No mortar, no", "carving. These are roots of stone,", "older than any hall of the Court."}, 30, false},
-    {30, 4, 5, kSpeakLeft, {"Nerys said the Court did not", "begin with the king. Is this where?"}, 40, false},
+    {30, 4, 5, kSpeakLeft, {"\"The Court,\" said Nerys, \"did not", "begin with the king.\" Is this where?"}, 40, false},
     {40, 4, 5, kSpeakRight, {"Where it began, or near it.", "Listen... the water beats,", "slow and warm, like a heart."}, 50, false},
     {50, 4, 5, kSpeakLeft, {"I'd rather it didn't.", "Hearts wake up."}, 60, false},
     {60, 4, 6, kSpeakRight, {"Lights ahead. Four of them,", "standing across the way down."}, 70, false},
-    {70, 4, 6, kSpeakLeft, {"Sigils, like on nineteen. But here", "the Court sealed something away", "and set a guard on every seal.", "Old powers, by the feel of it."}, 80, false},
-    {80, 4, 6, kSpeakRight, {"Then we break the guards.", "My curse has itched since the", "stairs. It likes this place."}, 90, false},
+    {70, 4, 6, kSpeakLeft, {"Sigils, like on nineteen. Each one", "has a guard somewhere, and behind", "each the Court sealed something.", "Old powers, by the feel of it."}, 80, false},
+    {80, 4, 6, kSpeakRight, {"Then we find the guards and break", "them. My curse has itched since the", "stairs. It likes this place."}, 90, false},
     {90, 3, 6, kSpeakLeft, {"Not so fast, Gorrick. We don't", "know what the Court locked away.", "We look first."}, 100, false},
     {100, 3, 5, kSpeakRight, {"Wise. Warm water runs from the", "east, too. A vent, I think."}, 110, false},
     {110, 7, 5, kSpeakLeft, {"Ha! Let the old powers come!"}, 120, false},
-    {120, 7, 6, kSpeakRight, {"Loud words for old knees, Dorran.", "Stay behind me when they come.", "I'll still want your sword", "at my side."}, 130, false},
+    {120, 7, 6, kSpeakRight, {"Loud words for old knees, Dorran.", "Mind you don't trip on the roots.", "I'll still want that sword of yours", "beside me when they come."}, 130, false},
     {130, 4, 6, kSpeakLeft, {"We're not alone down here, either.", "Footprints in the ash by the vent.", "Small ones. Bare feet."}, 140, false},
     {140, 4, 3, kSpeakRight, {"Then we find them before the dark does."}, 150, false},
     {150, 7, 3, kSpeakLeft, {"Lead on, Arden! The Roots won't", "know what hit them!"}, kFinish, false},
@@ -75,7 +75,7 @@ constexpr TalkPage kPages2400[] = {
     {10, 4, 0, kSpeakLeft, {"Flowers? This far down?"}, 20, false},
     {20, 4, 3, kSpeakRight, {"Pale ones, growing on the roots.", "Someone has been tending them.", "But half of them are rotting."}, 30, false},
     {30, 5, 3, kSpeakLeft, {"Rot that moves. I can smell it.", "Something is eating this garden."}, 40, false},
-    {40, 5, 4, kSpeakRight, {"And crystals on the paths again.", "Another puzzle, Gorrick.", "Try not to punch this one."}, kFinish, false},
+    {40, 5, 4, kSpeakRight, {"And crystals on the paths again.", "Another puzzle, Gorrick.", "Your spear won't solve this one."}, kFinish, false},
 };
 
 // 3 Arden, 4 Mirelle, 5 Nerys (outside the roster), 6 Quill.
@@ -85,13 +85,13 @@ constexpr TalkPage kPages2500[] = {
     {20, 3, 4, kSpeakRight, {"Vents and ash. It's a furnace."}, 30, false},
     {30, 3, 4, kSpeakLeft, {"Wait. Someone stands by the vent."}, 40, false},
     {40, 3, 4, kSpeakRight, {"That pale light... it can't be."}, 50, false},
-    {50, 5, 4, kSpeakLeft, {"You came further than the king did."}, 60, false},
+    {50, 5, 4, kSpeakLeft, {"So you came this far. I hoped you would."}, 60, false},
     {60, 5, 3, kSpeakRight, {"Nerys? We thought you had rested."}, 70, false},
     {70, 4, 3, kSpeakLeft, {"Arden, is she a ghost, or an echo?"}, 80, false},
     {80, 3, 4, kSpeakLeft, {"Whatever she is, she's still Nerys."}, 90, false},
     {90, 3, 4, kSpeakRight, {"Then let's hear what brought her."}, 100, false},
     {100, 5, 4, kSpeakLeft, {"The Heart stirs, and I cannot sleep.", "Past this fire the Cradle begins."}, 110, false},
-    {110, 5, 6, kSpeakRight, {"Little Nerys? You wound my tin birds!"}, 120, false},
+    {110, 5, 6, kSpeakRight, {"Little Nerys, up again! Your tin birds..."}, 120, false},
     {120, 5, 6, kSpeakLeft, {"And you still talk too much, Quill."}, kFinish, false},
 };
 

@@ -33,7 +33,7 @@ constexpr CrystalTalk kReefCrystalTalk = {
 constexpr TalkPage kGardenCrystalPages[] = {
     {0, cA, 0, kSpeakLeft, {"A crystal in a bed of pale flowers.", "The roots have grown all around it."}, 10, false},
     {10, cA, cM, kSpeakRight, {"Like the ones on the Bone Reef.", "The barriers here read all three", "together, as one number.", nullptr}, 20, kKept},
-    {20, cA, cM, kSpeakRight, {"It's glowing now, so it counts", "toward the number.", "A touch puts it out again."}, 30, false},
+    {20, cA, cM, kSpeakRight, {"It's glowing now, so it counts", "toward the number.", "A touch will turn it the other way."}, 30, false},
     {30, cA, cM, kSpeakLeft, {"Should I touch it?"}, 40, false},
     {100, cA, cM, kSpeakLeft, {"Here goes...", "...there. It changed!"}, 110, false},
     {110, cA, cM, kSpeakRight, {"The barriers will read", "a new number now."}, kFinish, false},
@@ -96,9 +96,9 @@ constexpr CrystalBarrierRow kGardenBarriers[] = {
 };
 
 constexpr MemoryBarrierRow kMemoryBarriers[] = {
-    {.id = 2426, .talk = 2110, .heard = "What we heard at the Root Gate?", .memory = "The Root Gate's words are in the roots."},
-    {.id = 2427, .talk = 2207, .heard = "What we heard out on the Bone Reef?", .memory = "The Bone Reef's words are in the roots."},
-    {.id = 2428, .talk = 2306, .heard = "What we heard in the Black Current?", .memory = "The Current's words are in the roots."},
+    {.id = 2426, .talk = 2110, .heard = "The root we listened to at the Gate?", .memory = "The Gate's root carried our voices."},
+    {.id = 2427, .talk = 2207, .heard = "The root we heard on the Bone Reef?", .memory = "The reef's root carried our voices."},
+    {.id = 2428, .talk = 2306, .heard = "The root that drank from the current?", .memory = "The current's root carried our voices."},
 };
 // clang-format on
 
@@ -130,9 +130,9 @@ const TalkPage kBoneBellPages[5] = {
 const TalkPage kMemoryBarrierPages[9] = {
     {40, cA, 0, kSpeakLeft, {"We're back where we came from?", "The roots threw us out."}, 50, false},
     {50, cA, cM, kSpeakRight, {"It's a wall of roots. It didn't even", "look at the crystals."}, 60, false},
-    {60, cO, cM, kSpeakLeft, {"Root-wards remember, they don't count.", "It wants a story we haven't heard", "yet. Somewhere above us, I'd guess."}, kFinish, false},
+    {60, cO, cM, kSpeakLeft, {"Root-wards remember, they don't count.", "It wants a root we haven't listened", "to yet. Somewhere above us, I'd guess."}, kFinish, false},
     {100, cM, 0, kSpeakLeft, {"The roots are moving...", "They're parting for us!"}, 110, false},
-    {110, cM, cA, kSpeakRight, {"It remembers something we did.", nullptr, "That must be why."}, 120, false},
+    {110, cM, cA, kSpeakRight, {"It knows our voices, I think.", nullptr, "That must be why."}, 120, false},
     {150, cM, 0, kSpeakLeft, {"We're through. The roots closed", "up again behind us."}, 160, false},
     {160, cM, cA, kSpeakRight, {"They'll part again when we come back."}, 170, false},
     {170, cM, cA, kSpeakLeft, {nullptr, "I think this garden listens to", "everything that happens down here."}, 180, false},

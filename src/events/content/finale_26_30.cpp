@@ -26,9 +26,9 @@ constexpr GraphLoad kGraphsCradle[] = {
 
 // ---- 2729: the Star Shepherd ---------------------------------------------------------------------
 constexpr TalkPage kPages2729[] = {
-    {0, 1, 0, kSpeakLeft, {"Someone is herding the young stars.", "He thinks we've come to steal them."}, 10, false},
+    {0, 1, 0, kSpeakLeft, {"Shepherd, wait! We haven't come", "to steal your stars."}, 10, false},
     {10, 1, 2, kSpeakRight, {"We only want to pass! Honestly!"}, 20, false},
-    {20, 1, 2, kSpeakLeft, {"He won't listen. The Court's thieves", "said the same, and took his stars.", "All right, Shepherd. Have it your way!"}, 70, kKept},
+    {20, 1, 2, kSpeakLeft, {"He won't listen. The Court took his", "stars once, and he hasn't forgotten.", "All right, Shepherd. Have it your way!"}, 70, kKept},
     {90, 2, 0, kSpeakLeft, {"Your flock is safe. We won't touch", "a single star, I promise."}, 140, false},
     {140, 2, 1, kSpeakRight, {"He's lowering his crook. He'll let", "us go down now. Thank you, Shepherd."}, kFinish, false},
 };
@@ -37,7 +37,7 @@ constexpr TalkPage kPages2729[] = {
 constexpr TalkPage kPagesKeeper[] = {
     {0, 4, 0, kSpeakLeft, {"Keeper. It's me, Nerys. Let them by."}, 10, false},
     {10, 4, 1, kSpeakRight, {"It isn't answering you."}, 20, false},
-    {20, 4, 1, kSpeakLeft, {"It never answered anyone but the", "first king. To the rest of us it", "only ever says no, with its sword."}, 30, false},
+    {20, 4, 1, kSpeakLeft, {"It never heeded anyone but the", "first king. To all the rest of us", "its only answer is a fight."}, 30, false},
     {30, 4, 2, kSpeakRight, {"An ivory knight, with wings and a crown.", "It's beautiful. And it's coming!"}, 60, false},
     {60, 4, 1, kSpeakLeft, {"Then answer it the same way.", "Be careful. It fights for a king!"}, 70, kKept},
     {90, 4, 0, kSpeakLeft, {"It's down..."}, 100, kKept},
@@ -51,10 +51,10 @@ constexpr TalkPage kPagesKeeper[] = {
 // ---- 3011, 3015: the two hidden kings ------------------------------------------------------------
 // Every page is shared but page 90, whose third line only the first fight has.
 constexpr TalkPage kPagesKings[] = {
-    {0, 1, 0, kSpeakLeft, {"Two thrones, and a king on each.", "Mirelle, I know those two."}, 10, false},
+    {0, 1, 0, kSpeakLeft, {"Two crowned kings in broken chains.", "I've seen those two carved before."}, 10, false},
     {10, 1, 2, kSpeakRight, {"The Crimson King and the Umbral King,", "of the great seal up on the first."}, 20, kKept},
-    {20, 1, 2, kSpeakRight, {"...We beat them once. Didn't we?"}, 60, false},
-    {60, 1, 2, kSpeakLeft, {"Only memories. We'll beat them again!"}, 70, kKept},
+    {20, 1, 2, kSpeakRight, {"...The pair that seal was made to hold."}, 60, false},
+    {60, 1, 2, kSpeakLeft, {"They're only memories. Swords up!"}, 70, kKept},
     {100, 2, 1, kSpeakRight, {"The Heart dreams them as they were", "at first. Younger. Stronger."}, 110, false},
     {110, 2, 1, kSpeakLeft, {"And still not strong enough."}, 120, false},
     {120, 2, 1, kSpeakRight, {"Memories can always be beaten again."}, 130, false},
@@ -75,7 +75,7 @@ constexpr TalkPage kPagesTideHeart[] = {
     {0, 2, 0, kSpeakLeft, {"Arden... the heartbeat. It's here."}, 10, false},
     {10, 2, 1, kSpeakRight, {"The Tide-Heart. It's waking.", "Mirelle, can you hear it speaking?"}, 20, false},
     {20, 2, 1, kSpeakLeft, {"\"Sleep.\" ...\"Again.\" ...\"Deeper.\""}, 60, false},
-    {60, 2, 3, kSpeakRight, {"Then we lull it again. Now!"}, 70, kKept},
+    {60, 2, 3, kSpeakRight, {"Then we lull it to sleep. Now!"}, 70, kKept},
     {90, 2, 0, kSpeakLeft, {"It's going quiet. The beat's slowing...", "slower... slower...", "It's asleep."}, 100, false},
     {100, 2, 3, kSpeakRight, {"It wakes again, a little worse", "each time. That's the old bargain.", "But every lull counts. Penn will", "write down every one of them."}, 110, kKept},
     {110, 2, 3, kSpeakRight, {"While it sleeps, the sea stays", "where it is, and Lowmere stays dry.", "That's our bargain now, not", "the first king's."}, 120, false},
@@ -89,7 +89,7 @@ constexpr TalkPage kPagesTideHeart[] = {
 // ---- The gates' notices, in the Cradle's own plain voice -----------------------------------------
 constexpr const char* kFortyLines[] = {"Forty names were promised to the Cradle.", "The gate opens to all forty, or none."};
 constexpr const char* kSealLines[] = {"Four red seals hold this gate shut:", "the seals of the Roots. It opens", "when all four of them are broken."};
-constexpr const char* kGuardLines[] = {"The Heart's two guards keep this gate:", "the Keeper, and the two kings."};
+constexpr const char* kGuardLines[] = {"The Heart's guards keep this gate:", "the Keeper, and the two kings."};
 
 // clang-format on
 

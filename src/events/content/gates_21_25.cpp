@@ -81,7 +81,7 @@ constexpr SealedScene kCradleSeal = {.graphs = kArdenOriel, .pages = kCradlePage
 // The Root Gate's circle answers to Sorrel and to the Roots she walks the company through: before
 // she has joined Mirelle wonders who knows its trick (300), after it Sorrel tells them to listen.
 constexpr TalkPage kRootGatePages[] = {
-    {100, 1, 0, kSpeakLeft, {"It's still cold. Sorrel, any ideas?"}, 110, false},
+    {100, 1, 0, kSpeakLeft, {"This circle's cold as stone. Sorrel?"}, 110, false},
     {110,
      1,
      3,
@@ -90,12 +90,12 @@ constexpr TalkPage kRootGatePages[] = {
       "Walk them with me, fathom by fathom."},
      kFinish,
      false},
-    {300, 1, 0, kSpeakLeft, {"A warp circle, but it's stone cold.", "Nothing I try wakes it."}, 310, false},
+    {300, 1, 0, kSpeakLeft, {"A warp circle in the roots, and cold.", "Nothing I try wakes it."}, 310, false},
     {310,
      1,
      2,
      kSpeakRight,
-     {"Someone down here must know its trick.", "Let's look around the Root Gate first."},
+     {"It must be the root door's way through.", "Our hunter by the vent may know it."},
      kFinish,
      false},
 };
@@ -108,15 +108,15 @@ constexpr TalkPage kBoneReefPages[] = {
      1,
      2,
      kSpeakRight,
-     {"Look at its rim, Arden: three hollows,", "each carved like a little bone.",
-      "This circle was bound to three marks", "somewhere out on the reef."},
+     {"Look at its rim, Arden: three hollows,", "each carved like a little bell.",
+      "This circle was bound to three bells", "somewhere out on the reef."},
      120,
      kKept},
     {120,
      1,
      2,
      kSpeakRight,
-     {"Until every one of them has been found,", "the circle will go on sleeping.",
+     {"Until every one of them has rung,", "the circle will go on sleeping.",
       "The reef is wide, but bones remember.", "Let's go and look for them."},
      kFinish,
      false},
@@ -137,11 +137,11 @@ constexpr TalkPage kGardenPages[] = {
      1,
      2,
      kSpeakRight,
-     {"Cutting them would only wake the rest.", "Someone tends these gardens, surely.",
-      "Whoever it is will know how to ask", "the roots to let go."},
+     {"Cutting them would only wake the rest.", "The old gardeners moved water and",
+      "roots with works of their own. One", "of them must still stand nearby."},
      130,
      false},
-    {130, 1, 2, kSpeakLeft, {"Then we find the gardener first.", "Stay close, Oriel."}, kFinish, false},
+    {130, 1, 2, kSpeakLeft, {"Then we look for what they left.", "Stay close, Oriel."}, kFinish, false},
 };
 constexpr SealedScene kGardenSeal = {.graphs = kArdenOriel, .pages = kGardenPages};
 

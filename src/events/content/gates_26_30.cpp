@@ -40,7 +40,7 @@ constexpr TalkPage kCirclePages[] = {
     {30, 1, 2, R, {"Then let's wake it. Read the verse", "with me, softly. Like a lullaby."}, 40, N},
     {40, 1, 2, L, {"...It's glowing."}, 50, N},
     {50, 1, 2, R, {"Awake. It liked your singing."}, 60, N},
-    {60, 1, 2, L, {"Don't tell anyone I sang.", "If the warp needs every circle awake,", "let's find any still dark."}, kFinish, N},
+    {60, 1, 2, L, {"Not a word about my singing.", "If the warp needs every circle awake,", "let's find any still dark."}, kFinish, N},
 };
 // clang-format on
 

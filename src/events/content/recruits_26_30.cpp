@@ -22,7 +22,7 @@ constexpr TalkPage kPages[] = {
     {10, 0, M, R, {"Someone's fighting up there, on the", "ceiling shore! Come on, hurry!"}, 20, N},
     {20, X, M, L, {"This one has been dying for an age..."}, 30, N},
     {30, X, W, R, {"Stay back, young ones. This is", "an old quarrel, and it is mine."}, 40, K},
-    {40, X, W, R, {"I am Morrow, warden of the Cradle.", "The first king set me here to watch", "the Tide-Heart sleep, when the sea", "was young. I need no help."}, 50, N},
+    {40, X, W, R, {"I am Morrow, warden of the Cradle.", "The first king set me here to watch", "the Tide-Heart sleep, a thousand", "years ago, when the sea was young."}, 50, N},
     {50, X, W, L, {"You are half a ghost, old one.", "The reaper in me has waited for you", "a long, long time. I can hear your", "thread wearing thin."}, 60, N},
     {60, X, A, R, {"Nyx! Not now. Sir, let us help!"}, 70, N},
     {70, M, A, L, {"Arden, look at the sand above us!", "Something pale is coming down!"}, 80, N},
@@ -42,8 +42,8 @@ constexpr TalkPage kPages[] = {
     {230, W, 0, L, {"It is done. Its light goes back", "to the sea it was drawn from.", "Sleep well, old friend."}, 240, N},
     {240, W, M, R, {"Are you all right? You're shaking.", "Sit down for a moment, please."}, 250, N},
     {250, A, M, L, {"Thank the sea we weren't too late.", "Morrow, you said the Heart wakes.", "What happens when it does?"}, 260, N},
-    {260, A, W, R, {"Thank you, young ones. I say it", "slowly, as old men do. And yes,", "it wakes: then the Well will rise."}, 270, N},
-    {270, A, W, L, {"Then we go down to the Heart and", "lull it again. We've beaten", "worse than a bad dream before."}, 280, N},
+    {260, A, W, R, {"When it wakes, the Well rises, and", "the sea with it, slow as a tide.", "And... thank you, young ones."}, 270, N},
+    {270, A, W, L, {"Then we go down to the Heart and", "lull it back to sleep. We've beaten", "worse than a bad dream before."}, 280, N},
     {280, A, M, R, {"Well, nearly worse. But we came", "a long way down for this. Will you", "show us the way, Morrow?"}, 290, N},
     {290, X, M, L, {"His thread holds. Not yet, then."}, 300, N},
     {300, X, W, R, {"Not yet, reaper. We understand", "each other, you and I. There is", "still a watch to keep."}, 310, N},
@@ -52,7 +52,7 @@ constexpr TalkPage kPages[] = {
     {330, X, M, L, {"Go with them, old one. The dark", "is kinder with company. I know."}, 340, N},
     {340, X, W, R, {"The Heart wakes, and I can no", "longer sing it down alone."}, 350, K},
     {350, X, W, R, {"So I will walk with you, young ones,", "to the Cradle Heart, and sing with", "you. Lead on, warden-to-be."}, 360, N},
-    {360, X, W, R, {"Warden-to-be? Yes, Arden. One day", "this watch will be yours. For now,", "we keep it together."}, kFinish, N},
+    {360, X, W, R, {"Yes, you, Arden. A warden is one", "who comes back when he is called.", "For now, we keep the watch together."}, kFinish, N},
 };
 // clang-format on
 constexpr SceneFight kFight[] = {{.handOffStep = 200,

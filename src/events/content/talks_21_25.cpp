@@ -21,14 +21,14 @@ constexpr TalkPage kPages2105[] = {
     {100, 1, 0, kSpeakLeft, {"A door of roots, grown shut."}, 110, false},
     {110, 1, 2, kSpeakRight, {"There's a draught behind it. Warm.", "Something lies past this wall."}, 120, false},
     {120, 3, 2, kSpeakLeft, {"Look at these cuts in the bark.", "Someone marks these roots on purpose.", "A hunter's sign, if I read it right.", "The door opens for those it knows."}, 130, false},
-    {130, 3, 4, kSpeakRight, {"Then it knows someone, and not us.", "Osric heard of a hunter in the Roots,", "a woman who sleeps by the warm vent", "in the south-east of this fathom."}, 140, false},
+    {130, 3, 4, kSpeakRight, {"Then it knows someone, and not us.", "The dead down here speak of a hunter,", "a woman who sleeps by the warm vent", "in the south-east of this fathom."}, 140, false},
     {140, 1, 4, kSpeakLeft, {"A hunter who lives down here?", "She'd know these roots better", "than anyone alive."}, 150, false},
     {150, 1, 4, kSpeakRight, {"Alive, and not fond of company,", "I'd wager. Go gently, Arden.", "Folk who live alone in the dark", "don't care to be found."}, 160, false},
     {160, 1, 4, kSpeakLeft, {"We'll go gently. I promise."}, 170, false},
     {170, 1, 2, kSpeakRight, {"He says that every time, you know."}, 180, false},
     {180, 3, 2, kSpeakLeft, {"I'll copy the marks for my notes.", "If she cut them, she can read them", "to us, and to the door."}, 190, false},
     {190, 3, 4, kSpeakRight, {"The warm vent, then. South-east.", "Keep your hands where she can see."}, 200, false},
-    {200, 3, 4, kSpeakLeft, {"And my notebook where she can't.", "Hunters hate being written down."}, 210, false},
+    {200, 3, 4, kSpeakLeft, {"And my book where she can't.", "Hunters hate being written down."}, 210, false},
     {210, 3, 2, kSpeakRight, {"Then it's settled. To the vent,", "to find our hunter.", "This door isn't going anywhere."}, kFinish, false},
 };
 
@@ -37,18 +37,18 @@ constexpr TalkPage kPages2105[] = {
 constexpr GraphLoad kGraphsTrailMark[] = {{.roster = 0}, {.roster = 1}, {.roster = 35}};
 
 constexpr TalkPage kPagesTrailMark[] = {
-    {0, 3, 0, kSpeakLeft, {"Hold up. This one is mine."}, 10, false},
-    {10, 3, 1, kSpeakRight, {"A scratch on a root?", "It looks like claw marks."}, 20, false},
-    {20, 3, 1, kSpeakLeft, {"A hunter's mark. I cut four of them,", "one on each fathom, down to the gardens."}, 30, false},
-    {30, 3, 2, kSpeakRight, {"And the roots remember who cut them?", "Let me guess. They're counting us."}, 40, false},
+    {0, 3, 0, kSpeakLeft, {"Hold up. This old camp is mine."}, 10, false},
+    {10, 3, 1, kSpeakRight, {"A cold hearth, and a root", "scored with claw marks?"}, 20, false},
+    {20, 3, 1, kSpeakLeft, {"My mark. I cut one by every camp", "of mine, all the way to the gardens."}, 30, false},
+    {30, 3, 2, kSpeakRight, {"So the roots remember who cut it,", "and who came to stand by it with you?"}, 40, false},
     // Every mark walked: the root door by the Root Gate opens now.
     {100, 3, 1, kSpeakRight, {"All four. So the root door up by", "the Gate will open for us now?"}, 110, false},
     {110, 3, 1, kSpeakLeft, {"It opened for my teacher, and for me.", "Now it knows your smell as well.", "Back up to the Root Gate, delvers.", "The door by the warm draught."}, 120, false},
     {120, 3, 2, kSpeakRight, {"Four fathoms of walking for one door.", "This had better be a good door."}, kFinish, false},
     // Marks still to find.
-    {300, 3, 1, kSpeakRight, {"And the other marks?"}, 310, false},
+    {300, 3, 1, kSpeakRight, {"And the other camps?"}, 310, false},
     {310, 3, 1, kSpeakLeft, {"Further down. Try to keep up."}, 320, false},
-    {320, 3, 2, kSpeakRight, {"She's enjoying this far too much.", "Come on, Arden. Next mark."}, kFinish, false},
+    {320, 3, 2, kSpeakRight, {"She's enjoying this far too much.", "Come on, Arden. Next camp."}, kFinish, false},
 };
 
 constexpr int kTrailMarkIds[] = {2109, 2205, 2305, 2405};
@@ -83,10 +83,10 @@ constexpr TalkPage kPages2423[] = {
     {20, 1, 2, kSpeakLeft, {"It's stiff, but it turns.", "Help me lean on it...", "There. Hear the water going?"}, 30, false},
     {30, 1, 2, kSpeakRight, {"The south path is draining.", "We can cross by the old current now."}, 40, false},
     {40, 1, 2, kSpeakLeft, {"You've gone quiet, Mirelle.", "That's not like you."}, 50, false},
-    {50, 1, 2, kSpeakRight, {"Water going down, slow and steady.", "It's what Pip is doing, up there."}, 60, false},
-    {60, 1, 2, kSpeakLeft, {"Holding the old sea back, bit by bit.", "Pip promised to find you after."}, 70, false},
-    {70, 1, 2, kSpeakRight, {"Pip said it would find me after,", "if the clock allowed. I've thought", "about it every night since."}, 80, false},
-    {80, 1, 2, kSpeakLeft, {"Then we go all the way down.", "If what wakes down there sleeps again,", "maybe the clock can rest too."}, 90, false},
+    {50, 1, 2, kSpeakRight, {"Water going down, slow and steady.", "That's how Pip let the old sea go."}, 60, false},
+    {60, 1, 2, kSpeakLeft, {"Bit by bit, so the town stayed dry.", "The clock's been quiet ever since."}, 70, false},
+    {70, 1, 2, kSpeakRight, {"Pip borrowed a minute of everyone's", "time for us, up at the throne. I still", "think about that minute every night."}, 80, false},
+    {80, 1, 2, kSpeakLeft, {"Then we go all the way down.", "If the Heart sleeps again, the Well", "stays where Pip left it."}, 90, false},
     {90, 1, 2, kSpeakRight, {"You always say the right thing,", "just a little too late."}, 100, kKept},
     {100, 1, 2, kSpeakRight, {"...But thank you. Really.", "Come on. The south path is clear,", "and I want to see what the gardeners", "were so keen to keep under water."}, kFinish, false},
 };
@@ -96,7 +96,7 @@ constexpr TalkPage kPages2423[] = {
 constexpr GraphLoad kGraphsFight[] = {{.roster = 0}, {.roster = 1}, {.roster = 4}};
 
 constexpr TalkPage kPages2111[] = {
-    {0, 1, 0, kSpeakLeft, {"Something stands in the dark ahead.", "It isn't moving. It's waiting."}, 10, false},
+    {0, 1, 0, kSpeakLeft, {"Something floats in the dark ahead.", "Glass wings. It's waiting for us."}, 10, false},
     {10, 1, 3, kSpeakRight, {"A sentinel of the Cradle. It holds", "one of the Root Gate's four sigils."}, 20, false},
     {20, 2, 3, kSpeakLeft, {"It's dreaming with its eyes open.", "Let's wake it up the hard way!"}, 30, kKept},
     {50, 2, 0, kSpeakLeft, {"It's fading like a dream at dawn.", "And the sigil's light with it."}, 60, false},
@@ -105,29 +105,29 @@ constexpr TalkPage kPages2111[] = {
     {80, 1, 3, kSpeakRight, {"Deeper down, I fear. The Cradle", "set its sentinels on the fathoms", "below this one."}, kFinish, false},
 };
 constexpr TalkPage kPages2209[] = {
-    {0, 1, 0, kSpeakLeft, {"Stars, on the bone reef? No...", "Eyes. Hundreds of them."}, 10, false},
-    {10, 1, 3, kSpeakRight, {"Another sentinel of the Cradle.", "It holds a sigil of the Root Gate."}, 20, false},
+    {0, 1, 0, kSpeakLeft, {"Stars, on the bone reef? No...", "a crown of them, on a glass guard."}, 10, false},
+    {10, 1, 3, kSpeakRight, {"A Cradle sentinel, and this one", "holds a sigil of the Root Gate."}, 20, false},
     {20, 2, 3, kSpeakLeft, {"It's counting us like stars.", "Let's give it something to count!"}, 30, kKept},
-    {50, 2, 0, kSpeakLeft, {"Its eyes are closing, one by one.", "The sigil has gone dark."}, 60, false},
+    {50, 2, 0, kSpeakLeft, {"Its stars are going out, one by one.", "The sigil has gone dark."}, 60, false},
     {60, 2, 3, kSpeakRight, {"One of the Root Gate's barriers", "has fallen with it."}, 70, false},
     {70, 1, 3, kSpeakLeft, {"Good. On to the next one."}, 80, false},
     {80, 1, 3, kSpeakRight, {"I'd look in the gardens below the", "black current. Sentinels keep to", "quiet places."}, kFinish, false},
 };
 constexpr TalkPage kPages2406[] = {
     {0, 1, 0, kSpeakLeft, {"It's warm here. Too warm.", "Like standing in the sun."}, 10, false},
-    {10, 1, 3, kSpeakRight, {"A sentinel that burns with light", "the Court stole from the sky."}, 20, false},
-    {20, 2, 3, kSpeakLeft, {"A sun, this far down? It's a fake.", "Let's put it out!"}, 30, kKept},
-    {50, 2, 0, kSpeakLeft, {"It's setting... and that was all.", "A stolen sunset."}, 60, false},
+    {10, 1, 3, kSpeakRight, {"A sentinel with a sun for a halo:", "a dream of the sky, this far down."}, 20, false},
+    {20, 2, 3, kSpeakLeft, {"A sun? It's a fake, then.", "Let's put it out!"}, 30, kKept},
+    {50, 2, 0, kSpeakLeft, {"It's setting... and that was all.", "A sunset nobody will miss."}, 60, false},
     {60, 2, 3, kSpeakRight, {"Its sigil fails. Up at the Gate,", "one more way stands open."}, 70, false},
-    {70, 1, 3, kSpeakLeft, {"How many sentinels are left?"}, 80, false},
+    {70, 1, 3, kSpeakLeft, {"Are there more sentinels below?"}, 80, false},
     {80, 1, 3, kSpeakRight, {"The oldest waits by the vents of the", "twenty-fifth fathom, if the carvings", "are right. The strongest, too."}, kFinish, false},
 };
 constexpr TalkPage kPages2505[] = {
-    {0, 1, 0, kSpeakLeft, {"There it is, in the ash.", "It's bigger than the others."}, 10, false},
-    {10, 1, 3, kSpeakRight, {"The Cradle Sentinel itself. The", "others were only its shadows."}, 20, false},
+    {0, 1, 0, kSpeakLeft, {"There it is, in the ash. A glass", "guard, holding a sleeping heart."}, 10, false},
+    {10, 1, 3, kSpeakRight, {"The Cradle Sentinel, eldest of", "the four. The rest are its shadows."}, 20, false},
     {20, 2, 3, kSpeakLeft, {"Shadow or not, it's in our way.", "Everyone, together. Now!"}, 30, kKept},
-    {50, 2, 0, kSpeakLeft, {"It's down! It's really down.", "The ash is settling."}, 60, false},
-    {60, 2, 3, kSpeakRight, {"Its sigil is broken. One more", "of the Gate's barriers is down."}, 70, false},
+    {50, 2, 0, kSpeakLeft, {"It's down, and its glass is", "settling into the ash."}, 60, false},
+    {60, 2, 3, kSpeakRight, {"Its sigil is broken, and its", "barrier at the Gate with it."}, 70, false},
     {70, 1, 3, kSpeakLeft, {"The Roots are ours to walk, then."}, 80, false},
     {80, 1, 3, kSpeakRight, {"And the Cradle lies below them.", "Whatever set these sentinels here", "is waiting for us there."}, kFinish, false},
 };
@@ -138,34 +138,34 @@ constexpr TalkPage kPages2505[] = {
 constexpr TalkPage kPages2126[] = {
     {0, 1, 0, kSpeakLeft, {"A blood seal, down here as well."}, 10, false},
     {10, 1, 2, kSpeakRight, {"Red as the great seal up on the first.", "And warm. Something is inside."}, 20, false},
-    {20, 1, 2, kSpeakLeft, {"Oriel counted four seals up here,", "all round the crown of the Root Gate.", "The Court bound something to each."}, 30, kKept},
-    {30, 1, 2, kSpeakLeft, {"We've broken seals before.", "We know what comes out of them.", "Ready, everyone?", "Then break it!"}, 70, kKept},
-    {90, 2, 0, kSpeakLeft, {"That was the Crimson Regent!", "Or its echo. The seal kept its shape."}, 100, false},
-    {100, 2, 1, kSpeakRight, {"A seal remembers what it held.", "That's one seal of the crown dark."}, kFinish, false},
+    {20, 1, 2, kSpeakLeft, {"The four seals behind the sigils,", "all round the crown of the Root Gate.", "The Court bound something to each."}, 30, kKept},
+    {30, 1, 2, kSpeakLeft, {"Whatever the Court shut in here,", "is still awake, by the heat of it.", "Ready, everyone?", "Then break it!"}, 70, kKept},
+    {90, 2, 0, kSpeakLeft, {"The Crimson Regent, the seal says.", "Or the echo of it that the seal kept."}, 100, false},
+    {100, 2, 1, kSpeakRight, {"A seal remembers what it held.", "Its light is gone from the crown now."}, kFinish, false},
 };
 constexpr TalkPage kPages2127[] = {
-    {0, 1, 0, kSpeakLeft, {"Another seal. This one is humming."}, 10, false},
+    {0, 1, 0, kSpeakLeft, {"This seal is humming, Mirelle."}, 10, false},
     {10, 1, 2, kSpeakRight, {"The air's turning round it, Arden.", "Like a whirlpool with no water."}, 20, false},
-    {20, 1, 2, kSpeakLeft, {"I know that wind. We felt it by", "the seal of the twentieth fathom,", "below the throne."}, 30, kKept},
+    {20, 1, 2, kSpeakLeft, {"I know that wind. The seal of the", "twentieth fathom has the same", "whirl carved on its face."}, 30, kKept},
     {30, 1, 2, kSpeakLeft, {"If it's what I think, it won't", "stand still for long. Keep moving,", "keep your guard up, and strike", "together. Now!"}, 70, kKept},
-    {90, 2, 0, kSpeakLeft, {"The Vortex Warden's echo. It even", "spun the same way as the real one.", "I'm still dizzy."}, 100, false},
-    {100, 2, 1, kSpeakRight, {"Sit a moment, then.", "Another seal of the crown is dark."}, kFinish, false},
+    {90, 2, 0, kSpeakLeft, {"The Vortex Warden's echo, by the", "letters on the seal. Only an echo,", "and it still spun me dizzy."}, 100, false},
+    {100, 2, 1, kSpeakRight, {"Sit a moment, then.", "The crown's humming seal is quiet."}, kFinish, false},
 };
 constexpr TalkPage kPages2128[] = {
     {0, 1, 0, kSpeakLeft, {"This seal is carved over and over."}, 10, false},
     {10, 1, 2, kSpeakRight, {"Sigils inside sigils. Someone really", "didn't want this one opened."}, 20, false},
-    {20, 1, 2, kSpeakLeft, {"No echo sleeps behind this one.", "It's a warden of the Roots,", "older than the Court itself."}, 30, kKept},
+    {20, 1, 2, kSpeakLeft, {"Something old sleeps behind it:", "a warden of the Roots,", "older than the Court itself."}, 30, kKept},
     {30, 1, 2, kSpeakLeft, {"The Court didn't make it. It only", "chained it here to guard the Gate.", "Let's set it free the only way", "we can. Everyone, with me!"}, 70, kKept},
     {90, 2, 0, kSpeakLeft, {"A Sigil Warden. It wrote new seals", "as fast as we could break them."}, 100, false},
-    {100, 2, 1, kSpeakRight, {"And it still fell. The crown", "has lost another of its seals."}, kFinish, false},
+    {100, 2, 1, kSpeakRight, {"And still it fell. Not one of its", "sigils is left burning on the crown."}, kFinish, false},
 };
 constexpr TalkPage kPages2129[] = {
     {0, 1, 0, kSpeakLeft, {"The ground shakes under this seal."}, 10, false},
     {10, 1, 2, kSpeakRight, {"Arden, the roots are moving.", "All of them. Toward the seal."}, 20, false},
-    {20, 1, 2, kSpeakLeft, {"Something huge is wrapped in them.", "The other warden of the Roots.", "It's been asleep here for ages."}, 30, kKept},
+    {20, 1, 2, kSpeakLeft, {"Something huge is wrapped in them.", "A warden of the Roots, it must be.", "It's been asleep here for ages."}, 30, kKept},
     {30, 1, 2, kSpeakLeft, {"It will be slow, but it will hit", "like the Well falling on our heads.", "Stay apart, heal often, and don't", "stop. Break the seal!"}, 70, kKept},
     {90, 2, 0, kSpeakLeft, {"A colossus made of roots...", "The Court chained that to a seal?", "I'd hate to meet whoever did it."}, 100, false},
-    {100, 2, 1, kSpeakRight, {"Whoever did is far below us now.", "One more crown seal gone cold."}, kFinish, false},
+    {100, 2, 1, kSpeakRight, {"Whoever did is far below us now.", "And the crown's roots lie still."}, kFinish, false},
 };
 
 // clang-format on
@@ -296,7 +296,7 @@ const SeenCountPage kTrailMarkCount = {
              false},
     .countLine = 2,
     .before = "That's ",
-    .after = " of my 4 marks so far.",
+    .after = " of my 4 camps so far.",
     .ids = kTrailMarkIds,
     .allSeenStep = 100,
 };
