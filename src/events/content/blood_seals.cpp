@@ -22,7 +22,7 @@ constexpr SceneFight kSealOfSealsFight = FightOnPage(140, 67, BattleRole::hidden
 constexpr int kBloodSealStar = 4;
 
 // --- 127 ----------------------------------------------------------------------------------------
-constexpr const char* kNoticed[1] = {"Look... another red seal, on this wall."};
+constexpr const char* kNoticed[1] = {"Look... a red seal, on this wall."};
 constexpr TalkPage kSealPages[] = {
     {0, kArden, 0, kSpeakLeft, {kNoticed[0]}, 1, false},
     {2,

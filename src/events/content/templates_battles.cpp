@@ -87,7 +87,7 @@ const TalkPage kGhostOwn806[10] = {
     {40, rA, rM, kSpeakLeft, {"It's hurting. We can help it."}, 50, false},
     {50, rA, rM, kSpeakRight, {"Then we send it on. Gently,", "so it can finally sleep."}, 60, false},
     {60, rA, rM, kSpeakLeft, {"Stay close to me, Mirelle.", "Here it comes!"}, 70, kKept},
-    {90, rM, 0, kSpeakLeft, {"That one had waited longest.", "I'm glad it's resting."}, 100, false},
+    {90, rM, 0, kSpeakLeft, {"It's gone quiet at last.", "No more waiting for it."}, 100, false},
     {100, rM, rA, kSpeakRight, {"So am I. The halls feel", "quieter already."}, 110, false},
     {110, rM, rA, kSpeakLeft, {"Once they're all at rest,", "I'm sleeping for a week.", "Two weeks."}, kFinish, false},
 };

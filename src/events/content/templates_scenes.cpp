@@ -101,10 +101,10 @@ constexpr int dM = 2;  // Mirelle
 // clang-format off
 constexpr TalkPage kLongTalk[] = {
     {0, dA, 0, kSpeakLeft, {"Mirelle, wait a moment."}, 10, false},
-    {10, dA, dM, kSpeakRight, {"Hm? What is it? You've got that", "serious face on again."}, 20, false},
+    {10, dA, dM, kSpeakRight, {"Hm? What is it? You've got", "your serious face on."}, 20, false},
     {20, dA, dM, kSpeakLeft, {"Do you ever think about the town?", "About what happens if we fail", "down here?"}, 30, false},
     {30, dA, dM, kSpeakRight, {"Every night. Then I stop, because", "it doesn't help."}, 40, kKept},
-    {40, dA, dM, kSpeakRight, {"Besides, you never fail at anything", "for long. You just get stubborn", "and try again."}, 50, false},
+    {40, dA, dM, kSpeakRight, {"Besides, you never fail at anything", "for long. You just get stubborn", "and keep at it."}, 50, false},
     {50, dA, dM, kSpeakLeft, {"That's not much of a plan."}, 60, false},
     {60, dA, dM, kSpeakRight, {"It's worked so far!", "Twenty years of being stubborn,", "and here you are."}, 70, false},
     {70, dA, dM, kSpeakLeft, {"Here we are. Thanks, Mirelle.", "I'm glad it's you beside me.", "It's always been you."}, 80, false},
