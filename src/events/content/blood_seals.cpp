@@ -154,7 +154,7 @@ constexpr TalkPage kSealOfSealsPages[] = {
      kMirelle,
      kOriel,
      kSpeakRight,
-     {"The Court's worst secrets are", "buried with it. I'll write this", "down for the archive, every",
+     {"The Court's worst secrets are", "buried with it. I'll write this", "down for the records house, every",
       "word of it."},
      190,
      false},

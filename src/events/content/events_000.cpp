@@ -133,7 +133,7 @@ constexpr TalkPage kPages[] = {
     {97, r0, r2, kSpeakLeft, {"Nerys! We'll come for you!", "I promise!"}, 98, false},
     // The Low Tide, the morning after.
     {111, r1, 0, kSpeakLeft, {"Arden! Arden, wake up!"}, 112, kKept},
-    {112, r1, 0, kSpeakLeft, {"You've been asleep since they carried", "you in from the Well. A whole day!"}, 113, false},
+    {112, r1, 0, kSpeakLeft, {"You've been asleep since they carried", "you in from the Well. All night long!"}, 113, false},
     {113, r1, r0, kSpeakRight, {"Mirelle? How did I get", "back to the tavern?"}, 114, false},
     {114, r1, r0, kSpeakLeft, {"Gorrick carried you. Tess carried", "your sword. I carried the worrying.", "Someone had to."}, 115, kKept},
     {115, r1, r0, kSpeakLeft, {"What were you thinking?"}, 116, false},
@@ -161,7 +161,7 @@ constexpr TalkPage kPages[] = {
     {151, r3, g2, kSpeakLeft, {"Nobody who went below the fifth", "has ever come back, Nerys.", "Not in living memory."}, 152, false},
     {152, r3, g2, kSpeakRight, {"Then you will be the first.", "The way is long. Each fathom", "is a maze, and each maze", "has its guards."}, 153, kKept},
     {153, r3, g2, kSpeakRight, {"But you will not walk it alone.", "Others will join you below."}, 154, kKept},
-    {154, r3, g2, kSpeakRight, {"Delvers who went down and did not", "come back. Exiles of the Court.", "Creatures who remember the sun.", "Find them. Bring them home."}, 155, false},
+    {154, r3, g2, kSpeakRight, {"Delvers the Well kept from their", "homes. Exiles of the Court.", "Creatures who remember the sun.", "Find them. Bring them home."}, 155, false},
     {155, r4, g2, kSpeakLeft, {"A company, then. A real one."}, 160, false},
     {160, r4, g2, kSpeakRight, {"Yes, little scholar.", "A company big enough to face a king."}, 161, false},
     {161, r1, g2, kSpeakLeft, {"So what do we do first?"}, 162, false},

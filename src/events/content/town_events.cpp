@@ -196,7 +196,7 @@ constexpr TalkPage kPages[] = {
     {18, r3, r0, kSpeakLeft, {"Look at him, all grown up and", "making plans."}, 19, false},
     {19, r3, r2, kSpeakRight, {"Leave him be, Tess.", "Planning is what keeps delvers alive."}, 20, kKept},
     {20, r3, r2, kSpeakRight, {"You'll want more hands before long,", "Arden. The deeper fathoms aren't", "kind to small companies."}, 21, false},
-    {21, r0, r2, kSpeakLeft, {"Then we'll find them.", "Delvers, exiles, whoever's willing.", "For now, it's the five of us.", "Thanks, Gorrick."}, 22, false},
+    {21, r0, r2, kSpeakLeft, {"Then we'll find them.", "Delvers, exiles, whoever's willing.", "Every name goes on this board.", "Thanks, Gorrick."}, 22, false},
     {22, r0, r1, kSpeakRight, {"Come on. The Well won't wait."}, kSceneEnd, false},
 };
 // clang-format on
@@ -321,7 +321,7 @@ constexpr TalkPage kPages[] = {
     {240, g3, r0, kSpeakRight, {"We will. Tomorrow, first light.", "Nerys, when this is over,", "what happens to you?", "Will you be free?"}, 250, false},
     {250, g3, r0, kSpeakLeft, {"That depends on what you find", "at the bottom, lantern-bearer."}, 260, false},
     {260, g3, r1, kSpeakRight, {"That's not an answer.", "That's a riddle."}, 270, false},
-    {270, r0, r1, kSpeakLeft, {"That's how she talks.", "You get used to it.", "Mostly.", "Come on, let's get some rest."}, 280, kKept},
+    {270, r0, r1, kSpeakLeft, {"That's how she talks.", "You learn to listen sideways.", "Mostly.", "Come on, let's get some rest."}, 280, kKept},
     {280, r0, r1, kSpeakLeft, {"Gorrick, Oriel, Tess, everyone.", "First light. We go down", "and we don't come back empty-handed."}, 290, false},
     {290, r0, r1, kSpeakRight, {"Aye, aye, captain.", "...Arden? She's gone again."}, 300, false},
     {310, g3, 0, kSpeakLeft, {"They are brave, Father.", "Braver than we were."}, 320, kKept},
