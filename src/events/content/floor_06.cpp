@@ -44,9 +44,9 @@ constexpr TalkPage kArrivalPages[] = {
     {80, aT, aS, kSpeakLeft, {"Wards mean treasure, right?"}, 90, false},
     {90, aT, aV, kSpeakRight, {"Wards mean traps, little thief.", "Treasure is what's left after."}, 100, false},
     {100, aM, aV, kSpeakLeft, {"Cheerful as ever, Vesper.", "Any curse that lights the way?"}, 110, false},
-    {110, aM, aT, kSpeakRight, {"I've got a lamp!"}, 120, kKept},
+    {110, aM, aT, kSpeakRight, {"I've a lamp in my pack!"}, 120, kKept},
     {120, aM, aT, kSpeakRight, {"Well. Half a lamp.", "The other half is a sandwich."}, 130, false},
-    {130, aG, aT, kSpeakLeft, {"Keep it. Lamps draw eyes.", "We walk by the reef's own glow."}, 140, kKept},
+    {130, aG, aT, kSpeakLeft, {"Leave it there. Lamps draw eyes.", "We walk by the reef's own glow."}, 140, kKept},
     {140, aG, aT, kSpeakLeft, {"Spears in front, knives behind.", "No one wanders off alone."}, 150, false},
     {150, aG, aS, kSpeakRight, {"Agreed. I take the left flank.", "Arden, you hold the middle."}, 160, false},
     {160, aM, aS, kSpeakLeft, {"And I hold Arden's collar,", "so he doesn't charge at", "anything that glows and growls."}, 170, false},
@@ -64,8 +64,8 @@ constexpr TalkPage kTrapPages[] = {
     {30, 1, 0, kSpeakLeft, {"Wait, where are we? This is..."}, 40, false},
     {40, 1, 3, kSpeakRight, {"The landing where we came in."}, 50, kKept},
     {50, 1, 3, kSpeakRight, {"A warp stone of the Court.", "It throws intruders back."}, 60, kKept},
-    {60, 1, 3, kSpeakRight, {"Someone upstairs holds its key.", "Until then it sends us back", "here every time we step on it.", "Try not to."}, 70, false},
-    {70, 1, 3, kSpeakLeft, {"Noted. Let's find that key.", "Whatever sits on the fourth", "fathom is keeping it shut.", "We'll come back later."}, kFinishStay, false},
+    {60, 1, 3, kSpeakRight, {"Its key lies up on the fourth", "fathom. Until it is taken,", "the stone sends us back here.", "Try not to step on it."}, 70, false},
+    {70, 1, 3, kSpeakLeft, {"Noted. Let's find that key.", "Whatever guards it up there", "had better be ready for us.", "We'll come back later."}, kFinishStay, false},
 };
 constexpr StoryMove kTrapMove = {
     .move = {.fadeStep = 0, .moveStep = -1, .backStep = 10, .cap = 60, .factor = 6, .transparent = 1,

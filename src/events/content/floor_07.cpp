@@ -30,7 +30,7 @@ constexpr TalkPage kArchPages[] = {
     {100, 1, 0, kSpeakLeft, {"An arch... sealed with light."}, 110, false},
     {110, 1, 3, kSpeakRight, {"A twin lock. Two voices", "must be heard to open it."}, 120, kKept},
     {120, 1, 3, kSpeakRight, {"The pillars of the east and", "west halls. Speak with both,", "and the arch will know that", "we have listened."}, 130, false},
-    {130, 1, 3, kSpeakLeft, {"Talking pillars, then.", "Dorran will be thrilled."}, kFinish, false},
+    {130, 1, 3, kSpeakLeft, {"Pillars that want a hearing.", "We'd best go and listen."}, kFinish, false},
 };
 constexpr SealedScene kSealedArch = {.graphs = kArchGraphs, .pages = kArchPages};
 constexpr int kTwinTalks[] = {704, 705};
@@ -105,7 +105,7 @@ constexpr TalkPage kEelPages[] = {
     {100, 2, 1, kSpeakRight, {"It's over.", "Everyone still in one piece?"}, 110, false},
     {110, 3, 1, kSpeakLeft, {"I singed my sleeve."}, 120, false},
     {120, 3, 1, kSpeakRight, {"We'll patch it up in town.", "The stair down is just ahead.", "The eighth fathom."}, 130, false},
-    {130, 2, 1, kSpeakLeft, {"The Sealed Atrium.", "Aud said she'd be waiting."}, 140, false},
+    {130, 2, 1, kSpeakLeft, {"And whatever is down there.", "Let's hope it's friendlier."}, 140, false},
     {140, 2, 1, kSpeakRight, {"Let's go and see."}, kFinish, false},
 };
 constexpr BattleScene kEelScene = {
@@ -123,14 +123,14 @@ constexpr int aA = 3, aG = 5, aO = 6, aD = 7;
 constexpr TalkPage kArrivalPages[] = {
     {10, aD, 0, kSpeakLeft, {"Ha! Look at it shine!", "A whole maze made of lanterns!"}, 20, false},
     {20, aD, aG, kSpeakRight, {"Lanterns that move, Dorran.", "Watch the floor stones. They", "glow before they throw you."}, 30, false},
-    {30, aA, aG, kSpeakLeft, {"Warp stones again? How many", "can one fathom have?"}, 40, false},
+    {30, aA, aG, kSpeakLeft, {"Stones that throw you? How", "many can one fathom have?"}, 40, false},
     {40, aA, aO, kSpeakRight, {"Oh, dozens. Dozens and dozens."}, 50, kKept},
     {50, aA, aO, kSpeakRight, {"This was the Court's sorting", "hall. Each stone sends you to", "its twin, or back to the start", "if you take a wrong one."}, 60, false},
     {60, aA, aO, kSpeakLeft, {"A maze you walk by warp, then."}, 70, kKept},
     {70, aA, aO, kSpeakLeft, {"So we map it as we go.", "Every stone, every landing."}, 80, false},
     {80, aA, aG, kSpeakRight, {"And the stair down?", "I see no stair in all", "this glitter."}, 90, false},
     {90, aO, aG, kSpeakLeft, {"North, past a sealed arch.", "Two pillars hold its key."}, 100, false},
-    {100, aO, aA, kSpeakRight, {"Pillars that hold keys?", "You mean the two in the", "east and west halls?"}, 110, false},
+    {100, aO, aA, kSpeakRight, {"Two pillars, somewhere in", "all this. We'll find them", "as we map the stones."}, 110, false},
     {110, aD, aA, kSpeakLeft, {"Pillars that talk, I hope!", "I've been longing for someone", "new to tell my stories to."}, 120, false},
     {120, aD, aG, kSpeakRight, {"Poor pillars.", "Let's move."}, 130, false},
     {130, aO, aG, kSpeakLeft, {"And if a stone sends you back", "to the start, stay calm."}, kFinish, false},
@@ -148,7 +148,7 @@ constexpr TalkPage kAnnouncePages[] = {
     {0, nA, 0, kSpeakLeft, {"Who's there? Show yourself."}, 10, false},
     {10, nA, nN, kSpeakRight, {"...shh. They are sleeping.", "The drowned ones below."}, 20, false},
     {20, nA, nN, kSpeakLeft, {"The drowned ones? On the", "next fathom down?"}, 30, false},
-    {30, nA, nN, kSpeakRight, {"Four of them. Four ghosts", "who will not rest. They wait", "in the corners of the atrium."}, 40, false},
+    {30, nA, nN, kSpeakRight, {"Four of them. Four ghosts", "who will not rest. They wait", "in the halls of the atrium."}, 40, false},
     {40, nM, nN, kSpeakLeft, {"And you are...?", "You look like you've been", "sleeping down here yourself."}, 50, false},
     {50, nM, nN, kSpeakRight, {"Nyx. I reap what the deep", "forgets to let go.", "The ghosts are mine to", "send on. But they fight back."}, 60, kKept},
     {60, nM, nN, kSpeakRight, {"Four at once, I cannot.", "One by one, with friends...", "perhaps.", "Will you help?"}, 70, false},
@@ -157,7 +157,7 @@ constexpr TalkPage kAnnouncePages[] = {
     {90, nA, nN, kSpeakLeft, {"...Yes."}, 100, false},
     {100, nA, nN, kSpeakRight, {"Good. Find the four on the", "next fathom: the far corners", "and the middle hall.", "Send them on. Then come back."}, 110, false},
     {110, nA, nN, kSpeakLeft, {"Back here? You won't come", "with us?"}, 120, false},
-    {120, nA, nM, kSpeakRight, {"She won't, Arden.", "Look, her feet don't even", "touch the floor.", "I'm not arguing with that."}, 130, false},
+    {120, nA, nM, kSpeakRight, {"She won't, Arden.", "Look at the size of that", "scythe.", "I'm not arguing with it."}, 130, false},
     {130, nN, nM, kSpeakLeft, {"I wait here. I am good", "at waiting."}, 140, kKept},
     {140, nN, nM, kSpeakLeft, {"Go quietly. The ghosts hear", "footsteps. They hear hearts.", "Yours is very loud, delver.", "It is... pleasant."}, 150, false},
     {150, nN, nM, kSpeakRight, {"All right. Time to go."}, 160, kKept},
@@ -169,14 +169,14 @@ constexpr TalkPage kNyxJoinPages[] = {
     {10, nA, 0, kSpeakLeft, {"Nyx? We're back."}, 20, false},
     {20, nA, nN, kSpeakRight, {"I know. I felt them go."}, 30, false},
     {30, nA, nN, kSpeakLeft, {"All four of them.", "They're at rest now, I hope."}, 40, false},
-    {40, nA, nN, kSpeakRight, {"At rest. Gone on.", "For the first time in ages."}, 50, kKept},
+    {40, nA, nN, kSpeakRight, {"At rest. Gone on.", "They waited far too long."}, 50, kKept},
     {50, nA, nN, kSpeakRight, {"You did what I could not.", "A debt is a thread, delver.", "I pull mine tight."}, 60, false},
     {60, nM, nN, kSpeakLeft, {"Meaning...?", "In plain words, please?"}, 70, false},
     {70, nM, nN, kSpeakRight, {"Meaning I come with you.", "Down. As far as you go."}, 80, kKept},
     {80, nM, nN, kSpeakRight, {"The deep has more ghosts.", "You will need a reaper."}, 90, false},
     {90, nA, nN, kSpeakLeft, {"We'd be glad to have you.", "Welcome, Nyx."}, 100, false},
     {100, nA, nN, kSpeakRight, {"Glad. Such a warm word."}, 110, false},
-    {110, nA, nN, kSpeakLeft, {"You'll get used to it.", "We're loud, we eat a lot,", "and Dorran tells stories."}, 120, false},
+    {110, nA, nN, kSpeakLeft, {"It grows on you. We're loud,", "we eat a lot, and Dorran", "tells stories."}, 120, false},
     {120, nA, nM, kSpeakRight, {"Terrible stories.", "You've been warned."}, 130, false},
     {130, nN, nM, kSpeakLeft, {"I like stories.", "The dead tell very short", "ones."}, 131, false},
     {131, nN, nM, kSpeakRight, {"...Of course they do."}, 132, false},
@@ -187,7 +187,7 @@ constexpr TalkPage kNyxJoinPages[] = {
     {170, nN, nA, kSpeakRight, {"Right. Let's go.", "Stay close, everyone."}, 180, kKept},
     {200, nN, 0, kSpeakLeft, {"Not yet... I still hear", "them weeping below."}, 210, false},
     {210, nN, nA, kSpeakRight, {"We're working on it."}, 220, false},
-    {220, nN, nA, kSpeakLeft, {"Four ghosts in the atrium:", "the far corners, the middle.", "Send them all on, then", "come back to me."}, kFinishStay, false},
+    {220, nN, nA, kSpeakLeft, {"Four still wait below,", "where I told you.", "When all four rest,", "I will know."}, kFinishStay, false},
 };
 
 // Aud's challenge before the stairs down: Arden 1, Mirelle 2, Dorran 3, Vesper 4, Aud 5.
@@ -197,7 +197,7 @@ constexpr TalkPage kAudPages[] = {
     {0, 0, 0, kSpeakLeft, {"You there. Stop."}, 10, false},
     {10, 0, uA, kSpeakRight, {"Who said that?"}, 20, false},
     {20, uU, uA, kSpeakLeft, {"I did. Put your sword down,", "boy. I am no ghost."}, 30, false},
-    {30, uU, uA, kSpeakRight, {"Sorry. It's been a long day", "of ghosts. I'm Arden, of", "Lowmere's delvers."}, 40, false},
+    {30, uU, uA, kSpeakRight, {"Sorry. This hall plays tricks", "on the eyes. I'm Arden, of", "Lowmere's delvers."}, 40, false},
     {40, uU, uA, kSpeakLeft, {"Aud. Cleric of the spirit.", "I tend the dead of these halls."}, 50, kKept},
     {50, uU, uA, kSpeakLeft, {"And now and then the living,", "when they are foolish enough", "to come this deep."}, 60, false},
     {60, uU, uM, kSpeakRight, {"We're not foolish.", "Mostly not."}, 70, false},
@@ -219,7 +219,7 @@ constexpr TalkPage kAudPages[] = {
     {220, uA, uU, kSpeakLeft, {"We won't.", "Twenty, then."}, 230, false},
     {230, uA, uU, kSpeakRight, {"The north-east hall. Remember.", "Now go."}, 240, false},
     {240, uA, uU, kSpeakLeft, {"Right. Thank you, Aud."}, 250, false},
-    {250, uA, uM, kSpeakRight, {"She called you 'child'.", "Just like Elder Maud."}, 260, false},
+    {250, uA, uM, kSpeakRight, {"'Child', she says.", "Just like Elder Maud."}, 260, false},
     {260, uA, uM, kSpeakLeft, {"Maybe it's a cleric thing.", "Come on. Let's count who", "we've got. Then we go down", "to the Atrium."}, kFinish, false},
 };
 constexpr int kAudArms[] = {810};

@@ -26,7 +26,7 @@ CSystem* SystemOf(const CEvent& ev) {
 // --- Chest texts --------------------------------------------------------------------------------
 constexpr TalkPage kChestSpotted = {0, 1, 0, kSpeakLeft, {"Hold on. What's that over there?"}, 1, false};
 constexpr TalkPage kChestNamed = {
-    2, 1, 2, kSpeakRight, {"A chest! Someone from the Court", "must have left it behind."}, 3, false};
+    2, 1, 2, kSpeakRight, {"A chest! Somebody left it", "down here long ago."}, 3, false};
 constexpr TalkPage kChestAsk = {3, 1, 2, kSpeakLeft, {"Shall we open it?"}, 4, false};
 constexpr TalkPage kChestOpen = {10, 1, 2, kSpeakLeft, {"Right. Let's see what's inside..."}, 11, false};
 constexpr TalkPage kChestLeave = {20, 1, 2, kSpeakLeft, {"Let's leave it be for now."}, kFinish, false};
