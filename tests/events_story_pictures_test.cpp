@@ -129,8 +129,8 @@ std::vector<std::vector<std::string>> Sentences(const std::vector<std::string>& 
 }
 
 // The square's scene after the prologue: none of its sentences shares half of all their words with
-// one of the prologue's ("Nerys! You're here, in the tavern!", "Who's he talking to?", "She cannot see me
-// yet.").
+// one of the prologue's ("Nerys, they can't hear you in here.", "Nerys again? I can't hear a
+// thing.", "She cannot see me yet.").
 TEST(StorySquareTest, SquareSceneSaysNothingThePrologueSaid) {
     const auto prologue = Sentences(PagesOf(0));
     const auto square = Sentences(PagesOf(6));

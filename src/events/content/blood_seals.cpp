@@ -22,7 +22,7 @@ constexpr SceneFight kSealOfSealsFight = FightOnPage(140, 67, BattleRole::hidden
 constexpr int kBloodSealStar = 4;
 
 // --- 127 ----------------------------------------------------------------------------------------
-constexpr const char* kNoticed[1] = {"Look... another red seal, on this wall."};
+constexpr const char* kNoticed[1] = {"Look... a red seal, on this wall."};
 constexpr TalkPage kSealPages[] = {
     {0, kArden, 0, kSpeakLeft, {kNoticed[0]}, 1, false},
     {2,
@@ -91,7 +91,7 @@ constexpr TalkPage kSealOfSealsPages[] = {
      kMirelle,
      0,
      kSpeakLeft,
-     {"A great seal, with four red marks", "around it. Shall we try to break it?"},
+     {"The great seal, and its four red", "marks. Shall we try to break it?"},
      1,
      false},
     {1, kMirelle, kArden, kSpeakRight, {"It won't even crack. The four", "marks hold it shut."}, 2, false},
@@ -99,7 +99,7 @@ constexpr TalkPage kSealOfSealsPages[] = {
      kMirelle,
      kArden,
      kSpeakLeft,
-     {"Then the four marks come first,", "wherever they are."},
+     {"Then the lesser seals come", "first, as Oriel said."},
      kFinish,
      false},
     {10, kMirelle, kArden, kSpeakRight, {"Look, some of the marks are dark."}, 11, kKept},
@@ -117,13 +117,13 @@ constexpr TalkPage kSealOfSealsPages[] = {
      {"So every blood seal of the Well", "is tied to this one.", "All four must fall first."},
      13,
      false},
-    {13, kMirelle, kArden, kSpeakLeft, {"Then we keep looking."}, 14, false},
+    {13, kMirelle, kArden, kSpeakLeft, {"Then we keep going down."}, 14, false},
     {14,
      kMirelle,
      kArden,
      kSpeakRight,
-     {"They'll be deep, I'd guess.", "One for each part of the Well.", "We'll find them.",
-      "And then we come back here."},
+     {"They're on your map: one on this", "fathom, then the sixth, the ninth", "and the twentieth. We break them all,",
+      "and then we come back here."},
      kFinish,
      false},
     {100,
@@ -154,7 +154,7 @@ constexpr TalkPage kSealOfSealsPages[] = {
      kMirelle,
      kOriel,
      kSpeakRight,
-     {"The Court's worst secrets are", "buried with it. I'll write this", "down for the archive, every",
+     {"The Court's worst secrets are", "buried with it. I'll write this", "down for the records house, every",
       "word of it."},
      190,
      false},

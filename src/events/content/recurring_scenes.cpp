@@ -45,27 +45,27 @@ constexpr TalkPage kButterflyPages[] = {
      2,
      0,
      kSpeakLeft,
-     {"Look, a butterfly... down here?", "Its wings glow like lantern glass."},
+     {"Look, wings like lantern glass!", "One of Juno's butterflies!"},
      10,
      false},
-    {10, 2, 1, kSpeakRight, {"Butterflies don't live in the Well.", "Stay back, Mirelle."}, 20, false},
-    {20, 2, 1, kSpeakLeft, {"But it's beautiful! Surely it", "wouldn't hurt anyone."}, 30, false},
+    {10, 2, 1, kSpeakRight, {"Keep back from it, Mirelle.", "It drinks the tether, remember."}, 20, false},
+    {20, 2, 1, kSpeakLeft, {"I know, I know. It's still", "lovely to look at, though."}, 30, false},
     {30,
      2,
      3,
      kSpeakRight,
-     {"The old books tell of a butterfly", "of the Court that drinks the tether",
-      "of any delver it touches."},
+     {"Lovely and hungry. Juno was right:", "look how its wings drink in",
+      "the light of our lamps."},
      40,
      false},
     {40,
      2,
      3,
      kSpeakLeft,
-     {"Drinks the tether? You mean...", "our way back up?", "Oh. It's coming closer."},
+     {"Well, it's not drinking mine.", "Our way home stays ours.", "Oh. It's coming closer."},
      50,
      false},
-    {50, 2, 1, kSpeakRight, {"Then we drive it off before", "it takes a sip."}, 60, false},
+    {50, 2, 1, kSpeakRight, {"Then we beat it before", "it takes a sip."}, 60, false},
     {60,
      3,
      1,
@@ -73,10 +73,10 @@ constexpr TalkPage kButterflyPages[] = {
      {"Mind the dust from its wings!", "Don't breathe it in,", "whatever you do!"},
      70,
      kKept},
-    {90, 2, 0, kSpeakLeft, {"It flew off into the dark...", "We didn't finish it."}, 100, false},
-    {100, 2, 1, kSpeakRight, {"It'll be back, I'd wager.", "Watch the dark for it, all."}, 110, false},
-    {110, 3, 1, kSpeakLeft, {"Such creatures roost deep below.", "It may lead us somewhere."}, 120, false},
-    {120, 3, 2, kSpeakRight, {"Then down we go after it.", "Step by step, as always."}, kFinish, false},
+    {90, 2, 0, kSpeakLeft, {"It's down, and it stays down.", "That's one of Juno's ten."}, 100, false},
+    {100, 2, 1, kSpeakRight, {"And no tether lost to it.", "Well done, everyone."}, 110, false},
+    {110, 3, 1, kSpeakLeft, {"I shall mark it in my book.", "Juno deserves a proper tally."}, 120, false},
+    {120, 3, 2, kSpeakRight, {"Good riddance, little glutton.", "Let's get moving."}, kFinish, false},
 };
 
 // The dolls: r0 = 1, r1 = 2.
@@ -85,7 +85,7 @@ constexpr TalkPage kDollPages[] = {
     {10, 2, 1, kSpeakRight, {"Its eyes just moved.", "That's no child's toy."}, 20, false},
     {20, 2, 1, kSpeakLeft, {"It's standing up! It wants", "to guard this hall!"}, 30, kKept},
     {50, 2, 0, kSpeakLeft, {"It fell apart into sawdust", "and old Court lace."}, 60, false},
-    {60, 2, 1, kSpeakRight, {"One doll less. I wonder how", "many more keep watch here."}, kFinish, false},
+    {60, 2, 1, kSpeakRight, {"That's one of Vesper's four.", "Their circles can't be far."}, kFinish, false},
 };
 
 // The guardians: r0 = 1, r1 = 2, r4 = 3. These are the lines of the guardian of fathom 4.
@@ -195,10 +195,10 @@ const TalkPage kWaspOwn416[9] = {
 };
 const TalkPage kDollOwn408[5] = {
     {0, 2, 0, kSpeakLeft, {"A doll, on a little chair."}, 10, false},
-    {10, 2, 1, kSpeakRight, {"Same painted smile. It's", "already turning its head."}, 20, false},
-    {20, 2, 1, kSpeakLeft, {"Up it gets. Here we go", "again!"}, 30, kKept},
+    {10, 2, 1, kSpeakRight, {"A painted smile, and it's", "already turning its head."}, 20, false},
+    {20, 2, 1, kSpeakLeft, {"On its feet already!", "Look out!"}, 30, kKept},
     {50, 2, 0, kSpeakLeft, {"Down. Nothing left but", "lace and sawdust."}, 60, false},
-    {60, 2, 1, kSpeakRight, {"That's another for Vesper.", "She'll want to hear of it."}, kFinish, false},
+    {60, 2, 1, kSpeakRight, {"Vesper will want to know", "how this one fell."}, kFinish, false},
 };
 const TalkPage kDollOwn409[5] = {
     {0, 2, 0, kSpeakLeft, {"Arden, that doll is humming."}, 10, false},
@@ -248,7 +248,7 @@ const TalkPage kButterflyLastPage227[1] = {
      3,
      2,
      kSpeakRight,
-     {"Then we'll follow it down.", "It can't hide from us forever."},
+     {"No more sips for that one.", "Come on, let's go."},
      kFinish,
      false},
 };

@@ -36,16 +36,16 @@ constexpr TalkPage kGhostPages[] = {
 const BattleScene kGhostScene = {.graphs = kGhostGraphs, .pages = kGhostPages, .handOffStep = 60, .waitStep = 70, .afterStep = 80, .resumeStep = 90};
 
 const TalkPage kGuardianCircles5[2] = {
-    {10, rA, rO, kSpeakRight, {"A Moonwell Siren, with coral", "sentinels! The Court bound them", "to the circle on the fifth fathom."}, 20, false},
+    {10, rA, rO, kSpeakRight, {"A second Moonwell Siren, her sister,", "with coral sentinels! The Court bound", "them to a circle on the fifth fathom."}, 20, false},
     {70, rA, rO, kSpeakLeft, {"So the way it held on the", "fifth fathom is open now?"}, 80, false},
 };
 const TalkPage kGuardianCircles15[2] = {
-    {10, rA, rO, kSpeakRight, {"A guardian of the sigil! The Court", "bound it to a magic circle", "on the fifteenth fathom."}, 20, false},
-    {70, rA, rO, kSpeakLeft, {"So the magic circles on the", "fifteenth fathom work now?"}, 80, false},
+    {10, rA, rO, kSpeakRight, {"A guardian of the sigil! The Court", "bound it to the magic circles", "here on this fathom."}, 20, false},
+    {70, rA, rO, kSpeakLeft, {"So the magic circles of this", "fathom work now?"}, 80, false},
 };
 const TalkPage kGuardianCircles16[2] = {
-    {10, rA, rO, kSpeakRight, {"A guardian of the sigil! The Court", "bound it to a magic circle", "on the sixteenth fathom."}, 20, false},
-    {70, rA, rO, kSpeakLeft, {"So the magic circles on the", "sixteenth fathom work now?"}, 80, false},
+    {10, rA, rO, kSpeakRight, {"A guardian of the sigil! The Court", "bound it to the magic circles", "one fathom down, on sixteen."}, 20, false},
+    {70, rA, rO, kSpeakLeft, {"So the circles below us", "will wake now?"}, 80, false},
 };
 
 // The pages each ghost has of its own: the first keeps the scene's opening, the other three meet
@@ -56,8 +56,8 @@ const TalkPage kGhostOwn803[3] = {
     {110, rA, rM, kSpeakLeft, {"It kept saying a name.", "Someone it was waiting for.", "I hope they find each other."}, kFinish, false},
 };
 const TalkPage kGhostOwn804[10] = {
-    {0, rA, 0, kSpeakLeft, {"Cold again. Another one?"}, 10, false},
-    {10, rA, rM, kSpeakRight, {"Another one. I can hear it", "whispering. Arden, over there."}, 20, false},
+    {0, rA, 0, kSpeakLeft, {"It's gone cold, all at once."}, 10, false},
+    {10, rA, rM, kSpeakRight, {"A ghost. I can hear it", "whispering. Arden, over there."}, 20, false},
     {20, rA, rM, kSpeakLeft, {"It says the same word, over", "and over. 'Home.'"}, 30, false},
     {30, rA, rM, kSpeakRight, {"Home? Can we show it the way?", "Would it even listen?"}, 40, false},
     {40, rA, rM, kSpeakLeft, {"It won't hear a word."}, 50, false},
@@ -81,15 +81,15 @@ const TalkPage kGhostOwn805[10] = {
 };
 const TalkPage kGhostOwn806[10] = {
     {0, rA, 0, kSpeakLeft, {"The middle hall. It's so quiet."}, 10, false},
-    {10, rA, rM, kSpeakRight, {"Too quiet. The last ghost", "should be here. Arden, above us."}, 20, false},
+    {10, rA, rM, kSpeakRight, {"Too quiet. If a ghost waits", "anywhere, it's here. Arden, above us."}, 20, false},
     {20, rA, rM, kSpeakLeft, {"It's waited longest, I think.", "Look how still it is."}, 30, false},
     {30, rA, rM, kSpeakRight, {"Waiting for what? Oh, Arden,", "do we have to?"}, 40, false},
     {40, rA, rM, kSpeakLeft, {"It's hurting. We can help it."}, 50, false},
     {50, rA, rM, kSpeakRight, {"Then we send it on. Gently,", "so it can finally sleep."}, 60, false},
     {60, rA, rM, kSpeakLeft, {"Stay close to me, Mirelle.", "Here it comes!"}, 70, kKept},
-    {90, rM, 0, kSpeakLeft, {"That's the last of them,", "isn't it?"}, 100, false},
-    {100, rM, rA, kSpeakRight, {"I think so. The halls feel", "quieter already."}, 110, false},
-    {110, rM, rA, kSpeakLeft, {"Let's tell whoever sent us.", "And then let's sleep for a week.", "Two weeks."}, kFinish, false},
+    {90, rM, 0, kSpeakLeft, {"It's gone quiet at last.", "No more waiting for it."}, 100, false},
+    {100, rM, rA, kSpeakRight, {"So am I. The halls feel", "quieter already."}, 110, false},
+    {110, rM, rA, kSpeakLeft, {"Once they're all at rest,", "I'm sleeping for a week.", "Two weeks."}, kFinish, false},
 };
 // clang-format on
 

@@ -19,7 +19,7 @@ constexpr int sO = 2;  // Oriel
 
 // clang-format off
 constexpr TalkPage kSwitchPages[] = {
-    {0, sA, 0, kSpeakLeft, {"There's a lever set into the wall.", "Oriel, do you know what it does?"}, 10, false},
+    {0, sA, 0, kSpeakLeft, {"A lever, set into the wall.", "Oriel, which one is this?"}, 10, false},
     {20, sA, sO, kSpeakRight, {"It feeds the Court's barriers.", nullptr, "Shall we throw it?"}, 30, false},
     {30, sA, sO, kSpeakLeft, {"Let me think about it..."}, 40, false},
     {100, sA, sO, kSpeakLeft, {"Let's do it.", "Here goes... hnnngh!"}, 110, false},
@@ -62,14 +62,14 @@ constexpr SceneFight kRelicFight = FightOnPage(200, 18, BattleRole::midBossB);
 // clang-format off
 constexpr TalkPage kFindPages[] = {
     {0, rS, 0, kSpeakLeft, {"Hold. Something glints in the stones."}, 10, false},
-    {10, rS, rA, kSpeakRight, {"Another one of those shards?", "The ones with the wanderer's mark?"}, 20, false},
-    {20, rS, rA, kSpeakLeft, {"The same mark, yes. Whoever drops them", "is walking the same halls we are."}, 30, false},
-    {40, rS, rA, kSpeakRight, {"Seven pieces, the Warden said.", "Someone will want them back."}, 50, false},
-    {50, rS, rA, kSpeakLeft, {"Then we shall keep them safe", "until their owner finds us."}, 60, false},
+    {10, rS, rA, kSpeakRight, {"A shard of something, with a mark", "scratched into it. Whose is that?"}, 20, false},
+    {20, rS, rA, kSpeakLeft, {"A traveller's sign, a wanderer's mark.", "Whoever dropped it walks these halls."}, 30, false},
+    {40, rS, rA, kSpeakRight, {"Look at the broken edge. It's only", "one piece of something bigger."}, 50, false},
+    {50, rS, rA, kSpeakLeft, {"Then we shall keep it safe", "until its owner finds us."}, 60, false},
     {60, rS, rA, kSpeakRight, {"Right. Let's keep moving."}, 60, false},
     {100, 0, rA, kSpeakLeft, {"Hey! You there! Stop right there!"}, 110, false},
     {110, 0, rA, kSpeakRight, {"Who's that? Show yourself!", "We mean you no harm."}, 120, false},
-    {120, rT, rA, kSpeakLeft, {"You've been picking up my shards.", "All seven of them, it seems.", "I've been following you for days."}, 130, false},
+    {120, rT, rA, kSpeakLeft, {"I'm Tamsin, and those are my", "shards. All seven, it seems.", "I've been following you for days."}, 130, false},
     {130, rT, rA, kSpeakRight, {"They're yours? We've kept them", "safe for you, every one."}, 140, false},
     {140, rT, rA, kSpeakLeft, {"Kept them? Or kept them from me?", "Words are cheap down here.", "Let's see what your blades say."}, 150, false},
     {150, rT, rA, kSpeakRight, {"Wait, you want to fight us?", "Over a handful of shards?"}, 160, false},
@@ -101,10 +101,10 @@ constexpr int dM = 2;  // Mirelle
 // clang-format off
 constexpr TalkPage kLongTalk[] = {
     {0, dA, 0, kSpeakLeft, {"Mirelle, wait a moment."}, 10, false},
-    {10, dA, dM, kSpeakRight, {"Hm? What is it? You've got that", "serious face on again."}, 20, false},
+    {10, dA, dM, kSpeakRight, {"Hm? What is it? You've got", "your serious face on."}, 20, false},
     {20, dA, dM, kSpeakLeft, {"Do you ever think about the town?", "About what happens if we fail", "down here?"}, 30, false},
     {30, dA, dM, kSpeakRight, {"Every night. Then I stop, because", "it doesn't help."}, 40, kKept},
-    {40, dA, dM, kSpeakRight, {"Besides, you never fail at anything", "for long. You just get stubborn", "and try again."}, 50, false},
+    {40, dA, dM, kSpeakRight, {"Besides, you never fail at anything", "for long. You just get stubborn", "and keep at it."}, 50, false},
     {50, dA, dM, kSpeakLeft, {"That's not much of a plan."}, 60, false},
     {60, dA, dM, kSpeakRight, {"It's worked so far!", "Twenty years of being stubborn,", "and here you are."}, 70, false},
     {70, dA, dM, kSpeakLeft, {"Here we are. Thanks, Mirelle.", "I'm glad it's you beside me.", "It's always been you."}, 80, false},
@@ -126,7 +126,7 @@ constexpr TalkPage kTwinTalk[] = {
 };
 constexpr TalkPage kShortTalk[] = {
     {0, dA, 0, kSpeakLeft, {"Look, Mirelle. Coral, glowing."}, 10, false},
-    {10, dA, dM, kSpeakRight, {"The Coral Halls. We made it."}, 20, false},
+    {10, dA, dM, kSpeakRight, {"It glows all through these halls."}, 20, false},
     {20, dA, dM, kSpeakLeft, {"The old stories said the reefs", "here sing when the tide turns.", "I thought they were made up."}, 30, false},
     {30, dA, dM, kSpeakRight, {"Maybe not. Do you hear it?", "Very faint, like someone humming."}, 40, false},
     {40, dA, dM, kSpeakLeft, {"I do. It's coming from above us,", "back on the fathom we left."}, 50, false},
