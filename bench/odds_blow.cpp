@@ -74,16 +74,26 @@ Blow BestBlow(const BlowCaster& caster, std::span<const BlowCommand> commands, c
     bool found = false;
     for (const BlowCommand& c : commands) {
         if (!DealsDamage(c.params)) continue;
-        const bool single = c.params.scope == SpellScope::single;
+        // A single-target command aims at the foe that loses the largest part of its HP to it (then
+        // the most HP, then the first); any other reaches them all wherever it is aimed.
+        int target = -1;
+        double amount = 0, part = 0;
         for (int t = 0; t < 4; ++t) {
             if (!foes[t].standing) continue;
-            const double amount = ExpectedDamage(caster, c.params, foes, t);
-            if (!found || Better(amount, c.spCost, best.amount, bestCost)) {
-                best = {.slot = c.slot, .target = t, .amount = amount};
-                bestCost = c.spCost;
-                found = true;
+            const double a = ExpectedDamage(caster, c.params, foes, t);
+            const double p = foes[t].hp > 0 ? a / foes[t].hp : 0;
+            if (target < 0 || p > part || (p == part && a > amount)) {
+                target = t;
+                amount = a;
+                part = p;
             }
-            if (!single) break;  // it reaches them all wherever it is aimed
+            if (c.params.scope != SpellScope::single) break;
+        }
+        if (target < 0) continue;
+        if (!found || Better(amount, c.spCost, best.amount, bestCost)) {
+            best = {.slot = c.slot, .target = target, .amount = amount};
+            bestCost = c.spCost;
+            found = true;
         }
     }
     return best;

@@ -3,8 +3,9 @@
 // now, the one whose expected damage is highest on the target it would hurt most, worked out as the
 // battle works damage out (attack value, defence value, damage scale, the target's element
 // resistance, the later slots' falloff, the mean of the random spread, no more than the HP the
-// target has) over every foe the command reaches. A member with a healing skill it can pay heals
-// instead while a front-row member is at a quarter of its HP or under.
+// target has) over every foe the command reaches. The foe a blow hurts most is the one that loses the
+// largest part of its HP to it: a blow that fells a foe hurts it most. A member with a healing skill
+// it can pay heals instead while a front-row member is at a quarter of its HP or under.
 #include <span>
 
 #include "battle/spell.h"
@@ -54,8 +55,8 @@ double ExpectedDamage(const BlowCaster& caster, const SpellParams& p, const Blow
                       int target);
 
 // The damaging command of highest expected damage on `foes`, Attack among them, aimed where it hurts
-// most; on a tie the cheaper command, then the lower slot. `commands` holds Attack and the skills the
-// member can pay now.
+// most (the largest part of a foe's HP, then the most HP, then the first foe); on a tie the cheaper
+// command, then the earlier. `commands` holds Attack and the skills the member can pay now.
 Blow BestBlow(const BlowCaster& caster, std::span<const BlowCommand> commands, const BlowTarget (&foes)[4]);
 
 // The heal of most expected healing among `commands`, aimed at the front-row member with the least

@@ -94,6 +94,12 @@ const BlowCase kCases[] = {
      {Guarded(), Foe(100, 280, 50)},
      {kAttackCommand, kBoltCommand},
      {0, 1, 1592}},
+    // The same bolt takes all 300 HP of a weakened foe, the whole of it, where it takes 1592 of the
+    // fresh foe's 5000: it fells the weakened one.
+    {"BoltFellsTheWeakenedFoe_SecondSlot",
+     {Foe(100, 280, 50), Foe(100, 280, 100, 300)},
+     {kAttackCommand, kBoltCommand},
+     {0, 1, 300}},
     // The lances' (600 - 200) x 2 = 800 on the first foe and 800 less a quarter, 600, on the second:
     // 796 + 597, above the bolt's (540 - 200) x 2 = 680 on one.
     {"LancesFallOffOverTwoFoes_Lances",
