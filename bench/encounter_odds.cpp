@@ -277,12 +277,16 @@ void PrintFloors(const std::map<int, FloorTally>& floors, int fightsPerFloor) {
         "levels leaving\n");
     for (const auto& [floor, t] : floors) {
         const FightTally& f = t.fights;
-        const double fight = Mean(f.wonPlayFrames, f.won) / kFramesPerSecond;
-        const double walk = Mean(t.walkFrames, t.walks) / kFramesPerSecond;
-        std::printf("%5d  %6d  %3.0f%%  %3.0f%%  %3.0f%%  %17.0f%%  %5.1f  %7.1f  %6.1f  %5.1f ", floor,
-                    f.fights, Share(f.won, f.fights), Share(f.fell, f.fights), Share(f.capped, f.fights),
-                    Share(t.unhurt, f.fights), static_cast<double>(t.trips) / t.units, fight, walk,
-                    fightsPerFloor * (fight + walk) / 3600.0);
+        std::printf("%5d  %6d  %3.0f%%  %3.0f%%  %3.0f%%  %17.0f%%  %5.1f", floor, f.fights,
+                    Share(f.won, f.fights), Share(f.fell, f.fights), Share(f.capped, f.fights),
+                    Share(t.unhurt, f.fights), static_cast<double>(t.trips) / t.units);
+        if (f.won > 0 && t.walks > 0) {
+            const double fight = Mean(f.wonPlayFrames, f.won) / kFramesPerSecond;
+            const double walk = Mean(t.walkFrames, t.walks) / kFramesPerSecond;
+            std::printf("  %7.1f  %6.1f  %5.1f ", fight, walk, fightsPerFloor * (fight + walk) / 3600.0);
+        } else {
+            std::printf("  %7s  %6s  %5s ", "-", "-", "-");  // no won fight, or none followed by another
+        }
         for (double level : t.levels) std::printf(" %3.0f", level / t.units);
         std::printf("\n");
     }
