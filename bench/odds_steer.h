@@ -70,10 +70,10 @@ struct OddsPlan {
     Steering steering = Steering::best;
 };
 
-// A fight still going after this many frames counts as lost: well past the longest won fight of the
-// throne (some 8,000 frames as played, 18,000 the longest seen, the skill animations cut short), so
-// that only a fight that cannot end, such as a lone member held paralysed or a company without the SP
-// to hurt its foes, reaches it.
+// A fight still going after this many frames counts as lost: well past the won fights of the throne
+// (some 8,000 frames as played, the skill animations cut short, and under 18,000 at the longest), so
+// that only a fight that cannot end, such as a lone member held paralysed or a company that cannot
+// hurt its foes, reaches it.
 inline constexpr int64_t kOddsFrameCap = 60000;
 
 class OddsSteer {
