@@ -103,6 +103,8 @@ class OddsSteer {
     bool Fighting(const GameSession& s, int& pad);
     bool Lost(const GameSession& s, bool capped);
     bool AfterFight(const GameSession& s, int& pad);
+    // What a fight ended in: lost as the front row fell or at the frame cap, or won with a member
+    // fallen or with nobody fallen.
     enum class Outcome { fell, capped, wonWithLoss, wonUnhurt };
     void Count(Outcome outcome);
     void Press(int& pad, int button);
