@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,10 @@ const BlowCase kCases[] = {
      {kAttackCommand, kBoltCommand, kBurstCommand},
      {-1, 0, 0}},
 };
+
+void PrintTo(const BlowCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BestBlowChoice : public ::testing::TestWithParam<BlowCase> {};
 
