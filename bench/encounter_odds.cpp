@@ -1,7 +1,8 @@
 // The odds of every fathom's random encounters and guardians for the company a player has there,
 // played through the real start-up, frame loop and battle, headless:
 //
-//   build/bench/encounter_odds [--fights N] [--seeds N] [--floors A-B] [--jobs N] [--rolls]
+//   build/bench/encounter_odds [--fights N] [--seeds N] [--floors A-B] [--jobs N] [--steer best|plain]
+//                              [--rolls]
 //
 // Each floor is played by each seed on its own (by default as many seeds as make some 300 fights a
 // floor): the company of the floor, then N fights there (10 by default) in trips as the game makes
@@ -16,14 +17,20 @@
 // town before the trip; at every return the town restores the company and the Shrine and the Yard
 // sell what its fights paid. The company that leaves the floor, restored, then fights each guardian
 // of the floor ten times.
-// The steering is a plain player's: the first standing enemy is the target; a member uses its
-// cheapest damaging skill while it costs no more than a quarter of its full SP, else Attack; no items,
-// no swaps, no rest.
+// The steering is a player's who uses their best blow: each member takes, among Attack and the skills
+// it can pay now, the command of highest expected damage on the enemy it would hurt most (by the
+// battle's own damage rules, over every enemy the command reaches), and a member with a healing skill
+// it can pay heals while a front-row member is at a quarter of its HP or under. --steer plain steers
+// as a plainer player: the first standing enemy is the target, and a member uses its cheapest
+// damaging skill while it costs no more than a quarter of its full SP, else Attack. No items, no swaps,
+// no rest. A fight is lost when the front row falls, or when it is still going at the frame cap.
 //
 // Floors and seeds are handed to the workers (12 by default) one at a time, each worker a game of its
-// own. It prints, per floor, the fights, the share won, the share won with nobody fallen, the trips,
-// the levels of the five as they leave and each guardian's share won; --rolls adds a line per set
-// and roll, and the company each floor starts and ends with.
+// own. It prints, per floor, the fights, the shares won, lost by a fallen front row and lost at the
+// frame cap, the share won with nobody fallen, the trips, the seconds of play of a won fight (every
+// skill animation played whole) and of the walk to the next, the hours of play of the floor's fights
+// and the levels of the five as they leave; then each guardian's shares and the frames of its won
+// fights. --rolls adds a line per set and roll, and the company each floor starts and ends with.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -54,6 +61,7 @@ struct Options {
     int lastFloor = kOddsLastFloor;
     int jobs = 12;
     bool rolls = false;
+    Steering steering = Steering::best;
 };
 
 bool ParseOptions(int argc, char** argv, Options& o) {
@@ -67,6 +75,10 @@ bool ParseOptions(int argc, char** argv, Options& o) {
             if (std::sscanf(argv[++i], "%d-%d", &o.firstFloor, &o.lastFloor) != 2) return false;
         } else if (a == "--jobs" && i + 1 < argc) {
             o.jobs = std::atoi(argv[++i]);
+        } else if (a == "--steer" && i + 1 < argc) {
+            const std::string how = argv[++i];
+            if (how != "best" && how != "plain") return false;
+            o.steering = how == "plain" ? Steering::plain : Steering::best;
         } else if (a == "--rolls") {
             o.rolls = true;
         } else {
@@ -87,13 +99,27 @@ std::vector<OddsUnit> PlanUnits(const Options& o) {
 }
 
 // A unit's tally as one line of text, and back.
+void WriteTally(std::ostream& out, const FightTally& t) {
+    out << ' ' << t.fights << ' ' << t.won << ' ' << t.fell << ' ' << t.capped << ' ' << t.wonFrames << ' '
+        << t.longestWon << ' ' << t.wonPlayFrames;
+}
+
+void ReadTally(std::istream& in, FightTally& t) {
+    in >> t.fights >> t.won >> t.fell >> t.capped >> t.wonFrames >> t.longestWon >> t.wonPlayFrames;
+}
+
 std::string WriteResult(const UnitResult& r) {
     std::ostringstream out;
-    out << r.unit.floor << ' ' << r.unit.seed << ' ' << r.fights << ' ' << r.won << ' ' << r.unhurt << ' '
-        << r.trips << ' ' << r.tetherReturns;
+    out << r.unit.floor << ' ' << r.unit.seed;
+    WriteTally(out, r.fights);
+    out << ' ' << r.unhurt << ' ' << r.trips << ' ' << r.tetherReturns << ' ' << r.walks << ' '
+        << r.walkFrames;
     for (int level : r.levels) out << ' ' << level;
     out << ' ' << r.guardians.size();
-    for (const GuardianTally& g : r.guardians) out << ' ' << g.battleId << ' ' << g.fights << ' ' << g.won;
+    for (const GuardianTally& g : r.guardians) {
+        out << ' ' << g.battleId;
+        WriteTally(out, g.tally);
+    }
     out << ' ' << r.sets.size();
     for (const auto& [key, t] : r.sets)
         out << ' ' << key.first << ' ' << key.second << ' ' << t.fights << ' ' << t.won << ' ' << t.unhurt;
@@ -103,12 +129,17 @@ std::string WriteResult(const UnitResult& r) {
 
 bool ReadResult(const std::string& line, UnitResult& r) {
     std::istringstream in(line);
-    in >> r.unit.floor >> r.unit.seed >> r.fights >> r.won >> r.unhurt >> r.trips >> r.tetherReturns;
+    in >> r.unit.floor >> r.unit.seed;
+    ReadTally(in, r.fights);
+    in >> r.unhurt >> r.trips >> r.tetherReturns >> r.walks >> r.walkFrames;
     for (int& level : r.levels) in >> level;
     std::size_t guardians = 0, sets = 0;
     in >> guardians;
     r.guardians.resize(guardians);
-    for (GuardianTally& g : r.guardians) in >> g.battleId >> g.fights >> g.won;
+    for (GuardianTally& g : r.guardians) {
+        in >> g.battleId;
+        ReadTally(in, g.tally);
+    }
     in >> sets;
     for (std::size_t i = 0; i < sets && in; ++i) {
         std::string name;
@@ -199,45 +230,88 @@ int FillQueue(const std::vector<OddsUnit>& units) {
 }
 
 struct FloorTally {
-    int units = 0, fights = 0, won = 0, unhurt = 0, trips = 0, tether = 0;
+    int units = 0, unhurt = 0, trips = 0, tether = 0, walks = 0;
+    int64_t walkFrames = 0;
+    FightTally fights;
     double levels[kCompanySize] = {};
-    std::map<int, GuardianTally> guardians;
+    std::map<int, FightTally> guardians;
 };
 
 double Share(int part, int whole) {
     return whole > 0 ? 100.0 * part / whole : 0.0;
 }
 
+double Mean(int64_t sum, int count) {
+    return count > 0 ? static_cast<double>(sum) / count : 0.0;
+}
+
+constexpr double kFramesPerSecond = 60.0;
+
+void Add(FightTally& sum, const FightTally& t) {
+    sum.fights += t.fights;
+    sum.won += t.won;
+    sum.fell += t.fell;
+    sum.capped += t.capped;
+    sum.wonFrames += t.wonFrames;
+    sum.longestWon = std::max(sum.longestWon, t.longestWon);
+    sum.wonPlayFrames += t.wonPlayFrames;
+}
+
 void Add(FloorTally& t, const UnitResult& r) {
     ++t.units;
-    t.fights += r.fights;
-    t.won += r.won;
+    Add(t.fights, r.fights);
     t.unhurt += r.unhurt;
     t.trips += r.trips;
     t.tether += r.tetherReturns;
+    t.walks += r.walks;
+    t.walkFrames += r.walkFrames;
     for (int k = 0; k < kCompanySize; ++k) t.levels[k] += r.levels[k];
-    for (const GuardianTally& g : r.guardians) {
-        GuardianTally& sum = t.guardians[g.battleId];
-        sum.battleId = g.battleId;
-        sum.fights += g.fights;
-        sum.won += g.won;
-    }
+    for (const GuardianTally& g : r.guardians) Add(t.guardians[g.battleId], g.tally);
 }
 
-void PrintFloors(const std::map<int, FloorTally>& floors) {
-    std::printf("floor  fights   won  won, nobody fallen  trips  levels leaving     guardians won\n");
+// Per floor: how its fights ended, the seconds of play of a won fight and of the walk from one won
+// fight to the next, and the hours of play its fights a floor take at those means.
+void PrintFloors(const std::map<int, FloorTally>& floors, int fightsPerFloor) {
+    std::printf(
+        "floor  fights   won  fell   cap  won, nobody fallen  trips  fight s  walk s  hours  "
+        "levels leaving\n");
     for (const auto& [floor, t] : floors) {
-        std::printf("%5d  %6d  %3.0f%%  %3.0f%%  %6.1f ", floor, t.fights, Share(t.won, t.fights),
-                    Share(t.unhurt, t.fights), static_cast<double>(t.trips) / t.units);
+        const FightTally& f = t.fights;
+        std::printf("%5d  %6d  %3.0f%%  %3.0f%%  %3.0f%%  %17.0f%%  %5.1f", floor, f.fights,
+                    Share(f.won, f.fights), Share(f.fell, f.fights), Share(f.capped, f.fights),
+                    Share(t.unhurt, f.fights), static_cast<double>(t.trips) / t.units);
+        if (f.won > 0 && t.walks > 0) {
+            const double fight = Mean(f.wonPlayFrames, f.won) / kFramesPerSecond;
+            const double walk = Mean(t.walkFrames, t.walks) / kFramesPerSecond;
+            std::printf("  %7.1f  %6.1f  %5.1f ", fight, walk, fightsPerFloor * (fight + walk) / 3600.0);
+        } else {
+            std::printf("  %7s  %6s  %5s ", "-", "-", "-");  // no won fight, or none followed by another
+        }
         for (double level : t.levels) std::printf(" %3.0f", level / t.units);
-        std::printf("  ");
-        for (const auto& [id, g] : t.guardians) std::printf(" #%d %.0f%%", id, Share(g.won, g.fights));
-        if (t.guardians.empty()) std::printf(" -");
         std::printf("\n");
     }
 }
 
-void PrintTable(const std::vector<UnitResult>& results, bool rolls) {
+// Per guardian: how its fights ended and the frames of the won ones as played (the animations cut
+// short: the frame cap counts these), and the minutes of play of a won one with the animations whole.
+void PrintGuardians(const std::map<int, FloorTally>& floors) {
+    bool any = false;
+    for (const auto& [floor, t] : floors) {
+        for (const auto& [id, g] : t.guardians) {
+            if (!any)
+                std::printf(
+                    "guardian  floor  fights   won  fell   cap  won in frames (mean, longest)  "
+                    "minutes of play\n");
+            any = true;
+            std::printf("%8d  %5d  %6d  %3.0f%%  %3.0f%%  %3.0f%%  %13.0f  %14lld  %15.1f\n", id, floor,
+                        g.fights, Share(g.won, g.fights), Share(g.fell, g.fights), Share(g.capped, g.fights),
+                        Mean(g.wonFrames, g.won), static_cast<long long>(g.longestWon),
+                        Mean(g.wonPlayFrames, g.won) / kFramesPerSecond / 60.0);
+        }
+    }
+}
+
+void PrintTable(const std::vector<UnitResult>& results, int fightsPerFloor, bool rolls) {
     std::map<int, FloorTally> floors;
     std::map<std::pair<std::string, int>, SetTally> sets;
     for (const UnitResult& r : results) {
@@ -249,7 +323,8 @@ void PrintTable(const std::vector<UnitResult>& results, bool rolls) {
             sum.unhurt += t.unhurt;
         }
     }
-    PrintFloors(floors);
+    PrintFloors(floors, fightsPerFloor);
+    PrintGuardians(floors);
     if (!rolls) return;
     for (const auto& [key, t] : sets)
         std::printf("set %-8s roll %2d  %5d  %3.0f%%  %3.0f%%\n", key.first.c_str(), key.second, t.fights,
@@ -278,7 +353,9 @@ bool ReadResults(const std::string& base, int jobs, std::size_t units, std::vect
 int main(int argc, char** argv) {
     Options o;
     if (!ParseOptions(argc, argv, o)) {
-        std::fprintf(stderr, "usage: %s [--fights N] [--seeds N] [--floors A-B] [--jobs N] [--rolls]\n",
+        std::fprintf(stderr,
+                     "usage: %s [--fights N] [--seeds N] [--floors A-B] [--jobs N] [--steer best|plain] "
+                     "[--rolls]\n",
                      argv[0]);
         return 2;
     }
@@ -288,7 +365,8 @@ int main(int argc, char** argv) {
     if (queue < 0) return 1;
     const std::string base =
         (fs::temp_directory_path() / ("tf_encounter_odds_" + std::to_string(getpid()))).string();
-    const OddsPlan plan{.fightsPerFloor = o.fights, .guardianTries = 10, .tell = o.rolls};
+    const OddsPlan plan{
+        .fightsPerFloor = o.fights, .guardianTries = 10, .tell = o.rolls, .steering = o.steering};
     std::vector<pid_t> workers;
     for (int w = 0; w < o.jobs; ++w) {
         std::fflush(stdout);
@@ -316,8 +394,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "a worker did not finish its floors\n");
         return 1;
     }
-    PrintTable(results, o.rolls);
+    PrintTable(results, o.fights, o.rolls);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("%zu floors played in %.0f s\n", units.size(), seconds);
+    std::printf("%zu floors played in %.0f s (%s steering; a fight still going at %lld frames is lost)\n",
+                units.size(), seconds, o.steering == Steering::plain ? "plain" : "best-blow",
+                static_cast<long long>(kOddsFrameCap));
     return 0;
 }

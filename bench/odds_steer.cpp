@@ -1,8 +1,10 @@
 #include "odds_steer.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <span>
 
 #include "app/shell/game.h"
 #include "app/system.h"
@@ -11,19 +13,22 @@
 #include "battle/factories.h"
 #include "battle/formations.h"
 #include "battle/spell.h"
+#include "battle/spell_frame.h"
 #include "dungeon/dungeon.h"
 #include "odds_floors.h"
 #include "platform/platform.h"
+#include "skills/skill_blocks.h"
+#include "skills/spell_0.h"
 #include "support/replay_tempdir.h"
 #include "town/town.h"
 
 namespace {
 
-// A fight still going after this many frames (over five minutes of play) is a stalemate that a player
-// would flee; it counts as lost.
-constexpr int64_t kStalemateFrames = 20000;
 // The seeds of a guardian's fights start past every random fight's.
 constexpr int kFirstGuardianDraw = 60000;
+// The benchmark calls the next encounter on the cell; a player holding M takes a step for it: an idle
+// frame in which M fills the meter, then the ten frames of the step before the encounter is called.
+constexpr int kStepFrames = 11;
 
 // Whether the skill deals damage to the opponents (asked once per skill: making one loads its art).
 bool Damaging(CBattle& battle, int skillId) {
@@ -54,7 +59,7 @@ int CheapSkillSlot(CBattle& battle, const CChara& c) {
     return best;
 }
 
-// The button that moves the command window one step towards the plan (0: none needed).
+// The button that moves the command window one step towards the plain plan (0: none needed).
 int CommandPad(CBattle& b, const CParty& party) {
     const CChara& actor = *party.chara[party.formation[b.actorSlot]];
     switch (b.commandState) {
@@ -66,6 +71,97 @@ int CommandPad(CBattle& b, const CParty& party) {
             return b.spellCursor == CheapSkillSlot(b, actor) ? kPadDecide : kPadDown;
         case CommandState::target:
             return kPadDecide;
+        default:
+            return kPadCancel;
+    }
+}
+
+// The parameters of skill `id` as the acting member would cast it now: its row's, with what the
+// row's own preparation takes from the caster; a stand-in plays the plain attack.
+SpellParams CastParams(CBattle& battle, int id) {
+    const SkillRow* row = nullptr;
+    for (SkillBlock block : kSkillBlocks)
+        if ((row = FindSkillRow(block(), id)) != nullptr) break;
+    if (row == nullptr) return kSkill0.params;
+    SpellParams p = row->params;
+    if (row->prepare == nullptr) return p;
+    static CSpell scratch;  // made for its numbers alone: no art is loaded
+    scratch.battle = &battle;
+    ApplySpellParams(scratch, row->params);
+    row->prepare(scratch);
+    p.targetSide = scratch.targetSide;
+    p.scope = scratch.scope;
+    p.atkRate = scratch.atkRate;
+    p.magRate = scratch.magRate;
+    p.defRate = scratch.defRate;
+    p.mndRate = scratch.mndRate;
+    p.attackScale = scratch.attackScale;
+    p.damageScale = scratch.damageScale;
+    p.element = scratch.element;
+    return p;
+}
+
+BlowTarget TargetOf(int hp, int maxHp, int def, int mnd, const int32_t* buff, const int32_t* resist) {
+    BlowTarget t{.standing = true,
+                 .hp = hp,
+                 .maxHp = maxHp,
+                 .def = def,
+                 .mnd = mnd,
+                 .defBuff = buff[BuffIndex::def],
+                 .mndBuff = buff[BuffIndex::mnd]};
+    std::copy(resist, resist + 6, t.elementResist);
+    return t;
+}
+
+// The acting member's best blow, or its heal while a front-row member is at a quarter of its HP or
+// under: Attack and the skills it can pay now (none while it is silenced), on the enemies standing.
+Blow PlanTurn(CBattle& b, const CParty& party) {
+    const int slot = b.actorSlot;
+    const CChara& c = *party.chara[party.formation[slot]];
+    const BlowCaster caster{.atk = c.atk,
+                            .mag = c.mag,
+                            .atkBuff = b.partyBuff[slot][BuffIndex::atk],
+                            .magBuff = b.partyBuff[slot][BuffIndex::mag]};
+    BlowCommand commands[6] = {{.slot = -1, .spCost = 0, .params = CastParams(b, 0)}};
+    int count = 1;
+    for (int j = 0; j < 5 && b.partyAilment[slot][kAilmentSilence] == 0; ++j) {
+        const int id = c.spellId[j];
+        if (id < 0 || !SkillIdHasClass(id) || c.sp < c.spellSpCost[j]) continue;
+        commands[count++] = {.slot = j, .spCost = c.spellSpCost[j], .params = CastParams(b, id)};
+    }
+    const std::span<const BlowCommand> payable(commands, count);
+    BlowTarget front[4], foes[4];
+    for (int i = 0; i < 4; ++i) {
+        if (const int k = party.formation[i]; k != kEmptySlot) {
+            const CChara& m = *party.chara[k];
+            front[i] = TargetOf(m.hp, m.maxHp, m.def, m.mnd, b.partyBuff[i], m.elementResist);
+        }
+        if (const CEnemy* e = b.enemy[i])
+            foes[i] = TargetOf(e->hp, e->maxHp, e->def, e->mnd, b.enemyBuff[i], e->elementResist);
+    }
+    Blow heal;
+    if (HealWanted(caster, payable, front, heal)) return heal;
+    return BestBlow(caster, payable, foes);
+}
+
+// The button that moves the command window one step towards the turn's blow.
+int BlowPad(const CBattle& b, const CParty& party, const Blow& turn) {
+    switch (b.commandState) {
+        case CommandState::menu: {
+            const int want = turn.slot >= 0 ? BattleCommand::spell : BattleCommand::attack;
+            return b.command == want ? kPadDecide : kPadDown;
+        }
+        case CommandState::spellList:
+            return b.spellCursor == turn.slot ? kPadDecide : kPadDown;
+        case CommandState::target: {
+            const CSpell* spell = b.currentSpell;
+            if (spell == nullptr || spell->scope != SpellScope::single || b.targetSlot == turn.target)
+                return kPadDecide;
+            const bool there = spell->targetSide == SpellSide::ownSide ? party.formation[turn.target] < 100
+                                                                       : b.enemy[turn.target] != nullptr;
+            if (!there) return kPadDecide;
+            return b.targetSlot < turn.target ? kPadRight : kPadLeft;
+        }
         default:
             return kPadCancel;
     }
@@ -188,6 +284,7 @@ void OddsSteer::StartTrip(const GameSession& s) {
     for (int k = 0; k < kCompanySize; ++k) tripStart_.chara[k] = *party.chara[k];
     tripStart_.skillPoints = party.skillPoints;
     tripBegun_ = false;
+    wonAt_ = -1;
 }
 
 bool OddsSteer::NextFight(const GameSession& s) {
@@ -218,8 +315,9 @@ bool OddsSteer::LeaveFloor(const GameSession& s) {
     }
     leaving_.skillPoints = party.skillPoints;
     if (plan_.tell) TellCompany(party, "leaving", result_.unit.floor);
-    for (int id : GuardiansOf(result_.unit.floor)) result_.guardians.push_back({id, 0, 0});
+    for (int id : GuardiansOf(result_.unit.floor)) result_.guardians.push_back({.battleId = id, .tally = {}});
     guardian_ = -1;
+    wonAt_ = -1;
     return NextGuardian(s);
 }
 
@@ -266,7 +364,14 @@ bool OddsSteer::Entering(const GameSession& s) {
         PlaceFormation(b, *FixedFormation(id));
         b.formationDone = 1;
     }
+    if (wonAt_ >= 0) {  // the walk from the trip's last won fight
+        ++result_.walks;
+        result_.walkFrames += frame_ - wonAt_ + kStepFrames;
+        wonAt_ = -1;
+    }
     fightStart_ = frame_;
+    animationFrames_ = 0;
+    animating_ = false;
     standing_ = FrontRow(*s.party);
     roll_ = -2;
     stage_ = Stage::fighting;
@@ -280,27 +385,41 @@ bool OddsSteer::Fighting(const GameSession& s, int& pad) {
         area_ = &areas[(areaTurn_ - 1) % areas.size()];
         roll_ = PlacedRoll(b, SetOf(*area_));
     }
-    const bool stalemate = frame_ - fightStart_ > kStalemateFrames;
-    if (b.phase == BattlePhase::defeat ||
-        (stalemate && b.phase != BattlePhase::resolveSpell && b.phase != BattlePhase::victory))
-        return Lost(s);
+    // With the animations on, a skill plays to its last frame where, cut short, it resolves at the
+    // frame its effect starts.
+    const bool animating = b.phase == BattlePhase::resolveSpell && b.resolveStep == ResolveStep::animation &&
+                           b.currentSpell != nullptr;
+    if (animating && !animating_)
+        animationFrames_ += std::max(0, b.currentSpell->lastFrame - kSpellEffectStart);
+    animating_ = animating;
+    if (b.phase == BattlePhase::defeat) return Lost(s, false);
+    if (frame_ - fightStart_ > kOddsFrameCap && b.phase != BattlePhase::resolveSpell &&
+        b.phase != BattlePhase::victory)
+        return Lost(s, true);
     if (b.phase == BattlePhase::victory) {
-        Count(FrontRow(*s.party) == standing_ ? 2 : 1);
+        Count(FrontRow(*s.party) == standing_ ? Outcome::wonUnhurt : Outcome::wonWithLoss);
         if (guardian_ >= 0) {
             EndBattle(b);
             return NextGuardian(s);
         }
+        wonAt_ = frame_;
         stage_ = Stage::after;
         return true;
     }
-    if (b.phase == BattlePhase::partyCommand && s.system->fadeMode == kFadeNone)
-        Press(pad, CommandPad(b, *s.party));
+    if (b.phase == BattlePhase::partyCommand && s.system->fadeMode == kFadeNone) {
+        if (plan_.steering == Steering::plain) {
+            Press(pad, CommandPad(b, *s.party));
+        } else {
+            if (b.commandState == CommandState::menu) turn_ = PlanTurn(b, *s.party);
+            Press(pad, BlowPad(b, *s.party, turn_));
+        }
+    }
     return true;
 }
 
 // A lost fight: game over, and the load screen takes the company back to its save in town.
-bool OddsSteer::Lost(const GameSession& s) {
-    Count(0);
+bool OddsSteer::Lost(const GameSession& s, bool capped) {
+    Count(capped ? Outcome::capped : Outcome::fell);
     EndBattle(*s.battle);
     if (guardian_ >= 0) return NextGuardian(s);
     CParty& party = *s.party;
@@ -335,21 +454,26 @@ bool OddsSteer::AfterFight(const GameSession& s, int& pad) {
     return true;
 }
 
-void OddsSteer::Count(int outcome) {
-    if (guardian_ >= 0) {
-        GuardianTally& g = result_.guardians[guardian_];
-        ++g.fights;
-        g.won += outcome > 0 ? 1 : 0;
-        return;
+void OddsSteer::Count(Outcome outcome) {
+    const bool won = outcome == Outcome::wonWithLoss || outcome == Outcome::wonUnhurt;
+    FightTally& t = guardian_ >= 0 ? result_.guardians[guardian_].tally : result_.fights;
+    ++t.fights;
+    if (won) {
+        const int64_t frames = frame_ - fightStart_;
+        ++t.won;
+        t.wonFrames += frames;
+        t.longestWon = std::max(t.longestWon, frames);
+        t.wonPlayFrames += frames + animationFrames_;
+    } else {
+        ++(outcome == Outcome::fell ? t.fell : t.capped);
     }
-    ++result_.fights;
-    result_.won += outcome > 0 ? 1 : 0;
-    result_.unhurt += outcome == 2 ? 1 : 0;
+    if (guardian_ >= 0) return;
+    result_.unhurt += outcome == Outcome::wonUnhurt ? 1 : 0;
     if (roll_ >= -1) {
-        SetTally& t = result_.sets[{SetOf(*area_).name, roll_}];
-        ++t.fights;
-        t.won += outcome > 0 ? 1 : 0;
-        t.unhurt += outcome == 2 ? 1 : 0;
+        SetTally& set = result_.sets[{SetOf(*area_).name, roll_}];
+        ++set.fights;
+        set.won += won ? 1 : 0;
+        set.unhurt += outcome == Outcome::wonUnhurt ? 1 : 0;
     }
     --fightsLeft_;
 }
