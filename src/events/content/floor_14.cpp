@@ -76,7 +76,7 @@ constexpr TalkPage kWorkshop[] = {
     {130, sQuill, sValka, kSpeakRight, {"I don't believe in much now.", "Only in my spear, and in the", "people who stand next to me.", "Which today is you. Sadly."}, 140, false},
     {140, sQuill, sValka, kSpeakLeft, {"Sadly! She says sadly.", "You're all witnesses.", "She adores me, really."}, 150, false},
     {150, sQuill, sValka, kSpeakRight, {"And look who's here. The prince's", "surface folk, from the square.", "Still warm, I see."}, 160, kKept},
-    {160, sQuill, sValka, kSpeakRight, {"A hundred years without a living", "face, and now twice in one", "season. The living get", "everywhere these days."}, 170, kKept},
+    {160, sQuill, sValka, kSpeakRight, {"Surface folk, twice in one", "season, after all that quiet.", "The living get everywhere", "these days."}, 170, kKept},
     {170, sQuill, sValka, kSpeakRight, {"Don't stare, Quill. It's rude.", "And I can see you staring.", "Even with the lamps out.", "Especially with the lamps out."}, 180, false},
     {180, sQuill, sValka, kSpeakLeft, {"I'm not staring. I'm measuring."}, 190, false},
     {190, sQuill, sValka, kSpeakRight, {"Measuring what?", "Their boots?"}, 200, false},
