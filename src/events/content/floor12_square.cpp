@@ -203,7 +203,7 @@ constexpr TalkPage kSabinePages[] = {
     {630, sSabine, 0, kSpeakLeft, {"Ha... ha... Not bad. Not bad", "at all. You stood the storm.", "I'm impressed."}, 640, false},
     {640, sSabine, sMirelle, kSpeakRight, {"You're not bad yourself.", "My hair's standing on end.", "Look at it."}, 650, false},
     {650, sArden, sMirelle, kSpeakLeft, {"Are you all right, Sabine?"}, 660, false},
-    {660, sArden, sMirelle, kSpeakRight, {"She's grinning. I'll take", "that as a yes."}, 670, false},
+    {660, sArden, sMirelle, kSpeakRight, {"She's grinning from ear to", "ear. She's fine."}, 670, false},
     {670, sSabine, sMirelle, kSpeakLeft, {"I'm more than all right.", "A promise is a promise.", "I'm coming with you."}, 680, kKept},
 };
 // clang-format on
