@@ -83,7 +83,7 @@ constexpr TalkPage kNoteOpening[] = {
     {20, sArden, sMirelle, kSpeakRight, {"Let me see. It's a worker's note.", "About the crystals, I think."}, 30, false},
 };
 constexpr TalkPage kNoteOrder[] = {
-    {30, sArden, sMirelle, kSpeakLeft, {"Good. One more piece of the puzzle."}, 40, false},
+    {30, sArden, sMirelle, kSpeakLeft, {"Good. That's a piece of the puzzle."}, 40, false},
     {40, sArden, sMirelle, kSpeakRight, {"Keep it in mind. The other notes", "will tell us the rest, and", "a few of them may be lying."}, kFinish, false},
 };
 constexpr TalkPage kNoteMarch[] = {
@@ -93,7 +93,7 @@ constexpr TalkPage kNoteMarch[] = {
     {60, sArden, sMirelle, kSpeakRight, {"Yes. Enough of them should agree", "on the whole code."}, kFinish, false},
 };
 constexpr TalkPage kNoteShort[] = {
-    {30, sArden, sMirelle, kSpeakLeft, {"Good. One more piece of the puzzle."}, 40, false},
+    {30, sArden, sMirelle, kSpeakLeft, {"Good. That's a piece of the puzzle."}, 40, false},
     {40, sArden, sMirelle, kSpeakRight, {"Let's write it down."}, 50, false},
     {50, sArden, sMirelle, kSpeakLeft, {"Done. On to the next."}, kFinish, false},
 };
