@@ -115,4 +115,4 @@ std::span<const CrystalTextSet> CrystalTexts();
 const char* GateNoticeLine(int tested);
 const char* BarrierNoticeLine(int code);
 // The second line every Gardens barrier shows.
-inline constexpr const char* kBarrierRuleLine = "The crystals must spell it to pass.";
+inline constexpr const char* kBarrierRuleLine = "Spell it with the crystals to pass.";

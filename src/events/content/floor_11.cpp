@@ -65,7 +65,7 @@ constexpr TalkPage kVeteranOrielFirst[] = {
     {70, sOriel, sMirelle, kSpeakLeft, {"She is right, sadly. A few more", "fights, and I may try again."}, kFinishStay, false},
 };
 constexpr TalkPage kVeteranOrielSecond[] = {
-    {300, sArden, 0, kSpeakLeft, {"The old lectern. It's glowing now."}, 310, false},
+    {300, sArden, 0, kSpeakLeft, {"An old lectern. And it's glowing."}, 310, false},
     {310, sArden, sMirelle, kSpeakRight, {"Oriel, your hands are glowing too!", "Did you do that?", "Something's coming out of it!"}, 320, kKept},
     {330, sArden, sMirelle, kSpeakLeft, {"Is everyone all right?"}, 340, false},
     {340, sArden, sMirelle, kSpeakRight, {"Fine. Just blinded, thank you."}, 350, false},
@@ -95,8 +95,8 @@ constexpr TalkPage kVeteranKestrelFirst[] = {
     {130, sMirelle, sKestrel, kSpeakLeft, {"Marked. Now, onwards?"}, kFinishStay, false},
 };
 constexpr TalkPage kVeteranKestrelSecond[] = {
-    {300, sKestrel, 0, kSpeakLeft, {"The duelling ring again. This time", "the marks make sense to me."}, 310, false},
-    {310, sKestrel, sArden, kSpeakRight, {"You can follow the form now?"}, 320, false},
+    {300, sKestrel, 0, kSpeakLeft, {"A duelling ring. The marks on", "the floor... I know this form."}, 310, false},
+    {310, sKestrel, sArden, kSpeakRight, {"You can follow it?"}, 320, false},
     {320, sKestrel, sArden, kSpeakLeft, {"Watch. Step, turn, cut low...", "and the last step, here."}, 330, false},
     {330, sKestrel, sArden, kSpeakRight, {"A door just opened in the floor!", "There's a little chest inside.", "Empty, except for a letter."}, 340, false},
     {340, sMirelle, sArden, kSpeakLeft, {"Sealed with a witch's mark.", "Addressed to whoever finishes", "the form."}, 350, false},
@@ -119,10 +119,10 @@ constexpr TalkPage kRagnaOnStreet[] = {
     {70, sMirelle, sGorrick, kSpeakRight, {"Fire in her hands, and in her eyes.", "A berserker of the north halls.", "I've met her kind before.", "They don't stop till they drop."}, 80, false},
     {80, sRagna, sGorrick, kSpeakLeft, {"Stop? Why would I stop?", "The deeper I go, the better", "the fights."}, 81, false},
     {81, sRagna, sGorrick, kSpeakRight, {"And what is it you're after,", "this deep in the Well?", "Just fights?", "Or something more?"}, 90, false},
-    {90, sRagna, sGorrick, kSpeakLeft, {"A name. Somebody I lost down", "the Well, years back."}, 100, false},
+    {90, sRagna, sGorrick, kSpeakLeft, {"Somebody. I lost somebody down", "the Well, years back."}, 100, false},
     {100, sRagna, sGorrick, kSpeakRight, {"We're sorry."}, 110, false},
     {110, sRagna, sGorrick, kSpeakLeft, {"Don't be. I'll find them,", "or what's left. Either way,", "I'll know."}, 120, kKept},
-    {120, sRagna, sGorrick, kSpeakLeft, {"I hear the trail goes on from the", "twelfth fathom. There's a square", "there, past a broken fountain.", "That's where I'm headed."}, 130, false},
+    {120, sRagna, sGorrick, kSpeakLeft, {"I hear the trail goes on from the", "twelfth fathom, by a broken", "fountain near the square.", "That's where I'm headed."}, 130, false},
     {130, sRagna, sStreetOriel, kSpeakRight, {"A lone fighter that deep? Unwise."}, 140, false},
     {140, sGorrick, sStreetOriel, kSpeakLeft, {"She doesn't care about wise,", "Oriel. Trust me."}, 150, false},
     {150, sGorrick, sArden, kSpeakRight, {"We're heading the same way.", "Maybe we'll see you there."}, 160, false},

@@ -68,8 +68,8 @@ constexpr TalkPage kArrival13[] = {
     {40, sTess, sDorran, kSpeakLeft, {"People who worked here must have", "left notes about the code, right?", "Nobody remembers seven lamps.", "I can't even remember two."}, 50, false},
     {50, sTess, sCaspian, kSpeakRight, {"The workers did leave notes.", "Scraps of paper, all over the", "fathom. Halvard warned you well:", "some of them liked a joke."}, 60, false},
     {60, sMirelle, sCaspian, kSpeakLeft, {"So we read them all and believe", "the ones that agree.", "Simple enough."}, 70, false},
-    {70, sMirelle, sDorran, kSpeakRight, {"Ha! Clever lass. I like it.", "Read everything, trust half,", "and hit whatever's left over.", "That's how I won my medals."}, 80, false},
-    {80, sCaspian, sDorran, kSpeakLeft, {"You won your medals by shouting,", "Dorran. Loudly."}, 90, false},
+    {70, sMirelle, sDorran, kSpeakRight, {"Ha! Clever lass. I like it.", "Read everything, trust half,", "and hit whatever's left over.", "That's how I've won every fight."}, 80, false},
+    {80, sCaspian, sDorran, kSpeakLeft, {"You won those by shouting,", "Dorran. Loudly."}, 90, false},
     {90, sCaspian, sVesper, kSpeakRight, {"Peace, both of you.", "The notes are the key. Every", "crystal has a weight; the code", "is their sum. Find the sum."}, 100, false},
     {100, sTess, sVesper, kSpeakLeft, {"Sums. She said sums.", "I came down here to get away", "from sums."}, 110, false},
     {110, sTess, sMirelle, kSpeakRight, {"We'll do the sums together.", "I'm good at them. You can", "count on your fingers."}, 120, false},
@@ -83,7 +83,7 @@ constexpr TalkPage kNoteOpening[] = {
     {20, sArden, sMirelle, kSpeakRight, {"Let me see. It's a worker's note.", "About the crystals, I think."}, 30, false},
 };
 constexpr TalkPage kNoteOrder[] = {
-    {30, sArden, sMirelle, kSpeakLeft, {"Good. One more piece of the puzzle."}, 40, false},
+    {30, sArden, sMirelle, kSpeakLeft, {"Good. That's a piece of the puzzle."}, 40, false},
     {40, sArden, sMirelle, kSpeakRight, {"Keep it in mind. The other notes", "will tell us the rest, and", "a few of them may be lying."}, kFinish, false},
 };
 constexpr TalkPage kNoteMarch[] = {
@@ -93,7 +93,7 @@ constexpr TalkPage kNoteMarch[] = {
     {60, sArden, sMirelle, kSpeakRight, {"Yes. Enough of them should agree", "on the whole code."}, kFinish, false},
 };
 constexpr TalkPage kNoteShort[] = {
-    {30, sArden, sMirelle, kSpeakLeft, {"Good. One more piece of the puzzle."}, 40, false},
+    {30, sArden, sMirelle, kSpeakLeft, {"Good. That's a piece of the puzzle."}, 40, false},
     {40, sArden, sMirelle, kSpeakRight, {"Let's write it down."}, 50, false},
     {50, sArden, sMirelle, kSpeakLeft, {"Done. On to the next."}, kFinish, false},
 };
@@ -104,16 +104,16 @@ constexpr TalkPage kRagnaOnThirteen[] = {
     {0, 0, 0, kSpeakLeft, {"Hey! You lot!", "Over here!"}, 10, false},
     {10, 0, rArden, kSpeakRight, {"That voice... Ragna?", "You got down here first?"}, 20, false},
     {20, rRagna, rArden, kSpeakLeft, {"Who else? I found the trail.", "It goes down to the fourteenth."}, 30, kKept},
-    {30, rRagna, rArden, kSpeakLeft, {"Down there, at the western edge."}, 40, false},
+    {30, rRagna, rArden, kSpeakLeft, {"Plain as day, if you know how to look."}, 40, false},
     {40, rRagna, rGorrick, kSpeakRight, {"And the one you lost,", "are they down there too?"}, 50, false},
     {50, rRagna, rGorrick, kSpeakLeft, {"Maybe. I don't know.", "But I will."}, 60, kKept},
-    {60, rRagna, rGorrick, kSpeakLeft, {"I'll wait for you at the bottom of", "the fourteenth. There's a hall", "by the west wall."}, 70, false},
+    {60, rRagna, rGorrick, kSpeakLeft, {"I'll wait for you on the", "fourteenth, in a hall by", "the west wall."}, 70, false},
     {70, rRagna, rTess, kSpeakRight, {"Wait for us? Why?"}, 80, false},
     {80, rMirelle, rTess, kSpeakLeft, {"She wants company, Tess.", "Even berserkers get lonely.", "Don't you, Ragna?"}, 90, false},
-    {90, rMirelle, rGorrick, kSpeakRight, {"Hmph. She's gone already."}, 100, false},
+    {90, rMirelle, rGorrick, kSpeakRight, {"Hmph. And there she goes."}, 100, false},
     {100, rTess, rGorrick, kSpeakLeft, {"Rude!"}, 110, false},
     {110, rTess, rGorrick, kSpeakRight, {"She'll be at the hall.", "We'd better not keep her waiting."}, 120, false},
-    {120, rMirelle, rGorrick, kSpeakLeft, {"The fourteenth fathom, then,", "west wall, bottom hall.", "I'll remember."}, kFinish, false},
+    {120, rMirelle, rGorrick, kSpeakLeft, {"The fourteenth fathom, then.", "Over by the west wall.", "I'll remember."}, kFinish, false},
 };
 // clang-format on
 
