@@ -100,7 +100,7 @@ namespace p111 {
 constexpr int r0 = 1, r1 = 2, r5 = 3, r2 = 4;
 // clang-format off
 constexpr TalkPage kPages[] = {
-    {0, 0, r5, kSpeakRight, {"You. Lantern-carrier. Stop there."}, 1, false},
+    {0, 0, r5, kSpeakRight, {"You. In front. Stop there."}, 1, false},
     {1, r0, r5, kSpeakLeft, {"Who's there? We mean no harm."}, 2, false},
     {2, r0, r5, kSpeakRight, {"Everyone says that. Then they loot."}, 3, false},
     {3, r2, r5, kSpeakLeft, {"Watch your tongue, girl."}, 4, false},
@@ -109,7 +109,7 @@ constexpr TalkPage kPages[] = {
     {6, r5, r1, kSpeakRight, {"Your hunting ground?"}, 7, kKept},
     {7, r5, r1, kSpeakRight, {"The Well belongs to nobody.", "Certainly not to a girl", "with a scowl and one sword."}, 8, false},
     {8, r5, r1, kSpeakLeft, {"Bold. I like bold.", "But bold delvers drown first.", "I pulled three out this month."}, 9, kKept},
-    {9, r5, r1, kSpeakLeft, {"Go home, town folk, before", "I have to pull out five more."}, 10, false},
+    {9, r5, r1, kSpeakLeft, {"Go home, town folk, before", "I have to pull the lot of you out."}, 10, false},
     {10, r5, r0, kSpeakRight, {"We can't. Someone waits below."}, 11, false},
     {11, r1, r0, kSpeakLeft, {"He means a ghost. Long story."}, 12, false},
     {12, r1, r2, kSpeakRight, {"And we're not leaving.", "So say what you want,", "or step aside."}, 13, false},
@@ -171,25 +171,25 @@ constexpr TalkPage kPages[] = {
     {9, r3, r2, kSpeakLeft, {"Rudely? I said it nicely!", "Anyway, she's been watching us", "since the stair. I saw her", "twice, up on the ledges."}, 10, false},
     {10, r3, r2, kSpeakRight, {"You saw her and said nothing?", "Tess..."}, 11, false},
     {11, r4, r2, kSpeakLeft, {"If I may. Kestrel fights", "in the old reef style."}, 12, kKept},
-    {12, r4, r2, kSpeakLeft, {"It is taught by challenge.", "She wants a duel, I think."}, 13, false},
-    {13, r4, r5, kSpeakRight, {"The scholar knows things.", "Yes. A duel, with all of you.", "Win, and I'll walk with you."}, 14, false},
-    {14, r4, r5, kSpeakLeft, {"And if we lose?", "Hypothetically."}, 15, false},
-    {15, r4, r3, kSpeakRight, {"We won't lose. We have Gorrick.", "And me. Mostly me."}, 16, false},
-    {16, r2, r3, kSpeakLeft, {"Listen, Kestrel.", "We'll fight, if that's your way.", "But nobody gets hurt for real.", "Understood?"}, 17, false},
-    {17, r2, r3, kSpeakRight, {"Listen to him, all grown up", "and responsible."}, 18, false},
-    {18, r2, r3, kSpeakLeft, {"One of us has to be.", "Where do we fight?", "Here, by the pumps?"}, 19, false},
+    {12, r4, r2, kSpeakLeft, {"It is taught by trial.", "She wants our measure first."}, 13, false},
+    {13, r4, r5, kSpeakRight, {"The scholar knows things.", "I hunt tonight. Come and watch,", "and see why I need no company."}, 14, false},
+    {14, r4, r5, kSpeakLeft, {"And if the hunt goes badly?", "Hypothetically."}, 15, false},
+    {15, r4, r3, kSpeakRight, {"It won't. We have Gorrick.", "And me. Mostly me."}, 16, false},
+    {16, r2, r3, kSpeakLeft, {"Listen, Kestrel.", "We'll come, and we'll watch.", "But if it goes wrong, we", "step in. Understood?"}, 17, false},
+    {17, r2, r3, kSpeakRight, {"Listen to him. Ever so", "serious and sensible."}, 18, false},
+    {18, r2, r3, kSpeakLeft, {"One of us has to be.", "Where is this hunt?", "Here, by the pumps?"}, 19, false},
     {19, r2, r5, kSpeakRight, {"In the flooded hall, south-east."}, 20, false},
-    {21, r0, 0, kSpeakLeft, {"So. A duel with a blade dancer."}, 22, false},
+    {21, r0, 0, kSpeakLeft, {"So. A hunt with a blade dancer."}, 22, false},
     {22, r0, r2, kSpeakRight, {"You sound almost pleased."}, 23, false},
     {23, r0, r2, kSpeakLeft, {"If she joins us, we're stronger."}, 24, false},
-    {24, r0, r2, kSpeakRight, {"If she doesn't cut us to ribbons."}, 25, false},
-    {25, r3, r2, kSpeakLeft, {"She won't. I'm very hard to hit."}, 26, false},
-    {26, r3, r4, kSpeakRight, {"You're hard to hit until you're not."}, 27, false},
+    {24, r0, r2, kSpeakRight, {"If her prey doesn't eat us first."}, 25, false},
+    {25, r3, r2, kSpeakLeft, {"Nothing eats me. I'm too quick."}, 26, false},
+    {26, r3, r4, kSpeakRight, {"Quick, until the day you're not."}, 27, false},
     {27, r0, r4, kSpeakLeft, {"Let's rest a little, then go."}, 28, false},
     {28, r0, r2, kSpeakRight, {"South-east. I'll lead."}, 29, false},
-    {29, r3, r2, kSpeakLeft, {"I'll sharpen my knives.", "All twelve of them."}, 30, false},
-    {30, r3, r4, kSpeakRight, {"Twelve? Where do you keep them?"}, 31, false},
-    {31, r1, r4, kSpeakLeft, {"Don't ask, Oriel.", "Really. Don't ask."}, kFinish, false},
+    {29, r3, r2, kSpeakLeft, {"I'll sharpen my knives.", "All three of them."}, 30, false},
+    {30, r3, r4, kSpeakRight, {"Only three? For a whole hunt?"}, 31, false},
+    {31, r1, r4, kSpeakLeft, {"She never needs a fourth,", "Oriel. Trust me."}, kFinish, false},
 };
 constexpr StoryExit kExits[] = {
     {20, r2, r5, {"Don't keep me waiting."}, 12, 30, 21},
@@ -220,7 +220,7 @@ constexpr TalkPage kBoard[] = {
     {2, r3, r0, kSpeakLeft, {"Better. A miners' tally board."}, 3, false},
     {3, r3, r0, kSpeakRight, {"Names, and marks by each one.", "Shifts worked, I suppose."}, 4, false},
     {4, r1, r0, kSpeakLeft, {"The last shift has no marks.", "Nobody signed out."}, 5, false},
-    {5, r1, r2, kSpeakRight, {"The flood came mid-shift, then.", "The whole crew at once."}, 6, false},
+    {5, r1, r2, kSpeakRight, {"The Flood came mid-shift, then.", "The whole crew at once."}, 6, false},
     {6, r1, r2, kSpeakLeft, {"The foreman's name is on top.", "Foreman Tobin Marsh."}, 7, false},
 };
 constexpr TalkPage kPages114[] = {
@@ -230,8 +230,8 @@ constexpr TalkPage kPages114[] = {
     {10, r3, r1, kSpeakLeft, {"Let's go. This place is sad."}, kFinish, false},
 };
 constexpr TalkPage kPages134[] = {
-    {7, r1, r0, kSpeakRight, {"Hale saw a miner in the hall", "where we found him. Still digging."}, 8, false},
-    {8, r2, r0, kSpeakLeft, {"Then it's Marsh. Drowned,", "and still at his post."}, 9, false},
+    {7, r1, r0, kSpeakRight, {"Hale said the Witch fed on", "these miners' spirits."}, 8, false},
+    {8, r2, r0, kSpeakLeft, {"Then Marsh may be one of them,", "still working his last shift."}, 9, false},
     {9, r2, r1, kSpeakRight, {"We can't leave him like that.", "Back to the hall where Hale was.", "Let's give the man his rest."}, 10, false},
     {10, r0, r1, kSpeakLeft, {"Agreed. Let's go back."}, kFinish, false},
 };
@@ -305,7 +305,7 @@ constexpr TalkPage kPages[] = {
     {7, r1, r0, kSpeakLeft, {"Nothing nice, by the name."}, 8, false},
     {8, r1, r4, kSpeakRight, {"The Court used them to bind", "a guardian to a place.", "The guardian sleeps inside."}, 9, false},
     {9, r1, r4, kSpeakLeft, {"Inside the wall? A monster", "asleep in the stone?", "For how long?"}, 10, false},
-    {10, r1, r0, kSpeakRight, {"Since the Court drowned,", "if Oriel's books are right."}, 11, false},
+    {10, r1, r0, kSpeakRight, {"Since the Court was young,", "if Oriel's books are right."}, 11, false},
     {11, r4, r0, kSpeakLeft, {"They usually are. Mostly.", "But there is more."}, 12, kKept},
     {12, r4, r0, kSpeakLeft, {"Seals come in sets. One great", "seal, held shut by lesser ones.", "This is the great one itself."}, 13, false},
     {13, r4, r1, kSpeakRight, {"How many lesser ones?"}, 14, false},
@@ -326,7 +326,7 @@ constexpr TalkPage kPages[] = {
     {29, r0, r4, kSpeakRight, {"A sound plan. I'll note it all.", "The sixth fathom, the ninth...", "and the last one, very deep."}, 30, false},
     {30, r0, r4, kSpeakLeft, {"How deep is very deep, Oriel?", "The tenth? The fifteenth?", "Don't spare us."}, 31, false},
     {31, r0, r1, kSpeakRight, {"He's gone pale, Arden.", "That means very, very deep.", "Let's not ask tonight."}, 32, false},
-    {32, r4, r1, kSpeakLeft, {"The twentieth. The last seal", "sleeps where the Sovereign does.", "We will need to be stronger."}, kFinish, false},
+    {32, r4, r1, kSpeakLeft, {"The twentieth. The last seal", "lies where the Sovereign sits.", "We will need to be stronger."}, kFinish, false},
 };
 // clang-format on
 }  // namespace p117
@@ -386,13 +386,13 @@ constexpr TalkPage kPages123[] = {
     {4, r0, r1, kSpeakRight, {"Not that I know of.", "Gorrick, you've been down here."}, 5, false},
     {5, r2, r1, kSpeakLeft, {"The miners called it", "the Tide Garden."}, 6, kKept},
     {6, r2, r1, kSpeakLeft, {"It glowed, in my father's day.", "Green and gold, like a lantern."}, 7, false},
-    {7, r2, r0, kSpeakRight, {"What happened to it?", "Coral doesn't just die", "in a few years, does it?", "Not all at once."}, 8, false},
+    {7, r2, r0, kSpeakRight, {"What happened to it?", "Coral doesn't just die,", "does it? Not a whole", "garden, all at once."}, 8, false},
     {8, r2, r0, kSpeakLeft, {"Nobody knows.", "One day the light went out.", "The miners said the garden's", "heart had been stolen."}, 9, false},
     {9, r2, r0, kSpeakRight, {"Its heart? Oriel, do you", "know what he means?"}, 10, false},
     {10, r4, r0, kSpeakLeft, {"Reef gardens grow around", "a heart-coral, a kind of seed."}, 11, kKept},
-    {11, r4, r0, kSpeakLeft, {"Druids of the Court kept them.", "If the seed is taken, the", "garden withers, and the druid", "who keeps it sleeps with it."}, 12, false},
+    {11, r4, r0, kSpeakLeft, {"Gardeners keep them.", "If the seed is taken, the", "garden withers, and its", "gardener sleeps with it."}, 12, false},
     {12, r4, r1, kSpeakRight, {"Sleeps? Where?", "There's no one here."}, 13, false},
-    {13, r4, r1, kSpeakLeft, {"In the coral itself, perhaps.", "The old texts are unclear.", "They usually are."}, 14, kKept},
+    {13, r4, r1, kSpeakLeft, {"In the coral itself, perhaps.", "The old texts are unclear.", "Maddeningly so."}, 14, kKept},
     {14, r4, r1, kSpeakLeft, {"But if we found the seed", "and brought it back...", "the garden might wake."}, 15, false},
     {15, r4, r1, kSpeakRight, {"Then we keep our eyes open.", "A glowing seed can't hide well."}, 16, false},
     {16, r0, r1, kSpeakLeft, {"Let's remember this pool.", "We'll come back."}, kFinish, false},
@@ -400,7 +400,7 @@ constexpr TalkPage kPages123[] = {
 constexpr TalkPage kPages124[] = {
     {0, r0, 0, kSpeakLeft, {"The Tide Garden again.", "Still grey, still silent."}, 1, false},
     {1, r0, r1, kSpeakRight, {"No heart, no light.", "Poor thing."}, 2, kKept},
-    {2, r0, r1, kSpeakRight, {"Oriel said the seed glows.", "If it were on this fathom,", "we would have seen it by now.", "It must be deeper."}, 3, false},
+    {2, r0, r1, kSpeakRight, {"A seed like that should glow.", "If it were on this fathom,", "we would have seen it by now.", "It must be deeper."}, 3, false},
     {3, r0, r1, kSpeakLeft, {"Then we look deeper."}, 4, false},
     {4, r0, r1, kSpeakRight, {"Come on. Nothing more to do here."}, kFinish, false},
 };
