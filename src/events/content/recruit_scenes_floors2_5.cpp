@@ -208,7 +208,7 @@ constexpr TalkPage kPages[] = {
     {70, M, V, R, {"You'll like this one. Less lace."}, 80, N},
     {80, A, V, L, {"The crew who kept them ticking?", "You've met them before?"}, 90, N},
     {90, A, V, R, {"I went into the ruins to read", "their books. The crew's captain", "disagreed. Loudly, with a sword.", "And his dolls agreed with him."}, 100, K},
-    {100, A, V, R, {"Dorran got me out, with my life", "and a grudge. The crew still sails", "those halls, and I want them", "sunk. For good this time."}, 110, N},
+    {100, A, V, R, {"Dorran got me out, as I said,", "with my life and a grudge.", "The crew still sails those halls,", "and I want them sunk for good."}, 110, N},
     {110, M, V, L, {"So the dolls weren't enough?", "Now you want the crew too?", "That's a bit much to ask."}, 120, N},
     {120, M, V, R, {"I don't ask. I raise the price."}, 130, N},
     {130, M, V, L, {"Raise the price? And what do", "we get out of it?"}, 140, N},
