@@ -179,8 +179,9 @@ TEST(EnemySkills179To188, TwinWhirlSpecksAndTheirDraws) {
         for (int owner = 0; owner < 2; ++owner) {
             const int age = s->work[100 + 6 * (8 * a + owner)];
             EXPECT_TRUE(age >= 63 && age <= 76) << a;
-            if (a > 2)
+            if (a > 2) {
                 EXPECT_LE(age, s->work[100 + 6 * (8 * (a - 1) + owner)]) << "younger the later dropped " << a;
+            }
         }
     }
 }

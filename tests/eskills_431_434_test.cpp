@@ -270,7 +270,9 @@ TEST(EnemySkills434, TwentyBoltsMarchRightAndFillEverySparkSlot) {
         EXPECT_LE(p[2], 466) << i;
         EXPECT_GE(p[3], -120) << i;
         EXPECT_LE(p[3], -60) << i;
-        if (i > 0) EXPECT_LE(p[0], s->work[5000 + 5 * (i - 1)]) << "a later bolt is younger " << i;
+        if (i > 0) {
+            EXPECT_LE(p[0], s->work[5000 + 5 * (i - 1)]) << "a later bolt is younger " << i;
+        }
     }
     // Bolt i strikes on frame 30 + 3i at age 1 and ages on each frame to 110, up to 41: 82 - 3i, so
     // bolts 0 and 13 are held at 41, 14 is 40 and 19 is 25.

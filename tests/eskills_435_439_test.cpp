@@ -237,7 +237,9 @@ TEST(EnemySkills438, ShootsAlternateEdgesAndBurstNearTheirRoots) {
     for (int i = 0; i < 36; ++i) {
         const std::vector<int> sh = Record(*s, 6 * i, 6);
         const bool top = i % 2 == 0;
-        if (i > 0) EXPECT_EQ(sh[0], Record(*s, 6 * (i - 1), 1)[0] - 2) << "two frames younger " << i;
+        if (i > 0) {
+            EXPECT_EQ(sh[0], Record(*s, 6 * (i - 1), 1)[0] - 2) << "two frames younger " << i;
+        }
         EXPECT_EQ(sh[2], top ? 0 : 480) << i;
         EXPECT_GE(sh[3], -33) << i;
         EXPECT_LE(sh[3], 33) << i;
@@ -313,7 +315,9 @@ TEST(EnemySkills439, RisersComeOnlyFromOccupiedCardsUnderTwoVioletRings) {
                 EXPECT_EQ(d, std::vector<int>(6, 0)) << i;
                 continue;
             }
-            if (i > 0) EXPECT_EQ(d[0], Record(*s, 6 * (10 * k + i - 1), 1)[0] - 1) << k << " " << i;
+            if (i > 0) {
+                EXPECT_EQ(d[0], Record(*s, 6 * (10 * k + i - 1), 1)[0] - 1) << k << " " << i;
+            }
         }
     }
     // Riser i of card k is born at age 1 on frame 30 + 5k + i and ages on each frame from then to 59:

@@ -140,7 +140,9 @@ TEST(EnemySkills440To452, ThirtyOneSparksFallAndFiftyLowStreaksClimb) {
     EXPECT_EQ(s->work[0], 72);
     EXPECT_EQ(s->work[5 * 30], 42);
     for (int i = 0; i < 31; ++i) {
-        if (i > 0) EXPECT_EQ(s->work[5 * i], s->work[5 * (i - 1)] - 1) << "one frame younger " << i;
+        if (i > 0) {
+            EXPECT_EQ(s->work[5 * i], s->work[5 * (i - 1)] - 1) << "one frame younger " << i;
+        }
         EXPECT_GE(s->work[5 * i + 4], 6);
         EXPECT_LE(s->work[5 * i + 4], 18);
     }

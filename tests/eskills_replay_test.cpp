@@ -318,7 +318,9 @@ TEST_P(SkillBattleReplay, TheEnemiesCastTheirSkillsAndTheyTakeEffect) {
         for (int d : c.damage) dealt += d;
         attacks = attacks || c.attackScale > 0;
     }
-    if (attacks) EXPECT_GT(dealt, 0) << "the skills never hurt the party";
+    if (attacks) {
+        EXPECT_GT(dealt, 0) << "the skills never hurt the party";
+    }
 
     // Again under the same seed and steering, for three pictures of each skill's first cast.
     ScopedGameDir again(("eskills_" + std::string(sb.name) + "_shots").c_str());

@@ -10,6 +10,7 @@
 #include "battle/spell_frame.h"
 #include "support/enemy_skill_rig.h"
 #include "support/enemy_skill_table.h"
+#include "support/platform_harness.h"
 
 namespace {
 
@@ -96,6 +97,8 @@ TEST(EnemySkillTable, EverySkillIsMadeAsItsRowSaysAndEndsOnItsLastFrame) {
 }
 
 TEST(EnemySkillTable, EverySkillFrameLeavesTheLibraryResetAndTheBannerAsItsRowSays) {
+    // Only the calls of each frame are read: their pixels are left undrawn, in half the time.
+    const PixelsUndrawn undrawn;
     ForEverySkill([](EnemySkillRig& rig, const EnemySkillCase& c) {
         ExpectEveryFrameLeavesReset(rig, c.row.id, c.row.last + kPastLast, ResetCalls(c.reset),
                                     [&](int f, const std::vector<std::string>& calls) {

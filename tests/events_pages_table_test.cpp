@@ -24,6 +24,7 @@
 #include "party/chara.h"
 #include "platform/image_codec.h"
 #include "platform/platform.h"
+#include "support/platform_harness.h"
 #include "support/talk_pages.h"
 #include "support/text_fit.h"
 #include "support/town_fixture.h"
@@ -49,20 +50,25 @@ TEST(TalkPagesTest, EveryPageShowsItsSpeakersAndItsLinesFit) {
     for (int id : {1200, 1201, 1202, 1311, 1312, 1313, 1314, 1315, 1316, 1317})
         world.events->eventState[id] = 0;
     std::set<Line> shown;
-    std::unique_ptr<PageReader> reader;
-    int current = -1;
     int wrong = 0;
-    for (const Row& r : rows) {
-        if (r.id != current) {
-            reader = std::make_unique<PageReader>(world, r.id);
-            current = r.id;
-        }
-        ASSERT_TRUE(reader->Made()) << r.id;
-        const Page seen = reader->Read(r.step, shown);
-        if (!Matches(seen, r.page)) {
-            ++wrong;
-            ADD_FAILURE() << "event " << r.id << " step " << r.step << " shows " << Describe(seen)
-                          << ", wants " << Describe(r.page);
+    {
+        // The pages are read off the calls alone, with their pixels left undrawn (in a third of the
+        // time); the ink of their lines is measured below with pixels drawn.
+        const PixelsUndrawn undrawn;
+        std::unique_ptr<PageReader> reader;
+        int current = -1;
+        for (const Row& r : rows) {
+            if (r.id != current) {
+                reader = std::make_unique<PageReader>(world, r.id);
+                current = r.id;
+            }
+            ASSERT_TRUE(reader->Made()) << r.id;
+            const Page seen = reader->Read(r.step, shown);
+            if (!Matches(seen, r.page)) {
+                ++wrong;
+                ADD_FAILURE() << "event " << r.id << " step " << r.step << " shows " << Describe(seen)
+                              << ", wants " << Describe(r.page);
+            }
         }
     }
     EXPECT_EQ(wrong, 0);

@@ -1,8 +1,10 @@
-// The whole story read in play order, every talk page of every scene as the player sees it, looking
-// for the same thing said twice: a sentence said again word for word or nearly (the same words with
-// a high overlap), or a telling phrase of five words said again. Each scene is played once, a page
-// turned at rest (a step that waits for decide at another moment gets it every fifth frame), its
-// battles won at once and its prompts answered with the first choice.
+// The whole story as the player reads it, every talk page of every road of every scene in play
+// order (tests/support/story_record.h: the first visit, each question answered no, the visit again,
+// the scene met later, by the first five alone and by a seasoned company), looking for the same
+// thing said twice: a sentence said again word for word or nearly (the same words with a high
+// overlap), or a telling phrase of five words said again. What another road of the same scene
+// already said is no repeat: a branch shares its pages with the first visit, and a visit again
+// says again what the first one said.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,14 +13,10 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
-#include "battle/battle.h"
-#include "events/frame/event.h"
-#include "events/frame/event_catalogue.h"
-#include "events/frame/event_list.h"
-#include "support/road_steer.h"
-#include "support/talk_scene.h"
+#include "support/story_record.h"
 
 namespace {
 
@@ -29,37 +27,19 @@ struct Said {
     std::vector<std::string> kinds;
     int id;
     int step;
-    std::string where;
+    const StoryRoad* road;
     std::string text;
 };
 
-// A talk page seen: its event, its step and its lines joined.
-struct StoryPage {
-    int id;
-    int step;
-    std::string text;
-};
-
-// The town's scenes in the order a new game plays them (the prologue, the square, the first visits
-// of the places, the square's second scene after the first fathom), then every fathom's events.
-std::vector<int> PlayOrder() {
-    std::vector<int> order = {0, 6, 5, 3, 2, 1};
-    bool second = false;
-    for (const EventCatalogueEntry& e : EventCatalogue()) {
-        if (e.id < 100) continue;
-        if (!second && e.id >= 200) {
-            order.push_back(7);
-            second = true;
-        }
-        order.push_back(e.id);
-    }
-    return order;
+std::string Where(const Said& s) {
+    return "event " + std::to_string(s.id) + " step " + std::to_string(s.step) + " (" + s.road->road + ")";
 }
 
 std::vector<std::string> Words(const std::string& text) {
     std::string clean;
     for (char c : text)
-        clean += std::isalpha(static_cast<unsigned char>(c)) || c == '\'' ? static_cast<char>(std::tolower(c)) : ' ';
+        clean += std::isalpha(static_cast<unsigned char>(c)) || c == '\'' ? static_cast<char>(std::tolower(c))
+                                                                          : ' ';
     std::istringstream in(clean);
     std::vector<std::string> words;
     for (std::string w; in >> w;) words.push_back(w);
@@ -85,10 +65,11 @@ std::vector<std::string> Sentences(const std::string& page) {
 // Words that carry no telling of their own, for the phrase check.
 bool Plain(const std::string& w) {
     static const std::set<std::string> plain = {
-        "the", "a", "an", "and", "of", "to", "in", "on", "at", "is", "it", "it's", "we", "you", "i",
-        "be", "for", "that", "this", "with", "me", "my", "our", "us", "your", "he", "she", "they",
-        "them", "his", "her", "was", "are", "not", "no", "so", "but", "if", "all", "what", "will",
-        "can", "do", "have", "there", "here", "up", "down", "out", "one", "just", "then", "from"};
+        "the",   "a",    "an",   "and",  "of",  "to",   "in",   "on",   "at",   "is",  "it",
+        "it's",  "we",   "you",  "i",    "be",  "for",  "that", "this", "with", "me",  "my",
+        "our",   "us",   "your", "he",   "she", "they", "them", "his",  "her",  "was", "are",
+        "not",   "no",   "so",   "but",  "if",  "all",  "what", "will", "can",  "do",  "have",
+        "there", "here", "up",   "down", "out", "one",  "just", "then", "from"};
     return plain.count(w) != 0;
 }
 
@@ -137,78 +118,74 @@ std::set<std::string> Phrases(const std::vector<std::string>& w) {
     return out;
 }
 
-class StoryRepeatsTest : public TalkSceneTest {
-  protected:
-    // Plays one event to its end (or 3000 frames, or 240 on one step) and adds the text of each page seen.
-    void Read(int id, std::vector<StoryPage>& pages) {
-        std::unique_ptr<CEvent> ev = MakeArmedEvent(world, id);
-        if (ev == nullptr) return;
-        std::set<int> steps;
-        int lastStep = -1;
-        int still = 0;
-        for (int f = 0; f < 3000 && still < 240; ++f) {
-            if (world.battle->active != 0) WinBattle();
-            const int step = ev->step;
-            const bool first = step != lastStep;
-            const int ended = Frame(*ev, !first && (ev->tick == 4 || still % 5 == 4));
-            const TalkShown shown = first ? ReadTalkFrame(*ev, *world.system) : TalkShown{};
-            if (shown.side >= 0 && !shown.texts.empty() && steps.insert(step).second) {
-                std::string text;
-                for (const auto& [y, line] : shown.texts) text += (text.empty() ? "" : " ") + line;
-                pages.push_back({id, step, text});
-            }
-            still = step == lastStep ? still + 1 : 0;
-            lastStep = step;
-            if (ended == 1) break;
-        }
-        world.dungeon->active = 0;
-        world.battle->active = 0;
-        world.events->running = 1;
-    }
-};
-
-// A page to check: not the page before it in the same scene drawn again on a step of its own.
-bool Checked(const std::vector<StoryPage>& pages, std::size_t i) {
-    return i == 0 || pages[i - 1].id != pages[i].id || pages[i - 1].text != pages[i].text;
+// A page to check: not the page before it on the same road drawn again on a step of its own.
+bool Checked(const StoryRoad& road, std::size_t i) {
+    return i == 0 || road.pages[i - 1].lines != road.pages[i].lines;
 }
 
-// Whether an earlier sentence may come again here: a row of a scene family (the same rows played by
-// several events, a wasp nest or a ribbon on each fathom, a crystal of a ring, a guardian of a
-// sigil) says its line again at the same step of another event.
-bool FamilyRow(const Said& earlier, const StoryPage& p) {
-    return earlier.step == p.step && earlier.id != p.id;
+// Whether an earlier sentence may come again here: said on the same page, or on another road of the
+// same scene (a branch that shares the first visit's pages, a visit again, the scene met later or by
+// another company), or by a row of a scene family (the same rows played by several events, a wasp
+// nest or a ribbon on each fathom, a crystal of a ring, a guardian of a sigil), which says its line
+// again at the same step of another event.
+bool MayComeAgain(const Said& earlier, const Said& now) {
+    if (earlier.id == now.id) return earlier.step == now.step || earlier.road != now.road;
+    return earlier.step == now.step;
 }
 
-TEST_F(StoryRepeatsTest, NoSentenceOrPhraseOfTheStoryIsSaidTwice) {
-    std::vector<StoryPage> pages;
-    for (int id : PlayOrder()) Read(id, pages);
-    ASSERT_GT(pages.size(), 6000u);
+TEST(StoryRepeatsTest, NoSentenceOrPhraseOfTheStoryIsSaidTwiceOnAnyRoad) {
+    const std::vector<StoryRoad>& story = PlayedStory();
+    ASSERT_GT(story.size(), 900u);
+    std::size_t pages = 0;
     std::vector<Said> said;
     std::map<std::string, Said> phrases;  // phrase, where it was first said
+    // Each fault once, on the first road that shows it: a page shared by several roads of its scene
+    // repeats on each, and a pair of pages may meet in both orders (the one page on a road of the
+    // seasoned company, the other on a first visit in between).
+    std::set<std::tuple<int, int, int, int, std::string>> found;  // the two pages, "" or the phrase
+    const auto once = [&found](const Said& a, const Said& b, const std::string& phrase) {
+        // The list form hands back values, not references to the temporaries.
+        const auto [lo, hi] = std::minmax({std::pair{a.id, a.step}, std::pair{b.id, b.step}});
+        return found.emplace(lo.first, lo.second, hi.first, hi.second, phrase).second;
+    };
     int repeats = 0;
-    for (std::size_t i = 0; i < pages.size(); ++i) {
-        if (!Checked(pages, i)) continue;
-        const StoryPage& page = pages[i];
-        const std::string where = "event " + std::to_string(page.id) + " step " + std::to_string(page.step);
-        for (const std::string& s : Sentences(page.text)) {
-            const std::vector<std::string> words = Words(s);
-            const Said now = {words, Kinds(words), page.id, page.step, where, s};
-            for (const Said& earlier : said) {
-                if (!Near(now, earlier) || FamilyRow(earlier, page)) continue;
-                ++repeats;
-                ADD_FAILURE() << where << " \"" << s << "\" repeats " << earlier.where << " \"" << earlier.text << "\"";
-                break;
+    for (const StoryRoad& road : story) {
+        for (std::size_t i = 0; i < road.pages.size(); ++i) {
+            ++pages;
+            if (!Checked(road, i)) continue;
+            const StoryPage& page = road.pages[i];
+            for (const std::string& s : Sentences(page.Text())) {
+                const std::vector<std::string> words = Words(s);
+                const Said now = {words, Kinds(words), road.id, page.step, &road, s};
+                const Said* repeated = nullptr;  // the sentence this one repeats
+                for (const Said& earlier : said) {
+                    if (!Near(now, earlier) || MayComeAgain(earlier, now)) continue;
+                    repeated = &earlier;
+                    if (once(now, earlier, "")) {
+                        ++repeats;
+                        ADD_FAILURE() << Where(now) << " \"" << s << "\" repeats " << Where(earlier) << " \""
+                                      << earlier.text << "\"";
+                    }
+                    break;
+                }
+                for (const std::string& p : Phrases(now.words)) {
+                    const auto first = phrases.emplace(p, now);
+                    const Said& earlier = first.first->second;
+                    if (first.second || MayComeAgain(earlier, now)) continue;
+                    // A phrase of a sentence said again is that sentence's fault, told once.
+                    if (repeated != nullptr && repeated->id == earlier.id && repeated->step == earlier.step)
+                        continue;
+                    if (once(now, earlier, p)) {
+                        ++repeats;
+                        ADD_FAILURE() << Where(now) << " \"" << s << "\" says \"" << p
+                                      << "\" again, first said at " << Where(earlier);
+                    }
+                }
+                said.push_back(now);
             }
-            for (const std::string& p : Phrases(now.words)) {
-                const auto first = phrases.emplace(p, now);
-                const Said& earlier = first.first->second;
-                if (first.second || earlier.where == where || FamilyRow(earlier, page)) continue;
-                ++repeats;
-                ADD_FAILURE() << where << " \"" << s << "\" says \"" << p << "\" again, first said at " << earlier.where;
-            }
-            said.push_back(now);
         }
     }
+    EXPECT_GT(pages, 9000u);
     EXPECT_EQ(repeats, 0);
 }
 

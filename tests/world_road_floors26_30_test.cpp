@@ -39,7 +39,8 @@ TEST(WorldRoadCradle, FromTheRootsThroughTheCradleToTheTideHeartTwice) {
     if (shots == nullptr) return;
     CradleRoad first;
     BandRun run{.dir = dir, .seed = CradleRoad::kSeed, .script = LoadSlotScript(kSealsSlot),
-                .frames = CradleRoad::kFrames, .saveSlot = kSealsSlot + 1};
+                .frames = CradleRoad::kFrames, .saveSlot = kSealsSlot + 1, .shots = {},
+                .frameTimesPath = ""};
     const BandResult home = RunBand(run, first);
     for (const auto& [frame, name] : first.shots) run.shots.push_back({frame, std::string(shots) + "/" + name});
     if (home.recordsAt >= 0) run.shots.push_back({home.recordsAt + 20, std::string(shots) + "/records_house.png"});

@@ -261,8 +261,8 @@ enum class ScreenLayer { black, white, gray };
 int ScreenLayerGraph(const CSpell& spell, ScreenLayer layer);
 
 // Alpha of the standard veil on `frame`: 17 (f - 29) on 30..37, 170 up to fadeStart - 1, then
-// 170 - 17 (f - fadeStart), so it is gone at fadeStart + 10. Skills whose Part names the veil by its
-// end frame E pass E - 10; those that name the frame the fade begins pass that frame.
+// 170 - 17 (f - fadeStart), so it is gone at fadeStart + 10. A skill whose veil lasts to its end frame E
+// passes E - 10; one whose veil lifts earlier passes the frame its fade begins.
 int VeilAlpha(int frame, int fadeStart);
 // The veil: from frame 30 on, alpha VeilAlpha, the black screen at (0, 0) with transparency, blend reset.
 // Nothing is drawn and no blend call is made before frame 30.

@@ -50,11 +50,15 @@ run short 3133 event1 3133=001
   set_tests_properties(events_replay_carry_over_offer PROPERTIES LABELS e2e TIMEOUT 120)
 endif()
 
-# The story check plays every scene of the game once (about a minute on one core, the slowest of the
-# unit tests by far): a program of its own, so that its limit is its own, about four times its time.
-math(EXPR STORY_CHECK_TIMEOUT "240 * ${GAME_TEST_TIME_SCALE}")
+# The story's two checks read the story played once per process on every road of every scene
+# (tests/support/story_record.h), the slowest of the unit tests (each 18 s alone on a quiet machine,
+# 29 s on a busy one): each a program of its own, so that its limit is its own, six to ten times its
+# time alone.
+math(EXPR STORY_CHECK_TIMEOUT "180 * ${GAME_TEST_TIME_SCALE}")
 add_test_program(test_events_story unit ${STORY_CHECK_TIMEOUT}
   ${CMAKE_CURRENT_SOURCE_DIR}/events_story_repeats_check.cpp)
+add_test_program(test_events_meetings unit ${STORY_CHECK_TIMEOUT}
+  ${CMAKE_CURRENT_SOURCE_DIR}/events_first_meetings_check.cpp)
 
 # Not a test: writes the story as the story checks read it, for the people who write it.
 add_executable(story_text ${CMAKE_CURRENT_SOURCE_DIR}/tools/story_text.cpp)

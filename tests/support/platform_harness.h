@@ -18,6 +18,16 @@ class HeadlessLibrary {
     bool ok_ = false;
 };
 
+// While it lives, drawing calls are recorded but write no pixels (SetPixelsDrawn(false)), for a test
+// that reads only the calls; pixels are drawn again when it goes, however the test leaves.
+class PixelsUndrawn {
+  public:
+    PixelsUndrawn() { SetPixelsDrawn(false); }
+    ~PixelsUndrawn() { SetPixelsDrawn(true); }
+    PixelsUndrawn(const PixelsUndrawn&) = delete;
+    PixelsUndrawn& operator=(const PixelsUndrawn&) = delete;
+};
+
 // Fills the whole back screen with one opaque colour (0xRRGGBB); leaves blend none and tint neutral.
 // Call it before recording starts: it draws like any caller.
 void FillScreen(uint32_t rgb);

@@ -148,6 +148,7 @@ class StoryPlayer {
     void AddBattles(int n);
     void CatchUp(int floor);
     void Retry();
+    bool ArmRareScene(int floor);
 
     TownWorld world_;
     std::map<int, std::string> pictures_;  // handle, file: handles are never given twice
@@ -334,6 +335,20 @@ void StoryPlayer::Retry() {
     }
 }
 
+// The rare encounters of the seventh and eighth fathoms (battle/formations.cpp) arm a scene of
+// their own, the eighth's once the seventh's is done: a player who fights long enough on the
+// fathom meets them before going down.
+bool StoryPlayer::ArmRareScene(int floor) {
+    constexpr int kSeventh = 764, kEighth = 811;
+    int32_t* state = world_.events->eventState;
+    const int id = floor == 7 && state[kSeventh] == 0                           ? kSeventh
+                   : floor == 8 && state[kSeventh] == 2 && state[kEighth] == 0 ? kEighth
+                                                                               : -1;
+    if (id < 0) return false;
+    state[id] = EventState::armed;
+    return true;
+}
+
 std::vector<StoryRoad> StoryPlayer::PlayAll() {
     // The town's opening in the order a new game plays it: the prologue, the square, the first
     // visits of the places.
@@ -350,6 +365,10 @@ std::vector<StoryRoad> StoryPlayer::PlayAll() {
                 Read(e.id, "first");
                 more = true;
                 break;
+            }
+            if (!more && ArmRareScene(floor)) {
+                more = true;
+                continue;
             }
             if (!more) {
                 Retry();

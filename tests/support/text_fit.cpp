@@ -10,7 +10,6 @@
 #include "app/shell/game.h"
 #include "app/system.h"
 #include "platform/platform.h"
-#include "support/platform_harness.h"
 
 int GraphWidth(int graph) {
     int w = 0, h = 0;
@@ -19,13 +18,18 @@ int GraphWidth(int graph) {
 }
 
 int InkRight(const std::string& text) {
-    FillScreen(0x808080);
+    constexpr int kRows = 40;  // the band the line is drawn and read in
+    // Only the band is filled, with a plain box: a stretched picture over the whole screen cost
+    // thirty times the line itself.
+    SetBlendMode(0, 0);
+    SetDrawTint(255, 255, 255);
+    DrawRectangle(0, 0, kScreenWidth, kRows, 0x808080, 1);
     const uint32_t* before = GetScreenPixels();
-    std::vector<uint32_t> blank(before, before + kScreenWidth * 40);
+    std::vector<uint32_t> blank(before, before + kScreenWidth * kRows);
     DrawFormattedText(0, 0, 0xFFFFFF, "%s", text.c_str());
     const uint32_t* after = GetScreenPixels();
     int right = 0;
-    for (int y = 0; y < 40; ++y)
+    for (int y = 0; y < kRows; ++y)
         for (int x = 0; x < kScreenWidth; ++x)
             if (after[y * kScreenWidth + x] != blank[y * kScreenWidth + x]) right = std::max(right, x + 1);
     return right;
