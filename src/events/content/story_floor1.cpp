@@ -105,7 +105,7 @@ constexpr TalkPage kPages[] = {
     {2, r0, r5, kSpeakRight, {"Everyone says that. Then they loot."}, 3, false},
     {3, r2, r5, kSpeakLeft, {"Watch your tongue, girl."}, 4, false},
     {4, r2, r1, kSpeakRight, {"Gorrick, please. She's alone,", "and she's been down here a while.", "Look at her boots."}, 5, false},
-    {5, r5, r1, kSpeakLeft, {"Sharp eyes. I'm Kestrel.", "I dance with blades. I delve alone.", "This fathom is my hunting ground."}, 6, false},
+    {5, r5, r1, kSpeakLeft, {"Sharp eyes. I'm Kestrel.", "A blade dancer. I delve alone.", "This fathom is my hunting ground."}, 6, false},
     {6, r5, r1, kSpeakRight, {"Your hunting ground?"}, 7, kKept},
     {7, r5, r1, kSpeakRight, {"The Well belongs to nobody.", "Certainly not to a girl", "with a scowl and one sword."}, 8, false},
     {8, r5, r1, kSpeakLeft, {"Bold. I like bold.", "But bold delvers drown first.", "I pulled three out this month."}, 9, kKept},

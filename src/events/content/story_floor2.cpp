@@ -378,7 +378,7 @@ constexpr TalkPage kPages[] = {
     {6, r7, r0, kSpeakRight, {"Tell us, then.", "What did you see?", "We're listening."}, 7, kKept},
     {7, r7, r0, kSpeakRight, {"All of us.", "No frost needed."}, 8, false},
     {8, r7, r0, kSpeakLeft, {"Gardens turned grey in a night.", "Delvers, too, who touched it."}, 9, false},
-    {9, r7, r0, kSpeakRight, {"The Tide Garden on fathom one.", "It died like that."}, 10, false},
+    {9, r7, r0, kSpeakRight, {"The Tide Garden, on the first.", "It died like that."}, 10, false},
     {10, r7, r0, kSpeakLeft, {"Yes. I found the seed here,", "carried off by the tide,", "and froze it before it spread."}, 11, false},
     {11, r7, r0, kSpeakRight, {"You saved the rest of the Well,", "then. But the seed itself", "is still dying."}, 12, false},
     {12, r1, r0, kSpeakLeft, {"Unless someone heals it.", "Oriel, you said it could", "be healed."}, 13, false},
