@@ -69,7 +69,7 @@ constexpr TalkPage kArrivalPages[] = {
      60,
      false},
     {60, 3, 6, kSpeakLeft, {"Then we tread carefully."}, 70, false},
-    {70, 3, 6, kSpeakRight, {"And Sigrun walks with us now,", "the Gate's own oath beside us."}, 80, false},
+    {70, 3, 6, kSpeakRight, {"And Sigrun knows watch posts.", "She kept one on the second."}, 80, false},
     {80,
      5,
      6,

@@ -28,11 +28,11 @@ constexpr TalkPage kPages[] = {
     {10, 0, r0, kSpeakRight, {"Who said that? Show yourself."}, 11, false},
     {11, r9, r0, kSpeakLeft, {"Ha! I'd know that voice anywhere!"}, 12, false},
     {12, r9, r0, kSpeakRight, {"Dorran? You know her?", "Who is it?", "A friend of yours?"}, 20, false},
-    {20, r1, r0, kSpeakLeft, {"Arden, up on the ledge.", "A woman in a black coat."}, 30, false},
+    {20, r1, r0, kSpeakLeft, {"Arden, up on the ledge.", "A woman in a plum hood."}, 30, false},
     {30, r1, r10, kSpeakRight, {"Vesper. Hex-caster.", "Don't bother bowing."}, 40, false},
     {40, r1, r10, kSpeakLeft, {"I wasn't going to."}, 50, false},
     {50, r1, r10, kSpeakRight, {"Good. Dorran, you old ox.", "Still alive, I see."}, 60, false},
-    {60, r0, r10, kSpeakLeft, {"You two know each other?", "From the town?", "From the Well?"}, 70, false},
+    {60, r0, r10, kSpeakLeft, {"So you're old friends?", "From the town?", "From the Well?"}, 70, false},
     {70, r0, r1, kSpeakRight, {"Look at Dorran's face.", "They know each other, all right.", "That's an old-partner face.", "Or an old-something face."}, 80, false},
     {80, r10, r1, kSpeakLeft, {"Partners. Years ago. Briefly."}, 90, false},
     {90, r10, r0, kSpeakRight, {"Then maybe you can help us.", "We're going down.", "All the way."}, 100, false},
@@ -85,7 +85,7 @@ namespace p309 {
 constexpr int r0 = 1, r1 = 2, r4 = 3;
 // clang-format off
 constexpr TalkPage kPages[] = {
-    {0, r0, 0, kSpeakLeft, {"Another circle in the floor."}, 10, false},
+    {0, r0, 0, kSpeakLeft, {"A circle, set into the floor."}, 10, false},
     {10, r0, r1, kSpeakRight, {"No relay crystal, though. Look,", "the stones are carved all over."}, 20, false},
     {20, r4, r1, kSpeakLeft, {"Sigils. Court sigils."}, 30, false},
     {30, r4, r1, kSpeakRight, {"Can you read them?"}, 40, false},
@@ -105,7 +105,7 @@ constexpr TalkPage kPages[] = {
     {170, r1, r0, kSpeakLeft, {"They're very good pictures.", "...Fine. I love it a bit."}, 180, false},
     {180, r1, r0, kSpeakRight, {"Then let's find this guardian.", "The next fathom down.", "Oriel, lead us to it."}, 190, false},
     {190, r4, r0, kSpeakLeft, {"With pleasure. Though I'd", "rather read about guardians", "than meet them."}, 200, kKept},
-    {200, r4, r0, kSpeakLeft, {"The sigils say it is old,", "and strong, and patient.", "It has waited since the Court", "fell. It can wait for us."}, 210, false},
+    {200, r4, r0, kSpeakLeft, {"The sigils say it is old,", "and strong, and patient.", "It has waited a long age.", "It can wait for us."}, 210, false},
     {210, r4, r1, kSpeakRight, {"Patient monsters. Lovely.", "Let's not keep it waiting", "too long, then."}, 220, false},
     {220, r4, r1, kSpeakLeft, {"Agreed. To the fourth fathom.", "Mind the eels."}, 230, false},
     {230, r4, r1, kSpeakRight, {"I always mind the eels."}, kFinish, false},
@@ -173,8 +173,8 @@ class CEvent313 : public CStoryEvent {
 constexpr TalkPage kRibbonPages[] = {
     {0, dA, 0, kSpeakLeft, {"A blue ribbon, tied round", "a rock. Someone's been here."}, 10, false},
     {10, dA, dM, kSpeakRight, {"It smells of sea wind.", "Down here, of all places."}, 20, false},
-    {20, dA, dM, kSpeakLeft, {"Someone is marking a trail.", "One ribbon on every fathom,", "I'd bet."}, 30, false},
-    {30, dA, dM, kSpeakRight, {"Then let's find them all.", "I want to meet whoever it is."}, kFinish, false},
+    {20, dA, dM, kSpeakLeft, {"A trail marker, knotted by", "someone who knows the Well.", "And likes to be followed."}, 30, false},
+    {30, dA, dM, kSpeakRight, {"Onto the map it goes,", "blue ink for a blue ribbon."}, kFinish, false},
 };
 // clang-format on
 
@@ -199,13 +199,13 @@ constexpr TalkPage kSluice323[] = {
     {80, dA, dM, kSpeakLeft, {"Good. We'll look for it", "when we get there.", "Come on, Mirelle.", "Nerys is still waiting."}, kFinish, false},
 };
 constexpr TalkPage kSluice427[] = {
-    {0, dA, 0, kSpeakLeft, {"Another sluice wheel."}, 10, false},
+    {0, dA, 0, kSpeakLeft, {"A sluice wheel, rusted stiff."}, 10, false},
     {10, dA, dM, kSpeakRight, {"Turn it! Turn it!"}, 20, false},
     {20, dA, dM, kSpeakLeft, {"All right, all right.", "Hnngh... it's heavy...", "There!"}, 30, false},
     {30, dA, dM, kSpeakRight, {"Water running away below.", "Like a drain."}, 40, false},
-    {40, dA, dM, kSpeakLeft, {"The fifth fathom again?", "The pit?"}, 50, false},
+    {40, dA, dM, kSpeakLeft, {"Down to the fifth?", "The pit?"}, 50, false},
     {50, dA, dM, kSpeakRight, {"It must be. The pit takes", "all the water of the Well."}, 60, false},
-    {60, dA, dM, kSpeakLeft, {"Then another way through it", "is open. A dry one."}, 70, false},
+    {60, dA, dM, kSpeakLeft, {"Then some way through it", "has opened. A dry one."}, 70, false},
     {70, dA, dM, kSpeakRight, {"Marked. North side of the pit.", "My map is getting crowded.", "I need a bigger map."}, 80, false},
     {80, dA, dM, kSpeakLeft, {"Then buy one in town.", "Penn sells paper.", "Come on. Let's see", "that dry way."}, kFinish, false},
 };
@@ -213,7 +213,7 @@ constexpr TalkPage kRumble418[] = {
     {0, dA, 0, kSpeakLeft, {"Did you feel that?"}, 10, false},
     {10, dA, dM, kSpeakRight, {"The floor shook. Under us."}, 20, false},
     {20, dA, dM, kSpeakLeft, {"Something gave way, deep down.", "A whole tunnel, by the sound.", "Far below the pool."}, 30, false},
-    {30, dA, dM, kSpeakRight, {"Six fathoms down, maybe?", "It sounded very far."}, 40, false},
+    {30, dA, dM, kSpeakRight, {"Down on the sixth, maybe?", "It sounded very far."}, 40, false},
     {40, dA, dM, kSpeakLeft, {"Whatever way ran there", "is shut now."}, 50, false},
     {50, dA, dM, kSpeakRight, {"Good. One less tunnel", "for monsters to climb."}, 60, false},
     {60, dA, dM, kSpeakLeft, {"Or one less way for us.", "We'll find another."}, 70, false},

@@ -29,7 +29,7 @@ constexpr TalkPage kPages509[] = {
     {60, r0, r9, kSpeakRight, {"Ahh. That's the stuff.", "I feel twenty years younger.", "Well. Ten."}, 70, false},
 };
 constexpr TalkPage kPages510[] = {
-    {0, r10, 0, kSpeakLeft, {"Another spring. Smaller,", "but just as warm."}, 10, false},
+    {0, r10, 0, kSpeakLeft, {"This spring is smaller,", "but just as warm."}, 10, false},
     {10, r10, r1, kSpeakRight, {"How many of these are there?", "You know this pit well."}, 20, false},
     {20, r0, r1, kSpeakLeft, {"Vesper, you've been down", "here a lot, haven't you?"}, 30, false},
     {30, r0, r9, kSpeakRight, {"Years of it, lad. She and I", "mapped half this pit."}, 40, false},
@@ -38,7 +38,7 @@ constexpr TalkPage kPages510[] = {
     {60, r0, r3, kSpeakLeft, {"Tess. Drink your water."}, 70, false},
     {70, r0, r1, kSpeakRight, {"It's lovely. Warm as tea."}, 80, false},
     {80, r9, r1, kSpeakLeft, {"This one's the hidden one.", "Nobody knows it but us.", "And now you lot."}, 90, false},
-    {90, r9, r3, kSpeakRight, {"A secret spring! Oh, I won't", "tell anyone. Well, maybe", "Hesper. And Gorrick.", "And..."}, 100, false},
+    {90, r9, r3, kSpeakRight, {"A secret spring! Oh, I won't", "tell anyone. Well, maybe", "Hesper. And the Warden.", "And..."}, 100, false},
     {100, r1, r3, kSpeakLeft, {"Tess."}, 110, false},
     {130, r3, r0, kSpeakLeft, {"I could sleep right here.", "Wake me when the Well", "stops rising."}, 140, false},
     {140, r3, r9, kSpeakRight, {"Ha! Not for a while yet, girl."}, 150, false},
