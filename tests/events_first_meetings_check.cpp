@@ -269,21 +269,6 @@ std::vector<std::vector<int>> Families(const std::vector<StoryRoad>& story) {
     return families;
 }
 
-// The sentences of a page: its lines joined, cut after each '.', '!' or '?' that ends a word.
-std::vector<std::string> Sentences(const std::string& text) {
-    std::vector<std::string> out;
-    std::string current;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        current += text[i];
-        const bool stop = text[i] == '.' || text[i] == '!' || text[i] == '?';
-        if ((stop && (i + 1 == text.size() || text[i + 1] == ' ')) || i + 1 == text.size()) {
-            const std::size_t start = current.find_first_not_of(' ');
-            if (start != std::string::npos) out.push_back(current.substr(start));
-            current.clear();
-        }
-    }
-    return out;
-}
 
 // The word of a sentence that speaks of one more of a kind ("another", "again", "more of"), or "".
 std::string OneMore(const std::string& sentence) {
@@ -337,7 +322,7 @@ TEST(FirstMeetingsTest, TheFirstSceneOfEachFamilySaysNoAnotherOrAgainOfItsKind) 
             if (r.id != first || r.order != firstOrder[first] || r.road == "again" || r.road == "seasoned")
                 continue;
             for (const StoryPage& page : r.pages)
-                for (const std::string& s : Sentences(page.Text())) {
+                for (const std::string& s : page.Sentences()) {
                     const std::string word = OneMore(s);
                     if (word.empty() || !told.insert(std::to_string(page.step) + s).second) continue;
                     const bool right =

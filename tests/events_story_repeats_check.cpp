@@ -46,21 +46,6 @@ std::vector<std::string> Words(const std::string& text) {
     return words;
 }
 
-// The sentences of a page: its lines joined, cut after each run of '.', '!' or '?'.
-std::vector<std::string> Sentences(const std::string& page) {
-    std::vector<std::string> out;
-    std::string current;
-    for (std::size_t i = 0; i < page.size(); ++i) {
-        current += page[i];
-        const bool stop = page[i] == '.' || page[i] == '!' || page[i] == '?';
-        const bool last = i + 1 == page.size() || page[i + 1] == ' ';
-        if ((stop && last) || i + 1 == page.size()) {
-            if (!Words(current).empty()) out.push_back(current);
-            current.clear();
-        }
-    }
-    return out;
-}
 
 // Words that carry no telling of their own, for the phrase check.
 bool Plain(const std::string& w) {
@@ -154,7 +139,7 @@ TEST(StoryRepeatsTest, NoSentenceOrPhraseOfTheStoryIsSaidTwiceOnAnyRoad) {
             ++pages;
             if (!Checked(road, i)) continue;
             const StoryPage& page = road.pages[i];
-            for (const std::string& s : Sentences(page.Text())) {
+            for (const std::string& s : page.Sentences()) {
                 const std::vector<std::string> words = Words(s);
                 const Said now = {words, Kinds(words), road.id, page.step, &road, s};
                 const Said* repeated = nullptr;  // the sentence this one repeats

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <array>
+#include <cctype>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -28,6 +29,24 @@ std::string StoryPage::Text() const {
     std::string text;
     for (const std::string& line : lines) text += (text.empty() ? "" : " ") + line;
     return text;
+}
+
+std::vector<std::string> StoryPage::Sentences() const {
+    const std::string text = Text();
+    std::vector<std::string> out;
+    std::string current;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        current += text[i];
+        const bool stop = text[i] == '.' || text[i] == '!' || text[i] == '?';
+        if ((stop && (i + 1 == text.size() || text[i + 1] == ' ')) || i + 1 == text.size()) {
+            const std::size_t start = current.find_first_not_of(' ');
+            const bool letters = std::any_of(current.begin(), current.end(),
+                                             [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; });
+            if (start != std::string::npos && letters) out.push_back(current.substr(start));
+            current.clear();
+        }
+    }
+    return out;
 }
 
 std::string PersonOfPicture(const std::string& path) {

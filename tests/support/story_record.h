@@ -26,6 +26,9 @@ struct StoryPage {
 
     // The lines joined with spaces.
     std::string Text() const;
+    // The sentences of the page's text, each cut after a run of '.', '!' or '?' that ends a word,
+    // without the space before it; those without a letter are left out.
+    std::vector<std::string> Sentences() const;
 };
 
 // One way through one scene.
